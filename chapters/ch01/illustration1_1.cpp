@@ -53,11 +53,11 @@ void ComputeScene1() {
 
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
 void ProjectingLineOfA() {
-    UseThinPen(12);
+    Select(ThinPen(12));
     DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[0], ty[0], tx[9], ty[9]);
-    UseThinPen(12);
+    Select(ThinPen(12));
     DrawLine(tx[9], ty[9], tx[10], ty[10]);
 }
 
@@ -119,12 +119,12 @@ void DrawScene4() {
     img(p4x, ny, 1.5, &i4x, &i4y);
     img(p3x, ny, 1.5, &i3x, &i3y);
 
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(310 * s, my, 100 * s, my);
     DrawLine(385 * s, ny, 180 * s, ny);
     DrawLine(i2x + 15 * s, i2y, i1x - 8 * s, i1y);
     DrawLine(i4x + 15 * s, i4y, i3x - 15 * s, i3y);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(40 * s, Syp, 390 * s, Syp);
     DrawLine(Sxp, Syp, i2x, i2y);
     DrawLine(Sxp, Syp, i1x, i1y);
@@ -132,7 +132,7 @@ void DrawScene4() {
     DrawLine(Sxp, Syp, i3x, i3y);
     const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
-    for (const auto& d : dots) Dots(190, 80, {{d[0], d[1]}});
+    for (const auto& d : dots) Dots(ThinPen(9), ColorBrush(9), {{d[0], d[1]}});
 
     SetTextColor(ScreenDC, 0);
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
@@ -146,210 +146,236 @@ void DrawScene4() {
 
 }  // namespace
 
-void Illustration1_1() {
-    if (StepIndex == 15) return;
-    const double s = Sx(), t = Sy();
-    const double Sxp = WorkX1, Syp = WorkY1;
-    switch (StepIndex) {
-        case 0: {
-            SetCaption("   1.1  Центральное  проецирование");
-            ComputeScene1();
-            DrawPlane1_1(false);
-            ProjectingLineOfA();
-            Dots(190, 80, {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
-            SetTextColor(ScreenDC, 0);
-            LabelsSAndAPrime();
-            Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
-            Page1_1_1();
-            break;
-        }
-        case 1:
-            // The red pen and brush of the dots are still selected.
-            Mark(tx[2], ty[2], 3);
-            tx[3] = 0.35 * Sxp + 0.65 * tx[2];
-            ty[3] = 0.35 * Syp + 0.65 * ty[2];   // B'
-            ty[5] = 480 * t;
-            tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
-            tx[4] = 0.7 * Sxp + 0.3 * tx[2];
-            ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
-            Labels(23, 3, {{tx[2], ty[2], 12, -12, "B"}});
-            break;
-        case 2:
-            UseThinPen(12);
-            DrawLine(Sxp, Syp, tx[2], ty[2]);
-            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}});
-            Labels(23, 3, {{tx[4], ty[4], -30, -12, "SB"}});
-            break;
-        case 3:
-            UseThinPen(14);
-            DrawLine(Sxp, Syp, tx[2], ty[2]);
-            UseThinPen(12);
-            DrawLine(Sxp, Syp, tx[3], ty[3]);
-            DrawLine(tx[2], ty[2], tx[5], ty[5]);
-            SelectSlot(220);
-            DrawLine(tx[3], ty[3], tx[5], ty[5]);
-            Dots(190, 80, {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
-            Labels(23, 3, {{tx[3], ty[3], 12, -12, "B'"}});
-            break;
-        case 4:
-            Dots(190, 80, {{tx[6], ty[6]}});
-            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C"}});
-            break;
-        case 5: {
-            ty[7] = 480 * t;
-            tx[7] = XAtHeight(Sxp, Syp, tx[6], ty[6], ty[7]);   // P7
-            tx[8] = Sxp + 1.4 * (tx[6] - Sxp);
-            ty[8] = Syp + 1.4 * (ty[6] - Syp);   // T8
-            UseThinPen(12);
-            DrawLine(Sxp, Syp, tx[6], ty[6]);
-            DrawLine(tx[8], ty[8], tx[7], ty[7]);
-            SelectSlot(220);
-            DrawLine(tx[6], ty[6], tx[7], ty[7]);
-            Dots(190, 80, {{Sxp, Syp}, {tx[6], ty[6]}});
-            Labels(23, 3, {{tx[6], ty[6], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
-            break;
-        }
-        case 6:
-            UseThinPen(4);
-            DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
-            Dots(190, 80, {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
-            Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
-            break;
-        case 7: {
-            ClearScreen();
-            DrawPlane1_1(false);
-            ProjectingLineOfA();
-            const double a1x = 0.7 * Sxp + 0.3 * tx[0], a1y = 0.7 * Syp + 0.3 * ty[0];
-            const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
-            const double ax[3] = {a1x, a2x, tx[11]};
-            const double ay[3] = {a1y, a2y, ty[11]};
-            Dots(190, 80, {{Sxp, Syp}});
-            for (int i = 0; i < 3; ++i) Dots(190, 80, {{ax[i], ay[i]}});
-            Dots(190, 80, {{tx[0], ty[0]}});
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
-            ReleaseFont();
-            LabelFont(18, 0, 0);
-            static const char* const Digits[3] = {"1", "2", "3"};
-            for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
-            ReleaseFont();
-            LabelsSAndAPrime();
-            Page1_1_2();
-            break;
-        }
-        case 8: {
-            ClearScreen();
-            DrawPlane1_1(true);
-            WorkX1 = 320 * s;
-            WorkY1 = 100 * t;
-            tx[3] = 100 * s;
-            ty[3] = 400 * t;   // A'
-            tx[4] = 360 * s;
-            ty[4] = 450 * t;   // B'
-            ty[1] = 240 * t;
-            tx[1] = XAtHeight(WorkX1, WorkY1, tx[3], ty[3], ty[1]);   // A
-            ty[2] = 310 * t;
-            tx[2] = XAtHeight(WorkX1, WorkY1, tx[4], ty[4], ty[2]);   // B
-            UseThinPen(12);
-            DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
-            UseThickPen(9);
-            UseBrush(9);
-            DrawLine(tx[3], ty[3], tx[4], ty[4]);
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            Dots(190, 80, {{WorkX1, WorkY1}}, 2);
-            SetTextColor(ScreenDC, 0);
-            static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
-                                              {82, 377, "A'"},  {372, 430, "B'"}};
-            PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
-            Page1_1_3();
-            break;
-        }
-        case 9: {
-            const double dx = 0.013 * (tx[4] - tx[3]);
-            const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-            const double far = 350 * t;
-            for (double x = tx[3] + dx; x < tx[4]; x += dx) {
-                const double py = ty[3] + (x - tx[3]) * k;
-                const double qx = XAtHeight(WorkX1, WorkY1, x, py, far);
-                UseThinPen(12);
-                DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-                DrawLine(WorkX1, WorkY1, x, py);
-                UseThickPen(9);
-                UseBrush(9);
-                DrawLine(tx[3], ty[3], tx[4], ty[4]);
-                DrawLine(tx[1], ty[1], tx[2], ty[2]);
-                Dots(190, 80, {{WorkX1, WorkY1}}, 2);
-                Sleep(10);
-                UseThinPen(14);
-                DrawLine(WorkX1, WorkY1, x, py);
-                UseThinPen(8);
-                DrawLine(qx, far, x, py);
-            }
-            UseThinPen(12);
-            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
-            break;
-        }
-        case 10:
-            ClearScreen();
-            DrawPlane1_1(false);
-            ComputeScene3();
-            UseThickPen(4);
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[3], ty[3], tx[4], ty[4]);
-            DrawLine(tx[10], ty[10], tx[12], ty[12]);
-            DrawLine(tx[11], ty[11], tx[13], ty[13]);
-            Dots(190, 80, {{WorkX1, WorkY1}});
-            SelectSlot(220);
-            DrawLine(tx[2], ty[2], tx[10], ty[10]);
-            DrawLine(tx[4], ty[4], tx[11], ty[11]);
-            SetTextColor(ScreenDC, 0);
-            Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
-                           {tx[3], ty[3], -28, 20, "n"}});
-            Page1_1_3();
-            Page1_1_4();
-            break;
-        case 11:
-            UseThinPen(12);
-            DrawLine(WorkX1, WorkY1, tx[2], ty[2]);
-            DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
-            UseThickPen(9);
-            UseBrush(9);
-            Mark(WorkX1, WorkY1, 3);
-            UseThickPen(5);
-            UseBrush(5);
-            Mark(tx[2] + 1, ty[2], 3);
-            Mark(tx[4] + 1, ty[4], 3);
-            Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
-            break;
-        case 12:
-            UseThinPen(12);
-            DrawLine(WorkX1, WorkY1, tx[9], ty[9]);
-            UseThickPen(5);
-            UseBrush(5);
-            Mark(tx[9] + 1, ty[9], 3);
-            Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
-            break;
-        case 13:
-            UseThickPen(5);
-            DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            DrawLine(tx[7], ty[7], tx[8], ty[8]);
-            Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
-            break;
-        case 14:
-            ClearScreen();
-            DrawPlane1_1(false);
-            DrawScene4();
-            Page1_1_3();
-            Page1_1_4();
-            Page1_1_5();
-            break;
-        default:
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   1.1  Центральное  проецирование");
+    ComputeScene1();
+    DrawPlane1_1(false);
+    ProjectingLineOfA();
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
+    SetTextColor(ScreenDC, 0);
+    LabelsSAndAPrime();
+    Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
+    Page1_1_1();
 }
+
+void Step1() {
+    const double t = Sy();
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    // The red pen and brush of the dots are still selected.
+    Mark(tx[2], ty[2], 3);
+    tx[3] = 0.35 * Sxp + 0.65 * tx[2];
+    ty[3] = 0.35 * Syp + 0.65 * ty[2];   // B'
+    ty[5] = 480 * t;
+    tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
+    tx[4] = 0.7 * Sxp + 0.3 * tx[2];
+    ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
+    Labels(23, 3, {{tx[2], ty[2], 12, -12, "B"}});
+}
+
+void Step2() {
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    Select(ThinPen(12));
+    DrawLine(Sxp, Syp, tx[2], ty[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[2], ty[2]}});
+    Labels(23, 3, {{tx[4], ty[4], -30, -12, "SB"}});
+}
+
+void Step3() {
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    Select(ThinPen(14));
+    DrawLine(Sxp, Syp, tx[2], ty[2]);
+    Select(ThinPen(12));
+    DrawLine(Sxp, Syp, tx[3], ty[3]);
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    Select(DashedPen(12));
+    DrawLine(tx[3], ty[3], tx[5], ty[5]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
+    Labels(23, 3, {{tx[3], ty[3], 12, -12, "B'"}});
+}
+
+void Step4() {
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}});
+    Labels(23, 3, {{tx[6], ty[6], 12, -12, "C"}});
+}
+
+void Step5() {
+    const double t = Sy();
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    ty[7] = 480 * t;
+    tx[7] = XAtHeight(Sxp, Syp, tx[6], ty[6], ty[7]);   // P7
+    tx[8] = Sxp + 1.4 * (tx[6] - Sxp);
+    ty[8] = Syp + 1.4 * (ty[6] - Syp);   // T8
+    Select(ThinPen(12));
+    DrawLine(Sxp, Syp, tx[6], ty[6]);
+    DrawLine(tx[8], ty[8], tx[7], ty[7]);
+    Select(DashedPen(12));
+    DrawLine(tx[6], ty[6], tx[7], ty[7]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[6], ty[6]}});
+    Labels(23, 3, {{tx[6], ty[6], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
+}
+
+void Step6() {
+    const double s = Sx();
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    Select(ThinPen(4));
+    DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
+    Labels(23, 3, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
+}
+
+void Step7() {
+    const double Sxp = WorkX1;
+    const double Syp = WorkY1;
+    ClearScreen();
+    DrawPlane1_1(false);
+    ProjectingLineOfA();
+    const double a1x = 0.7 * Sxp + 0.3 * tx[0], a1y = 0.7 * Syp + 0.3 * ty[0];
+    const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
+    const double ax[3] = {a1x, a2x, tx[11]};
+    const double ay[3] = {a1y, a2y, ty[11]};
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}});
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(9), ColorBrush(9), {{ax[i], ay[i]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
+    ReleaseFont();
+    LabelFont(18, 0, 0);
+    static const char* const Digits[3] = {"1", "2", "3"};
+    for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
+    ReleaseFont();
+    LabelsSAndAPrime();
+    Page1_1_2();
+}
+
+void Step8() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    DrawPlane1_1(true);
+    WorkX1 = 320 * s;
+    WorkY1 = 100 * t;
+    tx[3] = 100 * s;
+    ty[3] = 400 * t;   // A'
+    tx[4] = 360 * s;
+    ty[4] = 450 * t;   // B'
+    ty[1] = 240 * t;
+    tx[1] = XAtHeight(WorkX1, WorkY1, tx[3], ty[3], ty[1]);   // A
+    ty[2] = 310 * t;
+    tx[2] = XAtHeight(WorkX1, WorkY1, tx[4], ty[4], ty[2]);   // B
+    Select(ThinPen(12));
+    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    Select(ThickPen(9));
+    Select(ColorBrush(9));
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 2);
+    SetTextColor(ScreenDC, 0);
+    static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
+                                      {82, 377, "A'"},  {372, 430, "B'"}};
+    PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
+    Page1_1_3();
+}
+
+void Step9() {
+    const double t = Sy();
+    const double dx = 0.013 * (tx[4] - tx[3]);
+    const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    const double far = 350 * t;
+    for (double x = tx[3] + dx; x < tx[4]; x += dx) {
+        const double py = ty[3] + (x - tx[3]) * k;
+        const double qx = XAtHeight(WorkX1, WorkY1, x, py, far);
+        Select(ThinPen(12));
+        DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
+        DrawLine(WorkX1, WorkY1, x, py);
+        Select(ThickPen(9));
+        Select(ColorBrush(9));
+        DrawLine(tx[3], ty[3], tx[4], ty[4]);
+        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 2);
+        Sleep(10);
+        Select(ThinPen(14));
+        DrawLine(WorkX1, WorkY1, x, py);
+        Select(ThinPen(8));
+        DrawLine(qx, far, x, py);
+    }
+    Select(ThinPen(12));
+    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+}
+
+void Step10() {
+    ClearScreen();
+    DrawPlane1_1(false);
+    ComputeScene3();
+    Select(ThickPen(4));
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[10], ty[10], tx[12], ty[12]);
+    DrawLine(tx[11], ty[11], tx[13], ty[13]);
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}});
+    Select(DashedPen(12));
+    DrawLine(tx[2], ty[2], tx[10], ty[10]);
+    DrawLine(tx[4], ty[4], tx[11], ty[11]);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
+                   {tx[3], ty[3], -28, 20, "n"}});
+    Page1_1_3();
+    Page1_1_4();
+}
+
+void Step11() {
+    Select(ThinPen(12));
+    DrawLine(WorkX1, WorkY1, tx[2], ty[2]);
+    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    Select(ThickPen(9));
+    Select(ColorBrush(9));
+    Mark(WorkX1, WorkY1, 3);
+    Select(ThickPen(5));
+    Select(ColorBrush(5));
+    Mark(tx[2] + 1, ty[2], 3);
+    Mark(tx[4] + 1, ty[4], 3);
+    Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
+}
+
+void Step12() {
+    Select(ThinPen(12));
+    DrawLine(WorkX1, WorkY1, tx[9], ty[9]);
+    Select(ThickPen(5));
+    Select(ColorBrush(5));
+    Mark(tx[9] + 1, ty[9], 3);
+    Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
+}
+
+void Step13() {
+    Select(ThickPen(5));
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    DrawLine(tx[7], ty[7], tx[8], ty[8]);
+    Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
+}
+
+void Step14() {
+    ClearScreen();
+    DrawPlane1_1(false);
+    DrawScene4();
+    Page1_1_3();
+    Page1_1_4();
+    Page1_1_5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration1_1() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 

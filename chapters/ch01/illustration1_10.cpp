@@ -83,21 +83,21 @@ void DrawLabels(int a, const LabelSet& set, const NLabels* n) {
 
 // ------------------------------------------------------ configurations
 void DrawAxis() {
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(0, O(), ScreenWidth, O());
 }
 
 // The four projections A'B', A''B'', C'D', C''D'' and the eight hollow end
 // marks of the segments AB (indices a, a + 1) and CD (a + 2, a + 3).
 void DrawSegments(int a) {
-    UseThickPen(12);
+    Select(ThickPen(12));
     for (int s = 0; s < 2; ++s) {
         int p = a + 2 * s, q = p + 1;
         DrawLine(tx[p], ty[p], tx[q], ty[q]);
         DrawLine(tx[p], tz[p], tx[q], tz[q]);
     }
-    UseThinPen(12);
-    UseBrush(14);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     for (int s = 0; s < 2; ++s) {
         int p = a + 2 * s, q = p + 1;
         Mark(tx[p], ty[p], 3);
@@ -109,9 +109,9 @@ void DrawSegments(int a) {
 
 // Marks of N centred one unit below its projections, in the red pen with the
 // given brush.
-void DrawNMarks(int n, int brush) {
-    UseThinPen(9);
-    UseBrush(brush);
+void DrawNMarks(int n, Brush brush) {
+    Select(ThinPen(9));
+    Select(brush);
     Mark(tx[n], ty[n] + Sy(), 3);
     Mark(tx[n], tz[n] + Sy(), 3);
 }
@@ -138,10 +138,10 @@ void CompetingPointsFrontal() {
     tx[6] = tx[5];
     ty[5] = ty[1] + (tx[5] - tx[1]) * Slope6;
     ty[6] = ty[3] + (tx[5] - tx[3]) * Slope7;
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[5], tz[5], tx[6], ty[6]);
-    UseThickPen(12);
-    UseBrush(12);
+    Select(ThickPen(12));
+    Select(ColorBrush(12));
     Mark(tx[5], tz[5], 2);
     Mark(tx[5], ty[5], 2);
     Mark(tx[6], ty[6], 2);
@@ -161,10 +161,10 @@ void CompetingPointsHorizontal() {
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
     const double onAB = O() - 60 * Sy(), onCD = O() - 160 * Sy();
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[5], ty[5], tx[5], onCD);
-    UseThickPen(12);
-    UseBrush(12);
+    Select(ThickPen(12));
+    Select(ColorBrush(12));
     Mark(tx[5], ty[5], 2);
     Mark(tx[5], onAB, 2);
     Mark(tx[5], onCD, 2);
@@ -195,7 +195,7 @@ void ParallelMarks(int mid, int first, int second) {
     tz[first] = IsectAY;
     tx[second] = IsectBX;
     tz[second] = IsectBY;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
     DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(),
              tz[second] + 2 * Sy());
@@ -216,15 +216,16 @@ void Step0() {
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope5;
     DrawAxis();
     DrawSegments(1);
-    UseThickPen(10);
+    Select(ThickPen(10));
     TwoViewLink(0);
-    DrawNMarks(0, 9);
+    DrawNMarks(0, ColorBrush(9));
     const NLabels n = {tx[0], ty[0], {-7, 10, "N '"}, tx[0], tz[0], {-15, -25, "N ''"}};
     DrawLabels(1, FirstSet, &n);
     Page1_10_1();
 }
 
 void Step12() {
+    ClearBoth();
     SetPoint(5, 160, 50, -70);
     SetPoint(6, 160, 240, -210);
     SetPoint(10, 160, 145, -140);
@@ -236,9 +237,10 @@ void Step12() {
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
     DrawAxis();
     DrawSegments(5);
-    DrawNMarks(10, 9);
+    DrawNMarks(10, ColorBrush(9));
     const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
     DrawLabels(5, SecondSet, &n);
+    Page1_10_5();
 }
 
 void Step13() {
@@ -248,7 +250,7 @@ void Step13() {
         ty[11 + i] = (ty[from] + ty[to]) / 2;
         tz[11 + i] = (tz[from] + tz[to]) / 2;
     }
-    UseThickPen(0);
+    Select(ThickPen(0));
     const double x = tx[5];
     StrokeAcross(x, tz[11], 0);
     StrokeAcross(x, tz[12], 0);
@@ -259,6 +261,7 @@ void Step13() {
 }
 
 void Step14() {
+    ClearBoth();
     for (int i : {5, 6, 10}) tx[i] = 120 * Sx();
     tz[5] += 20 * Sy();
     ty[6] += 10 * Sy();
@@ -272,10 +275,11 @@ void Step14() {
     ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
     DrawSegments(5);
-    DrawNMarks(10, 14);
+    DrawNMarks(10, ColorBrush(14));
     DrawAxis();
     const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
     DrawLabels(5, SecondSet, &n);
+    Page1_10_6();
 }
 
 void Step15() {
@@ -294,16 +298,16 @@ void Step15() {
     tz[14] = (af + tz[11]) / 2;
     ty[14] = (ty[5] + ty[10]) / 2;
 
-    UseThickPen(2);
+    Select(ThickPen(2));
     DrawLine(ax, af, tx[12], tz[12]);
-    UseBrush(14);
-    UseThinPen(9);
+    Select(ColorBrush(14));
+    Select(ThinPen(9));
     Mark(tx[11], tz[11], 3);
-    UseThinPen(12);
+    Select(ThinPen(12));
     Mark(tx[12], tz[12], 3);
     Mark(ax, af, 3);
 
-    UseThickPen(0);
+    Select(ThickPen(0));
     StrokeAcross(ax, ty[13], 0);
     StrokeOnRay(tx[13], tz[13], -8, -7, 8, 7);
     StrokeAcross(ax, ty[14], 0);
@@ -316,16 +320,16 @@ void Step16() {
     Slope11 = Slope(tx[12], tz[12], tx[6], tz[6]);
     tx[15] = tx[10];
     tz[15] = tz[11] + (tx[10] - tx[11]) * Slope11;
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[12], tz[12], tx[6], tz[6]);
-    UseThinPen(12);
-    UseBrush(14);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     Mark(tx[6], tz[6], 3);
     Mark(tx[12], tz[12], 3);
 }
 
 void Step17() {
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[11], tz[11], tx[15], tz[15]);
     tx[16] = (tx[6] + tx[12]) / 2;
     tz[16] = (tz[6] + tz[12]) / 2;
@@ -333,14 +337,15 @@ void Step17() {
     tx[19] = (tx[11] + tx[15]) / 2;
     tz[19] = (tz[11] + tz[15]) / 2;
     ParallelMarks(19, 20, 21);
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Mark(tx[15], tz[15], 3);
     Mark(tx[11], tz[11], 3);
     Page1_10_7();
 }
 
 void Step18() {
+    ClearBoth();
     for (int i = 5; i <= 8; ++i) tx[i] = 110 * Sx();
     ty[6] -= 70 * Sy();
     ty[8] += 30 * Sy();
@@ -360,13 +365,13 @@ void Step19() {
     Slope10 = Slope(tx[10], ty[5], tx[13], ty[8]);
     tx[14] = tx[13] + 20 * Sx();
     ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(tx[5], O(), tx[14], ty[14]);
     Page1_10_9();
 }
 
 void Step20() {
-    UseThickPen(10);
+    Select(ThickPen(10));
     for (int k = 0; k < 4; ++k) {
         int p = 5 + k;
         double x3 = tx[10 + k];
@@ -377,11 +382,11 @@ void Step20() {
 }
 
 void Step21() {
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawLine(tx[10], tz[5], tx[11], tz[6]);
     DrawLine(tx[12], tz[7], tx[13], tz[8]);
-    UseThinPen(12);
-    UseBrush(14);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     for (int k = 0; k < 4; ++k) Mark(tx[10 + k], tz[5 + k], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
@@ -394,23 +399,23 @@ void Step22() {
     IntersectLines(tx[10], tz[5], Slope8, tx[12], tz[7], Slope9);
     tx[15] = LineIsectX;
     tz[15] = LineIsectY;
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Mark(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Mark(n.fx, n.fy, 3);
     Mark(n.hx, n.hy, 3);
 }
 
 void Step23() {
     ty[15] = ty[5] + (tx[15] - tx[10]) * Slope10;
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[15], tz[15], tx[5], tz[15]);
     DrawLine(tx[15], tz[15], tx[15], ty[15]);
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[15]));
@@ -432,128 +437,84 @@ void Step24() {
 
 }  // namespace
 
-void Illustration1_10() {
-    if (StepIndex == 25) return;
-    switch (StepIndex) {
-        case 0:
-            Step0();
-            break;
-        case 1:
-            ClearBoth();
-            tz[2] -= 10 * Sy();
-            ty[4] += 70 * Sy();
-            tz[4] += 20 * Sy();
-            DrawConfiguration(1, FirstSet);
-            Page1_10_2();
-            break;
-        case 2:
-        case 4:
-        case 6:
-            CompetingPointsFrontal();
-            break;
-        case 3:
-            ClearArea(ClearRight());
-            ty[4] += 30 * Sy();
-            ty[2] -= 50 * Sy();
-            DrawConfiguration(1, FirstSet);
-            break;
-        case 5:
-            ClearArea(ClearRight());
-            ty[3] -= 30 * Sy();
-            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-            ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
-            tz[1] -= 20 * Sy();
-            DrawConfiguration(1, FirstSet);
-            break;
-        case 7:
-            ClearBoth();
-            SetPoint(1, 60, 70, -60);
-            SetPoint(2, 270, 200, -60);
-            SetPoint(3, 90, 180, -60);
-            SetPoint(4, 320, 60, -60);
-            DrawConfiguration(1, FirstSet);
-            Page1_10_3();
-            break;
-        case 8:
-            Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-            Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-            IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
-            tx[5] = LineIsectX;
-            ty[5] = LineIsectY;
-            tz[5] = O() - 60 * Sy();
-            UseThinPen(9);
-            UseBrush(9);
-            Mark(tx[5], ty[5], 3);
-            SetTextColor(ScreenDC, 0);
-            Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
-            break;
-        case 9:
-            UseThickPen(10);
-            DrawLine(tx[5], ty[5], tx[5], tz[5]);
-            UseThinPen(9);
-            UseBrush(9);
-            Mark(tx[5], tz[5], 3);
-            Mark(tx[5], ty[5], 3);
-            SetTextColor(ScreenDC, 0);
-            Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
-            break;
-        case 10:
-            ClearBoth();
-            tz[3] = O() - 160 * Sy();
-            tz[4] = O() - 160 * Sy();
-            DrawConfiguration(1, FirstSet);
-            Page1_10_4();
-            break;
-        case 11:
-            CompetingPointsHorizontal();
-            break;
-        case 12:
-            ClearBoth();
-            Step12();
-            Page1_10_5();
-            break;
-        case 13:
-            Step13();
-            break;
-        case 14:
-            ClearBoth();
-            Step14();
-            Page1_10_6();
-            break;
-        case 15:
-            Step15();
-            break;
-        case 16:
-            Step16();
-            break;
-        case 17:
-            Step17();
-            break;
-        case 18:
-            ClearBoth();
-            Step18();
-            break;
-        case 19:
-            Step19();
-            break;
-        case 20:
-            Step20();
-            break;
-        case 21:
-            Step21();
-            break;
-        case 22:
-            Step22();
-            break;
-        case 23:
-            Step23();
-            break;
-        case 24:
-            Step24();
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    ClearBoth();
+    tz[2] -= 10 * Sy();
+    ty[4] += 70 * Sy();
+    tz[4] += 20 * Sy();
+    DrawConfiguration(1, FirstSet);
+    Page1_10_2();
 }
+
+void Step3() {
+    ClearArea(ClearRight());
+    ty[4] += 30 * Sy();
+    ty[2] -= 50 * Sy();
+    DrawConfiguration(1, FirstSet);
+}
+
+void Step5() {
+    ClearArea(ClearRight());
+    ty[3] -= 30 * Sy();
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
+    tz[1] -= 20 * Sy();
+    DrawConfiguration(1, FirstSet);
+}
+
+void Step7() {
+    ClearBoth();
+    SetPoint(1, 60, 70, -60);
+    SetPoint(2, 270, 200, -60);
+    SetPoint(3, 90, 180, -60);
+    SetPoint(4, 320, 60, -60);
+    DrawConfiguration(1, FirstSet);
+    Page1_10_3();
+}
+
+void Step8() {
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    tz[5] = O() - 60 * Sy();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(tx[5], ty[5], 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
+}
+
+void Step9() {
+    Select(ThickPen(10));
+    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(tx[5], tz[5], 3);
+    Mark(tx[5], ty[5], 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
+}
+
+void Step10() {
+    ClearBoth();
+    tz[3] = O() - 160 * Sy();
+    tz[4] = O() - 160 * Sy();
+    DrawConfiguration(1, FirstSet);
+    Page1_10_4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
+                              CompetingPointsFrontal, Step7, Step8, Step9, Step10, CompetingPointsHorizontal,
+                              Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+                              Step22, Step23, Step24};
+
+}  // namespace
+
+void Illustration1_10() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

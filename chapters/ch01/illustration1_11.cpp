@@ -48,8 +48,8 @@ void TowardsEnd(int o, int end, double r, int tip) {
 }
 
 void OriginMark(int e) {
-    UseThinPen(12);
-    UseBrush(14);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     Mark(tx[e], ty[e], 3);
 }
 
@@ -67,7 +67,7 @@ const VectorLabel VectorLabels[] = {
 
 void FillEllipse(int centre, double a, double b, double k) {
     EllipseToPolyBuf(tx[centre], ty[centre], a, b, k, 100);
-    UseBrush(11);
+    Select(ColorBrush(11));
     FillPolyBuf(200, 0);
 }
 
@@ -101,17 +101,17 @@ void Step0() {
     IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
     const double sx1 = IsectBX, sy1 = IsectBY;
 
-    UseThinPen(0);
-    SelectSlot(31);
+    Select(ThinPen(0));
+    Select(BlushBrush);
     Polygon(ScreenDC, QuadPts, 4);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(sx0, sy0, sx1, sy1);
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawArrowHead(sx1, sy1, slope, 20 * Sy(), 0, 2);
-    UseThinPen(12);
+    Select(ThinPen(12));
     for (int end : {15, 16, 17}) d.Line(14, end);
     for (int end : {21, 22, 23}) d.Line(20, end);
-    UseBrush(12);
+    Select(ColorBrush(12));
     const int tips[6] = {27, 18, 19, 24, 25, 26};
     const int ends[6] = {15, 16, 17, 21, 22, 23};
     const int sides[6] = {1, 1, 0, 1, 1, 0};
@@ -120,7 +120,7 @@ void Step0() {
         DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(),
                       sides[k], 2);
     }
-    UseThickPen(12);
+    Select(ThickPen(12));
     for (int k = 0; k < 6; ++k) d.Line(k < 3 ? 14 : 20, tips[k]);
     OriginMark(14);
     OriginMark(20);
@@ -142,7 +142,7 @@ void Step0() {
     SelectFont(0, Trunc(14 * Sy()), 0, 3);
     for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
     ReleaseFont();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(328 * Sx(), 209 * Sy(), 338 * Sx(), 209 * Sy());
     for (const VectorLabel& v : VectorLabels) {
         DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
@@ -163,7 +163,7 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
         tx[first + k] = Trunc(x);
         ty[first + k] = Trunc(y);
     }
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawLine(tx[o], ty[o], tx[first], ty[first]);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
     LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
@@ -172,8 +172,8 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
 void Step1() {
     CoordinatePolyline(14, 19, 27, 18, 40);
     CoordinatePolyline(20, 26, 25, 24, 43);
-    UseThinPen(12);
-    UseBrush(12);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     Mark(tx[42], ty[42], 3);
     Mark(tx[45], ty[45], 3);
     OriginMark(14);
@@ -230,11 +230,11 @@ void DrawCube(const CubeView& v) {
     POINT p2d = {Trunc(p2.x + dx), Trunc(p2.y + dy)};
     POINT p3d = {Trunc(p3.x + dx), Trunc(p3.y + dy)};
     const POINT faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
-    const int brushes[3] = {29, 32, 28};
-    UseThinPen(12);
+    const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
+    Select(ThinPen(12));
     for (int f = 0; f < 3; ++f) {
         for (int k = 0; k < 4; ++k) QuadPts[5 * f + k] = faces[f][k];
-        SelectSlot(brushes[f]);
+        Select(brushes[f]);
         Polygon(ScreenDC, &QuadPts[5 * f], 4);
     }
 }
@@ -259,11 +259,11 @@ void DrawCubeView(int n) {
     ty[3] = OriginY - L * Sy();
     const double slopeX = v.axesFromEnds ? d.Slope(0, 1) : 0;
     const double slopeY = v.axesFromEnds ? d.Slope(0, 2) : 1;
-    UseThickPen(12);
+    Select(ThickPen(12));
     for (int e = 1; e <= 3; ++e) d.Line(0, e);
     DrawCube(v);
-    UseThinPen(12);
-    UseBrush(12);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     DrawArrowHead(tx[1], ty[1], slopeX - 0.04, 15 * Sy(), 1, 2);
     DrawArrowHead(tx[2], ty[2], slopeY + 0.04, 15 * Sy(), 0, 2);
     DrawArrowHead(tx[3], ty[3], 200, 15 * Sy(), 1, 2);
@@ -274,8 +274,8 @@ void DrawCubeView(int n) {
     auto tick = [&](double x1, double y1, double x2, double y2) {
         DrawLine(ox + x1 * Sx(), oy + y1 * Sy(), ox + x2 * Sx(), oy + y2 * Sy());
     };
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     SetTextColor(ScreenDC, 0);
     double circleDy;
     if (v.angleMarks == 0) {
@@ -297,7 +297,7 @@ void DrawCubeView(int n) {
         ReleaseFont();
         circleDy = -24;
     }
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircle(ox + v.circleDx * Sx(), oy + circleDy * Sy(), 3 * Sy());
 
     SelectFont(0, Trunc(18 * Sy()), 0, 0);
@@ -310,48 +310,50 @@ void DrawCubeView(int n) {
 
 }  // namespace
 
-void Illustration1_11() {
-    if (StepIndex == 9) return;
-    switch (StepIndex) {
-        case 0:
-            Step0();
-            break;
-        case 1:
-            Step1();
-            break;
-        case 2:
-            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-            WhiteRect(0, 270, 400, 320);
-            Page1_11_3();
-            break;
-        case 3:
-            WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
-            WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
-            Page1_11_4();
-            break;
-        case 4:
-            WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-            Page1_11_5();
-            break;
-        case 5:
-            DrawCubeView(0);
-            Page1_11_6();
-            break;
-        case 6:
-            DrawCubeView(1);
-            Page1_11_7();
-            break;
-        case 7:
-            DrawCubeView(2);
-            Page1_11_8();
-            break;
-        case 8:
-            DrawCubeView(3);
-            Page1_11_9();
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step2() {
+    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    WhiteRect(0, 270, 400, 320);
+    Page1_11_3();
 }
+
+void Step3() {
+    WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
+    WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
+    Page1_11_4();
+}
+
+void Step4() {
+    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    Page1_11_5();
+}
+
+void Step5() {
+    DrawCubeView(0);
+    Page1_11_6();
+}
+
+void Step6() {
+    DrawCubeView(1);
+    Page1_11_7();
+}
+
+void Step7() {
+    DrawCubeView(2);
+    Page1_11_8();
+}
+
+void Step8() {
+    DrawCubeView(3);
+    Page1_11_9();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration1_11() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -505,14 +507,14 @@ void PrintItems(const PageItem (&items)[N]) {
                 break;
             }
             case BarItem:
-                UseThinPen(0);
+                Select(ThinPen(0));
                 DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
                 break;
             case CircleItem:
                 if (item.style == 1) {
-                    UseThickPen(0);
+                    Select(ThickPen(0));
                 } else if (item.style == 0) {
-                    UseThinPen(0);
+                    Select(ThinPen(0));
                 }
                 DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y,
                            item.height * sy);

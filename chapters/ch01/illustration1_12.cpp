@@ -43,12 +43,12 @@ void ComputeFigureA() {
 }
 
 void AxisA() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void MarksA() {
-    UseBrush(4);
+    Select(ColorBrush(4));
     for (int k = 0; k < 3; ++k) {
         Mark(tx[k], ty[k], 3);
         Mark(tx[k], tz[k], 3);
@@ -92,9 +92,9 @@ void Step0() {
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
     AxisA();
-    UseThinPen(10);
+    Select(ThinPen(10));
     for (int k = 0; k < 3; ++k) TwoViewLink(k);
-    UseThinPen(4);
+    Select(ThinPen(4));
     MarksA();
     LabelsA();
     Page1_12_1();
@@ -103,7 +103,7 @@ void Step0() {
 void Step1() {
     ClearScreen();
     AxisA();
-    UseThinPen(4);
+    Select(ThinPen(4));
     MarksA();
     LabelsA();
     Page1_12_1();
@@ -116,7 +116,7 @@ void Step2() {
     Middle(5, 3, 4);
     Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
     Slope3 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
-    UseThickPen(4);
+    Select(ThickPen(4));
     TwoViewLine(3, 4);
     LineNames(tx[5], ty[5], 20, 2, "m'", tx[5], tz[5], 20, -10, "m''");
 }
@@ -152,8 +152,8 @@ void Step5() {
     }
     ClearScreen();
     AxisA();
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts, 3);
     Polygon(ScreenDC, &QuadPts[3], 3);
     MarksA();
@@ -178,18 +178,18 @@ void SetFrame() {
 double FromO(double x, double y) { return std::hypot(x - WorkX1, y - WorkY1); }
 
 void SketchAxes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     d.Line(0, 1);
     d.Line(0, 2);
     d.Line(0, 3);
 }
 void DrawingAxes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
     DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
 }
 void AxisX(double right) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
 }
 
@@ -237,8 +237,8 @@ void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) 
 }
 
 void SketchTriangle() {
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts, 3);
 }
 
@@ -274,14 +274,14 @@ void Step6() {
     d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
     LineTo(ScreenDC, Trunc(tx[24]), Trunc(ty[24]));
-    SelectSlot(217);
+    Select(DottedPen(12));
     for (auto [a, b] : {std::pair{14, 11}, {15, 11}, {16, 12}, {17, 12}, {18, 13}, {19, 13},
                         {25, 21}, {26, 22}, {27, 22}, {28, 23}, {29, 23}, {30, 24}}) {
         d.Line(a, b);
     }
     DrawingAxes();
     SketchAxes();
-    d.Dots(190, 80, {11, 12, 13, 21, 22, 23, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 13, 21, 22, 23, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
@@ -291,9 +291,9 @@ void Step6() {
 }
 
 // The marks of the two vanishing points, one unit to the right.
-void VanishingMarks(int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+void VanishingMarks(Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
     Mark(tx[22] + Sx(), ty[22], 2);
     Mark(tx[11] + Sx(), ty[11], 2);
 }
@@ -304,12 +304,12 @@ void Step7() {
     SketchTriangle();
     d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
-    SelectSlot(217);
+    Select(DottedPen(12));
     d.Line(26, 22);
     d.Line(27, 22);
     AxisX(150);
     SketchAxes();
-    VanishingMarks(9, 9);
+    VanishingMarks(ThinPen(9), ColorBrush(9));
     SketchLetters();
     DrawingLetters(false);
     PlaneName(11, "S");
@@ -319,17 +319,17 @@ void Step7() {
 // A trace singled out in red (steps 8 and 13), then its projection on the
 // axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
 void SingleOut(int end, int sketchEnd, int dotted) {
-    UseThickPen(9);
+    Select(ThickPen(9));
     d.Line(end, 22);
     d.Line(11, sketchEnd);
-    SelectSlot(218);
+    Select(DottedPen(9));
     d.Line(dotted, 22);
 }
 void ProjectionOnAxis(int end, int dotted) {
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
     DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
-    SelectSlot(218);
+    Select(DottedPen(9));
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
@@ -338,11 +338,11 @@ void ProjectionOnAxis(int end, int dotted) {
 void UndoHighlight(int end, int dotted) {
     SketchTriangle();
     d.Line(end, 22);
-    SelectSlot(217);
+    Select(DottedPen(12));
     d.Line(dotted, 22);
-    UseThickPen(14);
+    Select(ThickPen(14));
     DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
     AxisX(150);
     SketchAxes();
@@ -366,22 +366,22 @@ void Step9() {
 
 void Step10() {
     UndoHighlight(21, 26);
-    VanishingMarks(9, 9);
+    VanishingMarks(ThinPen(9), ColorBrush(9));
 }
 
 void Step11() {
     Between(32, 22, 21, 0.8);
     tz[32] = OriginY;
-    Dots(190, 80, {{tx[32], ty[32]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[32], ty[32]}});
     LabelFont(21, 0, 3);
     At(32, -25, -5, "A'");
     ReleaseFont();
 }
 
 void Step12() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(32);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(tx[32], tz[32], 3);
     Mark(tx[32], ty[32], 3);
     Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
@@ -405,22 +405,22 @@ void Step14() {
 
 void Step15() {
     UndoHighlight(23, 27);
-    VanishingMarks(4, 4);
-    Dots(190, 80, {{tx[32], tz[32]}});
+    VanishingMarks(ThinPen(4), ColorBrush(4));
+    Dots(ThinPen(9), ColorBrush(9), {{tx[32], tz[32]}});
 }
 
 void Step16() {
     tx[31] = (tx[22] + tx[23]) / 2;
     tz[31] = (ty[22] + ty[23]) / 2;
     ty[31] = OriginY;
-    Dots(190, 80, {{tx[31], tz[31]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[31], tz[31]}});
     Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
 }
 
 void Step17() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(31);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(tx[31], tz[31], 3);
     Mark(tx[31], ty[31], 3);
     Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
@@ -443,10 +443,10 @@ void Step18() {
     d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Polygon(ScreenDC, QuadPts, 4);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(14, 11);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
@@ -455,7 +455,7 @@ void Step18() {
     d.Line(24, 25);
     DrawingAxes();
     SketchAxes();
-    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
     SketchLetters();
     DrawingLetters(true);
     Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
@@ -470,13 +470,13 @@ void Step19() {
     Between(23, 22, 23, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
     // along its own line first.
-    UseThickPen(14);
+    Select(ThickPen(14));
     d.Line(24, 25);
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Polygon(ScreenDC, QuadPts, 4);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(14, 11);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
@@ -505,11 +505,11 @@ void Step20() {
     tx[31] = 0.4 * tx[22] + 0.6 * tx[23];
     tz[31] = 0.4 * ty[22] + 0.6 * ty[23];
     ty[31] = OriginY;
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(30);
     TwoViewLink(31);
     for (int e : {30, 31}) {
-        Dots(190, 80, {{tx[e], ty[e]}, {tx[e], tz[e]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SetTextColor(ScreenDC, 0);
     Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
@@ -522,7 +522,7 @@ void Step21() {
     // Up to the page, which stands 10 units further left on tall screens.
     WhiteRectPx(0, 0, 400 * Sx() + TallScreenShift(-5), ScreenHeight);
     const double axes[2] = {150 * Sx(), 400 * Sx()};
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (double y : axes) DrawLine(0, y, 380 * Sx(), y);
     struct Broken {
         int axis;
@@ -533,7 +533,7 @@ void Step21() {
         {0, 190, -100, 250, 310, 100}, {0, 260, -100, 290, 375, 90}, {1, 110, -100, 40, 120, 60},
         {1, 210, -30, 120, 230, 80},  {1, 330, -100, 290, 250, 100},
     };
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
         DrawLine(b.x1 * Sx(), y + b.dy1 * Sy(), b.vertex * Sx(), y);

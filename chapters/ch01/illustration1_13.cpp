@@ -31,13 +31,12 @@ void Between(int i, int a, int b, double t) {
 }
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 
-// Labels at an entry plus an offset, or at a device point plus an offset.
+// Labels at an entry plus an offset.
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-void AtPx(double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); }
 
 void HollowMark(double x, double y) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -57,7 +56,7 @@ void SetFrame() {
 void ClearColumn() { WhiteRectPx(0, 0, 385 * Sx(), ScreenHeight); }
 
 void SketchAxes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     d.Line(0, 1);
     d.Line(0, 2);
     d.Line(0, 3);
@@ -76,12 +75,12 @@ void SketchLetters(bool yBeside = false) {
 }
 
 void DrawingAxes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
     DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
 }
 void AxisXAlone(double right) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, right, OriginY);
 }
 void DrawingLetters(bool all) {
@@ -106,19 +105,19 @@ struct Sketch {
 
 void FillQuad(const Sketch& s) {
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Polygon(ScreenDC, QuadPts, 4);
 }
 void Edges(const Sketch& s) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
         LineTo(ScreenDC, Trunc(tx[s.edges[k]]), Trunc(ty[s.edges[k]]));
     }
 }
 void Dotted(const Sketch& s) {
-    SelectSlot(217);
+    Select(DottedPen(12));
     for (int k = 0; k < s.dottedCount; ++k) d.Line(s.dotted[k][0], s.dotted[k][1]);
 }
 void DrawSketch(const Sketch& s) {
@@ -166,7 +165,7 @@ void Small(double h, int e, double dx, double dy, const char* text) {
 }
 void SmallPx(double x, double y, const char* text) {
     LabelFont(14, 0, 0);
-    AtPx(x, y, text);
+    TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
 
@@ -201,8 +200,8 @@ void SigmaRelation(double subDx) {
 }
 
 void SigmaRightAngle() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(tx[30], OriginY, tx[30], ty[30]);
     LineTo(ScreenDC, Trunc(tx[22]), Trunc(ty[30]));
     Mark(tx[31], ty[31], 2);
@@ -224,11 +223,11 @@ void Step0() {
     Edges(s);
     Dotted(s);
     SketchAxes();
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23});
     d.Line(24, 25);
     DrawingAxes();
-    d.Dots(190, 80, {11, 12, 21, 22, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
     SetTextColor(ScreenDC, 0);
     SketchLetters();
     DrawingLetters(true);
@@ -249,7 +248,7 @@ void Step1() {
     WorkY13 = 0.6 * ty[21] + 0.4 * ty[22];
     ClearColumn();
     DrawSketch(SigmaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23});
     SketchAxes();
     AxisXAlone(380 * Sx());
@@ -273,10 +272,10 @@ void Step2() {
         tz[40 + k] = OriginY + f[k] * Sy();
         ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * Slope2;
     }
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(40);
     TwoViewLink(42);
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(tx[40], tz[40], tx[41], tz[41]);
     LineTo(ScreenDC, Trunc(tx[42]), Trunc(tz[42]));
     LineTo(ScreenDC, Trunc(tx[40]), Trunc(tz[40]));
@@ -288,18 +287,18 @@ void Step3() {
     Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
     ClearColumn();
     FillQuad(SigmaSketch);
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
     Edges(SigmaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23});
     for (RandomValue = tx[22] + 11 * Sx(); RandomValue < tx[21] - 12 * Sx();
          RandomValue += 12 * Sx()) {
         WorkY12 = ty[22] + (RandomValue - tx[22]) * Slope2;
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(RandomValue, ty[23], RandomValue, OriginY);
-        Dots(190, 80, {{RandomValue, OriginY}, {RandomValue, WorkY12}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{RandomValue, OriginY}, {RandomValue, WorkY12}}, 2);
     }
     Dotted(SigmaSketch);
     SketchAxes();
@@ -320,8 +319,8 @@ struct TriangleLabels {
 void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     ClearColumn();
     AxisXAlone(380 * Sx());
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     POINT corners[3];
     for (int k = 0; k < 3; ++k) {
         corners[k] = {Trunc(tx[11 + k]), Trunc(frontalFilled ? tz[11 + k] : ty[11 + k])};
@@ -388,10 +387,10 @@ void Step5() {
     d.Set(24, OriginX + 150 * Sx(), ty[23]);
     ClearScreen();
     DrawSketch(OmegaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23, 24});
     DrawingAxes();
-    Dots(190, 80, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
     OmegaLabels(false);
     Small(14, 11, -15, -7, "2");
     Small(14, 12, -2, -17, "1");
@@ -409,12 +408,12 @@ void Step6() {
     Slope2 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
     ClearColumn();
     DrawSketch(OmegaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23});
     SketchAxes();
     AxisXAlone(380 * Sx());
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
     LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * Sy()));
     Mark(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
@@ -435,19 +434,19 @@ void Step7() {
         tx[31 + k] = WorkX14 + (k == 0 ? -Length4 : Length4);
         tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * Slope2;
     }
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[23]), Trunc(ty[21]));
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(tx[31], WorkY14, tx[31], tz[31]);
     DrawLine(tx[32], WorkY14, tx[32], tz[32]);
     AxisXAlone(380 * Sx());
-    UseThickPen(9);
-    UseBrush(14);
+    Select(ThickPen(9));
+    Select(ColorBrush(14));
     DrawCircle(WorkX14, WorkY14, Length4);
     DrawLine(tx[31], tz[31], tx[32], tz[32]);
     Page1_13_5();
@@ -490,11 +489,11 @@ void Step9() {
     d.Set(25, OriginX, ty[24]);
     ClearScreen();
     DrawSketch(ThetaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Path({21, 22, 23});
     d.Line(24, 25);
     DrawingAxes();
-    d.Dots(190, 80, {11, 12, 22, 23, 25}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 22, 23, 25}, 2);
     ThetaLabels(true);
     Small(14, 12, 4, -17, "1");
     Small(14, 11, 10, 3, "2");
@@ -511,7 +510,7 @@ void Step10() {
     Offset(25, 25, 150, 0);
     ClearColumn();
     DrawSketch(ThetaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     d.Line(24, 25);
     SketchAxes();
@@ -527,7 +526,7 @@ void Step10() {
 
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(e);
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
@@ -560,10 +559,10 @@ void Step13() {
     Slope3 = (ty[21] - ty[22]) / (RandomValue - tx[22]);
     ty[23] = ty[22] + (tx[23] - tx[22]) * Slope3;
     ClearColumn();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     for (int k = 0; k < 3; ++k) {
         QuadPts[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
         QuadPts[3 + k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
@@ -578,7 +577,7 @@ void Step13() {
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     Label(tx[21], ty[21], -20, -12, "A'");
-    AtPx(tx[22] - 2 * Sx(), ty[22] + 4 * Sx(), "B'");
+    TextAt(Trunc(tx[22] - 2 * Sx()), Trunc(ty[22] + 4 * Sx()), "B'");
     Label(tx[23], ty[23], 7, -3, "C '");
     Label(tx[21], tz[21], -26, -12, "A''");
     Label(tx[22], tz[22], -4, -25, "B''");
@@ -589,7 +588,7 @@ void Step13() {
 }
 
 void Step14() {
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(tx[21], tz[21], tx[23] + 30 * Sx(), tz[21]);
     DrawLine(tx[21], ty[21], tx[23] + 30 * Sx(), ty[21]);
     HollowMark(tx[21] + Sx(), ty[21]);
@@ -597,18 +596,18 @@ void Step14() {
 }
 
 void Step15() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
 }
 
 void Step16() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(RandomValue, ty[21], 3);
     Mark(RandomValue, tz[21], 3);
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
-    AtPx(RandomValue + 3 * Sx(), tz[21] - 22 * Sy(), "N ''");
-    AtPx(RandomValue - 2 * Sx(), ty[21] + 4 * Sx(), "N '");
+    TextAt(Trunc(RandomValue + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
+    TextAt(Trunc(RandomValue - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
     ReleaseFont();
 }
 
@@ -629,10 +628,10 @@ void Step17() {
     d.Set(22, OriginX + 155 * Sx(), ty[21]);
     ClearScreen();
     DrawSketch(LambdaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     DrawingAxes();
-    Dots(190, 80, {{tx[12], ty[12]}, {OriginX, ty[21]}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[12], ty[12]}, {OriginX, ty[21]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
@@ -645,11 +644,11 @@ void Step18() {
     Offset(21, 21, 15, 0);
     ClearColumn();
     FillQuad(LambdaSketch);
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
     Edges(LambdaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
     DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
@@ -685,11 +684,11 @@ void Step19() {
     d.Set(24, tx[23], OriginY - 155 * Sy());
     ClearColumn();
     DrawSketch(GammaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     d.Line(23, 24);
     DrawingAxes();
-    d.Dots(190, 80, {11, 21, 23}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11, 21, 23}, 2);
     DrawingLetters(true);
     SketchLetters();
     Small(14, 11, 5, -18, "1");
@@ -704,11 +703,11 @@ void Step20() {
     Offset(22, 22, 20, 0);
     ClearColumn();
     FillQuad(GammaSketch);
-    SelectSlot(28);
-    UseThinPen(14);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
     Edges(GammaSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
     DrawLine(60 * Sx(), OriginY - 60 * Sy(), 280 * Sx(), OriginY - 120 * Sy());
@@ -738,10 +737,10 @@ void Step21() {
     d.Set(22, tx[21], OriginY + 160 * Sy());
     ClearColumn();
     DrawSketch(PhiSketch);
-    UseThickPen(4);
+    Select(ThickPen(4));
     d.Line(21, 22);
     DrawingAxes();
-    Dots(190, 80, {{tx[11], ty[11]}, {tx[21], OriginY}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}, {tx[21], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);

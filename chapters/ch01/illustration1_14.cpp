@@ -82,11 +82,10 @@ const PlaceCaption Captions[5] = {
     {50, 160, "ортографический  чертёж", 55, 185, "(эпюр  Монжа)"},
 };
 
-void SetColour(COLORREF colour) { SetTextColor((HDC)(HANDLE)ScreenDC, colour); }
 
 // The header of question q at (40, 10), its second line at (255, 35).
 void DrawHeader(int question) {
-    SetColour(0);
+    SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
     if (question == 1) {
         TextAt(DevX(40), DevY(10), Titles[1].title);
@@ -104,7 +103,7 @@ void DrawQuestion1() {
     ExerciseMode1_14 = 1;
     DrawStatementBand(AnswerRowTop.data(), 8);
     DrawHeader(1);
-    SetColour(0);
+    SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 8; ++k) {
         TextAt(DevX(100), Trunc(AnswerRowTop[k]), Statements1[k][0]);
@@ -134,7 +133,7 @@ void DrawQuestion10() {
     ScratchK = 0;
     ScratchL = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
-    SetColour(0);
+    SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& c = Captions[k];
@@ -175,7 +174,7 @@ void DrawSummary() {
     tx[0] = points;
     tx[1] = points * 0.1 * 5;
     ScratchI = (short)GradeOf(tx[1]);
-    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, tx[1], ScratchI);
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], ScratchI);
     ExerciseMode1_14 = 0;
 }
 

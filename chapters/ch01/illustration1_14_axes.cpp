@@ -193,7 +193,7 @@ void DrawAxesChoice(short highlight, short position) {
     if (highlight == 0) {
         Select(ColorBrush(14));
     } else if (highlight == 1) {
-        SelectSlot(36);
+        Select(HighlightBrush);
     }
     Rectangle(ScreenDC, Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX),
               Trunc(CellY + CellHeight * (double)ScaleY));

@@ -19,7 +19,7 @@ enum Op {
     End,
     Thick,      // thick line p0-p1
     Thin,       // thin line p0-p1
-    Dotted,     // dotted black line (slot 224)
+    Dotted,     // dotted black line (DottedPen(0))
     RedThin,    // red thin line
     PolyThick,  // thick polyline p0..p(n-1)
     StubDown,   // thin stroke of length size (10 by default) down from p0
@@ -373,7 +373,7 @@ void DrawElement(const Element& e) {
         case RedThin:
             if (e.op == Thick) Select(ThickPen(0));
             if (e.op == Thin) Select(ThinPen(0));
-            if (e.op == Dotted) SelectSlot(224);
+            if (e.op == Dotted) Select(DottedPen(0));
             if (e.op == RedThin) Select(ThinPen(9));
             DrawLine(PX(e.p[0]), PY(e.p[0]), PX(e.p[1]), PY(e.p[1]));
             break;
@@ -400,12 +400,12 @@ void DrawElement(const Element& e) {
             break;
         case Figure:
             Select(ThickPen(0));
-            SelectSlot(28);
+            Select(PaleLavenderBrush);
             Polygon3or4(e);
             break;
         case Band:
             Select(ThinPen(14));
-            SelectSlot(29);
+            Select(ButtonBrush);
             Polygon3or4(e);
             break;
         case Italic:

@@ -36,7 +36,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
         d.Set(q, IsectBX, IsectBY);
     IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
     const double w1x = IsectAX, w1y = IsectAY, w2x = IsectBX, w2y = IsectBY;
-    UseThinPen(12);
+    Select(ThinPen(12));
     d.Line(tail, tip);
     DrawLine(tx[tip], ty[tip], w1x, w1y);
     DrawLine(tx[tip], ty[tip], w2x, w2y);
@@ -45,7 +45,7 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
 // The vertical arrow of orthogonal projection from U1 (17) to U2 (18).
 void VerticalArrow() {
     const double s = Sx(), t = Sy();
-    UseThinPen(12);
+    Select(ThinPen(12));
     d.Line(17, 18);
     DrawLine(tx[18], ty[18], tx[18] - 5 * s, ty[18] - 15 * t);
     DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
@@ -54,214 +54,229 @@ void VerticalArrow() {
 // The vector bar over a letter s: from p + (dx1, dy) to p + (dx2, dy).
 void Bar(int i, double dx1, double dx2, double dy) {
     const double s = Sx(), t = Sy();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(tx[i] + dx1 * s, ty[i] + dy * t, tx[i] + dx2 * s, ty[i] + dy * t);
 }
 
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
 void DashedLine(int i, int j) {
-    SelectTempPen(234, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
+    SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
     d.Line(i, j);
-    UseThinPen(9);
-    DeleteSlot(234);
+    Select(ThinPen(9));
+    DeleteSlot(SecondTemporaryPen);
 }
 
 }  // namespace
 
+namespace {
+
+void Step0() {
+    const double s = Sx();
+    const double t = Sy();
+    SetCaption("   1.2  Параллельное  проецирование");
+    SetTextColor(ScreenDC, 0);
+    Plane1_2();
+    d.Set(0, 210 * s, 120 * t);
+    d.Set(1, 360 * s, 420 * t);
+    Slope25 = d.Slope(0, 1);
+    d.Set(2, 60 * s, 90 * t);
+    PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
+    Select(ThinPen(12));
+    d.Line(0, 1);
+    ArrowS(2, 3, 10, Slope25, true);
+    d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
+    Bar(2, 17, 27, -3);
+    d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
+    Page1_2_1();
+}
+
+void Step1() {
+    const double s = Sx();
+    const double t = Sy();
+    PutOnLine(4, 0, Slope25, tx[0] - 30 * s);
+    PutOnLine(5, 0, Slope25, tx[0] + 60 * s);
+    PutOnLine(6, 0, Slope25, tx[0] + 200 * s);
+    PutOnLine(7, 0, Slope25, tx[0] - 40 * s);
+    PutAtHeight(8, 0, Slope25, 480 * t);
+    PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
+    Select(ThinPen(12));
+    d.Line(7, 0);
+    d.Line(8, 9);
+    DashedLine(1, 8);
+    d.Dots(ThinPen(9), ColorBrush(9), {4, 5, 6});
+    d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
+    d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
+    Page1_2_2();
+}
+
+void Step2() {
+    const double s = Sx();
+    const double t = Sy();
+    d.Set(11, 200 * s, 400 * t);
+    d.Dots(ThinPen(9), ColorBrush(9), {11});
+    d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
+    Page1_2_3();
+}
+
+void Step3() {
+    const double s = Sx();
+    const double t = Sy();
+    PutOnLine(12, 11, Slope25, tx[11] - 100 * s);
+    PutAtHeight(13, 11, Slope25, 480 * t);
+    PutAtHeight(14, 11, Slope25, ty[9]);
+    Select(ThinPen(12));
+    d.Line(11, 12);
+    d.Line(13, 14);
+    DashedLine(12, 13);
+    d.Dots(ThinPen(9), ColorBrush(9), {11});
+    d.Labels(23, 0, 3, {{11, 15, -12, "B=B'"}});
+}
+
+void Step4() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    Plane1_2();
+    d.Set(0, 300 * s, 50 * t);
+    d.Set(1, 280 * s, 90 * t);
+    Slope25 = d.Slope(0, 1);
+    d.Set(3, 190 * s, 200 * t);
+    d.Set(4, 290 * s, 280 * t);
+    Slope2 = d.Slope(3, 4);
+    PutOnLine(5, 3, Slope25, tx[3] - 100 * s);
+    PutOnLine(6, 4, Slope25, tx[4] - 80 * s);
+    Slope3 = d.Slope(5, 6);
+    ArrowS(0, 1, 2, Slope25, false);
+    d.Line(3, 5);
+    d.Line(4, 6);
+    Select(ThickPen(9));
+    d.Line(3, 4);
+    d.Line(5, 6);
+    Bar(2, 20, 31, -7);
+    d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
+                        {2, 20, -10, "s"}});
+    Page1_2_4();
+}
+
+void Step5() {
+    const double s = Sx();
+    const double t = Sy();
+    d.Set(13, 280 * s, 170 * t);
+    PutOnLine(14, 13, Slope2, 420 * s);
+    PutOnLine(15, 13, Slope25, 175 * s);
+    d.Meet(16, 15, Slope3, 14, Slope25);
+    Select(ThickPen(9));
+    d.Line(13, 14);
+    d.Line(15, 16);
+    Select(ThinPen(12));
+    d.Line(13, 15);
+    d.Line(14, 16);
+    d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
+                        {16, 9, -10, "D '"}});
+    Page1_2_5();
+}
+
+void Step7() {
+    d.Set(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
+    d.Set(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
+    Select(ThinPen(12));
+    d.Line(17, 18);
+    d.Dots(ThinPen(9), ColorBrush(9), {17, 18});
+    d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
+    Page1_2_7();
+}
+
+void Step8() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    Plane1_2();
+    d.Set(0, 200 * s, 150 * t);
+    d.Set(1, 170 * s, 175 * t);
+    Slope25 = d.Slope(0, 1);
+    d.Set(3, 175 * s, 280 * t);
+    d.Set(4, 275 * s, 330 * t);
+    Slope2 = d.Slope(3, 4);
+    PutAtHeight(5, 3, Slope25, 370 * t);
+    d.Meet(6, 5, Slope2, 4, Slope25);
+    d.Set(13, 330 * s, 280 * t);
+    d.Set(14, 480 * s, 280 * t);
+    d.Set(15, 330 * s, 430 * t);
+    d.Set(16, 480 * s, 430 * t);
+    d.Set(17, 355 * s, 200 * t);
+    d.Set(18, 355 * s, 239 * t);
+    ArrowS(0, 1, 2, Slope25, false);
+    VerticalArrow();
+    d.Line(3, 5);
+    d.Line(4, 6);
+    d.Line(13, 15);
+    d.Line(14, 16);
+    Select(ThickPen(9));
+    d.Line(3, 4);
+    d.Line(5, 6);
+    d.Line(13, 14);
+    d.Line(15, 16);
+    Bar(2, 20, 31, -7);
+    Bar(18, -23, -12, -31);
+    d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
+                        {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
+                        {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
+    Page1_2_8();
+}
+
+void Step9() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    Plane1_2();
+    d.Set(1, 140 * s, 220 * t);
+    d.Set(2, 300 * s, 300 * t);
+    d.Set(5, 355 * s, 190 * t);
+    Slope2 = d.Slope(1, 2);
+    Slope4 = d.Slope(5, 2);
+    d.Set(3, 140 * s, 370 * t);
+    d.Set(4, 300 * s, 450 * t);
+    d.Set(6, 355 * s, 400 * t);
+    Slope3 = d.Slope(3, 4);
+    Slope5 = d.Slope(6, 4);
+    PutOnLine(10, 2, Slope2, tx[2] - 15 * s);
+    PutOnLine(11, 2, Slope4, tx[2] + 7 * s);
+    d.Meet(12, 10, Slope4, 11, Slope2);
+    PutOnLine(13, 4, Slope3, tx[4] - 15 * s);
+    PutOnLine(14, 4, Slope5, tx[4] + 11 * s);
+    d.Meet(15, 13, Slope5, 14, Slope3);
+    // The vertical arrow moves by device pixels, whatever the scale.
+    const double ux = tx[18] - 230;
+    d.Set(17, ux, ty[17] - 100);
+    d.Set(18, ux, ty[18] - 100);
+    VerticalArrow();
+    d.Line(1, 3);
+    d.Line(2, 4);
+    d.Line(5, 6);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
+    ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
+    Select(ThickPen(9));
+    d.Line(1, 2);
+    d.Line(3, 4);
+    d.Line(2, 5);
+    d.Line(4, 6);
+    Bar(18, -23, -12, -31);
+    d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
+                        {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
+    Page1_2_9();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Page1_2_6, Step7, Step8, Step9};
+
+}  // namespace
+
+// Every step ends with the device context's own pen selected.
 void Illustration1_2() {
     if (StepIndex == 10) return;
-    const double s = Sx(), t = Sy();
-    switch (StepIndex) {
-        case 0: {
-            SetCaption("   1.2  Параллельное  проецирование");
-            SetTextColor(ScreenDC, 0);
-            Plane1_2();
-            d.Set(0, 210 * s, 120 * t);
-            d.Set(1, 360 * s, 420 * t);
-            Slope25 = d.Slope(0, 1);
-            d.Set(2, 60 * s, 90 * t);
-            PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
-            UseThinPen(12);
-            d.Line(0, 1);
-            ArrowS(2, 3, 10, Slope25, true);
-            d.Dots(190, 80, {0, 1});
-            Bar(2, 17, 27, -3);
-            d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
-            Page1_2_1();
-            break;
-        }
-        case 1: {
-            PutOnLine(4, 0, Slope25, tx[0] - 30 * s);
-            PutOnLine(5, 0, Slope25, tx[0] + 60 * s);
-            PutOnLine(6, 0, Slope25, tx[0] + 200 * s);
-            PutOnLine(7, 0, Slope25, tx[0] - 40 * s);
-            PutAtHeight(8, 0, Slope25, 480 * t);
-            PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
-            UseThinPen(12);
-            d.Line(7, 0);
-            d.Line(8, 9);
-            DashedLine(1, 8);
-            d.Dots(190, 80, {4, 5, 6});
-            d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
-            d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
-            Page1_2_2();
-            break;
-        }
-        case 2: {
-            d.Set(11, 200 * s, 400 * t);
-            d.Dots(190, 80, {11});
-            d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
-            Page1_2_3();
-            break;
-        }
-        case 3: {
-            PutOnLine(12, 11, Slope25, tx[11] - 100 * s);
-            PutAtHeight(13, 11, Slope25, 480 * t);
-            PutAtHeight(14, 11, Slope25, ty[9]);
-            UseThinPen(12);
-            d.Line(11, 12);
-            d.Line(13, 14);
-            DashedLine(12, 13);
-            d.Dots(190, 80, {11});
-            d.Labels(23, 0, 3, {{11, 15, -12, "B=B'"}});
-            break;
-        }
-        case 4: {
-            ClearScreen();
-            Plane1_2();
-            d.Set(0, 300 * s, 50 * t);
-            d.Set(1, 280 * s, 90 * t);
-            Slope25 = d.Slope(0, 1);
-            d.Set(3, 190 * s, 200 * t);
-            d.Set(4, 290 * s, 280 * t);
-            Slope2 = d.Slope(3, 4);
-            PutOnLine(5, 3, Slope25, tx[3] - 100 * s);
-            PutOnLine(6, 4, Slope25, tx[4] - 80 * s);
-            Slope3 = d.Slope(5, 6);
-            ArrowS(0, 1, 2, Slope25, false);
-            d.Line(3, 5);
-            d.Line(4, 6);
-            UseThickPen(9);
-            d.Line(3, 4);
-            d.Line(5, 6);
-            Bar(2, 20, 31, -7);
-            d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
-                                {2, 20, -10, "s"}});
-            Page1_2_4();
-            break;
-        }
-        case 5: {
-            d.Set(13, 280 * s, 170 * t);
-            PutOnLine(14, 13, Slope2, 420 * s);
-            PutOnLine(15, 13, Slope25, 175 * s);
-            d.Meet(16, 15, Slope3, 14, Slope25);
-            UseThickPen(9);
-            d.Line(13, 14);
-            d.Line(15, 16);
-            UseThinPen(12);
-            d.Line(13, 15);
-            d.Line(14, 16);
-            d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
-                                {16, 9, -10, "D '"}});
-            Page1_2_5();
-            break;
-        }
-        case 6:
-            Page1_2_6();
-            break;
-        case 7: {
-            d.Set(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
-            d.Set(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
-            UseThinPen(12);
-            d.Line(17, 18);
-            d.Dots(190, 80, {17, 18});
-            d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
-            Page1_2_7();
-            break;
-        }
-        case 8: {
-            ClearScreen();
-            Plane1_2();
-            d.Set(0, 200 * s, 150 * t);
-            d.Set(1, 170 * s, 175 * t);
-            Slope25 = d.Slope(0, 1);
-            d.Set(3, 175 * s, 280 * t);
-            d.Set(4, 275 * s, 330 * t);
-            Slope2 = d.Slope(3, 4);
-            PutAtHeight(5, 3, Slope25, 370 * t);
-            d.Meet(6, 5, Slope2, 4, Slope25);
-            d.Set(13, 330 * s, 280 * t);
-            d.Set(14, 480 * s, 280 * t);
-            d.Set(15, 330 * s, 430 * t);
-            d.Set(16, 480 * s, 430 * t);
-            d.Set(17, 355 * s, 200 * t);
-            d.Set(18, 355 * s, 239 * t);
-            ArrowS(0, 1, 2, Slope25, false);
-            VerticalArrow();
-            d.Line(3, 5);
-            d.Line(4, 6);
-            d.Line(13, 15);
-            d.Line(14, 16);
-            UseThickPen(9);
-            d.Line(3, 4);
-            d.Line(5, 6);
-            d.Line(13, 14);
-            d.Line(15, 16);
-            Bar(2, 20, 31, -7);
-            Bar(18, -23, -12, -31);
-            d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
-                                {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
-                                {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
-            Page1_2_8();
-            break;
-        }
-        case 9: {
-            ClearScreen();
-            Plane1_2();
-            d.Set(1, 140 * s, 220 * t);
-            d.Set(2, 300 * s, 300 * t);
-            d.Set(5, 355 * s, 190 * t);
-            Slope2 = d.Slope(1, 2);
-            Slope4 = d.Slope(5, 2);
-            d.Set(3, 140 * s, 370 * t);
-            d.Set(4, 300 * s, 450 * t);
-            d.Set(6, 355 * s, 400 * t);
-            Slope3 = d.Slope(3, 4);
-            Slope5 = d.Slope(6, 4);
-            PutOnLine(10, 2, Slope2, tx[2] - 15 * s);
-            PutOnLine(11, 2, Slope4, tx[2] + 7 * s);
-            d.Meet(12, 10, Slope4, 11, Slope2);
-            PutOnLine(13, 4, Slope3, tx[4] - 15 * s);
-            PutOnLine(14, 4, Slope5, tx[4] + 11 * s);
-            d.Meet(15, 13, Slope5, 14, Slope3);
-            // The vertical arrow moves by device pixels, whatever the scale.
-            const double ux = tx[18] - 230;
-            d.Set(17, ux, ty[17] - 100);
-            d.Set(18, ux, ty[18] - 100);
-            VerticalArrow();
-            d.Line(1, 3);
-            d.Line(2, 4);
-            d.Line(5, 6);
-            UseThinPen(9);
-            UseBrush(9);
-            ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
-            ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
-            UseThickPen(9);
-            d.Line(1, 2);
-            d.Line(3, 4);
-            d.Line(2, 5);
-            d.Line(4, 6);
-            Bar(18, -23, -12, -31);
-            d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
-                                {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
-            Page1_2_9();
-            break;
-        }
-        default:
-            break;
-    }
-    SelectSlot(235);
-    ++StepIndex;
+    RunStep(Steps);
+    Select(DefaultPen);
 }
 
 // ------------------------------------------------------------- text pages
@@ -410,8 +425,8 @@ void Page1_2_9() {
     const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
     const double primesStart = TextInk(body, lineX, Page9Lines[4].text).right - (primes.right - primes.left);
     DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     // The degree signs follow the two numbers 90: the first at its place,
     // the second as far after the end of the line as the first stands after
     // its 90.

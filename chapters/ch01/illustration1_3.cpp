@@ -54,17 +54,17 @@ void TurnHorizontalPlane() {
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[10] - f.x, my = ty[10];
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
         MarkWith(mx, my, 3, 12, 12);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(mx, my, tx[10], ty[10]);
         DrawLine(mx, my, axx, f.oy);
         Sleep(8);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
         MarkWith(mx, my, 3, 14, 14);
         DrawLine(px, py, px - f.r, py);
@@ -73,13 +73,13 @@ void TurnHorizontalPlane() {
         DrawLine(mx, my, axx, f.oy);
         WorkY7 = WorkY7 + WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
-    UseThinPen(12);
-    UseBrush(12);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     DrawLine(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
     DrawLine(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(axx, f.oy + f.y, axx, f.oy);
     DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
     FilledDot(axx, f.oy + f.y);
@@ -97,29 +97,29 @@ void TurnProfilePlane() {
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[10], ny = ty[10] - f.z;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         MarkWith(nx, ny, 3, 12, 12);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(tx[10], ty[10], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Sleep(8);
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         DrawLine(tx[10], ty[10], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Mark(nx, ny, 3);
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
         WorkY7 = WorkY7 - WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(f.ox + f.y, azy, f.ox, azy);
     DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
     FilledDot(f.ox + f.y, azy);
@@ -137,10 +137,10 @@ void ScaledAxes() {
     const double s = Sx(), t = Sy();
     const Frame1_3 f = F();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
     DrawLine(ox, oy - R, ox, oy + R);
-    UseThinPen(12);
+    Select(ThinPen(12));
     Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
     Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
     Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
@@ -148,7 +148,7 @@ void ScaledAxes() {
     Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
     WorkX13 = 25 * s;
     WorkY13 = 25 * t;
-    UseThickPen(9);
+    Select(ThickPen(9));
     for (int k = 1; k <= 9; ++k) {
         const double d = k * WorkX13, e = k * WorkY13;
         DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
@@ -158,365 +158,518 @@ void ScaledAxes() {
     }
 }
 
+// The caption and the points of the picture, set at the first step.
+void SetUp1_3() {
+    const double s = Sx(), t = Sy();
+    SetCaption("   1.3  Эпюр  Монжа");
+    OriginX = 290 * s;
+    OriginY = 270 * t;
+    AnswerTop = 255 * t;
+    tx[2] = 140 * s;
+    ty[2] = 110 * t;
+    tz[2] = 170 * t;
+    Slope25 = 110.0 / 255.0;
+    const double c = std::cos(45 * Pi / 180);
+    tx[1] = OriginX + 0.5 * AnswerTop * c;
+    ty[1] = OriginY + 0.5 * AnswerTop * std::sin(45 * Pi / 180);
+    const double h = 0.5 * ty[2] * c;
+    tx[0] = OriginX - tx[2] + h;
+    ty[0] = OriginY + h - tz[2];
+    tx[3] = OriginX - tx[2] + h;
+    ty[3] = OriginY + h;
+    tx[4] = OriginX - tx[2];
+    ty[4] = OriginY - tz[2];
+    tx[5] = OriginX + h;
+    ty[5] = OriginY + h - tz[2];
+
+}
+
+}  // namespace
+
+namespace {
+
+void Step0() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    const double ex = f.ex;
+    const double ey = f.ey;
+    const double ax = tx[0];
+    const double ay = ty[0];
+    Select(ThickPen(12));
+    DrawLine(ox - R, oy, ox, oy);
+    DrawLine(ox, oy, ox, oy - R);
+    DrawLine(ox, oy, ex, ey);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
+    Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
+          {ex, ey}});
+    FilledDot(ax, ay);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(ox - 23 * s), Trunc(oy - 23 * t), "O");
+    TextAt(Trunc(ox - R + 7 * s), Trunc(oy - 23 * t), "X");
+    TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
+    TextAt(Trunc(ex + 4 * s), Trunc(ey + 4 * t), "Y");
+    TextAt(Trunc(ax + 10 * s), Trunc(ay - 25 * t), "A (x, y, z)");
+    ReleaseFont();
+    const PlaneName names[3] = {
+        {ox - R + 7 * s, oy - R + 4 * t, ox - R + 24 * s, oy - R + 16 * t, "2"},
+        {ex + 6 * s, ey - R - 26 * t, ex + 23 * s, ey - R - 14 * t, "3"},
+        {ex - R - 5 * s, ey + 4 * t, ex - R + 11 * s, ey + 16 * t, "1"}};
+    PlaneNames(names, 3);
+    Page1_3_1();
+}
+
+void Step1() {
+    const double s = Sx();
+    const double t = Sy();
+    const double ax = tx[0];
+    const double ay = ty[0];
+    const double a1x = tx[3];
+    const double a1y = ty[3];
+    const double a2x = tx[4];
+    const double a2y = ty[4];
+    const double a3x = tx[5];
+    const double a3y = ty[5];
+    Mark(a2x, a2y, 3);
+    Mark(a3x, a3y, 3);
+    Mark(a1x, a1y, 3);
+    DrawLine(ax, ay, a2x, a2y);
+    DrawLine(ax, ay, a1x, a1y);
+    DrawLine(ax, ay, a3x, a3y);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, 0, z)");
+    TextAt(Trunc(a3x + 13 * s), Trunc(a3y - 15 * t), "A''' (0, y, z)");
+    TextAt(Trunc(a1x + 5 * s), Trunc(a1y + 5 * t), "A' (x, y, 0)");
+    ReleaseFont();
+    Page1_3_2();
+}
+
+void Step2() {
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double a1x = tx[3];
+    const double a1y = ty[3];
+    const double a2x = tx[4];
+    const double a2y = ty[4];
+    const double a3x = tx[5];
+    const double a3y = ty[5];
+    const double axX = ox - f.x;
+    const double azY = oy - f.z;
+    const double ayX = a3x;
+    const double ayY = a1y;
+    Select(ThickPen(10));
+    DrawLine(a1x, a1y, ayX, ayY);
+    DrawLine(ayX, ayY, a3x, a3y);
+    DrawLine(a3x, a3y, ox, azY);
+    DrawLine(ox, azY, a2x, a2y);
+    DrawLine(a2x, a2y, axX, oy);
+    DrawLine(axX, oy, a1x, a1y);
+    FilledDot(a2x, a2y);
+    FilledDot(a3x, a3y);
+    FilledDot(a1x, a1y);
+}
+
+void Step3() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    const double ex = f.ex;
+    const double ey = f.ey;
+    const double ax = tx[0];
+    const double ay = ty[0];
+    const double a1x = tx[3];
+    const double a1y = ty[3];
+    const double a2x = tx[4];
+    const double a2y = ty[4];
+    const double a3x = tx[5];
+    const double a3y = ty[5];
+    WhiteRectPx(ax - 10 * s, ay - 25 * t, ax + 100 * s, ay + 5 * t);
+    Select(ThickPen(14));
+    DrawLine(ax, ay, a2x, a2y);
+    DrawLine(ax, ay, a1x, a1y);
+    DrawLine(ax, ay, a3x, a3y);
+    FilledDot(a2x, a2y);
+    FilledDot(a3x, a3y);
+    FilledDot(a1x, a1y);
+    Select(ThickPen(4));
+    DrawLine(ox - R, oy, ox, oy);
+    DrawLine(ox, oy, ox, oy - R);
+    DrawLine(ox, oy, ex, ey);
+    Page1_3_3();
+}
+
+void Step4() {
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double ex = f.ex;
+    const double ey = f.ey;
+    Select(ThickPen(9));
+    DrawLine(ox, oy, ex, ey);
+    Page1_3_4();
+}
+
+void Step5() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    const double ex = f.ex;
+    const double ey = f.ey;
+    const double a1x = tx[3];
+    const double a1y = ty[3];
+    const double a3x = tx[5];
+    const double axX = ox - f.x;
+    const double ayX = a3x;
+    const double ayY = a1y;
+    const double A1x = ox - f.x;
+    const double A1y = oy + f.y;
+    Page1_3_5();
+    // The rectangles over the plane letters reach a few units past the
+    // subscript, whose digit is wider than its place on 5:4 screens.
+    WhiteRectPx(ex - R - 6 * s, ey + 4 * t, ex - R + 22 * s, ey + 34 * t);
+    // Over the label of A' and, two units lower than its cell, the
+    // descenders of its letters and brackets.
+    WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 29 * t);
+    WhiteDot(a1x, a1y);
+    Select(ThickPen(14));
+    DrawLine(ex, ey, ex - R, ey);
+    DrawLine(ex - R, ey, ox - R, oy);
+    DrawLine(a1x, a1y, ayX, ayY);
+    DrawLine(a1x, a1y, axX, oy);
+    TurnHorizontalPlane();
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y, 0)");
+    TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
+    ReleaseFont();
+    const PlaneName name = {ox - R + 7 * s, oy + R - 30 * t, ox - R + 23 * s,
+                            oy + R - 18 * t, "1"};
+    PlaneNames(&name, 1);
+}
+
+void Step6() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    const double ex = f.ex;
+    const double ey = f.ey;
+    const double a1y = ty[3];
+    const double a3x = tx[5];
+    const double a3y = ty[5];
+    const double azY = oy - f.z;
+    const double ayX = a3x;
+    const double ayY = a1y;
+    const double A3x = ox + f.y;
+    const double A3y = oy - f.z;
+    Page1_3_6();
+    Select(ThickPen(14));
+    DrawLine(ox, oy, ex, ey);
+    WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 36 * s, ey - R + 4 * t);
+    WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 10 * t);
+    WhiteRectPx(ex + 2 * s, ey + 4 * t, ex + 19 * s, ey + 34 * t);
+    WhiteDot(a3x, a3y);
+    Select(ThickPen(14));
+    DrawLine(ex, ey, ex, ey - R);
+    DrawLine(ex, ey - R, ox, oy - R);
+    DrawLine(ayX, ayY, a3x, a3y);
+    DrawLine(a3x, a3y, ox, azY);
+    TurnProfilePlane();
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (0, y, z)");
+    TextAt(Trunc(ox + R - 20 * s), Trunc(oy - 23 * t), "Y");
+    ReleaseFont();
+    const PlaneName name = {ox + R - 31 * s, oy - R + 4 * t, ox + R - 14 * s,
+                            oy - R + 16 * t, "3"};
+    PlaneNames(&name, 1);
+    Page1_3_7();
+}
+
+void Step7() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    const double axX = ox - f.x;
+    const double azY = oy - f.z;
+    Select(ThickPen(10));
+    DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RightAngleMark(axX, oy, -1, -1, 12, -5, -5, 2);
+    RightAngleMark(ox, azY, -1, -1, 12, -5, -6, 2);
+    RightAngleMark(ox + f.y, oy, 1, -1, 12, 7, -6, 2);
+    RightAngleMark(ox, oy + f.y, -1, 1, 12, -5, 7, 2);
+    Select(ThickPen(12));
+    DrawLine(ox, oy, ox, oy + R);
+    DrawLine(ox, oy, ox + R, oy);
+    LabelFont(21, 0, 3);
+    TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy), "x");
+    TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy - 23 * t), "x");
+    TextAt(Trunc(ox - 15 * s), Trunc(oy - 0.6 * f.z), "z");
+    TextAt(Trunc(ox + 9 * s), Trunc(oy - 0.6 * f.z), "z");
+    TextAt(Trunc(ox - 15 * s), Trunc(oy + 0.35 * f.y), "y");
+    TextAt(Trunc(ox + 0.5 * f.y), Trunc(oy - 24 * t), "y");
+    ReleaseFont();
+}
+
+void Step9() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    Select(ThickPen(14));
+    DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
+    Select(ThickPen(12));
+    DrawLine(ox, oy, ox + f.y, oy + f.y);
+    Select(ThinPen(9));
+    Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
+          {ox + 252 * s, oy + 40 * t}});
+    DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
+    Select(ThickPen(10));
+    DrawLine(ox, oy + f.y, ox + f.y, oy + f.y);
+    DrawLine(ox + f.y, oy, ox + f.y, oy + f.y);
+    SetTextColor(ScreenDC, 255);
+    LabelFont(21, 0, 3);
+    TextAt(Trunc(ox + 132 * s), Trunc(oy + 15 * t), "прямая Монжа");
+    TextAt(Trunc(ox + 33 * s), Trunc(oy + 6 * t), "45");
+    ReleaseFont();
+    SetTextColor(ScreenDC, 0);
+}
+
+void Step11() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double a2x = tx[4];
+    const double a2y = ty[4];
+    const double A1x = ox - f.x;
+    const double A1y = oy + f.y;
+    const double A3x = ox + f.y;
+    const double A3y = oy - f.z;
+    WhiteRectPx(ox + f.y + 10 * s, oy - f.z - 15 * t, ox + f.y + 108 * s, oy - f.z + 13 * t);
+    WhiteRectPx(ox - f.x + 2 * s, oy + f.y + 5 * t, ox - f.x + 94 * s, oy + f.y + 32 * t);
+    WhiteRectPx(a2x + 2 * s, a2y - 28 * t, a2x + 94 * s, a2y - 1 * t);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (y, z)");
+    TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y)");
+    TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, z)");
+    ReleaseFont();
+    Page1_3_10();
+}
+
+void Step12() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double R = f.r;
+    ClearScreen();
+    ScaledAxes();
+    const double Rx = 255 * s;
+    SetTextColor(ScreenDC, 0);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(ox + 5 * s), Trunc(oy), "O");
+    TextAt(Trunc(ox - 255 * s + 7 * s), Trunc(oy - 25 * t), "X");
+    TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
+    TextAt(Trunc(ox + 255 * s - 20 * s), Trunc(oy - 23 * t), "Y");
+    TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
+    ReleaseFont();
+    const PlaneName names[3] = {
+        {ox - Rx + 7 * s, oy - R + 4 * t, ox - Rx + 24 * s, oy - R + 16 * t, "2"},
+        {ox + Rx - 31 * s, oy - R + 4 * t, ox + Rx - 14 * s, oy - R + 16 * t, "3"},
+        {ox - Rx + 7 * s, oy + R - 30 * t, ox - Rx + 23 * s, oy + R - 18 * t, "1"}};
+    PlaneNames(names, 3);
+    Page1_3_11();
+}
+
+void Step13() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const double u = WorkX13;
+    const double v = WorkY13;
+    tx[1] = ox - 2 * u;
+    ty[1] = oy + 4 * v;
+    tz[1] = oy - 6 * v;
+    tx[2] = ox - 8 * u;
+    ty[2] = oy + 7 * v;
+    tz[2] = oy + 2 * v;
+    Select(ThickPen(10));
+    DrawLine(tx[1], ty[1], tx[1], tz[1]);
+    FilledDot(tx[1], ty[1]);
+    FilledDot(tx[1], tz[1]);
+    Select(ThickPen(9));
+    DrawLine(tx[1], oy + 5 * t, tx[1], oy - 5 * t);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(tx[1] - 23 * s), Trunc(ty[1] + 7 * t), "A'(20, 40)");
+    TextAt(Trunc(tx[1] - 35 * s), Trunc(tz[1] - 23 * t), "A'' (20, 60)");
+    ReleaseFont();
+}
+
+void Step14() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double oy = f.oy;
+    Select(ThickPen(10));
+    DrawLine(tx[2], ty[2], tx[2], tz[2]);
+    Select(ThinPen(12));
+    Mark(tx[2], ty[2], 3);
+    Mark(tx[2], tz[2], 3);
+    Select(ThickPen(9));
+    DrawLine(tx[2], oy + 5 * t, tx[2], oy - 5 * t);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(tx[2] - 35 * s), Trunc(ty[2] + 7 * t), "B' (80, 70)");
+    TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
+    ReleaseFont();
+}
+
+void Step15() {
+    Select(ThickPen(12));
+    DrawLine(tx[2], ty[2], tx[1], ty[1]);
+    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    Page1_3_12();
+}
+
+void Step16() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double oy = f.oy;
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    WorkX14 = tx[1] + (oy - tz[1]) / Slope2;
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    WorkY14 = ty[1] + (WorkX14 - tx[1]) * Slope3;
+    Select(ThickPen(14));
+    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    Select(ThickPen(12));
+    DrawLine(WorkX14, oy, tx[1], tz[1]);
+    Select(DashedPen(12));
+    DrawLine(WorkX14, oy, tx[2], tz[2]);
+    HollowDot(WorkX14, oy);
+    HollowDot(tx[2], tz[2]);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(WorkX14 - 14 * s), Trunc(oy - 22 * t), "C''");
+    ReleaseFont();
+    Page1_3_13();
+}
+
+void Step17() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double oy = f.oy;
+    Select(ThickPen(14));
+    DrawLine(tx[2], ty[2], tx[1], ty[1]);
+    Select(ThickPen(12));
+    DrawLine(WorkX14, WorkY14, tx[1], ty[1]);
+    Select(DashedPen(12));
+    DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
+    Select(ThickPen(10));
+    DrawLine(WorkX14, oy, WorkX14, WorkY14);
+    HollowDot(WorkX14, oy);
+    HollowDot(WorkX14, WorkY14);
+    HollowDot(tx[2], ty[2]);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(WorkX14 + 2 * s), Trunc(WorkY14), "C'");
+    TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
+    ReleaseFont();
+}
+
+void Step18() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double u = WorkX13;
+    ty[3] = ox + 4 * u;
+    ty[4] = ox + 7 * u;
+    FilledDot(ty[3], tz[1]);
+    HollowDot(ty[4], tz[2]);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(ty[3] - 35 * s), Trunc(tz[1] - 22 * t), "A''' (40, 60)");
+    TextAt(Trunc(ty[4] + 11 * s), Trunc(tz[2] - 16 * t), "B''' (70, -20)");
+    ReleaseFont();
+}
+
+void Step19() {
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double oy = f.oy;
+    Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
+    WorkX15 = ty[3] + (oy - tz[1]) / Slope4;
+    Select(ThickPen(12));
+    DrawLine(ty[3], tz[1], WorkX15, oy);
+    Select(DashedPen(12));
+    DrawLine(WorkX15, oy, ty[4], tz[2]);
+    HollowDot(ty[4], tz[2]);
+    HollowDot(WorkX15, oy);
+    LabelFont(19, 0, 3);
+    TextAt(Trunc(WorkX15), Trunc(oy - 22 * t), "C'''");
+    ReleaseFont();
+}
+
+void Step20() {
+    const double s = Sx();
+    const double t = Sy();
+    const Frame1_3 f = F();
+    const double ox = f.ox;
+    const double oy = f.oy;
+    const int i = StepIndex == 20 ? 1 : 2;
+    const double px3 = ty[i + 2];
+    Select(ThickPen(10));
+    Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
+    Select(ThickPen(9));
+    DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
+    DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);
+    DrawLine(ox - 5 * s, tz[i], ox + 5 * s, tz[i]);
+    if (i == 1) {
+        FilledDot(px3, tz[i]);
+        FilledDot(tx[i], ty[i]);
+        FilledDot(tx[i], tz[i]);
+    } else {
+        HollowDot(px3, tz[i]);
+        HollowDot(tx[i], ty[i]);
+        HollowDot(tx[i], tz[i]);
+    }
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Page1_3_8, Step9,
+                              Page1_3_9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+                              Step19, Step20, Step20};
+
 }  // namespace
 
 void Illustration1_3() {
     if (StepIndex == 22) return;
-    const double s = Sx(), t = Sy();
-    if (StepIndex == 0) {
-        SetCaption("   1.3  Эпюр  Монжа");
-        OriginX = 290 * s;
-        OriginY = 270 * t;
-        AnswerTop = 255 * t;
-        tx[2] = 140 * s;
-        ty[2] = 110 * t;
-        tz[2] = 170 * t;
-        Slope25 = 110.0 / 255.0;
-        const double c = std::cos(45 * Pi / 180);
-        tx[1] = OriginX + 0.5 * AnswerTop * c;
-        ty[1] = OriginY + 0.5 * AnswerTop * std::sin(45 * Pi / 180);
-        const double h = 0.5 * ty[2] * c;
-        tx[0] = OriginX - tx[2] + h;
-        ty[0] = OriginY + h - tz[2];
-        tx[3] = OriginX - tx[2] + h;
-        ty[3] = OriginY + h;
-        tx[4] = OriginX - tx[2];
-        ty[4] = OriginY - tz[2];
-        tx[5] = OriginX + h;
-        ty[5] = OriginY + h - tz[2];
-    }
-    const Frame1_3 f = F();
-    const double ox = f.ox, oy = f.oy, R = f.r, ex = f.ex, ey = f.ey;
-    // A, A', A'', A''' of the oblique picture and the feet on the axes.
-    const double ax = tx[0], ay = ty[0], a1x = tx[3], a1y = ty[3], a2x = tx[4], a2y = ty[4],
-                 a3x = tx[5], a3y = ty[5];
-    const double axX = ox - f.x, azY = oy - f.z;
-    const double ayX = a3x, ayY = a1y;
-    const double A1x = ox - f.x, A1y = oy + f.y, A3x = ox + f.y, A3y = oy - f.z;
-    // The second half: A', A'', A''', B', B'', B'''.
-    const double u = WorkX13, v = WorkY13;
-    switch (StepIndex) {
-        case 0: {
-            UseThickPen(12);
-            DrawLine(ox - R, oy, ox, oy);
-            DrawLine(ox, oy, ox, oy - R);
-            DrawLine(ox, oy, ex, ey);
-            UseThinPen(12);
-            UseBrush(12);
-            Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
-                  {ex, ey}});
-            FilledDot(ax, ay);
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(ox - 23 * s), Trunc(oy - 23 * t), "O");
-            TextAt(Trunc(ox - R + 7 * s), Trunc(oy - 23 * t), "X");
-            TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
-            TextAt(Trunc(ex + 4 * s), Trunc(ey + 4 * t), "Y");
-            TextAt(Trunc(ax + 10 * s), Trunc(ay - 25 * t), "A (x, y, z)");
-            ReleaseFont();
-            const PlaneName names[3] = {
-                {ox - R + 7 * s, oy - R + 4 * t, ox - R + 24 * s, oy - R + 16 * t, "2"},
-                {ex + 6 * s, ey - R - 26 * t, ex + 23 * s, ey - R - 14 * t, "3"},
-                {ex - R - 5 * s, ey + 4 * t, ex - R + 11 * s, ey + 16 * t, "1"}};
-            PlaneNames(names, 3);
-            Page1_3_1();
-            break;
-        }
-        case 1:
-            Mark(a2x, a2y, 3);
-            Mark(a3x, a3y, 3);
-            Mark(a1x, a1y, 3);
-            DrawLine(ax, ay, a2x, a2y);
-            DrawLine(ax, ay, a1x, a1y);
-            DrawLine(ax, ay, a3x, a3y);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, 0, z)");
-            TextAt(Trunc(a3x + 13 * s), Trunc(a3y - 15 * t), "A''' (0, y, z)");
-            TextAt(Trunc(a1x + 5 * s), Trunc(a1y + 5 * t), "A' (x, y, 0)");
-            ReleaseFont();
-            Page1_3_2();
-            break;
-        case 2:
-            UseThickPen(10);
-            DrawLine(a1x, a1y, ayX, ayY);
-            DrawLine(ayX, ayY, a3x, a3y);
-            DrawLine(a3x, a3y, ox, azY);
-            DrawLine(ox, azY, a2x, a2y);
-            DrawLine(a2x, a2y, axX, oy);
-            DrawLine(axX, oy, a1x, a1y);
-            FilledDot(a2x, a2y);
-            FilledDot(a3x, a3y);
-            FilledDot(a1x, a1y);
-            break;
-        case 3:
-            WhiteRectPx(ax - 10 * s, ay - 25 * t, ax + 100 * s, ay + 5 * t);
-            UseThickPen(14);
-            DrawLine(ax, ay, a2x, a2y);
-            DrawLine(ax, ay, a1x, a1y);
-            DrawLine(ax, ay, a3x, a3y);
-            FilledDot(a2x, a2y);
-            FilledDot(a3x, a3y);
-            FilledDot(a1x, a1y);
-            UseThickPen(4);
-            DrawLine(ox - R, oy, ox, oy);
-            DrawLine(ox, oy, ox, oy - R);
-            DrawLine(ox, oy, ex, ey);
-            Page1_3_3();
-            break;
-        case 4:
-            UseThickPen(9);
-            DrawLine(ox, oy, ex, ey);
-            Page1_3_4();
-            break;
-        case 5: {
-            Page1_3_5();
-            // The rectangles over the plane letters reach a few units past the
-            // subscript, whose digit is wider than its place on 5:4 screens.
-            WhiteRectPx(ex - R - 6 * s, ey + 4 * t, ex - R + 22 * s, ey + 34 * t);
-            // Over the label of A' and, two units lower than its cell, the
-            // descenders of its letters and brackets.
-            WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 29 * t);
-            WhiteDot(a1x, a1y);
-            UseThickPen(14);
-            DrawLine(ex, ey, ex - R, ey);
-            DrawLine(ex - R, ey, ox - R, oy);
-            DrawLine(a1x, a1y, ayX, ayY);
-            DrawLine(a1x, a1y, axX, oy);
-            TurnHorizontalPlane();
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y, 0)");
-            TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
-            ReleaseFont();
-            const PlaneName name = {ox - R + 7 * s, oy + R - 30 * t, ox - R + 23 * s,
-                                    oy + R - 18 * t, "1"};
-            PlaneNames(&name, 1);
-            break;
-        }
-        case 6: {
-            Page1_3_6();
-            UseThickPen(14);
-            DrawLine(ox, oy, ex, ey);
-            WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 36 * s, ey - R + 4 * t);
-            WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 10 * t);
-            WhiteRectPx(ex + 2 * s, ey + 4 * t, ex + 19 * s, ey + 34 * t);
-            WhiteDot(a3x, a3y);
-            UseThickPen(14);
-            DrawLine(ex, ey, ex, ey - R);
-            DrawLine(ex, ey - R, ox, oy - R);
-            DrawLine(ayX, ayY, a3x, a3y);
-            DrawLine(a3x, a3y, ox, azY);
-            TurnProfilePlane();
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (0, y, z)");
-            TextAt(Trunc(ox + R - 20 * s), Trunc(oy - 23 * t), "Y");
-            ReleaseFont();
-            const PlaneName name = {ox + R - 31 * s, oy - R + 4 * t, ox + R - 14 * s,
-                                    oy - R + 16 * t, "3"};
-            PlaneNames(&name, 1);
-            Page1_3_7();
-            break;
-        }
-        case 7:
-            UseThickPen(10);
-            DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
-            UseThinPen(0);
-            UseBrush(0);
-            RightAngleMark(axX, oy, -1, -1, 12, -5, -5, 2);
-            RightAngleMark(ox, azY, -1, -1, 12, -5, -6, 2);
-            RightAngleMark(ox + f.y, oy, 1, -1, 12, 7, -6, 2);
-            RightAngleMark(ox, oy + f.y, -1, 1, 12, -5, 7, 2);
-            UseThickPen(12);
-            DrawLine(ox, oy, ox, oy + R);
-            DrawLine(ox, oy, ox + R, oy);
-            LabelFont(21, 0, 3);
-            TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy), "x");
-            TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy - 23 * t), "x");
-            TextAt(Trunc(ox - 15 * s), Trunc(oy - 0.6 * f.z), "z");
-            TextAt(Trunc(ox + 9 * s), Trunc(oy - 0.6 * f.z), "z");
-            TextAt(Trunc(ox - 15 * s), Trunc(oy + 0.35 * f.y), "y");
-            TextAt(Trunc(ox + 0.5 * f.y), Trunc(oy - 24 * t), "y");
-            ReleaseFont();
-            break;
-        case 8:
-            Page1_3_8();
-            break;
-        case 9:
-            UseThickPen(14);
-            DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
-            UseThickPen(12);
-            DrawLine(ox, oy, ox + f.y, oy + f.y);
-            UseThinPen(9);
-            Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
-                  {ox + 252 * s, oy + 40 * t}});
-            DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
-            DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
-            UseThickPen(10);
-            DrawLine(ox, oy + f.y, ox + f.y, oy + f.y);
-            DrawLine(ox + f.y, oy, ox + f.y, oy + f.y);
-            SetTextColor(ScreenDC, 255);
-            LabelFont(21, 0, 3);
-            TextAt(Trunc(ox + 132 * s), Trunc(oy + 15 * t), "прямая Монжа");
-            TextAt(Trunc(ox + 33 * s), Trunc(oy + 6 * t), "45");
-            ReleaseFont();
-            SetTextColor(ScreenDC, 0);
-            break;
-        case 10:
-            Page1_3_9();
-            break;
-        case 11:
-            WhiteRectPx(ox + f.y + 10 * s, oy - f.z - 15 * t, ox + f.y + 108 * s, oy - f.z + 13 * t);
-            WhiteRectPx(ox - f.x + 2 * s, oy + f.y + 5 * t, ox - f.x + 94 * s, oy + f.y + 32 * t);
-            WhiteRectPx(a2x + 2 * s, a2y - 28 * t, a2x + 94 * s, a2y - 1 * t);
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (y, z)");
-            TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y)");
-            TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, z)");
-            ReleaseFont();
-            Page1_3_10();
-            break;
-        case 12: {
-            ClearScreen();
-            ScaledAxes();
-            const double Rx = 255 * s;
-            SetTextColor(ScreenDC, 0);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(ox + 5 * s), Trunc(oy), "O");
-            TextAt(Trunc(ox - 255 * s + 7 * s), Trunc(oy - 25 * t), "X");
-            TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
-            TextAt(Trunc(ox + 255 * s - 20 * s), Trunc(oy - 23 * t), "Y");
-            TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
-            ReleaseFont();
-            const PlaneName names[3] = {
-                {ox - Rx + 7 * s, oy - R + 4 * t, ox - Rx + 24 * s, oy - R + 16 * t, "2"},
-                {ox + Rx - 31 * s, oy - R + 4 * t, ox + Rx - 14 * s, oy - R + 16 * t, "3"},
-                {ox - Rx + 7 * s, oy + R - 30 * t, ox - Rx + 23 * s, oy + R - 18 * t, "1"}};
-            PlaneNames(names, 3);
-            Page1_3_11();
-            break;
-        }
-        case 13:
-            tx[1] = ox - 2 * u;
-            ty[1] = oy + 4 * v;
-            tz[1] = oy - 6 * v;
-            tx[2] = ox - 8 * u;
-            ty[2] = oy + 7 * v;
-            tz[2] = oy + 2 * v;
-            UseThickPen(10);
-            DrawLine(tx[1], ty[1], tx[1], tz[1]);
-            FilledDot(tx[1], ty[1]);
-            FilledDot(tx[1], tz[1]);
-            UseThickPen(9);
-            DrawLine(tx[1], oy + 5 * t, tx[1], oy - 5 * t);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(tx[1] - 23 * s), Trunc(ty[1] + 7 * t), "A'(20, 40)");
-            TextAt(Trunc(tx[1] - 35 * s), Trunc(tz[1] - 23 * t), "A'' (20, 60)");
-            ReleaseFont();
-            break;
-        case 14:
-            UseThickPen(10);
-            DrawLine(tx[2], ty[2], tx[2], tz[2]);
-            UseThinPen(12);
-            Mark(tx[2], ty[2], 3);
-            Mark(tx[2], tz[2], 3);
-            UseThickPen(9);
-            DrawLine(tx[2], oy + 5 * t, tx[2], oy - 5 * t);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(tx[2] - 35 * s), Trunc(ty[2] + 7 * t), "B' (80, 70)");
-            TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
-            ReleaseFont();
-            break;
-        case 15:
-            UseThickPen(12);
-            DrawLine(tx[2], ty[2], tx[1], ty[1]);
-            DrawLine(tx[2], tz[2], tx[1], tz[1]);
-            Page1_3_12();
-            break;
-        case 16:
-            Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-            WorkX14 = tx[1] + (oy - tz[1]) / Slope2;
-            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            WorkY14 = ty[1] + (WorkX14 - tx[1]) * Slope3;
-            UseThickPen(14);
-            DrawLine(tx[2], tz[2], tx[1], tz[1]);
-            UseThickPen(12);
-            DrawLine(WorkX14, oy, tx[1], tz[1]);
-            SelectSlot(220);
-            DrawLine(WorkX14, oy, tx[2], tz[2]);
-            HollowDot(WorkX14, oy);
-            HollowDot(tx[2], tz[2]);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(WorkX14 - 14 * s), Trunc(oy - 22 * t), "C''");
-            ReleaseFont();
-            Page1_3_13();
-            break;
-        case 17:
-            UseThickPen(14);
-            DrawLine(tx[2], ty[2], tx[1], ty[1]);
-            UseThickPen(12);
-            DrawLine(WorkX14, WorkY14, tx[1], ty[1]);
-            SelectSlot(220);
-            DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
-            UseThickPen(10);
-            DrawLine(WorkX14, oy, WorkX14, WorkY14);
-            HollowDot(WorkX14, oy);
-            HollowDot(WorkX14, WorkY14);
-            HollowDot(tx[2], ty[2]);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(WorkX14 + 2 * s), Trunc(WorkY14), "C'");
-            TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
-            ReleaseFont();
-            break;
-        case 18:
-            ty[3] = ox + 4 * u;
-            ty[4] = ox + 7 * u;
-            FilledDot(ty[3], tz[1]);
-            HollowDot(ty[4], tz[2]);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(ty[3] - 35 * s), Trunc(tz[1] - 22 * t), "A''' (40, 60)");
-            TextAt(Trunc(ty[4] + 11 * s), Trunc(tz[2] - 16 * t), "B''' (70, -20)");
-            ReleaseFont();
-            break;
-        case 19:
-            Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
-            WorkX15 = ty[3] + (oy - tz[1]) / Slope4;
-            UseThickPen(12);
-            DrawLine(ty[3], tz[1], WorkX15, oy);
-            SelectSlot(220);
-            DrawLine(WorkX15, oy, ty[4], tz[2]);
-            HollowDot(ty[4], tz[2]);
-            HollowDot(WorkX15, oy);
-            LabelFont(19, 0, 3);
-            TextAt(Trunc(WorkX15), Trunc(oy - 22 * t), "C'''");
-            ReleaseFont();
-            break;
-        case 20:
-        case 21: {
-            const int i = StepIndex == 20 ? 1 : 2;
-            const double px3 = ty[i + 2];
-            UseThickPen(10);
-            Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
-            UseThickPen(9);
-            DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
-            DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);
-            DrawLine(ox - 5 * s, tz[i], ox + 5 * s, tz[i]);
-            if (i == 1) {
-                FilledDot(px3, tz[i]);
-                FilledDot(tx[i], ty[i]);
-                FilledDot(tx[i], tz[i]);
-            } else {
-                HollowDot(px3, tz[i]);
-                HollowDot(tx[i], ty[i]);
-                HollowDot(tx[i], tz[i]);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    ++StepIndex;
+    if (StepIndex == 0) SetUp1_3();
+    RunStep(Steps);
 }
 
 // ------------------------------------------------------------- text pages

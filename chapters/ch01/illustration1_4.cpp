@@ -102,10 +102,10 @@ void ComputeScene1() {
 }
 
 void BoxFaces() {
-    SelectSlot(27);
+    Select(LavenderGreyBrush);
     Polygon(ScreenDC, QuadPts.data() + 5, 4);
     Polygon(ScreenDC, QuadPts.data() + 10, 4);
-    SelectSlot(26);
+    Select(MistBrush);
     Polygon(ScreenDC, QuadPts.data() + 15, 4);
 }
 
@@ -165,8 +165,8 @@ void AttachedArrowheads(const Scene1& c) {
     const Arrowhead heads[6] = {
         {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
         {c.Xa, c.Zb, 4, 12, 0, 10},   {c.Ua, c.Zb, -4, 12, 0, 10}, {c.Xa, c.Yb, 4, -12, 0, -10}};
-    UseThinPen(12);
-    UseBrush(12);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
@@ -184,25 +184,25 @@ void TurnHorizontal(const Scene1& c) {
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
-                UseThickPen(9);
+                Select(ThickPen(9));
                 DrawLine(c.ox, c.oy, px, py);
                 DrawLine(c.ox, c.oy, c.ex, c.ey);
             } else {
-                UseThickPen(14);
+                Select(ThickPen(14));
                 Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
                       {m0x - c.x0, m0y}});
                 DrawLine(c.ox, c.oy, px, py);
             }
-            if (!erase) UseThickPen(10);
+            if (!erase) Select(ThickPen(10));
             DrawLine(m0x - c.x0, m0y, m0x, m0y);
             DrawLine(m0x - c.x0, m0y, c.Xa, c.oy);
             DrawLine(m0x - c.x1, m0y, c.Xb, c.oy);
             DrawLine(m3x - c.x0, m3y, m3x, m3y);
-            if (!erase) UseThinPen(12);
+            if (!erase) Select(ThinPen(12));
             DrawLine(px, py, px - c.Ls, py);
             DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
             if (!erase) {
-                UseThickPen(12);
+                Select(ThickPen(12));
                 Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
                       {m0x - c.x0, m0y}});
                 Sleep(8);
@@ -210,14 +210,14 @@ void TurnHorizontal(const Scene1& c) {
         }
         WorkY7 = WorkY7 + WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
-    UseThinPen(12);
+    Select(ThinPen(12));
     DrawLine(c.ox - c.Ls, c.oy, c.ox - c.Ls, c.oy + c.Lt);
     DrawLine(c.ox - c.Ls, c.oy + c.Lt, c.ox, c.oy + c.Lt);
-    UseThickPen(12);
+    Select(ThickPen(12));
     Path({{c.Xa, c.Ya}, {c.Xb, c.Ya}, {c.Xb, c.Yb}, {c.Xa, c.Yb}, {c.Xa, c.Ya}});
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(c.Xa, c.Ya, c.Xa, c.oy);
     DrawLine(c.Xb, c.Yb, c.Xb, c.oy);
     DrawLine(c.Xa, c.Ya, c.ox, c.Ya);
@@ -238,39 +238,39 @@ void TurnProfile(const Scene1& c) {
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
-                UseThickPen(9);
+                Select(ThickPen(9));
                 DrawLine(c.ox, c.oy, px, py);
-                UseThinPen(12);
+                Select(ThinPen(12));
             } else {
-                UseThickPen(14);
+                Select(ThickPen(14));
             }
             DrawLine(px, py, px, py - c.Lt);
             DrawLine(px, py - c.Lt, c.ox, c.oy - c.Lt);
-            if (!erase) UseThickPen(10);
+            if (!erase) Select(ThickPen(10));
             DrawLine(n0x, n0y, n0x, n0y - c.z0);
             DrawLine(n3x, n3y, n3x, n3y - c.z0);
             DrawLine(c.ox, c.Za, n0x, n0y - c.z0);
             DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
             if (erase) DrawLine(c.ox, c.oy, px, py);
-            if (!erase) UseThickPen(12);
+            if (!erase) Select(ThickPen(12));
             Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1},
                   {n0x, n0y - c.z0}});
             if (!erase) Sleep(8);
         }
         WorkY7 = WorkY7 - WorkY4;
     }
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
-    UseThinPen(12);
+    Select(ThinPen(12));
     DrawLine(c.ox + c.Ls, c.oy, c.ox + c.Ls, c.oy - c.Lt);
     DrawLine(c.ox + c.Ls, c.oy - c.Lt, c.ox, c.oy - c.Lt);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(c.Ua, c.Za, c.Ua, c.oy);
     DrawLine(c.Ub, c.Za, c.Ub, c.oy);
     DrawLine(c.ox, c.Za, c.Ua, c.Za);
     DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
     DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), 200, 0, 0);
-    UseThickPen(12);
+    Select(ThickPen(12));
     Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }
 
@@ -281,7 +281,7 @@ void Scene1Step(int step) {
     switch (step) {
         case 0:
             BoxFaces();
-            UseThickPen(9);
+            Select(ThickPen(9));
             QLine(1, 2);
             LineTo(ScreenDC, QuadPts[3].x, QuadPts[3].y);
             QLine(5, 6);
@@ -291,14 +291,14 @@ void Scene1Step(int step) {
             QLine(1, 6);
             QLine(2, 7);
             QLine(3, 8);
-            SelectSlot(223);
+            Select(DashedPen(9));
             QLine(0, 5);
             QLine(0, 1);
             QLine(0, 3);
-            UseThickPen(12);
+            Select(ThickPen(12));
             ObliqueAxes(c);
-            UseThinPen(12);
-            UseBrush(12);
+            Select(ThinPen(12));
+            Select(ColorBrush(12));
             Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
                   {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
             SetTextColor(ScreenDC, 0);
@@ -315,22 +315,22 @@ void Scene1Step(int step) {
             Page1_4_1();
             break;
         case 1:
-            UseThinPen(12);
+            Select(ThinPen(12));
             ProjectingLines();
-            UseThickPen(12);
+            Select(ThickPen(12));
             Projection(20);
             Projection(30);
             Projection(40);
             break;
         case 2:
-            UseBrush(14);
-            UseThickPen(14);
+            Select(ColorBrush(14));
+            Select(ThickPen(14));
             Polygon(ScreenDC, QuadPts.data() + 5, 4);
             Polygon(ScreenDC, QuadPts.data() + 10, 4);
             Polygon(ScreenDC, QuadPts.data() + 15, 4);
-            UseThinPen(14);
+            Select(ThinPen(14));
             ProjectingLines();
-            UseThickPen(12);
+            Select(ThickPen(12));
             Projection(30);
             Projection(20);
             Projection(40);
@@ -338,7 +338,7 @@ void Scene1Step(int step) {
             LabelO(c);
             break;
         case 3:
-            UseThickPen(10);
+            Select(ThickPen(10));
             Path({{tx[20], ty[20]}, {tx[30], c.oy}, {tx[30], ty[30]}});
             Path({{tx[21], ty[21]}, {tx[31], c.oy}, {tx[31], ty[31]}});
             Path({{tx[20], ty[20]}, {tx[40], ty[20]}, {tx[40], ty[40]}});
@@ -348,7 +348,7 @@ void Scene1Step(int step) {
             Page1_4_2();
             break;
         case 4:
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(c.ox, c.oy, c.ex, c.ey);
             break;
         case 5:
@@ -357,7 +357,7 @@ void Scene1Step(int step) {
             // The rectangles over the plane letters reach a few units past the
             // subscript, whose digit is wider than its place on 5:4 screens.
             WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
             DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
             DrawLine(tx[20], ty[20], tx[30], c.oy);
@@ -374,7 +374,7 @@ void Scene1Step(int step) {
         case 6:
             WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
             WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(c.ox, c.oy, c.ex, c.ey);
             Projection(40);
             DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
@@ -390,13 +390,13 @@ void Scene1Step(int step) {
                       c.oy - c.Lt + 16 * t, "3");
             break;
         case 7:
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
             DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
             Page1_4_3();
             break;
         case 8: {
-            UseThickPen(14);
+            Select(ThickPen(14));
             const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
                                         {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
                                         {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
@@ -423,11 +423,11 @@ void Scene1Step(int step) {
         }
         case 9:
             ClearScreen();
-            UseThickPen(12);
+            Select(ThickPen(12));
             Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
             Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
             Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
-            UseThickPen(10);
+            Select(ThickPen(10));
             Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
             MarkWith(c.Xa, c.Za, 3, 12, 12);
             Mark(c.Xa, c.Ya, 3);
@@ -509,17 +509,17 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     ReleaseFont();
     for (ScratchI = 1; ScratchI < 30; ++ScratchI) {
         for (int pass = 0; pass < 2; ++pass) {
-            UseThickPen(pass == 0 ? 9 : 14);
+            Select(ThickPen(pass == 0 ? 9 : 14));
             for (int i = 0; i < n; ++i) DrawLine(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
-            UseThinPen(pass == 0 ? 9 : 14);
-            UseBrush(pass == 0 ? 9 : 14);
+            Select(ThinPen(pass == 0 ? 9 : 14));
+            Select(ColorBrush(pass == 0 ? 9 : 14));
             for (int i = 0; i < n; ++i) {
                 const Arrowhead a = {axes[i].x2, axes[i].y2, axes[i].bx, axes[i].by, axes[i].nx, axes[i].ny};
                 DrawArrowheadAt(a);
             }
             if (pass == 0) Sleep(150);
         }
-        UseThickPen(12);
+        Select(ThickPen(12));
         for (int i = 0; i < n; ++i) DrawLine(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
         Sleep(30);
     }
@@ -564,7 +564,7 @@ void Scene2Step(int step) {
     switch (step) {
         case 10:
             ClearScreen();
-            UseThickPen(12);
+            Select(ThickPen(12));
             Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
                   {f.xa, f.zd}, {f.xa, f.za}});
             Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
@@ -573,56 +573,56 @@ void Scene2Step(int step) {
             break;
         case 11:
         case 12:
-            UseThickPen(step == 11 ? 10 : 14);
+            Select(ThickPen(step == 11 ? 10 : 14));
             DrawLine(f.xa, f.za, f.ua, f.za);
             DrawLine(f.xd, f.zc, f.ua, f.zc);
             if (step == 12) BlinkAxesOfViews(false);
             break;
         case 13:
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(f.ua, f.zb, f.uc, f.zb);
             DrawLine(f.ub, f.zb, f.ud, f.zb);
             [[fallthrough]];
         case 14:
-            UseThickPen(step == 13 ? 10 : 14);
+            Select(ThickPen(step == 13 ? 10 : 14));
             DrawLine(f.xb, f.zb, f.ua, f.zb);
             DrawLine(f.uc, f.zb, f.ud, f.zb);
             break;
         case 15:
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(f.ua, f.zd, f.uc, f.zd);
             DrawLine(f.ub, f.zd, f.ud, f.zd);
             [[fallthrough]];
         case 16:
-            UseThickPen(step == 15 ? 10 : 14);
+            Select(ThickPen(step == 15 ? 10 : 14));
             DrawLine(f.xa, f.zd, f.ua, f.zd);
             DrawLine(f.uc, f.zd, f.ud, f.zd);
             break;
         case 17:
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(f.xa, f.ze, f.xb, f.ze);
             DrawLine(f.xd, f.zf, f.xe, f.zf);
             [[fallthrough]];
         case 18:
-            UseThickPen(step == 17 ? 10 : 14);
+            Select(ThickPen(step == 17 ? 10 : 14));
             DrawLine(f.uc, f.ze, f.xa, f.ze);
             DrawLine(f.uc, f.zf, f.xd, f.zf);
             break;
         case 19: {
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(f.xa, f.ya, f.xb, f.ya);
             Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(f.xa, f.za, f.xa, f.ya);
             DrawLine(f.xb, f.za, f.xb, f.ya);
             DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
             DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
             DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
             DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
-            UseThickPen(9);
+            Select(ThickPen(9));
             DrawLine(f.ua, f.ya, f.ub, f.yb);
             const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
-            UseThinPen(0);
+            Select(ThinPen(0));
             Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
             SetTextColor(ScreenDC, 0);
             Italic(17, px + 85 * s, py - 49 * t, "прямая Монжа");
@@ -630,7 +630,7 @@ void Scene2Step(int step) {
             break;
         }
         case 20:
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(f.xa, f.za, f.xa, f.ya);
             DrawLine(f.xb, f.za, f.xb, f.ya);
             DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
@@ -643,20 +643,20 @@ void Scene2Step(int step) {
             break;
         case 22:
         case 23:
-            UseThickPen(step == 22 ? 10 : 14);
+            Select(ThickPen(step == 22 ? 10 : 14));
             DrawLine(f.xd, f.zd, f.xd, f.ya);
             DrawLine(f.xc, f.zc, f.xc, f.ya);
             if (step == 22) {
-                UseThickPen(12);
+                Select(ThickPen(12));
                 DrawLine(f.xd, f.ya, f.xd, f.yb);
                 DrawLine(f.xc, f.ya, f.xc, f.yb);
             }
             break;
         case 24:
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(f.xa, f.yc, f.xb, f.yc);
             DrawLine(f.xa, f.yd, f.xb, f.yd);
-            UseThickPen(10);
+            Select(ThickPen(10));
             Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
             Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
             break;
@@ -664,13 +664,13 @@ void Scene2Step(int step) {
             // The link pen of step 24 is still selected.
             DrawLine(f.xd, f.zd, f.xd, f.ya);
             DrawLine(f.xe, f.zf, f.xe, f.yc);
-            UseThickPen(14);
+            Select(ThickPen(14));
             DrawLine(f.xa, f.yc, f.xb, f.yc);
             DrawLine(f.xa, f.yd, f.xb, f.yd);
-            SelectSlot(220);
+            Select(DashedPen(12));
             DrawLine(f.xd, f.yc, f.xe, f.yc);
             DrawLine(f.xd, f.yd, f.xe, f.yd);
-            UseThickPen(12);
+            Select(ThickPen(12));
             DrawLine(f.xa, f.yc, f.xd, f.yc);
             DrawLine(f.xa, f.yd, f.xd, f.yd);
             DrawLine(f.xe, f.yc, f.xb, f.yc);
@@ -678,7 +678,7 @@ void Scene2Step(int step) {
             DrawLine(f.xe, f.yd, f.xe, f.yc);
             break;
         case 26:
-            UseThickPen(14);
+            Select(ThickPen(14));
             Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
             Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
             DrawLine(f.xd, f.zd, f.xd, f.ya);
@@ -815,7 +815,7 @@ void Page1_4_2() {
     PieceAfterText(body, Trunc(Lines[5].x * s), Lines[5].text, "П", sub, "1", 477 * t, 1);
     PieceAfterText(body, aroundX, around.text, "П", sub, "3", 477 * t, 1);
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "2", 497 * t, 1);
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double r = 3 * t;
     auto ring = [&](double x, double end) { return FitSpanInto(x, -r, r, end + s, end + 4 * s + 2 * r); };
     DrawCircle(ring(508 * s + BandShift(5, 0, -3, -4, 7), ninety), 475 * t, r);

@@ -20,7 +20,7 @@ void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb)
 }
 
 void AxisX() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     LabelFont(18, 0, 0);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
@@ -28,20 +28,20 @@ void AxisX() {
 }
 
 void Segments() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
 }
 
 // Hollow point circles: ThinPen 4 with the brush in force (white).
 void Circles() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     TwoViewMarks(1, 3);
     TwoViewMarks(2, 3);
 }
 
 void Links() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     TwoViewLink(1);
     TwoViewLink(2);
 }
@@ -59,14 +59,14 @@ void AxisRightAngle() { RightAngleMark(tx[1], OriginY, -1, -1, 12, -6, -6, 2); }
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
     const double t = Sy();
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
     if (eraseSign) AxisRightAngle();
     OriginY += dy;
     SetTextColor(ScreenDC, 0);
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
     AxisRightAngle();
     LabelFont(18, 0, 0);
@@ -92,19 +92,19 @@ void Sketch(bool withSegment) {
     QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
     QuadPts[6] = {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)};
     QuadPts[7] = {Trunc(tx[12]), Trunc(ty[12])};
-    UseThinPen(14);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
-    SelectSlot(24);
+    Select(BoxSideBrush);
     Polygon(ScreenDC, QuadPts.data() + 4, 4);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
         tx[21] = wx - 40 * s;
         ty[21] = wy - 20 * t;
         tx[22] = wx + 20 * s;
         ty[22] = wy - 55 * t;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(tx[21], ty[21], tx[22], ty[22]);
     }
     MarkWith(wx, wy, 2, 9, 9);
@@ -112,111 +112,134 @@ void Sketch(bool withSegment) {
 
 }  // namespace
 
-void Illustration1_5() {
-    if (StepIndex == 10) return;
-    const double s = Sx(), t = Sy();
-    switch (StepIndex) {
-        case 0:
-            SetCaption("   1.5  Эпюр  Монжа ");
-            OriginY = 300 * t;
-            SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
-            UseBrush(14);
-            SetTextColor(ScreenDC, 0);
-            AxisX();
-            Segments();
-            Circles();
-            PointLabels();
-            Page1_5_1();
-            break;
-        case 1:
-            tx[0] = 200 * s;
-            tx[3] = 320 * s;
-            ty[3] = OriginY + 120 * t;
-            Slope2 = 120 * t / (120 * s);
-            tx[11] = tx[0] + (ty[1] - OriginY) / Slope2;
-            tx[12] = tx[0] + (ty[2] - OriginY) / Slope2;
-            UseThinPen(0);
-            DrawLine(tx[0], OriginY, tx[3], ty[3]);
-            break;
-        case 2:
-            UseThinPen(10);
-            DrawLine(tx[1], ty[1], tx[11], ty[1]);
-            DrawLine(tx[2], ty[2], tx[12], ty[2]);
-            DrawLine(tx[1], tz[1], tx[11], tz[1]);
-            DrawLine(tx[2], tz[2], tx[12], tz[2]);
-            DrawLine(tx[11], tz[1], tx[11], ty[1]);
-            DrawLine(tx[12], tz[2], tx[12], ty[2]);
-            UseThickPen(4);
-            DrawLine(tx[11], tz[1], tx[12], tz[2]);
-            Circles();
-            Mark(tx[11], tz[1], 3);
-            Mark(tx[12], tz[2], 3);
-            Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
-            break;
-        case 3:
-            tx[1] += 70 * s;
-            tx[2] += 70 * s;
-            ClearScreen();
-            AxisX();
-            Links();
-            Segments();
-            Circles();
-            PointLabels();
-            Page1_5_2();
-            break;
-        case 4:
-            MoveAxis(-30 * t, false);
-            break;
-        case 5:
-            MoveAxis(50 * t, true);
-            break;
-        case 6:
-            tz[1] -= 100 * t;
-            tz[2] -= 100 * t;
-            // The drawing area, up to the page (which stands 10 units
-            // further left on tall screens).
-            WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
-            AxisX();
-            Links();
-            Segments();
-            Circles();
-            PointLabels();
-            Page1_5_3();
-            break;
-        case 7:
-            WorkX1 = 510 * s;
-            WorkY1 = 445 * t;
-            Length1 = 90;
-            Sketch(true);
-            Labels(14, 0, {{tx[11], ty[11], -12, -5, "X"}, {tx[12], ty[12], -3, 4, "Y"},
-                           {tx[13], ty[13], 4, 2, "Z"}});
-            Labels(14, 3, {{tx[21], ty[21], -15, -5, "A"}, {tx[22], ty[22], 5, -5, "B"}});
-            break;
-        case 8:
-            WorkX3 = WorkX1;
-            WorkY3 = WorkY1;
-            WorkX1 = 675 * s;
-            WorkY1 = 505 * t;
-            Sketch(false);
-            DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
-            Slope25 = (WorkY1 - WorkY3) / (WorkX1 - WorkX3);
-            DrawArrowHead(WorkX1, WorkY1, Slope25, 16, 0, 1);
-            break;
-        case 9:
-            OriginY = 320 * t;
-            SetPoints(160 * s, 260 * s, 70 * t, -80 * t, 100 * t, -150 * t);
-            ClearScreen();
-            Links();
-            Segments();
-            Circles();
-            PointLabels();
-            Page1_5_4();
-            break;
-        default:
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    const double s = Sx();
+    const double t = Sy();
+    SetCaption("   1.5  Эпюр  Монжа ");
+    OriginY = 300 * t;
+    SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
+    Select(ColorBrush(14));
+    SetTextColor(ScreenDC, 0);
+    AxisX();
+    Segments();
+    Circles();
+    PointLabels();
+    Page1_5_1();
 }
+
+void Step1() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[0] = 200 * s;
+    tx[3] = 320 * s;
+    ty[3] = OriginY + 120 * t;
+    Slope2 = 120 * t / (120 * s);
+    tx[11] = tx[0] + (ty[1] - OriginY) / Slope2;
+    tx[12] = tx[0] + (ty[2] - OriginY) / Slope2;
+    Select(ThinPen(0));
+    DrawLine(tx[0], OriginY, tx[3], ty[3]);
+}
+
+void Step2() {
+    Select(ThinPen(10));
+    DrawLine(tx[1], ty[1], tx[11], ty[1]);
+    DrawLine(tx[2], ty[2], tx[12], ty[2]);
+    DrawLine(tx[1], tz[1], tx[11], tz[1]);
+    DrawLine(tx[2], tz[2], tx[12], tz[2]);
+    DrawLine(tx[11], tz[1], tx[11], ty[1]);
+    DrawLine(tx[12], tz[2], tx[12], ty[2]);
+    Select(ThickPen(4));
+    DrawLine(tx[11], tz[1], tx[12], tz[2]);
+    Circles();
+    Mark(tx[11], tz[1], 3);
+    Mark(tx[12], tz[2], 3);
+    Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
+}
+
+void Step3() {
+    const double s = Sx();
+    tx[1] += 70 * s;
+    tx[2] += 70 * s;
+    ClearScreen();
+    AxisX();
+    Links();
+    Segments();
+    Circles();
+    PointLabels();
+    Page1_5_2();
+}
+
+void Step4() {
+    const double t = Sy();
+    MoveAxis(-30 * t, false);
+}
+
+void Step5() {
+    const double t = Sy();
+    MoveAxis(50 * t, true);
+}
+
+void Step6() {
+    const double s = Sx();
+    const double t = Sy();
+    tz[1] -= 100 * t;
+    tz[2] -= 100 * t;
+    // The drawing area, up to the page (which stands 10 units
+    // further left on tall screens).
+    WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
+    AxisX();
+    Links();
+    Segments();
+    Circles();
+    PointLabels();
+    Page1_5_3();
+}
+
+void Step7() {
+    const double s = Sx();
+    const double t = Sy();
+    WorkX1 = 510 * s;
+    WorkY1 = 445 * t;
+    Length1 = 90;
+    Sketch(true);
+    Labels(14, 0, {{tx[11], ty[11], -12, -5, "X"}, {tx[12], ty[12], -3, 4, "Y"},
+                   {tx[13], ty[13], 4, 2, "Z"}});
+    Labels(14, 3, {{tx[21], ty[21], -15, -5, "A"}, {tx[22], ty[22], 5, -5, "B"}});
+}
+
+void Step8() {
+    const double s = Sx();
+    const double t = Sy();
+    WorkX3 = WorkX1;
+    WorkY3 = WorkY1;
+    WorkX1 = 675 * s;
+    WorkY1 = 505 * t;
+    Sketch(false);
+    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+    Slope25 = (WorkY1 - WorkY3) / (WorkX1 - WorkX3);
+    DrawArrowHead(WorkX1, WorkY1, Slope25, 16, 0, 1);
+}
+
+void Step9() {
+    const double s = Sx();
+    const double t = Sy();
+    OriginY = 320 * t;
+    SetPoints(160 * s, 260 * s, 70 * t, -80 * t, 100 * t, -150 * t);
+    ClearScreen();
+    Links();
+    Segments();
+    Circles();
+    PointLabels();
+    Page1_5_4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration1_5() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 

@@ -25,11 +25,11 @@ void Mix(int to, int a, double wa, int b, double wb) {
 enum DotStyle { Open, Filled, Red };
 void UseDotStyle(DotStyle d) {
     if (d == Red) {
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
     } else {
-        UseThinPen(4);
-        UseBrush(d == Open ? 14 : 4);
+        Select(ThinPen(4));
+        Select(ColorBrush(d == Open ? 14 : 4));
     }
 }
 // Dots at the frontal then the horizontal projection of point i.
@@ -39,12 +39,12 @@ void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
 }
 
 void Links(std::initializer_list<int> points) {
-    UseThickPen(10);
+    Select(ThickPen(10));
     for (int i : points) TwoViewLink(i);
 }
 
 void Segment(int i, int j) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(tx[i], ty[i], tx[j], ty[j]);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
 }
@@ -67,180 +67,199 @@ void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
 // A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
 void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     const double s = Sx(), t = Sy();
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
 }
 
 }  // namespace
 
-void Illustration1_6() {
-    if (StepIndex == 14) return;
-    const double s = Sx(), t = Sy();
-    switch (StepIndex) {
-        case 0:
-            SetCaption("   1.6  Точка  и  отрезок");
-            OriginY = 300 * t;
-            Put(1, 35, 40, 70);
-            Put(2, 190, 160, 150);
-            Put(0, 150, 60, 170);
-            Links({1, 2, 0});
-            Segment(1, 2);
-            ProjectionDots(Open, {1, 2});
-            ProjectionDots(Filled, {0});
-            UseThinPen(0);
-            DrawLine(0, OriginY, 380 * s, OriginY);
-            ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
-                              {2, "B'", -6, 5, "B''", -10, -24},
-                              {0, "M '", -7, 5, "M ''", -10, -24}});
-            Page1_6_1();
-            break;
-        case 1:
-            Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            tx[3] = 110 * s;
-            ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
-            tz[3] = OriginY - 130 * t;
-            Links({3});
-            ProjectionDots(Filled, {3});
-            ProjectionLabels({{3, "N '", -14, 6, "N ''", -10, -24}});
-            break;
-        case 2:
-            Mix(4, 1, 0.8, 2, 0.2);
-            Links({4});
-            ProjectionDots(Open, {4});
-            ProjectionLabels({{4, "C'", 6, -20, "C''", -10, -24}});
-            break;
-        case 3:
-            Put(5, 280, 80, 60);
-            Put(6, 280, 180, 230);
-            Segment(5, 6);
-            ProjectionDots(Open, {5, 6});
-            ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
-            Page1_6_2();
-            break;
-        case 4:
-            Put(10, 280, 110, 128);
-            ProjectionDots(Filled, {10});
-            ProjectionLabels({{10, "F'", -23, -12, "F''", -27, -10}});
-            break;
-        case 5: {
-            Slope1 = 0.2;
-            const double r = (tz[5] - tz[6]) + 10 * t;
-            IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope1);
-            tx[7] = IsectBX;
-            ty[7] = IsectBY;
-            tx[13] = 0.5 * (tx[6] + tx[7]);
-            ty[13] = 0.5 * (ty[6] + ty[7]);
-            UseThickPen(2);
-            DrawLine(tx[6], ty[6], tx[7], ty[7]);
-            UseDotStyle(Open);
-            Dot(tx[6], ty[6]);
-            UseThinPen(0);
-            const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
-                                      tx[13] - 75 * s, ty[13] + 50 * t};
-            DrawPath(leader, 3);
-            Labels(17, 3, {{tx[13], ty[13], -75, 29, "|D''E''|"}});
-            break;
-        }
-        case 6:
-            UseThickPen(10);
-            DrawLine(tx[5], ty[5], tx[7], ty[7]);
-            UseDotStyle(Open);
-            Dot(tx[5], ty[5]);
-            break;
-        case 7: {
-            Slope25 = (tz[5] - tz[10]) / (tz[5] - tz[6]);
-            const double k = Slope25;
-            tx[8] = k * tx[6] + (1 - k) * tx[7];
-            ty[8] = k * ty[6] + (1 - k) * ty[7];
-            tx[11] = 0.5 * (tx[8] + tx[6]);
-            ty[11] = 0.5 * (ty[8] + ty[6]);
-            tx[12] = 0.5 * (tx[8] + tx[7]);
-            ty[12] = 0.5 * (ty[8] + ty[7]);
-            tz[11] = 0.5 * (tz[10] + tz[6]);
-            tz[12] = 0.5 * (tz[10] + tz[5]);
-            UseDotStyle(Filled);
-            Dot(tx[8], ty[8]);
-            Stroke(tx[12], ty[12], -2, -7, 2, 7);
-            Stroke(tx[11], ty[11], -2, -7, 2, 7);
-            Stroke(tx[11], ty[11], -8, -9, -5, 4);
-            Stroke(tx[5], tz[12], -8, -3, 8, 3);
-            Stroke(tx[5], tz[11], -8, -3, 8, 3);
-            Stroke(tx[5], tz[11], -8, 3, 8, 9);
-            break;
-        }
-        case 8:
-            Slope2 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
-            ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
-            UseThickPen(10);
-            DrawLine(tx[8], ty[8], tx[5], ty[9]);
-            UseDotStyle(Red);
-            Dot(tx[5], ty[9]);
-            UseDotStyle(Filled);
-            Dot(tx[8], ty[8]);
-            break;
-        case 9:
-            ClearScreen();
-            Put(5, 120, 190, 60);
-            Put(6, 120, 70, 230);
-            Put(10, 120, 100, 100);
-            Mix(11, 5, 0.5, 6, 0.5);
-            Segment(5, 6);
-            ProjectionDots(Open, {5, 6, 11});
-            ProjectionDots(Red, {10});
-            ProjectionLabels({{5, "A'", -6, 5, "A''", -10, 5},
-                              {6, "B'", -6, -24, "B''", -10, -24},
-                              {10, "C'", -24, -12, "C''", -28, -12},
-                              {11, "D'", -24, -12, "D''", -28, -12}});
-            Page1_6_3();
-            break;
-        case 10:
-            Mix(12, 5, 0.65, 6, 0.35);
-            ProjectionDots(Filled, {12});
-            ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
-            Page1_6_4();
-            break;
-        case 11:
-            tx[20] = tx[5] + 30 * s;
-            ty[20] = ty[6] - 20 * t;
-            IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
-            tx[21] = IsectBX;
-            ty[21] = IsectBY;
-            UseThinPen(0);
-            DrawLine(tx[20], ty[20], tx[21], ty[21]);
-            break;
-        case 12:
-            // A device y difference added to a device x: the line runs at 45
-            // degrees on the screen.
-            tx[25] = tx[20] + (ty[5] - ty[20]);
-            tx[26] = tx[20] + (ty[6] - ty[20]);
-            UseThickPen(10);
-            MongeLink(5, tx[25]);
-            MongeLink(6, tx[26]);
-            UseThickPen(4);
-            DrawLine(tx[25], tz[5], tx[26], tz[6]);
-            UseDotStyle(Open);
-            Dot(tx[25], tz[5]);
-            UseDotStyle(Open);
-            Dot(tx[26], tz[6]);
-            ProjectionDots(Open, {5, 6});
-            SetTextColor(ScreenDC, 0);
-            Labels(20, 3, {{tx[25], tz[5], 10, -15, "A'''"}, {tx[26], tz[6], 10, -15, "B'''"}});
-            break;
-        case 13:
-            tx[22] = tx[20] + (ty[12] - ty[20]);
-            UseThickPen(10);
-            MongeLink(12, tx[22]);
-            UseDotStyle(Filled);
-            Dot(tx[22], tz[12]);
-            ProjectionDots(Filled, {12});
-            Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
-            Page1_6_5();
-            break;
-        default:
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    const double s = Sx();
+    const double t = Sy();
+    SetCaption("   1.6  Точка  и  отрезок");
+    OriginY = 300 * t;
+    Put(1, 35, 40, 70);
+    Put(2, 190, 160, 150);
+    Put(0, 150, 60, 170);
+    Links({1, 2, 0});
+    Segment(1, 2);
+    ProjectionDots(Open, {1, 2});
+    ProjectionDots(Filled, {0});
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, 380 * s, OriginY);
+    ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
+                      {2, "B'", -6, 5, "B''", -10, -24},
+                      {0, "M '", -7, 5, "M ''", -10, -24}});
+    Page1_6_1();
 }
+
+void Step1() {
+    const double s = Sx();
+    const double t = Sy();
+    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[3] = 110 * s;
+    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
+    tz[3] = OriginY - 130 * t;
+    Links({3});
+    ProjectionDots(Filled, {3});
+    ProjectionLabels({{3, "N '", -14, 6, "N ''", -10, -24}});
+}
+
+void Step2() {
+    Mix(4, 1, 0.8, 2, 0.2);
+    Links({4});
+    ProjectionDots(Open, {4});
+    ProjectionLabels({{4, "C'", 6, -20, "C''", -10, -24}});
+}
+
+void Step3() {
+    Put(5, 280, 80, 60);
+    Put(6, 280, 180, 230);
+    Segment(5, 6);
+    ProjectionDots(Open, {5, 6});
+    ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
+    Page1_6_2();
+}
+
+void Step4() {
+    Put(10, 280, 110, 128);
+    ProjectionDots(Filled, {10});
+    ProjectionLabels({{10, "F'", -23, -12, "F''", -27, -10}});
+}
+
+void Step5() {
+    const double s = Sx();
+    const double t = Sy();
+    Slope1 = 0.2;
+    const double r = (tz[5] - tz[6]) + 10 * t;
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope1);
+    tx[7] = IsectBX;
+    ty[7] = IsectBY;
+    tx[13] = 0.5 * (tx[6] + tx[7]);
+    ty[13] = 0.5 * (ty[6] + ty[7]);
+    Select(ThickPen(2));
+    DrawLine(tx[6], ty[6], tx[7], ty[7]);
+    UseDotStyle(Open);
+    Dot(tx[6], ty[6]);
+    Select(ThinPen(0));
+    const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
+                              tx[13] - 75 * s, ty[13] + 50 * t};
+    DrawPath(leader, 3);
+    Labels(17, 3, {{tx[13], ty[13], -75, 29, "|D''E''|"}});
+}
+
+void Step6() {
+    Select(ThickPen(10));
+    DrawLine(tx[5], ty[5], tx[7], ty[7]);
+    UseDotStyle(Open);
+    Dot(tx[5], ty[5]);
+}
+
+void Step7() {
+    Slope25 = (tz[5] - tz[10]) / (tz[5] - tz[6]);
+    const double k = Slope25;
+    tx[8] = k * tx[6] + (1 - k) * tx[7];
+    ty[8] = k * ty[6] + (1 - k) * ty[7];
+    tx[11] = 0.5 * (tx[8] + tx[6]);
+    ty[11] = 0.5 * (ty[8] + ty[6]);
+    tx[12] = 0.5 * (tx[8] + tx[7]);
+    ty[12] = 0.5 * (ty[8] + ty[7]);
+    tz[11] = 0.5 * (tz[10] + tz[6]);
+    tz[12] = 0.5 * (tz[10] + tz[5]);
+    UseDotStyle(Filled);
+    Dot(tx[8], ty[8]);
+    Stroke(tx[12], ty[12], -2, -7, 2, 7);
+    Stroke(tx[11], ty[11], -2, -7, 2, 7);
+    Stroke(tx[11], ty[11], -8, -9, -5, 4);
+    Stroke(tx[5], tz[12], -8, -3, 8, 3);
+    Stroke(tx[5], tz[11], -8, -3, 8, 3);
+    Stroke(tx[5], tz[11], -8, 3, 8, 9);
+}
+
+void Step8() {
+    Slope2 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
+    ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
+    Select(ThickPen(10));
+    DrawLine(tx[8], ty[8], tx[5], ty[9]);
+    UseDotStyle(Red);
+    Dot(tx[5], ty[9]);
+    UseDotStyle(Filled);
+    Dot(tx[8], ty[8]);
+}
+
+void Step9() {
+    ClearScreen();
+    Put(5, 120, 190, 60);
+    Put(6, 120, 70, 230);
+    Put(10, 120, 100, 100);
+    Mix(11, 5, 0.5, 6, 0.5);
+    Segment(5, 6);
+    ProjectionDots(Open, {5, 6, 11});
+    ProjectionDots(Red, {10});
+    ProjectionLabels({{5, "A'", -6, 5, "A''", -10, 5},
+                      {6, "B'", -6, -24, "B''", -10, -24},
+                      {10, "C'", -24, -12, "C''", -28, -12},
+                      {11, "D'", -24, -12, "D''", -28, -12}});
+    Page1_6_3();
+}
+
+void Step10() {
+    Mix(12, 5, 0.65, 6, 0.35);
+    ProjectionDots(Filled, {12});
+    ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
+    Page1_6_4();
+}
+
+void Step11() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[20] = tx[5] + 30 * s;
+    ty[20] = ty[6] - 20 * t;
+    IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
+    tx[21] = IsectBX;
+    ty[21] = IsectBY;
+    Select(ThinPen(0));
+    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+}
+
+void Step12() {
+    // A device y difference added to a device x: the line runs at 45
+    // degrees on the screen.
+    tx[25] = tx[20] + (ty[5] - ty[20]);
+    tx[26] = tx[20] + (ty[6] - ty[20]);
+    Select(ThickPen(10));
+    MongeLink(5, tx[25]);
+    MongeLink(6, tx[26]);
+    Select(ThickPen(4));
+    DrawLine(tx[25], tz[5], tx[26], tz[6]);
+    UseDotStyle(Open);
+    Dot(tx[25], tz[5]);
+    UseDotStyle(Open);
+    Dot(tx[26], tz[6]);
+    ProjectionDots(Open, {5, 6});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 3, {{tx[25], tz[5], 10, -15, "A'''"}, {tx[26], tz[6], 10, -15, "B'''"}});
+}
+
+void Step13() {
+    tx[22] = tx[20] + (ty[12] - ty[20]);
+    Select(ThickPen(10));
+    MongeLink(12, tx[22]);
+    UseDotStyle(Filled);
+    Dot(tx[22], tz[12]);
+    ProjectionDots(Filled, {12});
+    Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
+    Page1_6_5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13};
+
+}  // namespace
+
+void Illustration1_6() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 

@@ -34,24 +34,24 @@ void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), Sc
 
 // The axis X from x 0 to x end (design), black.
 void AxisX(double end) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, O(), end * Sx(), O());
 }
 
 void RolePen(int role) {
     switch (role) {
-        case 'p': UseThickPen(4); break;    // projections
-        case 'l': UseThickPen(10); break;   // linking lines
-        case 'k': UseThinPen(10); break;    // thin linking lines
-        case 'm': UseThickPen(13); break;   // extensions being built
-        case 'w': UseThickPen(14); break;   // erasing
-        case 'd': SelectSlot(220); break;   // invisible parts
-        case 'u': SelectSlot(229); break;   // invisible parts being built
-        default: UseThinPen(0); break;      // axes and Monge's lines
+        case 'p': Select(ThickPen(4)); break;    // projections
+        case 'l': Select(ThickPen(10)); break;   // linking lines
+        case 'k': Select(ThinPen(10)); break;    // thin linking lines
+        case 'm': Select(ThickPen(13)); break;   // extensions being built
+        case 'w': Select(ThickPen(14)); break;   // erasing
+        case 'd': Select(DashedPen(12)); break;   // invisible parts
+        case 'u': Select(DashedPen(5)); break;   // invisible parts being built
+        default: Select(ThinPen(0)); break;      // axes and Monge's lines
     }
 }
 
-// Point marks are Dots: hollow in the point pen on white (185, 85), given
+// Point marks are Dots: hollow in the point pen on white (ThinPen(4), ColorBrush(14)), given
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
@@ -77,7 +77,7 @@ void ProfileLineAB() {
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
     PointNames(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
                        {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
 }
@@ -111,450 +111,506 @@ void SectionVII_Labels() {
 
 }  // namespace
 
-void Illustration1_7() {
-    if (StepIndex == 36) return;
-    const double s = Sx(), t = Sy();
-    switch (StepIndex) {
-        // ------------------------------------------------------------ I
-        case 0:
-            SetCaption("   1.7  Прямые  на  эпюре");
-            OriginY = 300 * t;
-            Put(1, 40, 40, -90);
-            Put(2, 300, 170, -140);
-            PointsAB();
-            RolePen('l');
-            TwoViewLink(11);
-            TwoViewLink(12);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[1], tz[1], tx[2], tz[2]);
-            Dots(185, 85, {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
-            PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
-                               {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
-            Page1_7_1();
-            break;
-        // ----------------------------------------------------------- II
-        case 1:
-            ClearArea();
-            Put(1, 140, 40, -30);
-            Put(2, 140, 170, -220);
-            PointsAB();
-            ProfileLineAB();
-            break;
-        case 2:
-            tx[20] = tx[1] + 30 * s;
-            ty[20] = ty[1] - 20 * t;
-            IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
-            tx[21] = IsectBX;
-            ty[21] = IsectBY;
-            RolePen(0);
-            DrawLine(tx[20], ty[20], tx[21], ty[21]);
-            break;
-        case 3:
-            tx[21] = tx[20] + (ty[11] - ty[20]) * s / t;
-            tx[22] = tx[20] + (ty[12] - ty[20]) * s / t;
-            tx[23] = tx[21] + 0.1 * (tx[21] - tx[22]);
-            tz[23] = tz[11] + 0.1 * (tz[11] - tz[12]);
-            tx[24] = tx[22] + 0.1 * (tx[22] - tx[21]);
-            tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
-            ProfileProjectionsAB();
-            RolePen('p');
-            DrawLine(tx[23], tz[23], tx[24], tz[24]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
-                           {tx[12], ty[12]}, {tx[12], tz[12]}});
-            PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
-            break;
-        // ---------------------------------------------------------- III
-        case 4:
-            ClearArea();
-            Put(1, 50, 70, -170);
-            Put(2, 320, 150, -40);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(80 * s, tz[1], 300 * s, tz[2]);
-            Name(22, 125, -165, "a''");
-            Name(22, 90, 90, "a'");
-            Page1_7_2();
-            break;
-        case 5:
-            Slope2 = (tz[2] - tz[1]) / (300 * s - 80 * s);
-            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            for (int i = 3; i <= 4; ++i) {
-                tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
-                ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
-                tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
-            }
-            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}});
-            PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
-            break;
-        case 6:
-            RolePen('l');
-            TwoViewLink(3);
-            TwoViewLink(4);
-            Dots(185, 85, {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
-            PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
-            break;
-        // ----------------------------------------------------------- IV
-        case 7:
-            ClearArea();
-            Put(1, 150, 70, -170);
-            Put(2, 150, 170, -40);
-            AxisX(380);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[1], tz[1], tx[2], tz[2]);
-            Name(22, 155, -150, "a''");
-            Name(22, 155, 90, "a'");
-            Page1_7_3();
-            break;
-        case 8:
-            Put(0, 150, 140, -70);
-            UseThinPen(0);
-            Mark(tx[0], ty[0], 3);
-            Mark(tx[0], tz[0], 3);
-            PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
-            break;
-        // ------------------------------------------------------------ V
-        case 9:
-            ClearScreen();
-            Put(1, 20, 150, 0);
-            Put(2, 210, 70, 0);
-            Put(3, 40, 0, -100);
-            Put(4, 180, 0, -40);
-            Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            AxisX(390);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[3], tz[3], tx[4], tz[4]);
-            Name(22, 70, -112, "a''");
-            Name(22, 50, 138, "a'");
-            LabelFont(20, 0, 0);
-            TextAt(Trunc(15 * s), Trunc(O() - 22 * t), "X");
-            ReleaseFont();
-            Page1_7_4();
-            break;
-        case 10:
-            tx[5] = XAt(tx[3], tz[3], Slope2, O());
-            ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
-            RolePen('m');
-            DrawLine(tx[4], tz[4], tx[5], O());
-            Dots(185, 85, {{tx[5], O()}});
-            PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
-            Page1_7_5();
-            break;
-        case 11:
-            RolePen('l');
-            DrawLine(tx[5], O(), tx[5], ty[5]);
-            RolePen('m');
-            DrawLine(tx[2], ty[2], tx[5], ty[5]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
-            PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
-            break;
-        case 12:
-            tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
-            tz[6] = O() + 0.4 * (O() - tz[4]);
-            tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
-            ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
-            RolePen('p');
-            DrawLine(tx[2], ty[2], tx[5], ty[5]);
-            DrawLine(tx[4], tz[4], tx[5], O());
-            RolePen('d');
-            DrawLine(tx[5], ty[5], tx[7], ty[7]);
-            DrawLine(tx[5], O(), tx[6], tz[6]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
-            Page1_7_6();
-            break;
-        case 13:
-            tx[10] = XAt(tx[1], ty[1], Slope3, O());
-            tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
-            RolePen('w');
-            DrawLine(tx[5], ty[5], tx[7], ty[7]);
-            RolePen('d');
-            DrawLine(tx[5], ty[5], tx[10], O());
-            Dots(185, 85, {{tx[5], ty[5]}, {tx[10], O()}});
-            PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
-            break;
-        case 14:
-            RolePen('w');
-            DrawLine(tx[5], O(), tx[6], tz[6]);
-            RolePen('l');
-            DrawLine(tx[10], O(), tx[10], tz[10]);
-            RolePen('d');
-            DrawLine(tx[5], O(), tx[10], tz[10]);
-            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
-            PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
-            break;
-        // ----------------------------------------------------------- VI
-        case 15:
-            ClearArea();
-            Put(1, 10, 190, 0);
-            Put(2, 250, 40, 0);
-            Put(3, 100, 0, -40);
-            Put(4, 350, 0, -270);
-            Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-            Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            AxisX(390);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[3], tz[3], tx[4], tz[4]);
-            Name(22, 200, -130, "b''");
-            Name(22, 160, 100, "b'");
-            break;
-        case 16:
-            tx[5] = XAt(tx[3], tz[3], Slope2, O());
-            ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
-            tx[6] = 5 * s;
-            ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
-            tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
-            RolePen('m');
-            DrawLine(tx[3], tz[3], tx[5], O());
-            RolePen('u');
-            DrawLine(tx[5], O(), tx[6], tz[6]);
-            Dots(185, 85, {{tx[5], O()}});
-            PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
-            break;
-        case 17:
-            RolePen('l');
-            DrawLine(tx[5], O(), tx[5], ty[5]);
-            RolePen('w');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            RolePen('p');
-            DrawLine(tx[5], ty[5], tx[2], ty[2]);
-            RolePen('u');
-            DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}});
-            PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
-            break;
-        case 18:
-            tx[10] = XAt(tx[1], ty[1], Slope3, O());
-            tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
-            tx[7] = tx[10] + 50 * s;
-            ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
-            tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
-            RolePen('m');
-            DrawLine(tx[2], ty[2], tx[10], O());
-            RolePen('u');
-            DrawLine(tx[10], O(), tx[7], ty[7]);
-            Dots(185, 85, {{tx[10], O()}});
-            PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
-            break;
-        case 19:
-            RolePen('w');
-            DrawLine(tx[3], tz[3], tx[4], tz[4]);
-            RolePen('p');
-            DrawLine(tx[3], tz[3], tx[10], tz[10]);
-            RolePen('u');
-            DrawLine(tx[10], tz[10], tx[7], tz[7]);
-            RolePen('l');
-            DrawLine(tx[10], O(), tx[10], tz[10]);
-            Dots(185, 85, {{tx[5], O()}, {tx[10], tz[10]}});
-            PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
-            break;
-        case 20:
-            ClearArea();
-            AxisX(390);
-            RolePen('p');
-            DrawLine(tx[5], O(), tx[10], tz[10]);
-            DrawLine(tx[5], ty[5], tx[10], O());
-            RolePen('d');
-            DrawLine(tx[5], O(), tx[6], tz[6]);
-            DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            DrawLine(tx[10], O(), tx[7], ty[7]);
-            DrawLine(tx[10], tz[10], tx[7], tz[7]);
-            Dots(185, 85, {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
-            PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
-                               {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
-            break;
-        // ---------------------------------------------------------- VII
-        case 21:
-            ClearScreen();
-            OriginX = 220 * s;
-            Put(1, 10, -15, -270);
-            Put(2, 290, 130, 10);
-            Mix(30, 1, 0.5, 2, 0.5);
-            Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-            Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-            AxisX(390);
-            DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[2], ty[2]);
-            DrawLine(tx[1], tz[1], tx[2], tz[2]);
-            PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
-            Page1_7_7();
-            break;
-        case 22:
-            tx[11] = XAt(tx[1], ty[1], Slope2, O());
-            tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
-            RolePen('l');
-            DrawLine(tx[11], O(), tx[11], tz[11]);
-            Dots(185, 85, {{tx[11], tz[11]}, {tx[11], O()}});
-            PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
-            PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
-            break;
-        case 23:
-            tx[12] = OriginX;
-            ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
-            tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
-            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}});
-            PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
-            break;
-        case 24:
-            tx[13] = XAt(tx[1], tz[1], Slope3, O());
-            ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
-            RolePen('l');
-            DrawLine(tx[13], O(), tx[13], ty[13]);
-            Dots(185, 85, {{tx[13], O()}, {tx[13], ty[13]}});
-            PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
-            PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
-            break;
-        case 25:
-            tx[20] = 370 * s;
-            ty[20] = O() + 150 * t;
-            Slope25 = (ty[20] - O()) / (tx[20] - OriginX);
-            IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
-            tx[14] = LineIsectX;
-            RolePen(0);
-            DrawLine(OriginX, O(), tx[20], ty[20]);
-            RolePen('k');
-            MongeLink(12, tx[14]);
-            Dots(185, 85, {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
-            PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
-            break;
-        case 26: {
-            IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
-            tx[15] = LineIsectX;
-            RolePen('l');
-            const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
-            DrawPath(path, 3);
-            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}});
-            PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
-            break;
-        }
-        case 27:
-            tx[35] = 0.5 * (tx[14] + OriginX);
-            tz[35] = 0.5 * (tz[12] + tz[11]);
-            RolePen('l');
-            DrawLine(tx[11], tz[11], OriginX, tz[11]);
-            RolePen('p');
-            DrawLine(tx[15], O(), OriginX, tz[11]);
-            Dots(185, 85, {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
-            PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
-                               {OriginX, tz[11], 5, -24, "F'''"}});
-            break;
-        case 28: {
-            ClearArea();
-            Slope4 = (tz[12] - tz[11]) / (tx[14] - OriginX);
-            tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
-            tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
-            AxisX(390);
-            DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
-            DrawLine(OriginX, O(), tx[20], ty[20]);
-            RolePen('p');
-            DrawLine(tx[11], O(), OriginX, ty[12]);
-            DrawLine(tx[11], tz[11], OriginX, tz[12]);
-            DrawLine(tx[14], tz[12], OriginX, tz[11]);
-            RolePen('d');
-            DrawLine(tx[1], ty[1], tx[11], O());
-            DrawLine(OriginX, ty[12], tx[2], ty[2]);
-            DrawLine(tx[1], tz[1], tx[11], tz[11]);
-            DrawLine(OriginX, tz[12], tx[2], tz[2]);
-            DrawLine(tx[14], tz[12], tx[32], tz[2]);
-            DrawLine(OriginX, tz[11], tx[31], tz[1]);
-            RolePen('k');
-            DrawLine(tx[11], tz[11], OriginX, tz[11]);
-            const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
-            DrawPath(g, 3);
-            MongeLink(12, tx[14]);
-            DrawLine(tx[13], O(), tx[13], ty[13]);
-            DrawLine(tx[11], O(), tx[11], tz[11]);
-            Dots(185, 85, {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
-                           {OriginX, ty[12]}});
-            Dots(190, 80, {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
-            PointNames(20, 3,
-                       {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
-                        {tx[14], tz[12], -2, -25, "P''' = P"}},
-                       255);
-            SectionVII_Labels();
-            break;
-        }
-        // --------------------------------------------------------- VIII
-        case 29:
-            ClearScreen();
-            Put(1, 100, 170, -30);
-            Put(2, 100, 40, -200);
-            PointsAB();
-            AxisX(390);
-            ProfileLineAB();
-            Page1_7_8();
-            break;
-        case 30:
-            tx[5] = 160 * s;
-            ty[5] = O();
-            tx[6] = 370 * s;
-            ty[6] = O() + 210 * t;
-            Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
-            RolePen(0);
-            DrawLine(tx[5], ty[5], tx[6], ty[6]);
-            break;
-        case 31:
-            tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
-            tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
-            ProfileProjectionsAB();
-            RolePen('p');
-            DrawLine(tx[21], tz[11], tx[22], tz[12]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
-                           {tx[12], ty[12]}, {tx[12], tz[12]}});
-            PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
-            break;
-        case 32:
-            RolePen(0);
-            DrawLine(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
-            break;
-        case 33:
-            Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
-            tx[25] = XAt(tx[21], tz[11], Slope4, O());
-            tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
-            RolePen('p');
-            DrawLine(tx[25], O(), tx[5], tz[26]);
-            Dots(185, 85, {{tx[21], tz[11]}, {tx[22], tz[12]}});
-            Dots(190, 85, {{tx[5], tz[26]}, {tx[25], O()}});
-            PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
-            break;
-        case 34:
-            RolePen('l');
-            DrawLine(tx[5], tz[26], tx[1], tz[26]);
-            RolePen('p');
-            DrawLine(tx[2], tz[2], tx[1], tz[26]);
-            DrawLine(tx[2], ty[2], tx[1], O());
-            RolePen('d');
-            DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-            Dots(190, 85, {{tx[5], tz[26]}, {tx[1], O()}});
-            Dots(190, 80, {{tx[1], tz[26]}});
-            PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
-            PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
-            break;
-        case 35: {
-            ty[25] = O() + (tx[25] - tx[5]) * Slope1;
-            RolePen('l');
-            const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
-            DrawPath(path, 3);
-            RolePen('p');
-            DrawLine(tx[1], ty[1], tx[1], ty[25]);
-            DrawLine(tx[1], tz[1], tx[1], O());
-            RolePen('d');
-            DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
-            Dots(190, 80, {{tx[1], ty[25]}});
-            Dots(190, 85, {{tx[25], O()}, {tx[1], O()}});
-            PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
-            PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
-            break;
-        }
-        default:
-            break;
-    }
-    ++StepIndex;
+namespace {
+
+// ------------------------------------------------------------ I
+void Step0() {
+    const double t = Sy();
+    SetCaption("   1.7  Прямые  на  эпюре");
+    OriginY = 300 * t;
+    Put(1, 40, 40, -90);
+    Put(2, 300, 170, -140);
+    PointsAB();
+    RolePen('l');
+    TwoViewLink(11);
+    TwoViewLink(12);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
+    PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
+                       {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
+    Page1_7_1();
 }
+
+// ----------------------------------------------------------- II
+void Step1() {
+    ClearArea();
+    Put(1, 140, 40, -30);
+    Put(2, 140, 170, -220);
+    PointsAB();
+    ProfileLineAB();
+}
+
+void Step2() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[20] = tx[1] + 30 * s;
+    ty[20] = ty[1] - 20 * t;
+    IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
+    tx[21] = IsectBX;
+    ty[21] = IsectBY;
+    RolePen(0);
+    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+}
+
+void Step3() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[21] = tx[20] + (ty[11] - ty[20]) * s / t;
+    tx[22] = tx[20] + (ty[12] - ty[20]) * s / t;
+    tx[23] = tx[21] + 0.1 * (tx[21] - tx[22]);
+    tz[23] = tz[11] + 0.1 * (tz[11] - tz[12]);
+    tx[24] = tx[22] + 0.1 * (tx[22] - tx[21]);
+    tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
+    ProfileProjectionsAB();
+    RolePen('p');
+    DrawLine(tx[23], tz[23], tx[24], tz[24]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                   {tx[12], ty[12]}, {tx[12], tz[12]}});
+    PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+}
+
+// ---------------------------------------------------------- III
+void Step4() {
+    const double s = Sx();
+    ClearArea();
+    Put(1, 50, 70, -170);
+    Put(2, 320, 150, -40);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(80 * s, tz[1], 300 * s, tz[2]);
+    Name(22, 125, -165, "a''");
+    Name(22, 90, 90, "a'");
+    Page1_7_2();
+}
+
+void Step5() {
+    const double s = Sx();
+    Slope2 = (tz[2] - tz[1]) / (300 * s - 80 * s);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    for (int i = 3; i <= 4; ++i) {
+        tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
+        ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
+        tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
+    }
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}});
+    PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
+}
+
+void Step6() {
+    RolePen('l');
+    TwoViewLink(3);
+    TwoViewLink(4);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
+    PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
+}
+
+// ----------------------------------------------------------- IV
+void Step7() {
+    ClearArea();
+    Put(1, 150, 70, -170);
+    Put(2, 150, 170, -40);
+    AxisX(380);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    Name(22, 155, -150, "a''");
+    Name(22, 155, 90, "a'");
+    Page1_7_3();
+}
+
+void Step8() {
+    Put(0, 150, 140, -70);
+    Select(ThinPen(0));
+    Mark(tx[0], ty[0], 3);
+    Mark(tx[0], tz[0], 3);
+    PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
+}
+
+// ------------------------------------------------------------ V
+void Step9() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    Put(1, 20, 150, 0);
+    Put(2, 210, 70, 0);
+    Put(3, 40, 0, -100);
+    Put(4, 180, 0, -40);
+    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    AxisX(390);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    Name(22, 70, -112, "a''");
+    Name(22, 50, 138, "a'");
+    LabelFont(20, 0, 0);
+    TextAt(Trunc(15 * s), Trunc(O() - 22 * t), "X");
+    ReleaseFont();
+    Page1_7_4();
+}
+
+void Step10() {
+    tx[5] = XAt(tx[3], tz[3], Slope2, O());
+    ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+    RolePen('m');
+    DrawLine(tx[4], tz[4], tx[5], O());
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
+    PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
+    Page1_7_5();
+}
+
+void Step11() {
+    RolePen('l');
+    DrawLine(tx[5], O(), tx[5], ty[5]);
+    RolePen('m');
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
+    PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+}
+
+void Step12() {
+    tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
+    tz[6] = O() + 0.4 * (O() - tz[4]);
+    tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
+    ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
+    RolePen('p');
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    DrawLine(tx[4], tz[4], tx[5], O());
+    RolePen('d');
+    DrawLine(tx[5], ty[5], tx[7], ty[7]);
+    DrawLine(tx[5], O(), tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
+    Page1_7_6();
+}
+
+void Step13() {
+    tx[10] = XAt(tx[1], ty[1], Slope3, O());
+    tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+    RolePen('w');
+    DrawLine(tx[5], ty[5], tx[7], ty[7]);
+    RolePen('d');
+    DrawLine(tx[5], ty[5], tx[10], O());
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[5]}, {tx[10], O()}});
+    PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
+}
+
+void Step14() {
+    RolePen('w');
+    DrawLine(tx[5], O(), tx[6], tz[6]);
+    RolePen('l');
+    DrawLine(tx[10], O(), tx[10], tz[10]);
+    RolePen('d');
+    DrawLine(tx[5], O(), tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
+    PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
+}
+
+// ----------------------------------------------------------- VI
+void Step15() {
+    ClearArea();
+    Put(1, 10, 190, 0);
+    Put(2, 250, 40, 0);
+    Put(3, 100, 0, -40);
+    Put(4, 350, 0, -270);
+    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    AxisX(390);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    Name(22, 200, -130, "b''");
+    Name(22, 160, 100, "b'");
+}
+
+void Step16() {
+    const double s = Sx();
+    tx[5] = XAt(tx[3], tz[3], Slope2, O());
+    ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+    tx[6] = 5 * s;
+    ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
+    tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
+    RolePen('m');
+    DrawLine(tx[3], tz[3], tx[5], O());
+    RolePen('u');
+    DrawLine(tx[5], O(), tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
+    PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
+}
+
+void Step17() {
+    RolePen('l');
+    DrawLine(tx[5], O(), tx[5], ty[5]);
+    RolePen('w');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    RolePen('p');
+    DrawLine(tx[5], ty[5], tx[2], ty[2]);
+    RolePen('u');
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
+    PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+}
+
+void Step18() {
+    const double s = Sx();
+    tx[10] = XAt(tx[1], ty[1], Slope3, O());
+    tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+    tx[7] = tx[10] + 50 * s;
+    ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
+    tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
+    RolePen('m');
+    DrawLine(tx[2], ty[2], tx[10], O());
+    RolePen('u');
+    DrawLine(tx[10], O(), tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], O()}});
+    PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
+}
+
+void Step19() {
+    RolePen('w');
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    RolePen('p');
+    DrawLine(tx[3], tz[3], tx[10], tz[10]);
+    RolePen('u');
+    DrawLine(tx[10], tz[10], tx[7], tz[7]);
+    RolePen('l');
+    DrawLine(tx[10], O(), tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
+    PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
+}
+
+void Step20() {
+    ClearArea();
+    AxisX(390);
+    RolePen('p');
+    DrawLine(tx[5], O(), tx[10], tz[10]);
+    DrawLine(tx[5], ty[5], tx[10], O());
+    RolePen('d');
+    DrawLine(tx[5], O(), tx[6], tz[6]);
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    DrawLine(tx[10], O(), tx[7], ty[7]);
+    DrawLine(tx[10], tz[10], tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
+    PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
+                       {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
+}
+
+// ---------------------------------------------------------- VII
+void Step21() {
+    const double s = Sx();
+    const double t = Sy();
+    ClearScreen();
+    OriginX = 220 * s;
+    Put(1, 10, -15, -270);
+    Put(2, 290, 130, 10);
+    Mix(30, 1, 0.5, 2, 0.5);
+    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    AxisX(390);
+    DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
+    Page1_7_7();
+}
+
+void Step22() {
+    tx[11] = XAt(tx[1], ty[1], Slope2, O());
+    tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
+    RolePen('l');
+    DrawLine(tx[11], O(), tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], O()}});
+    PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
+    PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
+}
+
+void Step23() {
+    tx[12] = OriginX;
+    ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
+    tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
+    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}});
+    PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
+}
+
+void Step24() {
+    tx[13] = XAt(tx[1], tz[1], Slope3, O());
+    ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
+    RolePen('l');
+    DrawLine(tx[13], O(), tx[13], ty[13]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[13], ty[13]}});
+    PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
+    PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
+}
+
+void Step25() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[20] = 370 * s;
+    ty[20] = O() + 150 * t;
+    Slope25 = (ty[20] - O()) / (tx[20] - OriginX);
+    IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
+    tx[14] = LineIsectX;
+    RolePen(0);
+    DrawLine(OriginX, O(), tx[20], ty[20]);
+    RolePen('k');
+    MongeLink(12, tx[14]);
+    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
+    PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
+}
+
+void Step26() {
+    IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
+    tx[15] = LineIsectX;
+    RolePen('l');
+    const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+    DrawPath(path, 3);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}});
+    PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
+}
+
+void Step27() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[35] = 0.5 * (tx[14] + OriginX);
+    tz[35] = 0.5 * (tz[12] + tz[11]);
+    RolePen('l');
+    DrawLine(tx[11], tz[11], OriginX, tz[11]);
+    RolePen('p');
+    DrawLine(tx[15], O(), OriginX, tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
+    PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
+                       {OriginX, tz[11], 5, -24, "F'''"}});
+}
+
+void Step28() {
+    const double t = Sy();
+    ClearArea();
+    Slope4 = (tz[12] - tz[11]) / (tx[14] - OriginX);
+    tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
+    tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
+    AxisX(390);
+    DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+    DrawLine(OriginX, O(), tx[20], ty[20]);
+    RolePen('p');
+    DrawLine(tx[11], O(), OriginX, ty[12]);
+    DrawLine(tx[11], tz[11], OriginX, tz[12]);
+    DrawLine(tx[14], tz[12], OriginX, tz[11]);
+    RolePen('d');
+    DrawLine(tx[1], ty[1], tx[11], O());
+    DrawLine(OriginX, ty[12], tx[2], ty[2]);
+    DrawLine(tx[1], tz[1], tx[11], tz[11]);
+    DrawLine(OriginX, tz[12], tx[2], tz[2]);
+    DrawLine(tx[14], tz[12], tx[32], tz[2]);
+    DrawLine(OriginX, tz[11], tx[31], tz[1]);
+    RolePen('k');
+    DrawLine(tx[11], tz[11], OriginX, tz[11]);
+    const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+    DrawPath(g, 3);
+    MongeLink(12, tx[14]);
+    DrawLine(tx[13], O(), tx[13], ty[13]);
+    DrawLine(tx[11], O(), tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
+                   {OriginX, ty[12]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
+    PointNames(20, 3,
+               {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
+                {tx[14], tz[12], -2, -25, "P''' = P"}},
+               255);
+    SectionVII_Labels();
+}
+
+void Step29() {
+    ClearScreen();
+    Put(1, 100, 170, -30);
+    Put(2, 100, 40, -200);
+    PointsAB();
+    AxisX(390);
+    ProfileLineAB();
+    Page1_7_8();
+}
+
+void Step30() {
+    const double s = Sx();
+    const double t = Sy();
+    tx[5] = 160 * s;
+    ty[5] = O();
+    tx[6] = 370 * s;
+    ty[6] = O() + 210 * t;
+    Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+    RolePen(0);
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+}
+
+void Step31() {
+    tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
+    tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
+    ProfileProjectionsAB();
+    RolePen('p');
+    DrawLine(tx[21], tz[11], tx[22], tz[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
+                   {tx[12], ty[12]}, {tx[12], tz[12]}});
+    PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+}
+
+void Step32() {
+    const double t = Sy();
+    RolePen(0);
+    DrawLine(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
+}
+
+void Step33() {
+    Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
+    tx[25] = XAt(tx[21], tz[11], Slope4, O());
+    tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
+    RolePen('p');
+    DrawLine(tx[25], O(), tx[5], tz[26]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[25], O()}});
+    PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
+}
+
+void Step34() {
+    const double t = Sy();
+    RolePen('l');
+    DrawLine(tx[5], tz[26], tx[1], tz[26]);
+    RolePen('p');
+    DrawLine(tx[2], tz[2], tx[1], tz[26]);
+    DrawLine(tx[2], ty[2], tx[1], O());
+    RolePen('d');
+    DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[1], O()}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[1], tz[26]}});
+    PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
+    PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
+}
+
+void Step35() {
+    const double t = Sy();
+    ty[25] = O() + (tx[25] - tx[5]) * Slope1;
+    RolePen('l');
+    const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
+    DrawPath(path, 3);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[1], ty[25]);
+    DrawLine(tx[1], tz[1], tx[1], O());
+    RolePen('d');
+    DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[1], ty[25]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[25], O()}, {tx[1], O()}});
+    PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
+    PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30,
+                              Step31, Step32, Step33, Step34, Step35};
+
+}  // namespace
+
+void Illustration1_7() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 

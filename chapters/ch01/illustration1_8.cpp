@@ -109,7 +109,7 @@ void Illustration1_8() {
     DrawThreeViewAxes();
     DrawThreeViewLinks(1, 2);
     DrawPlaneQuad(0);
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawThreeViewSegment(1, 2);
     double ax, ay, bx, by;
     SketchPoint(1, lv.depth, &ax, &ay);
@@ -117,13 +117,13 @@ void Illustration1_8() {
     DrawLine(ax, ay, bx, by);
 
     // The sketch axes that the plane covers, dashed over it.
-    SelectTempPen(236, PS_DASH, 1, 0);
+    SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
     DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
     if (step < 2) {
         DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
         DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
     }
-    ReleaseTempPen(236, ThickPenBase + 9);
+    ReleaseTempPen(TemporaryPen, ThickPen(9));
 
     LineNames(step);
     if (step == 0) Page1_8_1();

@@ -59,13 +59,13 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
 
 void WhiteLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
 void RedSketchLine(double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
 }
 
@@ -77,157 +77,161 @@ void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine>
 
 void TwoPairs() {
     DrawThreeViewAxes();
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
     SketchSegment(1, 2);
     SketchSegment(3, 4);
-    UseThickPen(12);
+    Select(ThickPen(12));
     DrawThreeViewSegment(5, 6);
     DrawThreeViewSegment(7, 8);
     SketchSegment(5, 6);
     SketchSegment(7, 8);
-    UseBrush(14);
-    UseThinPen(9);
+    Select(ColorBrush(14));
+    Select(ThinPen(9));
     ViewCircles(1, 4, 2);
-    UseThinPen(4);
+    Select(ThinPen(4));
     ViewCircles(5, 8, 2);
 }
 
 }  // namespace
 
+namespace {
+
+void Step0() {
+    const double s = Sx();
+    const double t = Sy();
+    SetCaption("   1.9  Параллельные  отрезки  и  прямые");
+    OriginX = 280 * s;
+    OriginY = 260 * t;
+    WorkX1 = 680 * s;
+    WorkY1 = 150 * t;
+    SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
+    const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
+    PlaneAndField(q, 30, 260, 280, 530);
+    DrawThreeViewLinks(1, 2);
+    DrawThreeViewLinks(3, 4);
+    WhiteLine(110, 30, 420, 30);
+    DrawThreeViewAxes();
+    Select(ThickPen(9));
+    DrawThreeViewSegment(1, 2);
+    DrawThreeViewSegment(3, 4);
+    const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
+    const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
+    RedSketchLine(ax, ay, ax, 150 - 100);
+    RedSketchLine(bx, by, bx, 150 - 85);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(FrontX(2), TopY(2), 3);
+    Mark(FrontX(4), TopY(4), 3);
+    Texts(0, 23, 3,
+          {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
+           {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
+    Page1_9_1();
+}
+
+void Step1() {
+    SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
+    const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
+    PlaneAndField(q, 35, 35, 280, 260);
+    DrawThreeViewLinks(1, 2);
+    DrawThreeViewLinks(3, 4);
+    Select(ThickPen(9));
+    DrawThreeViewSegment(1, 2);
+    DrawThreeViewSegment(3, 4);
+    WhiteLine(90, 470, 280, 470);
+    WhiteLine(490, 80, 490, 260);
+    WhiteLine(280, 470, 490, 260);
+    DrawThreeViewAxes();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Mark(FrontX(1), FrontY(1), 3);
+    Mark(FrontX(3), FrontY(3), 3);
+    const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
+    const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
+    RedSketchLine(ax, ay, ax + 71, ay + 71);
+    RedSketchLine(bx, by, bx + 71, by + 71);
+    Texts(0, 23, 3,
+          {{144, 365, "a'"}, {64, 365, "b'"}, {162, 173, "a''"}, {73, 55, "b''"},
+           {385, 175, "a'''"}, {385, 55, "b'''"}, {670, 180, "a"}, {652, 78, "b"}});
+    Page1_9_1();
+}
+
+void Step2() {
+    SetPoints({50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75,
+               160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
+    SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
+    TwoPairs();
+    Texts(255, 22, 3,
+          {{662, 188, "h"}, {733, 143, "h"}, {104, 460, "h'"}, {224, 455, "h'"},
+           {122, 220, "h''"}, {233, 155, "h''"}, {470, 220, "h'''"}, {465, 155, "h'''"}});
+    Texts(255, 14, 0,
+          {{673, 198, "1"}, {744, 153, "2"}, {115, 471, "1"}, {236, 466, "2"},
+           {133, 231, "1"}, {245, 166, "2"}, {481, 231, "1"}, {477, 166, "2"}});
+    Texts(16711680, 22, 3,
+          {{23, 320, "h'"}, {155, 315, "h'"}, {589, 82, "h"}, {653, 95, "h"},
+           {23, 195, "h''"}, {143, 140, "h''"}, {365, 195, "h'''"}, {330, 140, "h'''"}});
+    Texts(16711680, 14, 0,
+          {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
+           {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
+    SetTextColor(ScreenDC, 0);
+    Page1_9_2();
+}
+
+void Step4() {
+    SetPoints({40, 135, 40, 130, 135, 115, 50, 170, 25, 140, 170, 100,
+               160, 50, 30, 250, 50, 125, 130, 100, 140, 230, 100, 50});
+    SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
+    TwoPairs();
+    Texts(16711680, 21, 3,
+          {{40, 280, "f '"}, {142, 330, "f '"}, {569, 87, "f"}, {645, 85, "f"},
+           {35, 110, "f ''"}, {133, 90, "f ''"}, {300, 125, "f '''"}, {350, 110, "f '''"}});
+    Texts(255, 21, 3,
+          {{215, 365, "f '"}, {140, 435, "f '"}, {676, 175, "f"}, {731, 138, "f"},
+           {227, 180, "f ''"}, {130, 170, "f ''"}, {405, 225, "f '''"}, {440, 130, "f '''"}});
+    Texts(255, 16, 0,
+          {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
+           {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}});
+    Texts(16711680, 16, 0,
+          {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
+           {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
+    SetTextColor(ScreenDC, 0);
+    Page1_9_2();
+    Page1_9_4();
+}
+
+void Step5() {
+    SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
+    SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
+    DrawThreeViewAxes();
+    DrawThreeViewLinks(1, 2);
+    DrawThreeViewLinks(3, 4);
+    Select(ThickPen(9));
+    DrawThreeViewSegment(1, 2);
+    DrawThreeViewSegment(3, 4);
+    SketchSegment(1, 2);
+    SketchSegment(3, 4);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    ViewCircles(1, 4, 3);
+    for (int i = 11; i <= 14; ++i) Mark(tx[i], ty[i], 2);
+    Texts(0, 22, 3,
+          {{215, 363, "A'"}, {70, 433, "B'"}, {212, 156, "A''"}, {68, 117, "B''"},
+           {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},
+           {237, 96, "C''"}, {93, 57, "D''"}, {331, 95, "C'''"}, {400, 57, "D'''"}});
+    Texts(0, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+    Page1_9_5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Page1_9_3, Step4, Step5};
+
+}  // namespace
+
+// Every step but the fourth starts on a clear screen.
 void Illustration1_9() {
     if (StepIndex == 6) return;
-    const double s = Sx(), t = Sy();
     if (StepIndex != 3) ClearScreen();
-    switch (StepIndex) {
-        case 0: {
-            SetCaption("   1.9  Параллельные  отрезки  и  прямые");
-            OriginX = 280 * s;
-            OriginY = 260 * t;
-            WorkX1 = 680 * s;
-            WorkY1 = 150 * t;
-            SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
-            const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
-            PlaneAndField(q, 30, 260, 280, 530);
-            DrawThreeViewLinks(1, 2);
-            DrawThreeViewLinks(3, 4);
-            WhiteLine(110, 30, 420, 30);
-            DrawThreeViewAxes();
-            UseThickPen(9);
-            DrawThreeViewSegment(1, 2);
-            DrawThreeViewSegment(3, 4);
-            const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
-            const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
-            RedSketchLine(ax, ay, ax, 150 - 100);
-            RedSketchLine(bx, by, bx, 150 - 85);
-            UseThinPen(9);
-            UseBrush(9);
-            Mark(FrontX(2), TopY(2), 3);
-            Mark(FrontX(4), TopY(4), 3);
-            Texts(0, 23, 3,
-                  {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
-                   {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
-            Page1_9_1();
-            break;
-        }
-        case 1: {
-            SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
-            const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
-            PlaneAndField(q, 35, 35, 280, 260);
-            DrawThreeViewLinks(1, 2);
-            DrawThreeViewLinks(3, 4);
-            UseThickPen(9);
-            DrawThreeViewSegment(1, 2);
-            DrawThreeViewSegment(3, 4);
-            WhiteLine(90, 470, 280, 470);
-            WhiteLine(490, 80, 490, 260);
-            WhiteLine(280, 470, 490, 260);
-            DrawThreeViewAxes();
-            UseThinPen(9);
-            UseBrush(9);
-            Mark(FrontX(1), FrontY(1), 3);
-            Mark(FrontX(3), FrontY(3), 3);
-            const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
-            const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
-            RedSketchLine(ax, ay, ax + 71, ay + 71);
-            RedSketchLine(bx, by, bx + 71, by + 71);
-            Texts(0, 23, 3,
-                  {{144, 365, "a'"}, {64, 365, "b'"}, {162, 173, "a''"}, {73, 55, "b''"},
-                   {385, 175, "a'''"}, {385, 55, "b'''"}, {670, 180, "a"}, {652, 78, "b"}});
-            Page1_9_1();
-            break;
-        }
-        case 2:
-            SetPoints({50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75,
-                       160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
-            SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
-            TwoPairs();
-            Texts(255, 22, 3,
-                  {{662, 188, "h"}, {733, 143, "h"}, {104, 460, "h'"}, {224, 455, "h'"},
-                   {122, 220, "h''"}, {233, 155, "h''"}, {470, 220, "h'''"}, {465, 155, "h'''"}});
-            Texts(255, 14, 0,
-                  {{673, 198, "1"}, {744, 153, "2"}, {115, 471, "1"}, {236, 466, "2"},
-                   {133, 231, "1"}, {245, 166, "2"}, {481, 231, "1"}, {477, 166, "2"}});
-            Texts(16711680, 22, 3,
-                  {{23, 320, "h'"}, {155, 315, "h'"}, {589, 82, "h"}, {653, 95, "h"},
-                   {23, 195, "h''"}, {143, 140, "h''"}, {365, 195, "h'''"}, {330, 140, "h'''"}});
-            Texts(16711680, 14, 0,
-                  {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
-                   {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
-            SetTextColor(ScreenDC, 0);
-            Page1_9_2();
-            break;
-        case 3:
-            Page1_9_3();
-            break;
-        case 4:
-            SetPoints({40, 135, 40, 130, 135, 115, 50, 170, 25, 140, 170, 100,
-                       160, 50, 30, 250, 50, 125, 130, 100, 140, 230, 100, 50});
-            SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
-            TwoPairs();
-            Texts(16711680, 21, 3,
-                  {{40, 280, "f '"}, {142, 330, "f '"}, {569, 87, "f"}, {645, 85, "f"},
-                   {35, 110, "f ''"}, {133, 90, "f ''"}, {300, 125, "f '''"}, {350, 110, "f '''"}});
-            Texts(255, 21, 3,
-                  {{215, 365, "f '"}, {140, 435, "f '"}, {676, 175, "f"}, {731, 138, "f"},
-                   {227, 180, "f ''"}, {130, 170, "f ''"}, {405, 225, "f '''"}, {440, 130, "f '''"}});
-            Texts(255, 16, 0,
-                  {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
-                   {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}});
-            Texts(16711680, 16, 0,
-                  {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
-                   {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
-            SetTextColor(ScreenDC, 0);
-            Page1_9_2();
-            Page1_9_4();
-            break;
-        case 5:
-            SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
-            SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
-            DrawThreeViewAxes();
-            DrawThreeViewLinks(1, 2);
-            DrawThreeViewLinks(3, 4);
-            UseThickPen(9);
-            DrawThreeViewSegment(1, 2);
-            DrawThreeViewSegment(3, 4);
-            SketchSegment(1, 2);
-            SketchSegment(3, 4);
-            UseThinPen(9);
-            UseBrush(14);
-            ViewCircles(1, 4, 3);
-            for (int i = 11; i <= 14; ++i) Mark(tx[i], ty[i], 2);
-            Texts(0, 22, 3,
-                  {{215, 363, "A'"}, {70, 433, "B'"}, {212, 156, "A''"}, {68, 117, "B''"},
-                   {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},
-                   {237, 96, "C''"}, {93, 57, "D''"}, {331, 95, "C'''"}, {400, 57, "D'''"}});
-            Texts(0, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
-            Page1_9_5();
-            break;
-        default:
-            break;
-    }
-    ++StepIndex;
+    RunStep(Steps);
 }
 
 // ------------------------------------------------------------- text pages
@@ -342,7 +346,7 @@ void Page1_9_1() {
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
         Piece(490, y, 0, 21, 3, "a , b");
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
         Piece(555, y, 0, 21, 0, "П");
         Piece(571, y + 7, 0, 16, 0, Subs[k]);

@@ -21,7 +21,7 @@ double SideX(int i) { return OriginX + ty[i] * ScaleX; }
 
 void DrawThreeViewAxes() {
     const double s = ScaleX, t = ScaleY;
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(20 * s, OriginY, 540 * s, OriginY);
     DrawLine(OriginX, 20 * t, OriginX, 540 * t);
     DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
@@ -40,7 +40,7 @@ void DrawThreeViewAxes() {
 }
 
 void DrawThreeViewLinks(int i, int j) {
-    UseThickPen(10);
+    Select(ThickPen(10));
     const int p[2] = {i, j};
     for (int k : p) DrawLine(FrontX(k), FrontY(k), FrontX(k), TopY(k));
     for (int k : p) DrawLine(FrontX(k), FrontY(k), SideX(k), FrontY(k));

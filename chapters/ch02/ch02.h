@@ -77,10 +77,10 @@ void Text2_9Page5();
 void Text2_9Page6(int stage);
 
 // ------------------------------------------------------ chapter helpers
-// The card's sketch pen for a role: the red slot when the card is hovered,
-// the violet one otherwise (190/196 thin, 210/216 thick).
-inline int CardThinPen2(int item) { return HoverItem == item ? 190 : 196; }
-inline int CardThickPen2(int item) { return HoverItem == item ? 210 : 216; }
+// The card's sketch pen for a role: the red one when the card is hovered,
+// the violet one otherwise.
+inline Pen CardThinPen2(int item) { return HoverItem == item ? ThinPen(9) : ThinPen(15); }
+inline Pen CardThickPen2(int item) { return HoverItem == item ? ThickPen(9) : ThickPen(15); }
 
 // A card's sketch as data: segments and discs in design units of the grid,
 // drawn with the selected pen (and brush), every y shifted by ScrollPixels.

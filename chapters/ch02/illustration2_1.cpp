@@ -11,11 +11,11 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Drawing tools of this illustration (GdiSlots).
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int LinkPen = 211;
-constexpr int ThinLinkPen = 183;
+// Drawing tools of this illustration.
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThinLinkPen = ThinPen(2);
 
 void StorePoint(int k, double x, double y, double z) {
     tx[k] = x * ScaleX;
@@ -24,17 +24,17 @@ void StorePoint(int k, double x, double y, double z) {
 }
 
 void DrawAxis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, ScreenWidth, OriginY);
 }
 
-// Given points: thin dark blue pen 185, dark blue brush 75; constructed
-// points: red pen 190 and brush 80.
+// Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
+// and ColorBrush(9).
 void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 4); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(x, y, 3);
 }
 
@@ -50,155 +50,167 @@ void Card2_1() {
         {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
     static const CardSegment Axis[] = {{17, 95, 247, 95}};
     static const CardDisc Discs[] = {{80, 63, 2}, {80, 141, 2}, {210, 120, 2}, {210, 80, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(1));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(1));
     DrawCardSegments(Lines);
-    SelectSlot(CardThinPen2(1));
+    Select(CardThinPen2(1));
     DrawCardSegments(Axis);
     DrawCardDiscs(Discs);
 }
 
-void Illustration2_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.1  Задачи  о  трех  прямых");
-        OriginY = 250 * ScaleY;
-        StorePoint(1, 70, 400, 40);
-        StorePoint(2, 160, 310, 205);
-        StorePoint(3, 340, 470, 105);
-        StorePoint(4, 410, 330, 190);
-        SetTextColor(ScreenDC, 0);
-        DrawAxis();
-        SelectSlot(LinePen);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        DrawLine(tx[1], tz[1], tx[1], OriginY);
-        GivenDisc(tx[1], ty[1]);
-        GivenDisc(tx[4], ty[4]);
-        GivenDisc(tx[4], tz[4]);
-        Labels(22, 3,
-                 {{tx[1], tz[1], 10, 5, "m''"},
-                  {tx[3], tz[3], -20, -20, "n''"},
-                  {tx[4], tz[4], -5, -27, "A''"},
-                  {tx[1], ty[1], -5, -27, "m'"},
-                  {tx[3], ty[3], -10, -35, "n'"},
-                  {tx[4], ty[4], -5, -27, "A'"}});
-        LabelAxis();
-        Text2_1Page1();
-        break;
-    case 1:
-        SelectSlot(LinePen);
-        DrawLine(tx[4], ty[4], tx[1], ty[1]);
-        Labels(22, 3, {{tx[1], ty[1], 80, -18, "a'"}});
-        Text2_1Page2();
-        break;
-    case 2:
-        Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-        Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope25 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-        IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
-        FoundDisc(tx[5] + ScaleX, ty[5]);
-        Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
-        break;
-    case 3:
-        tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
-        SelectSlot(LinkPen);
-        DrawLine(tx[5], ty[5], tx[5], tz[5]);
-        // The red brush of step 2 is still selected.
-        FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
-        FoundDiscKeepBrush(tx[5] + ScaleX, ty[5]);
-        Labels(16, 0, {{tx[5], tz[5], -2, -21, "1''"}});
-        break;
-    case 4:
-        Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-        tx[6] = tx[1];
-        tz[6] = tz[4] + (tx[6] - tx[4]) * Slope1;
-        SelectSlot(LinePen);
-        DrawLine(tx[4], tz[4], tx[6], tz[6]);
-        FoundDiscKeepBrush(tx[6], tz[6]);
-        FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
-        Labels(16, 0, {{tx[6], tz[6], 5, -20, "2''"}});
-        Labels(22, 3, {{tx[6], tz[6], 75, -15, "a''"}});
-        break;
-    case 5:
-        StorePoint(0, 240, 0, 150);
-        StorePoint(1, 70, 350, 200);
-        StorePoint(2, 220, 500, 110);
-        StorePoint(3, 290, 320, 80);
-        StorePoint(4, 440, 420, 210);
-        ClearScreen();
-        DrawAxis();
-        SelectSlot(LinePen);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[3], tz[3], tx[4], tz[4]);
-        GivenDisc(tx[0], tz[0]);
-        LabelAxis();
-        Labels(22, 3,
-                 {{tx[1], tz[1], 10, -8, "m''"},
-                  {tx[3], tz[3], 15, -14, "n''"},
-                  {tx[0], tz[0], -5, -27, "A''"},
-                  {tx[1], ty[1], 15, -13, "m'"},
-                  {tx[3], ty[3], 15, -14, "n'"}});
-        Text2_1Page3();
-        break;
-    case 6:
-        tx[5] = 20 * ScaleX;
-        tx[6] = 450 * ScaleX;
-        SelectSlot(LinePen);
-        DrawLine(tx[5], tz[0], tx[6], tz[0]);
-        Labels(22, 3, {{tx[5], tz[0], 25, -22, "h''"}});
-        Text2_1Page4();
-        break;
-    case 7:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope4 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-        Slope5 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        tx[7] = tx[1] + (tz[0] - tz[1]) / Slope2;
-        tx[8] = tx[3] + (tz[0] - tz[3]) / Slope4;
-        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
-        ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
-        tz[7] = tz[0];
-        tz[8] = tz[0];
-        FoundDisc(tx[7], tz[7]);
-        FoundDisc(tx[8], tz[8]);
-        Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
-        break;
-    case 8:
-        SelectSlot(LinkPen);
-        DrawLine(tx[7], tz[7], tx[7], ty[7]);
-        DrawLine(tx[8], tz[8], tx[8], ty[8]);
-        FoundDiscKeepBrush(tx[7], ty[7]);
-        FoundDiscKeepBrush(tx[8], ty[8]);
-        FoundDiscKeepBrush(tx[7], tz[7]);
-        FoundDiscKeepBrush(tx[8], tz[8]);
-        Labels(16, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
-        break;
-    case 9:
-        Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-        ty[5] = ty[7] + (tx[5] - tx[7]) * Slope25;
-        ty[6] = ty[7] + (tx[6] - tx[7]) * Slope25;
-        SelectSlot(LinePen);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        FoundDiscKeepBrush(tx[7], ty[7]);
-        FoundDiscKeepBrush(tx[8], ty[8]);
-        Labels(22, 3, {{tx[5], ty[5], 25, -32, "h'"}});
-        break;
-    case 10:
-        ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
-        SelectSlot(ThinLinkPen);
-        DrawLine(tx[0], tz[0], tx[0], ty[0]);
-        GivenDisc(tx[0], ty[0]);
-        Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.1  Задачи  о  трех  прямых");
+    OriginY = 250 * ScaleY;
+    StorePoint(1, 70, 400, 40);
+    StorePoint(2, 160, 310, 205);
+    StorePoint(3, 340, 470, 105);
+    StorePoint(4, 410, 330, 190);
+    SetTextColor(ScreenDC, 0);
+    DrawAxis();
+    Select(LinePen);
+    DrawLine(tx[2], ty[2], tx[3], ty[3]);
+    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    DrawLine(tx[1], tz[1], tx[1], OriginY);
+    GivenDisc(tx[1], ty[1]);
+    GivenDisc(tx[4], ty[4]);
+    GivenDisc(tx[4], tz[4]);
+    Labels(22, 3,
+             {{tx[1], tz[1], 10, 5, "m''"},
+              {tx[3], tz[3], -20, -20, "n''"},
+              {tx[4], tz[4], -5, -27, "A''"},
+              {tx[1], ty[1], -5, -27, "m'"},
+              {tx[3], ty[3], -10, -35, "n'"},
+              {tx[4], ty[4], -5, -27, "A'"}});
+    LabelAxis();
+    Text2_1Page1();
 }
+
+void Step1() {
+    Select(LinePen);
+    DrawLine(tx[4], ty[4], tx[1], ty[1]);
+    Labels(22, 3, {{tx[1], ty[1], 80, -18, "a'"}});
+    Text2_1Page2();
+}
+
+void Step2() {
+    Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    Slope25 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+    IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    FoundDisc(tx[5] + ScaleX, ty[5]);
+    Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
+}
+
+void Step3() {
+    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
+    Select(LinkPen);
+    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    // The red brush of step 2 is still selected.
+    FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
+    FoundDiscKeepBrush(tx[5] + ScaleX, ty[5]);
+    Labels(16, 0, {{tx[5], tz[5], -2, -21, "1''"}});
+}
+
+void Step4() {
+    Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[1];
+    tz[6] = tz[4] + (tx[6] - tx[4]) * Slope1;
+    Select(LinePen);
+    DrawLine(tx[4], tz[4], tx[6], tz[6]);
+    FoundDiscKeepBrush(tx[6], tz[6]);
+    FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
+    Labels(16, 0, {{tx[6], tz[6], 5, -20, "2''"}});
+    Labels(22, 3, {{tx[6], tz[6], 75, -15, "a''"}});
+}
+
+void Step5() {
+    StorePoint(0, 240, 0, 150);
+    StorePoint(1, 70, 350, 200);
+    StorePoint(2, 220, 500, 110);
+    StorePoint(3, 290, 320, 80);
+    StorePoint(4, 440, 420, 210);
+    ClearScreen();
+    DrawAxis();
+    Select(LinePen);
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    GivenDisc(tx[0], tz[0]);
+    LabelAxis();
+    Labels(22, 3,
+             {{tx[1], tz[1], 10, -8, "m''"},
+              {tx[3], tz[3], 15, -14, "n''"},
+              {tx[0], tz[0], -5, -27, "A''"},
+              {tx[1], ty[1], 15, -13, "m'"},
+              {tx[3], ty[3], 15, -14, "n'"}});
+    Text2_1Page3();
+}
+
+void Step6() {
+    tx[5] = 20 * ScaleX;
+    tx[6] = 450 * ScaleX;
+    Select(LinePen);
+    DrawLine(tx[5], tz[0], tx[6], tz[0]);
+    Labels(22, 3, {{tx[5], tz[0], 25, -22, "h''"}});
+    Text2_1Page4();
+}
+
+void Step7() {
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope4 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope5 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    tx[7] = tx[1] + (tz[0] - tz[1]) / Slope2;
+    tx[8] = tx[3] + (tz[0] - tz[3]) / Slope4;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
+    ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
+    tz[7] = tz[0];
+    tz[8] = tz[0];
+    FoundDisc(tx[7], tz[7]);
+    FoundDisc(tx[8], tz[8]);
+    Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
+}
+
+void Step8() {
+    Select(LinkPen);
+    DrawLine(tx[7], tz[7], tx[7], ty[7]);
+    DrawLine(tx[8], tz[8], tx[8], ty[8]);
+    FoundDiscKeepBrush(tx[7], ty[7]);
+    FoundDiscKeepBrush(tx[8], ty[8]);
+    FoundDiscKeepBrush(tx[7], tz[7]);
+    FoundDiscKeepBrush(tx[8], tz[8]);
+    Labels(16, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
+}
+
+void Step9() {
+    Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+    ty[5] = ty[7] + (tx[5] - tx[7]) * Slope25;
+    ty[6] = ty[7] + (tx[6] - tx[7]) * Slope25;
+    Select(LinePen);
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    FoundDiscKeepBrush(tx[7], ty[7]);
+    FoundDiscKeepBrush(tx[8], ty[8]);
+    Labels(22, 3, {{tx[5], ty[5], 25, -32, "h'"}});
+}
+
+void Step10() {
+    ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
+    Select(ThinLinkPen);
+    DrawLine(tx[0], tz[0], tx[0], ty[0]);
+    GivenDisc(tx[0], ty[0]);
+    Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration2_1() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // Each page: a blue heading at x 490 and black lines, the first on the

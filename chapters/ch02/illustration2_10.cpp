@@ -10,32 +10,32 @@ namespace {
 
 constexpr int StepCount = 8;
 
-constexpr int AxisPen = 181;
-constexpr int PlanePen = 205;
-constexpr int PlaneBrush = 16;
-constexpr int Diagonal1Pen = 206;
-constexpr int Diagonal2Pen = 214;
-constexpr int LinkPen = 191;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen PlanePen = ThickPen(4);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+constexpr Pen Diagonal1Pen = ThickPen(5);
+constexpr Pen Diagonal2Pen = ThickPen(13);
+constexpr Pen LinkPen = ThinPen(10);
 
 void VertexMark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void PointMark(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Mark(x, y, 3);
 }
 
 void DrawAxis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, OriginX, OriginY);
 }
 
 void DrawRectangles() {
-    SelectSlot(PlanePen);
-    SelectSlot(PlaneBrush);
+    Select(PlanePen);
+    Select(PlaneBrush);
     Rectangle(ScreenDC, Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
     Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
 }
@@ -57,11 +57,11 @@ void DrawVertexLabels() {
 }
 
 void DrawHorizontalTrace() {
-    SelectSlot(PlanePen);
+    Select(PlanePen);
     DrawLine(0, ty[3], OriginX, ty[3]);
 }
 void DrawFrontalTrace() {
-    SelectSlot(PlanePen);
+    Select(PlanePen);
     DrawLine(0, tz[4], OriginX, tz[4]);
 }
 void LabelHorizontalTrace() {
@@ -102,12 +102,11 @@ const TextLine Solution[] = {
 
 // The pages: a heading in blue and the lines after it in black, moved by
 // PageShift (the line under the second page's heading follows WorkX16).
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
-const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Task, .shift = Shift}};
-const PageDescription Page1 = {.height = Body,
+const PageBlock Page1Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Task, .shift = Shift}};
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = 16711680,
                                .lines = Page1Heading,
                                .shift = Shift,
@@ -116,8 +115,8 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("2.10", Page1);
 
 const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
-const PageBlock Page2Runs[] = {{.height = Body, .colour = BlackText, .lines = Solution, .shift = Shift}};
-const PageDescription Page2 = {.height = Body,
+const PageBlock Page2Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Solution, .shift = Shift}};
+const PageDescription Page2 = {.height = PageBody2,
                                .colour = 16711680,
                                .lines = Page2Heading,
                                .shift = Shift,
@@ -135,7 +134,7 @@ void Text2_10Page1() {
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
     WorkX16 = PageShift();
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
 }
 
@@ -143,100 +142,109 @@ void Card2_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
     TextAt(DevX(15), Trunc(552 * ScaleY - ScrollPixels), "2.10  Задача:  построить следы");
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(10));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(10));
     static const CardSegment Axis[] = {{14, 635, 247, 635}};
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(10));
+    Select(CardThickPen2(10));
     Rectangle(ScreenDC, DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
     Rectangle(ScreenDC, DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
 }
 
-void Illustration2_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.10  Задача:  построить  следы  плоскости");
-        OriginY = 240 * (double)ScaleY;
-        OriginX = 410 * (double)ScaleX;
-        StoreViewPoint(1, 120, 450, 210);
-        StoreViewPoint(2, 220, 300, 110);
-        DrawAxis();
-        DrawRectangles();
-        DrawVertexMarks();
-        DrawVertexLabels();
-        Text2_10Page1();
-        break;
-    case 1:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        tz[3] = OriginY;
-        tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
-        ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-        SelectSlot(Diagonal1Pen);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        VertexMark(tx[2], tz[2]);
-        VertexMark(tx[1], tz[1]);
-        PointMark(tx[3], tz[3]);
-        NumberLabel(tx[3], tz[3], -4, -20, "1''");
-        Text2_10Page2();
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        TwoViewLink(3);
-        SelectSlot(Diagonal1Pen);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        VertexMark(tx[2], ty[2]);
-        VertexMark(tx[1], ty[1]);
-        PointMark(tx[3], ty[3]);
-        PointMark(tx[3], tz[3]);
-        NumberLabel(tx[3], ty[3], -4, 4, "1'");
-        break;
-    case 3:
-        DrawHorizontalTrace();
-        PointMark(tx[3], ty[3]);
-        SetTextColor(ScreenDC, 0);
-        LabelHorizontalTrace();
-        break;
-    case 4:
-        ty[4] = OriginY;
-        tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
-        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
-        SelectSlot(Diagonal2Pen);
-        DrawLine(tx[4], ty[4], tx[2], ty[2]);
-        VertexMark(tx[2], ty[2]);
-        PointMark(tx[4], ty[4]);
-        NumberLabel(tx[4], ty[4], 0, 4, "2'");
-        break;
-    case 5:
-        SelectSlot(LinkPen);
-        TwoViewLink(4);
-        SelectSlot(Diagonal2Pen);
-        DrawLine(tx[2], tz[2], tx[4], tz[4]);
-        VertexMark(tx[2], tz[2]);
-        PointMark(tx[4], tz[4]);
-        PointMark(tx[4], ty[4]);
-        NumberLabel(tx[4], tz[4], -4, -20, "2''");
-        break;
-    case 6:
-        DrawFrontalTrace();
-        PointMark(tx[4], tz[4]);
-        SetTextColor(ScreenDC, 0);
-        LabelFrontalTrace();
-        break;
-    case 7:
-        SelectSlot(195);
-        SelectSlot(85);
-        Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
-        DrawAxis();
-        DrawRectangles();
-        DrawFrontalTrace();
-        DrawHorizontalTrace();
-        DrawVertexMarks();
-        DrawVertexLabels();
-        LabelFrontalTrace();
-        LabelHorizontalTrace();
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.10  Задача:  построить  следы  плоскости");
+    OriginY = 240 * (double)ScaleY;
+    OriginX = 410 * (double)ScaleX;
+    StoreViewPoint(1, 120, 450, 210);
+    StoreViewPoint(2, 220, 300, 110);
+    DrawAxis();
+    DrawRectangles();
+    DrawVertexMarks();
+    DrawVertexLabels();
+    Text2_10Page1();
 }
+
+void Step1() {
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tz[3] = OriginY;
+    tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
+    Select(Diagonal1Pen);
+    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    VertexMark(tx[2], tz[2]);
+    VertexMark(tx[1], tz[1]);
+    PointMark(tx[3], tz[3]);
+    NumberLabel(tx[3], tz[3], -4, -20, "1''");
+    Text2_10Page2();
+}
+
+void Step2() {
+    Select(LinkPen);
+    TwoViewLink(3);
+    Select(Diagonal1Pen);
+    DrawLine(tx[2], ty[2], tx[3], ty[3]);
+    VertexMark(tx[2], ty[2]);
+    VertexMark(tx[1], ty[1]);
+    PointMark(tx[3], ty[3]);
+    PointMark(tx[3], tz[3]);
+    NumberLabel(tx[3], ty[3], -4, 4, "1'");
+}
+
+void Step3() {
+    DrawHorizontalTrace();
+    PointMark(tx[3], ty[3]);
+    SetTextColor(ScreenDC, 0);
+    LabelHorizontalTrace();
+}
+
+void Step4() {
+    ty[4] = OriginY;
+    tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
+    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+    Select(Diagonal2Pen);
+    DrawLine(tx[4], ty[4], tx[2], ty[2]);
+    VertexMark(tx[2], ty[2]);
+    PointMark(tx[4], ty[4]);
+    NumberLabel(tx[4], ty[4], 0, 4, "2'");
+}
+
+void Step5() {
+    Select(LinkPen);
+    TwoViewLink(4);
+    Select(Diagonal2Pen);
+    DrawLine(tx[2], tz[2], tx[4], tz[4]);
+    VertexMark(tx[2], tz[2]);
+    PointMark(tx[4], tz[4]);
+    PointMark(tx[4], ty[4]);
+    NumberLabel(tx[4], tz[4], -4, -20, "2''");
+}
+
+void Step6() {
+    DrawFrontalTrace();
+    PointMark(tx[4], tz[4]);
+    SetTextColor(ScreenDC, 0);
+    LabelFrontalTrace();
+}
+
+void Step7() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
+    DrawAxis();
+    DrawRectangles();
+    DrawFrontalTrace();
+    DrawHorizontalTrace();
+    DrawVertexMarks();
+    DrawVertexLabels();
+    LabelFrontalTrace();
+    LabelHorizontalTrace();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
+}  // namespace
+
+void Illustration2_10() { RunStep(Steps); }

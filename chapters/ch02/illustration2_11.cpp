@@ -10,32 +10,32 @@ namespace {
 
 constexpr int StepCount = 17;
 
-constexpr int LinePen = 205;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int AxisPen = 181;
-constexpr int GivenBrush = 17;
-constexpr int SoughtBrush = 20;
-constexpr int PlaneBrush = 16;
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Brush GivenBrush = CreamBrush;
+constexpr Brush SoughtBrush = PaleGreenBrush;
+constexpr Brush PlaneBrush = PlaneQuadBrush;
 
 void WhiteMark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void MarksM(int k) {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     TwoViewMarks(k, 3);
 }
 void WhiteMarks(int k) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     TwoViewMarks(k, 3);
 }
 
 void Segment(double x1, double y1, double x2, double y2) {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(x1, y1, x2, y2);
 }
 // Both projections of the segment between entries i and j.
@@ -44,16 +44,16 @@ void SegmentBoth(int i, int j) {
     Segment(tx[i], ty[i], tx[j], ty[j]);
 }
 
-void Triangle(int pen, int brush, double x1, double y1, double x2, double y2, double x3, double y3) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Triangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, double x3, double y3) {
+    Select(pen);
+    Select(brush);
     POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
     Polygon(ScreenDC, p, 3);
 }
-void TriangleF(int brush, int a, int b, int c) {
+void TriangleF(Brush brush, int a, int b, int c) {
     Triangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
 }
-void TriangleH(int brush, int a, int b, int c) {
+void TriangleH(Brush brush, int a, int b, int c) {
     Triangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
 }
 
@@ -135,7 +135,7 @@ void Step4() {
     TriangleH(SoughtBrush, 4, 5, 6);
     TriangleF(GivenBrush, 1, 2, 3);
     MarksM(4);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawLine(tx[8], ty[8], tx[10], ty[10]);
     DrawLine(tx[5], tz[5], tx[7], tz[7]);
     DrawLine(tx[5], tz[5], tx[9], tz[9]);
@@ -169,8 +169,8 @@ void Step5() {
     h[2] = {f[2].x, Trunc(ty[3] + 10 * Sy() + (f[2].x - tx[3]) * Slope3)};
 
     ClearScreen();
-    SelectSlot(195);
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
     Polygon(ScreenDC, f, 4);
     Polygon(ScreenDC, h, 4);
     SegmentBoth(1, 2);
@@ -203,10 +203,10 @@ void Step7() {
     ty[9] = LineIsectY;
     tz[9] = tz[3] + (tx[9] - tx[3]) * Slope2;
     Slope5 = (tz[9] - tz[8]) / (tx[9] - tx[8]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     TwoViewLink(8);
     TwoViewLink(9);
-    Dots(190, 80, {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
     BlackLabels(16, 0,
                 {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
                  {tx[9], tz[9], 4, -15, "2''"}});
@@ -219,7 +219,7 @@ void Step8() {
     tx[16] = tx[9] - LineIsectX;
     tz[16] = tz[9] - LineIsectY;
     Segment(tx[15], tz[15], tx[16], tz[16]);
-    Dots(190, 80, {{tx[8], tz[8]}, {tx[9], tz[9]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[8], tz[8]}, {tx[9], tz[9]}});
     BlackLabels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 
@@ -271,9 +271,9 @@ void Step13() {
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, 400 * Sx(), OriginY);
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     MarksM(5);
@@ -304,8 +304,8 @@ void Step15() {
 }
 
 void Step16() {
-    Triangle(195, SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
-    Triangle(195, SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
+    Triangle(ThinPen(14), SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
+    Triangle(ThinPen(14), SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
     Segment(tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
     Segment(tx[5], ty[5], tx[6], ty[6]);
     Segment(tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
@@ -314,7 +314,6 @@ void Step16() {
 }
 
 // ------------------------------------------------------------ text pages
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
@@ -348,9 +347,9 @@ const TextLine Page4Lines[] = {
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Task},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = 1310830,
                                .lines = Page1Rule,
                                .runs = Page1Runs,
@@ -358,9 +357,9 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("2.11", Page1);
 
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Formula, .face = 0, .style = 3},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -368,9 +367,9 @@ const PageDescription Page2 = {.height = Body,
 MORLIN_PAGE("2.11", Page2);
 
 const PageBlock Page3Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page3Formula, .face = 0, .style = 3},
 };
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -378,9 +377,9 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("2.11", Page3);
 
 const PageBlock Page4Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page4Formulas, .face = 0, .style = 3},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Runs,
@@ -422,8 +421,8 @@ void Card2_11() {
     static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
     static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};
     static const CardPoint T4[] = {{335, 574}, {375, 621}, {425, 588}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(11));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(11));
     DrawCardPolygon(T1);
     DrawCardPolygon(T2);
     DrawCardPolygon(T3);
@@ -431,10 +430,10 @@ void Card2_11() {
     DrawLine(390 * Sx(), CardY2(611), 404 * Sx(), CardY2(628));
     LineTo(ScreenDC, DevX(446), Trunc(CardY2(600)));
     LineTo(ScreenDC, DevX(414), Trunc(CardY2(595)));
-    SelectSlot(CardThinPen2(11));
+    Select(CardThinPen2(11));
     static const CardSegment Axis[] = {{280, 635, 510, 635}};
     DrawCardSegments(Axis);
-    SelectSlot(HoverItem == 11 ? 218 : 217);
+    Select(HoverItem == 11 ? DottedPen(9) : DottedPen(12));
     static const CardSegment Hidden[] = {{370, 588, 390, 611}, {370, 588, 414, 595}, {400, 681, 383, 662}};
     DrawCardSegments(Hidden);
 }

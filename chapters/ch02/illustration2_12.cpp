@@ -11,28 +11,28 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int AxisPen = 181;
-constexpr int SegmentPen = 205;
-constexpr int LinkPen = 183;
-constexpr int TracePen = 210;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen TracePen = ThickPen(9);
 
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 
 // Markers of the projections in the thin dark blue pen and the brush in
 // force (the white one of the last clearing).
 void MarksF() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Mark(tx[1], tz[1], 3);
     Mark(tx[2], tz[2], 3);
 }
 void MarksH() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Mark(tx[1], ty[1], 3);
     Mark(tx[2], ty[2], 3);
 }
 
 void TraceLines(TraceSet set) {
-    SelectSlot(TracePen);
+    Select(TracePen);
     switch (set) {
     case FrontalSet:
         DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -74,12 +74,12 @@ void TraceLabels(TraceSet set) {
 // The axis, both projections of AB with their links, markers and labels,
 // and the traces of a set between the links and the markers.
 void BasePicture(TraceSet set, bool levelLabels) {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, 400 * Sx(), OriginY);
-    SelectSlot(SegmentPen);
+    Select(SegmentPen);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     TwoViewLink(1);
     TwoViewLink(2);
     TraceLines(set);
@@ -100,8 +100,8 @@ void BasePicture(TraceSet set, bool levelLabels) {
 
 // The drawing side in white; the text column stays.
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
 }
 
@@ -120,18 +120,17 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-constexpr HeightRule Body = TwoLevelHeightFrom(22, 23, 22);
 
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page1);
 
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Lines},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = 9211020,
                                .lines = Page1Lines,
                                .runs = Page2Runs,
@@ -148,11 +147,11 @@ void Card2_12() {
     DrawCardFrame(3, 2);
     TextAt(DevX(534), Trunc(552 * Sy() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
     TextAt(DevX(690), Trunc(569 * Sy() - ScrollPixels), "плоскости");
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(12));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(12));
     static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};
     DrawCardSegments(Segments);
-    SelectSlot(CardThinPen2(12));
+    Select(CardThinPen2(12));
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
     DrawLine(595 * Sx(), CardY2(575), 670 * Sx(), CardY2(635));

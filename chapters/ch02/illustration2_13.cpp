@@ -9,15 +9,15 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr int LinePen = 205;
-constexpr int TriangleBrush = 19;
-constexpr int FrontalPen = 206;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
+constexpr Pen LinePen = ThickPen(4);
+constexpr Brush TriangleBrush = KhakiBrush;
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
 
 void TriangleFigure() {
-    SelectSlot(LinePen);
-    SelectSlot(TriangleBrush);
+    Select(LinePen);
+    Select(TriangleBrush);
     POINT f[3], h[3];
     for (int i = 0; i < 3; ++i) {
         f[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
@@ -28,26 +28,26 @@ void TriangleFigure() {
 }
 
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
 }
 
 // m'' with the part between its crossing of A''B'' and M'' dashed.
 void LineWithVisibility() {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[0], tz[0], tx[0], tz[7]);
     DrawLine(tx[0], tz[6], tx[0], OriginY);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawLine(tx[0], tz[7], tx[0], tz[6]);
 }
 
 void FrontalF() {
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     DrawLine(tx[1] - 20 * Sx(), ty[0], tx[3] + 20 * Sx(), ty[0]);
 }
 void FrontalFF() {
-    SelectSlot(FrontalPen);
+    Select(FrontalPen);
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
 }
 
@@ -76,7 +76,7 @@ const TextLine PageLines[] = {
     {430, 392, "прямой и плоскости."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};
@@ -90,118 +90,128 @@ void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
     TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(13));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(13));
+    Select(CardThickPen2(13));
     static const CardPoint T1[] = {{137, 880}, {157, 830}, {107, 845}};
     static const CardPoint T2[] = {{137, 760}, {157, 795}, {107, 805}};
     DrawCardPolygon(T1);
     DrawCardPolygon(T2);
     static const CardSegment Visible[] = {{132, 750, 132, 768}, {132, 791, 132, 815}};
     DrawCardSegments(Visible);
-    SelectSlot(HoverItem == 13 ? 218 : 217);
+    Select(HoverItem == 13 ? DottedPen(9) : DottedPen(12));
     static const CardSegment Hidden[] = {{132, 768, 132, 791}};
     DrawCardSegments(Hidden);
-    SelectSlot(CardThinPen2(13));
+    Select(CardThinPen2(13));
     static const CardDisc Discs[] = {{132, 850, 2}, {132, 792, 2}};
     DrawCardDiscs(Discs);
 }
 
-void Illustration2_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.13  Проецирующая  прямая");
-        OriginY = 260 * Sy();
-        StoreViewPoint(0, 200, 420, 25);
-        StoreViewPoint(1, 80, 390, 230);
-        StoreViewPoint(2, 220, 520, 50);
-        StoreViewPoint(3, 320, 310, 190);
-        TriangleFigure();
-        SelectSlot(LinePen);
-        DrawLine(tx[0], tz[0], tx[0], OriginY);
-        SelectSlot(185);
-        SelectSlot(75);
-        Mark(tx[0], ty[0], 3);
-        LabelsABC();
-        LabelsM(21);
-        Text2_13Page1();
-        break;
-    case 1:
-        Dots(190, 80, {{tx[0], ty[0]}});
-        LabelMH();
-        break;
-    case 2:
-        FrontalF();
-        Dots(190, 80, {{tx[0], ty[0]}});
-        LabelFH();
-        break;
-    case 3:
-        Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-        Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-        tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
-        tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}});
-        LabelsH12();
-        break;
-    case 4:
-        tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
-        tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
-        SelectSlot(LinkPen);
-        DrawLine(tx[4], ty[0], tx[4], tz[4]);
-        DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
-        LabelsF12();
-        break;
-    case 5:
-        FrontalFF();
-        Dots(190, 80, {{tx[4], tz[4]}, {tx[5], tz[5]}});
-        LabelFF();
-        break;
-    case 6:
-        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-        tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-        Dots(190, 80, {{tx[0], tz[6]}});
-        LabelMF();
-        break;
-    case 7:
-        tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
-        ClearDrawing();
-        TriangleFigure();
-        LineWithVisibility();
-        FrontalF();
-        FrontalFF();
-        SelectSlot(LinkPen);
-        DrawLine(tx[4], ty[0], tx[4], tz[4]);
-        DrawLine(tx[5], ty[0], tx[5], tz[5]);
-        Dots(190, 80, {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
-                       {tx[0], tz[6]}});
-        LabelsABC();
-        LabelsM(22);
-        LabelMH();
-        LabelFH();
-        LabelsH12();
-        LabelsF12();
-        LabelFF();
-        LabelMF();
-        break;
-    case 8:
-        ClearDrawing();
-        TriangleFigure();
-        LineWithVisibility();
-        SelectSlot(185);
-        SelectSlot(85);
-        Mark(tx[0], tz[6], 3);
-        Mark(tx[0], ty[0], 3);
-        LabelsABC();
-        LabelsM(22);
-        LabelMH();
-        LabelMF();
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.13  Проецирующая  прямая");
+    OriginY = 260 * Sy();
+    StoreViewPoint(0, 200, 420, 25);
+    StoreViewPoint(1, 80, 390, 230);
+    StoreViewPoint(2, 220, 520, 50);
+    StoreViewPoint(3, 320, 310, 190);
+    TriangleFigure();
+    Select(LinePen);
+    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Mark(tx[0], ty[0], 3);
+    LabelsABC();
+    LabelsM(21);
+    Text2_13Page1();
 }
+
+void Step1() {
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    LabelMH();
+}
+
+void Step2() {
+    FrontalF();
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    LabelFH();
+}
+
+void Step3() {
+    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+    tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
+    tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
+    LabelsH12();
+}
+
+void Step4() {
+    tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
+    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
+    Select(LinkPen);
+    DrawLine(tx[4], ty[0], tx[4], tz[4]);
+    DrawLine(tx[5], ty[0], tx[5], tz[5]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
+    LabelsF12();
+}
+
+void Step5() {
+    FrontalFF();
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}});
+    LabelFF();
+}
+
+void Step6() {
+    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
+    LabelMF();
+}
+
+void Step7() {
+    tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
+    ClearDrawing();
+    TriangleFigure();
+    LineWithVisibility();
+    FrontalF();
+    FrontalFF();
+    Select(LinkPen);
+    DrawLine(tx[4], ty[0], tx[4], tz[4]);
+    DrawLine(tx[5], ty[0], tx[5], tz[5]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
+                   {tx[0], tz[6]}});
+    LabelsABC();
+    LabelsM(22);
+    LabelMH();
+    LabelFH();
+    LabelsH12();
+    LabelsF12();
+    LabelFF();
+    LabelMF();
+}
+
+void Step8() {
+    ClearDrawing();
+    TriangleFigure();
+    LineWithVisibility();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Mark(tx[0], tz[6], 3);
+    Mark(tx[0], ty[0], 3);
+    LabelsABC();
+    LabelsM(22);
+    LabelMH();
+    LabelMF();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration2_13() { RunStep(Steps); }

@@ -15,18 +15,18 @@ namespace {
 
 constexpr int StepCount = 23;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int RegionBrush = 28;
-constexpr COLORREF RegionColour = 16772075;   // of brush 28
-constexpr int HiddenPen = 220;
-constexpr int LinkPen = 183;
-constexpr int ShaftPen = 210;
-constexpr int ErasePen = 215;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Brush RegionBrush = PaleLavenderBrush;
+constexpr COLORREF RegionColour = 16772075;   // of PaleLavenderBrush
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ShaftPen = ThickPen(9);
+constexpr Pen ErasePen = ThickPen(14);
 
 void VertexMark(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -36,13 +36,13 @@ void DrawLineM() {
     Line(LinePen, tx[1], tz[1], tx[2], tz[2]);
 }
 void Region(double x1, double y1, double x2, double y2) {
-    SelectSlot(195);
-    SelectSlot(RegionBrush);
+    Select(ThinPen(14));
+    Select(RegionBrush);
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
 }
 
@@ -58,13 +58,13 @@ void Label20(double x, double y, double dx, double dy, const char* text) { Black
      // below it (side 1).
      void SightArrow(double x, double y0, double tip, int side) {
          Line(ShaftPen, x, y0, x, tip);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
 void EraseSightArrow(double x, double y0, double tip, int side) {
     Line(ErasePen, x, y0, x, tip);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
 // The link M''M' of entry k, and its erasure.  The link is erased by
@@ -80,19 +80,19 @@ void Link(int k) {
     for (int y = Trunc(std::min(tz[k], ty[k])); y <= Trunc(std::max(tz[k], ty[k])); ++y) {
         if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     TwoViewLink(k);
 }
 void EraseLink(int k) {
-    SelectSlot(195);
+    Select(ThinPen(14));
     TwoViewLink(k);
     const int x = LinkColumn(k);
     for (int y : ShadeUnderLink) SetPixel(ScreenDC, x, y, RegionColour);
     ShadeUnderLink.clear();
 }
 void MarksM(int k) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     TwoViewMarks(k, 3);
 }
 
@@ -132,7 +132,7 @@ void Problem1(int step) {
         tx[4] = LineIsectX;
         tz[4] = LineIsectY;
         ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
-        Dots(190, 80, {{tx[4], tz[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
         Label20(tx[4], tz[4], 15, -7, "M ''");
         break;
     case 2:
@@ -150,12 +150,12 @@ void Problem1(int step) {
         Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
         Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
         Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
-        Dots(190, 80, {{tx[4], ty[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
         break;
     case 5:
         EraseSightArrow(tx[10], tz[10], tz[11], 0);
         EraseLink(4);
-        Dots(190, 80, {{tx[4], ty[4]}, {tx[4], tz[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
         break;
     }
 }
@@ -184,12 +184,12 @@ void Problem2(int step) {
         tx[4] = LineIsectX;
         ty[4] = LineIsectY;
         tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
-        Dots(190, 80, {{tx[4], ty[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
         Label20(tx[4], ty[4], 9, -18, "M '");
         break;
     case 8:
         Link(4);
-        Dots(190, 80, {{tx[4], ty[4]}, {tx[4], tz[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
         Label20(tx[4], tz[4], 10, -5, "M ''");
         break;
     case 9:
@@ -202,16 +202,16 @@ void Problem2(int step) {
         Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
         Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
         Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
-        Dots(190, 80, {{tx[4], tz[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
         break;
     case 11:
         Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
-        SelectSlot(ErasePen);
-        SelectSlot(85);
+        Select(ErasePen);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()),
                   Trunc(tz[11] + 15 * Sy()));
         EraseLink(4);
-        Dots(190, 80, {{tx[4], tz[4]}, {tx[4], ty[4]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[4], ty[4]}});
         break;
     }
 }
@@ -237,7 +237,7 @@ void Problem3(int step) {
     case 13:
         tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
         ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
-        Dots(190, 80, {{tx[11], tz[11]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[11], tz[11]}});
         Label20(tx[11], tz[11], -20, -22, "M ''");
         break;
     case 14:
@@ -253,7 +253,7 @@ void Problem3(int step) {
         Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
         Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
         Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
-        Dots(190, 80, {{tx[11], ty[11]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}});
         break;
     case 16:
         EraseSightArrow(tx[12], tz[12], tz[13], 0);
@@ -280,8 +280,8 @@ void Problem4(int step) {
         Slope1 = (ty[5] - ty[6]) / (tx[5] - tx[6]);
         for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
         ClearScreen();
-        SelectSlot(LinePen);
-        SelectSlot(RegionBrush);
+        Select(LinePen);
+        Select(RegionBrush);
         DrawLine(tx[4], tz[4], tx[6], tz[6]);
         Polygon(ScreenDC, QuadPts.data(), 3);
         DrawLineM();
@@ -298,7 +298,7 @@ void Problem4(int step) {
         tx[7] = LineIsectX;
         tz[7] = LineIsectY;
         ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
-        Dots(190, 80, {{tx[7], tz[7]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
         Label20(tx[7], tz[7], -2, -24, "M ''");
         break;
     case 19:
@@ -320,17 +320,17 @@ void Problem4(int step) {
         Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
         Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
         Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
-        Dots(190, 80, {{tx[7], ty[7]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}});
         break;
     case 22:
         EraseSightArrow(tx[10], tz[10], tz[11], 0);
         EraseLink(7);
-        Dots(190, 80, {{tx[7], ty[7]}, {tx[7], tz[7]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}, {tx[7], tz[7]}});
         break;
     }
 }
 
-const PageDescription Page1 = {.height = TwoLevelHeightFrom(21, 22, 21),
+const PageDescription Page1 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};
@@ -346,14 +346,14 @@ void Card2_14() {
     TextAt(DevX(274), Trunc(732 * Sy() - ScrollPixels), "2.14  Простейшие  позиционные");
     TextAt(DevX(455), Trunc(749 * Sy() - ScrollPixels), "задачи");
     static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
-    SelectSlot(85);
-    SelectSlot(195);
+    Select(ColorBrush(14));
+    Select(ThinPen(14));
     for (int i = 0; i < 3; ++i) QuadPts[3 + i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
-    SelectSlot(CardThinPen2(14));
+    Select(CardThinPen2(14));
     static const CardSegment Axis[] = {{280, 815, 510, 815}};
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(14));
+    Select(CardThickPen2(14));
     static const CardSegment Segments[] = {{398, 788, 375, 779}, {398, 838, 375, 862}};
     DrawCardSegments(Segments);
     static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
@@ -363,7 +363,7 @@ void Card2_14() {
     DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
     DrawLine(355 * Sx(), CardY2(882), 420 * Sx(), CardY2(815));
     LineTo(ScreenDC, DevX(420), Trunc(CardY2(755)));
-    SelectSlot(HoverItem == 14 ? 218 : 217);
+    Select(HoverItem == 14 ? DottedPen(9) : DottedPen(12));
     DrawLine(398 * Sx(), CardY2(788), 360 * Sx(), CardY2(810));
     LineTo(ScreenDC, DevX(375), Trunc(CardY2(779)));
 }

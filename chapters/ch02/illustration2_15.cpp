@@ -9,18 +9,18 @@ namespace {
 
 constexpr int StepCount = 5;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 void DrawAxis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, 380 * Sx(), OriginY);
 }
 
 void DrawMarks() {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k], 3);
     for (int k = 1; k <= 4; ++k) Mark(tx[k], tz[k], 3);
 }
@@ -65,16 +65,15 @@ const TextLine Page2Lines[] = {
 
 
 // The pages in black; page 1 in grey (variant 2) while page 2 is read.
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
-const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
-const PageDescription Page1Grey = {.height = Body,
+const PageDescription Page1Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page1Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.15", Page1Grey);
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody2, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page2);
 
 }  // namespace
@@ -86,63 +85,67 @@ void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
     TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(15));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
     static const CardPoint Horizontal[] = {{609, 828}, {631, 883}, {704, 883}, {663, 835}};
     DrawCardPolygon(Frontal);
     DrawCardPolygon(Horizontal);
-    SelectSlot(CardThinPen2(15));
+    Select(CardThinPen2(15));
     static const CardSegment Lines[] = {{540, 815, 765, 815}, {609, 796, 704, 787}, {631, 809, 663, 748},
                                         {609, 828, 704, 883}, {631, 883, 663, 835}};
     DrawCardSegments(Lines);
 }
 
-void Illustration2_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.15  Неплоский  отсек");
-        SetTextColor(ScreenDC, 0);
-        OriginY = 280 * Sy();
-        StoreViewPoint(1, 90, 320, 180);
-        StoreViewPoint(2, 140, 480, 220);
-        StoreViewPoint(3, 220, 330, 40);
-        StoreViewPoint(4, 330, 500, 150);
-        DrawAxis();
-        DrawMarks();
-        DrawLabels();
-        Text2_15Page1(1);
-        break;
-    case 1:
-        Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-        Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-        IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
-        tx[0] = LineIsectX;
-        ty[0] = LineIsectY;
-        SelectSlot(LinePen);
-        DrawLine(tx[1], ty[1], tx[4], ty[4]);
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
-        DrawLine(tx[1], tz[1], tx[4], tz[4]);
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
-        DrawMarks();
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        DrawLine(tx[0], ty[0], tx[0], tz[3]);
-        break;
-    case 3:
-        ClearScreen();
-        DrawAxis();
-        SelectSlot(LinePen);
-        DrawPatch(ty);
-        DrawPatch(tz);
-        DrawMarks();
-        DrawLabels();
-        Text2_15Page1(2);
-        Text2_15Page2();
-        break;
-    case 4: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    2.15  Неплоский  отсек");
+    SetTextColor(ScreenDC, 0);
+    OriginY = 280 * Sy();
+    StoreViewPoint(1, 90, 320, 180);
+    StoreViewPoint(2, 140, 480, 220);
+    StoreViewPoint(3, 220, 330, 40);
+    StoreViewPoint(4, 330, 500, 150);
+    DrawAxis();
+    DrawMarks();
+    DrawLabels();
+    Text2_15Page1(1);
 }
+
+void Step1() {
+    Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
+    tx[0] = LineIsectX;
+    ty[0] = LineIsectY;
+    Select(LinePen);
+    DrawLine(tx[1], ty[1], tx[4], ty[4]);
+    DrawLine(tx[2], ty[2], tx[3], ty[3]);
+    DrawLine(tx[1], tz[1], tx[4], tz[4]);
+    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    DrawMarks();
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[0], ty[0], tx[0], tz[3]);
+}
+
+void Step3() {
+    ClearScreen();
+    DrawAxis();
+    Select(LinePen);
+    DrawPatch(ty);
+    DrawPatch(tz);
+    DrawMarks();
+    DrawLabels();
+    Text2_15Page1(2);
+    Text2_15Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, nullptr};
+
+}  // namespace
+
+void Illustration2_15() { RunStep(Steps); }

@@ -11,14 +11,14 @@
 
 namespace ill2_16 {
 
-void PathXY(int pen, std::initializer_list<double> xy) {
-    SelectSlot(pen);
+void PathXY(Pen pen, std::initializer_list<double> xy) {
+    Select(pen);
     DrawPath(xy.begin(), (int)xy.size() / 2);
 }
 
-void Face(int pen, int brush, View v, int first, std::initializer_list<int> entries) {
-    if (pen >= 0) SelectSlot(pen);
-    if (brush >= 0) SelectSlot(brush);
+void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries) {
+    Select(pen);
+    Select(brush);
     int n = 0;
     for (int k : entries) {
         QuadPts[first + n] = {Trunc(tx[k]), Trunc(YOf(k, v))};
@@ -27,33 +27,33 @@ void Face(int pen, int brush, View v, int first, std::initializer_list<int> entr
     Polygon(ScreenDC, QuadPts.data() + first, n);
 }
 
-void ShadeBrush(int slot, int r, int g, int b, double k) {
-    GdiSlots[slot] = CreateSolidBrush(RGB(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
-    SelectSlot(slot);
+void ShadeBrush(int r, int g, int b, double k) {
+    TemporaryBrush.Handle() = CreateSolidBrush(RGB(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
+    Select(TemporaryBrush);
 }
 
-void DropShadeBrush(int slot) {
-    SelectSlot(85);
-    DeleteSlot(slot);
+void DropShadeBrush() {
+    Select(ColorBrush(14));
+    DeleteSlot(TemporaryBrush);
 }
 
 void Marker(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void Markers(View v, std::initializer_list<int> entries) {
     for (int k : entries) Marker(tx[k], YOf(k, v));
 }
 void RedRing(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
 void WhiteArea(double x2, double y2) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
 }
 
@@ -73,8 +73,6 @@ using namespace ill2_16;
 namespace {
 
 constexpr int StepCount = 42;
-constexpr int ShadeSlot0 = 61;
-constexpr int ShadeSlot7 = 119;
 
 void Store(int k, double x, double y) {
     tx[k] = x * Sx();
@@ -95,26 +93,26 @@ void Step0() {
         Store(11 + i, upper[i][0], upper[i][1]);
         Store(21 + i, upper[i][0] + 30, upper[i][1] + 130);
     }
-    SelectSlot(185);
-    ShadeBrush(ShadeSlot0, 255, 245, 205, 0.8);
-    Face(-1, -1, Picture, 6, {0, 3, 4});
-    Face(-1, -1, Picture, 18, {14, 15, 25, 24});
-    DropShadeBrush(ShadeSlot0);
-    ShadeBrush(ShadeSlot0, 255, 245, 205, 1.0);
-    Face(185, -1, Picture, 0, {0, 1, 2});
-    Face(-1, -1, Picture, 10, {11, 12, 22, 21});
-    DropShadeBrush(ShadeSlot0);
+    Select(ThinPen(4));
+    ShadeBrush(255, 245, 205, 0.8);
+    Face(NoPen, NoBrush, Picture, 6, {0, 3, 4});
+    Face(NoPen, NoBrush, Picture, 18, {14, 15, 25, 24});
+    DropShadeBrush();
+    ShadeBrush(255, 245, 205, 1.0);
+    Face(ThinPen(4), NoBrush, Picture, 0, {0, 1, 2});
+    Face(NoPen, NoBrush, Picture, 10, {11, 12, 22, 21});
+    DropShadeBrush();
     plan.Path(EdgePen, {15, 25});
-    ShadeBrush(ShadeSlot0, 255, 245, 205, 0.9);
-    Face(185, -1, Picture, 3, {0, 2, 3});
-    Face(-1, -1, Picture, 14, {12, 13, 23, 22});
-    Face(-1, -1, Picture, 22, {11, 12, 13, 14, 15});
-    DropShadeBrush(ShadeSlot0);
+    ShadeBrush(255, 245, 205, 0.9);
+    Face(ThinPen(4), NoBrush, Picture, 3, {0, 2, 3});
+    Face(NoPen, NoBrush, Picture, 14, {12, 13, 23, 22});
+    Face(NoPen, NoBrush, Picture, 22, {11, 12, 13, 14, 15});
+    DropShadeBrush();
     plan.Path(EdgePen, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
     plan.Path(EdgePen, {0, 1});
     plan.Path(EdgePen, {0, 4});
     plan.Path(EdgePen, {1, 2, 3, 4});
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
     plan.Path(HiddenPen, {0, 5});
@@ -152,9 +150,9 @@ void Step1() {
 }
 
 void Step2() {
-    Face(185, 25, Picture, 0, {0, 1, 2});
-    Face(185, 26, Picture, 3, {0, 2, 3});
-    Face(185, 27, Picture, 6, {0, 3, 4});
+    Face(ThinPen(4), BoxFrontBrush, Picture, 0, {0, 1, 2});
+    Face(ThinPen(4), MistBrush, Picture, 3, {0, 2, 3});
+    Face(ThinPen(4), LavenderGreyBrush, Picture, 6, {0, 3, 4});
     plan.Path(EdgePen, {0, 1});
     plan.Path(EdgePen, {0, 4});
     plan.Path(EdgePen, {1, 2, 3, 4});
@@ -171,10 +169,10 @@ void Step3() {
         tx[11 + i] = k[i] * tx[0] + (1 - k[i]) * tx[1 + i];
         ty[11 + i] = k[i] * ty[0] + (1 - k[i]) * ty[1 + i];
     }
-    Face(185, 25, Picture, 10, {11, 1, 2, 12});
-    Face(185, 26, Picture, 14, {12, 2, 3, 13});
-    Face(185, 27, Picture, 18, {13, 3, 4, 14});
-    Face(EdgePen, 16, Picture, 22, {11, 12, 13, 14, 15});
+    Face(ThinPen(4), BoxFrontBrush, Picture, 10, {11, 1, 2, 12});
+    Face(ThinPen(4), MistBrush, Picture, 14, {12, 2, 3, 13});
+    Face(ThinPen(4), LavenderGreyBrush, Picture, 18, {13, 3, 4, 14});
+    Face(EdgePen, PlaneQuadBrush, Picture, 22, {11, 12, 13, 14, 15});
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {4, 5, 1});
     plan.Path(HiddenPen, {15, 5});
@@ -226,14 +224,14 @@ void Step4() {
 
 void Step5() {
     WhiteArea(390, 240);
-    SelectSlot(185);
-    const int fills[3] = {25, 26, 27};
+    Select(ThinPen(4));
+    const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
-        SelectSlot(fills[f]);
+        Select(fills[f]);
         Polygon(ScreenDC, QuadPts.data() + 4 * f, 4);
     }
-    SelectSlot(EdgePen);
-    SelectSlot(16);
+    Select(EdgePen);
+    Select(PlaneQuadBrush);
     Polygon(ScreenDC, QuadPts.data() + 12, 5);
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {15, 5});
@@ -285,23 +283,23 @@ void Step6() {
 }
 
 void Step7() {
-    SelectSlot(185);
-    ShadeBrush(ShadeSlot7, 255, 245, 205, 1.0);
-    Face(185, -1, Picture, 0, {V[7], V[1], V[2]});
-    DropShadeBrush(ShadeSlot7);
-    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.95);
-    Face(185, -1, Picture, 3, {V[6], V[7], V[1]});
-    DropShadeBrush(ShadeSlot7);
-    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.88);
-    Face(185, -1, Picture, 6, {V[6], V[1], V[5]});
-    Face(185, -1, Picture, 15, {V[9], V[6], V[7], V[8]});
-    DropShadeBrush(ShadeSlot7);
-    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.83);
-    Face(185, -1, Picture, 9, {V[6], V[9], V[5]});
-    DropShadeBrush(ShadeSlot7);
-    ShadeBrush(ShadeSlot7, 250, 240, 200, 0.78);
-    Face(185, -1, Picture, 12, {V[4], V[5], V[9]});
-    DropShadeBrush(ShadeSlot7);
+    Select(ThinPen(4));
+    ShadeBrush(255, 245, 205, 1.0);
+    Face(ThinPen(4), NoBrush, Picture, 0, {V[7], V[1], V[2]});
+    DropShadeBrush();
+    ShadeBrush(250, 240, 200, 0.95);
+    Face(ThinPen(4), NoBrush, Picture, 3, {V[6], V[7], V[1]});
+    DropShadeBrush();
+    ShadeBrush(250, 240, 200, 0.88);
+    Face(ThinPen(4), NoBrush, Picture, 6, {V[6], V[1], V[5]});
+    Face(ThinPen(4), NoBrush, Picture, 15, {V[9], V[6], V[7], V[8]});
+    DropShadeBrush();
+    ShadeBrush(250, 240, 200, 0.83);
+    Face(ThinPen(4), NoBrush, Picture, 9, {V[6], V[9], V[5]});
+    DropShadeBrush();
+    ShadeBrush(250, 240, 200, 0.78);
+    Face(ThinPen(4), NoBrush, Picture, 12, {V[4], V[5], V[9]});
+    DropShadeBrush();
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
     plan.Path(HiddenPen, {V[4], V[3], V[2]});
@@ -313,7 +311,6 @@ void Step7() {
 
 // ------------------------------------------------------------ text pages
 short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 
 // The second block of the first page; the fifth page prints it again,
 // moved up by 260 units.
@@ -498,73 +495,73 @@ const PageDescription Page1Grey = {.height = Page1Height,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page1Grey);
 
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page2);
 
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page3);
 
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page4);
 
-const PageDescription Page6 = {.height = Body,
+const PageDescription Page6 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page6);
 
-const PageDescription Page11 = {.height = Body,
+const PageDescription Page11 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page11Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page11);
 
-const PageDescription Page12 = {.height = Body,
+const PageDescription Page12 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page12);
 
 // Page 7 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page7 = {.height = Body,
+const PageDescription Page7 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page7Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7);
-const PageDescription Page7Grey = {.height = Body,
+const PageDescription Page7Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page7Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7Grey);
 
-const PageDescription Page8 = {.height = Body,
+const PageDescription Page8 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page8Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page8);
 
-const PageDescription Page10 = {.height = Body,
+const PageDescription Page10 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page10Lines,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page10);
 
 // Page 9 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page9 = {.height = Body,
+const PageDescription Page9 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page9Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9);
-const PageDescription Page9Grey = {.height = Body,
+const PageDescription Page9Grey = {.height = PageBody2,
                                    .colour = 0x8c8c8c,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};
@@ -639,8 +636,8 @@ void Card2_16() {
     static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
     for (int i = 0; i < 6; ++i) QuadPts[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
     for (int i = 0; i < 4; ++i) QuadPts[6 + i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(16));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(16));
     Polygon(ScreenDC, QuadPts.data() + 6, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
     Polygon(ScreenDC, QuadPts.data(), 6);

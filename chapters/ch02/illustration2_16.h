@@ -3,7 +3,7 @@
 //
 // Points are entries of the point table in device pixels: tx the x, ty the
 // y of the picture (pictorial views) or of the horizontal projection, tz the
-// y of the frontal projection.  Pens and brushes are GdiSlots indices.
+// y of the frontal projection.  Pens and brushes are the palette's.
 #pragma once
 
 #include <initializer_list>
@@ -13,14 +13,14 @@
 
 namespace ill2_16 {
 
-constexpr int EdgePen = 205;     // visible edge
-constexpr int HiddenPen = 220;   // hidden edge, dashed
-constexpr int LinkPen = 211;     // projection link
-constexpr int AuxPen = 214;      // auxiliary line of a construction
-constexpr int SegmentPen = 206;  // the segment EF
-constexpr int MongePen = 201;    // the Monge line
-constexpr int LeaderPen = 181;   // leader line of a label
-constexpr int ErasePen = 215;    // thick white
+constexpr Pen EdgePen = ThickPen(4);     // visible edge
+constexpr Pen HiddenPen = DashedPen(12);   // hidden edge, dashed
+constexpr Pen LinkPen = ThickPen(10);     // projection link
+constexpr Pen AuxPen = ThickPen(13);      // auxiliary line of a construction
+constexpr Pen SegmentPen = ThickPen(5);  // the segment EF
+constexpr Pen MongePen = ThickPen(0);    // the Monge line
+constexpr Pen LeaderPen = ThinPen(0);   // leader line of a label
+constexpr Pen ErasePen = ThickPen(14);    // thick white
 
 // Which y of the point table a polyline or figure uses.
 enum View { Picture, Horizontal = Picture, Frontal };
@@ -33,18 +33,18 @@ inline const Drawing plan(DevicePixels, tx, ty);
 inline const Drawing front(DevicePixels, tx, tz);
 inline const Drawing& InView(View v) { return v == Frontal ? front : plan; }
 // A polyline through device points (x, y pairs).
-void PathXY(int pen, std::initializer_list<double> xy);
+void PathXY(Pen pen, std::initializer_list<double> xy);
 // A face through entries: outlined with pen, filled with brush (QuadPts
 // from first on).
-void Face(int pen, int brush, View v, int first, std::initializer_list<int> entries);
-// A face in a brush made from the base colour (r, g, b) times k, kept in a
-// slot for the faces painted with it and deleted after them.
-void ShadeBrush(int slot, int r, int g, int b, double k);
-void DropShadeBrush(int slot);
+void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries);
+// A face in a brush made from the base colour (r, g, b) times k, kept in
+// TemporaryBrush for the faces painted with it and deleted after them.
+void ShadeBrush(int r, int g, int b, double k);
+void DropShadeBrush();
 // Markers: thin blue outline with the white brush, radius 3.
 void Marker(double x, double y);
 void Markers(View v, std::initializer_list<int> entries);
-// A constructed point outlined red on white (Dots(190, 80, ...) fills it red).
+// A constructed point outlined red on white (Dots(ThinPen(9), ColorBrush(9), ...) fills it red).
 void RedRing(double x, double y);
 // White area between two design corners (full height: y2 < 0).
 void WhiteArea(double x2, double y2);

@@ -18,8 +18,8 @@ void Leader(double x, double y, double dx1, double dy1, double dx2) {
 }
 
 void Hole() {
-    SelectSlot(EdgePen);
-    SelectSlot(85);
+    Select(EdgePen);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(tx[4]), Trunc(tz[4]), Trunc(tx[5]), Trunc(tz[5]));
 }
 
@@ -53,8 +53,8 @@ void Step29() {
     front.Path(EdgePen, {0, 1});
     Hole();
     for (int k = 0; k <= 3; ++k) {
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         TwoViewMarks(k, 3);
     }
     Marker(tx[4], tz[4]);
@@ -85,8 +85,8 @@ void CutoutStep(int step) {
         PathXY(LinkPen, {tx[6], tz[5], tx[6], ty[6]});
         Marker(tx[4], tz[5]);
         Leader(tx[6], ty[6], -30, 40, -50);
-        Dots(190, 80, {{tx[6], tz[5]}});
-        plan.Dots(190, 80, {6});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[5]}});
+        plan.Dots(ThinPen(9), ColorBrush(9), {6});
         Numbers(16, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
         break;
     case 31:
@@ -95,7 +95,7 @@ void CutoutStep(int step) {
         PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
         PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
         PathXY(LinkPen, {tx[4], tz[5], tx[4], ty[7]});
-        SelectSlot(190);
+        Select(ThinPen(9));
         Mark(tx[6], ty[6], 3);
         Marker(tx[4], tz[5]);
         Marker(tx[4], ty[6]);
@@ -109,23 +109,23 @@ void CutoutStep(int step) {
         PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
         Marker(tx[0], tz[0]);
         Marker(tx[4], tz[4]);
-        Dots(190, 80, {{tx[9], tz[1]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
         Numbers(16, {{tx[9], tz[1], 4, 4, "2''"}});
         break;
     case 33:
         ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
         PathXY(LinkPen, {tx[9], tz[1], tx[9], ty[9]});
-        Dots(190, 80, {{tx[9], ty[2]}});
-        plan.Dots(190, 80, {9});
-        Dots(190, 80, {{tx[9], tz[1]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
+        plan.Dots(ThinPen(9), ColorBrush(9), {9});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
         Numbers(16, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
         Numbers(13, {{tx[9], ty[2], 12, -14, "1"}});
         break;
     case 34:
         PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
         PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
-        Dots(190, 80, {{tx[9], ty[2]}});
-        plan.Dots(190, 80, {9});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
+        plan.Dots(ThinPen(9), ColorBrush(9), {9});
         Marker(tx[0], ty[0]);
         break;
     case 35:

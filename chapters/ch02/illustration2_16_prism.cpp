@@ -49,13 +49,13 @@ void Step8() {
     tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
     const double bottom = tz[1], top = tz[2];
     plan.Path(EdgePen, {1, 2, 3, 4, 1});
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     DrawLine(tx[1], bottom, tx[3], bottom);
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(top));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(top));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(bottom));
     DrawLine(tx[2], bottom, tx[2], top);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawLine(tx[4], bottom, tx[4], top);
     for (int k = 1; k <= 4; ++k) {
         Marker(tx[k], ty[k]);
@@ -101,7 +101,7 @@ void Step9() {
         InView(v).Path(EdgePen, {5, 6, 7, 8, 5});
         for (int k = 1; k <= 4; ++k) InView(v).Path(EdgePen, {k, k + 4});
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int k = 1; k <= 8; ++k) {
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * Sy());
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * Sy());
@@ -116,7 +116,7 @@ void Step10() {
         InView(v).Path(AuxPen, {1, 3});
         InView(v).Path(AuxPen, {2, 4});
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     TwoViewLink(0);
     RedRing(tx[0], ty[0]);
     RedRing(tx[0], tz[0]);
@@ -129,9 +129,9 @@ void Step11() {
         InView(v).Path(ErasePen, {1, 3});
         InView(v).Path(ErasePen, {2, 4});
     }
-    SelectSlot(ErasePen);
+    Select(ErasePen);
     TwoViewLink(0);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     for (double y : {ty[0], tz[0]}) {
         Rectangle(ScreenDC, Trunc(tx[0] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[0] + 20 * Sx()),
                   Trunc(y + 20 * Sy()));
@@ -153,11 +153,11 @@ void Step12() {
     Slope5 = front.Slope(3, 7);
     tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
     tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     TwoViewLink(0);
     RedRing(tx[0], ty[0]);
     RedRing(tx[0], tz[0]);
-    Dots(190, 80, {{tx[0], tz[10]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[10]}});
     Numbers(16, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
     Numbers(12, {{tx[0], tz[10], 13, -10, "1"}});
 }
@@ -180,11 +180,11 @@ void Step14() {
     Slope5 = plan.Slope(1, 5);
     ty[0] = ty[3] + (tx[0] - tx[3]) * Slope4;
     ty[10] = ty[1] + (tx[0] - tx[1]) * Slope5;
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[10]);
     RedRing(tx[0], ty[10]);
     RedRing(tx[0], tz[0]);
-    plan.Dots(190, 80, {0});
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
     Numbers(16, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
     Numbers(12, {{tx[0], ty[0], -10, -1, "1"}});
 }
@@ -248,17 +248,17 @@ void PrismStep(int step) {
         Mix3(11, 3, 7, 0.85);
         Mix3(12, 8, 4, 0.75);
         Mix3(0, 11, 12, 0.4);
-        plan.Dots(190, 80, {0});
+        plan.Dots(ThinPen(9), ColorBrush(9), {0});
         Names(20, {{tx[0], ty[0], -4, 4, "N '"}});
         break;
     case 18:
         plan.Path(SegmentPen, {11, 12});
         Markers(Horizontal, {11, 12});
-        plan.Dots(190, 80, {0});
+        plan.Dots(ThinPen(9), ColorBrush(9), {0});
         Names(20, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
         break;
     case 19:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         TwoViewLink(11);
         TwoViewLink(12);
         Markers(Frontal, {11, 12});
@@ -270,10 +270,10 @@ void PrismStep(int step) {
         Markers(Frontal, {11, 12});
         break;
     case 21:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         TwoViewLink(0);
-        front.Dots(190, 80, {0});
-        plan.Dots(190, 80, {0});
+        front.Dots(ThinPen(9), ColorBrush(9), {0});
+        plan.Dots(ThinPen(9), ColorBrush(9), {0});
         Names(20, {{tx[0], tz[0], 5, -16, "N ''"}});
         break;
     }

@@ -24,8 +24,8 @@ void Step22() {
     tx[2] = 170 * Sx();
     tz[2] = OriginY - 140 * Sy();
     ty[2] = OriginY + 110 * Sy();
-    SelectSlot(EdgePen);
-    SelectSlot(85);
+    Select(EdgePen);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
     Rectangle(ScreenDC, Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
     for (double y : {ty[1], ty[2]}) {
@@ -75,13 +75,13 @@ void Step23() {
     ty[38] = ty[30] + q;
     const double tilt = std::tan(83.0 * Pi / 180);
 
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     EllipseToPolyBuf(tx[30], ty[30], a, b, tilt, 200);
     DrawPolyBuf(219, 230);
     EllipseToPolyBuf(tx[29], ty[29], a, b, tilt, 200);
     DrawPolyBuf(130, 400);
     for (auto e : {std::pair{31, 32}, {31, 34}, {31, 35}, {32, 36}, {34, 38}}) plan.Path(EdgePen, {e.first, e.second});
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     DrawLine(tx[30] - 6 * Sy(), ty[30] - a, tx[29] - 4 * Sy(), ty[30] - a);
     plan.Path(EdgePen, {11, 12, 13, 14, 15, 13});
     plan.Path(EdgePen, {11, 14});
@@ -92,7 +92,7 @@ void Step23() {
     plan.Path(HiddenPen, {21, 23});
     for (int k : {32, 34, 37}) plan.Path(HiddenPen, {33, k});
     // The hidden part of the right end curve, still in PolyBuf.
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawPolyBuf(20, 240);
     DrawPolyBuf(28, 300);
     Markers(Picture, {10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34});

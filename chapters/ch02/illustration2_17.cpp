@@ -13,7 +13,7 @@
 
 namespace ill2_17 {
 
-void SegD(int pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
+void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
@@ -47,27 +47,27 @@ void Step0() {
     WorkY13 = 215;
     const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
-    SelectSlot(185);
-    SelectSlot(27);
+    Select(ThinPen(4));
+    Select(LavenderGreyBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
     EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 2);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 1);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
     const POINT notch = QuadPts[2];
     DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
-    SelectSlot(191);
+    Select(ThinPen(10));
     DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
     LineTo(ScreenDC, DevX(370), DevY(260));
     for (const auto& c : views) CentrePoint(Sx(c[0]), Sy(c[1]));
@@ -104,7 +104,7 @@ double OH() { return ty[0]; }
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
     EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
     CentrePoint(OX(), OH());
@@ -133,7 +133,7 @@ void Parallel(double h) {
     const double r = std::sqrt(110.0 * 110.0 - h * h);
     SegD(LinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseAt(OX(), OH(), Sx(r), Sy(r));
 }
 
@@ -142,7 +142,7 @@ void PointPage(int step) {
     case 8:
         ClearScreen();
         SphereViews();
-        Dots(190, 80, {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
         LabelO();
         Letters(20, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
         Text2_17Page3(1);
@@ -150,18 +150,18 @@ void PointPage(int step) {
     case 9:
         tx[2] = Sx(125);
         tz[2] = Sy(80);
-        Dots(190, 80, {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
         Letters(20, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
         Text2_17Page3(2);
         break;
     case 10:
         Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
         SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
-        Dots(190, 80, {{tx[2], tz[2]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
         break;
     case 11:
         SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         Text2_17Page3(3);
         break;
@@ -170,15 +170,15 @@ void PointPage(int step) {
         tx[3] = 210;
         tz[3] = 50;
         ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
         Letters(20, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
         break;
     case 13:
         SegD(LinkPen, 170 + Length3, 50, 170 + Length3, 420);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        Dots(190, 80, {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
         Text2_17Page3(4);
         break;
     }
@@ -190,7 +190,7 @@ void MissingProjectionStart() {
     tx[1] = 130;
     tz[1] = 65;
     SphereViews();
-    Dots(190, 80, {{Sx(tx[1]), Sy(tz[1])}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[1]), Sy(tz[1])}});
     LabelO();
     Letters(20, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
@@ -205,11 +205,11 @@ void MissingProjection(int step) {
     case 15:
         Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
         SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
-        Dots(190, 80, {{ax, af}});
+        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
         break;
     case 16:
         SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
         break;
     case 17: {
@@ -217,7 +217,7 @@ void MissingProjection(int step) {
         ty[1] = 420 + d;
         ty[2] = 420 - d;
         Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
         Letters(20, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
         Text2_17Page4(1);
         Text2_17Page4(2);
@@ -230,9 +230,9 @@ void MissingProjection(int step) {
         break;
     case 19:
         Length3 = 85;
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(OX(), OF(), Sx(85), Sy(85));
-        Dots(190, 80, {{ax, af}});
+        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
         break;
     case 20:
         SegD(LinkPen, 85, 140, 85, ty[1]);
@@ -241,7 +241,7 @@ void MissingProjection(int step) {
         break;
     case 21:
         Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(190, 80, {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
         Letters(20, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
         Text2_17Page4(5);
         break;
@@ -264,7 +264,7 @@ void SphereStep(int step) {
     } else if (step == 7) {
         for (double h : {100.0, 80.0, 40.0}) {
             const double r = std::sqrt(110.0 * 110.0 - h * h);
-            SegD(214, 170 - r, 140 + h, 170 + r, 140 + h);
+            SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
         }
     } else if (step <= 13) {
         PointPage(step);
@@ -299,7 +299,7 @@ void PageBar(const TextLine& line, double y) {
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
     WorkX16 = middle - half - Sx(760);
-    SelectSlot(BarPen);
+    Select(BarPen);
     DrawLine(middle - half, Sy(y), middle + half, Sy(y));
 }
 
@@ -434,11 +434,10 @@ const TextLine Page9Lines[] = {
 // The pages and the parts of pages 3, 4 and 6: the body in black at
 // PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
 // letters after the text.
-constexpr HeightRule Body = TwoLevelHeightFrom(21, 22, 21);
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
-    return {.height = Body, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
+    return {.height = PageBody2, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
 }
 
 const PageDescription Page1 = WholePage(Page1Lines);
@@ -528,44 +527,44 @@ void Card2_17() {
     if (!CardShown(17)) return;
     DrawCardFrame(5, 1);
     TextAt(DevX(274), Trunc(912 * ScaleY - ScrollPixels), "2.17  Сфера,  цилиндр,  конус");
-    const int thick = CardThickPen2(17), thin = CardThinPen2(17);
+    const Pen thick = CardThickPen2(17), thin = CardThinPen2(17);
     auto y = [](double v) { return CardY2(v); };
-    SelectSlot(85);
+    Select(ColorBrush(14));
     // Cone.
-    SelectSlot(195);
+    Select(ThinPen(14));
     Ellipse(ScreenDC, DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038)));
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
-    SelectSlot(thick);
+    Select(thick);
     EllipseAt(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, 0);
     DrawLine(Sx(455), y(945), Sx(493), y(1007));
     DrawLine(Sx(455), y(945), Sx(417), y(1007));
-    SelectSlot(thin);
+    Select(thin);
     for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
         DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
     }
     EllipseAt(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, 0);
     EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
     // Cylinder.
-    SelectSlot(195);
+    Select(ThinPen(14));
     Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
     Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
     Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
-    SelectSlot(thick);
+    Select(thick);
     EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
     EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);
     DrawLine(Sx(340), y(1030), Sx(340), y(970));
     DrawLine(Sx(420), y(1030), Sx(420), y(970));
-    SelectSlot(thin);
+    Select(thin);
     DrawLine(Sx(411), y(1045), Sx(411), y(985));
     DrawLine(Sx(387), y(1053), Sx(387), y(993));
     DrawLine(Sx(360), y(1050), Sx(360), y(990));
     EllipseAt(Sx(380), y(990), Sx(40), Sy(23), 0, 0, 2);
     EllipseAt(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, 2);
     // Sphere, in front of the cylinder's left side.
-    SelectSlot(thick);
+    Select(thick);
     DrawCircle(Sx(315), y(1030), Sy(40));
-    SelectSlot(thin);
+    Select(thin);
     DrawCircle(Sx(315), y(997), Sy(1));
     EllipseAt(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, 2);
     EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);

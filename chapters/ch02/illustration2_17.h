@@ -3,7 +3,7 @@
 //
 // Positions named x, y are device pixels (doubles, truncated where drawn);
 // Sx(x) and Sy(y) turn design values into them.  Pens and brushes are
-// GdiSlots indices.
+// the palette's (kit/palette.h).
 #pragma once
 
 #include <initializer_list>
@@ -13,21 +13,21 @@
 
 namespace ill2_17 {
 
-constexpr int OutlinePen = 205;
-constexpr int HiddenPen = 220;
-constexpr int CentrePen = 219;
-constexpr int LinkPen = 211;
-constexpr int ProjectingPen = 183;
-constexpr int ConstantPen = 201;
-constexpr int BarPen = 181;
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ProjectingPen = ThinPen(2);
+constexpr Pen ConstantPen = ThickPen(0);
+constexpr Pen BarPen = ThinPen(0);
 
 // A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
 // device pixels).
-void SegD(int pen, double x1, double y1, double x2, double y2);
+void SegD(Pen pen, double x1, double y1, double x2, double y2);
 // A whole ellipse (or an arc between slopes) about a device centre.
 void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
 // Markers of radius 3 * ScaleY: hollow (numbered auxiliary points), centre
-// (blue); the given and sought points are red dots, Dots(190, 80, ...).
+// (blue); the given and sought points are red dots, Dots(ThinPen(9), ColorBrush(9), ...).
 void HollowPoint(double x, double y);
 void CentrePoint(double x, double y);
 // Black labels at a device point plus a design offset: italic letters of

@@ -14,9 +14,9 @@ namespace {
 // Length4, apex y WorkY3 (device pixels); Slope25 the slope from the base
 // centre to the right-hand tangent point.
 void PictorialArcs(double cy, double a, double b) {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseAt(WorkX1, cy, a, b, -Slope25, Slope25, 0);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     EllipseAt(WorkX1, cy, a, b, -Slope25, Slope25, 3);
 }
 
@@ -46,7 +46,7 @@ void FirstCone() {
     }
     Slope25 = (ry - WorkY1) / (rx - WorkX1);
 
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[0], tz[0], tx[1], tz[1]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
@@ -68,12 +68,12 @@ void FirstCone() {
 }
 
 void Generators() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(tx[0], ty[0], 3 * (double)ScaleY);
     const double step = 30 * Pi / 180;
     Angle4 = step;
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     for (int j = 0; j < 12; ++j) {
         DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(410 + 100 * std::sin(-j * step)), tx[0], ty[0]);
     }
@@ -93,7 +93,7 @@ void Generators() {
         top[j][1] = 410 + 100 * std::sin(-j * step);
         profileX[j] = 370 + top[j][1] - 410;
     }
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int j = 0; j < 4; ++j) {
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(profileX[j]), Sy(top[j][1]));
@@ -105,8 +105,8 @@ void Generators() {
         HollowPoint(Sx(profileX[j]), Sy(270));
     }
     SegD(ConstantPen, 380, 420, 260, 300);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(135), DevY(414), DevX(153), DevY(429));
     Letters(19, {{tx[0], ty[0], 5, 3, "S '"}});
     const double y270 = Sy(270);
@@ -126,23 +126,23 @@ void Parallels() {
     SegD(OutlinePen, 130 - r6, 170, 130 + r6, 170);
     SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
     SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     EllipseAt(tx[0], ty[0], Sx(r5), Sy(r5));
     EllipseAt(tx[0], ty[0], Sx(r6), Sy(r6));
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(WorkX1, s * WorkY1 + (1 - s) * WorkY3, s * Length3, s * Length4, -Slope25, Slope25, 0);
     }
     for (double s : {0.75, 0.52}) {
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         EllipseAt(WorkX1, s * WorkY1 + (1 - s) * WorkY3, s * Length3, s * Length4, -Slope25, Slope25, 3);
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
         SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
         SegD(ProjectingPen, 130 + p.first, p.second, 370 - p.first, p.second);
     }
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (const auto& p : {std::pair{130 - r5, 220.0}, {130 - r6, 170.0}, {130 - r5, 410.0}, {130 - r6, 410.0},
                           {370.0, 220.0}, {370.0, 170.0}}) {
         Mark(Sx(p.first), Sy(p.second), 3);
@@ -160,7 +160,7 @@ void SecondCone(double labelDx, double labelDy) {
     Length1 = 120;
     tx[2] = Sx(140);
     tz[2] = Sy(180);
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[0], tz[0], Sx(70), tz[1]);
     LineTo(ScreenDC, DevX(310), Trunc(tz[1]));
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
@@ -169,7 +169,7 @@ void SecondCone(double labelDx, double labelDy) {
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
     CentrePoint(tx[0], ty[0]);
-    Dots(190, 80, {{tx[2], tz[2]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
     Letters(19, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
@@ -177,7 +177,7 @@ void SecondCone(double labelDx, double labelDy) {
 
 void MarkA() {
     Line(LinkPen, tx[2], tz[2], tx[2], ty[20]);
-    Dots(190, 80, {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
 }
 
 }  // namespace
@@ -194,14 +194,14 @@ void ConeStep(int step) {
         Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
         tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
         Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-        Dots(190, 80, {{tx[2], tz[2]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
         break;
     case 45: {
         const double dx = (tx[1] - tx[0]) / (double)ScaleX;
         const double d = std::sqrt(120.0 * 120.0 - dx * dx);
         ty[1] = ty[0] + Sy(d);
         ty[2] = ty[0] - Sy(d);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         TwoViewLink(1);
         Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
         Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
@@ -223,11 +223,11 @@ void ConeStep(int step) {
     case 48:
         Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
         Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
-        Dots(190, 80, {{tx[2], tz[2]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
         break;
     case 49:
         SegD(LinkPen, 110, 180, 110, 410);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
         HollowPoint(Sx(110), Sy(180));
         HollowPoint(Sx(110), Sy(410));

@@ -28,8 +28,8 @@ void Upright(int step) {
         tz[1] = 50;
         tx[1] = 304;
         Length1 = 77;
-        SelectSlot(OutlinePen);
-        SelectSlot(85);
+        Select(OutlinePen);
+        Select(ColorBrush(14));
         EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
         Rectangle(ScreenDC, DevX(33), DevY(250), DevX(187), DevY(50));
         Rectangle(ScreenDC, DevX(227), DevY(250), DevX(381), DevY(50));
@@ -41,13 +41,13 @@ void Upright(int step) {
         Text2_17Page5();
         break;
     case 23:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, DevX(375), DevY(268), ScreenWidth, ScreenHeight);
         tx[2] = 65;
         tz[2] = 160;
         WorkX8 = 45;
-        Dots(190, 80, {{Sx(65), Sy(160)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
         Letters(20, {{Sx(65), Sy(160), 6, -22, "A''"}});
         Text2_17Page6(0);
         break;
@@ -56,38 +56,38 @@ void Upright(int step) {
         ty[2] = AFront();
         ty[3] = ABehind();
         SegD(OutlinePen, 65, 50, 65, 250);
-        Dots(190, 80, {{Sx(65), Sy(160)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
         Text2_17Page6(1);
         break;
     case 25:
         SegD(LinkPen, 65, 250, 65, AFront());
-        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
         Bar(Sx(46), Sx(60), Sy(ABehind() - 16));
         Letters(20, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
         break;
     case 26:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
         LineTo(ScreenDC, DevX(304), DevY(260));
         SegD(ConstantPen, 227, 300, 381, 454);
         break;
     case 27: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
         LineTo(ScreenDC, DevX(back), DevY(250));
         DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
         LineTo(ScreenDC, DevX(front), DevY(250));
         SegD(OutlinePen, back, 250, back, 50);
         SegD(OutlinePen, front, 250, front, 50);
-        Dots(190, 80, {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
         Text2_17Page6(2);
         break;
     }
     case 28: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
         SegD(LinkPen, 65, 160, front, 160);
-        Dots(190, 80, {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
         Bar(Sx(back + 6), Sx(back + 29), Sy(137));
         Letters(20, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
         break;
@@ -138,7 +138,7 @@ void InclinedSetUp() {
     EllipseB = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
     ty[14] = ty[15] = OriginY + EllipseB + Sy(70);
 
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[10], tz[10], tx[11], tz[11]);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[12]));
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(tz[13]));
@@ -147,7 +147,7 @@ void InclinedSetUp() {
     EllipseAt(tx[15], ty[15], EllipseA, EllipseB);
     DrawLine(tx[14], ty[14] - EllipseB, tx[15], ty[14] - EllipseB);
     DrawLine(tx[14], ty[14] + EllipseB, tx[15], ty[14] + EllipseB);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 2);
     Line(CentrePen, tx[10] - Sx(10), ty[14], tx[12] + Sx(10), ty[14]);
     Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / Slope2, tx[15] + Sx(10), tz[15] - Sx(10) / Slope2);
@@ -161,18 +161,18 @@ void Inclined(int step) {
     case 30:
         tx[20] = Sx(180);
         tz[20] = Sy(135);
-        Dots(190, 80, {{tx[20], tz[20]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
         Letters(20, {{tx[20], tz[20], -6, -25, "A''"}});
         break;
     case 31:
         Generator(20, 21, 22);
         Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
-        Dots(190, 80, {{tx[20], tz[20]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
         break;
     case 32:
         ty[21] = LowerBaseY(tx[21], 1);
         ty[22] = LowerBaseY(tx[21], -1);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         TwoViewLink(21);
         HollowPoint(tx[21], tz[21]);
         HollowPoint(tx[21], ty[21]);
@@ -188,14 +188,14 @@ void Inclined(int step) {
         break;
     case 34:
         Line(LinkPen, tx[20], tz[20], tx[20], ty[21]);
-        Dots(190, 80, {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
         Bar(Sx(185), Sx(202), ty[22] + Sy(5));
         Letters(20, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
         break;
     case 35:
         tx[30] = Sx(250);
         tz[30] = Sy(220);
-        Dots(190, 80, {{tx[30], tz[30]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
         Letters(20, {{tx[30], tz[30], -6, -25, "B''"}});
         break;
     case 36:
@@ -203,10 +203,10 @@ void Inclined(int step) {
         ty[31] = LowerBaseY(tx[31], 1);
         ty[32] = LowerBaseY(tx[31], -1);
         Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
-        Dots(190, 80, {{tx[30], tz[30]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
         break;
     case 37:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         TwoViewLink(31);
         HollowPoint(tx[31], tz[31]);
         HollowPoint(tx[31], ty[31]);
@@ -222,7 +222,7 @@ void Inclined(int step) {
         break;
     case 39:
         Line(LinkPen, tx[30], tz[30], tx[30], ty[31]);
-        Dots(190, 80, {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
         Bar(Sx(230), Sx(244), ty[32] + Sy(5));
         Letters(20, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
         break;

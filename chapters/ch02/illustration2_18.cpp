@@ -96,12 +96,12 @@ void DrawQuestion1() {
 
     // Row 4: the degree ring of "90".
     const double row4 = AnswerRowTop[4];
-    SelectSlot(181);
-    SelectSlot(46);
+    Select(ThinPen(0));
+    Select(AnswerBandBrush);
     DrawCircle(301 * Sx(), row4 + 6 * Sy(), 4 * Sy());
     // Row 5: the stroke across the parallel sign and the sign of skew lines.
     const double row5 = AnswerRowTop[5];
-    SelectSlot(71);
+    Select(ColorBrush(0));
     DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
     DrawLine(303 * Sx(), row5 + 16 * Sy(), 323 * Sx(), row5 + 16 * Sy());
     DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());
@@ -154,7 +154,7 @@ void Card2_18() {
     if (!CardShown(18)) return;
     DrawCardFrame(5, 2);
     TextAt(DevX(535), Trunc(912 * Sy() - ScrollPixels), "2.18  Вопросы и упражнения");
-    SelectSlot(CardThickPen2(18));
+    Select(CardThickPen2(18));
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) {
         TextAt(DevX(577), Trunc((963 + 20 * i) * Sy() - ScrollPixels), Digits[i]);
@@ -173,6 +173,7 @@ void Illustration2_18() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;

@@ -27,6 +27,7 @@ void Quiz2_18Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode2_18 != 1) return;
+    // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     switch (StepIndex) {
     case 1: ClickStatementRows(x, y, AnswerRowTop.data(), 8, Quiz2_18First[1]); break;
     case 2: ClickStatementRows(x, y, AnswerRowTop7.data(), 7, Quiz2_18First[2]); break;

@@ -28,18 +28,16 @@ Pt Beyond(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y 
 // Design offsets from a point.
 Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; }
 
-enum Pen { Thick = 201, ThinP = 181, Dashed = 222 };
-
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
 void Traces(Pt f, Pt x, Pt h) {
-    SelectSlot(Thick);
+    Select(ThickPen(0));
     DrawLine(f.x, f.y, x.x, x.y);
     LineTo(ScreenDC, Trunc(h.x), Trunc(h.y));
 }
-void Figure(int pen, int brush, std::initializer_list<Pt> corners) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Figure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
+    Select(pen);
+    Select(brush);
     int n = 0;
     for (const Pt& p : corners) {
         QuadPts[n].x = Trunc(p.x);
@@ -51,15 +49,15 @@ void Figure(int pen, int brush, std::initializer_list<Pt> corners) {
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
 void Stubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
-    SelectSlot(ThinP);
+    Select(ThinPen(0));
     for (int i = 0; i < n; ++i) {
         DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * Sy());
         DrawLine(horizontal[i].x, horizontal[i].y, horizontal[i].x, horizontal[i].y - len * Sy());
     }
 }
 void VertexDots(const Pt* frontal, const Pt* horizontal, int n) {
-    SelectSlot(85);
-    SelectSlot(ThinP);
+    Select(ColorBrush(14));
+    Select(ThinPen(0));
     for (int i = 0; i < n; ++i) Dot(frontal[i], 2);
     for (int i = 0; i < n; ++i) Dot(horizontal[i], 2);
 }
@@ -111,14 +109,14 @@ void Q3Box1() {
     const Pt x = P(50, 0), f = P(170, -84), h = P(146, 90);
     const Pt n2 = Mix(x, f, 0.6);
     const Pt n1 = {n2.x, BoxY};
-    Line(Thick, x, f);
-    Line(Thick, x, h);
-    Line(Thick, n2, {P(168, 0).x, n2.y});
-    Line(Thick, n1, P(170, 90));
-    Line(ThinP, P(10, 0), P(230, 0));
-    Line(ThinP, n1, n2);
-    SelectSlot(85);
-    SelectSlot(ThinP);
+    Line(ThickPen(0), x, f);
+    Line(ThickPen(0), x, h);
+    Line(ThickPen(0), n2, {P(168, 0).x, n2.y});
+    Line(ThickPen(0), n1, P(170, 90));
+    Line(ThinPen(0), P(10, 0), P(230, 0));
+    Line(ThinPen(0), n1, n2);
+    Select(ColorBrush(14));
+    Select(ThinPen(0));
     Dots({Off(n2, 1, 0), Off(n1, 1, 0)});
     BoxLabels({{21, It, 175, -45.6, "a''"}, {21, It, 171, 65, "a'"}, {21, It, 81, 70, "h"}, {15, Up, 91, 80, "0"},
                {22, Gr, 99, 68, "(S)"}, {20, It, 105, -89, "f"}, {15, Up, 112, -79, "0"},
@@ -129,22 +127,22 @@ void Q3Box1() {
 void Q3Box2() {
     const Pt fr[3] = {P(50, -72), P(122, -24), P(194, -84)};
     const Pt ho[3] = {P(50, 12), P(122, 84), P(194, 48)};
-    Figure(Thick, 85, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 85, {ho[0], ho[1], ho[2]});
+    Figure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
     const Pt a0 = P(38, -54), a1 = P(200, -54);
-    Line(Thick, a0, a1);
+    Line(ThickPen(0), a0, a1);
     IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y, (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {LineIsectX, LineIsectY};
     IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {LineIsectX, LineIsectY};
     const Pt p1h = AtX(ho[0], ho[1], p1f.x);
     const Pt p2h = AtX(ho[1], ho[2], p2f.x);
-    Line(Thick, AtX(p1h, p2h, a0.x), AtX(p1h, p2h, a1.x));
-    Line(ThinP, p1f, p1h);
-    Line(ThinP, p2f, p2h);
+    Line(ThickPen(0), AtX(p1h, p2h, a0.x), AtX(p1h, p2h, a1.x));
+    Line(ThinPen(0), p1f, p1h);
+    Line(ThinPen(0), p2f, p2h);
     Stubs(fr, ho, 3, 10);
-    SelectSlot(85);
-    SelectSlot(ThinP);
+    Select(ColorBrush(14));
+    Select(ThinPen(0));
     Dots({Off(p1f, 1, 0), Off(p1h, 1, 0), Off(p2f, 1, 0), Off(p2h, 1, 0)});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"}, {20, It, 129, -26, "B''"}, {20, It, 199, -93, "C ''"},
@@ -157,10 +155,10 @@ void Q3Box2() {
 void Q3Box3() {
     const Pt fr[3] = {P(50, -85), P(122, -13), P(194, -67)};
     const Pt ho[3] = {P(50, 11), P(122, 71), P(194, 23)};
-    Figure(Thick, 85, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 85, {ho[0], ho[1], ho[2]});
-    Line(Thick, fr[2], P(38, -55));
-    Line(Thick, ho[2], P(38, 83));
+    Figure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
+    Line(ThickPen(0), fr[2], P(38, -55));
+    Line(ThickPen(0), ho[2], P(38, 83));
     Stubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 29, -96, "A''"}, {20, It, 130, -20, "B''"}, {20, It, 199, -76, "C ''"},
@@ -176,19 +174,19 @@ void Q3Box4() {
     const Pt m2 = {m1.x, BoxY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxY};
     const Pt n2 = AtX(x, f, n1.x);
-    Line(Thick, x, f);
-    Line(Thick, x, h);
-    Line(Thick, n2, m2);
-    Line(Thick, m1, n1);
-    Line(Dashed, n2, Beyond(n2, m2, 0.35));
-    Line(Dashed, n1, Beyond(n1, m1, 0.35));
-    Line(Dashed, m2, Beyond(m2, n2, 0.3));
-    Line(Dashed, m1, Beyond(m1, n1, 0.3));
-    Line(ThinP, P(15, 0), P(225, 0));
-    Line(ThinP, m1, m2);
-    Line(ThinP, n1, n2);
-    SelectSlot(85);
-    SelectSlot(ThinP);
+    Line(ThickPen(0), x, f);
+    Line(ThickPen(0), x, h);
+    Line(ThickPen(0), n2, m2);
+    Line(ThickPen(0), m1, n1);
+    Line(DashedPen(0), n2, Beyond(n2, m2, 0.35));
+    Line(DashedPen(0), n1, Beyond(n1, m1, 0.35));
+    Line(DashedPen(0), m2, Beyond(m2, n2, 0.3));
+    Line(DashedPen(0), m1, Beyond(m1, n1, 0.3));
+    Line(ThinPen(0), P(15, 0), P(225, 0));
+    Line(ThinPen(0), m1, m2);
+    Line(ThinPen(0), n1, n2);
+    Select(ColorBrush(14));
+    Select(ThinPen(0));
     Dots({Off(m1, 1, 1), Off(m2, 1, 0), Off(n2, 1, 1), Off(n1, 1, 0)});
     BoxLabels({{20, It, 79.6, -28.69, "a''"}, {20, It, 80.6, 30, "a'"}, {21, It, 158, 30, "h"},
                {15, Up, 168, 40, "0"}, {22, Gr, 176, 28, "(S)"}, {20, It, 118, -67, "f"}, {15, Up, 125, -57, "0"},
@@ -206,9 +204,9 @@ void Q4Box1() {
     const Pt a1 = Mix(x, h, 0.4);
     const Pt a2 = AtX(x, f, a1.x);
     Traces(f, x, h);
-    Line(ThinP, P(15, 0), P(190, 0));
-    Line(ThinP, a2, a1);
-    SelectSlot(ThinP);
+    Line(ThinPen(0), P(15, 0), P(190, 0));
+    Line(ThinPen(0), a2, a1);
+    Select(ThinPen(0));
     Dots({a1, a2});
     BoxLabels({{20, It, 175, -60, "f ''"}, {14, Up, 182, -50, "0"}, {20, It, 140, 49, "h'"}, {14, Up, 150, 59, "0"},
                {20, It, 85, 44, "A'"}, {20, It, 85, -47.92, "A''"}});
@@ -221,9 +219,9 @@ void Q4Box2() {
     const Pt a2 = Mix(x, f, 0.35);
     const Pt a1 = {a2.x, BoxY};
     Traces(f, x, h);
-    Line(ThinP, P(15, 0), P(190, 0));
-    Line(ThinP, a2, a1);
-    SelectSlot(ThinP);
+    Line(ThinPen(0), P(15, 0), P(190, 0));
+    Line(ThinPen(0), a2, a1);
+    Select(ThinPen(0));
     Dots({a2, a1});
     BoxLabels({{20, It, 21, -70, "f ''"}, {14, Up, 28, -60, "0"}, {20, It, 45, 50, "h'"}, {14, Up, 55, 60, "0"},
                {20, It, 81.5, 5, "A'"}, {20, It, 86.5, -62, "A''"}});
@@ -235,9 +233,9 @@ void Q4Box3() {
     const Pt a1 = Mix(x, h, 0.35);
     const Pt a2 = {a1.x, P(0, -40).y};
     Traces(f, x, h);
-    Line(ThinP, P(15, 0), P(190, 0));
-    Line(ThinP, a2, a1);
-    SelectSlot(ThinP);
+    Line(ThinPen(0), P(15, 0), P(190, 0));
+    Line(ThinPen(0), a2, a1);
+    Select(ThinPen(0));
     Dots({a2, a1});
     BoxLabels({{20, It, 50, -70, "f ''"}, {14, Up, 57, -60, "0"}, {20, It, 160, 46, "h'"}, {14, Up, 170, 56, "0"},
                {20, It, 115.5, 44, "A'"}, {20, It, 123.5, -64, "A''"}});
@@ -247,14 +245,14 @@ void Q4Box3() {
 void Q4Box4() {
     const Pt fr[3] = {P(50, -10), P(110, -57), P(155, -27)};
     const Pt ho[3] = {P(50, 25), P(110, 60), P(155, 15)};
-    Figure(Thick, 28, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 28, {ho[0], ho[1], ho[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt a2 = Mix(fr[0], fr[2], 0.35);
     const Pt a1 = {a2.x, ho[0].y + 10 * Sy()};
-    Line(ThinP, a2, a1);
+    Line(ThinPen(0), a2, a1);
     Stubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    SelectSlot(ThinP);
+    Select(ThinPen(0));
     Dots({a2, a1});
     BoxLabels({{18, It, 96.25, 27, "A'"}, {18, It, 108.25, -41.05, "A''"}, {18, It, 28, -23, "K''"},
                {18, It, 117, -72, "L''"}, {18, It, 162, -39, "M ''"}, {18, It, 28, 12, "K'"},
@@ -265,20 +263,20 @@ void Q4Box4() {
 void Q4Box5() {
     const Pt fr[3] = {P(45, -10), P(85, -65), P(155, -30)};
     const Pt ho[3] = {P(45, 20), P(85, 65), P(155, 10)};
-    Figure(Thick, 29, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 29, {ho[0], ho[1], ho[2]});
+    Figure(ThickPen(0), ButtonBrush, {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), ButtonBrush, {ho[0], ho[1], ho[2]});
     const Pt p1f = Mix(fr[1], fr[2], 0.4), p1h = Mix(ho[1], ho[2], 0.4);
     const Pt a2 = Mix(fr[0], p1f, 0.4), a1 = Mix(ho[0], p1h, 0.4);
-    Line(ThinP, fr[0], Beyond(p1f, fr[0], 0.2));
-    Line(ThinP, ho[0], Beyond(p1h, ho[0], 0.2));
-    Line(ThinP, fr[0], ho[0]);
-    Line(ThinP, p1f, p1h);
-    Line(ThinP, a2, a1);
+    Line(ThinPen(0), fr[0], Beyond(p1f, fr[0], 0.2));
+    Line(ThinPen(0), ho[0], Beyond(p1h, ho[0], 0.2));
+    Line(ThinPen(0), fr[0], ho[0]);
+    Line(ThinPen(0), p1f, p1h);
+    Line(ThinPen(0), a2, a1);
     Stubs(fr + 1, ho + 1, 2, 10);
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
-    SelectSlot(ThinP);
+    Select(ThinPen(0));
     Dots({a2, a1});
     BoxLabels({{18, It, 88.2, 30.2, "A'"}, {18, It, 84.2, -50.4, "A''"}, {18, It, 23, -23, "K''"},
                {18, It, 60, -71, "L''"}, {18, It, 162, -42, "M ''"}, {18, It, 23, 8, "K'"}, {18, It, 94, 58, "L'"},
@@ -292,17 +290,17 @@ void Q4Box6() {
     const double d = 50 * Sx();
     const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y},
              b11 = {a11.x + d, a11.y};
-    Figure(195, 29, {a20, a21, b21, b20});
-    Figure(195, 29, {a10, a11, b11, b10});
-    Line(Thick, a20, a21);
-    Line(Thick, a10, a11);
-    Line(Thick, b20, b21);
-    Line(Thick, b10, b11);
+    Figure(ThinPen(14), ButtonBrush, {a20, a21, b21, b20});
+    Figure(ThinPen(14), ButtonBrush, {a10, a11, b11, b10});
+    Line(ThickPen(0), a20, a21);
+    Line(ThickPen(0), a10, a11);
+    Line(ThickPen(0), b20, b21);
+    Line(ThickPen(0), b10, b11);
     const Pt p2 = Mix(a21, a20, 0.75);
     const Pt p1 = AtX(b10, b11, p2.x);
-    Line(ThinP, p2, p1);
-    SelectSlot(85);
-    SelectSlot(ThinP);
+    Line(ThinPen(0), p2, p1);
+    Select(ColorBrush(14));
+    Select(ThinPen(0));
     Dots({p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"}, {20, It, 111.75, 10.95, "A'"}, {20, It, 48, -45, "a''"},
                {20, It, 137, -40, "b''"}, {20, It, 52, 39, "a'"}, {20, It, 145, 27, "b'"}});
@@ -317,9 +315,9 @@ void Q5Box1() {
     const Pt s = {x.x + 60 * Sx(), P(0, 7).y};
     const double endY = h.y + 10 * Sy();
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
-    Line(Thick, s, {endX, endY});
-    Line(Thick, P(170, -25), P(25, -25));
-    Line(ThinP, P(15, 0), P(190, 0));
+    Line(ThickPen(0), s, {endX, endY});
+    Line(ThickPen(0), P(170, -25), P(25, -25));
+    Line(ThinPen(0), P(15, 0), P(190, 0));
     BoxLabels({{20, It, 173, -69, "f"}, {14, Up, 180, -59, "0"}, {20, It, 40, 50, "h"}, {14, Up, 50, 60, "0"},
                {20, It, 132, 32, "a'"}, {20, It, 55, -47, "a''"}});
 }
@@ -330,9 +328,9 @@ void Q5Box2() {
     const Pt h = {f.x - 15 * Sx(), P(0, 65).y};
     Traces(f, x, h);
     const Pt s2 = P(110, -62), s1 = P(110, 65);
-    Line(Thick, s2, ParallelAtX(s2, x, f, P(25, 0).x));
-    Line(Thick, s1, ParallelAtX(s1, x, h, P(25, 0).x));
-    Line(ThinP, P(15, 0), P(190, 0));
+    Line(ThickPen(0), s2, ParallelAtX(s2, x, f, P(25, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, P(25, 0).x));
+    Line(ThinPen(0), P(15, 0), P(190, 0));
     BoxLabels({{20, It, 175, -44, "f"}, {14, Up, 182, -34, "0"}, {20, It, 168, 44, "h"}, {14, Up, 178, 54, "0"},
                {20, It, 50, 39.38, "a'"}, {20, It, 55, -63.58, "a''"}});
 }
@@ -341,11 +339,11 @@ void Q5Box2() {
 void Q5Box3() {
     const Pt fr[3] = {P(35, 0), P(125, -50), P(170, -15)};
     const Pt ho[3] = {P(35, 40), P(125, 10), P(170, 60)};
-    Figure(Thick, 28, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 28, {ho[0], ho[1], ho[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = P(25, -20), s1 = P(25, 67);
-    Line(Thick, s2, ParallelAtX(s2, fr[0], fr[1], P(105, 0).x));
-    Line(Thick, s1, ParallelAtX(s1, ho[0], ho[1], P(135, 0).x));
+    Line(ThickPen(0), s2, ParallelAtX(s2, fr[0], fr[1], P(105, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[1], P(135, 0).x));
     Stubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 15, -12, "A''"}, {18, It, 137, -62, "B''"}, {18, It, 177, -25, "C''"},
@@ -357,11 +355,11 @@ void Q5Box3() {
 void Q5Box4() {
     const Pt fr[3] = {P(35, -15), P(75, -60), P(165, -15)};
     const Pt ho[3] = {P(35, 45), P(75, 10), P(165, 60)};
-    Figure(Thick, 28, {fr[0], fr[1], fr[2]});
-    Figure(Thick, 28, {ho[0], ho[1], ho[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = P(115, -63), s1 = P(40, 20);
-    Line(Thick, s2, ParallelAtX(s2, fr[1], fr[2], P(185, 0).x));
-    Line(Thick, s1, ParallelAtX(s1, ho[0], ho[2], P(185, 0).x));
+    Line(ThickPen(0), s2, ParallelAtX(s2, fr[1], fr[2], P(185, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[2], P(185, 0).x));
     Stubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 13, -27, "A''"}, {18, It, 54, -74, "B''"}, {18, It, 172, -20, "C''"},
@@ -374,9 +372,9 @@ void Q5Box5() {
     const Pt f = P(60, -68), x = P(60, 0), h = P(170, 45);
     Traces(f, x, h);
     const Pt s1 = P(40, 20);
-    Line(Thick, s1, ParallelAtX(s1, x, h, P(150, 0).x));
-    Line(Thick, P(40, -15), P(180, -55));
-    Line(ThinP, P(15, 0), P(190, 0));
+    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, P(150, 0).x));
+    Line(ThickPen(0), P(40, -15), P(180, -55));
+    Line(ThinPen(0), P(15, 0), P(190, 0));
     BoxLabels({{20, It, 70, -73, "f"}, {14, Up, 78, -63, "0"}, {20, It, 176, 30, "h"}, {14, Up, 186, 40, "0"},
                {20, It, 80, 45, "a'"}, {20, It, 150, -49, "a''"}});
 }
@@ -387,23 +385,23 @@ void Q5Box5() {
 void Q5Box6() {
     const Pt m20 = P(25, -5), m21 = P(130, -65), m10 = P(25, 30), m11 = P(130, 70);
     const Pt n20 = P(80, 2), n21 = P(185, -58), n10 = P(80, 10), n11 = P(185, 50);
-    Figure(138, 29, {m20, m21, n21, n20});
-    Figure(138, 29, {m10, m11, n11, n10});
-    Line(Thick, m20, m21);
-    Line(Thick, m10, m11);
-    Line(Thick, n20, n21);
-    Line(Thick, n10, n11);
+    Figure(WideLightGreyPen, ButtonBrush, {m20, m21, n21, n20});
+    Figure(WideLightGreyPen, ButtonBrush, {m10, m11, n11, n10});
+    Line(ThickPen(0), m20, m21);
+    Line(ThickPen(0), m10, m11);
+    Line(ThickPen(0), n20, n21);
+    Line(ThickPen(0), n10, n11);
     const Pt a20 = P(20, -40), a21 = P(180, -40);
-    Line(Thick, a20, a21);
-    Line(Thick, P(20, 60), P(180, 5));
+    Line(ThickPen(0), a20, a21);
+    Line(ThickPen(0), P(20, 60), P(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
     const double km = (m21.y - m20.y) / (m21.x - m20.x), kn = (n21.y - n20.y) / (n21.x - n20.x);
     const Pt pm2 = {m20.x + (a20.y - m20.y) / km, a20.y};
     const Pt pn2 = {n20.x + (a20.y - n20.y) / kn, a20.y};
     const Pt pm1 = AtX(m10, m11, pm2.x), pn1 = AtX(n10, n11, pn2.x);
-    Line(ThinP, Beyond(pm1, pn1, 0.2), Beyond(pn1, pm1, 0.2));
-    Line(ThinP, pm2, pm1);
-    Line(ThinP, pn2, pn1);
+    Line(ThinPen(0), Beyond(pm1, pn1, 0.2), Beyond(pn1, pm1, 0.2));
+    Line(ThinPen(0), pm2, pm1);
+    Line(ThinPen(0), pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"}, {19, It, 95, -8, "n''"}, {19, It, 126, 50, "m'"}, {19, It, 168, 51, "n'"},
                {19, It, 40, -60, "a''"}, {19, It, 40, 53, "a'"}});
 }

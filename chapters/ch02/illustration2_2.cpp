@@ -13,13 +13,12 @@ namespace {
 
 constexpr int StepCount = 31;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int PlaneBrush = 16;
-constexpr int LinkPen = 211;
-constexpr int MongePen = 201;
-constexpr int WhitePen = 195, WhiteBrush = 85;
-constexpr int FieldBrush = 29;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen MongePen = ThickPen(0);
+constexpr Brush FieldBrush = ButtonBrush;
 
 void StorePoint(int k, double x, double y, double z) {
     tx[k] = x * ScaleX;
@@ -50,14 +49,14 @@ void StoreTriangles() {
 }
 
 void DrawTriangles(bool horizontal) {
-    SelectSlot(LinePen);
-    SelectSlot(PlaneBrush);
+    Select(LinePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     if (horizontal) Polygon(ScreenDC, QuadPts.data() + 4, 3);
 }
 
 void DrawAxis(double toX) {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, toX * ScaleX, OriginY);
 }
 
@@ -89,22 +88,22 @@ const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C '", "A''", "B''", "C ''"
 const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
-// Given points: thin dark blue pen 185, white brush 85; constructed points:
-// red pen 190 and brush 80.
+// Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
+// and ColorBrush(9).
 void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     Mark(x, y, 3);
 }
 void DiscKeepBrush(double x, double y) {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Mark(x, y, 3);
 }
 
 void Link(int k, double fromY, double toY) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(tx[k], fromY, tx[k], toY);
 }
 
@@ -140,11 +139,11 @@ void ComputeParallelLines() {
 }
 
 void FrontalLine(int p, int q) {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[p], tz[p], tx[q], tz[q]);
 }
 void HorizontalLine(int p, int q) {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[p], ty[p], tx[q], ty[q]);
 }
 
@@ -178,407 +177,441 @@ void Card2_2() {
     static const CardPoint Horizontal[] = {{315, 165}, {360, 120}, {460, 110}};
     static const CardSegment Line[] = {{310, 55, 460, 81}};
     static const CardDisc Point[] = {{401, 71, 3}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(2));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(2));
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(2));
+    Select(CardThickPen2(2));
     DrawCardPolygon(Frontal);
     DrawCardPolygon(Horizontal);
     DrawCardSegments(Line);
-    SelectSlot(CardThinPen2(2));
+    Select(CardThinPen2(2));
     DrawCardDiscs(Point);
 }
 
-void Illustration2_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ---------------------------------------------- problem 1: line m
-    case 0:
-        SetCaption("    2.2  Прямая  и  точка  в  плоскости");
-        OriginY = 250 * ScaleY;
-        StorePoint(1, 50, 500, 60);
-        StorePoint(2, 150, 320, 210);
-        StorePoint(3, 370, 300, 140);
-        tx[4] = 70 * ScaleX;
-        tz[4] = 180 * ScaleY;
-        tx[5] = 320 * ScaleX;
-        tz[5] = 50 * ScaleY;
-        StoreTriangles();
-        DrawAxis(390);
-        DrawTriangles(true);
-        FrontalLine(4, 5);
-        SetTextColor(ScreenDC, 0);
-        LabelTriangle(FirstLabels);
-        Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
-        LabelAxis();
-        Text2_2Page1();
-        break;
-    case 1:
-        Slope2 = SlopeF(1, 2);
-        Slope3 = SlopeF(1, 3);
-        Slope4 = SlopeH(1, 2);
-        Slope5 = SlopeH(1, 3);
-        Slope25 = SlopeF(4, 5);
-        IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
-        tx[6] = LineIsectX;
-        tz[6] = LineIsectY;
-        IntersectLines(tx[1], tz[1], Slope3, tx[4], tz[4], Slope25);
-        tx[7] = LineIsectX;
-        tz[7] = LineIsectY;
-        FoundDisc(tx[6], tz[6]);
-        FoundDisc(tx[7], tz[7]);
-        Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
-        Text2_2Page2();
-        break;
-    case 2:
-        ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
-        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
-        Link(6, tz[6], ty[6]);
-        Link(7, tz[7], ty[7]);
-        FoundDiscKeepBrush(tx[6], ty[6]);
-        FoundDiscKeepBrush(tx[7], ty[7]);
-        FoundDiscKeepBrush(tx[6], tz[6]);
-        FoundDiscKeepBrush(tx[7], tz[7]);
-        Labels(18, 0, {{tx[6], ty[6], 0, 5, "1'"}, {tx[7], ty[7], -3, 5, "2'"}});
-        break;
-    case 3:
-        Slope1 = SlopeH(6, 7);
-        ty[4] = ty[6] + (tx[4] - tx[6]) * Slope1;
-        ty[5] = ty[6] + (tx[5] - tx[6]) * Slope1;
-        HorizontalLine(4, 5);
-        FoundDiscKeepBrush(tx[6], ty[6]);
-        FoundDiscKeepBrush(tx[7], ty[7]);
-        Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
-        break;
-    // --------------------------------------------- problem 2: point N
-    case 4:
-        tx[4] = 190 * ScaleX;
-        ty[4] = 350 * ScaleY;
-        ClearScreen();
-        DrawAxis(390);
-        DrawTriangles(true);
-        GivenDisc(tx[4], ty[4]);
-        LabelTriangle(FirstLabels);
-        Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
-        LabelAxis();
-        Text2_2Page3();
-        break;
-    case 5:
-        tx[5] = 60 * ScaleX;
-        ty[5] = 420 * ScaleY;
-        Slope1 = SlopeH(5, 4);
-        tx[6] = 330 * ScaleX;
-        ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
-        HorizontalLine(5, 6);
-        GivenDisc(tx[4], ty[4]);
-        Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
-        break;
-    case 6:
-        IntersectLines(tx[1], ty[1], Slope4, tx[4], ty[4], Slope1);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        Slope5 = SlopeH(2, 3);
-        Slope3 = SlopeF(2, 3);
-        IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope1);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        FoundDisc(tx[7], ty[7]);
-        FoundDisc(tx[8], ty[8]);
-        Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
-        break;
-    case 7:
-        tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
-        tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
-        Link(7, ty[7], tz[7]);
-        Link(8, ty[8], tz[8]);
-        FoundDiscKeepBrush(tx[7], tz[7]);
-        FoundDiscKeepBrush(tx[8], tz[8]);
-        FoundDiscKeepBrush(tx[7], ty[7]);
-        FoundDiscKeepBrush(tx[8], ty[8]);
-        Labels(18, 0, {{tx[8], tz[8], -10, -21, "1''"}, {tx[7], tz[7], 5, -21, "2''"}});
-        break;
-    case 8:
-        Slope25 = SlopeF(7, 8);
-        tz[4] = tz[7] + (tx[4] - tx[7]) * Slope25;
-        tz[5] = tz[7] + (tx[5] - tx[7]) * Slope25;
-        tz[6] = tz[7] + (tx[6] - tx[7]) * Slope25;
-        FrontalLine(5, 6);
-        FoundDiscKeepBrush(tx[7], tz[7]);
-        FoundDiscKeepBrush(tx[8], tz[8]);
-        Labels(22, 3, {{tx[5], tz[5], -25, -22, "m ''"}});
-        break;
-    case 9:
-        Link(4, ty[4], tz[4]);
-        GivenDisc(tx[4], tz[4]);
-        GivenDisc(tx[4], ty[4]);
-        Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
-        break;
-    // ------------------------------- problem 3: plane of two parallels
-    case 10:
-        StorePoint(31, 50, 350, 180);
-        StorePoint(32, 210, 410, 50);
-        StorePoint(33, 90, 440, 230);
-        tx[30] = 230 * ScaleX;
-        tz[30] = 160 * ScaleY;
-        Slope2 = SlopeF(31, 32);
-        Slope3 = SlopeH(31, 32);
-        tx[34] = 330 * ScaleX;
-        ty[34] = ty[33] + (tx[34] - tx[33]) * Slope3;
-        tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
-        SelectSlot(WhitePen);
-        SelectSlot(WhiteBrush);
-        // Blank the drawing of problem 2: up to x 405 above the lines of
-        // page 3, which begin at x 400, and up to x 400 beside them, so the
-        // first letters of those lines stay whole.
-        Rectangle(ScreenDC, 0, 0, DevX(405), DevY(315));
-        Rectangle(ScreenDC, 0, DevY(315), DevX(400), ScreenHeight);
-        SelectSlot(FieldBrush);
-        Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
-                  Trunc(tz[33] + 20 * ScaleY));
-        Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
-                  Trunc(ty[34] + 25 * ScaleY));
-        HorizontalLine(31, 32);
-        FrontalLine(31, 32);
-        HorizontalLine(33, 34);
-        FrontalLine(33, 34);
-        GivenDisc(tx[30], tz[30]);
-        Labels(20, 3,
-                 {{tx[31], tz[31], 0, -28, "a''"},
-                  {tx[33], tz[33], 0, -28, "b''"},
-                  {tx[31], ty[31], 0, 7, "a'"},
-                  {tx[33], ty[33], 0, 7, "b'"},
-                  {tx[30], tz[30], 8, -14, "N ''"}});
-        break;
-    case 11:
-        MixPoint(35, 0.4, 31, 0.6, 32);
-        Slope4 = SlopeF(30, 35);
-        IntersectLines(tx[33], tz[33], Slope2, tx[30], tz[30], Slope4);
-        tx[36] = LineIsectX;
-        tz[36] = LineIsectY;
-        ty[36] = ty[33] + (tx[36] - tx[33]) * Slope3;
-        tx[38] = 1.2 * tx[35] - 0.2 * tx[30];
-        tz[38] = 1.2 * tz[35] - 0.2 * tz[30];
-        tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
-        tz[37] = 1.2 * tz[30] - 0.2 * tz[35];
-        FrontalLine(38, 37);
-        FoundDisc(tx[35], tz[35]);
-        FoundDisc(tx[36], tz[36]);
-        GivenDisc(tx[30], tz[30]);
-        Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
-        break;
-    case 12:
-        Link(35, tz[35], ty[35]);
-        Link(36, tz[36], ty[36]);
-        FoundDisc(tx[35], tz[35]);
-        FoundDisc(tx[36], tz[36]);
-        FoundDisc(tx[35], ty[35]);
-        FoundDisc(tx[36], ty[36]);
-        Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
-        break;
-    case 13:
-        tx[39] = 1.65 * tx[36] - 0.65 * tx[35];
-        ty[39] = 1.65 * ty[36] - 0.65 * ty[35];
-        tx[40] = 1.3 * tx[35] - 0.3 * tx[36];
-        ty[40] = 1.3 * ty[35] - 0.3 * ty[36];
-        Slope5 = SlopeH(39, 40);
-        ty[30] = ty[39] + (tx[30] - tx[39]) * Slope5;
-        HorizontalLine(39, 40);
-        FoundDisc(tx[35], ty[35]);
-        FoundDisc(tx[36], ty[36]);
-        break;
-    case 14:
-        Link(30, tz[30], ty[30]);
-        GivenDisc(tx[30], tz[30]);
-        GivenDisc(tx[30], ty[30]);
-        Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
-        break;
-    // ---------------------------------- problem 4: a projecting plane
-    case 15:
-        // A' and C' have the horizontal ys of entries 31 and 33 (step 10);
-        // B' (entry 32) and N' (entry 30) lie on A'C'.
-        Slope2 = (ty[33] - ty[31]) / (tx[3] - tx[1]);
-        ty[32] = ty[31] + (tx[2] - tx[1]) * Slope2;
-        tx[30] = 220 * ScaleX;
-        ty[30] = ty[31] + (tx[30] - tx[1]) * Slope2;
-        ClearScreen();
-        DrawTriangles(false);
-        SelectSlot(LinePen);
-        DrawLine(tx[1], ty[31], tx[3], ty[33]);
-        SelectSlot(LinkPen);
-        for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
-        for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
-        for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
-        FoundDisc(tx[30], ty[30]);
-        Labels(22, 3,
-               {{tx[1], ty[31], -15, 3, "A'"},
-                {tx[2], ty[32], 5, -25, "B'"},
-                {tx[3], ty[33], -8, 5, "C '"},
-                {tx[1], tz[1], -23, -15, "A''"},
-                {tx[2], tz[2], 5, 5, "B''"},
-                {tx[3], tz[3], 8, -13, "C ''"},
-                {tx[30], ty[30], -5, 5, "N '"}});
-        Text2_2Page3();
-        Text2_2Page4();
-        break;
-    case 16:
-        SelectSlot(LinkPen);
-        DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
-        FoundDiscKeepBrush(tx[30], ty[30]);
-        break;
-    // ------------------------- problem 5: lines with parallel projections
-    case 17:
-        // Only the xs change; B moves from x 150 to 120.
-        tx[1] = 50 * ScaleX;
-        tx[2] = 120 * ScaleX;
-        tx[3] = 370 * ScaleX;
-        StoreTriangles();
-        ComputeParallelLines();
-        ClearScreen();
-        DrawAxis(430);
-        DrawTriangles(true);
-        FrontalLine(10, 11);
-        GivenDisc(tx[10], tz[10]);
-        GivenDisc(tx[11], tz[11]);
-        LabelTriangle(ParallelLabels5);
-        IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
-        LabelAxis();
-        Text2_2Page5();
-        break;
-    case 18:
-        FrontalLine(12, 13);
-        DiscKeepBrush(tx[12], tz[12]);
-        DiscKeepBrush(tx[13], tz[13]);
-        IndexedName(tx[10], tz[12], 60, 47, "m''", 75, 57, "2");
-        break;
-    case 19:
-        FrontalLine(14, 15);
-        DiscKeepBrush(tx[14], tz[14]);
-        DiscKeepBrush(tx[15], tz[15]);
-        IndexedName(tx[10], tz[14], 120, 45, "m''", 135, 55, "3");
-        break;
-    case 20:
-        CarryDown(10, 11);
-        IndexedName(tx[10], ty[11], 44, 9, "m'", 58, 19, "1");
-        break;
-    case 21:
-        CarryDown(12, 13);
-        IndexedName(tx[10], ty[13], 60, 42, "m'", 75, 52, "2");
-        break;
-    case 22:
-        CarryDown(14, 15);
-        IndexedName(tx[14], ty[15], 63, 55, "m'", 78, 65, "3");
-        break;
-    // ----------------------------- problem 6: the same in another plane
-    case 23:
-        OriginY = 300 * ScaleY;
-        StorePoint(1, 50, 340, 150);
-        StorePoint(2, 210, 530, 240);
-        StorePoint(3, 370, 430, 30);
-        StoreTriangles();
-        ComputeParallelLines();
-        ClearScreen();
-        DrawAxis(430);
-        DrawTriangles(true);
-        FrontalLine(10, 11);
-        FrontalLine(12, 13);
-        FrontalLine(14, 15);
-        for (int k = 10; k <= 15; k++) GivenDisc(tx[k], tz[k]);
-        LabelTriangle(ParallelLabels6);
-        IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
-        IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
-        IndexedName(tx[10], tz[14], 100, -21, "m''", 115, -11, "3");
-        Text2_2Page5();
-        break;
-    case 24:
-        CarryDown(10, 11);
-        CarryDown(12, 13);
-        CarryDown(14, 15);
-        IndexedName(tx[10], ty[11], 50, -23, "m'", 65, -13, "1");
-        IndexedName(tx[10], ty[13], 60, -35, "m'", 75, -25, "2");
-        IndexedName(tx[14], ty[15], 65, -55, "m'", 80, -45, "3");
-        break;
-    // --------------------------------------- problem 7: profile lines
-    case 25:
-        tx[10] = tx[1] + 100 * ScaleX;
-        tz[10] = tz[1] + (tx[10] - tx[1]) * Slope4;
-        ty[10] = ty[1] + (tx[10] - tx[1]) * Slope5;
-        tx[11] = tx[10];
-        tz[11] = tz[1] + (tx[11] - tx[1]) * Slope8;
-        ty[11] = ty[1] + (tx[11] - tx[1]) * Slope9;
-        tx[12] = tx[1] + 180 * ScaleX;
-        tz[12] = tz[1] + (tx[12] - tx[1]) * Slope8;
-        ty[12] = ty[1] + (tx[12] - tx[1]) * Slope9;
-        tx[13] = tx[12];
-        tz[13] = tz[2] + (tx[13] - tx[2]) * Slope6;
-        ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
-        ClearScreen();
-        DrawAxis(430);
-        DrawTriangles(true);
-        FrontalLine(10, 11);
-        GivenDisc(tx[10], tz[10]);
-        GivenDisc(tx[11], tz[11]);
-        LabelTriangle(ProfileLabels);
-        Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
-        Text2_2Page6();
-        break;
-    case 26:
-        Link(10, tz[10], ty[11]);
-        HorizontalLine(10, 11);
-        for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
-        for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
-        Labels(18, 3, {{tx[10], ty[10], -20, 2, "K'"}, {tx[11], ty[11], 6, -18, "L'"}});
-        break;
-    case 27:
-        FrontalLine(12, 13);
-        DiscKeepBrush(tx[12], tz[12]);
-        DiscKeepBrush(tx[13], tz[13]);
-        Labels(18, 3, {{tx[12], tz[12], -10, -22, "M ''"}, {tx[13], tz[13], 6, 2, "N ''"}});
-        break;
-    case 28:
-        Link(13, tz[13], ty[13]);
-        HorizontalLine(12, 13);
-        for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
-        for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
-        Labels(18, 3, {{tx[12], ty[12], 6, -20, "M '"}, {tx[13], ty[13], 2, 4, "N '"}});
-        break;
-    case 29:
-        OriginX = 260 * ScaleX;
-        tx[19] = 490 * ScaleX;
-        ty[19] = OriginY + 230 * ScaleY;
-        Slope1 = (ty[19] - OriginY) / (tx[19] - OriginX);
-        for (int k = 0; k < 4; k++) {
-            IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, Slope1);
-            tx[20 + k] = LineIsectX;
-            ty[20 + k] = LineIsectY;
-            tz[20 + k] = tz[10 + k];
-        }
-        SelectSlot(MongePen);
-        DrawLine(OriginX, OriginY, tx[19], ty[19]);
-        Labels(21, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
-        break;
-    case 30:
-        SelectSlot(LinkPen);
-        for (int k = 0; k < 4; k++) {
-            DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
-            LineTo(ScreenDC, Trunc(tx[20 + k]), Trunc(tz[10 + k]));
-            LineTo(ScreenDC, Trunc(tx[10 + k]), Trunc(tz[10 + k]));
-        }
-        FrontalLine(20, 21);
-        FrontalLine(22, 23);
-        for (int k : {20, 21, 22, 23}) GivenDisc(tx[k], tz[k]);
-        for (int k : {12, 13}) GivenDisc(tx[k], ty[k]);
-        for (int k : {12, 13}) GivenDisc(tx[k], tz[k]);
-        for (int k : {10, 11}) GivenDisc(tx[k], ty[k]);
-        for (int k : {10, 11}) GivenDisc(tx[k], tz[k]);
-        Labels(18, 3,
-                 {{tx[20], tz[20], 5, -18, "K'''"},
-                  {tx[21], tz[21], -5, -21, "L'''"},
-                  {tx[22], tz[22], -2, -22, "M '''"},
-                  {tx[23], tz[23], -32, 3, "N '''"}});
-        break;
-    }
-    StepIndex++;
+namespace {
+
+// ---------------------------------------------- problem 1: line m
+void Step0() {
+    SetCaption("    2.2  Прямая  и  точка  в  плоскости");
+    OriginY = 250 * ScaleY;
+    StorePoint(1, 50, 500, 60);
+    StorePoint(2, 150, 320, 210);
+    StorePoint(3, 370, 300, 140);
+    tx[4] = 70 * ScaleX;
+    tz[4] = 180 * ScaleY;
+    tx[5] = 320 * ScaleX;
+    tz[5] = 50 * ScaleY;
+    StoreTriangles();
+    DrawAxis(390);
+    DrawTriangles(true);
+    FrontalLine(4, 5);
+    SetTextColor(ScreenDC, 0);
+    LabelTriangle(FirstLabels);
+    Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
+    LabelAxis();
+    Text2_2Page1();
 }
+
+void Step1() {
+    Slope2 = SlopeF(1, 2);
+    Slope3 = SlopeF(1, 3);
+    Slope4 = SlopeH(1, 2);
+    Slope5 = SlopeH(1, 3);
+    Slope25 = SlopeF(4, 5);
+    IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
+    tx[6] = LineIsectX;
+    tz[6] = LineIsectY;
+    IntersectLines(tx[1], tz[1], Slope3, tx[4], tz[4], Slope25);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;
+    FoundDisc(tx[6], tz[6]);
+    FoundDisc(tx[7], tz[7]);
+    Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
+    Text2_2Page2();
+}
+
+void Step2() {
+    ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
+    Link(6, tz[6], ty[6]);
+    Link(7, tz[7], ty[7]);
+    FoundDiscKeepBrush(tx[6], ty[6]);
+    FoundDiscKeepBrush(tx[7], ty[7]);
+    FoundDiscKeepBrush(tx[6], tz[6]);
+    FoundDiscKeepBrush(tx[7], tz[7]);
+    Labels(18, 0, {{tx[6], ty[6], 0, 5, "1'"}, {tx[7], ty[7], -3, 5, "2'"}});
+}
+
+void Step3() {
+    Slope1 = SlopeH(6, 7);
+    ty[4] = ty[6] + (tx[4] - tx[6]) * Slope1;
+    ty[5] = ty[6] + (tx[5] - tx[6]) * Slope1;
+    HorizontalLine(4, 5);
+    FoundDiscKeepBrush(tx[6], ty[6]);
+    FoundDiscKeepBrush(tx[7], ty[7]);
+    Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+}
+
+// --------------------------------------------- problem 2: point N
+void Step4() {
+    tx[4] = 190 * ScaleX;
+    ty[4] = 350 * ScaleY;
+    ClearScreen();
+    DrawAxis(390);
+    DrawTriangles(true);
+    GivenDisc(tx[4], ty[4]);
+    LabelTriangle(FirstLabels);
+    Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
+    LabelAxis();
+    Text2_2Page3();
+}
+
+void Step5() {
+    tx[5] = 60 * ScaleX;
+    ty[5] = 420 * ScaleY;
+    Slope1 = SlopeH(5, 4);
+    tx[6] = 330 * ScaleX;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
+    HorizontalLine(5, 6);
+    GivenDisc(tx[4], ty[4]);
+    Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+}
+
+void Step6() {
+    IntersectLines(tx[1], ty[1], Slope4, tx[4], ty[4], Slope1);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    Slope5 = SlopeH(2, 3);
+    Slope3 = SlopeF(2, 3);
+    IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope1);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    FoundDisc(tx[7], ty[7]);
+    FoundDisc(tx[8], ty[8]);
+    Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
+}
+
+void Step7() {
+    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
+    tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
+    Link(7, ty[7], tz[7]);
+    Link(8, ty[8], tz[8]);
+    FoundDiscKeepBrush(tx[7], tz[7]);
+    FoundDiscKeepBrush(tx[8], tz[8]);
+    FoundDiscKeepBrush(tx[7], ty[7]);
+    FoundDiscKeepBrush(tx[8], ty[8]);
+    Labels(18, 0, {{tx[8], tz[8], -10, -21, "1''"}, {tx[7], tz[7], 5, -21, "2''"}});
+}
+
+void Step8() {
+    Slope25 = SlopeF(7, 8);
+    tz[4] = tz[7] + (tx[4] - tx[7]) * Slope25;
+    tz[5] = tz[7] + (tx[5] - tx[7]) * Slope25;
+    tz[6] = tz[7] + (tx[6] - tx[7]) * Slope25;
+    FrontalLine(5, 6);
+    FoundDiscKeepBrush(tx[7], tz[7]);
+    FoundDiscKeepBrush(tx[8], tz[8]);
+    Labels(22, 3, {{tx[5], tz[5], -25, -22, "m ''"}});
+}
+
+void Step9() {
+    Link(4, ty[4], tz[4]);
+    GivenDisc(tx[4], tz[4]);
+    GivenDisc(tx[4], ty[4]);
+    Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
+}
+
+// ------------------------------- problem 3: plane of two parallels
+void Step10() {
+    StorePoint(31, 50, 350, 180);
+    StorePoint(32, 210, 410, 50);
+    StorePoint(33, 90, 440, 230);
+    tx[30] = 230 * ScaleX;
+    tz[30] = 160 * ScaleY;
+    Slope2 = SlopeF(31, 32);
+    Slope3 = SlopeH(31, 32);
+    tx[34] = 330 * ScaleX;
+    ty[34] = ty[33] + (tx[34] - tx[33]) * Slope3;
+    tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    // Blank the drawing of problem 2: up to x 405 above the lines of
+    // page 3, which begin at x 400, and up to x 400 beside them, so the
+    // first letters of those lines stay whole.
+    Rectangle(ScreenDC, 0, 0, DevX(405), DevY(315));
+    Rectangle(ScreenDC, 0, DevY(315), DevX(400), ScreenHeight);
+    Select(FieldBrush);
+    Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
+              Trunc(tz[33] + 20 * ScaleY));
+    Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
+              Trunc(ty[34] + 25 * ScaleY));
+    HorizontalLine(31, 32);
+    FrontalLine(31, 32);
+    HorizontalLine(33, 34);
+    FrontalLine(33, 34);
+    GivenDisc(tx[30], tz[30]);
+    Labels(20, 3,
+             {{tx[31], tz[31], 0, -28, "a''"},
+              {tx[33], tz[33], 0, -28, "b''"},
+              {tx[31], ty[31], 0, 7, "a'"},
+              {tx[33], ty[33], 0, 7, "b'"},
+              {tx[30], tz[30], 8, -14, "N ''"}});
+}
+
+void Step11() {
+    MixPoint(35, 0.4, 31, 0.6, 32);
+    Slope4 = SlopeF(30, 35);
+    IntersectLines(tx[33], tz[33], Slope2, tx[30], tz[30], Slope4);
+    tx[36] = LineIsectX;
+    tz[36] = LineIsectY;
+    ty[36] = ty[33] + (tx[36] - tx[33]) * Slope3;
+    tx[38] = 1.2 * tx[35] - 0.2 * tx[30];
+    tz[38] = 1.2 * tz[35] - 0.2 * tz[30];
+    tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
+    tz[37] = 1.2 * tz[30] - 0.2 * tz[35];
+    FrontalLine(38, 37);
+    FoundDisc(tx[35], tz[35]);
+    FoundDisc(tx[36], tz[36]);
+    GivenDisc(tx[30], tz[30]);
+    Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
+}
+
+void Step12() {
+    Link(35, tz[35], ty[35]);
+    Link(36, tz[36], ty[36]);
+    FoundDisc(tx[35], tz[35]);
+    FoundDisc(tx[36], tz[36]);
+    FoundDisc(tx[35], ty[35]);
+    FoundDisc(tx[36], ty[36]);
+    Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
+}
+
+void Step13() {
+    tx[39] = 1.65 * tx[36] - 0.65 * tx[35];
+    ty[39] = 1.65 * ty[36] - 0.65 * ty[35];
+    tx[40] = 1.3 * tx[35] - 0.3 * tx[36];
+    ty[40] = 1.3 * ty[35] - 0.3 * ty[36];
+    Slope5 = SlopeH(39, 40);
+    ty[30] = ty[39] + (tx[30] - tx[39]) * Slope5;
+    HorizontalLine(39, 40);
+    FoundDisc(tx[35], ty[35]);
+    FoundDisc(tx[36], ty[36]);
+}
+
+void Step14() {
+    Link(30, tz[30], ty[30]);
+    GivenDisc(tx[30], tz[30]);
+    GivenDisc(tx[30], ty[30]);
+    Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
+}
+
+// ---------------------------------- problem 4: a projecting plane
+void Step15() {
+    // A' and C' have the horizontal ys of entries 31 and 33 (step 10);
+    // B' (entry 32) and N' (entry 30) lie on A'C'.
+    Slope2 = (ty[33] - ty[31]) / (tx[3] - tx[1]);
+    ty[32] = ty[31] + (tx[2] - tx[1]) * Slope2;
+    tx[30] = 220 * ScaleX;
+    ty[30] = ty[31] + (tx[30] - tx[1]) * Slope2;
+    ClearScreen();
+    DrawTriangles(false);
+    Select(LinePen);
+    DrawLine(tx[1], ty[31], tx[3], ty[33]);
+    Select(LinkPen);
+    for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
+    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
+    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
+    FoundDisc(tx[30], ty[30]);
+    Labels(22, 3,
+           {{tx[1], ty[31], -15, 3, "A'"},
+            {tx[2], ty[32], 5, -25, "B'"},
+            {tx[3], ty[33], -8, 5, "C '"},
+            {tx[1], tz[1], -23, -15, "A''"},
+            {tx[2], tz[2], 5, 5, "B''"},
+            {tx[3], tz[3], 8, -13, "C ''"},
+            {tx[30], ty[30], -5, 5, "N '"}});
+    Text2_2Page3();
+    Text2_2Page4();
+}
+
+void Step16() {
+    Select(LinkPen);
+    DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
+    FoundDiscKeepBrush(tx[30], ty[30]);
+}
+
+// ------------------------- problem 5: lines with parallel projections
+void Step17() {
+    // Only the xs change; B moves from x 150 to 120.
+    tx[1] = 50 * ScaleX;
+    tx[2] = 120 * ScaleX;
+    tx[3] = 370 * ScaleX;
+    StoreTriangles();
+    ComputeParallelLines();
+    ClearScreen();
+    DrawAxis(430);
+    DrawTriangles(true);
+    FrontalLine(10, 11);
+    GivenDisc(tx[10], tz[10]);
+    GivenDisc(tx[11], tz[11]);
+    LabelTriangle(ParallelLabels5);
+    IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
+    LabelAxis();
+    Text2_2Page5();
+}
+
+void Step18() {
+    FrontalLine(12, 13);
+    DiscKeepBrush(tx[12], tz[12]);
+    DiscKeepBrush(tx[13], tz[13]);
+    IndexedName(tx[10], tz[12], 60, 47, "m''", 75, 57, "2");
+}
+
+void Step19() {
+    FrontalLine(14, 15);
+    DiscKeepBrush(tx[14], tz[14]);
+    DiscKeepBrush(tx[15], tz[15]);
+    IndexedName(tx[10], tz[14], 120, 45, "m''", 135, 55, "3");
+}
+
+void Step20() {
+    CarryDown(10, 11);
+    IndexedName(tx[10], ty[11], 44, 9, "m'", 58, 19, "1");
+}
+
+void Step21() {
+    CarryDown(12, 13);
+    IndexedName(tx[10], ty[13], 60, 42, "m'", 75, 52, "2");
+}
+
+void Step22() {
+    CarryDown(14, 15);
+    IndexedName(tx[14], ty[15], 63, 55, "m'", 78, 65, "3");
+}
+
+// ----------------------------- problem 6: the same in another plane
+void Step23() {
+    OriginY = 300 * ScaleY;
+    StorePoint(1, 50, 340, 150);
+    StorePoint(2, 210, 530, 240);
+    StorePoint(3, 370, 430, 30);
+    StoreTriangles();
+    ComputeParallelLines();
+    ClearScreen();
+    DrawAxis(430);
+    DrawTriangles(true);
+    FrontalLine(10, 11);
+    FrontalLine(12, 13);
+    FrontalLine(14, 15);
+    for (int k = 10; k <= 15; k++) GivenDisc(tx[k], tz[k]);
+    LabelTriangle(ParallelLabels6);
+    IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
+    IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
+    IndexedName(tx[10], tz[14], 100, -21, "m''", 115, -11, "3");
+    Text2_2Page5();
+}
+
+void Step24() {
+    CarryDown(10, 11);
+    CarryDown(12, 13);
+    CarryDown(14, 15);
+    IndexedName(tx[10], ty[11], 50, -23, "m'", 65, -13, "1");
+    IndexedName(tx[10], ty[13], 60, -35, "m'", 75, -25, "2");
+    IndexedName(tx[14], ty[15], 65, -55, "m'", 80, -45, "3");
+}
+
+// --------------------------------------- problem 7: profile lines
+void Step25() {
+    tx[10] = tx[1] + 100 * ScaleX;
+    tz[10] = tz[1] + (tx[10] - tx[1]) * Slope4;
+    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope5;
+    tx[11] = tx[10];
+    tz[11] = tz[1] + (tx[11] - tx[1]) * Slope8;
+    ty[11] = ty[1] + (tx[11] - tx[1]) * Slope9;
+    tx[12] = tx[1] + 180 * ScaleX;
+    tz[12] = tz[1] + (tx[12] - tx[1]) * Slope8;
+    ty[12] = ty[1] + (tx[12] - tx[1]) * Slope9;
+    tx[13] = tx[12];
+    tz[13] = tz[2] + (tx[13] - tx[2]) * Slope6;
+    ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
+    ClearScreen();
+    DrawAxis(430);
+    DrawTriangles(true);
+    FrontalLine(10, 11);
+    GivenDisc(tx[10], tz[10]);
+    GivenDisc(tx[11], tz[11]);
+    LabelTriangle(ProfileLabels);
+    Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
+    Text2_2Page6();
+}
+
+void Step26() {
+    Link(10, tz[10], ty[11]);
+    HorizontalLine(10, 11);
+    for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
+    for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
+    Labels(18, 3, {{tx[10], ty[10], -20, 2, "K'"}, {tx[11], ty[11], 6, -18, "L'"}});
+}
+
+void Step27() {
+    FrontalLine(12, 13);
+    DiscKeepBrush(tx[12], tz[12]);
+    DiscKeepBrush(tx[13], tz[13]);
+    Labels(18, 3, {{tx[12], tz[12], -10, -22, "M ''"}, {tx[13], tz[13], 6, 2, "N ''"}});
+}
+
+void Step28() {
+    Link(13, tz[13], ty[13]);
+    HorizontalLine(12, 13);
+    for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
+    for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
+    Labels(18, 3, {{tx[12], ty[12], 6, -20, "M '"}, {tx[13], ty[13], 2, 4, "N '"}});
+}
+
+void Step29() {
+    OriginX = 260 * ScaleX;
+    tx[19] = 490 * ScaleX;
+    ty[19] = OriginY + 230 * ScaleY;
+    Slope1 = (ty[19] - OriginY) / (tx[19] - OriginX);
+    for (int k = 0; k < 4; k++) {
+        IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, Slope1);
+        tx[20 + k] = LineIsectX;
+        ty[20 + k] = LineIsectY;
+        tz[20 + k] = tz[10 + k];
+    }
+    Select(MongePen);
+    DrawLine(OriginX, OriginY, tx[19], ty[19]);
+    Labels(21, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
+}
+
+void Step30() {
+    Select(LinkPen);
+    for (int k = 0; k < 4; k++) {
+        DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
+        LineTo(ScreenDC, Trunc(tx[20 + k]), Trunc(tz[10 + k]));
+        LineTo(ScreenDC, Trunc(tx[10 + k]), Trunc(tz[10 + k]));
+    }
+    FrontalLine(20, 21);
+    FrontalLine(22, 23);
+    for (int k : {20, 21, 22, 23}) GivenDisc(tx[k], tz[k]);
+    for (int k : {12, 13}) GivenDisc(tx[k], ty[k]);
+    for (int k : {12, 13}) GivenDisc(tx[k], tz[k]);
+    for (int k : {10, 11}) GivenDisc(tx[k], ty[k]);
+    for (int k : {10, 11}) GivenDisc(tx[k], tz[k]);
+    Labels(18, 3,
+             {{tx[20], tz[20], 5, -18, "K'''"},
+              {tx[21], tz[21], -5, -21, "L'''"},
+              {tx[22], tz[22], -2, -22, "M '''"},
+              {tx[23], tz[23], -32, 3, "N '''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+
+}  // namespace
+
+void Illustration2_2() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own: they print in the black of step 0.

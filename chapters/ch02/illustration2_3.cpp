@@ -11,18 +11,17 @@ namespace {
 
 constexpr int StepCount = 17;
 
-constexpr int AxisPen = 181;
-constexpr int LinePen = 205;
-constexpr int HiddenPen = 220;
-constexpr int LinkPen = 211;
-constexpr int ErasePen = 215;
-constexpr int WhitePen = 195, WhiteBrush = 85;
-constexpr int PlanesBrush = 28;
-constexpr int SigmaBrush = 26;
-constexpr int SpaceLinePen = 214;
-constexpr int SpaceLinkPen = 191;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush PlanesBrush = PaleLavenderBrush;
+constexpr Brush SigmaBrush = MistBrush;
+constexpr Pen SpaceLinePen = ThickPen(13);
+constexpr Pen SpaceLinkPen = ThinPen(10);
 
-// Point circles: thin dark blue pen 185, white brush 85.
+// Point circles: ThinPen(4), ColorBrush(14).
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
@@ -30,7 +29,7 @@ void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 // The frontal trace from end 1 to the vanishing point and on to the end 2
 // of the horizontal trace.
 void DrawTraces() {
-    SelectSlot(LinePen);
+    Select(LinePen);
     DrawLine(tx[1], tz[1], OriginX, OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
@@ -70,266 +69,283 @@ void Card2_3() {
     static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
     static const CardSegment Axis[] = {{537, 95, 767, 95}};
     static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(3));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(3));
     DrawCardSegments(Thick);
-    SelectSlot(CardThinPen2(3));
+    Select(CardThinPen2(3));
     DrawCardSegments(Axis);
     DrawCardDiscs(Points);
 }
 
-void Illustration2_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------------------------- problem 1: plane Σ
-    case 0:
-        SetCaption("    2.3  Точка  и  прямая  в  плоскости");
-        SetTextColor(ScreenDC, 0);
-        OriginX = 50 * ScaleX;
-        OriginY = 300 * ScaleY;
-        tx[1] = 250 * ScaleX;
-        tz[1] = OriginY - 200 * ScaleY;
-        tx[2] = 300 * ScaleX;
-        ty[2] = OriginY + 190 * ScaleY;
-        tx[3] = 0.35 * tx[2] + 0.65 * OriginX;
-        ty[3] = 0.35 * ty[2] + 0.65 * OriginY;
-        tx[4] = 220 * ScaleX;
-        ty[4] = OriginY;
-        tx[5] = 1.5 * tx[3] - 0.5 * tx[4];
-        ty[5] = 1.5 * ty[3] - 0.5 * ty[4];
-        tx[6] = -0.4 * tx[3] + 1.4 * tx[4];
-        ty[6] = -0.4 * ty[3] + 1.4 * ty[4];
-        tx[7] = 0.5 * (tx[3] + tx[4]);
-        ty[7] = 0.5 * (ty[3] + ty[4]);
-        DrawAxis(380);
-        DrawTraces();
-        Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-        Labels(20, 3, {{tx[7], ty[7], -2, 4, "m'"}});
-        for (const TraceName& t : Sigma)
-            TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
-        LabelAxis();
-        Text2_3Page1();
-        break;
-    case 1:
-        Line(ErasePen, tx[5], ty[5], tx[6], ty[6]);
-        Line(LinePen, tx[3], ty[3], tx[4], ty[4]);
-        Line(HiddenPen, tx[3], ty[3], tx[5], ty[5]);
-        Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[4], ty[4]);
-        Labels(20, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
-        break;
-    case 2:
-        Slope3 = (tz[1] - OriginY) / (tx[1] - OriginX);
-        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope3;
-        tz[3] = OriginY;
-        tx[8] = 1.4 * tx[3] - 0.4 * tx[4];
-        tz[8] = 1.4 * tz[3] - 0.4 * tz[4];
-        tx[9] = -0.5 * tx[3] + 1.5 * tx[4];
-        tz[9] = -0.5 * tz[3] + 1.5 * tz[4];
-        tx[10] = 0.5 * (tx[3] + tx[4]);
-        tz[10] = 0.5 * (tz[3] + tz[4]);
-        Line(LinkPen, tx[3], ty[3], tx[3], tz[3]);
-        Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], tz[4]);
-        Labels(20, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
-        break;
-    case 3:
-        Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
-        Line(HiddenPen, tx[3], tz[3], tx[8], tz[8]);
-        Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], tz[4]);
-        Labels(20, 3, {{tx[10], tz[10], 0, 4, "m''"}});
-        break;
-    case 4: {
-        // The same line m in space: the frontal and horizontal planes, the
-        // plane Σ by its traces, and m with its two projections.
-        WorkX1 = 410 * ScaleX;
-        WorkY1 = 190 * ScaleY;
-        Slope25 = ScaleY / static_cast<double>(ScaleX);
-        WorkX3 = WorkX1 + 50 * ScaleX;
-        tx[20] = WorkX3 + 150 * ScaleX;
-        tz[20] = WorkY1 - 125 * ScaleY;
-        tx[21] = WorkX3 + 200 * ScaleX;
-        ty[21] = WorkY1 + 80 * ScaleY;
-        tx[25] = 0.85 * tx[20] + 0.15 * WorkX3;
-        tz[25] = 0.85 * tz[20] + 0.15 * WorkY1;
-        tx[26] = 0.4 * tx[21] + 0.6 * WorkX3;
-        ty[26] = 0.4 * ty[21] + 0.6 * WorkY1;
-        IntersectLines(WorkX1, WorkY1, 0, tx[26], ty[26], Slope25);
-        tx[27] = LineIsectX;
-        tx[28] = 0.5 * (tx[25] + tx[26]);
-        ty[28] = 0.5 * (tz[25] + ty[26]);
-        SelectSlot(WhitePen);
-        SelectSlot(PlanesBrush);
-        Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
-        const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
-                                    {DevX(690), DevY(190)}};
-        for (int k = 0; k < 4; k++) QuadPts[k] = horizontal[k];
-        Polygon(ScreenDC, QuadPts.data(), 4);
-        QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
-        QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
-        QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
-        SelectSlot(SigmaBrush);
-        Polygon(ScreenDC, QuadPts.data() + 4, 3);
-        Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
-        DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[28] + 90 * ScaleX), Trunc(ty[28] - 40 * ScaleY));
-        SelectSlot(LinePen);
-        DrawLine(tx[20], tz[20], WorkX3, WorkY1);
-        LineTo(ScreenDC, Trunc(tx[21]), Trunc(ty[21]));
-        DrawLine(tx[27], WorkY1, tx[25], tz[25]);
-        DrawLine(tx[25], WorkY1, tx[26], ty[26]);
-        Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
-        Line(SpaceLinkPen, tx[25], tz[25], tx[25], WorkY1);
-        DrawLine(tx[26], ty[26], tx[27], WorkY1);
-        Circle(tx[25], tz[25], 2);
-        Circle(tx[26], ty[26], 2);
-        Circle(tx[27], WorkY1, 2);
-        Circle(tx[25], WorkY1, 2);
-        Labels(20, 3,
-               {{tx[28], ty[28], 75, -62, "m"},
-                {tx[26], ty[26], -39, 3, "A' = A"},
-                {tx[25], tz[25], -45, -22, "B'' = B"}});
-        Labels(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
-        break;
-    }
-    // ------------------------------------------- problem 2: plane Ω
-    case 5:
-        OriginX = 170 * ScaleX;
-        tx[1] = 50 * ScaleX;
-        tz[1] = OriginY - 220 * ScaleY;
-        tx[2] = 370 * ScaleX;
-        ty[2] = OriginY + 150 * ScaleY;
-        tx[3] = 0.35 * tx[1] + 0.65 * OriginX;
-        tz[3] = 0.35 * tz[1] + 0.65 * OriginY;
-        tx[4] = 320 * ScaleX;
-        tz[4] = OriginY - 270 * ScaleY;
-        Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
-        Slope25 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
-        tx[10] = tx[4] + (OriginY - tz[4]) / Slope25;
-        tz[10] = OriginY + (tx[10] - OriginX) * Slope2;
-        tx[5] = 1.6 * tx[3] - 0.6 * tx[4];
-        tz[5] = 1.6 * tz[3] - 0.6 * tz[4];
-        tx[6] = 0.5 * (tx[3] + tx[4]);
-        tz[6] = 0.5 * (tz[3] + tz[4]);
-        ClearScreen();
-        DrawAxis(380);
-        DrawTraces();
-        Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
-        Labels(20, 3, {{tx[6], tz[6], -15, -22, "m''"}});
-        TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
-        TraceLabel(tx[2], ty[2], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
-        Text2_3Page2();
-        break;
-    case 6:
-        Line(ErasePen, tx[5], tz[5], tx[4], tz[4]);
-        // The white line cut the axis where m'' crosses it (at B'', which is
-        // not marked until step 8) and the frontal trace at A'': draw them
-        // again before the two parts of m''.
-        DrawAxis(380);
-        DrawTraces();
-        Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
-        Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
-        Circle(tx[3], tz[3]);
-        Labels(20, 3, {{tx[3], tz[3], -2, -32, "A''"}});
-        break;
-    case 7:
-        Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
-        Circle(tx[3], tz[3]);
-        Circle(tx[3], OriginY);
-        Labels(20, 3, {{tx[3], OriginY, -10, 5, "A'"}});
-        break;
-    case 8:
-        // Drawn with the pen and brush that step 7 left selected.
-        Mark(tx[10], OriginY, 3);
-        Labels(20, 3, {{tx[10], OriginY, -5, 5, "B''"}});
-        break;
-    case 9:
-        tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
-        ty[11] = 1.2 * tz[10] - 0.2 * OriginY;
-        Line(LinkPen, tx[10], OriginY, tx[10], tz[10]);
-        Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
-        Circle(tx[10], tz[10]);
-        Circle(tx[10], OriginY);
-        Labels(20, 3, {{tx[10], tz[10], -20, 2, "B'"}});
-        break;
-    case 10:
-        Slope1 = (OriginY - tz[10]) / (tx[3] - tx[10]);
-        tx[15] = tx[5];
-        ty[15] = OriginY + (tx[15] - tx[3]) * Slope1;
-        tx[16] = tx[4];
-        ty[16] = OriginY + (tx[16] - tx[3]) * Slope1;
-        Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
-        Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
-        Circle(tx[10], tz[10]);
-        Circle(tx[3], OriginY);
-        Labels(20, 3, {{tx[6], ty[16], -5, -90, "m'"}});
-        break;
-    // -------------------------------- problem 3: point of a plane
-    case 11:
-        OriginX = 370 * ScaleX;
-        tx[1] = 100 * ScaleX;
-        tz[1] = OriginY - 200 * ScaleY;
-        tx[2] = 50 * ScaleX;
-        ty[2] = OriginY + 220 * ScaleY;
-        tx[3] = 0.5 * (tx[1] + OriginX);
-        tz[3] = 0.5 * (tz[1] + OriginY);
-        tx[0] = 170 * ScaleX;
-        tz[0] = OriginY - 60 * ScaleY;
-        Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
-        Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-        tx[4] = tx[0] + (OriginY - tz[0]) / Slope4;
-        ty[4] = OriginY + (tx[4] - OriginX) * Slope2;
-        Slope5 = (OriginY - ty[4]) / (tx[3] - tx[4]);
-        ty[0] = OriginY + (tx[0] - tx[3]) * Slope5;
-        ClearScreen();
-        DrawAxis(400);
-        DrawTraces();
-        DrawPointM(false);
-        Text2_3Page3();
-        break;
-    case 12:
-        Line(LinePen, tx[3], tz[3], tx[4], OriginY);
-        Circle(tx[0], tz[0]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], OriginY);
-        Labels(17, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
-        break;
-    case 13:
-        Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
-        Line(LinkPen, tx[4], OriginY, tx[4], ty[4]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], OriginY);
-        Circle(tx[3], OriginY);
-        Circle(tx[4], ty[4]);
-        Labels(17, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
-        break;
-    case 14:
-        Line(LinePen, tx[3], OriginY, tx[4], ty[4]);
-        Circle(tx[3], OriginY);
-        Circle(tx[4], ty[4]);
-        break;
-    case 15:
-        Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
-        DrawPointM(true);
-        break;
-    case 16:
-        // Blank the drawing half; the text of page 3 (x 400 on) stays.
-        SelectSlot(WhitePen);
-        SelectSlot(WhiteBrush);
-        Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
-        DrawAxis(400);
-        DrawTraces();
-        DrawPointM(true);
-        break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------------------------- problem 1: plane Σ
+void Step0() {
+    SetCaption("    2.3  Точка  и  прямая  в  плоскости");
+    SetTextColor(ScreenDC, 0);
+    OriginX = 50 * ScaleX;
+    OriginY = 300 * ScaleY;
+    tx[1] = 250 * ScaleX;
+    tz[1] = OriginY - 200 * ScaleY;
+    tx[2] = 300 * ScaleX;
+    ty[2] = OriginY + 190 * ScaleY;
+    tx[3] = 0.35 * tx[2] + 0.65 * OriginX;
+    ty[3] = 0.35 * ty[2] + 0.65 * OriginY;
+    tx[4] = 220 * ScaleX;
+    ty[4] = OriginY;
+    tx[5] = 1.5 * tx[3] - 0.5 * tx[4];
+    ty[5] = 1.5 * ty[3] - 0.5 * ty[4];
+    tx[6] = -0.4 * tx[3] + 1.4 * tx[4];
+    ty[6] = -0.4 * ty[3] + 1.4 * ty[4];
+    tx[7] = 0.5 * (tx[3] + tx[4]);
+    ty[7] = 0.5 * (ty[3] + ty[4]);
+    DrawAxis(380);
+    DrawTraces();
+    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
+    Labels(20, 3, {{tx[7], ty[7], -2, 4, "m'"}});
+    for (const TraceName& t : Sigma)
+        TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
+    LabelAxis();
+    Text2_3Page1();
 }
+
+void Step1() {
+    Line(ErasePen, tx[5], ty[5], tx[6], ty[6]);
+    Line(LinePen, tx[3], ty[3], tx[4], ty[4]);
+    Line(HiddenPen, tx[3], ty[3], tx[5], ty[5]);
+    Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[4], ty[4]);
+    Labels(20, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
+}
+
+void Step2() {
+    Slope3 = (tz[1] - OriginY) / (tx[1] - OriginX);
+    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope3;
+    tz[3] = OriginY;
+    tx[8] = 1.4 * tx[3] - 0.4 * tx[4];
+    tz[8] = 1.4 * tz[3] - 0.4 * tz[4];
+    tx[9] = -0.5 * tx[3] + 1.5 * tx[4];
+    tz[9] = -0.5 * tz[3] + 1.5 * tz[4];
+    tx[10] = 0.5 * (tx[3] + tx[4]);
+    tz[10] = 0.5 * (tz[3] + tz[4]);
+    Line(LinkPen, tx[3], ty[3], tx[3], tz[3]);
+    Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[4], ty[4]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], tz[4]);
+    Labels(20, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
+}
+
+void Step3() {
+    Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
+    Line(HiddenPen, tx[3], tz[3], tx[8], tz[8]);
+    Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], tz[4]);
+    Labels(20, 3, {{tx[10], tz[10], 0, 4, "m''"}});
+}
+
+void Step4() {
+    // The same line m in space: the frontal and horizontal planes, the
+    // plane Σ by its traces, and m with its two projections.
+    WorkX1 = 410 * ScaleX;
+    WorkY1 = 190 * ScaleY;
+    Slope25 = ScaleY / static_cast<double>(ScaleX);
+    WorkX3 = WorkX1 + 50 * ScaleX;
+    tx[20] = WorkX3 + 150 * ScaleX;
+    tz[20] = WorkY1 - 125 * ScaleY;
+    tx[21] = WorkX3 + 200 * ScaleX;
+    ty[21] = WorkY1 + 80 * ScaleY;
+    tx[25] = 0.85 * tx[20] + 0.15 * WorkX3;
+    tz[25] = 0.85 * tz[20] + 0.15 * WorkY1;
+    tx[26] = 0.4 * tx[21] + 0.6 * WorkX3;
+    ty[26] = 0.4 * ty[21] + 0.6 * WorkY1;
+    IntersectLines(WorkX1, WorkY1, 0, tx[26], ty[26], Slope25);
+    tx[27] = LineIsectX;
+    tx[28] = 0.5 * (tx[25] + tx[26]);
+    ty[28] = 0.5 * (tz[25] + ty[26]);
+    Select(ThinPen(14));
+    Select(PlanesBrush);
+    Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
+    const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
+                                {DevX(690), DevY(190)}};
+    for (int k = 0; k < 4; k++) QuadPts[k] = horizontal[k];
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
+    QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
+    QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
+    Select(SigmaBrush);
+    Polygon(ScreenDC, QuadPts.data() + 4, 3);
+    Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
+    DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[28] + 90 * ScaleX), Trunc(ty[28] - 40 * ScaleY));
+    Select(LinePen);
+    DrawLine(tx[20], tz[20], WorkX3, WorkY1);
+    LineTo(ScreenDC, Trunc(tx[21]), Trunc(ty[21]));
+    DrawLine(tx[27], WorkY1, tx[25], tz[25]);
+    DrawLine(tx[25], WorkY1, tx[26], ty[26]);
+    Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
+    Line(SpaceLinkPen, tx[25], tz[25], tx[25], WorkY1);
+    DrawLine(tx[26], ty[26], tx[27], WorkY1);
+    Circle(tx[25], tz[25], 2);
+    Circle(tx[26], ty[26], 2);
+    Circle(tx[27], WorkY1, 2);
+    Circle(tx[25], WorkY1, 2);
+    Labels(20, 3,
+           {{tx[28], ty[28], 75, -62, "m"},
+            {tx[26], ty[26], -39, 3, "A' = A"},
+            {tx[25], tz[25], -45, -22, "B'' = B"}});
+    Labels(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
+}
+
+void Step5() {
+    OriginX = 170 * ScaleX;
+    tx[1] = 50 * ScaleX;
+    tz[1] = OriginY - 220 * ScaleY;
+    tx[2] = 370 * ScaleX;
+    ty[2] = OriginY + 150 * ScaleY;
+    tx[3] = 0.35 * tx[1] + 0.65 * OriginX;
+    tz[3] = 0.35 * tz[1] + 0.65 * OriginY;
+    tx[4] = 320 * ScaleX;
+    tz[4] = OriginY - 270 * ScaleY;
+    Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
+    Slope25 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+    tx[10] = tx[4] + (OriginY - tz[4]) / Slope25;
+    tz[10] = OriginY + (tx[10] - OriginX) * Slope2;
+    tx[5] = 1.6 * tx[3] - 0.6 * tx[4];
+    tz[5] = 1.6 * tz[3] - 0.6 * tz[4];
+    tx[6] = 0.5 * (tx[3] + tx[4]);
+    tz[6] = 0.5 * (tz[3] + tz[4]);
+    ClearScreen();
+    DrawAxis(380);
+    DrawTraces();
+    Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
+    Labels(20, 3, {{tx[6], tz[6], -15, -22, "m''"}});
+    TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
+    TraceLabel(tx[2], ty[2], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
+    Text2_3Page2();
+}
+
+void Step6() {
+    Line(ErasePen, tx[5], tz[5], tx[4], tz[4]);
+    // The white line cut the axis where m'' crosses it (at B'', which is
+    // not marked until step 8) and the frontal trace at A'': draw them
+    // again before the two parts of m''.
+    DrawAxis(380);
+    DrawTraces();
+    Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
+    Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
+    Circle(tx[3], tz[3]);
+    Labels(20, 3, {{tx[3], tz[3], -2, -32, "A''"}});
+}
+
+void Step7() {
+    Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
+    Circle(tx[3], tz[3]);
+    Circle(tx[3], OriginY);
+    Labels(20, 3, {{tx[3], OriginY, -10, 5, "A'"}});
+}
+
+void Step8() {
+    // Drawn with the pen and brush that step 7 left selected.
+    Mark(tx[10], OriginY, 3);
+    Labels(20, 3, {{tx[10], OriginY, -5, 5, "B''"}});
+}
+
+void Step9() {
+    tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
+    ty[11] = 1.2 * tz[10] - 0.2 * OriginY;
+    Line(LinkPen, tx[10], OriginY, tx[10], tz[10]);
+    Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
+    Circle(tx[10], tz[10]);
+    Circle(tx[10], OriginY);
+    Labels(20, 3, {{tx[10], tz[10], -20, 2, "B'"}});
+}
+
+void Step10() {
+    Slope1 = (OriginY - tz[10]) / (tx[3] - tx[10]);
+    tx[15] = tx[5];
+    ty[15] = OriginY + (tx[15] - tx[3]) * Slope1;
+    tx[16] = tx[4];
+    ty[16] = OriginY + (tx[16] - tx[3]) * Slope1;
+    Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
+    Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
+    Circle(tx[10], tz[10]);
+    Circle(tx[3], OriginY);
+    Labels(20, 3, {{tx[6], ty[16], -5, -90, "m'"}});
+}
+
+// -------------------------------- problem 3: point of a plane
+void Step11() {
+    OriginX = 370 * ScaleX;
+    tx[1] = 100 * ScaleX;
+    tz[1] = OriginY - 200 * ScaleY;
+    tx[2] = 50 * ScaleX;
+    ty[2] = OriginY + 220 * ScaleY;
+    tx[3] = 0.5 * (tx[1] + OriginX);
+    tz[3] = 0.5 * (tz[1] + OriginY);
+    tx[0] = 170 * ScaleX;
+    tz[0] = OriginY - 60 * ScaleY;
+    Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
+    Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+    tx[4] = tx[0] + (OriginY - tz[0]) / Slope4;
+    ty[4] = OriginY + (tx[4] - OriginX) * Slope2;
+    Slope5 = (OriginY - ty[4]) / (tx[3] - tx[4]);
+    ty[0] = OriginY + (tx[0] - tx[3]) * Slope5;
+    ClearScreen();
+    DrawAxis(400);
+    DrawTraces();
+    DrawPointM(false);
+    Text2_3Page3();
+}
+
+void Step12() {
+    Line(LinePen, tx[3], tz[3], tx[4], OriginY);
+    Circle(tx[0], tz[0]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], OriginY);
+    Labels(17, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
+}
+
+void Step13() {
+    Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
+    Line(LinkPen, tx[4], OriginY, tx[4], ty[4]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], OriginY);
+    Circle(tx[3], OriginY);
+    Circle(tx[4], ty[4]);
+    Labels(17, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
+}
+
+void Step14() {
+    Line(LinePen, tx[3], OriginY, tx[4], ty[4]);
+    Circle(tx[3], OriginY);
+    Circle(tx[4], ty[4]);
+}
+
+void Step15() {
+    Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+    DrawPointM(true);
+}
+
+void Step16() {
+    // Blank the drawing half; the text of page 3 (x 400 on) stays.
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+    DrawAxis(400);
+    DrawTraces();
+    DrawPointM(true);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16};
+
+}  // namespace
+
+void Illustration2_3() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own (black from step 0); paragraphs

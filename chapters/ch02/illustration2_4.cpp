@@ -11,14 +11,14 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int OutlinePen = 205;
-constexpr int FillBrush = 16;
-constexpr int AuxLinePen = 210;
-constexpr int ThroughAPen = 207;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Brush FillBrush = PlaneQuadBrush;
+constexpr Pen AuxLinePen = ThickPen(9);
+constexpr Pen ThroughAPen = ThickPen(6);
+constexpr Pen LinkPen = ThickPen(10);
 
-// Vertex markers: pen 185, white brush; auxiliary points: red pen and brush.
+// Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 
@@ -113,91 +113,97 @@ void Card2_4() {
     static const CardSegment Axis[] = {{20, 275, 250, 275}};
     static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
     static const CardSegment Thick[] = {{120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(4));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(4));
     DrawCardSegments(Axis);
     DrawCardPolygon(Hexagon);
-    SelectSlot(CardThickPen2(4));
+    Select(CardThickPen2(4));
     DrawCardSegments(Thick);
 }
 
-void Illustration2_4() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex >= 2 && StepIndex <= 16) {
-        VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
-        StepIndex++;
-        return;
+namespace {
+
+void Step0() {
+    SetCaption("    2.4  Многоугольник");
+    OriginY = 250 * ScaleY;
+    for (int k = 1; k <= 6; k++) {
+        const Corner& c = Corners[k - 1];
+        tx[k] = c.x * ScaleX;
+        ty[k] = OriginY + c.below * ScaleY;
+        if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
+        QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
+        QuadPts[k + 5].x = Trunc(tx[k]);
     }
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    2.4  Многоугольник");
-        OriginY = 250 * ScaleY;
-        for (int k = 1; k <= 6; k++) {
-            const Corner& c = Corners[k - 1];
-            tx[k] = c.x * ScaleX;
-            ty[k] = OriginY + c.below * ScaleY;
-            if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
-            QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
-            QuadPts[k + 5].x = Trunc(tx[k]);
-        }
-        QuadPts[6].y = Trunc(tz[1]);
-        QuadPts[7].y = Trunc(tz[2]);
-        QuadPts[11].y = Trunc(tz[6]);
-        SetTextColor(ScreenDC, 0);
-        Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
-        SelectSlot(OutlinePen);
-        SelectSlot(FillBrush);
-        Polygon(ScreenDC, QuadPts.data(), 6);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[1], tz[1], tx[6], tz[6]);
-        for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-        for (int k : {1, 2, 6}) Vertex(tx[k], tz[k]);
-        LabelGiven();
-        Text2_4Page1();
-        break;
-    case 1:
-        Slope2 = (tz[6] - tz[2]) / (tx[6] - tx[2]);
-        Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
-        Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-        Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
-        for (int k : {2, 6}) Vertex(tx[k], ty[k]);
-        for (int k : {2, 6}) Vertex(tx[k], tz[k]);
-        Text2_4Page2();
-        break;
-    case 17:
-        QuadPts[8].y = Trunc(tz[3]);
-        QuadPts[9].y = Trunc(tz[4]);
-        QuadPts[10].y = Trunc(tz[5]);
-        Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
-        Vertex(tx[5], tz[5]);
-        Vertex(tx[6], tz[6]);
-        // The completed frontal projection, filled over the lines inside it,
-        // and those lines again on top.
-        SelectSlot(OutlinePen);
-        SelectSlot(FillBrush);
-        Polygon(ScreenDC, QuadPts.data() + 6, 6);
-        Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-        SelectSlot(LinkPen);
-        for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
-        SelectSlot(ThroughAPen);
-        for (const Run& r : Runs) {
-            DrawLine(tx[1], ty[1], tx[r.p], ty[r.p]);
-            DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
-        }
-        for (int k : {7, 9, 11}) {
-            AuxPoint(tx[k], ty[k]);
-            AuxPoint(tx[k], tz[k]);
-        }
-        for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-        for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
-        Labels(16, 0,
-               {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
-                {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
-                {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
-        break;
-    }
-    StepIndex++;
+    QuadPts[6].y = Trunc(tz[1]);
+    QuadPts[7].y = Trunc(tz[2]);
+    QuadPts[11].y = Trunc(tz[6]);
+    SetTextColor(ScreenDC, 0);
+    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+    Select(OutlinePen);
+    Select(FillBrush);
+    Polygon(ScreenDC, QuadPts.data(), 6);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[1], tz[1], tx[6], tz[6]);
+    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
+    for (int k : {1, 2, 6}) Vertex(tx[k], tz[k]);
+    LabelGiven();
+    Text2_4Page1();
 }
+
+void Step1() {
+    Slope2 = (tz[6] - tz[2]) / (tx[6] - tx[2]);
+    Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+    Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
+    Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
+    for (int k : {2, 6}) Vertex(tx[k], ty[k]);
+    for (int k : {2, 6}) Vertex(tx[k], tz[k]);
+    Text2_4Page2();
+}
+
+// Steps 2-16: the runs of the vertices, five steps each.
+void VertexRuns() {
+    VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
+}
+
+void Step17() {
+    QuadPts[8].y = Trunc(tz[3]);
+    QuadPts[9].y = Trunc(tz[4]);
+    QuadPts[10].y = Trunc(tz[5]);
+    Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
+    Vertex(tx[5], tz[5]);
+    Vertex(tx[6], tz[6]);
+    // The completed frontal projection, filled over the lines inside it,
+    // and those lines again on top.
+    Select(OutlinePen);
+    Select(FillBrush);
+    Polygon(ScreenDC, QuadPts.data() + 6, 6);
+    Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
+    Select(LinkPen);
+    for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+    Select(ThroughAPen);
+    for (const Run& r : Runs) {
+        DrawLine(tx[1], ty[1], tx[r.p], ty[r.p]);
+        DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
+    }
+    for (int k : {7, 9, 11}) {
+        AuxPoint(tx[k], ty[k]);
+        AuxPoint(tx[k], tz[k]);
+    }
+    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
+    for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
+    Labels(16, 0,
+           {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
+            {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
+            {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
+                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
+                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, Step17};
+
+}  // namespace
+
+void Illustration2_4() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 
@@ -241,6 +247,6 @@ void Text2_4Page2() {
     };
     SetTextColor(ScreenDC, 0);
     PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }

@@ -10,10 +10,11 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int AxisPen = 181;
-constexpr int PlanePen = 205, PlaneBrush = 28;
-constexpr int HatchPen = 185;
-constexpr int LinkPen = 211;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen PlanePen = ThickPen(4);
+constexpr Brush PlaneBrush = PaleLavenderBrush;
+constexpr Pen HatchPen = ThinPen(4);
+constexpr Pen LinkPen = ThickPen(10);
 
 void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
 
@@ -29,7 +30,7 @@ void ClipToTriangles(std::initializer_list<int> starts) {
     }
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(HatchPen);
+    Select(HatchPen);
 }
 void ReleaseClip() { SelectClipRgn(ScreenDC, nullptr); }
 
@@ -48,8 +49,8 @@ void DrawAxis() { Line(AxisPen, 0, OriginY, 380 * ScaleX, OriginY); }
 
 void DrawPlane1() {
     DrawAxis();
-    SelectSlot(PlanePen);
-    SelectSlot(PlaneBrush);
+    Select(PlanePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
     for (int k = 1; k <= 3; k++) {
@@ -71,14 +72,14 @@ void DrawPlane1() {
 void DrawPlane(int p) {
     const bool frontalFilled = p == 21;
     DrawAxis();
-    SelectSlot(PlanePen);
-    SelectSlot(PlaneBrush);
+    Select(PlanePen);
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data() + (frontalFilled ? 10 : 20), 3);
     if (frontalFilled)
         DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
     else
         DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int k = p; k < p + 3; k++) {
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
@@ -150,20 +151,20 @@ void Card2_5() {
     static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
                                        {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
                                        {417, 215, 497, 215}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(5));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(5));
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
     DrawCardSegments(Traces);
-    const int thin = CardThinPen2(5);
-    SelectSlot(thin);
+    const Pen thin = CardThinPen2(5);
+    Select(thin);
     DrawCardSegments(Thin);
     ClipToTriangles({3});
-    SelectSlot(thin);
+    Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
     ReleaseClip();
     ClipToTriangles({0});
-    SelectSlot(thin);
+    Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
         double x = tx[1] + (y - tz[1]) / Slope2;
         double py = ty[1] + (x - tx[1]) * Slope3;
@@ -172,175 +173,197 @@ void Card2_5() {
     ReleaseClip();
 }
 
-void Illustration2_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------------------------------- horizontals
-    case 0:
-        SetCaption("    2.5  Прямые  уровня  в  плоскости");
-        OriginY = 300 * ScaleY;
-        SetPoint(1, 60, 80, 40);
-        SetPoint(2, 150, 240, 260);
-        SetPoint(3, 310, 30, 70);
-        StoreTriangle(0, 1, false);
-        StoreTriangle(3, 1, true);
-        Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-        Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-        tz[0] = tz[3];
-        tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
-        ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
-        Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
-        Slope1 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-        Slope25 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;
-        tz[10] = tz[3] + (tx[10] - tx[3]) * Slope25;
-        Slope5 = (tz[1] - tz[10]) / (tx[1] - tx[10]);
-        SetTextColor(ScreenDC, 0);
-        DrawPlane1();
-        Text2_5Page1();
-        break;
-    case 1:
-        ClipToTriangles({3});
-        for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
-        ReleaseClip();
-        break;
-    case 2:
-        ClipToTriangles({0});
-        for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) {
-            double x = tx[1] + (y - tz[1]) / Slope2;
-            double py = ty[1] + (x - tx[1]) * Slope3;
-            DrawLine(x, py, tx[3], py + (tx[3] - x) * Slope4);
-        }
-        ReleaseClip();
-        Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Labels(16, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
-        break;
-    case 3:
-        SetHorizontallyProjecting(200, 70, 150);
-        BlankBelowParagraph();
-        DrawPlane(21);
-        Text2_5Page2();
-        break;
-    case 4:
-        ClipToTriangles({10});
-        for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
-        ReleaseClip();
-        break;
-    case 5:
-        SetPlane3();
-        BlankBelowParagraph();
-        DrawPlane(31);
-        Text2_5Page3();
-        break;
-    case 6:
-        ClipToTriangles({20});
-        for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-        ReleaseClip();
-        break;
-    case 7:
-        SetPoint(31, 70, 220, 70);
-        SetPoint(32, 170, 40, 70);
-        SetPoint(33, 320, 170, 70);
-        StoreTriangle(20, 31, false);
-        ClearScreen();
-        DrawPlane(31);
-        Text2_5Page4();
-        break;
-    case 8:
-        // Every line of a horizontal level plane is a horizontal.
-        ClipToTriangles({20});
-        for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-        for (double y = ty[32] + 20 * ScaleY; y < ty[31]; y += 70 * ScaleY) DrawLine(0, y, tx[33], y);
-        DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
-        DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
-        DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
-        ReleaseClip();
-        break;
-    // ---------------------------------------------------- frontals
-    case 9:
-        ClearScreen();
-        DrawPlane1();
-        Text2_5Page5();
-        break;
-    case 10:
-        ClipToTriangles({0});
-        for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
-        ReleaseClip();
-        break;
-    case 11:
-        ClipToTriangles({3});
-        for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) {
-            double x = tx[2] + (y - ty[2]) / Slope1;
-            double pz = tz[2] + (x - tx[2]) * Slope25;
-            DrawLine(x, pz, tx[1], pz + (tx[1] - x) * Slope5);
-        }
-        ReleaseClip();
-        Line(LinkPen, tx[10], tz[10], tx[10], ty[1]);
-        DrawLine(tx[1], tz[1], tx[1], ty[1]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[1], ty[1]);
-        Circle(tx[10], ty[1]);
-        Circle(tx[10], tz[10]);
-        Labels(16, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
-        break;
-    case 12:
-        SetPlane3();
-        BlankBelowParagraph();
-        DrawPlane(31);
-        Text2_5Page6();
-        break;
-    case 13:
-        ClipToTriangles({20});
-        for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
-        ReleaseClip();
-        break;
-    case 14:
-        SetHorizontallyProjecting(240, 60, 190);
-        BlankBelowParagraph();
-        DrawPlane(21);
-        Text2_5Page7();
-        break;
-    case 15:
-        ClipToTriangles({10});
-        for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
-        ReleaseClip();
-        Circle(tx[22], tz[22], 2);
-        break;
-    case 16:
-        for (int k = 21; k <= 23; k++) ty[k] = OriginY + 100 * ScaleY;
-        ClearScreen();
-        DrawPlane(21);
-        Text2_5Page8();
-        break;
-    case 17:
-        // Every line of a frontal level plane is a frontal.
-        ClipToTriangles({10});
-        for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
-        for (double y = tz[22] - 20 * ScaleY; y > tz[21]; y -= 70 * ScaleY) DrawLine(0, y, tx[23], y);
-        DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
-        DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
-        DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
-        ReleaseClip();
-        break;
-    // ----------------------------------------------- profile lines
-    case 18:
-        ClearScreen();
-        DrawPlane1();
-        Text2_5Page9();
-        break;
-    case 19:
-        ClipToTriangles({0, 3});
-        for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
-        ReleaseClip();
-        break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------------------------------- horizontals
+void Step0() {
+    SetCaption("    2.5  Прямые  уровня  в  плоскости");
+    OriginY = 300 * ScaleY;
+    SetPoint(1, 60, 80, 40);
+    SetPoint(2, 150, 240, 260);
+    SetPoint(3, 310, 30, 70);
+    StoreTriangle(0, 1, false);
+    StoreTriangle(3, 1, true);
+    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tz[0] = tz[3];
+    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
+    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    Slope1 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    Slope25 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;
+    tz[10] = tz[3] + (tx[10] - tx[3]) * Slope25;
+    Slope5 = (tz[1] - tz[10]) / (tx[1] - tx[10]);
+    SetTextColor(ScreenDC, 0);
+    DrawPlane1();
+    Text2_5Page1();
 }
+
+void Step1() {
+    ClipToTriangles({3});
+    for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
+    ReleaseClip();
+}
+
+void Step2() {
+    ClipToTriangles({0});
+    for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) {
+        double x = tx[1] + (y - tz[1]) / Slope2;
+        double py = ty[1] + (x - tx[1]) * Slope3;
+        DrawLine(x, py, tx[3], py + (tx[3] - x) * Slope4);
+    }
+    ReleaseClip();
+    Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[0], tz[0]);
+    Circle(tx[0], ty[0]);
+    Labels(16, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
+}
+
+void Step3() {
+    SetHorizontallyProjecting(200, 70, 150);
+    BlankBelowParagraph();
+    DrawPlane(21);
+    Text2_5Page2();
+}
+
+void Step4() {
+    ClipToTriangles({10});
+    for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
+    ReleaseClip();
+}
+
+void Step5() {
+    SetPlane3();
+    BlankBelowParagraph();
+    DrawPlane(31);
+    Text2_5Page3();
+}
+
+void Step6() {
+    ClipToTriangles({20});
+    for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+    ReleaseClip();
+}
+
+void Step7() {
+    SetPoint(31, 70, 220, 70);
+    SetPoint(32, 170, 40, 70);
+    SetPoint(33, 320, 170, 70);
+    StoreTriangle(20, 31, false);
+    ClearScreen();
+    DrawPlane(31);
+    Text2_5Page4();
+}
+
+void Step8() {
+    // Every line of a horizontal level plane is a horizontal.
+    ClipToTriangles({20});
+    for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+    for (double y = ty[32] + 20 * ScaleY; y < ty[31]; y += 70 * ScaleY) DrawLine(0, y, tx[33], y);
+    DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
+    DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
+    DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
+    ReleaseClip();
+}
+
+// ---------------------------------------------------- frontals
+void Step9() {
+    ClearScreen();
+    DrawPlane1();
+    Text2_5Page5();
+}
+
+void Step10() {
+    ClipToTriangles({0});
+    for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
+    ReleaseClip();
+}
+
+void Step11() {
+    ClipToTriangles({3});
+    for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) {
+        double x = tx[2] + (y - ty[2]) / Slope1;
+        double pz = tz[2] + (x - tx[2]) * Slope25;
+        DrawLine(x, pz, tx[1], pz + (tx[1] - x) * Slope5);
+    }
+    ReleaseClip();
+    Line(LinkPen, tx[10], tz[10], tx[10], ty[1]);
+    DrawLine(tx[1], tz[1], tx[1], ty[1]);
+    Circle(tx[1], tz[1]);
+    Circle(tx[1], ty[1]);
+    Circle(tx[10], ty[1]);
+    Circle(tx[10], tz[10]);
+    Labels(16, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
+}
+
+void Step12() {
+    SetPlane3();
+    BlankBelowParagraph();
+    DrawPlane(31);
+    Text2_5Page6();
+}
+
+void Step13() {
+    ClipToTriangles({20});
+    for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+    ReleaseClip();
+}
+
+void Step14() {
+    SetHorizontallyProjecting(240, 60, 190);
+    BlankBelowParagraph();
+    DrawPlane(21);
+    Text2_5Page7();
+}
+
+void Step15() {
+    ClipToTriangles({10});
+    for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
+    ReleaseClip();
+    Circle(tx[22], tz[22], 2);
+}
+
+void Step16() {
+    for (int k = 21; k <= 23; k++) ty[k] = OriginY + 100 * ScaleY;
+    ClearScreen();
+    DrawPlane(21);
+    Text2_5Page8();
+}
+
+void Step17() {
+    // Every line of a frontal level plane is a frontal.
+    ClipToTriangles({10});
+    for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
+    for (double y = tz[22] - 20 * ScaleY; y > tz[21]; y -= 70 * ScaleY) DrawLine(0, y, tx[23], y);
+    DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
+    DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
+    DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
+    ReleaseClip();
+}
+
+// ----------------------------------------------- profile lines
+void Step18() {
+    ClearScreen();
+    DrawPlane1();
+    Text2_5Page9();
+}
+
+void Step19() {
+    ClipToTriangles({0, 3});
+    for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
+    ReleaseClip();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+
+}  // namespace
+
+void Illustration2_5() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // Paragraphs start at x 420, other lines at x 400, both plus WorkX16.

@@ -16,25 +16,20 @@ namespace {
 
 constexpr int StepCount = 33;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 185;
-constexpr int RedPen = 190;
-constexpr int WhitePen = 195;
-constexpr int TracePen = 205;
-constexpr int PurplePen = 206;
-constexpr int RedThickPen = 210;
-constexpr int EraseThickPen = 215;
-constexpr int HiddenPen = 222;
-constexpr int PlaneBrush = 20;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen EraseThickPen = ThickPen(14);
+constexpr Pen HiddenPen = DashedPen(0);
+constexpr Brush PlaneBrush = PaleGreenBrush;
 
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
 
 // A mark with the pen given and the brush still selected.
-void MarkAt(int pen, double x, double y, double r = 3) {
-    SelectSlot(pen);
+void MarkAt(Pen pen, double x, double y, double r = 3) {
+    Select(pen);
     Mark(x, y, r);
 }
 
@@ -143,7 +138,7 @@ void SetTraces(int plane) {
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void DrawTraces(int plane) {
-    SelectSlot(TracePen);
+    Select(TracePen);
     if (plane <= 4) {
         DrawLine(tx[1], tz[1], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
@@ -177,15 +172,15 @@ void SetPlane1() {
 }
 
 void DrawBase1(bool labels) {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, Sx(410), OriginY);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
     DrawLine(WorkX1, WorkY1, WorkX1, Sy(20));
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
-    SelectSlot(PlaneBrush);
+    Select(PlaneBrush);
     DrawTraces(1);
     Polygon(ScreenDC, QuadPts.data(), 3);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], WorkX1, WorkY1);
     SetTextColor(ScreenDC, 0);
     if (labels) LabelBase(1);
@@ -210,11 +205,11 @@ void SetPlane(int plane) {
 
 void DrawBase(int plane) {
     const Plane& p = Planes[plane];
-    SelectSlot(WhitePen);
-    SelectSlot(PlaneBrush);
+    Select(ThinPen(14));
+    Select(PlaneBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     if (plane == 6) Rectangle(ScreenDC, Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, Sx(410), OriginY);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
     DrawLine(WorkX1, WorkY1, WorkX1, Sy(5));
@@ -287,10 +282,10 @@ void Step1_Sweep(bool horizontals) {
             tz[20] = y;
             ty[20] = yh;
             for (int pass = 0; pass < 2; pass++) {
-                SelectSlot(pass == 0 ? TracePen : EraseThickPen);
+                Select(pass == 0 ? TracePen : EraseThickPen);
                 DrawLine(Sx(390), y, xf, y);
                 DrawLine(xf, OriginY, Sx(390), yh);
-                if (pass == 0) SelectSlot(LinkPen);
+                if (pass == 0) Select(LinkPen);
                 DrawLine(xf, y, xf, OriginY);
                 if (pass == 0) Sleep(20);
             }
@@ -324,8 +319,8 @@ void PlaneOneStep(int step) {
         break;
     case 1:
         StepVectors(10, 12, 11, 12);
-        SelectSlot(MarkPen);
-        SelectSlot(WhiteBrush);
+        Select(MarkPen);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 6; i++) {
             tx[15] = tx[10] + i * WorkX4;
             ty[15] = ty[10] + i * WorkY4;
@@ -372,12 +367,12 @@ void PlaneOneStep(int step) {
         tz[21] = Sy(170);
         tx[31] = OnFrontal1(tz[21]);
         ty[36] = OriginY + Slope5 * (Sx(400) - tx[31]);
-        SelectSlot(RedPen);
+        Select(ThinPen(9));
         PictorialHorizontals();
-        Line(RedThickPen, Sx(400), tz[21], tx[31], tz[21]);
+        Line(ThickPen(9), Sx(400), tz[21], tx[31], tz[21]);
         DrawLine(tx[31], OriginY, Sx(400), ty[36]);
         Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
-        MarkAt(RedPen, tx[31], tz[21]);
+        MarkAt(ThinPen(9), tx[31], tz[21]);
         Mark(tx[31], OriginY, 3);
         // "1" and "2" of step 1 printed again in white erase them.
         SetTextColor(ScreenDC, 0xffffff);
@@ -390,7 +385,7 @@ void PlaneOneStep(int step) {
         ClearScreen();
         DrawBase1(false);
         StepVectors(11, 10, 11, 12);
-        SelectSlot(MarkPen);
+        Select(MarkPen);
         for (int i = 1; i <= 6; i++) {
             const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
             DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
@@ -437,12 +432,12 @@ void PlaneOneStep(int step) {
         tx[30] = OnHorizontal1(ty[20]);
         tx[35] = Sx(360);
         tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
-        SelectSlot(RedPen);
+        Select(ThinPen(9));
         PictorialFrontals();
-        Line(RedThickPen, Sx(400), ty[20], tx[30], ty[20]);
+        Line(ThickPen(9), Sx(400), ty[20], tx[30], ty[20]);
         DrawLine(tx[30], OriginY, tx[35], tz[35]);
         Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
-        MarkAt(RedPen, tx[30], ty[20]);
+        MarkAt(ThinPen(9), tx[30], ty[20]);
         Mark(tx[30], OriginY, 3);
         Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
         Text2_6Page4();
@@ -451,11 +446,11 @@ void PlaneOneStep(int step) {
         ClearScreen();
         DrawBase1(false);
         StepVectors(11, 10, 10, 12);
-        SelectSlot(WhiteBrush);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 6; i++) {
             const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
             const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
-            Line(RedPen, px, py, qx, qy);
+            Line(ThinPen(9), px, py, qx, qy);
             MarkAt(MarkPen, px, py, 2);
             Mark(qx, qy, 2);
         }
@@ -470,7 +465,7 @@ void PlaneOneStep(int step) {
             tx[k] = tx[0] + i * WorkX8;
             tz[k] = tz[1] + Slope4 * (tx[k] - tx[1]);
             ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
-            Line(RedThickPen, tx[k], tz[k], tx[k], ty[k]);
+            Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
             MarkAt(MarkPen, tx[k], ty[k]);
             Mark(tx[k], tz[k], 3);
             Mark(tx[k], OriginY, 3);
@@ -490,10 +485,10 @@ void PlaneOneStep(int step) {
         tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
         Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
         const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
-        SelectSlot(RedThickPen);
+        Select(ThickPen(9));
         DrawLine(tx[16], tz[16], tx[16], footY);
         LineTo(ScreenDC, Trunc(tx[15]), Trunc(ty[15]));
-        MarkAt(RedPen, tx[15], ty[15], 2);
+        MarkAt(ThinPen(9), tx[15], ty[15], 2);
         Mark(tx[16], tz[16], 2);
         Mark(tx[16], footY, 2);
         SetTextColor(ScreenDC, 255);
@@ -513,8 +508,8 @@ void PlaneOneStep(int step) {
 // meeting of the line of slope k through P with the line of slope kq through
 // point q; the last (f = 1.1) starts on the line of slope ks through s.
 void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks) {
-    SelectSlot(RedPen);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = 21 + 2 * i;
@@ -550,8 +545,8 @@ void OtherPlaneStep(int step) {
         Slope1 = SlopeOf(10, 11);
         Slope4 = SlopeOf(11, 12);
         Slope5 = SlopeOf(10, 13);
-        SelectSlot(RedPen);
-        SelectSlot(WhiteBrush);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int i = 0; i < 4; i++) {
             const int p = 21 + 2 * i;
             Between(p, 10, 13, 0.2 * (i + 1));
@@ -569,11 +564,11 @@ void OtherPlaneStep(int step) {
             tx[k] = tx[0] + f * (tx[1] - tx[0]);
             tz[k] = OriginY + f * (tz[1] - OriginY);
             ty[k] = OriginY + Slope3 * (tx[2] - tx[k]);
-            SelectSlot(RedThickPen);
+            Select(ThickPen(9));
             DrawLine(tx[k], tz[k], tx[2], tz[k]);
             DrawLine(tx[k], OriginY, tx[2], ty[k]);
             Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
-            MarkAt(RedPen, tx[k], tz[k]);
+            MarkAt(ThinPen(9), tx[k], tz[k]);
             Mark(tx[k], OriginY, 3);
         }
         LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
@@ -593,11 +588,11 @@ void OtherPlaneStep(int step) {
             ty[k] = OriginY + f * (ty[2] - OriginY);
             IntersectLines(tx[k], OriginY, Slope2, 0, tz[1], 0);
             tx[k + 1] = LineIsectX;
-            SelectSlot(RedThickPen);
+            Select(ThickPen(9));
             DrawLine(tx[k], ty[k], tx[1], ty[k]);
             DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
             Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
-            MarkAt(RedPen, tx[k], ty[k]);
+            MarkAt(ThinPen(9), tx[k], ty[k]);
             Mark(tx[k], OriginY, 3);
         }
         LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
@@ -619,11 +614,11 @@ void OtherPlaneStep(int step) {
                 ty[k] = ty[2] + Slope3 * (tx[k] - tx[2]);
                 tz[k] = OriginY;
             }
-            SelectSlot(RedThickPen);
+            Select(ThickPen(9));
             DrawLine(tx[k], ty[k], tx[k], ty[2] + Sy(50));
             DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
             Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-            MarkAt(RedPen, tx[k], ty[k]);
+            MarkAt(ThinPen(9), tx[k], ty[k]);
             Mark(tx[k], tz[k], 3);
         }
         LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
@@ -635,8 +630,8 @@ void OtherPlaneStep(int step) {
         Text2_6Page7();
         break;
     case 20:
-        SelectSlot(MarkPen);
-        SelectSlot(WhiteBrush);
+        Select(MarkPen);
+        Select(ColorBrush(14));
         for (int k = 1; k <= 6; k++) {
             DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
             Mark(tx[10], ty[10] - Sy(20 * k), 2);
@@ -655,8 +650,8 @@ void OtherPlaneStep(int step) {
         Text2_6Page8();
         break;
     case 23: {
-        SelectSlot(MarkPen);
-        SelectSlot(WhiteBrush);
+        Select(MarkPen);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 5; i++) {
             const int p = 20 + i;
             tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
@@ -673,7 +668,7 @@ void OtherPlaneStep(int step) {
             Mark(tx[k], tz[k], 3);
         }
         const double x2 = tx[32], z2 = tz[32];
-        SelectSlot(AxisPen);
+        Select(AxisPen);
         DrawLine(x2, z2, x2 - Sx(30), z2 - Sy(30));
         LineTo(ScreenDC, Trunc(x2 - Sx(60)), Trunc(z2 - Sy(30)));
         MarkAt(MarkPen, x2, z2);
@@ -692,8 +687,8 @@ void OtherPlaneStep(int step) {
         ty[41] = 0.75 * ty[13] + 0.25 * ty[12];
         tx[42] = 0.25 * tx[10] + 0.75 * tx[11];
         ty[42] = 0.25 * ty[10] + 0.75 * ty[11];
-        SelectSlot(MarkPen);
-        SelectSlot(WhiteBrush);
+        Select(MarkPen);
+        Select(ColorBrush(14));
         for (int i = 1; i <= 5; i++) {
             const int p = 20 + i;
             tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
@@ -707,7 +702,7 @@ void OtherPlaneStep(int step) {
     case 26:
         tx[3] = 0.7 * tx[1] + 0.3 * tx[2];
         tx[4] = 0.4 * tx[1] + 0.6 * tx[2];
-        SelectSlot(PurplePen);
+        Select(ThickPen(5));
         DrawLine(tx[3], OriginY, tx[4], tz[1]);
         DrawLine(tx[42], ty[42], tx[41], ty[41]);
         MarkAt(MarkPen, tx[4], tz[1]);
@@ -728,7 +723,7 @@ void OtherPlaneStep(int step) {
         Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
         break;
     case 28:
-        Line(PurplePen, tx[3], ty[2], tx[4], OriginY);
+        Line(ThickPen(5), tx[3], ty[2], tx[4], OriginY);
         MarkAt(MarkPen, tx[4], OriginY);
         Mark(tx[3], ty[2], 3);
         RepeatJ = 1;
@@ -763,7 +758,7 @@ void OtherPlaneStep(int step) {
         break;
     case 32: {
         static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
-        SelectSlot(MarkPen);
+        Select(MarkPen);
         for (const auto& e : Ends) {
             DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
             DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
@@ -785,10 +780,10 @@ void Card2_6() {
     static const CardSegment Horizontals[] = {{619, 295, 701, 317}, {625, 286, 697, 306}, {632, 278, 694, 295},
                                               {639, 270, 690, 284}, {646, 262, 686, 273}, {653, 254, 682, 262},
                                               {660, 246, 679, 251}, {667, 238, 675, 240}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(6));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(6));
     DrawCardPolygon(Triangle);
-    SelectSlot(CardThinPen2(6));
+    Select(CardThinPen2(6));
     DrawCardSegments(Axes);
     DrawCardSegments(Horizontals);
 }

@@ -14,15 +14,13 @@ namespace {
 
 constexpr int StepCount = 39;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 185;
-constexpr int WhitePen = 195;
-constexpr int TracePen = 205;
-constexpr int LevelPen = 210;
-constexpr int ErasePen = 215;
-constexpr int FigureBrush = 16;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
@@ -41,8 +39,8 @@ void SetTraces(double fx, double fz, double hx, double hy) {
 }
 
 void DrawTraces() {
-    SelectSlot(TracePen);
-    SelectSlot(FigureBrush);
+    Select(TracePen);
+    Select(FigureBrush);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
@@ -68,8 +66,8 @@ void StoreTriangle(int q, bool frontal) {
 }
 
 void FillTriangle(int q) {
-    SelectSlot(TracePen);
-    SelectSlot(FigureBrush);
+    Select(TracePen);
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts.data() + q, 3);
 }
 
@@ -81,7 +79,7 @@ const OffsetLabel HorizontalNames[3] = {{0, 0, -12, 3, "A'"}, {0, 0, 7, -14, "B'
 
 // Problem 3: one point of the circle's frontal projection, through the
 // frontal line of the plane that passes through it.
-void DrawCirclePoint(int k, int linePen, int linkPen) {
+void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
     Line(linePen, tx[k], ty[5], tx[6], ty[5]);
     DrawLine(tx[6], OriginY, tx[7], tz[7]);
     Line(linkPen, tx[6], ty[5], tx[6], OriginY);
@@ -91,13 +89,13 @@ void DrawCirclePoint(int k, int linePen, int linkPen) {
 // Paints the previous point's construction over in white and redraws the
 // plotted markers, the traces, the circle and the axis.
 void ErasePreviousPoint() {
-    SelectSlot(ErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ErasePen);
+    Select(ColorBrush(14));
     DrawCirclePoint(PointK, ErasePen, ErasePen);
     DrawCircle(tx[PointK], ty[5], 3 * ScaleY);
     DrawCircle(tx[6], ty[5], 3 * ScaleY);
     DrawCircle(tx[6], OriginY, 3 * ScaleY);
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int i = 20; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
     DrawTraces();
     DrawCircle(tx[3], ty[3], Length1);
@@ -113,10 +111,10 @@ void Card2_7() {
     static const CardSegment Axis[] = {{17, 455, 247, 455}};
     static const CardSegment Traces[] = {{220, 400, 90, 455}, {90, 455, 170, 535}};
     static const CardDisc Circle[] = {{155, 480, 20}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(7));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(7));
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(7));
+    Select(CardThickPen2(7));
     DrawCardSegments(Traces);
     DrawCardDiscs(Circle);
 }
@@ -300,12 +298,12 @@ void Illustration2_7() {
             const double traceX = tx[0] + (y - OriginY) / Slope3;
             QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
         }
-        SelectSlot(WhitePen);
-        SelectSlot(WhiteBrush);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
                   Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
         Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
-        SelectSlot(FigureBrush);
+        Select(FigureBrush);
         Polygon(ScreenDC, QuadPts.data(), 36);
         LabelFrontalTrace(-50);
         break;

@@ -12,15 +12,13 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 185;
-constexpr int WhitePen = 195;
-constexpr int TracePen = 205;
-constexpr int FigurePen = 206;
-constexpr int LevelPen = 210;
-constexpr int FigureBrush = 16;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen FigurePen = ThickPen(5);
+constexpr Pen LevelPen = ThickPen(9);
+constexpr Brush FigureBrush = PlaneQuadBrush;
 
 void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
 
@@ -30,11 +28,11 @@ const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
     Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-    SelectSlot(TracePen);
+    Select(TracePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     for (int k = 10; k <= 13; k++) Marker(tx[k], tz[k]);
     if (caseIndex == 0) SetTextColor(ScreenDC, 0);
@@ -79,7 +77,7 @@ void Construct(int which) {
     ty[13] = OriginY + (tx[13] - x1) * Slope3;
     ty[11] = OriginY + (tx[11] - x2) * Slope3;
     ty[12] = OriginY + (tx[12] - x2) * Slope3;
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     DrawLine(tx[13], tz[13], x1, tz[13]);
     DrawLine(x1, OriginY, tx[13], ty[13]);
     if (!throughC) {
@@ -87,10 +85,10 @@ void Construct(int which) {
         DrawLine(x2, OriginY, tx[12], ty[12]);
     }
     for (int k = 0; k < 4; k++) QuadPts[4 + k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
-    SelectSlot(FigurePen);
-    SelectSlot(FigureBrush);
+    Select(FigurePen);
+    Select(FigureBrush);
     Polygon(ScreenDC, QuadPts.data() + 4, 4);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(x1, tz[13], x1, OriginY);
     if (!throughC) DrawLine(x2, tz[12], x2, OriginY);
     // Vertex links down to the nearer horizontal projection on each vertical.
@@ -143,165 +141,179 @@ void Card2_8() {
     static const CardSegment Axis[] = {{277, 455, 507, 455}};
     static const CardSegment Traces[] = {{320, 395, 350, 455}, {350, 455, 450, 535}};
     static const CardPoint Triangle[] = {{410, 400}, {440, 455}, {480, 420}};
-    SelectSlot(85);
-    SelectSlot(CardThinPen2(8));
+    Select(ColorBrush(14));
+    Select(CardThinPen2(8));
     DrawCardSegments(Axis);
-    SelectSlot(CardThickPen2(8));
+    Select(CardThickPen2(8));
     DrawCardSegments(Traces);
     Rectangle(ScreenDC, DevX(360), Trunc(CardY2(410)), DevX(395), Trunc(CardY2(445)));
     DrawCardPolygon(Triangle);
 }
 
-void Illustration2_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    2.8  Фигуры  в  плоскости");
-        OriginY = 250 * ScaleY;
-        tx[0] = 330 * ScaleX;
-        tx[2] = 50 * ScaleX;
-        ty[2] = 530 * ScaleY;
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        const double square[4][2] = {{120, 230}, {120, 160}, {190, 160}, {190, 230}};
-        for (int k = 0; k < 4; k++) {
-            tx[10 + k] = square[k][0] * ScaleX;
-            tz[10 + k] = square[k][1] * ScaleY;
-            QuadPts[k] = {Trunc(tx[10 + k]), Trunc(tz[10 + k])};
-        }
-        Slope2 = (tz[12] - OriginY) / (tx[12] - tx[0]);
-        tx[1] = tx[0] - 300 * ScaleX;
-        tz[1] = OriginY + (tx[1] - tx[0]) * Slope2;
-        DrawBase(0);
-        Text2_8Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    2.8  Фигуры  в  плоскости");
+    OriginY = 250 * ScaleY;
+    tx[0] = 330 * ScaleX;
+    tx[2] = 50 * ScaleX;
+    ty[2] = 530 * ScaleY;
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    const double square[4][2] = {{120, 230}, {120, 160}, {190, 160}, {190, 230}};
+    for (int k = 0; k < 4; k++) {
+        tx[10 + k] = square[k][0] * ScaleX;
+        tz[10 + k] = square[k][1] * ScaleY;
+        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(tz[10 + k])};
     }
-    case 1:
-        Construct(0);
-        break;
-    case 2:
-        tx[1] += 120 * ScaleX;
-        tz[1] -= 30 * ScaleY;
-        SetFrontalSlope();
-        NewCase(1);
-        break;
-    case 3:
-        Construct(1);
-        break;
-    case 4:
-        // The frontal trace perpendicular to the axis.
-        tx[1] = tx[0];
-        tz[1] -= 20 * ScaleY;
-        NewCase(2);
-        break;
-    case 5:
-        ty[10] = OriginY + (tx[10] - tx[0]) * Slope3;
-        ty[13] = OriginY + (tx[13] - tx[0]) * Slope3;
-        Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-        DrawLine(tx[13], tz[13], tx[13], ty[13]);
-        Line(FigurePen, tx[10], ty[10], tx[13], ty[13]);
-        Marker(tx[10], tz[10]);
-        Marker(tx[13], tz[13]);
-        Marker(tx[10], ty[10]);
-        Marker(tx[13], ty[13]);
-        Labels(19, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
-        break;
-    case 6:
-        tz[1] += 5 * ScaleY;
-        tx[1] = tx[0] + 125 * ScaleX;
-        SetFrontalSlope();
-        NewCase(3);
-        break;
-    case 7:
-        Construct(2);
-        break;
-    case 8:
-        // The two traces on one straight line.
-        tz[1] += 5 * ScaleY;
-        Slope2 = Slope3;
-        tx[1] = tx[0] + (tz[1] - OriginY) / Slope3;
-        NewCase(4);
-        break;
-    case 9:
-        Construct(3);
-        break;
-    // ------------------------------- part two: a plane by h and f
-    case 10:
-        ClearScreen();
-        tx[1] = 70 * ScaleX;
-        ty[1] = 330 * ScaleY;
-        tz[1] = 220 * ScaleY;
-        tx[2] = 295 * ScaleX;
-        tz[2] = 15 * ScaleY;
-        tx[3] = 390 * ScaleX;
-        tz[3] = 220 * ScaleY;
-        tx[4] = 315 * ScaleX;
-        ty[4] = 330 * ScaleY;
-        tx[5] = 360 * ScaleX;
-        ty[5] = 510 * ScaleY;
-        SelectSlot(WhitePen);
-        SelectSlot(FigureBrush);
-        Triangle(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
-        Triangle(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
-        SelectSlot(TracePen);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        DrawLine(tx[1], tz[1], tx[3], tz[3]);
-        DrawLine(tx[1], ty[1], tx[4], ty[4]);
-        DrawLine(tx[1], ty[1], tx[5], ty[5]);
-        Line(LinkPen, tx[1], tz[1], tx[1], ty[1]);
-        Marker(tx[1], tz[1]);
-        Marker(tx[1], ty[1]);
-        Labels(22, 3,
-               {{tx[1], ty[1], 60, 50, "h'"},
-                {tx[1], tz[1], 60, 4, "h''"},
-                {tx[1], ty[1], 60, -25, "f '"},
-                {tx[1], tz[1], 60, -90, "f ''"}});
-        Labels(20, 3, {{tx[1], ty[1], -25, -12, "A'"}, {tx[1], tz[1], -25, -12, "A''"}});
-        Text2_8Page2();
-        break;
-    case 11:
-        Slope3 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        tx[11] = tx[2] - 60 * ScaleX;
-        tz[11] = tz[1] - 30 * ScaleY;
-        tx[12] = tx[11];
-        tz[12] = tz[1] - 110 * ScaleY;
-        tx[13] = tx[11] + (tz[12] - tz[11]) / Slope2;
-        tz[13] = tz[12];
-        SelectSlot(TracePen);
-        SelectSlot(WhiteBrush);
-        Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
-        for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
-        Labels(17, 3,
-               {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
-        break;
-    case 12:
-        IntersectLines(tx[11], tz[11], Slope2, tx[1], tz[1], 0);
-        tx[21] = LineIsectX;
-        tz[21] = LineIsectY;
-        ty[21] = ty[1] + (tx[21] - tx[1]) * Slope3;
-        ty[11] = ty[21];
-        ty[13] = ty[21];
-        ty[22] = ty[21] + (tx[12] - tx[13]) * Slope3;
-        ty[12] = ty[22];
-        Line(LevelPen, tx[11], tz[11], tx[21], tz[21]);
-        DrawLine(tx[21], ty[21], tx[11], ty[11]);
-        SelectSlot(LinkPen);
-        DrawLine(tx[21], tz[21], tx[21], ty[21]);
-        DrawLine(tx[11], tz[11], tx[11], ty[12]);
-        DrawLine(tx[13], tz[13], tx[13], ty[13]);
-        SelectSlot(TracePen);
-        Triangle(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
-        for (int k = 11; k <= 13; k++) Marker(tx[k], ty[k]);
-        for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
-        Marker(tx[21], tz[21]);
-        Marker(tx[21], ty[21]);
-        Labels(17, 3,
-               {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
-        Labels(16, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});
-        break;
-    }
-    StepIndex++;
+    Slope2 = (tz[12] - OriginY) / (tx[12] - tx[0]);
+    tx[1] = tx[0] - 300 * ScaleX;
+    tz[1] = OriginY + (tx[1] - tx[0]) * Slope2;
+    DrawBase(0);
+    Text2_8Page1();
 }
+
+void Step1() {
+    Construct(0);
+}
+
+void Step2() {
+    tx[1] += 120 * ScaleX;
+    tz[1] -= 30 * ScaleY;
+    SetFrontalSlope();
+    NewCase(1);
+}
+
+void Step3() {
+    Construct(1);
+}
+
+void Step4() {
+    // The frontal trace perpendicular to the axis.
+    tx[1] = tx[0];
+    tz[1] -= 20 * ScaleY;
+    NewCase(2);
+}
+
+void Step5() {
+    ty[10] = OriginY + (tx[10] - tx[0]) * Slope3;
+    ty[13] = OriginY + (tx[13] - tx[0]) * Slope3;
+    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
+    DrawLine(tx[13], tz[13], tx[13], ty[13]);
+    Line(FigurePen, tx[10], ty[10], tx[13], ty[13]);
+    Marker(tx[10], tz[10]);
+    Marker(tx[13], tz[13]);
+    Marker(tx[10], ty[10]);
+    Marker(tx[13], ty[13]);
+    Labels(19, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
+}
+
+void Step6() {
+    tz[1] += 5 * ScaleY;
+    tx[1] = tx[0] + 125 * ScaleX;
+    SetFrontalSlope();
+    NewCase(3);
+}
+
+void Step7() {
+    Construct(2);
+}
+
+void Step8() {
+    // The two traces on one straight line.
+    tz[1] += 5 * ScaleY;
+    Slope2 = Slope3;
+    tx[1] = tx[0] + (tz[1] - OriginY) / Slope3;
+    NewCase(4);
+}
+
+void Step9() {
+    Construct(3);
+}
+
+// ------------------------------- part two: a plane by h and f
+void Step10() {
+    ClearScreen();
+    tx[1] = 70 * ScaleX;
+    ty[1] = 330 * ScaleY;
+    tz[1] = 220 * ScaleY;
+    tx[2] = 295 * ScaleX;
+    tz[2] = 15 * ScaleY;
+    tx[3] = 390 * ScaleX;
+    tz[3] = 220 * ScaleY;
+    tx[4] = 315 * ScaleX;
+    ty[4] = 330 * ScaleY;
+    tx[5] = 360 * ScaleX;
+    ty[5] = 510 * ScaleY;
+    Select(ThinPen(14));
+    Select(FigureBrush);
+    Triangle(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
+    Triangle(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+    Select(TracePen);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[1], tz[1], tx[3], tz[3]);
+    DrawLine(tx[1], ty[1], tx[4], ty[4]);
+    DrawLine(tx[1], ty[1], tx[5], ty[5]);
+    Line(LinkPen, tx[1], tz[1], tx[1], ty[1]);
+    Marker(tx[1], tz[1]);
+    Marker(tx[1], ty[1]);
+    Labels(22, 3,
+           {{tx[1], ty[1], 60, 50, "h'"},
+            {tx[1], tz[1], 60, 4, "h''"},
+            {tx[1], ty[1], 60, -25, "f '"},
+            {tx[1], tz[1], 60, -90, "f ''"}});
+    Labels(20, 3, {{tx[1], ty[1], -25, -12, "A'"}, {tx[1], tz[1], -25, -12, "A''"}});
+    Text2_8Page2();
+}
+
+void Step11() {
+    Slope3 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[11] = tx[2] - 60 * ScaleX;
+    tz[11] = tz[1] - 30 * ScaleY;
+    tx[12] = tx[11];
+    tz[12] = tz[1] - 110 * ScaleY;
+    tx[13] = tx[11] + (tz[12] - tz[11]) / Slope2;
+    tz[13] = tz[12];
+    Select(TracePen);
+    Select(ColorBrush(14));
+    Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
+    for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
+    Labels(17, 3,
+           {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
+}
+
+void Step12() {
+    IntersectLines(tx[11], tz[11], Slope2, tx[1], tz[1], 0);
+    tx[21] = LineIsectX;
+    tz[21] = LineIsectY;
+    ty[21] = ty[1] + (tx[21] - tx[1]) * Slope3;
+    ty[11] = ty[21];
+    ty[13] = ty[21];
+    ty[22] = ty[21] + (tx[12] - tx[13]) * Slope3;
+    ty[12] = ty[22];
+    Line(LevelPen, tx[11], tz[11], tx[21], tz[21]);
+    DrawLine(tx[21], ty[21], tx[11], ty[11]);
+    Select(LinkPen);
+    DrawLine(tx[21], tz[21], tx[21], ty[21]);
+    DrawLine(tx[11], tz[11], tx[11], ty[12]);
+    DrawLine(tx[13], tz[13], tx[13], ty[13]);
+    Select(TracePen);
+    Triangle(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
+    for (int k = 11; k <= 13; k++) Marker(tx[k], ty[k]);
+    for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
+    Marker(tx[21], tz[21]);
+    Marker(tx[21], ty[21]);
+    Labels(17, 3,
+           {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
+    Labels(16, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12};
+
+}  // namespace
+
+void Illustration2_8() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 

@@ -10,12 +10,12 @@ namespace {
 
 constexpr int StepCount = 27;
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 183;
-constexpr int MarkPen = 201;
-constexpr int OutlinePen = 205;
-constexpr int FrontalPen = 206;
-constexpr int ProlongPen = 214;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen MarkPen = ThickPen(0);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen ProlongPen = ThickPen(13);
 
 // Vertex markers: white with a blue outline; trace points and K: red dots.
 void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
@@ -26,17 +26,17 @@ void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
 struct Example {
     double v[3][3];
     double labels[6][2];
-    int brush;
+    Brush brush;
     double axisEnd;
     double labelHeight;
 };
 const Example Examples[3] = {
     {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
-     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, 16, 470, 20},
+     {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, PlaneQuadBrush, 470, 20},
     {{{60, 70, 160}, {160, 200, 190}, {260, 110, 70}},
-     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, 17, 470, 20},
+     {{-23, -13}, {-8, -22}, {5, -18}, {-5, -22}, {-12, 4}, {-2, 5}}, CreamBrush, 470, 20},
     {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
-     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, 20, 480, 22},
+     {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
 };
 
 void BaseDrawing(int e) {
@@ -49,8 +49,8 @@ void BaseDrawing(int e) {
         QuadPts[k + 3] = {Trunc(tx[k]), Trunc(tz[k])};
     }
     Line(AxisPen, 0, OriginY, ex.axisEnd * ScaleX, OriginY);
-    SelectSlot(OutlinePen);
-    SelectSlot(ex.brush);
+    Select(OutlinePen);
+    Select(ex.brush);
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 4, 3);
     for (int k = 1; k <= 3; k++) Vertex(tx[k], ty[k]);
@@ -71,7 +71,7 @@ void BaseDrawing(int e) {
 // by its design offset.
 void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
     const double vx = qx - px, vy = qy - py;
-    SelectSlot(MarkPen);
+    Select(MarkPen);
     for (int i = 0; i < 4; i++) {
         const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
         const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
@@ -94,280 +94,305 @@ void Card2_9() {
     static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};
     static const CardSegment Thin[] = {{535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
     static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
-    SelectSlot(85);
-    SelectSlot(CardThickPen2(9));
+    Select(ColorBrush(14));
+    Select(CardThickPen2(9));
     DrawCardPolygon(Lower);
     DrawCardPolygon(Upper);
     DrawCardSegments(Traces);
-    SelectSlot(CardThinPen2(9));
+    Select(CardThinPen2(9));
     DrawCardSegments(Thin);
     DrawCardDiscs(Points);
 }
 
-void Illustration2_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------- example 1: a trace point and level lines
-    case 0:
-        SetCaption("    2.9  Построение  следа  плоскости");
-        OriginY = 235 * ScaleY;
-        BaseDrawing(0);
-        Text2_9Page1();
-        break;
-    case 1:
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
-        tz[4] = OriginY;
-        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-        TracePoint(tx[4], tz[4]);
-        Vertex(tx[3], tz[3]);
-        Number(tx[4], tz[4], -3, -22, "1''");
-        Text2_9Page2(1);
-        break;
-    case 2:
-        ty[4] = ty[3];
-        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-        Vertex(tx[3], ty[3]);
-        TracePoint(tx[4], ty[4]);
-        TracePoint(tx[4], tz[4]);
-        Number(tx[4], ty[4], -3, 5, "1'");
-        break;
-    case 3: {
-        Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        tx[5] = tx[4] + (OriginY - ty[4]) / Slope3;
-        tx[6] = 70 * ScaleX;
-        ty[6] = ty[4] + (tx[6] - tx[4]) * Slope3;
-        Line(OutlinePen, tx[6], ty[6], tx[5], OriginY);
-        static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
-        ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
-                      0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
-        TracePoint(tx[5], OriginY);
-        TracePoint(tx[4], ty[4]);
-        TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
-        Text2_9Page1();
-        Text2_9Page2(2);
-        break;
-    }
-    case 4:
-        Labels(20, 3, {{tx[5], OriginY, -3, -22, "K"}});
-        Text2_9Page1();
-        Text2_9Page2(3);
-        break;
-    case 5: {
-        tx[7] = 160 * ScaleX;
-        tz[7] = OriginY + (tx[7] - tx[5]) * Slope2;
-        Line(OutlinePen, tx[5], OriginY, tx[7], tz[7]);
-        static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-        ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
-                      0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
-        TracePoint(tx[5], OriginY);
-        TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
-        Text2_9Page1();
-        Text2_9Page2(4);
-        break;
-    }
-    // ------------------------- example 2: two trace points and a frontal
-    case 6:
-        ClearScreen();
-        BaseDrawing(1);
-        Text2_9Page3();
-        break;
-    case 7:
-        Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-        Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
-        tz[4] = OriginY;
-        ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
-        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-        TracePoint(tx[4], tz[4]);
-        Vertex(tx[3], tz[3]);
-        Number(tx[4], tz[4], -5, -21, "1''");
-        Text2_9Page4(1);
-        break;
-    case 8:
-        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-        TracePoint(tx[4], ty[4]);
-        TracePoint(tx[4], tz[4]);
-        Vertex(tx[3], ty[3]);
-        Number(tx[4], ty[4], 8, -15, "1'");
-        break;
-    case 9:
-        Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-        tx[5] = tx[3] + (OriginY - tz[3]) / Slope4;
-        tz[5] = OriginY;
-        ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
-        Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-        TracePoint(tx[5], tz[5]);
-        Vertex(tx[3], tz[3]);
-        Number(tx[5], tz[5], 2, -21, "2''");
-        break;
-    case 10:
-        Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-        Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
-        TracePoint(tx[5], ty[5]);
-        Vertex(tx[3], ty[3]);
-        Number(tx[5], ty[5], 8, -15, "2'");
-        break;
-    case 11:
-        Slope25 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-        tx[6] = tx[4] + (OriginY - ty[4]) / Slope25;
-        SlopeVector(Slope25, 40 * ScaleY);
-        tx[9] = tx[4] + LineIsectX;
-        ty[9] = ty[4] + LineIsectY;
-        tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
-        ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
-        Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
-        TracePoint(tx[6], OriginY);
-        TracePoint(tx[5], ty[5]);
-        TracePoint(tx[4], ty[4]);
-        SelectSlot(AxisPen);
-        DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[0] - 80 * ScaleX), Trunc(ty[0] + 40 * ScaleY));
-        TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
-        Text2_9Page3();
-        Text2_9Page4(2);
-        break;
-    case 12:
-        Labels(20, 3, {{tx[6], OriginY, -12, 4, "K"}});
-        break;
-    case 13:
-        Slope20 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope21 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        tx[7] = tx[1] + (ty[3] - ty[1]) / Slope20;
-        ty[7] = ty[3];
-        tz[7] = tz[1] + (tx[7] - tx[1]) * Slope21;
-        Slope1 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
-        tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * Slope1;
-        Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
-        Vertex(tx[3], ty[3]);
-        Vertex(tx[7], ty[7]);
-        Labels(19, 3, {{tx[1], ty[3], 75, 4, "f '"}});
-        Number(tx[7], ty[7], -10, 4, "3'");
-        Text2_9Page3();
-        Text2_9Page4(3);
-        break;
-    case 14:
-        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-        Vertex(tx[7], tz[7]);
-        Vertex(tx[7], ty[7]);
-        Number(tx[7], tz[7], -2, -20, "3''");
-        break;
-    case 15:
-        Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
-        Vertex(tx[7], tz[7]);
-        Vertex(tx[3], tz[3]);
-        Labels(19, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
-        break;
-    case 16: {
-        IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, Slope1);
-        tx[8] = IsectAX;
-        tz[8] = IsectAY;
-        const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
-        static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-        ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
-                      0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
-        Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
-        TracePoint(tx[6], OriginY);
-        TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
-        break;
-    }
-    // -------------------------- example 3: three points of the traces
-    case 17:
-        ClearScreen();
-        BaseDrawing(2);
-        Text2_9Page5();
-        break;
-    case 18:
-        Slope2 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        Slope3 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-        tx[4] = tx[3] + (OriginY - ty[3]) / Slope2;
-        ty[4] = OriginY;
-        tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
-        Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-        TracePoint(tx[4], ty[4]);
-        Vertex(tx[3], ty[3]);
-        Number(tx[4], ty[4], -5, 5, "1'");
-        Text2_9Page6(1);
-        break;
-    case 19:
-        Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-        Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
-        Vertex(tx[3], tz[3]);
-        TracePoint(tx[4], tz[4]);
-        TracePoint(tx[4], ty[4]);
-        Number(tx[4], tz[4], 9, -5, "1''");
-        break;
-    case 20:
-        Slope4 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-        Slope5 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        tx[5] = tx[3] + (OriginY - ty[3]) / Slope4;
-        ty[5] = OriginY;
-        tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
-        Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-        TracePoint(tx[5], ty[5]);
-        Vertex(tx[3], ty[3]);
-        Number(tx[5], ty[5], 2, 4, "2'");
-        break;
-    case 21:
-        Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-        Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
-        Vertex(tx[3], tz[3]);
-        TracePoint(tx[5], tz[5]);
-        Number(tx[5], tz[5], 9, -4, "2''");
-        break;
-    case 22:
-        Slope20 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope21 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        tx[7] = tx[1] + (OriginY - tz[1]) / Slope20;
-        tz[7] = OriginY;
-        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
-        Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
-        TracePoint(tx[7], tz[7]);
-        Vertex(tx[1], tz[1]);
-        Number(tx[7], tz[7], 12, -18, "3''");
-        break;
-    case 23:
-        Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
-        Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
-        Vertex(tx[1], ty[1]);
-        TracePoint(tx[7], tz[7]);
-        TracePoint(tx[7], ty[7]);
-        Number(tx[7], ty[7], -20, -12, "3'");
-        break;
-    case 24:
-        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-        tx[6] = tx[4] + (OriginY - tz[4]) / Slope25;
-        SlopeVector(Slope25, 75 * ScaleY);
-        tx[9] = tx[4] + LineIsectX;
-        tz[9] = tz[4] + LineIsectY;
-        Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
-        TracePoint(tx[6], OriginY);
-        TracePoint(tx[5], tz[5]);
-        TracePoint(tx[4], tz[4]);
-        TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
-        Text2_9Page5();
-        Text2_9Page6(2);
-        break;
-    case 25:
-        Labels(20, 3, {{tx[6], OriginY, -8, 4, "K"}});
-        break;
-    case 26:
-        Slope1 = (ty[7] - OriginY) / (tx[7] - tx[6]);
-        tx[10] = tx[7] - 50 * ScaleX;
-        ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
-        Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
-        TracePoint(tx[7], ty[7]);
-        TracePoint(tx[6], OriginY);
-        TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
-        Text2_9Page5();
-        Text2_9Page6(3);
-        break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------- example 1: a trace point and level lines
+void Step0() {
+    SetCaption("    2.9  Построение  следа  плоскости");
+    OriginY = 235 * ScaleY;
+    BaseDrawing(0);
+    Text2_9Page1();
 }
+
+void Step1() {
+    Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+    tz[4] = OriginY;
+    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+    TracePoint(tx[4], tz[4]);
+    Vertex(tx[3], tz[3]);
+    Number(tx[4], tz[4], -3, -22, "1''");
+    Text2_9Page2(1);
+}
+
+void Step2() {
+    ty[4] = ty[3];
+    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+    Vertex(tx[3], ty[3]);
+    TracePoint(tx[4], ty[4]);
+    TracePoint(tx[4], tz[4]);
+    Number(tx[4], ty[4], -3, 5, "1'");
+}
+
+void Step3() {
+    Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    tx[5] = tx[4] + (OriginY - ty[4]) / Slope3;
+    tx[6] = 70 * ScaleX;
+    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope3;
+    Line(OutlinePen, tx[6], ty[6], tx[5], OriginY);
+    static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
+    ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
+                  0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
+    TracePoint(tx[5], OriginY);
+    TracePoint(tx[4], ty[4]);
+    TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
+    Text2_9Page1();
+    Text2_9Page2(2);
+}
+
+void Step4() {
+    Labels(20, 3, {{tx[5], OriginY, -3, -22, "K"}});
+    Text2_9Page1();
+    Text2_9Page2(3);
+}
+
+void Step5() {
+    tx[7] = 160 * ScaleX;
+    tz[7] = OriginY + (tx[7] - tx[5]) * Slope2;
+    Line(OutlinePen, tx[5], OriginY, tx[7], tz[7]);
+    static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
+    ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
+                  0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
+    TracePoint(tx[5], OriginY);
+    TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
+    Text2_9Page1();
+    Text2_9Page2(4);
+}
+
+void Step6() {
+    ClearScreen();
+    BaseDrawing(1);
+    Text2_9Page3();
+}
+
+void Step7() {
+    Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+    tz[4] = OriginY;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+    TracePoint(tx[4], tz[4]);
+    Vertex(tx[3], tz[3]);
+    Number(tx[4], tz[4], -5, -21, "1''");
+    Text2_9Page4(1);
+}
+
+void Step8() {
+    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+    TracePoint(tx[4], ty[4]);
+    TracePoint(tx[4], tz[4]);
+    Vertex(tx[3], ty[3]);
+    Number(tx[4], ty[4], 8, -15, "1'");
+}
+
+void Step9() {
+    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / Slope4;
+    tz[5] = OriginY;
+    ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
+    Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
+    TracePoint(tx[5], tz[5]);
+    Vertex(tx[3], tz[3]);
+    Number(tx[5], tz[5], 2, -21, "2''");
+}
+
+void Step10() {
+    Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
+    Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
+    TracePoint(tx[5], ty[5]);
+    Vertex(tx[3], ty[3]);
+    Number(tx[5], ty[5], 8, -15, "2'");
+}
+
+void Step11() {
+    Slope25 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[4] + (OriginY - ty[4]) / Slope25;
+    SlopeVector(Slope25, 40 * ScaleY);
+    tx[9] = tx[4] + LineIsectX;
+    ty[9] = ty[4] + LineIsectY;
+    tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
+    ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
+    Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
+    TracePoint(tx[6], OriginY);
+    TracePoint(tx[5], ty[5]);
+    TracePoint(tx[4], ty[4]);
+    Select(AxisPen);
+    DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[0] - 80 * ScaleX), Trunc(ty[0] + 40 * ScaleY));
+    TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
+    Text2_9Page3();
+    Text2_9Page4(2);
+}
+
+void Step12() {
+    Labels(20, 3, {{tx[6], OriginY, -12, 4, "K"}});
+}
+
+void Step13() {
+    Slope20 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope21 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[7] = tx[1] + (ty[3] - ty[1]) / Slope20;
+    ty[7] = ty[3];
+    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope21;
+    Slope1 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
+    tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * Slope1;
+    Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
+    Vertex(tx[3], ty[3]);
+    Vertex(tx[7], ty[7]);
+    Labels(19, 3, {{tx[1], ty[3], 75, 4, "f '"}});
+    Number(tx[7], ty[7], -10, 4, "3'");
+    Text2_9Page3();
+    Text2_9Page4(3);
+}
+
+void Step14() {
+    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+    Vertex(tx[7], tz[7]);
+    Vertex(tx[7], ty[7]);
+    Number(tx[7], tz[7], -2, -20, "3''");
+}
+
+void Step15() {
+    Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
+    Vertex(tx[7], tz[7]);
+    Vertex(tx[3], tz[3]);
+    Labels(19, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
+}
+
+void Step16() {
+    IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, Slope1);
+    tx[8] = IsectAX;
+    tz[8] = IsectAY;
+    const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
+    static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
+    ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
+                  0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
+    Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
+    TracePoint(tx[6], OriginY);
+    TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
+}
+
+void Step17() {
+    ClearScreen();
+    BaseDrawing(2);
+    Text2_9Page5();
+}
+
+void Step18() {
+    Slope2 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    Slope3 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    tx[4] = tx[3] + (OriginY - ty[3]) / Slope2;
+    ty[4] = OriginY;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
+    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
+    TracePoint(tx[4], ty[4]);
+    Vertex(tx[3], ty[3]);
+    Number(tx[4], ty[4], -5, 5, "1'");
+    Text2_9Page6(1);
+}
+
+void Step19() {
+    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
+    Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
+    Vertex(tx[3], tz[3]);
+    TracePoint(tx[4], tz[4]);
+    TracePoint(tx[4], ty[4]);
+    Number(tx[4], tz[4], 9, -5, "1''");
+}
+
+void Step20() {
+    Slope4 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    Slope5 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[5] = tx[3] + (OriginY - ty[3]) / Slope4;
+    ty[5] = OriginY;
+    tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
+    Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
+    TracePoint(tx[5], ty[5]);
+    Vertex(tx[3], ty[3]);
+    Number(tx[5], ty[5], 2, 4, "2'");
+}
+
+void Step21() {
+    Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
+    Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
+    Vertex(tx[3], tz[3]);
+    TracePoint(tx[5], tz[5]);
+    Number(tx[5], tz[5], 9, -4, "2''");
+}
+
+void Step22() {
+    Slope20 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope21 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[7] = tx[1] + (OriginY - tz[1]) / Slope20;
+    tz[7] = OriginY;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
+    Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
+    TracePoint(tx[7], tz[7]);
+    Vertex(tx[1], tz[1]);
+    Number(tx[7], tz[7], 12, -18, "3''");
+}
+
+void Step23() {
+    Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
+    Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
+    Vertex(tx[1], ty[1]);
+    TracePoint(tx[7], tz[7]);
+    TracePoint(tx[7], ty[7]);
+    Number(tx[7], ty[7], -20, -12, "3'");
+}
+
+void Step24() {
+    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[4] + (OriginY - tz[4]) / Slope25;
+    SlopeVector(Slope25, 75 * ScaleY);
+    tx[9] = tx[4] + LineIsectX;
+    tz[9] = tz[4] + LineIsectY;
+    Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
+    TracePoint(tx[6], OriginY);
+    TracePoint(tx[5], tz[5]);
+    TracePoint(tx[4], tz[4]);
+    TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
+    Text2_9Page5();
+    Text2_9Page6(2);
+}
+
+void Step25() {
+    Labels(20, 3, {{tx[6], OriginY, -8, 4, "K"}});
+}
+
+void Step26() {
+    Slope1 = (ty[7] - OriginY) / (tx[7] - tx[6]);
+    tx[10] = tx[7] - 50 * ScaleX;
+    ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
+    Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
+    TracePoint(tx[7], ty[7]);
+    TracePoint(tx[6], OriginY);
+    TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
+    Text2_9Page5();
+    Text2_9Page6(3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step23, Step24, Step25, Step26};
+
+}  // namespace
+
+void Illustration2_9() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // An odd page prints every stage of its way in grey and the introduction in

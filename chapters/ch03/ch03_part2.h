@@ -35,13 +35,13 @@ namespace ill3_15 {
 void SphereStep(int step);
 void CylinderStep(int step);
 void ConeStep(int step);
-// The projection axis, pen 181, from x 0 to OriginX.
+// The projection axis, ThinPen(0), from x 0 to OriginX.
 void Axis();
 // The vertical centre line at WorkX1 and the horizontal one through y,
 // reaching 5 and 15 units beyond the circle of radius Length1.
 void VerticalCentreLine();
 void HorizontalCentreLine(double y);
-// A mark: radius 3, pen 190, in the current (white) brush.
+// A mark: radius 3, ThinPen(9), in the current (white) brush.
 void PointMark(double x, double y);
 // Closed outlines in the current pen, nothing filled.
 void FullCircle(double cx, double cy, double r);

@@ -10,33 +10,30 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int AuxPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int WhitePen = 195;
-constexpr int PlaneBrush = 16;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
 
-void Use(int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Use(Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
 }
 
 void RedMark(double x, double y) {
-    Use(PointPen, RedBrush);
+    Use(PointPen, ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    Use(PointPen, WhiteBrush);
+    Use(PointPen, ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    Use(SoughtPen, WhiteBrush);
+    Use(SoughtPen, ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -71,7 +68,7 @@ void LabelsOfTriangle(bool withN) {
 void RedrawProblem1(int settled) {
     ClearDrawing();
     DrawTriangles();
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     if (settled == 0) {
         DrawLine(tx[4], tz[4], tx[5], tz[5]);
         DrawLine(tx[4], ty[4], tx[5], ty[5]);
@@ -94,13 +91,13 @@ void RedrawProblem1(int settled) {
 
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
-    Use(WhitePen, PlaneBrush);
+    Use(ThinPen(14), PlaneBrush);
     DrawQuadPts(0, 4);
     DrawQuadPts(4, 4);
 }
 
 void DrawParallels() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
@@ -170,262 +167,282 @@ void Text3_1Page2() { PrintPage(Page2); }
 void Text3_1Page3() { PrintPage(Page3); }
 void Text3_1Page4() { PrintPage(Page4); }
 
-void Illustration3_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------------------------- problem 1: triangle ABC
-    case 0:
-        SetCaption("    3.1  Прямая  и  плоскость");
-        OriginY = 260 * ScaleY;
-        StoreAxisPoint(1, 55, 50, 80);
-        StoreAxisPoint(2, 245, 210, 250);
-        StoreAxisPoint(3, 345, 90, 45);
-        StoreAxisPoint(4, 60, 180, 160);
-        StoreAxisPoint(5, 375, 20, 80);
-        for (int k = 0; k < 3; ++k) {
-            QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
-            QuadPts[k + 4] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
-        }
-        DrawAxis();
-        DrawTriangles();
-        DrawLine(tx[4], tz[4], tx[5], tz[5]);
-        DrawLine(tx[4], ty[4], tx[5], ty[5]);
-        SetTextColor(ScreenDC, 0);
-        LabelsOfTriangle(false);
-        Text3_1Page1();
-        break;
-    case 1:
-        Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
-        Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
-        tx[6] = tx[5] + (OriginY - tz[5]) / Slope25;
-        ty[6] = OriginY + 270 * ScaleY;
-        tx[10] = tx[4] - 50 * ScaleX;
-        tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
-        SelectSlot(AuxPen);
-        DrawLine(tx[5], tz[5], tx[6], OriginY);
-        LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
-        DrawLine(tx[4], tz[4], tx[10], tz[10]);
-        break;
-    case 2:
-        Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
-        Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
-        Slope4 = SlopeOf(tx[1], tz[1], tx[3], tz[3]);
-        Slope5 = SlopeOf(tx[1], ty[1], tx[3], ty[3]);
-        IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope2);
-        tx[10] = LineIsectX;
-        tz[10] = LineIsectY;
-        ty[10] = LineYAt(tx[1], ty[1], Slope3, tx[10]);
-        IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope4);
-        tx[11] = LineIsectX;
-        tz[11] = LineIsectY;
-        ty[11] = LineYAt(tx[1], ty[1], Slope5, tx[11]);
-        RedMark(tx[10], tz[10]);
-        RedMark(tx[11], tz[11]);
-        Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
-        Text3_1Page2();
-        break;
-    case 3:
-        SelectSlot(LinkPen);
-        DrawLine(tx[10], tz[10], tx[10], ty[10]);
-        DrawLine(tx[11], tz[11], tx[11], ty[11]);
-        SelectSlot(PointPen);
-        Mark(tx[10], ty[10], 3);
-        Mark(tx[11], ty[11], 3);
-        Mark(tx[10], tz[10], 3);
-        Mark(tx[11], tz[11], 3);
-        Labels(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
-        break;
-    case 4:
-        Slope20 = SlopeOf(tx[10], ty[10], tx[11], ty[11]);
-        IntersectLines(tx[4], ty[4], Slope1, tx[10], ty[10], Slope20);
-        tx[12] = LineIsectX;
-        ty[12] = LineIsectY;
-        tz[12] = LineYAt(tx[4], tz[4], Slope25, tx[12]);
-        Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
-        BlueMark(tx[12], ty[12]);
-        Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
-        Text3_1Page3();
-        break;
-    case 5:
-        Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
-        BlueMark(tx[12], tz[12]);
-        Mark(tx[12], ty[12], 3);
-        Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
-        break;
-    case 6:
-        RedrawProblem1(0);
-        Text3_1Page4();
-        break;
-    case 7:
-        // Competing points on the linking line through 1'': the point of AB
-        // and the point of m below it.
-        ty[11] = LineYAt(tx[4], ty[4], Slope1, tx[10]);
-        Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-        RedMark(tx[10], tz[10]);
-        Mark(tx[10], ty[10], 3);
-        OpenMark(tx[10], ty[11]);
-        SelectSlot(PointPen);
-        SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
-        Labels(16, 0, 0,
-               {{tx[10], tz[10], -5, -22, "1''"},
-                {tx[10], ty[11], -15, -24, "1'"},
-                {tx[10], ty[10], -5, 5, "1'"}});
-        Labels(13, 0, 0, {{tx[10], ty[11], -8, -16, "2"}, {tx[10], ty[10], 2, 13, "1"}});
-        break;
-    case 8:
-        Use(GivenPen, PlaneBrush);
-        DrawQuadPts(0, 3);
-        DrawLine(tx[12], tz[12], tx[5], tz[5]);
-        Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
-        Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-        BlueMark(tx[12], tz[12]);
-        OpenMark(tx[10], ty[11]);
-        RedMark(tx[10], tz[10]);
-        Mark(tx[10], ty[10], 3);
-        Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
-        break;
-    case 9:
-        RedrawProblem1(1);
-        break;
-    case 10:
-        // Competing points on the linking line through 2': the point of m
-        // and the point of BC above it.
-        Slope21 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
-        Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
-        IntersectLines(tx[4], ty[4], Slope1, tx[2], ty[2], Slope21);
-        tx[13] = LineIsectX;
-        ty[13] = LineIsectY;
-        tz[13] = LineYAt(tx[2], tz[2], Slope4, tx[13]);
-        tz[14] = LineYAt(tx[4], tz[4], Slope25, tx[13]);
-        Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
-        SelectSlot(PointPen);
-        SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
-        OpenMark(tx[13], tz[14]);
-        RedMark(tx[13], ty[13]);
-        Mark(tx[13], tz[13], 3);
-        Labels(
-            16, 0, 0,
-            {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
-        Labels(13, 0, 0, {{tx[13], tz[14], 14, -11, "1"}, {tx[13], tz[13], 14, -12, "2"}});
-        break;
-    case 11:
-        Use(GivenPen, PlaneBrush);
-        DrawQuadPts(4, 3);
-        DrawLine(tx[4], ty[4], tx[12], ty[12]);
-        Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
-        Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
-        BlueMark(tx[12], ty[12]);
-        OpenMark(tx[13], tz[14]);
-        RedMark(tx[13], ty[13]);
-        Mark(tx[13], tz[13], 3);
-        Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
-        break;
-    case 12:
-        RedrawProblem1(2);
-        break;
-    // -------------------------------- problem 2: parallel lines a and b
-    case 13: {
-        StoreAxisPoint(1, 100, 180, 50);
-        StoreAxisPoint(2, 300, 30, 150);
-        StoreAxisPoint(3, 130, 230, 160);
-        StoreAxisPoint(5, 90, 80, 250);
-        StoreAxisPoint(6, 340, 130, 40);
-        Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
-        Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
-        tx[4] = 330 * ScaleX;
-        tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
-        ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
-        Slope4 = SlopeOf(tx[5], tz[5], tx[6], tz[6]);
-        Slope5 = SlopeOf(tx[5], ty[5], tx[6], ty[6]);
-        QuadPts[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
-        QuadPts[1] = {Trunc(tx[2] + 3 * ScaleX),
-                      Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * Slope2)};
-        QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * ScaleY)};
-        QuadPts[2] = {QuadPts[1].x + QuadPts[3].x - QuadPts[0].x, QuadPts[1].y + QuadPts[3].y - QuadPts[0].y};
-        QuadPts[4] = {QuadPts[0].x, Trunc(ty[1] - 35 * ScaleY)};
-        QuadPts[5] = {QuadPts[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * Slope3)};
-        QuadPts[7] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
-        QuadPts[6] = {QuadPts[2].x, Trunc(ty[3] + 10 * ScaleY + (QuadPts[2].x - tx[3]) * Slope3)};
-        ClearDrawing();
-        DrawPatches();
-        DrawParallels();
-        DrawLine(tx[5], tz[5], tx[6], tz[6]);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        SetTextColor(ScreenDC, 0);
-        LabelsOfParallels();
-        break;
+namespace {
+
+// ------------------------------------------- problem 1: triangle ABC
+void Step0() {
+    SetCaption("    3.1  Прямая  и  плоскость");
+    OriginY = 260 * ScaleY;
+    StoreAxisPoint(1, 55, 50, 80);
+    StoreAxisPoint(2, 245, 210, 250);
+    StoreAxisPoint(3, 345, 90, 45);
+    StoreAxisPoint(4, 60, 180, 160);
+    StoreAxisPoint(5, 375, 20, 80);
+    for (int k = 0; k < 3; ++k) {
+        QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        QuadPts[k + 4] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
     }
-    case 14:
-        tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
-        tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
-        ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
-        SelectSlot(AuxPen);
-        DrawLine(tx[6], ty[6], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY - 160 * ScaleY));
-        DrawLine(tx[5], ty[5], tx[20], ty[20]);
-        break;
-    case 15:
-        IntersectLines(tx[5], ty[5], Slope5, tx[1], ty[1], Slope3);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
-        tz[10] = LineYAt(tx[1], tz[1], Slope2, tx[10]);
-        IntersectLines(tx[5], ty[5], Slope5, tx[3], ty[3], Slope3);
-        tx[11] = LineIsectX;
-        ty[11] = LineIsectY;
-        tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
-        RedMark(tx[10], ty[10]);
-        Mark(tx[11], ty[11], 3);
-        Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
-        break;
-    case 16:
-        SelectSlot(LinkPen);
-        DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
-        DrawLine(tx[11], ty[11], tx[11], tz[11]);
-        RedMark(tx[10], tz[10]);
-        Mark(tx[11], tz[11], 3);
-        Mark(tx[10], ty[10], 3);
-        Mark(tx[11], ty[11], 3);
-        Labels(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
-        break;
-    case 17:
-        Slope25 = SlopeOf(tx[10], tz[10], tx[11], tz[11]);
-        IntersectLines(tx[10], tz[10], Slope25, tx[5], tz[5], Slope4);
-        tx[12] = LineIsectX;
-        tz[12] = LineIsectY;
-        ty[12] = LineYAt(tx[5], ty[5], Slope5, tx[12]);
-        Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
-        BlueMark(tx[12], tz[12]);
-        Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
-        break;
-    case 18:
-        Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
-        BlueMark(tx[12], tz[12]);
-        Mark(tx[12], ty[12], 3);
-        Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
-        break;
-    case 19:
-        ty[13] = LineYAt(tx[5], ty[5], Slope5, tx[11] - 6 * ScaleX);
-        IntersectLines(tx[5], tz[5], Slope4, tx[3], tz[3], Slope2);
-        tx[14] = LineIsectX;
-        tz[15] = LineYAt(tx[5], tz[5], Slope4, tx[14] + 17 * ScaleX);
-        ClearDrawing();
-        SelectSlot(GivenPen);
-        DrawLine(tx[5], ty[5], tx[12], ty[12]);
-        DrawLine(tx[12], tz[12], tx[6], tz[6]);
-        DrawPatches();
-        DrawParallels();
-        DrawLine(tx[5], tz[5], tx[12], tz[12]);
-        DrawLine(tx[6], ty[6], tx[12], ty[12]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[11] - 6 * ScaleX, ty[13], tx[12], ty[12]);
-        DrawLine(tx[14] + 17 * ScaleX, tz[15], tx[12], tz[12]);
-        SelectSlot(SoughtPen);
-        Mark(tx[12], tz[12], 3);
-        Mark(tx[12], ty[12], 3);
-        LabelsOfParallels();
-        Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+    DrawAxis();
+    DrawTriangles();
+    DrawLine(tx[4], tz[4], tx[5], tz[5]);
+    DrawLine(tx[4], ty[4], tx[5], ty[5]);
+    SetTextColor(ScreenDC, 0);
+    LabelsOfTriangle(false);
+    Text3_1Page1();
 }
+
+void Step1() {
+    Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
+    Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
+    tx[6] = tx[5] + (OriginY - tz[5]) / Slope25;
+    ty[6] = OriginY + 270 * ScaleY;
+    tx[10] = tx[4] - 50 * ScaleX;
+    tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
+    Select(AuxPen);
+    DrawLine(tx[5], tz[5], tx[6], OriginY);
+    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+    DrawLine(tx[4], tz[4], tx[10], tz[10]);
+}
+
+void Step2() {
+    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    Slope4 = SlopeOf(tx[1], tz[1], tx[3], tz[3]);
+    Slope5 = SlopeOf(tx[1], ty[1], tx[3], ty[3]);
+    IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope2);
+    tx[10] = LineIsectX;
+    tz[10] = LineIsectY;
+    ty[10] = LineYAt(tx[1], ty[1], Slope3, tx[10]);
+    IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope4);
+    tx[11] = LineIsectX;
+    tz[11] = LineIsectY;
+    ty[11] = LineYAt(tx[1], ty[1], Slope5, tx[11]);
+    RedMark(tx[10], tz[10]);
+    RedMark(tx[11], tz[11]);
+    Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
+    Text3_1Page2();
+}
+
+void Step3() {
+    Select(LinkPen);
+    DrawLine(tx[10], tz[10], tx[10], ty[10]);
+    DrawLine(tx[11], tz[11], tx[11], ty[11]);
+    Select(PointPen);
+    Mark(tx[10], ty[10], 3);
+    Mark(tx[11], ty[11], 3);
+    Mark(tx[10], tz[10], 3);
+    Mark(tx[11], tz[11], 3);
+    Labels(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
+}
+
+void Step4() {
+    Slope20 = SlopeOf(tx[10], ty[10], tx[11], ty[11]);
+    IntersectLines(tx[4], ty[4], Slope1, tx[10], ty[10], Slope20);
+    tx[12] = LineIsectX;
+    ty[12] = LineIsectY;
+    tz[12] = LineYAt(tx[4], tz[4], Slope25, tx[12]);
+    Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
+    BlueMark(tx[12], ty[12]);
+    Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+    Text3_1Page3();
+}
+
+void Step5() {
+    Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
+    BlueMark(tx[12], tz[12]);
+    Mark(tx[12], ty[12], 3);
+    Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+}
+
+void Step6() {
+    RedrawProblem1(0);
+    Text3_1Page4();
+}
+
+void Step7() {
+    // Competing points on the linking line through 1'': the point of AB
+    // and the point of m below it.
+    ty[11] = LineYAt(tx[4], ty[4], Slope1, tx[10]);
+    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
+    RedMark(tx[10], tz[10]);
+    Mark(tx[10], ty[10], 3);
+    OpenMark(tx[10], ty[11]);
+    Select(PointPen);
+    SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
+    Labels(16, 0, 0,
+           {{tx[10], tz[10], -5, -22, "1''"},
+            {tx[10], ty[11], -15, -24, "1'"},
+            {tx[10], ty[10], -5, 5, "1'"}});
+    Labels(13, 0, 0, {{tx[10], ty[11], -8, -16, "2"}, {tx[10], ty[10], 2, 13, "1"}});
+}
+
+void Step8() {
+    Use(GivenPen, PlaneBrush);
+    DrawQuadPts(0, 3);
+    DrawLine(tx[12], tz[12], tx[5], tz[5]);
+    Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
+    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
+    BlueMark(tx[12], tz[12]);
+    OpenMark(tx[10], ty[11]);
+    RedMark(tx[10], tz[10]);
+    Mark(tx[10], ty[10], 3);
+    Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+}
+
+void Step9() {
+    RedrawProblem1(1);
+}
+
+void Step10() {
+    // Competing points on the linking line through 2': the point of m
+    // and the point of BC above it.
+    Slope21 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+    Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
+    IntersectLines(tx[4], ty[4], Slope1, tx[2], ty[2], Slope21);
+    tx[13] = LineIsectX;
+    ty[13] = LineIsectY;
+    tz[13] = LineYAt(tx[2], tz[2], Slope4, tx[13]);
+    tz[14] = LineYAt(tx[4], tz[4], Slope25, tx[13]);
+    Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
+    Select(PointPen);
+    SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
+    OpenMark(tx[13], tz[14]);
+    RedMark(tx[13], ty[13]);
+    Mark(tx[13], tz[13], 3);
+    Labels(
+        16, 0, 0,
+        {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
+    Labels(13, 0, 0, {{tx[13], tz[14], 14, -11, "1"}, {tx[13], tz[13], 14, -12, "2"}});
+}
+
+void Step11() {
+    Use(GivenPen, PlaneBrush);
+    DrawQuadPts(4, 3);
+    DrawLine(tx[4], ty[4], tx[12], ty[12]);
+    Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
+    Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
+    BlueMark(tx[12], ty[12]);
+    OpenMark(tx[13], tz[14]);
+    RedMark(tx[13], ty[13]);
+    Mark(tx[13], tz[13], 3);
+    Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+}
+
+void Step12() {
+    RedrawProblem1(2);
+}
+
+// -------------------------------- problem 2: parallel lines a and b
+void Step13() {
+    StoreAxisPoint(1, 100, 180, 50);
+    StoreAxisPoint(2, 300, 30, 150);
+    StoreAxisPoint(3, 130, 230, 160);
+    StoreAxisPoint(5, 90, 80, 250);
+    StoreAxisPoint(6, 340, 130, 40);
+    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    tx[4] = 330 * ScaleX;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+    Slope4 = SlopeOf(tx[5], tz[5], tx[6], tz[6]);
+    Slope5 = SlopeOf(tx[5], ty[5], tx[6], ty[6]);
+    QuadPts[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
+    QuadPts[1] = {Trunc(tx[2] + 3 * ScaleX),
+                  Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * Slope2)};
+    QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * ScaleY)};
+    QuadPts[2] = {QuadPts[1].x + QuadPts[3].x - QuadPts[0].x, QuadPts[1].y + QuadPts[3].y - QuadPts[0].y};
+    QuadPts[4] = {QuadPts[0].x, Trunc(ty[1] - 35 * ScaleY)};
+    QuadPts[5] = {QuadPts[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * Slope3)};
+    QuadPts[7] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
+    QuadPts[6] = {QuadPts[2].x, Trunc(ty[3] + 10 * ScaleY + (QuadPts[2].x - tx[3]) * Slope3)};
+    ClearDrawing();
+    DrawPatches();
+    DrawParallels();
+    DrawLine(tx[5], tz[5], tx[6], tz[6]);
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    SetTextColor(ScreenDC, 0);
+    LabelsOfParallels();
+}
+
+void Step14() {
+    tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
+    tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
+    ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
+    Select(AuxPen);
+    DrawLine(tx[6], ty[6], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY - 160 * ScaleY));
+    DrawLine(tx[5], ty[5], tx[20], ty[20]);
+}
+
+void Step15() {
+    IntersectLines(tx[5], ty[5], Slope5, tx[1], ty[1], Slope3);
+    tx[10] = LineIsectX;
+    ty[10] = LineIsectY;
+    tz[10] = LineYAt(tx[1], tz[1], Slope2, tx[10]);
+    IntersectLines(tx[5], ty[5], Slope5, tx[3], ty[3], Slope3);
+    tx[11] = LineIsectX;
+    ty[11] = LineIsectY;
+    tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
+    RedMark(tx[10], ty[10]);
+    Mark(tx[11], ty[11], 3);
+    Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
+}
+
+void Step16() {
+    Select(LinkPen);
+    DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
+    DrawLine(tx[11], ty[11], tx[11], tz[11]);
+    RedMark(tx[10], tz[10]);
+    Mark(tx[11], tz[11], 3);
+    Mark(tx[10], ty[10], 3);
+    Mark(tx[11], ty[11], 3);
+    Labels(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
+}
+
+void Step17() {
+    Slope25 = SlopeOf(tx[10], tz[10], tx[11], tz[11]);
+    IntersectLines(tx[10], tz[10], Slope25, tx[5], tz[5], Slope4);
+    tx[12] = LineIsectX;
+    tz[12] = LineIsectY;
+    ty[12] = LineYAt(tx[5], ty[5], Slope5, tx[12]);
+    Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
+    BlueMark(tx[12], tz[12]);
+    Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
+}
+
+void Step18() {
+    Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
+    BlueMark(tx[12], tz[12]);
+    Mark(tx[12], ty[12], 3);
+    Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
+}
+
+void Step19() {
+    ty[13] = LineYAt(tx[5], ty[5], Slope5, tx[11] - 6 * ScaleX);
+    IntersectLines(tx[5], tz[5], Slope4, tx[3], tz[3], Slope2);
+    tx[14] = LineIsectX;
+    tz[15] = LineYAt(tx[5], tz[5], Slope4, tx[14] + 17 * ScaleX);
+    ClearDrawing();
+    Select(GivenPen);
+    DrawLine(tx[5], ty[5], tx[12], ty[12]);
+    DrawLine(tx[12], tz[12], tx[6], tz[6]);
+    DrawPatches();
+    DrawParallels();
+    DrawLine(tx[5], tz[5], tx[12], tz[12]);
+    DrawLine(tx[6], ty[6], tx[12], ty[12]);
+    Select(HiddenPen);
+    DrawLine(tx[11] - 6 * ScaleX, ty[13], tx[12], ty[12]);
+    DrawLine(tx[14] + 17 * ScaleX, tz[15], tx[12], tz[12]);
+    Select(SoughtPen);
+    Mark(tx[12], tz[12], 3);
+    Mark(tx[12], ty[12], 3);
+    LabelsOfParallels();
+    Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+
+}  // namespace
+
+void Illustration3_1() { RunStep(Steps); }

@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr int ContourPen = 205;   // ThickPen 4
-constexpr int AuxPen = 210;       // ThickPen 9
-constexpr int AxisPen = 181;      // ThinPen 0
-constexpr int LinkPen = 183;      // ThinPen 2
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int SoughtPen = 185;    // ThinPen 4
-constexpr int ErasePen = 195;     // ThinPen 14
-constexpr int HiddenPen = 220;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 16;
+constexpr Pen ContourPen = ThickPen(4);   // ThickPen 4
+constexpr Pen AuxPen = ThickPen(9);       // ThickPen 9
+constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
+constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
+constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
+constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace3_10 = 15132393;
@@ -62,7 +60,7 @@ const TextLine Page3_10[] = {
 
 // The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
 void FillFaces3_10() {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     FillFacesTemp(LightFace, {0, 9, 12}, 3);
     FillFacesTemp(MiddleFace3_10, {3, 15, 18}, 3);
     FillFacesTemp(DarkFace, {6, 21}, 3);
@@ -136,7 +134,7 @@ void Start3_10() {
 }
 
 void DrawF0Whole() {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     DrawLine(tx[F0End], tz[F0End], tx[0], OriginY);
 }
 
@@ -147,97 +145,99 @@ void Text3_10Page1() {
     PrintPageLines(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
 }
 
-void Illustration3_10() {
-    if (StepIndex == StepCount3_10) return;
-    switch (StepIndex) {
-    case 0:
-        Start3_10();
-        FillFaces3_10();
-        Axis3_10();
-        SelectSlot(ContourPen);
-        DrawLine(tx[11], tz[11], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
-        DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[S10], tz[S10], tx[3], OriginY);
-        DrawLine(tx[11], tz[11], tx[15], tz[15]);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels3_10(true);
-        Text3_10Page1();
-        break;
-    case 1:
-        DrawF0Whole();
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], 6, 1, "1''"},
-                {tx[12], tz[12], 6, 1, "2''"},
-                {tx[13], tz[13], 6, 1, "3''"},
-                {tx[14], tz[14], -20, -10, "4''"},
-                {tx[15], tz[15], 11, -5, "5''"}});
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-        const int k = 10 + StepIndex - 1;
-        Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
-        SelectSlot(PointPen);
-        MarkRight(tx[k], ty[k]);
-        MarkRight(tx[k], tz[k]);
-        SectionLabels3_10(StepIndex - 1, StepIndex - 1);
-        break;
-    }
-    case 7:
-        SelectSlot(ContourPen);
-        HorizontalSegment(11, 12);
-        HorizontalSegment(11, 13);
-        HorizontalSegment(12, 14);
-        HorizontalSegment(15, 14);
-        HorizontalSegment(15, 13);
-        SelectSlot(PointPen);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-        break;
-    case 8: {
-        ClearScreen();
-        FillFaces3_10();
-        QuadPts[24] = {0, 0};
-        QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
-        QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
-        QuadPts[27] = {Trunc(tx[15]), 0};
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
-        DrawQuadPts(24, 4);
-        static const int order[] = {11, 12, 14, 15, 13};
-        for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
-        SelectSlot(ContourPen);
-        SelectSlot(SectionBrush);
-        DrawQuadPts(30, 5);
-        DrawF0Whole();
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
-        Axis3_10();
-        Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-        for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-        GivenLabels3_10(false);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], 6, 0, "1''"},
-                {tx[12], tz[12], 6, 1, "2''"},
-                {tx[13], tz[13], 6, 1, "3''"},
-                {tx[14], tz[14], -11, -16, "4''"},
-                {tx[15], tz[15], 11, -5, "5''"}});
-        SectionLabels3_10(1, 5);
-        Text3_10Page1();
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_10 {
+namespace {
+
+void Step0() {
+    Start3_10();
+    FillFaces3_10();
+    Axis3_10();
+    Select(ContourPen);
+    DrawLine(tx[11], tz[11], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
+    Select(HiddenPen);
+    DrawLine(tx[S10], tz[S10], tx[3], OriginY);
+    DrawLine(tx[11], tz[11], tx[15], tz[15]);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels3_10(true);
+    Text3_10Page1();
 }
+
+void Step1() {
+    DrawF0Whole();
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], 6, 1, "1''"},
+            {tx[12], tz[12], 6, 1, "2''"},
+            {tx[13], tz[13], 6, 1, "3''"},
+            {tx[14], tz[14], -20, -10, "4''"},
+            {tx[15], tz[15], 11, -5, "5''"}});
+}
+
+void Step2() {
+    const int k = 10 + StepIndex - 1;
+    Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
+    Select(PointPen);
+    MarkRight(tx[k], ty[k]);
+    MarkRight(tx[k], tz[k]);
+    SectionLabels3_10(StepIndex - 1, StepIndex - 1);
+}
+
+void Step7() {
+    Select(ContourPen);
+    HorizontalSegment(11, 12);
+    HorizontalSegment(11, 13);
+    HorizontalSegment(12, 14);
+    HorizontalSegment(15, 14);
+    HorizontalSegment(15, 13);
+    Select(PointPen);
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+}
+
+void Step8() {
+    ClearScreen();
+    FillFaces3_10();
+    QuadPts[24] = {0, 0};
+    QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
+    QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
+    QuadPts[27] = {Trunc(tx[15]), 0};
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawQuadPts(24, 4);
+    static const int order[] = {11, 12, 14, 15, 13};
+    for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    Select(ContourPen);
+    Select(SectionBrush);
+    DrawQuadPts(30, 5);
+    DrawF0Whole();
+    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    Axis3_10();
+    Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+    GivenLabels3_10(false);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], 6, 0, "1''"},
+            {tx[12], tz[12], 6, 1, "2''"},
+            {tx[13], tz[13], 6, 1, "3''"},
+            {tx[14], tz[14], -11, -16, "4''"},
+            {tx[15], tz[15], 11, -5, "5''"}});
+    SectionLabels3_10(1, 5);
+    Text3_10Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+}  // namespace ill3_10
+
+void Illustration3_10() { RunStep(ill3_10::Steps); }
 
 // ================================================================ 3.11
 
@@ -259,7 +259,7 @@ const TextLine Page3_11[] = {
 };
 
 void FillFaces3_11() {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     FillFacesTemp(LightFace, {0, 6}, 3);
     FillFacesTemp(MiddleFace3_11, {12}, 3);
     FillFacesTemp(DarkFace, {9, 3}, 3);
@@ -294,8 +294,8 @@ void SectionLabels3_11() {
 
 // The four marks of M and N, dark blue on white.
 void MeetMarks() {
-    SelectSlot(SoughtPen);
-    SelectSlot(WhiteBrush);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
     Mark(tx[PM], tz[PM], 3);
     Mark(tx[PN], tz[PN], 3);
     Mark(tx[PM], ty[PM], 3);
@@ -329,7 +329,7 @@ void Start3_11() {
 }
 
 void SectionTriangle() {
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     HorizontalSegment(11, 12);
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
     LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
@@ -337,7 +337,7 @@ void SectionTriangle() {
 
 // The pieces of m outside the pyramid, frontal first when frontalFirst.
 void OuterPieces(bool frontalFirst) {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     auto frontal = [] {
         FrontalSegment(M1, PM);
         FrontalSegment(M2, PN);
@@ -362,104 +362,111 @@ void Text3_11Page1() {
     PrintPageLines(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
 }
 
-void Illustration3_11() {
-    if (StepIndex == StepCount3_11) return;
-    switch (StepIndex) {
-    case 0:
-        Start3_11();
-        FillFaces3_11();
-        Axis3_11();
-        SelectSlot(ContourPen);
-        HorizontalSegment(M1, M2);
-        FrontalSegment(M1, M2);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels3_11();
-        Text3_11Page1();
-        break;
-    case 1:
-        tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
-        SelectSlot(AuxPen);
-        DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
-        LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
-        break;
-    case 2:
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
-        Labels(16, 0, 0,
-               {{tx[11], tz[11], -6, -20, "1''"},
-                {tx[12], tz[12], 5, -16, "2''"},
-                {tx[13], tz[13], -1, -20, "3''"}});
-        break;
-    case 3:
-        for (int k = 11; k <= 13; ++k) {
-            SelectSlot(LinkPen);
-            TwoViewLink(k);
-            SelectSlot(PointPen);
-            TwoViewMarks(k, 3);
-        }
-        SectionLabels3_11();
-        break;
-    case 4:
-        SectionTriangle();
-        break;
-    case 5:
-        Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
-        Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
-        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
-        tx[PM] = LineIsectX;
-        ty[PM] = LineIsectY;
-        IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
-        tx[PN] = LineIsectX;
-        ty[PN] = LineIsectY;
-        tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
-        tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
-        Mark(tx[PM], ty[PM], 3);
-        Mark(tx[PN], ty[PN], 3);
-        HorizontalMeetLabels();
-        break;
-    case 6:
-        SelectSlot(LinkPen);
-        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
-        MeetMarks();
-        FrontalMeetLabels();
-        break;
-    case 7:
-        FillFaces3_11();
-        OuterPieces(false);
-        SelectSlot(LinkPen);
-        for (int k = 11; k <= 13; ++k) TwoViewLink(k);
-        DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-        DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
-        SelectSlot(HiddenPen);
-        FrontalSegment(PM, PN);
-        HorizontalSegment(PM, PN);
-        SectionTriangle();
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
-        MeetMarks();
-        FrontalMeetLabels();
-        HorizontalMeetLabels();
-        SectionLabels3_11();
-        Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
-        Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
-        break;
-    case 8:
-        ClearScreen();
-        FillFaces3_11();
-        OuterPieces(true);
-        MeetMarks();
-        Axis3_11();
-        GivenLabels3_11();
-        HorizontalMeetLabels();
-        FrontalMeetLabels();
-        Text3_11Page1();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_11 {
+namespace {
+
+void Step0() {
+    Start3_11();
+    FillFaces3_11();
+    Axis3_11();
+    Select(ContourPen);
+    HorizontalSegment(M1, M2);
+    FrontalSegment(M1, M2);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels3_11();
+    Text3_11Page1();
 }
+
+void Step1() {
+    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
+    Select(AuxPen);
+    DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
+    LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
+}
+
+void Step2() {
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
+    Labels(16, 0, 0,
+           {{tx[11], tz[11], -6, -20, "1''"},
+            {tx[12], tz[12], 5, -16, "2''"},
+            {tx[13], tz[13], -1, -20, "3''"}});
+}
+
+void Step3() {
+    for (int k = 11; k <= 13; ++k) {
+        Select(LinkPen);
+        TwoViewLink(k);
+        Select(PointPen);
+        TwoViewMarks(k, 3);
+    }
+    SectionLabels3_11();
+}
+
+void Step5() {
+    Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+    Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
+    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
+    tx[PM] = LineIsectX;
+    ty[PM] = LineIsectY;
+    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
+    tx[PN] = LineIsectX;
+    ty[PN] = LineIsectY;
+    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
+    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    Mark(tx[PM], ty[PM], 3);
+    Mark(tx[PN], ty[PN], 3);
+    HorizontalMeetLabels();
+}
+
+void Step6() {
+    Select(LinkPen);
+    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    MeetMarks();
+    FrontalMeetLabels();
+}
+
+void Step7() {
+    FillFaces3_11();
+    OuterPieces(false);
+    Select(LinkPen);
+    for (int k = 11; k <= 13; ++k) TwoViewLink(k);
+    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
+    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    Select(HiddenPen);
+    FrontalSegment(PM, PN);
+    HorizontalSegment(PM, PN);
+    SectionTriangle();
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
+    MeetMarks();
+    FrontalMeetLabels();
+    HorizontalMeetLabels();
+    SectionLabels3_11();
+    Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
+    Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
+}
+
+void Step8() {
+    ClearScreen();
+    FillFaces3_11();
+    OuterPieces(true);
+    MeetMarks();
+    Axis3_11();
+    GivenLabels3_11();
+    HorizontalMeetLabels();
+    FrontalMeetLabels();
+    Text3_11Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, SectionTriangle, Step5, Step6, Step7, Step8};
+
+}  // namespace
+}  // namespace ill3_11
+
+void Illustration3_11() { RunStep(ill3_11::Steps); }

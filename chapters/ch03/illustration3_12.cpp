@@ -13,18 +13,16 @@ namespace {
 
 constexpr int StepCount = 28;
 
-constexpr int ContourPen = 205;   // ThickPen 4
-constexpr int AuxPen = 207;       // ThickPen 6
-constexpr int CommonPen = 204;    // ThickPen 3
-constexpr int AxisPen = 181;      // ThinPen 0
-constexpr int LinkPen = 183;      // ThinPen 2
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int SoughtPen = 185;    // ThinPen 4
-constexpr int ErasePen = 195;     // ThinPen 14
-constexpr int HiddenPen = 220;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 16;
+constexpr Pen ContourPen = ThickPen(4);   // ThickPen 4
+constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
+constexpr Pen CommonPen = ThickPen(3);    // ThickPen 3
+constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
+constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
+constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
+constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;
@@ -49,7 +47,7 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
 }
 
 void FillFaces() {
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     FillFacesTemp(LightFace, {0, 6}, 3);
     FillFacesTemp(MiddleFace, {12}, 3);
     FillFacesTemp(DarkFace, {9, 3}, 3);
@@ -78,7 +76,7 @@ void BaseLabels(double aDx, double aDy) {
 }
 
 void KLeader() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
     LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(ty[K] + 30 * ScaleY));
 }
@@ -203,242 +201,260 @@ void Text3_12Page3() {
     SigmaAt(610, 409, Page3Lines[10]);
 }
 
-void Illustration3_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        Start();
-        FillFaces();
-        Axis();
-        SelectSlot(ContourPen);
-        DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-        LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
-        FrontalSegment(FC, FEnd);
-        Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
-        BaseLabels(-15, -22);
-        TraceNames();
-        Text3_12Page1();
-        break;
-    case 1:
-        ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
-        SelectSlot(AuxPen);
-        DrawLine(tx[S], tz[S], tx[A], OriginY);
-        LineTo(ScreenDC, Trunc(tx[A]), Trunc(530 * ScaleY));
-        Text3_12Page2();
-        break;
-    case 2:
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        MarkLow(tx[P1], tz[P1]);
-        MarkAt(tx[A], ty[P2]);
-        Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
-        break;
-    case 3:
-        Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
-        SelectSlot(PointPen);
-        MarkAt(tx[P1], OriginY);
-        MarkLow(tx[P1], tz[P1]);
-        Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
-        break;
-    case 4:
-        Slope20 = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
-        Slope4 = (ty[S] - ty[A]) / (tx[S] - tx[A]);
-        IntersectLines(tx[A], ty[P2], Slope20, tx[A], ty[A], Slope4);
-        tx[K] = LineIsectX;
-        ty[K] = LineIsectY;
-        tz[K] = tz[S] + (tx[K] - tx[S]) * Slope2;
-        Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
-        KLeader();
-        SelectSlot(PointPen);
-        MarkAt(tx[A], ty[P2]);
-        MarkAt(tx[P1], OriginY);
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
-        MarkLow(tx[K], ty[K]);
-        Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
-        Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
-        break;
-    case 5:
-        Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-        SelectSlot(AxisPen);
-        DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(tz[K] - 30 * ScaleY));
-        SelectSlot(SoughtPen);
-        MarkAt(tx[K], tz[K]);
-        MarkLow(tx[K], ty[K]);
-        Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
-        Text3_12Page3();
-        break;
-    case 6:
-        tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-        SelectSlot(AuxPen);
-        DrawLine(tx[S], tz[S], tx[P34], OriginY);
-        LineTo(ScreenDC, Trunc(tx[P34]), Trunc(530 * ScaleY));
-        break;
-    case 7:
-        Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        Slope3 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        ty[P34] = ty[A] + (tx[P34] - tx[A]) * Slope2;
-        tz[P34] = ty[A] + (tx[P34] - tx[A]) * Slope3;
-        Slope5 = (tz[S] - OriginY) / (tx[S] - tx[P34]);
-        IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope5);
-        tx[P6] = LineIsectX;
-        tz[P6] = LineIsectY;
-        ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        MarkAt(tx[P34], ty[P34]);
-        MarkLow(tx[P34], tz[P34]);
-        MarkAt(tx[P34], ty[P6]);
-        Labels(16, 0, 0,
-               {{tx[P34], ty[P34], -18, -5, "4'"},
-                {tx[P34], tz[P34], -15, -15, "3'"},
-                {tx[P34], ty[P6], -18, -6, "5'"}});
-        break;
-    case 8:
-        SelectSlot(AuxPen);
-        DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
-        DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        MarkAt(tx[P34], ty[P34]);
-        MarkLow(tx[P34], tz[P34]);
-        break;
-    case 9:
-        SelectSlot(PointPen);
-        MarkAt(tx[P6], tz[P6]);
-        Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
-        break;
-    case 10:
-        Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
-        SelectSlot(PointPen);
-        MarkAt(tx[P6], OriginY);
-        MarkAt(tx[P6], tz[P6]);
-        Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
-        break;
-    case 11:
-        Slope8 = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
-        Slope6 = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
-        Slope7 = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
-        IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope6);
-        tx[P7] = LineIsectX;
-        ty[P7] = LineIsectY;
-        IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope7);
-        tx[P8] = LineIsectX;
-        ty[P8] = LineIsectY;
-        Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
-        SelectSlot(PointPen);
-        Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-        MarkAt(tx[P8], ty[P8]);
-        MarkAt(tx[P6], OriginY);
-        MarkAt(tx[P34], ty[P6]);
-        Labels(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
-        break;
-    case 12:
-        Slope9 = SlopeOf(tx[S], ty[S], tx[C], ty[C]);
-        Slope10 = SlopeOf(tx[S], ty[S], tx[B], ty[B]);
-        Slope22 = SlopeOf(tx[K], ty[K], tx[P8], ty[P8]);
-        Slope23 = SlopeOf(tx[K], ty[K], tx[P7], ty[P7]);
-        IntersectLines(tx[S], ty[S], Slope9, tx[K], ty[K], Slope22);
-        tx[L] = LineIsectX;
-        ty[L] = LineIsectY;
-        IntersectLines(tx[S], ty[S], Slope10, tx[K], ty[K], Slope23);
-        tx[M] = LineIsectX;
-        ty[M] = LineIsectY;
-        SelectSlot(ContourPen);
-        HorizontalSegment(K, L);
-        HorizontalSegment(K, M);
-        SelectSlot(PointPen);
-        Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-        MarkAt(tx[P8], ty[P8]);
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
-        MarkAt(tx[L], ty[L]);
-        MarkAt(tx[M], ty[M]);
-        MarkLow(tx[K], ty[K]);
-        Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
-        break;
-    case 13:
-        SelectSlot(ContourPen);
-        HorizontalSegment(L, M);
-        SelectSlot(SoughtPen);
-        MarkAt(tx[L], ty[L]);
-        MarkAt(tx[M], ty[M]);
-        break;
-    case 14:
-        Slope20 = SlopeOf(tx[S], tz[S], tx[C], OriginY);
-        Slope21 = SlopeOf(tx[S], tz[S], tx[B], OriginY);
-        tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
-        tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
-        SelectSlot(LinkPen);
-        DrawLine(tx[L], ty[L], tx[L], tz[L]);
-        DrawLine(tx[M], ty[M], tx[M], tz[M]);
-        SelectSlot(SoughtPen);
-        MarkAt(tx[L], tz[L]);
-        MarkAt(tx[M], tz[M]);
-        MarkAt(tx[L], ty[L]);
-        MarkAt(tx[M], ty[M]);
-        Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
-        break;
-    case 15:
-        SelectSlot(ContourPen);
-        FrontalSegment(K, M);
-        FrontalSegment(M, L);
-        SelectSlot(HiddenPen);
-        FrontalSegment(L, K);
-        SelectSlot(SoughtPen);
-        MarkAt(tx[L], tz[L]);
-        MarkAt(tx[M], tz[M]);
-        MarkAt(tx[K], tz[K]);
-        break;
-    case 16: {
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
-        Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
-        FillFaces();
-        QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
-        QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
-        QuadPts[23] = {Trunc(tx[L]), 0};
-        QuadPts[24] = {0, 0};
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
-        DrawQuadPts(21, 4);
-        const int section[] = {K, L, M};
-        for (int i = 0; i < 3; ++i) {
-            QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
-            QuadPts[18 + i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
-        }
-        SelectSlot(ContourPen);
-        SelectSlot(SectionBrush);
-        DrawQuadPts(15, 3);
-        DrawQuadPts(18, 3);
-        Axis();
-        SelectSlot(ContourPen);
-        DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-        LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
-        KLeader();
-        SelectSlot(SoughtPen);
-        SelectSlot(WhiteBrush);
-        MarkAt(tx[L], tz[L]);
-        MarkAt(tx[M], tz[M]);
-        MarkAt(tx[K], tz[K]);
-        MarkLow(tx[K], ty[K]);
-        MarkAt(tx[L], ty[L]);
-        MarkAt(tx[M], ty[M]);
-        BaseLabels(-12, 2);
-        TraceNames();
-        Labels(18, 0, 3,
-               {{tx[L], tz[L], 9, -10, "L''"},
-                {tx[M], tz[M], 8, -10, "M ''"},
-                {tx[K], tz[K], -12, -20, "K ''"},
-                {tx[L], ty[L], 5, -2, "L'"},
-                {tx[M], ty[M], 5, -11, "M '"},
-                {tx[K], ty[K], -67, 12, "K '"}});
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    Start();
+    FillFaces();
+    Axis();
+    Select(ContourPen);
+    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
+    LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
+    FrontalSegment(FC, FEnd);
+    Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
+    BaseLabels(-15, -22);
+    TraceNames();
+    Text3_12Page1();
 }
+
+void Step1() {
+    ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
+    Select(AuxPen);
+    DrawLine(tx[S], tz[S], tx[A], OriginY);
+    LineTo(ScreenDC, Trunc(tx[A]), Trunc(530 * ScaleY));
+    Text3_12Page2();
+}
+
+void Step2() {
+    Select(PointPen);
+    Select(ColorBrush(9));
+    MarkLow(tx[P1], tz[P1]);
+    MarkAt(tx[A], ty[P2]);
+    Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
+}
+
+void Step3() {
+    Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
+    Select(PointPen);
+    MarkAt(tx[P1], OriginY);
+    MarkLow(tx[P1], tz[P1]);
+    Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+}
+
+void Step4() {
+    Slope20 = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
+    Slope4 = (ty[S] - ty[A]) / (tx[S] - tx[A]);
+    IntersectLines(tx[A], ty[P2], Slope20, tx[A], ty[A], Slope4);
+    tx[K] = LineIsectX;
+    ty[K] = LineIsectY;
+    tz[K] = tz[S] + (tx[K] - tx[S]) * Slope2;
+    Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
+    KLeader();
+    Select(PointPen);
+    MarkAt(tx[A], ty[P2]);
+    MarkAt(tx[P1], OriginY);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    MarkLow(tx[K], ty[K]);
+    Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
+    Labels(18, 0, 3, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
+}
+
+void Step5() {
+    Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+    Select(AxisPen);
+    DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(tz[K] - 30 * ScaleY));
+    Select(SoughtPen);
+    MarkAt(tx[K], tz[K]);
+    MarkLow(tx[K], ty[K]);
+    Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
+    Text3_12Page3();
+}
+
+void Step6() {
+    tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
+    Select(AuxPen);
+    DrawLine(tx[S], tz[S], tx[P34], OriginY);
+    LineTo(ScreenDC, Trunc(tx[P34]), Trunc(530 * ScaleY));
+}
+
+void Step7() {
+    Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope3 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    ty[P34] = ty[A] + (tx[P34] - tx[A]) * Slope2;
+    tz[P34] = ty[A] + (tx[P34] - tx[A]) * Slope3;
+    Slope5 = (tz[S] - OriginY) / (tx[S] - tx[P34]);
+    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope5);
+    tx[P6] = LineIsectX;
+    tz[P6] = LineIsectY;
+    ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
+    Select(PointPen);
+    Select(ColorBrush(9));
+    MarkAt(tx[P34], ty[P34]);
+    MarkLow(tx[P34], tz[P34]);
+    MarkAt(tx[P34], ty[P6]);
+    Labels(16, 0, 0,
+           {{tx[P34], ty[P34], -18, -5, "4'"},
+            {tx[P34], tz[P34], -15, -15, "3'"},
+            {tx[P34], ty[P6], -18, -6, "5'"}});
+}
+
+void Step8() {
+    Select(AuxPen);
+    DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
+    DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    MarkAt(tx[P34], ty[P34]);
+    MarkLow(tx[P34], tz[P34]);
+}
+
+void Step9() {
+    Select(PointPen);
+    MarkAt(tx[P6], tz[P6]);
+    Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
+}
+
+void Step10() {
+    Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
+    Select(PointPen);
+    MarkAt(tx[P6], OriginY);
+    MarkAt(tx[P6], tz[P6]);
+    Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
+}
+
+void Step11() {
+    Slope8 = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
+    Slope6 = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
+    Slope7 = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
+    IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope6);
+    tx[P7] = LineIsectX;
+    ty[P7] = LineIsectY;
+    IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope7);
+    tx[P8] = LineIsectX;
+    ty[P8] = LineIsectY;
+    Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
+    Select(PointPen);
+    Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+    MarkAt(tx[P8], ty[P8]);
+    MarkAt(tx[P6], OriginY);
+    MarkAt(tx[P34], ty[P6]);
+    Labels(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
+}
+
+void Step12() {
+    Slope9 = SlopeOf(tx[S], ty[S], tx[C], ty[C]);
+    Slope10 = SlopeOf(tx[S], ty[S], tx[B], ty[B]);
+    Slope22 = SlopeOf(tx[K], ty[K], tx[P8], ty[P8]);
+    Slope23 = SlopeOf(tx[K], ty[K], tx[P7], ty[P7]);
+    IntersectLines(tx[S], ty[S], Slope9, tx[K], ty[K], Slope22);
+    tx[L] = LineIsectX;
+    ty[L] = LineIsectY;
+    IntersectLines(tx[S], ty[S], Slope10, tx[K], ty[K], Slope23);
+    tx[M] = LineIsectX;
+    ty[M] = LineIsectY;
+    Select(ContourPen);
+    HorizontalSegment(K, L);
+    HorizontalSegment(K, M);
+    Select(PointPen);
+    Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+    MarkAt(tx[P8], ty[P8]);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    MarkAt(tx[L], ty[L]);
+    MarkAt(tx[M], ty[M]);
+    MarkLow(tx[K], ty[K]);
+    Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
+}
+
+void Step13() {
+    Select(ContourPen);
+    HorizontalSegment(L, M);
+    Select(SoughtPen);
+    MarkAt(tx[L], ty[L]);
+    MarkAt(tx[M], ty[M]);
+}
+
+void Step14() {
+    Slope20 = SlopeOf(tx[S], tz[S], tx[C], OriginY);
+    Slope21 = SlopeOf(tx[S], tz[S], tx[B], OriginY);
+    tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
+    tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
+    Select(LinkPen);
+    DrawLine(tx[L], ty[L], tx[L], tz[L]);
+    DrawLine(tx[M], ty[M], tx[M], tz[M]);
+    Select(SoughtPen);
+    MarkAt(tx[L], tz[L]);
+    MarkAt(tx[M], tz[M]);
+    MarkAt(tx[L], ty[L]);
+    MarkAt(tx[M], ty[M]);
+    Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
+}
+
+void Step15() {
+    Select(ContourPen);
+    FrontalSegment(K, M);
+    FrontalSegment(M, L);
+    Select(HiddenPen);
+    FrontalSegment(L, K);
+    Select(SoughtPen);
+    MarkAt(tx[L], tz[L]);
+    MarkAt(tx[M], tz[M]);
+    MarkAt(tx[K], tz[K]);
+}
+
+void Step16() {
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    FillFaces();
+    QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
+    QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
+    QuadPts[23] = {Trunc(tx[L]), 0};
+    QuadPts[24] = {0, 0};
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawQuadPts(21, 4);
+    const int section[] = {K, L, M};
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
+        QuadPts[18 + i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
+    }
+    Select(ContourPen);
+    Select(SectionBrush);
+    DrawQuadPts(15, 3);
+    DrawQuadPts(18, 3);
+    Axis();
+    Select(ContourPen);
+    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
+    LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
+    KLeader();
+    Select(SoughtPen);
+    Select(ColorBrush(14));
+    MarkAt(tx[L], tz[L]);
+    MarkAt(tx[M], tz[M]);
+    MarkAt(tx[K], tz[K]);
+    MarkLow(tx[K], ty[K]);
+    MarkAt(tx[L], ty[L]);
+    MarkAt(tx[M], ty[M]);
+    BaseLabels(-12, 2);
+    TraceNames();
+    Labels(18, 0, 3,
+           {{tx[L], tz[L], 9, -10, "L''"},
+            {tx[M], tz[M], 8, -10, "M ''"},
+            {tx[K], tz[K], -12, -20, "K ''"},
+            {tx[L], ty[L], 5, -2, "L'"},
+            {tx[M], ty[M], 5, -11, "M '"},
+            {tx[K], ty[K], -67, 12, "K '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration3_12() { RunStep(Steps); }

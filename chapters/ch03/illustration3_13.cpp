@@ -12,16 +12,14 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr int EdgePen = 205;      // ThickPen 4
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;     // ThickPen 14
-constexpr int ThinErasePen = 195; // ThinPen 14
-constexpr int VertexPen = 185;    // ThinPen 4
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int LinkPen = 183;      // ThinPen 2
-constexpr int AuxPen = 207;       // ThickPen 6
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
+constexpr Pen ThinErasePen = ThinPen(14); // ThinPen 14
+constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
+constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
+constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // 1 (7), 4 (8), 2 (9), 3 (10), 5 (15) and 6 (x in tx[15], frontal y in
@@ -31,12 +29,12 @@ enum { A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12
 // Design x of the right prism's vertical edges.
 constexpr double XD = 120, XE = 220, XF = 300;
 
-void FrontalIn(int pen, int i, int j) {
-    SelectSlot(pen);
+void FrontalIn(Pen pen, int i, int j) {
+    Select(pen);
     FrontalSegment(i, j);
 }
-void HorizontalIn(int pen, int i, int j) {
-    SelectSlot(pen);
+void HorizontalIn(Pen pen, int i, int j) {
+    Select(pen);
     HorizontalSegment(i, j);
 }
 // A vertical edge of the right prism between two device heights.
@@ -54,7 +52,7 @@ void PointMark(double x, double y) { Mark(x, y, 3); }
 
 // Vertex marks of the oblique prism, horizontal then frontal for each point.
 void PrismVertexMarks() {
-    SelectSlot(VertexPen);
+    Select(VertexPen);
     for (int k = A; k <= C1; ++k) {
         VertexMark(tx[k], ty[k]);
         VertexMark(tx[k], tz[k]);
@@ -169,306 +167,327 @@ void Text3_13Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration3_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        Start();
-        SelectSlot(EdgePen);
-        Vertical(XD, OriginY, AnswerTop);
-        Vertical(XE, OriginY, AnswerTop);
-        Vertical(XF, OriginY, AnswerTop);
-        DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
-        DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
-        DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-        LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
-        LineTo(ScreenDC, Trunc(RandomValue), Trunc(WorkY12));
-        Triangle(A, B, C, true);
-        Triangle(A, B, C, false);
-        Triangle(A1, B1, C1, true);
-        Triangle(A1, B1, C1, false);
-        for (int k = A; k <= C; ++k) FrontalSegment(k, k + 3);
-        for (int k = A; k <= C; ++k) HorizontalSegment(k, k + 3);
-        PrismVertexMarks();
-        VertexMark(RandomValue, WorkY12);
-        VertexMark(WorkX13, WorkY13);
-        VertexMark(WorkX14, WorkY14);
-        for (double y : {OriginY, AnswerTop})
-            for (double x : {XD, XE, XF}) VertexMark(Sx(x), y);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        Text3_13Page1();
-        break;
-    case 1:
-        FrontalIn(ErasePen, B, C);
-        FrontalIn(HiddenPen, B, C);
-        SelectSlot(VertexPen);
-        VertexMark(tx[B], tz[B]);
-        VertexMark(tx[C], tz[C]);
-        break;
-    case 2:
-        HorizontalIn(ErasePen, C, C1);
-        HorizontalIn(HiddenPen, C, C1);
-        SelectSlot(VertexPen);
-        VertexMark(tx[C], ty[C]);
-        VertexMark(tx[C1], ty[C1]);
-        break;
-    case 3:
-        SelectSlot(ErasePen);
-        HorizontalSegment(A, C);
-        HorizontalSegment(B, C);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(A, C);
-        HorizontalSegment(B, C);
-        SelectSlot(VertexPen);
-        VertexMark(tx[C], ty[C]);
-        VertexMark(tx[B], ty[B]);
-        VertexMark(tx[A], ty[A]);
-        break;
-    case 4:
-        HorizontalMeet(P1, B, Slope2, RandomValue, WorkY12, Slope3);
-        HorizontalMeet(P2, B, Slope2, WorkX13, WorkY13, Slope4);
-        HorizontalMeet(P3, C, Slope2, WorkX13, WorkY13, Slope4);
-        HorizontalMeet(P4, C, Slope2, RandomValue, WorkY12, Slope3);
-        tz[20] = LineYAt(tx[B], tz[B], Slope1, Sx(XD));
-        tz[21] = LineYAt(tx[C], tz[C], Slope1, Sx(XD));
-        tz[22] = LineYAt(tx[B], tz[B], Slope1, Sx(XF));
-        tz[23] = LineYAt(tx[C], tz[C], Slope1, Sx(XF));
-        SelectSlot(ErasePen);
-        Vertical(XD, AnswerTop, OriginY);
-        Vertical(XF, AnswerTop, OriginY);
-        HorizontalSegment(B, B1);
-        SelectSlot(EdgePen);
-        Vertical(XD, AnswerTop, tz[20]);
-        Vertical(XD, OriginY, tz[21]);
-        Vertical(XF, AnswerTop, tz[22]);
-        Vertical(XF, OriginY, tz[23]);
-        HorizontalSegment(B, P1);
-        HorizontalSegment(P2, B1);
-        SelectSlot(HiddenPen);
-        Vertical(XD, tz[21], tz[20]);
-        Vertical(XF, tz[22], tz[23]);
-        HorizontalSegment(P1, P2);
-        SelectSlot(VertexPen);
-        VertexMark(Sx(XD), OriginY);
-        VertexMark(Sx(XF), OriginY);
-        VertexMark(Sx(XD), AnswerTop);
-        VertexMark(Sx(XF), AnswerTop);
-        break;
-    case 5:
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
-        Labels(16, 0, 0,
-               {{tx[P1], ty[P1], -10, 3, "1'"},
-                {tx[P2], ty[P2], -2, 4, "2'"},
-                {tx[P4], ty[P4], -10, 3, "4'"},
-                {tx[P3], ty[P3], -2, 4, "3'"}});
-        break;
-    case 6:
-        for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], Slope1, tx[k]);
-        for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], Slope1, tx[k]);
-        SelectSlot(LinkPen);
-        for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
-        SelectSlot(PointPen);
-        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
-        for (int k : {P1, P4, P2, P3}) PointMark(tx[k], tz[k]);
-        Labels(16, 0, 0,
-               {{tx[P1], tz[P1], -8, -20, "1''"},
-                {tx[P2], tz[P2], -3, -20, "2''"},
-                {tx[P4], tz[P4], -16, 4, "4''"},
-                {tx[P3], tz[P3], 5, 2, "3''"}});
-        break;
-    case 7:
-        PointMark(WorkX13, WorkY13);
-        break;
-    case 8:
-        Slope5 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        Slope6 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        HorizontalMeet(L, A, Slope5, WorkX13, WorkY13, Slope2);
-        HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
-        HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
-        HorizontalMeet(N1, A1, Slope6, WorkX13, WorkY13, Slope2);
-        HorizontalIn(AuxPen, L, L1);
-        SelectSlot(PointPen);
-        PointMark(WorkX13, WorkY13);
-        SelectSlot(WhiteBrush);
-        PointMark(tx[L], ty[L]);
-        PointMark(tx[L1], ty[L1]);
-        Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
-        Labels(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
-        break;
-    case 9:
-        Slope7 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        Slope8 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        tz[L] = LineYAt(tx[A], tz[A], Slope7, tx[L]);
-        tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
-        SelectSlot(LinkPen);
-        DrawLine(tx[L], ty[L], tx[L], tz[L]);
-        FrontalIn(AuxPen, L, L1);
-        SelectSlot(PointPen);
-        PointMark(tx[L], ty[L]);
-        PointMark(tx[L], tz[L]);
-        PointMark(tx[L1], tz[L1]);
-        Labels(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
-        Labels(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
-        break;
-    case 10:
-        tx[P5] = WorkX13;
-        ty[P5] = WorkY13;
-        tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
-        SelectSlot(RedBrush);
-        PointMark(tx[P5], tz[P5]);
-        Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
-        break;
-    case 11:
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
-        HorizontalSegment(L, L1);
-        FrontalSegment(L, L1);
-        DrawLine(tx[L], ty[L], tx[L], tz[L]);
-        PointMark(tx[L], tz[L]);
-        PointMark(tx[L], ty[L]);
-        PointMark(tx[L1], ty[L1]);
-        PointMark(tx[L1], tz[L1]);
-        WhiteBox(tx[L], tz[L], -20, -14, 0, 6);
-        WhiteBox(tx[L1], ty[L1], -16, -25, 4, -5);
-        WhiteBox(tx[L], ty[L], -18, -10, 2, 10);
-        WhiteBox(tx[L1], tz[L1], -16, -25, 4, -5);
-        SelectSlot(EdgePen);
-        HorizontalSegment(A, B);
-        FrontalSegment(A, B);
-        HorizontalSegment(A1, B1);
-        FrontalSegment(A1, B1);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        PointMark(tx[P5], ty[P5]);
-        PointMark(tx[P5], tz[P5]);
-        break;
-    case 12:
-        HorizontalIn(AuxPen, N1, N);
-        SelectSlot(PointPen);
-        PointMark(WorkX13, WorkY13);
-        SelectSlot(WhiteBrush);
-        PointMark(tx[N1], ty[N1]);
-        PointMark(tx[N], ty[N]);
-        Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
-        Labels(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
-        break;
-    case 13:
-        tz[N] = LineYAt(tx[A], tz[A], Slope8, tx[N]);
-        tz[N1] = LineYAt(tx[A1], tz[A1], Slope8, tx[N1]);
-        SelectSlot(LinkPen);
-        DrawLine(tx[N], ty[N], tx[N], tz[N]);
-        FrontalIn(AuxPen, N1, N);
-        SelectSlot(PointPen);
-        PointMark(tx[N1], ty[N1]);
-        PointMark(tx[N], tz[N]);
-        PointMark(tx[N1], tz[N1]);
-        Labels(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
-        Labels(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
-        break;
-    case 14:
-        tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
-        SelectSlot(RedBrush);
-        PointMark(tx[P5], tz[P6]);
-        Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
-        break;
-    case 15:
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
-        HorizontalSegment(N1, N);
-        FrontalSegment(N1, N);
-        DrawLine(tx[N], ty[N], tx[N], tz[N]);
-        PointMark(tx[N1], tz[N1]);
-        PointMark(tx[N1], ty[N1]);
-        PointMark(tx[N], ty[N]);
-        PointMark(tx[N], tz[N]);
-        WhiteBox(tx[N], ty[N], -4, 5, 16, 25);
-        WhiteBox(tx[N1], ty[N1], 1, 3, 21, 23);
-        WhiteBox(tx[N], tz[N], -29, 0, -4, 20);
-        WhiteBox(tx[N1], tz[N1], -18, 6, 7, 26);
-        SelectSlot(EdgePen);
-        FrontalSegment(A, B);
-        FrontalSegment(A, C);
-        HorizontalSegment(A, B);
-        HorizontalSegment(A1, B1);
-        HorizontalSegment(A1, C1);
-        FrontalSegment(A1, B1);
-        FrontalSegment(A1, C1);
-        FrontalSegment(A, A1);
-        HorizontalSegment(A, A1);
-        FrontalIn(HiddenPen, B, C);
-        PrismVertexMarks();
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        PointMark(tx[P5], ty[P5]);
-        PointMark(tx[P5], tz[P6]);
-        break;
-    case 16:
-        SelectSlot(ThinErasePen);
-        SelectSlot(WhiteBrush);
-        WhiteBox(tx[P5], tz[P5], -17, -19, -3, 0);
-        SelectSlot(EdgePen);
-        DrawLine(tx[P1], tz[P1], tx[P5], tz[P5]);
-        DrawLine(tx[P2], tz[P2], tx[P5], tz[P5]);
-        DrawLine(tx[P4], tz[P4], tx[P5], tz[P6]);
-        DrawLine(tx[P3], tz[P3], tx[P5], tz[P6]);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        FrontalPointMarks();
-        Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
-        break;
-    case 17:
-        SelectSlot(HiddenPen);
-        FrontalSegment(P1, P4);
-        FrontalSegment(P2, P3);
-        SelectSlot(PointPen);
-        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
-        break;
-    case 18:
-        SelectSlot(ErasePen);
-        FrontalSegment(B, B1);
-        FrontalSegment(C, C1);
-        Vertical(XE, OriginY, AnswerTop);
-        SelectSlot(EdgePen);
-        FrontalSegment(B, P1);
-        FrontalSegment(B1, P2);
-        FrontalSegment(C, P4);
-        FrontalSegment(C1, P3);
-        DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
-        DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
-        SelectSlot(HiddenPen);
-        FrontalSegment(P2, P1);
-        FrontalSegment(P3, P4);
-        DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
-        SelectSlot(PointPen);
-        FrontalPointMarks();
-        SelectSlot(VertexPen);
-        SelectSlot(WhiteBrush);
-        VertexMark(Sx(XE), AnswerTop);
-        VertexMark(Sx(XE), OriginY);
-        break;
-    case 19:
-        SelectSlot(ThinErasePen);
-        FrontalSegment(P2, P1);
-        FrontalSegment(P3, P4);
-        DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
-        HorizontalSegment(P2, P1);
-        HorizontalIn(ErasePen, P4, P3);
-        SelectSlot(EdgePen);
-        DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
-        DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
-        SelectSlot(VertexPen);
-        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
-        for (int k : {P1, P2, P4, P3}) PointMark(tx[k], ty[k]);
-        PointMark(tx[P5], tz[P5]);
-        PointMark(tx[P5], tz[P6]);
-        PointMark(WorkX13, WorkY13);
-        VertexMark(Sx(XE), AnswerTop);
-        VertexMark(Sx(XE), OriginY);
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    Start();
+    Select(EdgePen);
+    Vertical(XD, OriginY, AnswerTop);
+    Vertical(XE, OriginY, AnswerTop);
+    Vertical(XF, OriginY, AnswerTop);
+    DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
+    DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
+    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
+    LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
+    LineTo(ScreenDC, Trunc(RandomValue), Trunc(WorkY12));
+    Triangle(A, B, C, true);
+    Triangle(A, B, C, false);
+    Triangle(A1, B1, C1, true);
+    Triangle(A1, B1, C1, false);
+    for (int k = A; k <= C; ++k) FrontalSegment(k, k + 3);
+    for (int k = A; k <= C; ++k) HorizontalSegment(k, k + 3);
+    PrismVertexMarks();
+    VertexMark(RandomValue, WorkY12);
+    VertexMark(WorkX13, WorkY13);
+    VertexMark(WorkX14, WorkY14);
+    for (double y : {OriginY, AnswerTop})
+        for (double x : {XD, XE, XF}) VertexMark(Sx(x), y);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text3_13Page1();
 }
+
+void Step1() {
+    FrontalIn(ErasePen, B, C);
+    FrontalIn(HiddenPen, B, C);
+    Select(VertexPen);
+    VertexMark(tx[B], tz[B]);
+    VertexMark(tx[C], tz[C]);
+}
+
+void Step2() {
+    HorizontalIn(ErasePen, C, C1);
+    HorizontalIn(HiddenPen, C, C1);
+    Select(VertexPen);
+    VertexMark(tx[C], ty[C]);
+    VertexMark(tx[C1], ty[C1]);
+}
+
+void Step3() {
+    Select(ErasePen);
+    HorizontalSegment(A, C);
+    HorizontalSegment(B, C);
+    Select(HiddenPen);
+    HorizontalSegment(A, C);
+    HorizontalSegment(B, C);
+    Select(VertexPen);
+    VertexMark(tx[C], ty[C]);
+    VertexMark(tx[B], ty[B]);
+    VertexMark(tx[A], ty[A]);
+}
+
+void Step4() {
+    HorizontalMeet(P1, B, Slope2, RandomValue, WorkY12, Slope3);
+    HorizontalMeet(P2, B, Slope2, WorkX13, WorkY13, Slope4);
+    HorizontalMeet(P3, C, Slope2, WorkX13, WorkY13, Slope4);
+    HorizontalMeet(P4, C, Slope2, RandomValue, WorkY12, Slope3);
+    tz[20] = LineYAt(tx[B], tz[B], Slope1, Sx(XD));
+    tz[21] = LineYAt(tx[C], tz[C], Slope1, Sx(XD));
+    tz[22] = LineYAt(tx[B], tz[B], Slope1, Sx(XF));
+    tz[23] = LineYAt(tx[C], tz[C], Slope1, Sx(XF));
+    Select(ErasePen);
+    Vertical(XD, AnswerTop, OriginY);
+    Vertical(XF, AnswerTop, OriginY);
+    HorizontalSegment(B, B1);
+    Select(EdgePen);
+    Vertical(XD, AnswerTop, tz[20]);
+    Vertical(XD, OriginY, tz[21]);
+    Vertical(XF, AnswerTop, tz[22]);
+    Vertical(XF, OriginY, tz[23]);
+    HorizontalSegment(B, P1);
+    HorizontalSegment(P2, B1);
+    Select(HiddenPen);
+    Vertical(XD, tz[21], tz[20]);
+    Vertical(XF, tz[22], tz[23]);
+    HorizontalSegment(P1, P2);
+    Select(VertexPen);
+    VertexMark(Sx(XD), OriginY);
+    VertexMark(Sx(XF), OriginY);
+    VertexMark(Sx(XD), AnswerTop);
+    VertexMark(Sx(XF), AnswerTop);
+}
+
+void Step5() {
+    Select(PointPen);
+    Select(ColorBrush(9));
+    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
+    Labels(16, 0, 0,
+           {{tx[P1], ty[P1], -10, 3, "1'"},
+            {tx[P2], ty[P2], -2, 4, "2'"},
+            {tx[P4], ty[P4], -10, 3, "4'"},
+            {tx[P3], ty[P3], -2, 4, "3'"}});
+}
+
+void Step6() {
+    for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], Slope1, tx[k]);
+    for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], Slope1, tx[k]);
+    Select(LinkPen);
+    for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+    Select(PointPen);
+    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
+    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], tz[k]);
+    Labels(16, 0, 0,
+           {{tx[P1], tz[P1], -8, -20, "1''"},
+            {tx[P2], tz[P2], -3, -20, "2''"},
+            {tx[P4], tz[P4], -16, 4, "4''"},
+            {tx[P3], tz[P3], 5, 2, "3''"}});
+}
+
+void Step7() {
+    PointMark(WorkX13, WorkY13);
+}
+
+void Step8() {
+    Slope5 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope6 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    HorizontalMeet(L, A, Slope5, WorkX13, WorkY13, Slope2);
+    HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
+    HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
+    HorizontalMeet(N1, A1, Slope6, WorkX13, WorkY13, Slope2);
+    HorizontalIn(AuxPen, L, L1);
+    Select(PointPen);
+    PointMark(WorkX13, WorkY13);
+    Select(ColorBrush(14));
+    PointMark(tx[L], ty[L]);
+    PointMark(tx[L1], ty[L1]);
+    Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
+    Labels(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
+}
+
+void Step9() {
+    Slope7 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope8 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    tz[L] = LineYAt(tx[A], tz[A], Slope7, tx[L]);
+    tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
+    Select(LinkPen);
+    DrawLine(tx[L], ty[L], tx[L], tz[L]);
+    FrontalIn(AuxPen, L, L1);
+    Select(PointPen);
+    PointMark(tx[L], ty[L]);
+    PointMark(tx[L], tz[L]);
+    PointMark(tx[L1], tz[L1]);
+    Labels(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
+    Labels(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
+}
+
+void Step10() {
+    tx[P5] = WorkX13;
+    ty[P5] = WorkY13;
+    tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
+    Select(ColorBrush(9));
+    PointMark(tx[P5], tz[P5]);
+    Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
+}
+
+void Step11() {
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    HorizontalSegment(L, L1);
+    FrontalSegment(L, L1);
+    DrawLine(tx[L], ty[L], tx[L], tz[L]);
+    PointMark(tx[L], tz[L]);
+    PointMark(tx[L], ty[L]);
+    PointMark(tx[L1], ty[L1]);
+    PointMark(tx[L1], tz[L1]);
+    WhiteBox(tx[L], tz[L], -20, -14, 0, 6);
+    WhiteBox(tx[L1], ty[L1], -16, -25, 4, -5);
+    WhiteBox(tx[L], ty[L], -18, -10, 2, 10);
+    WhiteBox(tx[L1], tz[L1], -16, -25, 4, -5);
+    Select(EdgePen);
+    HorizontalSegment(A, B);
+    FrontalSegment(A, B);
+    HorizontalSegment(A1, B1);
+    FrontalSegment(A1, B1);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    PointMark(tx[P5], ty[P5]);
+    PointMark(tx[P5], tz[P5]);
+}
+
+void Step12() {
+    HorizontalIn(AuxPen, N1, N);
+    Select(PointPen);
+    PointMark(WorkX13, WorkY13);
+    Select(ColorBrush(14));
+    PointMark(tx[N1], ty[N1]);
+    PointMark(tx[N], ty[N]);
+    Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
+    Labels(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
+}
+
+void Step13() {
+    tz[N] = LineYAt(tx[A], tz[A], Slope8, tx[N]);
+    tz[N1] = LineYAt(tx[A1], tz[A1], Slope8, tx[N1]);
+    Select(LinkPen);
+    DrawLine(tx[N], ty[N], tx[N], tz[N]);
+    FrontalIn(AuxPen, N1, N);
+    Select(PointPen);
+    PointMark(tx[N1], ty[N1]);
+    PointMark(tx[N], tz[N]);
+    PointMark(tx[N1], tz[N1]);
+    Labels(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
+    Labels(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
+}
+
+void Step14() {
+    tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
+    Select(ColorBrush(9));
+    PointMark(tx[P5], tz[P6]);
+    Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
+}
+
+void Step15() {
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    HorizontalSegment(N1, N);
+    FrontalSegment(N1, N);
+    DrawLine(tx[N], ty[N], tx[N], tz[N]);
+    PointMark(tx[N1], tz[N1]);
+    PointMark(tx[N1], ty[N1]);
+    PointMark(tx[N], ty[N]);
+    PointMark(tx[N], tz[N]);
+    WhiteBox(tx[N], ty[N], -4, 5, 16, 25);
+    WhiteBox(tx[N1], ty[N1], 1, 3, 21, 23);
+    WhiteBox(tx[N], tz[N], -29, 0, -4, 20);
+    WhiteBox(tx[N1], tz[N1], -18, 6, 7, 26);
+    Select(EdgePen);
+    FrontalSegment(A, B);
+    FrontalSegment(A, C);
+    HorizontalSegment(A, B);
+    HorizontalSegment(A1, B1);
+    HorizontalSegment(A1, C1);
+    FrontalSegment(A1, B1);
+    FrontalSegment(A1, C1);
+    FrontalSegment(A, A1);
+    HorizontalSegment(A, A1);
+    FrontalIn(HiddenPen, B, C);
+    PrismVertexMarks();
+    Select(PointPen);
+    Select(ColorBrush(9));
+    PointMark(tx[P5], ty[P5]);
+    PointMark(tx[P5], tz[P6]);
+}
+
+void Step16() {
+    Select(ThinErasePen);
+    Select(ColorBrush(14));
+    WhiteBox(tx[P5], tz[P5], -17, -19, -3, 0);
+    Select(EdgePen);
+    DrawLine(tx[P1], tz[P1], tx[P5], tz[P5]);
+    DrawLine(tx[P2], tz[P2], tx[P5], tz[P5]);
+    DrawLine(tx[P4], tz[P4], tx[P5], tz[P6]);
+    DrawLine(tx[P3], tz[P3], tx[P5], tz[P6]);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    FrontalPointMarks();
+    Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -21, "5''"}});
+}
+
+void Step17() {
+    Select(HiddenPen);
+    FrontalSegment(P1, P4);
+    FrontalSegment(P2, P3);
+    Select(PointPen);
+    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+}
+
+void Step18() {
+    Select(ErasePen);
+    FrontalSegment(B, B1);
+    FrontalSegment(C, C1);
+    Vertical(XE, OriginY, AnswerTop);
+    Select(EdgePen);
+    FrontalSegment(B, P1);
+    FrontalSegment(B1, P2);
+    FrontalSegment(C, P4);
+    FrontalSegment(C1, P3);
+    DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+    DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
+    Select(HiddenPen);
+    FrontalSegment(P2, P1);
+    FrontalSegment(P3, P4);
+    DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
+    Select(PointPen);
+    FrontalPointMarks();
+    Select(VertexPen);
+    Select(ColorBrush(14));
+    VertexMark(Sx(XE), AnswerTop);
+    VertexMark(Sx(XE), OriginY);
+}
+
+void Step19() {
+    Select(ThinErasePen);
+    FrontalSegment(P2, P1);
+    FrontalSegment(P3, P4);
+    DrawLine(tx[P5], tz[P5], tx[P5], tz[P6]);
+    HorizontalSegment(P2, P1);
+    HorizontalIn(ErasePen, P4, P3);
+    Select(EdgePen);
+    DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+    DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
+    Select(VertexPen);
+    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], ty[k]);
+    PointMark(tx[P5], tz[P5]);
+    PointMark(tx[P5], tz[P6]);
+    PointMark(WorkX13, WorkY13);
+    VertexMark(Sx(XE), AnswerTop);
+    VertexMark(Sx(XE), OriginY);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+
+}  // namespace
+
+void Illustration3_13() { RunStep(Steps); }

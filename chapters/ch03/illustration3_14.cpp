@@ -11,15 +11,13 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;      // ThinPen 0
-constexpr int OutlinePen = 205;   // ThickPen 4
-constexpr int CentrePen = 219;    // dash-dot
-constexpr int LinkPen = 131;
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;     // ThickPen 14
-constexpr int PointPen = 190;     // ThinPen 9
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
+constexpr Pen OutlinePen = ThickPen(4);   // ThickPen 4
+constexpr Pen CentrePen = DashDotPen(0);    // dash-dot
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
+constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
@@ -32,17 +30,17 @@ void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx,
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
 void Axis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, OriginX, OriginY);
 }
 void SurfaceAxis() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
 }
 // Centre lines reaching 10 units beyond the circle of radius Length1.
 void CentreLines(double cy) {
     const double r = Length1 + 10;
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1 - r * ScaleX, cy, WorkX1 + r * ScaleX, cy);
     DrawLine(WorkX1, cy - r * ScaleY, WorkX1, cy + r * ScaleY);
 }
@@ -95,7 +93,7 @@ void FourMarks(int a, int b) {
 }
 
 void ConeOutline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY);
     FullEllipse(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY);
     DrawLine(RandomValue, OriginY, WorkX13, OriginY);
@@ -104,7 +102,7 @@ void ConeOutline() {
     LineTo(ScreenDC, Trunc(RandomValue), Trunc(OriginY));
 }
 void SphereOutline() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
     FullCircle(WorkX1, WorkY3, Length1 * ScaleY);
 }
@@ -112,7 +110,7 @@ void SphereOutline() {
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
 // from Q'' to B'' (point 5).
 void VisibleFrontalPieces() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FrontalSegment(P, 3);
     FrontalSegment(Q, 5);
 }
@@ -177,262 +175,281 @@ void Text3_14Page3() {
     PrintPageLines(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
 }
 
-void Illustration3_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------------------------------------- the cylinder
-    case 0:
-        SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
-        OriginX = 450 * ScaleX;
-        OriginY = 290 * ScaleY;
-        AnswerTop = 40 * ScaleY;
-        WorkX1 = 220 * ScaleX;
-        WorkY1 = OriginY + 140 * ScaleY;
-        Length1 = 105;
-        tx[P] = 30 * ScaleX;
-        tz[P] = 230 * ScaleY;
-        ty[P] = 310 * ScaleY;
-        tx[Q] = 380 * ScaleX;
-        tz[Q] = 110 * ScaleY;
-        ty[Q] = 550 * ScaleY;
-        Axis();
-        SurfaceAxis();
-        CentreLines(WorkY1);
-        SelectSlot(OutlinePen);
-        CylinderBase();
-        DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
-        LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
-        LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
-        LineTo(ScreenDC, Trunc(WorkX1 - Length1 * ScaleX), Trunc(OriginY));
-        FrontalSegment(P, Q);
-        HorizontalSegment(P, Q);
-        SetTextColor(ScreenDC, 0);
-        LineLabels(-30);
-        Text3_14Page1();
-        break;
-    case 1:
-        Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
-        Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
-        CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        PointMark(tx[3], ty[3]);
-        PointMark(tx[4], ty[4]);
-        Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        DrawLine(tx[3], ty[3], tx[3], tz[3]);
-        DrawLine(tx[4], ty[4], tx[4], tz[4]);
-        SelectSlot(PointPen);
-        FourMarks(3, 4);
-        Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
-        break;
-    case 3:
-        tx[5] = WorkX1 - Length1 * ScaleX;
-        tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
-        SelectSlot(ErasePen);
-        FrontalSegment(P, Q);
-        SelectSlot(OutlinePen);
-        FrontalSegment(P, 5);
-        FrontalSegment(4, Q);
-        SelectSlot(HiddenPen);
-        FrontalSegment(5, 4);
-        SelectSlot(PointPen);
-        PointMark(tx[3], tz[3]);
-        PointMark(tx[4], tz[4]);
-        break;
-    case 4:
-        SelectSlot(ErasePen);
-        HorizontalSegment(P, Q);
-        SelectSlot(OutlinePen);
-        HorizontalSegment(P, 3);
-        HorizontalSegment(4, Q);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(3, 4);
-        SelectSlot(PointPen);
-        PointMark(tx[3], ty[3]);
-        PointMark(tx[4], ty[4]);
-        break;
-    // ------------------------------------------------------------ the cone
-    case 5:
-        Length1 += 15;
-        Length3 = 30;
-        RandomValue = WorkX1 - Length1 * ScaleX;
-        WorkX13 = WorkX1 + Length1 * ScaleX;
-        WorkX14 = WorkX1 + Length3 * ScaleX;
-        WorkX15 = WorkX1 - Length3 * ScaleX;
-        tz[P] = tz[P] - 20 * ScaleY;
-        tz[Q] = tz[P];
-        Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
-        ClearScreen();
-        Axis();
-        ConeOutline();
-        FrontalSegment(P, Q);
-        HorizontalSegment(P, Q);
-        SurfaceAxis();
-        CentreLines(WorkY1);
-        LineLabels(-22);
-        Text3_14Page2();
-        break;
-    case 6:
-        Slope1 = (AnswerTop - OriginY) / (WorkX15 - RandomValue);
-        tx[3] = RandomValue + (tz[P] - OriginY) / Slope1;
-        tz[3] = tz[P];
-        ty[3] = WorkY1;
-        SelectSlot(PointPen);
-        PointMark(tx[3], tz[3]);
-        Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
-        break;
-    case 7:
-        EllipseA = WorkX1 - tx[3];
-        SelectSlot(LinkPen);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        SelectSlot(OutlinePen);
-        ConeSection();
-        SelectSlot(PointPen);
-        PointMark(tx[3], tz[3]);
-        PointMark(tx[3], ty[3]);
-        Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
-        break;
-    case 8:
-        CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        PointMark(tx[4], ty[4]);
-        PointMark(tx[5], ty[5]);
-        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
-        break;
-    case 9:
-        SelectSlot(LinkPen);
-        DrawLine(tx[4], ty[4], tx[4], tz[4]);
-        DrawLine(tx[5], ty[5], tx[5], tz[5]);
-        SelectSlot(PointPen);
-        FourMarks(4, 5);
-        Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
-        break;
-    case 10:
-        SelectSlot(ErasePen);
-        HorizontalSegment(P, Q);
-        FrontalSegment(P, Q);
-        VisibleFrontalPieces();
-        HorizontalSegment(P, 4);
-        HorizontalSegment(Q, 5);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(4, 5);
-        FrontalSegment(3, 5);
-        SelectSlot(PointPen);
-        FourMarks(4, 5);
-        SelectSlot(WhiteBrush);
-        PointMark(tx[3], tz[3]);
-        break;
-    case 11:
-        ClearScreen();
-        Axis();
-        ConeOutline();
-        VisibleFrontalPieces();
-        HorizontalSegment(P, 4);
-        HorizontalSegment(Q, 5);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(4, 5);
-        FrontalSegment(3, 5);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        FourMarks(4, 5);
-        SurfaceAxis();
-        CentreLines(WorkY1);
-        LineLabels(-22);
-        Labels(19, 0, 3,
-               {{tx[4], tz[4], -2, -20, "A''"},
-                {tx[5], tz[5], -10, -20, "B''"},
-                {tx[4], ty[4], 10, -14, "A'"},
-                {tx[5], ty[5], 10, -13, "B'"}});
-        Text3_14Page2();
-        break;
-    // ---------------------------------------------------------- the sphere
-    case 12:
-        WorkY3 = 2 * OriginY - WorkY1;
-        ClearScreen();
-        Axis();
-        SphereOutline();
-        FrontalSegment(P, Q);
-        HorizontalSegment(P, Q);
-        CentreLines(WorkY3);
-        CentreLines(WorkY1);
-        LineLabels(-30);
-        Text3_14Page3();
-        break;
-    case 13:
-        IntersectLineCircle(WorkX1, WorkY3, Length1 * ScaleY, 0, tz[P], 0);
-        tx[3] = IsectAX;
-        tz[3] = tz[P];
-        ty[3] = WorkY1;
-        EllipseA = WorkX1 - tx[3];
-        SelectSlot(LinkPen);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        SelectSlot(OutlinePen);
-        FullCircle(WorkX1, WorkY1, EllipseA);
-        SelectSlot(PointPen);
-        PointMark(tx[3], tz[3]);
-        PointMark(tx[3], ty[3]);
-        Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
-        break;
-    case 14:
-        CutLineWithCircle(4, EllipseA);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        PointMark(tx[4], ty[4]);
-        PointMark(tx[5], ty[5]);
-        Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
-        break;
-    case 15:
-        SelectSlot(LinkPen);
-        DrawLine(tx[4], tz[4], tx[4], ty[4]);
-        DrawLine(tx[5], tz[5], tx[5], ty[5]);
-        SelectSlot(PointPen);
-        FourMarks(4, 5);
-        Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
-        break;
-    case 16:
-        CutLineWithCircle(6, Length1 * ScaleY);
-        SelectSlot(ErasePen);
-        HorizontalSegment(P, Q);
-        FrontalSegment(P, Q);
-        VisibleFrontalPieces();
-        HorizontalSegment(P, 6);
-        HorizontalSegment(Q, 7);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(6, 7);
-        FrontalSegment(3, 5);
-        SelectSlot(PointPen);
-        FourMarks(4, 5);
-        SelectSlot(WhiteBrush);
-        PointMark(tx[3], tz[3]);
-        break;
-    case 17:
-        ClearScreen();
-        Axis();
-        SphereOutline();
-        VisibleFrontalPieces();
-        HorizontalSegment(P, 6);
-        HorizontalSegment(Q, 7);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(6, 7);
-        FrontalSegment(3, 5);
-        CentreLines(WorkY3);
-        CentreLines(WorkY1);
-        SelectSlot(PointPen);
-        SelectSlot(RedBrush);
-        FourMarks(4, 5);
-        LineLabels(-22);
-        Labels(19, 0, 3,
-               {{tx[4], ty[4], 10, -14, "A'"},
-                {tx[5], ty[5], -23, -4, "B'"},
-                {tx[4], tz[4], -5, -22, "A''"},
-                {tx[5], tz[5], -5, -22, "B''"}});
-        Text3_14Page3();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------------------------------------- the cylinder
+void Step0() {
+    SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
+    OriginX = 450 * ScaleX;
+    OriginY = 290 * ScaleY;
+    AnswerTop = 40 * ScaleY;
+    WorkX1 = 220 * ScaleX;
+    WorkY1 = OriginY + 140 * ScaleY;
+    Length1 = 105;
+    tx[P] = 30 * ScaleX;
+    tz[P] = 230 * ScaleY;
+    ty[P] = 310 * ScaleY;
+    tx[Q] = 380 * ScaleX;
+    tz[Q] = 110 * ScaleY;
+    ty[Q] = 550 * ScaleY;
+    Axis();
+    SurfaceAxis();
+    CentreLines(WorkY1);
+    Select(OutlinePen);
+    CylinderBase();
+    DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
+    LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(WorkX1 - Length1 * ScaleX), Trunc(OriginY));
+    FrontalSegment(P, Q);
+    HorizontalSegment(P, Q);
+    SetTextColor(ScreenDC, 0);
+    LineLabels(-30);
+    Text3_14Page1();
 }
+
+void Step1() {
+    Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
+    Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+    CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    PointMark(tx[3], ty[3]);
+    PointMark(tx[4], ty[4]);
+    Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[3], ty[3], tx[3], tz[3]);
+    DrawLine(tx[4], ty[4], tx[4], tz[4]);
+    Select(PointPen);
+    FourMarks(3, 4);
+    Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
+}
+
+void Step3() {
+    tx[5] = WorkX1 - Length1 * ScaleX;
+    tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
+    Select(ErasePen);
+    FrontalSegment(P, Q);
+    Select(OutlinePen);
+    FrontalSegment(P, 5);
+    FrontalSegment(4, Q);
+    Select(HiddenPen);
+    FrontalSegment(5, 4);
+    Select(PointPen);
+    PointMark(tx[3], tz[3]);
+    PointMark(tx[4], tz[4]);
+}
+
+void Step4() {
+    Select(ErasePen);
+    HorizontalSegment(P, Q);
+    Select(OutlinePen);
+    HorizontalSegment(P, 3);
+    HorizontalSegment(4, Q);
+    Select(HiddenPen);
+    HorizontalSegment(3, 4);
+    Select(PointPen);
+    PointMark(tx[3], ty[3]);
+    PointMark(tx[4], ty[4]);
+}
+
+// ------------------------------------------------------------ the cone
+void Step5() {
+    Length1 += 15;
+    Length3 = 30;
+    RandomValue = WorkX1 - Length1 * ScaleX;
+    WorkX13 = WorkX1 + Length1 * ScaleX;
+    WorkX14 = WorkX1 + Length3 * ScaleX;
+    WorkX15 = WorkX1 - Length3 * ScaleX;
+    tz[P] = tz[P] - 20 * ScaleY;
+    tz[Q] = tz[P];
+    Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
+    ClearScreen();
+    Axis();
+    ConeOutline();
+    FrontalSegment(P, Q);
+    HorizontalSegment(P, Q);
+    SurfaceAxis();
+    CentreLines(WorkY1);
+    LineLabels(-22);
+    Text3_14Page2();
+}
+
+void Step6() {
+    Slope1 = (AnswerTop - OriginY) / (WorkX15 - RandomValue);
+    tx[3] = RandomValue + (tz[P] - OriginY) / Slope1;
+    tz[3] = tz[P];
+    ty[3] = WorkY1;
+    Select(PointPen);
+    PointMark(tx[3], tz[3]);
+    Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
+}
+
+void Step7() {
+    EllipseA = WorkX1 - tx[3];
+    Select(LinkPen);
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    Select(OutlinePen);
+    ConeSection();
+    Select(PointPen);
+    PointMark(tx[3], tz[3]);
+    PointMark(tx[3], ty[3]);
+    Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
+}
+
+void Step8() {
+    CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
+    Select(PointPen);
+    Select(ColorBrush(9));
+    PointMark(tx[4], ty[4]);
+    PointMark(tx[5], ty[5]);
+    Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+}
+
+void Step9() {
+    Select(LinkPen);
+    DrawLine(tx[4], ty[4], tx[4], tz[4]);
+    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    Select(PointPen);
+    FourMarks(4, 5);
+    Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
+}
+
+void Step10() {
+    Select(ErasePen);
+    HorizontalSegment(P, Q);
+    FrontalSegment(P, Q);
+    VisibleFrontalPieces();
+    HorizontalSegment(P, 4);
+    HorizontalSegment(Q, 5);
+    Select(HiddenPen);
+    HorizontalSegment(4, 5);
+    FrontalSegment(3, 5);
+    Select(PointPen);
+    FourMarks(4, 5);
+    Select(ColorBrush(14));
+    PointMark(tx[3], tz[3]);
+}
+
+void Step11() {
+    ClearScreen();
+    Axis();
+    ConeOutline();
+    VisibleFrontalPieces();
+    HorizontalSegment(P, 4);
+    HorizontalSegment(Q, 5);
+    Select(HiddenPen);
+    HorizontalSegment(4, 5);
+    FrontalSegment(3, 5);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    FourMarks(4, 5);
+    SurfaceAxis();
+    CentreLines(WorkY1);
+    LineLabels(-22);
+    Labels(19, 0, 3,
+           {{tx[4], tz[4], -2, -20, "A''"},
+            {tx[5], tz[5], -10, -20, "B''"},
+            {tx[4], ty[4], 10, -14, "A'"},
+            {tx[5], ty[5], 10, -13, "B'"}});
+    Text3_14Page2();
+}
+
+// ---------------------------------------------------------- the sphere
+void Step12() {
+    WorkY3 = 2 * OriginY - WorkY1;
+    ClearScreen();
+    Axis();
+    SphereOutline();
+    FrontalSegment(P, Q);
+    HorizontalSegment(P, Q);
+    CentreLines(WorkY3);
+    CentreLines(WorkY1);
+    LineLabels(-30);
+    Text3_14Page3();
+}
+
+void Step13() {
+    IntersectLineCircle(WorkX1, WorkY3, Length1 * ScaleY, 0, tz[P], 0);
+    tx[3] = IsectAX;
+    tz[3] = tz[P];
+    ty[3] = WorkY1;
+    EllipseA = WorkX1 - tx[3];
+    Select(LinkPen);
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    Select(OutlinePen);
+    FullCircle(WorkX1, WorkY1, EllipseA);
+    Select(PointPen);
+    PointMark(tx[3], tz[3]);
+    PointMark(tx[3], ty[3]);
+    Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
+}
+
+void Step14() {
+    CutLineWithCircle(4, EllipseA);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    PointMark(tx[4], ty[4]);
+    PointMark(tx[5], ty[5]);
+    Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
+}
+
+void Step15() {
+    Select(LinkPen);
+    DrawLine(tx[4], tz[4], tx[4], ty[4]);
+    DrawLine(tx[5], tz[5], tx[5], ty[5]);
+    Select(PointPen);
+    FourMarks(4, 5);
+    Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+}
+
+void Step16() {
+    CutLineWithCircle(6, Length1 * ScaleY);
+    Select(ErasePen);
+    HorizontalSegment(P, Q);
+    FrontalSegment(P, Q);
+    VisibleFrontalPieces();
+    HorizontalSegment(P, 6);
+    HorizontalSegment(Q, 7);
+    Select(HiddenPen);
+    HorizontalSegment(6, 7);
+    FrontalSegment(3, 5);
+    Select(PointPen);
+    FourMarks(4, 5);
+    Select(ColorBrush(14));
+    PointMark(tx[3], tz[3]);
+}
+
+void Step17() {
+    ClearScreen();
+    Axis();
+    SphereOutline();
+    VisibleFrontalPieces();
+    HorizontalSegment(P, 6);
+    HorizontalSegment(Q, 7);
+    Select(HiddenPen);
+    HorizontalSegment(6, 7);
+    FrontalSegment(3, 5);
+    CentreLines(WorkY3);
+    CentreLines(WorkY1);
+    Select(PointPen);
+    Select(ColorBrush(9));
+    FourMarks(4, 5);
+    LineLabels(-22);
+    Labels(19, 0, 3,
+           {{tx[4], ty[4], 10, -14, "A'"},
+            {tx[5], ty[5], -23, -4, "B'"},
+            {tx[4], tz[4], -5, -22, "A''"},
+            {tx[5], tz[5], -5, -22, "B''"}});
+    Text3_14Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+
+}  // namespace
+
+void Illustration3_14() { RunStep(Steps); }

@@ -13,27 +13,27 @@
 
 namespace ill3_15 {
 
-constexpr int AxisPen = 181;
-constexpr int CentrePen = 219;
-constexpr int PointPen = 190;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen PointPen = ThinPen(9);
 
 void Axis() {
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     DrawLine(0, OriginY, OriginX, OriginY);
 }
 
 void VerticalCentreLine() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1, WorkY2 - (Length1 + 5) * ScaleY, WorkX1, WorkY1 + (Length1 + 5) * ScaleY);
 }
 
 void HorizontalCentreLine(double y) {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1 - (Length1 + 15) * ScaleX, y, WorkX1 + (Length1 + 15) * ScaleX, y);
 }
 
 void PointMark(double x, double y) {
-    SelectSlot(PointPen);
+    Select(PointPen);
     Mark(x, y, 3);
 }
 
@@ -49,25 +49,24 @@ int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 19.5); }
 
 namespace {
 
-constexpr int OutlinePen = 205;
-constexpr int LinkPen = 183;
-constexpr int TickPen = 201;
-constexpr int ThinErasePen = 195;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 27;
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen TickPen = ThickPen(0);
+constexpr Pen ThinErasePen = ThinPen(14);
+constexpr Brush SectionBrush = LavenderGreyBrush;
 
 // 1'' (2), 2'' (3), C'' (4), the quarter points (14, 15); 1', 2' and C'
 // lie below them on the horizontal centre line.
 enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
 
 void Spheres() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
     FullCircle(WorkX1, WorkY2, Length1 * ScaleY);
 }
 
 void Trace() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
 }
 
@@ -81,14 +80,14 @@ void CentreLabels() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1,
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
-    SelectSlot(ThinErasePen);
-    SelectSlot(WhiteBrush);
+    Select(ThinErasePen);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
 }
 
 // A tick centred on (x, y), reaching (dx, dy) design units to either side.
 void CentredTick(double x, double y, double dx, double dy) {
-    SelectSlot(TickPen);
+    Select(TickPen);
     Tick({x, y}, -dx, -dy, dx, dy);
 }
 
@@ -139,10 +138,10 @@ void SphereStep(int step) {
         VerticalCentreLine();
         break;
     case 2:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[P1], tz[P1], tx[P1], WorkY1);
         DrawLine(tx[P2], tz[P2], tx[P2], WorkY1);
-        SelectSlot(PointPen);
+        Select(PointPen);
         DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
         for (int k : {P1, P2}) PointMark(tx[k], tz[k]);
         for (int k : {P1, P2}) PointMark(tx[k], WorkY1);
@@ -161,7 +160,7 @@ void SphereStep(int step) {
         tz[Q2] = (tz[C] + tz[P2]) / 2;
         CentredTick(tx[Q1], tz[Q1], 2, 6);
         CentredTick(tx[Q2], tz[Q2], 2, 6);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[C], tz[C], tx[C], WorkY1);
         PointMark(tx[C], tz[C]);
         PointMark(tx[C], WorkY1);
@@ -173,7 +172,7 @@ void SphereStep(int step) {
         EllipseB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + EllipseA * EllipseA);
         ty[Q1] = WorkY1 - EllipseB / 2;
         ty[Q2] = WorkY1 + EllipseB / 2;
-        SelectSlot(PointPen);
+        Select(PointPen);
         DrawLine(tx[C], WorkY1 - EllipseB, tx[C], WorkY1 + EllipseB);
         PointMark(tx[C], WorkY1 - EllipseB);
         PointMark(tx[C], WorkY1 + EllipseB);
@@ -183,7 +182,7 @@ void SphereStep(int step) {
         Labels(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
         break;
     case 5:
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         FullEllipse(tx[C], WorkY1, EllipseA, EllipseB);
         PointMark(tx[C], WorkY1 - EllipseB);
         PointMark(tx[C], WorkY1 + EllipseB);
@@ -197,9 +196,9 @@ void SphereStep(int step) {
         Spheres();
         CapRemoval();
         Trace();
-        SelectSlot(SectionBrush);
+        Select(SectionBrush);
         FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
-        SelectSlot(WhiteBrush);
+        Select(ColorBrush(14));
         CentreLines();
         CentreLabels();
         Text3_15Page1();

@@ -12,15 +12,14 @@
 namespace ill3_15 {
 namespace {
 
-constexpr int OutlinePen = 205;
-constexpr int CutPen = 185;
-constexpr int LinkPen = 131;
-constexpr int AxisLinePen = 190;
-constexpr int ParallelPen = 207;
-constexpr int SmallMarkPen = 187;
-constexpr int ErasePen = 215;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 27;
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen CutPen = ThinPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen AxisLinePen = ThinPen(9);
+constexpr Pen ParallelPen = ThickPen(6);
+constexpr Pen SmallMarkPen = ThinPen(6);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush SectionBrush = LavenderGreyBrush;
 
 constexpr COLORREF Grey = 7895160;
 
@@ -39,7 +38,7 @@ void FrontalOutline() {
 }
 
 void Traces() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(550 * ScaleY));
 }
@@ -68,7 +67,7 @@ void Base() { FullEllipse(WorkX1, WorkY1, Rx(), Ry()); }
 void ConeFrame() {
     ClearScreen();
     Axis();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     FrontalOutline();
     Base();
     Traces();
@@ -86,7 +85,7 @@ void MarksOfAxisEnds() {
 }
 
 void Parallel() {
-    SelectSlot(ParallelPen);
+    Select(ParallelPen);
     DrawLine(tx[4], tz[4], tx[5], tz[4]);
 }
 
@@ -145,7 +144,7 @@ void ConeStep(int step) {
         WorkY8 = std::sqrt(Length1 * Length1 - (tx[0] - WorkX1) * (tx[0] - WorkX1) / (ScaleX * ScaleX)) * ScaleY;
         ty[0] = WorkY1 + WorkY8;
         ty[1] = WorkY1 - WorkY8;
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
         DrawLine(WorkX1, WorkY1, tx[0], ty[1]);
         PointMark(WorkX1, WorkY1);
@@ -160,18 +159,18 @@ void ConeStep(int step) {
         QuadPts[0] = {Trunc(WorkX1), Trunc(WorkY1)};
         QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
         QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
-        SelectSlot(ErasePen);
-        SelectSlot(WhiteBrush);
+        Select(ErasePen);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1 + Rx(), OriginY);
-        SelectSlot(OutlinePen);
-        SelectSlot(SectionBrush);
+        Select(OutlinePen);
+        Select(SectionBrush);
         DrawQuadPts(0, 3);
         DrawLine(tx[0], OriginY, WorkX1 + Rx(), OriginY);
         HorizontalCentreLine(WorkY1);
-        SelectSlot(CutPen);
-        SelectSlot(WhiteBrush);
+        Select(CutPen);
+        Select(ColorBrush(14));
         FullEllipse(WorkX1, WorkY1, Rx(), Ry());
         DrawLine(tx[0], OriginY, WorkX1 - Rx(), OriginY);
         LineTo(ScreenDC, Trunc(WorkX1), Trunc(AnswerTop));
@@ -208,10 +207,10 @@ void ConeStep(int step) {
         EllipseA = (tx[3] - tx[2]) / 2;
         WorkX3 = (tx[2] + tx[3]) / 2;
         tz[4] = (tz[2] + tz[3]) / 2;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[2], tz[2], tx[2], WorkY1);
         DrawLine(tx[3], tz[3], tx[3], WorkY1);
-        SelectSlot(AxisLinePen);
+        Select(AxisLinePen);
         DrawLine(tx[2], WorkY1, tx[3], WorkY1);
         MarksOfAxisEnds();
         DrawLabelGroup(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
@@ -226,11 +225,11 @@ void ConeStep(int step) {
         DrawLabelGroup(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
         break;
     case 27:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[5], tz[4], tx[5], WorkY1);
         Parallel();
         FullEllipse(WorkX1, WorkY1, Length3, Length3 * DepthFactor());
-        SelectSlot(SmallMarkPen);
+        Select(SmallMarkPen);
         Mark(tx[5], tz[4], 2);
         Mark(tx[5], WorkY1, 2);
         PointMark(WorkX3, tz[4]);
@@ -240,9 +239,9 @@ void ConeStep(int step) {
         EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
         ty[4] = WorkY1 - EllipseB;
         ty[5] = WorkY1 + EllipseB;
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(WorkX3, tz[4], WorkX3, ty[4]);
-        SelectSlot(AxisLinePen);
+        Select(AxisLinePen);
         DrawLine(WorkX3, ty[4], WorkX3, ty[5]);
         PointMark(WorkX3, ty[4]);
         PointMark(WorkX3, ty[5]);
@@ -252,7 +251,7 @@ void ConeStep(int step) {
         DrawLabelGroup(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
         break;
     case 29:
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         FullEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
         PointMark(WorkX3, ty[4]);
         PointMark(WorkX3, ty[5]);
@@ -263,15 +262,15 @@ void ConeStep(int step) {
     case 30:
         ClearScreen();
         Axis();
-        SelectSlot(OutlinePen);
-        SelectSlot(SectionBrush);
+        Select(OutlinePen);
+        Select(SectionBrush);
         FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
         Base();
         Traces();
         DrawLine(tx[2], tz[2], WorkX1 - Rx(), OriginY);
         LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-        SelectSlot(CutPen);
+        Select(CutPen);
         DrawLine(tx[2], tz[2], WorkX1, AnswerTop);
         LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
         CentreLines();

@@ -10,13 +10,12 @@
 namespace ill3_15 {
 namespace {
 
-constexpr int OutlinePen = 205;
-constexpr int LinkPen = 131;
-constexpr int FrontalLinePen = 207;
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;
-constexpr int WhiteBrush = 85;
-constexpr int SectionBrush = 26;
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen FrontalLinePen = ThickPen(6);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush SectionBrush = MistBrush;
 
 double Rx() { return Length1 * ScaleX; }
 double Ry() { return Length1 * ScaleY; }
@@ -29,7 +28,7 @@ void CentreLines() {
 // ------------------------------------------------------------ first plane
 
 void FirstTraces() {
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(tx[1], ty[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(AnswerTop - 25 * ScaleY));
 }
@@ -50,7 +49,7 @@ double HAt(double y) { return (y - ty[1]) / Slope2 + tx[1]; }
 void SecondFrame(bool withSection) {
     ClearScreen();
     Axis();
-    SelectSlot(OutlinePen);
+    Select(OutlinePen);
     DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
     LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
     LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
@@ -60,7 +59,7 @@ void SecondFrame(bool withSection) {
     DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
     DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
     if (withSection) DrawPolyBuf(16, 0);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
     if (withSection) DrawPolyBuf(32, 100);
 }
@@ -116,17 +115,17 @@ void MarkPoints(std::initializer_list<int> points, bool horizontal, bool frontal
 // (hx, hy), the linking line up to the axis, and on to n''.
 void FrontalLine(int n, double hx, double hy) {
     const TwoViews p = Point(n);
-    SelectSlot(FrontalLinePen);
+    Select(FrontalLinePen);
     DrawLine(p.hx, p.hy, hx, hy);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(hx, hy, hx, OriginY);
-    SelectSlot(FrontalLinePen);
+    Select(FrontalLinePen);
     DrawLine(hx, OriginY, p.fx, p.fy);
 }
 
 void LinkPoint(int n) {
     const TwoViews p = Point(n);
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(p.hx, p.hy, p.fx, p.fy);
 }
 
@@ -181,7 +180,7 @@ void CylinderStep(int step) {
         Slope25 = (ty[1] - OriginY) / (tx[1] - tx[0]);
         ClearScreen();
         Axis();
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(AnswerTop), Trunc(WorkX1 + Rx()), Trunc(OriginY));
         FullCircle(WorkX1, WorkY1, Ry());
         FirstTraces();
@@ -200,12 +199,12 @@ void CylinderStep(int step) {
         DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
         break;
     case 9:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[2], ty[2], tx[2], OriginY);
         DrawLine(tx[3], ty[3], tx[3], OriginY);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         DrawLine(tx[3], OriginY, tx[3], AnswerTop);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(tx[2], OriginY, tx[2], AnswerTop);
         for (int k : {2, 3}) {
             PointMark(tx[k], ty[k]);
@@ -224,10 +223,10 @@ void CylinderStep(int step) {
         Slope3 = SlopeOf(WorkX1, WorkY1, tx[3], ty[3]);
         ClearScreen();
         Axis();
-        SelectSlot(OutlinePen);
-        SelectSlot(SectionBrush);
+        Select(OutlinePen);
+        Select(SectionBrush);
         Rectangle(ScreenDC, Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
-        SelectSlot(WhiteBrush);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Ry(), Slope3, Slope2, 1);
         FirstTraces();
@@ -247,7 +246,7 @@ void CylinderStep(int step) {
         tz[4] = tz[2] + (WorkX1 + Rx() - tx[2]) * Slope3;
         ClearScreen();
         Axis();
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
         LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
         LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
@@ -260,12 +259,12 @@ void CylinderStep(int step) {
         Text3_15Page2();
         break;
     case 12:
-        SelectSlot(ErasePen);
+        Select(ErasePen);
         DrawLine(tx[2], tz[2], tx[0], OriginY);
-        SelectSlot(OutlinePen);
+        Select(OutlinePen);
         DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
         DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
-        SelectSlot(HiddenPen);
+        Select(HiddenPen);
         DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
         break;
     case 13:
@@ -278,7 +277,7 @@ void CylinderStep(int step) {
         LabelPoints({1, 2}, true, false);
         break;
     case 14:
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[5], ty[5], tx[5], OriginY);
         DrawLine(tx[6], ty[6], tx[6], OriginY);
         MarkPoints({1, 2}, true, true);
@@ -289,11 +288,11 @@ void CylinderStep(int step) {
         tx[8] = HAt(WorkY1);
         tz[7] = (tx[7] - tx[8]) * Slope3 + OriginY;
         // The frontal line and its linking line as one path.
-        SelectSlot(FrontalLinePen);
+        Select(FrontalLinePen);
         DrawLine(tx[7], WorkY1, tx[8], WorkY1);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         LineTo(ScreenDC, Trunc(tx[8]), Trunc(OriginY));
-        SelectSlot(FrontalLinePen);
+        Select(FrontalLinePen);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(tz[7]));
         MarkPoints({3}, true, true);
         LabelPoints({3}, true, true);
@@ -313,11 +312,11 @@ void CylinderStep(int step) {
         tx[13] = 2 * WorkX1 - tx[11];
         tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
         SecondFrame(false);
-        SelectSlot(FrontalLinePen);
+        Select(FrontalLinePen);
         DrawLine(tx[11], ty[11], tx[13], ty[11]);
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[11]));
         DrawLine(tx[12], OriginY, tx[11], tz[11]);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[12], ty[11], tx[12], OriginY);
         LinkPoint(5);
         LinkPoint(6);
@@ -329,10 +328,10 @@ void CylinderStep(int step) {
         tx[15] = HAt(ty[14]);
         tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
         SecondFrame(false);
-        SelectSlot(FrontalLinePen);
+        Select(FrontalLinePen);
         DrawLine(tx[14], ty[14], tx[15], ty[14]);
         DrawLine(tx[15], OriginY, tx[14], tz[14]);
-        SelectSlot(LinkPen);
+        Select(LinkPen);
         DrawLine(tx[15], ty[14], tx[15], OriginY);
         LinkPoint(7);
         Redraw({7, 5, 6, 4, 1, 2, 3});

@@ -23,19 +23,15 @@ namespace {
 constexpr int StepCount = 22;
 
 // Pens of the illustration.
-enum : int {
-    Outline = 205,   // outlines and visible lines
-    Erase = 215,     // white, before a line is drawn again in parts
-    Hidden = 220,    // invisible parts
-    Centre = 219,    // centre lines and axes
-    Link = 131,      // linking lines between the views
-    Leader = 181,    // label leaders
-    Common = 210,    // visible common generators
-    CommonHidden = 223,
-    MarkPen = 190,   // point markers; the axis 3'4' and the segment 1'2'
-};
-
-void Pen(int slot) { SelectSlot(slot); }
+constexpr Pen Outline = ThickPen(4);      // outlines and visible lines
+constexpr Pen Erase = ThickPen(14);       // white, before a line is drawn again in parts
+constexpr Pen Hidden = DashedPen(12);     // invisible parts
+constexpr Pen Centre = DashDotPen(0);     // centre lines and axes
+constexpr Pen Link = EmeraldPen;          // linking lines between the views
+constexpr Pen Leader = ThinPen(0);        // label leaders
+constexpr Pen Common = ThickPen(9);       // visible common generators
+constexpr Pen CommonHidden = DashedPen(9);
+constexpr Pen MarkPen = ThinPen(9);       // point markers; the axis 3'4' and the segment 1'2'
 
 // A point marker: a white disc with a red rim over the lines under it.
 void Marker(double x, double y) { MarkWith(x, y, 3, 9, 14); }
@@ -67,7 +63,7 @@ double R2() { return Length3 * Sy(); }
 // The visible half of the ellipse (the half of smaller x, between the ends
 // beside 4' and 3').
 void VisibleEllipseHalf() {
-    Pen(Outline);
+    Select(Outline);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, true, 200, false);
 }
 
@@ -81,12 +77,12 @@ void Scene1Step0() {
     WorkY1 = 420 * Sy();
     WorkX2 = 225 * Sx();
     WorkY3 = 118 * Sy();
-    Pen(Outline);
+    Select(Outline);
     CircleOutline(WorkX1, WorkY2, R1());
     CircleOutline(WorkX1, WorkY1, R1());
     CircleOutline(WorkX2, WorkY3, R2());
     CircleOutline(WorkX2, WorkY1, R2());
-    Pen(Centre);
+    Select(Centre);
     DrawLine(WorkX1 - 140 * Sx(), WorkY2, WorkX1 + 140 * Sx(), WorkY2);
     DrawLine(WorkX1 - 140 * Sx(), WorkY1, WorkX1 + 140 * Sx(), WorkY1);
     DrawLine(WorkX2 - 110 * Sx(), WorkY3, WorkX2 + 110 * Sx(), WorkY3);
@@ -104,7 +100,7 @@ void Scene1Step1() {
     tz[1] = IsectAY;
     tx[2] = IsectBX;
     tz[2] = IsectBY;
-    Pen(Outline);
+    Select(Outline);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     Marker(tx[1], tz[1]);
     Marker(tx[2], tz[2]);
@@ -117,15 +113,15 @@ void Scene1Step2() {
     ty[10] = IsectAY;
     tx[11] = IsectBX;
     ty[11] = IsectBY;
-    Pen(Erase);
+    Select(Erase);
     CircleOutline(WorkX1, WorkY2, R1());
     CircleOutline(WorkX2, WorkY3, R2());
     CircleOutline(WorkX1, WorkY1, R1());
-    Pen(Outline);
+    Select(Outline);
     CircleArcFromTo(WorkX1, WorkY2, R1(), tx[1], tz[1], tx[2], tz[2]);
     CircleArcFromTo(WorkX2, WorkY3, R2(), tx[2], tz[2], tx[1], tz[1]);
     CircleArcFromTo(WorkX1, WorkY1, R1(), tx[11], ty[11], tx[10], ty[10]);
-    Pen(Hidden);
+    Select(Hidden);
     CircleArcFromTo(WorkX1, WorkY2, R1(), tx[2], tz[2], tx[1], tz[1]);
     CircleArcFromTo(WorkX2, WorkY3, R2(), tx[1], tz[1], tx[2], tz[2]);
     CircleArcFromTo(WorkX1, WorkY1, R1(), tx[10], ty[10], tx[11], ty[11]);
@@ -136,10 +132,10 @@ void Scene1Step2() {
 void Scene1Step3() {
     EllipseA = (tx[2] - tx[1]) / 2;
     WorkX3 = (tx[1] + tx[2]) / 2;
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[1], tz[1], tx[1], WorkY1);
     DrawLine(tx[2], tz[2], tx[2], WorkY1);
-    Pen(MarkPen);
+    Select(MarkPen);
     DrawLine(tx[1], WorkY1, tx[2], WorkY1);
     Marker(tx[1], tz[1]);
     Marker(tx[2], tz[2]);
@@ -154,7 +150,7 @@ void Scene1Step4() {
     tz[3] = (tz[1] + tz[2]) / 2;
     ty[1] = WorkY1 + EllipseB;
     ty[2] = WorkY1 - EllipseB;
-    Pen(Link);
+    Select(Link);
     DrawLine(WorkX3, tz[3], WorkX3, WorkY1);
     Marker(WorkX3, tz[3]);
     Marker(WorkX3, WorkY1);
@@ -162,14 +158,14 @@ void Scene1Step4() {
 }
 
 void Scene1Step5() {
-    Pen(Leader);
+    Select(Leader);
     DrawLine(WorkX3, ty[2], WorkX3 + 20 * Sx(), ty[2] - 30 * Sy());
     LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[2] - 30 * Sy()));
     DrawLine(WorkX3, ty[1], WorkX3 + 20 * Sx(), ty[1] + 30 * Sy());
     LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[1] + 30 * Sy()));
-    Pen(Outline);
+    Select(Outline);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
-    Pen(MarkPen);
+    Select(MarkPen);
     DrawLine(WorkX3, ty[1], WorkX3, ty[2]);
     Marker(tx[1], WorkY1);
     Marker(tx[2], WorkY1);
@@ -180,10 +176,10 @@ void Scene1Step5() {
 }
 
 void Scene1Step6() {
-    Pen(Erase);
+    Select(Erase);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
     VisibleEllipseHalf();
-    Pen(Hidden);
+    Select(Hidden);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, false, 200, true);
     Marker(WorkX3, ty[1]);
     Marker(WorkX3, ty[2]);
@@ -192,12 +188,12 @@ void Scene1Step6() {
 }
 
 void Scene1Step7() {
-    Pen(Erase);
+    Select(Erase);
     CircleOutline(WorkX2, WorkY1, R2());
-    Pen(Outline);
+    Select(Outline);
     CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[1], WorkX3, ty[2]);
     VisibleEllipseHalf();
-    Pen(Hidden);
+    Select(Hidden);
     CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[2], WorkX3, ty[1]);
     Marker(WorkX3, ty[1]);
     Marker(WorkX3, ty[2]);
@@ -209,7 +205,7 @@ void Scene1Step8() {
     const double dx = tx[12] - WorkX1;
     Length4 = std::sqrt(R1() * R1() - dx * dx);
     const double upper = WorkY1 - Length4, lower = WorkY1 + Length4;
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[12], WorkY2, tx[12], WorkY2 + 25 * Sy());
     DrawLine(tx[12], upper, tx[12], upper - 25 * Sy());
     DrawLine(tx[12], lower, tx[12], lower - 25 * Sy());
@@ -237,14 +233,14 @@ void Scene2Step9() {
     tx[1] = WorkX1 - 120 * Sx();
     tx[2] = WorkX1 + 120 * Sx();
     ClearScreen();
-    Pen(Outline);
+    Select(Outline);
     CircleOutline(WorkX1, WorkY1, ConeR());
     DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
     CircleOutline(WorkX1, WorkY2, SphereR());
     CircleOutline(WorkX1, WorkY1, SphereR());
-    Pen(Centre);
+    Select(Centre);
     DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY1, 130, 130);
     CrossLines(WorkX1, WorkY2, 100, 0);
@@ -260,24 +256,24 @@ void Scene2Step10() {
     tz[4] = IsectBY;
     tx[5] = 2 * WorkX1 - tx[3];
     tx[6] = 2 * WorkX1 - tx[4];
-    Pen(Outline);
+    Select(Outline);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step11() {
-    Pen(Erase);
+    Select(Erase);
     DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
     DrawLine(tx[2], OriginY, WorkX1, AnswerTop);
     CircleOutline(WorkX1, WorkY2, SphereR());
-    Pen(Outline);
+    Select(Outline);
     DrawLine(tx[1], OriginY, tx[3], tz[3]);
     DrawLine(WorkX1, AnswerTop, tx[4], tz[4]);
     DrawLine(tx[2], OriginY, tx[5], tz[3]);
     DrawLine(WorkX1, AnswerTop, tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[4], tz[4], tx[3], tz[3]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[5], tz[3], tx[6], tz[4]);
-    Pen(Hidden);
+    Select(Hidden);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     DrawLine(tx[5], tz[3], tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
@@ -285,10 +281,10 @@ void Scene2Step11() {
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
-    Pen(Centre);
+    Select(Centre);
     DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY2, 100, 0);
-    Pen(Outline);
+    Select(Outline);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
@@ -296,11 +292,11 @@ void Scene2Step11() {
 void Scene2Step12() {
     Length4 = WorkX1 - tx[4];
     Length5 = WorkX1 - tx[3];
-    Pen(Outline);
+    Select(Outline);
     CircleOutline(WorkX1, WorkY1, Length4);
-    Pen(Hidden);
+    Select(Hidden);
     CircleOutline(WorkX1, WorkY1, Length5);
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[6], tz[4], tx[6], WorkY1);
     DrawLine(tx[5], tz[3], tx[5], WorkY1);
     Marker(tx[6], tz[4]);
@@ -334,14 +330,14 @@ void Scene3Step13() {
     WorkX14 = 170 * Sx();
     WorkX15 = 390 * Sx();
     ClearScreen();
-    Pen(Outline);
+    Select(Outline);
     CircleOutline(WorkX1, WorkY1, Length3 * Sy());
     CircleOutline(WorkX2, WorkY2, Length4 * Sy());
     Rectangle(ScreenDC, Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
-    Pen(Hidden);
+    Select(Hidden);
     DrawLine(WorkX13, OriginY, WorkX13, AnswerTop);
     DrawLine(WorkX14, OriginY, WorkX14, AnswerTop);
-    Pen(Centre);
+    Select(Centre);
     DrawLine(WorkX1, 260 * Sy(), WorkX1, 10 * Sy());
     DrawLine(WorkX2, 260 * Sy(), WorkX2, 10 * Sy());
     CrossLines(WorkX1, WorkY1, 140, 140);
@@ -361,12 +357,12 @@ void Scene3Step14() {
 }
 
 void Scene3Step15() {
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[1], ty[1], tx[1], OriginY);
     DrawLine(tx[2], ty[2], tx[2], OriginY);
-    Pen(Common);
+    Select(Common);
     DrawLine(tx[1], OriginY, tx[1], AnswerTop);
-    Pen(CommonHidden);
+    Select(CommonHidden);
     DrawLine(tx[2], OriginY, tx[2], AnswerTop);
     Marker(tx[1], ty[1]);
     Marker(tx[2], ty[2]);
@@ -404,7 +400,7 @@ void Scene4Step16() {
     tx[11] = IsectBX;
     ty[11] = IsectBY;
     ClearScreen();
-    Pen(Outline);
+    Select(Outline);
     CircleOutline(WorkX1, WorkY1, Cone1R());
     CircleOutline(WorkX2, WorkY2, Cone2R());
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
@@ -430,7 +426,7 @@ void Scene4Step17() {
 }
 
 void Scene4Step18() {
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[4], OriginY);
     Marker(tx[3], OriginY);
@@ -448,7 +444,7 @@ void CommonGenerators() {
 }
 
 void Scene4Step19() {
-    Pen(Common);
+    Select(Common);
     CommonGenerators();
     Marker(tx[3], OriginY);
     Marker(tx[4], OriginY);
@@ -457,25 +453,25 @@ void Scene4Step19() {
 }
 
 void Scene4Step20() {
-    Pen(Erase);
+    Select(Erase);
     CircleOutline(WorkX1, WorkY1, Cone1R());
     CircleOutline(WorkX2, WorkY2, Cone2R());
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
-    Pen(Outline);
+    Select(Outline);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
-    Pen(Hidden);
+    Select(Hidden);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as step 18 did, under the generators.
-    Pen(Link);
+    Select(Link);
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[4], OriginY);
-    Pen(Common);
+    Select(Common);
     DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
     DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
     Marker(tx[3], ty[3]);
@@ -483,22 +479,22 @@ void Scene4Step20() {
 }
 
 void Scene4Step21() {
-    Pen(Erase);
+    Select(Erase);
     DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
-    Pen(CommonHidden);
+    Select(CommonHidden);
     DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
-    Pen(Hidden);
+    Select(Hidden);
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
-    Pen(Outline);
+    Select(Outline);
     DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX1, AnswerTop, WorkX13, OriginY);
     DrawLine(WorkX14, OriginY, WorkX13, OriginY);
-    Pen(Common);
+    Select(Common);
     DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
     Marker(tx[4], OriginY);
     Marker(tx[3], OriginY);

@@ -74,7 +74,7 @@ void DrawSummary() {
     ScratchI = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
-    DrawExerciseSummary(ThickPenBase + 0, totalRight, totalWrong, points, ScratchI);
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, points, ScratchI);
     ExerciseMode3_17 = 0;
 }
 
@@ -105,6 +105,7 @@ void Illustration3_17() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1:

@@ -58,21 +58,16 @@ inline Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * 
 // The point of the axis below or above p.
 inline Pt OnAxis(Pt p) { return {p.x, BoxY}; }
 
-// Slots of the pens and brushes the drawings use.
-enum : int {
-    Thick = 201,      // black, 2 px: traces, lines, edges and outlines
-    Thin = 181,       // black, 1 px: axis, linking and construction lines, marks
-    Result = 205,     // dark blue, 2 px: lines of intersection
-    Extension = 220,  // blue dashed: extensions of lines of intersection
-    Hidden = 222,     // black dashed: hidden lines
-    Outline = 195,    // white: outline of filled sections and overlaps
-    Figure = 28,      // brush of plane figures
-    Section = 29,     // brush of sections and overlaps
-    White = 85,       // brush of point marks
-    Black = 71,       // brush of the one filled mark
-};
-
-inline void Use(int slot) { SelectSlot(slot); }
+// The pens and brushes of the drawings' roles.  Traces, lines, edges and
+// outlines are ThickPen(0); axis, linking and construction lines and marks
+// ThinPen(0); point marks are filled with ColorBrush(14), the one filled mark
+// with ColorBrush(0).
+constexpr Pen Result = ThickPen(4);       // lines of intersection
+constexpr Pen Extension = DashedPen(12);  // extensions of lines of intersection
+constexpr Pen Hidden = DashedPen(0);      // hidden lines
+constexpr Pen Outline = ThinPen(14);      // outline of filled sections and overlaps
+constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
+constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
 // The traces of a plane as one polyline F'' -> X -> H'.
 inline void Traces(Pt f, Pt x, Pt h) { Path({f, x, h}); }

@@ -1,7 +1,7 @@
 // Illustration 3.17, question 2: is A the point where the line a meets the
 // given plane?  Six drawings, drawing k in box k of the six-box layout;
 // drawings 2, 3 and 4 are right, 1, 5 and 6 wrong.  Drawings 1 to 3 select
-// no brush: their marks take the brush the done button left (slot 32).
+// no brush: their marks take the brush the done button left (DoneButtonBrush).
 #include "chapters/ch03/illustration3_17_drawing.h"
 
 namespace quiz3_17 {
@@ -18,11 +18,11 @@ void Drawing1() {
     const Pt aF = AtY(x, f, P(0, -25).y);
     const Pt aH = AtX(p.h, q, aF.x);
 
-    Use(Thick);
+    Select(ThickPen(0));
     Traces(f, x, h);
     Line(p.h, q);
     Line(p.f, P(25, -25));
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(15, 190);
     Line(aF, aH);
     Dots({aF, aH}, 3);
@@ -39,11 +39,11 @@ void Drawing2() {
     const Pt aF = Meet(x, f, p.f, q.f);
     const Pt aH = AtX(p.h, q.h, aF.x);
 
-    Use(Thick);
+    Select(ThickPen(0));
     Traces(f, x, h);
     Line(p.h, q.h);
     Line(p.f, q.f);
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 195);
     Line(aF, aH);
     Dots({aF, aH}, 3);
@@ -63,11 +63,11 @@ void Drawing3() {
     const Pt aH = Meet(nH, Slope(x, h), p.h, Slope(p.h, q.h));
     const Pt aF = {aH.x, P(0, -30).y};
 
-    Use(Thick);
+    Select(ThickPen(0));
     Traces(f, x, h);
     Line(p.f, q.f);
     Line(p.h, q.h);
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 195);
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
@@ -89,14 +89,14 @@ void Drawing4() {
     const Pt aH = Meet(oneH, twoH, u.h, v.h);
     const Pt aF = AtX(u.f, v.f, aH.x);
 
-    Use(Thick);
-    Use(Figure);
+    Select(ThickPen(0));
+    Select(Figure);
     FillPoly({s.f, p.f, q.f});
     FillPoly({s.h, p.h, q.h});
     Line(u.f, v.f);
     Line(u.h, v.h);
-    Use(Thin);
-    Use(White);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Path({oneF, oneH, twoH, twoF});
     Line(aF, aH);
     Dots({aH, aF}, 3);
@@ -120,14 +120,14 @@ void Drawing5() {
     const Pt aF = Meet(oneF, twoF, u.f, v.f);
     const Pt aH = {aF.x, y35};
 
-    Use(Thick);
-    Use(Figure);
+    Select(ThickPen(0));
+    Select(Figure);
     FillPoly({s.f, p.f, q.f});
     FillPoly({s.h, p.h, q.h});
     Line(u.f, v.f);
     Line(u.h, v.h);
-    Use(Thin);
-    Use(White);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Path({oneH, oneF, twoF, twoH});
     Path({oneF, aF, aH});
     Dots({aF, aH}, 3);
@@ -145,14 +145,14 @@ void Drawing6() {
     const Sp u = S3(20, -20, 45), v = S3(185, -50, 25);
     const Sp a = {Mix(0.6, u.f, 0.4, v.f), Mix(0.6, u.h, 0.4, v.h)};
 
-    Use(Thick);
-    Use(Figure);
+    Select(ThickPen(0));
+    Select(Figure);
     FillPoly({s.h, p.h, q.h});
     Line(s.f, q.f);
     Line(u.h, v.h);
     Line(u.f, v.f);
-    Use(Thin);
-    Use(White);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Line(a.f, a.h);
     Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
     Dots({a.h, a.f}, 3);

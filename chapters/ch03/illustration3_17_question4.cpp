@@ -22,11 +22,11 @@ void Drawing1() {
     }
     const Pt fa = AtX(x, kf, P(55, 0).x), fc = AtX(x, kf, P(150, 0).x);
 
-    Use(Outline);
-    Use(Section);
+    Select(Outline);
+    Select(Section);
     FillPoly({base[0], base[1], base[2]});
     FillPoly({cut[0], cut[1], cut[2]});
-    Use(Thick);
+    Select(ThickPen(0));
     Path({base[0], base[1], base[2], base[0]});
     Path({cut[0], cut[1], cut[2]});
     for (double ex : {55.0, 105.0, 150.0}) Line(P(ex, 0), P(ex, -85));
@@ -34,13 +34,13 @@ void Drawing1() {
     Line(P(55, -85), P(150, -85));
     Line(f, fa);
     Path({fc, x, h});
-    Use(Hidden);
+    Select(Hidden);
     Line(cut[0], cut[2]);
     Line(fa, fc);
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 232);
     for (int i = 0; i < 3; ++i) Path({base[i], t1[i], t0[i], cut[i]});
-    Use(White);
+    Select(ColorBrush(14));
     Path({cut[2], Off(cut[2], 30, -30), Off(cut[2], 50, -30)});
     Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
     Italic(18, {At(h, -21, -15, "h"), At(f, 0, 6, "f"), At(base[0], -17, -12, "A'"), At(base[1], -13, 2, "B'"),
@@ -67,10 +67,10 @@ void Drawing2() {
     }
     const Pt f1 = AtX(x, kf, P(40, 0).x), f4 = AtX(x, kf, P(160, 0).x);
 
-    Use(Outline);
-    Use(Section);
+    Select(Outline);
+    Select(Section);
     FillPoly({cut[0], cut[1], cut[2], cut[3]});
-    Use(Thick);
+    Select(ThickPen(0));
     FillPoly({base[0], base[1], base[2], base[3]});
     for (double ex : {40.0, 160.0, 80.0, 130.0}) Line(P(ex, 0), P(ex, -87));
     Line(P(40, -87), P(160, -87));
@@ -78,11 +78,11 @@ void Drawing2() {
     Line(f, f1);
     Path({f4, x, h});
     Path({cut[0], cut[1], cut[2], cut[3]});
-    Use(Hidden);
+    Select(Hidden);
     Line(cut[0], cut[3]);
     Line(f1, f4);
-    Use(Thin);
-    Use(White);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Axis(10, 232);
     for (int i = 0; i < 4; ++i) Path({base[i], t1[i], t0[i], cut[i]});
     Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0],
@@ -102,10 +102,10 @@ void Drawing3() {
     const Pt twoF = Meet(f, x, s.f, b.f), twoH = AtX(a.h, c.h, twoF.x);
     const Pt threeF = Meet(f, x, s.f, c.f), threeH = AtX(s.h, c.h, threeF.x);
 
-    Use(Outline);
-    Use(Section);
+    Select(Outline);
+    Select(Section);
     FillPoly({oneH, twoH, threeH});
-    Use(Thick);
+    Select(ThickPen(0));
     Path({a.h, b.h, c.h, a.h});
     Line(s.h, a.h);
     Line(s.h, b.h);
@@ -116,11 +116,11 @@ void Drawing3() {
     Line(a.f, c.f);
     Path({f, x, h});
     Line(threeH, twoH);
-    Use(Hidden);
+    Select(Hidden);
     Line(oneH, threeH);
     Line(oneH, twoH);
-    Use(Thin);
-    Use(White);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Axis(10, 232);
     Line(oneF, oneH);
     Line(twoF, twoH);
@@ -149,10 +149,10 @@ void Drawing4() {
     const Pt p2H = AtX(oneH, Slope(v1.h, v2.h), P(110, 0).x);
     const Pt p4H = AtX(oneH, Slope(v1.h, v4.h), P(110, 0).x);
 
-    Use(Outline);
-    Use(Section);
+    Select(Outline);
+    Select(Section);
     FillPoly({p1H, p2H, p3H, p4H});
-    Use(Thick);
+    Select(ThickPen(0));
     Path({v1.h, v2.h, v3.h, v4.h, v1.h});
     Line(v1.h, v3.h);
     Line(v2.h, v4.h);
@@ -160,10 +160,10 @@ void Drawing4() {
     Path({s.f, v1.f, v3.f, s.f});
     Path({f, x, h});
     Path({p1H, p2H, p3H, p4H, p1H});
-    Use(Thin);
-    Use(Black);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Dots({s.h}, 2);
-    Use(White);
+    Select(ColorBrush(14));
     Axis(8, 232);
     Line(p1F, p1H);
     Line(p3F, p3H);

@@ -14,10 +14,10 @@ void Drawing1() {
     UseBox4(1);
     const Pt fS = P(177, -85), xS = P(77, 0), hS = P(227, 75);
     const Pt fW = P(117, -85), xW = P(17, 0), hW = P(167, 75);
-    Use(Thick);
+    Select(ThickPen(0));
     Traces(fS, xS, hS);
     Traces(fW, xW, hW);
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 230);
     Names({{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
            {hS, "h", -36, -40, -26, -30, "(S)", -19, -42},
@@ -29,12 +29,12 @@ void Drawing1() {
 // depths, so they are not parallel.
 void Drawing2() {
     UseBox4(2);
-    Use(Thick);
+    Select(ThickPen(0));
     Line(P(20, -30), P(220, -30));
     Line(P(20, 80), P(220, 80));
     Line(P(30, -80), P(230, -80));
     Line(P(30, 20), P(230, 20));
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 230);
     const Pt o = O();
     Names({{o, "f", 25, -55, 32, -45, "(S)", 39, -58},
@@ -51,12 +51,12 @@ void Drawing3() {
     const Sp a = S3(75, -30, 75);
     const Sp b = {P(130, -30), AtX(a.h, Slope(x, h), P(130, 0).x)};
     const Sp c = {AtX(a.f, Slope(x, f), P(160, 0).x), P(160, 75)};
-    Use(Thick);
-    Use(Figure);
+    Select(ThickPen(0));
+    Select(Figure);
     Traces(f, x, h);
     FillPoly({a.h, b.h, c.h});
     FillPoly({a.f, b.f, c.f});
-    Use(Thin);
+    Select(ThinPen(0));
     Axis(10, 230);
     Italic(19, {At(f, -30, 20, "f"), At(h, -10, -44, "h"), At(a.f, -20, -12, "A''"), At(a.h, -18, -12, "A'"),
                 At(b.f, 8, -11, "B''"), At(b.h, -4, -18, "B'"), At(c.f, 5, -8, "C''"), At(c.h, 5, -12, "C'")});
@@ -76,13 +76,13 @@ void Drawing4() {
     const Pt fF = {IsectBX, IsectBY};
     const Pt fH = AtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
-    Use(Thick);
-    Use(Figure);
+    Select(ThickPen(0));
+    Select(Figure);
     FillPoly({d.f, e.f, fF});
     FillPoly({a.f, b.f, c.f});
     FillPoly({a.h, b.h, c.h});
     FillPoly({d.h, e.h, fH});
-    Use(Hidden);
+    Select(Hidden);
     Line(a.h, c.h);
     Line(b.h, c.h);
     Line(e.f, d.f);

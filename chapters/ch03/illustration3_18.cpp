@@ -67,7 +67,7 @@ double NumberShift(int number) {
 
 void DrawSizePage() {
     SetCaption("   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
-    SelectSlot(204);
+    Select(ThickPen(3));
     for (double top : ButtonTop) {
         DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
@@ -87,10 +87,10 @@ void StartGame(int n) {
     GameStartSeconds3_18 = ClockSeconds();
     MoveCount = 0;
     ComputeFrameCorners(n);
-    SelectSlot(182);
-    SelectSlot(23);
+    Select(ThinPen(1));
+    Select(BoxTopBrush);
     Polygon(ScreenDC, &QuadPts[4], 4);
-    SelectSlot(24);
+    Select(BoxSideBrush);
     Polygon(ScreenDC, &QuadPts[8], 4);
 
     const int tiles = n * n - 1;
@@ -184,22 +184,22 @@ bool TileBoardSolved3_18(int n) {
 }
 
 void DrawTileBoard3_18(int n) {
-    SelectSlot(195);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     DesignRect(272, 128, 60 * n + 278, 55 * n + 157);
-    SelectSlot(182);
-    SelectSlot(23);
+    Select(ThinPen(1));
+    Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
-    SelectSlot(24);
+    Select(BoxSideBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
     DesignRect(272, 128, 60 * n + 278, 103);
     DesignRect(272, 103, 247, 55 * n + 133);
     DesignRect(247, 55 * n + 133, 60 * n + 303, 55 * n + 157);
 
-    SelectSlot(184);
+    Select(ThinPen(3));
     SetTextColor(ScreenDC, 255);
     SelectFont(0, Trunc(40 * Sy()), 0, 0);
     const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());

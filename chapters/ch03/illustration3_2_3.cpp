@@ -14,32 +14,30 @@ namespace {
 constexpr int StepCount3_2 = 24;
 constexpr int StepCount3_3 = 18;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int AuxPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int ErasePen = 215;
-constexpr int LevelLinkPen = 131;
-constexpr int ParallelPen = 207;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen AuxPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen LevelLinkPen = EmeraldPen;
+constexpr Pen ParallelPen = ThickPen(6);
 
 void RedMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(RedBrush);
+    Select(PointPen);
+    Select(ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    Select(PointPen);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    SelectSlot(SoughtPen);
-    SelectSlot(WhiteBrush);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
@@ -54,18 +52,18 @@ void ClearDrawing3_2(double w) {
 
 // The traces of problems 1 and 2: from 1'' to the axis point and on to 2'.
 void DrawTraces() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
 // The traces of problem 3: parallel to the axis from point 1 to x 0.
 void DrawParallelTraces() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[1], tz[1], 0, tz[1]);
     DrawLine(tx[1], ty[1], 0, ty[1]);
 }
 void DrawLineM() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
 }
@@ -124,7 +122,7 @@ void PointN() {
     tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
 }
 void Auxiliary(double down) {
-    SelectSlot(AuxPen);
+    Select(AuxPen);
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + down * ScaleY));
 }
@@ -233,285 +231,325 @@ void Text3_2Page1() { PrintPage(Page3_2Body); }
 
 void Text3_3Page1() { PrintPage(Page3_3Body); }
 
-void Illustration3_2() {
-    if (StepIndex == StepCount3_2) return;
-    switch (StepIndex) {
-    // ---------------------------------- problem 1: plane in general position
-    case 0:
-        SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
-        OriginY = 259 * ScaleY;
-        StoreAxisPoint(0, 80, 0, 0);
-        StoreAxisPoint(1, 300, 150, 0);
-        StoreAxisPoint(2, 380, 0, 200);
-        StoreAxisPoint(3, 60, 120, 80);
-        StoreAxisPoint(4, 280, 10, 100);
-        Axis3_2();
-        DrawTraces();
-        DrawLineM();
-        SetTextColor(ScreenDC, 0);
-        LabelsOfProblem(1);
-        Text3_2Page1();
-        break;
-    case 1:
-        SlopesAndPoint5();
-        Auxiliary(220);
-        break;
-    case 2:
-        Point6();
-        RedMark(tx[6], tz[6]);
-        Mark(tx[5], ty[5], 3);
-        Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
-        break;
-    case 3:
-        Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-        RedMark(tx[6], OriginY);
-        Mark(tx[6], tz[6], 3);
-        Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
-        break;
-    case 4:
-        PointN();
-        Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-        BlueMark(tx[7], ty[7]);
-        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
-        break;
-    case 5:
-        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
-        break;
-    case 6:
-        tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
-        ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
-        tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
-        ClearDrawing3_2(430);
-        DrawTraces();
-        DrawLine(tx[3], tz[3], tx[7], tz[7]);
-        DrawLine(tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[10], tz[10], tx[7], tz[7]);
-        DrawLine(tx[10], ty[10], tx[7], ty[7]);
-        BlueMark(tx[7], ty[7]);
-        Mark(tx[7], tz[7], 3);
-        LabelsOfProblem(1);
-        Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
-        break;
-    // ------------------------ problem 2: horizontal trace to the left
-    case 7:
-        StoreAxisPoint(0, 230, 0, 0);
-        StoreAxisPoint(1, 310, 200, 0);
-        StoreAxisPoint(2, 20, 0, 210);
-        StoreAxisPoint(3, 370, 180, 120);
-        StoreAxisPoint(4, 100, 30, 80);
-        ClearDrawing3_2(450);
-        DrawTraces();
-        DrawLineM();
-        LabelsOfProblem(2);
-        break;
-    case 8:
-        SlopesAndPoint5();
-        Auxiliary(200);
-        break;
-    case 9:
-        Point6();
-        RedMark(tx[6], tz[6]);
-        Mark(tx[5], ty[5], 3);
-        Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
-        break;
-    case 10:
-        Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-        RedMark(tx[6], OriginY);
-        Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
-        break;
-    case 11:
-        PointN();
-        Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-        BlueMark(tx[7], ty[7]);
-        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
-        break;
-    case 12:
-        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
-        break;
-    case 13:
-        ClearDrawing3_2(450);
-        DrawTraces();
-        DrawLine(tx[3], tz[3], tx[7], tz[7]);
-        DrawLine(tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[7], tz[7], tx[4], tz[4]);
-        DrawLine(tx[7], ty[7], tx[4], ty[4]);
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        LabelsOfProblem(2);
-        Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
-        break;
-    // ------------------------- problem 3: traces parallel to the axis
-    case 14:
-        StoreAxisPoint(1, 390, 160, 100);
-        StoreAxisPoint(3, 320, 30, 40);
-        StoreAxisPoint(4, 120, 220, 140);
-        ClearDrawing3_2(450);
-        DrawParallelTraces();
-        DrawLineM();
-        LabelsOfProblem(3);
-        break;
-    case 15:
-        Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
-        Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
-        tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
-        tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
-        SelectSlot(AuxPen);
-        DrawLine(tx[3], tz[3], tx[5], OriginY);
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + 140 * ScaleY));
-        break;
-    case 16:
-        RedMark(tx[6], tz[1]);
-        Mark(tx[5], OriginY, 3);
-        Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
-        break;
-    case 17:
-        Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
-        RedMark(tx[6], OriginY);
-        Mark(tx[5], ty[1], 3);
-        Mark(tx[6], tz[1], 3);
-        Mark(tx[5], OriginY, 3);
-        Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
-        break;
-    case 18: Line(AuxPen, tx[5], ty[1], tx[6], OriginY); break;
-    case 19:
-        Slope25 = SlopeOf(tx[6], OriginY, tx[5], ty[1]);
-        IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
-        BlueMark(tx[7], ty[7]);
-        Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
-        break;
-    case 20:
-        Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
-        break;
-    case 21:
-        ClearDrawing3_2(450);
-        DrawParallelTraces();
-        DrawLineM();
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        LabelsOfProblem(3);
-        Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
-        break;
-    case 22:
-        SelectSlot(ErasePen);
-        DrawLine(tx[4], ty[4], tx[3], ty[3]);
-        DrawLine(tx[4], tz[4], tx[3], tz[3]);
-        SelectSlot(GivenPen);
-        DrawLine(tx[7], ty[7], tx[4], ty[4]);
-        DrawLine(tx[7], tz[7], tx[4], tz[4]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[7], ty[7], tx[3], ty[3]);
-        DrawLine(tx[7], tz[7], tx[3], tz[3]);
-        BlueMark(tx[7], tz[7]);
-        Mark(tx[7], ty[7], 3);
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_2 {
+namespace {
+
+// ---------------------------------- problem 1: plane in general position
+void Step0() {
+    SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
+    OriginY = 259 * ScaleY;
+    StoreAxisPoint(0, 80, 0, 0);
+    StoreAxisPoint(1, 300, 150, 0);
+    StoreAxisPoint(2, 380, 0, 200);
+    StoreAxisPoint(3, 60, 120, 80);
+    StoreAxisPoint(4, 280, 10, 100);
+    Axis3_2();
+    DrawTraces();
+    DrawLineM();
+    SetTextColor(ScreenDC, 0);
+    LabelsOfProblem(1);
+    Text3_2Page1();
 }
 
-void Illustration3_3() {
-    if (StepIndex == StepCount3_3) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
-        OriginY = 320 * ScaleY;
-        OriginX = 700 * ScaleX;
-        StoreAxisPoint(0, 250, 0, 0);
-        StoreAxisPoint(1, 80, 200, 0);
-        StoreAxisPoint(2, 550, 0, 200);
-        StoreAxisPoint(3, 70, 100, 200);
-        tx[3] = tx[1] - 10 * ScaleX;
-        tx[4] = OriginX - 70 * ScaleX;
-        tz[4] = tz[3];
-        ty[4] = OriginY + 20 * ScaleY;
-        Axis3_3();
-        DrawTraces();
-        DrawLineM();
-        SetTextColor(ScreenDC, 0);
-        Labels3_3();
-        Text3_3Page1();
-        break;
-    case 1:
-        Slope2 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
-        Slope3 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
-        Slope4 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
-        IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
-        tx[6] = LineIsectX;
-        tz[6] = tz[3];
-        SelectSlot(PointPen);
-        Mark(tx[6], tz[6], 3);
-        Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
-        break;
-    case 2:
-        Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
-        OpenMark(tx[6], tz[6]);
-        Mark(tx[6], OriginY, 3);
-        Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
-        break;
-    case 3:
-        tx[7] = tx[0] + 200 * ScaleX;
-        ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
-        Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
-        OpenMark(tx[6], OriginY);
-        break;
-    case 4:
-        IntersectLines(tx[6], OriginY, Slope3, tx[3], ty[3], Slope4);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        tz[8] = tz[3];
-        SelectSlot(RedBrush);
-        Mark(tx[8], ty[8], 3);
-        Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
-        break;
-    case 5:
-        Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
-        RedMark(tx[8], ty[8]);
-        Mark(tx[8], tz[8], 3);
-        Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
-        break;
-    case 6:
-        SelectSlot(ErasePen);
-        DrawLine(tx[3], tz[3], tx[4], tz[3]);
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
-        SelectSlot(GivenPen);
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
-        DrawLine(tx[3], ty[3], tx[8], ty[8]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[4], tz[4], tx[8], tz[8]);
-        DrawLine(tx[4], ty[4], tx[8], ty[8]);
-        RedMark(tx[8], ty[8]);
-        Mark(tx[8], tz[8], 3);
-        break;
-    case 7:
-        ClearScreen();
-        Axis3_3();
-        DrawTraces();
-        DrawLine(tx[3], tz[3], tx[8], tz[8]);
-        DrawLine(tx[3], ty[3], tx[8], ty[8]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[4], tz[4], tx[8], tz[8]);
-        DrawLine(tx[4], ty[4], tx[8], ty[8]);
-        BlueMark(tx[8], ty[8]);
-        Mark(tx[8], tz[8], 3);
-        Labels3_3();
-        LabelsA3_3();
-        Text3_3Page1();
-        break;
-    default: break;
-    }
-    StepIndex++;
+void Step1() {
+    SlopesAndPoint5();
+    Auxiliary(220);
 }
+
+void Step2() {
+    Point6();
+    RedMark(tx[6], tz[6]);
+    Mark(tx[5], ty[5], 3);
+    Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
+}
+
+void Step3() {
+    Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
+    RedMark(tx[6], OriginY);
+    Mark(tx[6], tz[6], 3);
+    Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
+}
+
+void Step4() {
+    PointN();
+    Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
+    BlueMark(tx[7], ty[7]);
+    Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
+}
+
+void Step5() {
+    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+    Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
+}
+
+void Step6() {
+    tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
+    ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
+    tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
+    ClearDrawing3_2(430);
+    DrawTraces();
+    DrawLine(tx[3], tz[3], tx[7], tz[7]);
+    DrawLine(tx[3], ty[3], tx[7], ty[7]);
+    Select(HiddenPen);
+    DrawLine(tx[10], tz[10], tx[7], tz[7]);
+    DrawLine(tx[10], ty[10], tx[7], ty[7]);
+    BlueMark(tx[7], ty[7]);
+    Mark(tx[7], tz[7], 3);
+    LabelsOfProblem(1);
+    Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
+}
+
+// ------------------------ problem 2: horizontal trace to the left
+void Step7() {
+    StoreAxisPoint(0, 230, 0, 0);
+    StoreAxisPoint(1, 310, 200, 0);
+    StoreAxisPoint(2, 20, 0, 210);
+    StoreAxisPoint(3, 370, 180, 120);
+    StoreAxisPoint(4, 100, 30, 80);
+    ClearDrawing3_2(450);
+    DrawTraces();
+    DrawLineM();
+    LabelsOfProblem(2);
+}
+
+void Step8() {
+    SlopesAndPoint5();
+    Auxiliary(200);
+}
+
+void Step9() {
+    Point6();
+    RedMark(tx[6], tz[6]);
+    Mark(tx[5], ty[5], 3);
+    Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
+}
+
+void Step10() {
+    Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
+    RedMark(tx[6], OriginY);
+    Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
+}
+
+void Step11() {
+    PointN();
+    Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
+    BlueMark(tx[7], ty[7]);
+    Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
+}
+
+void Step12() {
+    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+    Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
+}
+
+void Step13() {
+    ClearDrawing3_2(450);
+    DrawTraces();
+    DrawLine(tx[3], tz[3], tx[7], tz[7]);
+    DrawLine(tx[3], ty[3], tx[7], ty[7]);
+    Select(HiddenPen);
+    DrawLine(tx[7], tz[7], tx[4], tz[4]);
+    DrawLine(tx[7], ty[7], tx[4], ty[4]);
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+    LabelsOfProblem(2);
+    Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
+}
+
+// ------------------------- problem 3: traces parallel to the axis
+void Step14() {
+    StoreAxisPoint(1, 390, 160, 100);
+    StoreAxisPoint(3, 320, 30, 40);
+    StoreAxisPoint(4, 120, 220, 140);
+    ClearDrawing3_2(450);
+    DrawParallelTraces();
+    DrawLineM();
+    LabelsOfProblem(3);
+}
+
+void Step15() {
+    Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
+    Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
+    tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
+    Select(AuxPen);
+    DrawLine(tx[3], tz[3], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + 140 * ScaleY));
+}
+
+void Step16() {
+    RedMark(tx[6], tz[1]);
+    Mark(tx[5], OriginY, 3);
+    Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
+}
+
+void Step17() {
+    Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
+    RedMark(tx[6], OriginY);
+    Mark(tx[5], ty[1], 3);
+    Mark(tx[6], tz[1], 3);
+    Mark(tx[5], OriginY, 3);
+    Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
+}
+
+void Step18() {
+    Line(AuxPen, tx[5], ty[1], tx[6], OriginY);
+}
+
+void Step19() {
+    Slope25 = SlopeOf(tx[6], OriginY, tx[5], ty[1]);
+    IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+    BlueMark(tx[7], ty[7]);
+    Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
+}
+
+void Step20() {
+    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+    Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
+}
+
+void Step21() {
+    ClearDrawing3_2(450);
+    DrawParallelTraces();
+    DrawLineM();
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+    LabelsOfProblem(3);
+    Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
+}
+
+void Step22() {
+    Select(ErasePen);
+    DrawLine(tx[4], ty[4], tx[3], ty[3]);
+    DrawLine(tx[4], tz[4], tx[3], tz[3]);
+    Select(GivenPen);
+    DrawLine(tx[7], ty[7], tx[4], ty[4]);
+    DrawLine(tx[7], tz[7], tx[4], tz[4]);
+    Select(HiddenPen);
+    DrawLine(tx[7], ty[7], tx[3], ty[3]);
+    DrawLine(tx[7], tz[7], tx[3], tz[3]);
+    BlueMark(tx[7], tz[7]);
+    Mark(tx[7], ty[7], 3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, nullptr};
+
+}  // namespace
+}  // namespace ill3_2
+
+void Illustration3_2() { RunStep(ill3_2::Steps); }
+
+namespace ill3_3 {
+namespace {
+
+void Step0() {
+    SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
+    OriginY = 320 * ScaleY;
+    OriginX = 700 * ScaleX;
+    StoreAxisPoint(0, 250, 0, 0);
+    StoreAxisPoint(1, 80, 200, 0);
+    StoreAxisPoint(2, 550, 0, 200);
+    StoreAxisPoint(3, 70, 100, 200);
+    tx[3] = tx[1] - 10 * ScaleX;
+    tx[4] = OriginX - 70 * ScaleX;
+    tz[4] = tz[3];
+    ty[4] = OriginY + 20 * ScaleY;
+    Axis3_3();
+    DrawTraces();
+    DrawLineM();
+    SetTextColor(ScreenDC, 0);
+    Labels3_3();
+    Text3_3Page1();
+}
+
+void Step1() {
+    Slope2 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
+    Slope3 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
+    Slope4 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+    IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
+    tx[6] = LineIsectX;
+    tz[6] = tz[3];
+    Select(PointPen);
+    Mark(tx[6], tz[6], 3);
+    Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
+}
+
+void Step2() {
+    Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
+    OpenMark(tx[6], tz[6]);
+    Mark(tx[6], OriginY, 3);
+    Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
+}
+
+void Step3() {
+    tx[7] = tx[0] + 200 * ScaleX;
+    ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
+    Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
+    OpenMark(tx[6], OriginY);
+}
+
+void Step4() {
+    IntersectLines(tx[6], OriginY, Slope3, tx[3], ty[3], Slope4);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    tz[8] = tz[3];
+    Select(ColorBrush(9));
+    Mark(tx[8], ty[8], 3);
+    Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
+}
+
+void Step5() {
+    Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
+    RedMark(tx[8], ty[8]);
+    Mark(tx[8], tz[8], 3);
+    Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
+}
+
+void Step6() {
+    Select(ErasePen);
+    DrawLine(tx[3], tz[3], tx[4], tz[3]);
+    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    Select(GivenPen);
+    DrawLine(tx[3], tz[3], tx[8], tz[8]);
+    DrawLine(tx[3], ty[3], tx[8], ty[8]);
+    Select(HiddenPen);
+    DrawLine(tx[4], tz[4], tx[8], tz[8]);
+    DrawLine(tx[4], ty[4], tx[8], ty[8]);
+    RedMark(tx[8], ty[8]);
+    Mark(tx[8], tz[8], 3);
+}
+
+void Step7() {
+    ClearScreen();
+    Axis3_3();
+    DrawTraces();
+    DrawLine(tx[3], tz[3], tx[8], tz[8]);
+    DrawLine(tx[3], ty[3], tx[8], ty[8]);
+    Select(HiddenPen);
+    DrawLine(tx[4], tz[4], tx[8], tz[8]);
+    DrawLine(tx[4], ty[4], tx[8], ty[8]);
+    BlueMark(tx[8], ty[8]);
+    Mark(tx[8], tz[8], 3);
+    Labels3_3();
+    LabelsA3_3();
+    Text3_3Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+}  // namespace ill3_3
+
+void Illustration3_3() { RunStep(ill3_3::Steps); }

@@ -10,40 +10,38 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr int GivenPen = 205;
-constexpr int SectionPen = 210;
-constexpr int LinkPen = 183;
-constexpr int HiddenPen = 220;
-constexpr int PointPen = 190;
-constexpr int SoughtPen = 185;
-constexpr int ErasePen = 215;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int FirstBrush = 16;
-constexpr int SecondBrush = 17;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen SectionPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush FirstBrush = PlaneQuadBrush;
+constexpr Brush SecondBrush = CreamBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
 
 void RedMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(RedBrush);
+    Select(PointPen);
+    Select(ColorBrush(9));
     Mark(x, y, 3);
 }
 void OpenMark(double x, double y) {
-    SelectSlot(PointPen);
-    SelectSlot(WhiteBrush);
+    Select(PointPen);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 void BlueMark(double x, double y) {
-    SelectSlot(SoughtPen);
-    SelectSlot(WhiteBrush);
+    Select(SoughtPen);
+    Select(ColorBrush(14));
     Mark(x, y, 3);
 }
 
 void DrawOutlines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     ViewTriangle(A, B, C, true);
     ViewTriangle(A, B, C, false);
     ViewTriangle(D, E, F, true);
@@ -67,8 +65,8 @@ void BaseLabels() {
 }
 
 void ClearLeftHalf() {
-    SelectSlot(195);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
@@ -139,258 +137,275 @@ void Text3_4Page1() {
     PrintPieces(LastSubscript, ScaledFontHeight(18), 0, 0, WorkX16);
 }
 
-void Illustration3_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
-        OriginY = 260 * ScaleY;
-        StoreAxisPoint(A, 70, 50, 180);
-        StoreAxisPoint(B, 240, 150, 95);
-        StoreAxisPoint(C, 340, 90, 200);
-        StoreAxisPoint(D, 50, 80, 75);
-        StoreAxisPoint(E, 200, 160, 240);
-        StoreAxisPoint(F, 350, 30, 220);
-        DrawOutlines();
-        SetTextColor(ScreenDC, 0);
-        BaseLabels();
-        Text3_4Page1();
-        break;
-    case 1:
-        Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        Slope2 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
-        Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
-        Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
-        Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
-        FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
-        FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
-        RedMark(tx[P1], tz[P1]);
-        Mark(tx[P2], tz[P2], 3);
-        Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
-        DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
-        RedMark(tx[P1], ty[P1]);
-        Mark(tx[P2], ty[P2], 3);
-        Mark(tx[P1], tz[P1], 3);
-        Mark(tx[P2], tz[P2], 3);
-        Labels(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
-        break;
-    case 3:
-        Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
-        HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
-        SelectSlot(SectionPen);
-        HorizontalSegment(P1, P2);
-        BlueMark(tx[L], ty[L]);
-        Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
-        break;
-    case 4:
-        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[L], tz[L], 3);
-        Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
-        break;
-    case 5:
-        ClearLeftHalf();
-        DrawOutlines();
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[L], tz[L], 3);
-        BaseLabels();
-        Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
-        break;
-    case 6:
-        Slope25 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        Slope1 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
-        FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
-        RedMark(tx[P3], tz[P3]);
-        Mark(tx[P4], tz[P4], 3);
-        Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
-        break;
-    case 7:
-        SelectSlot(LinkPen);
-        DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
-        DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
-        RedMark(tx[P3], ty[P3]);
-        Mark(tx[P4], ty[P4], 3);
-        Mark(tx[P3], tz[P3], 3);
-        Mark(tx[P4], tz[P4], 3);
-        Labels(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
-        break;
-    case 8:
-        Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
-        HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
-        SelectSlot(SectionPen);
-        HorizontalSegment(P3, P4);
-        BlueMark(tx[N], ty[N]);
-        Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
-        break;
-    case 9:
-        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        BlueMark(tx[N], tz[N]);
-        Mark(tx[N], ty[N], 3);
-        Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
-        break;
-    case 10:
-        ClearLeftHalf();
-        DrawOutlines();
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[L], tz[L], 3);
-        Mark(tx[N], tz[N], 3);
-        Mark(tx[N], ty[N], 3);
-        BaseLabels();
-        Labels(18, 0, 3,
-               {{tx[L], ty[L], -24, -10, "L'"},
-                {tx[L], tz[L], -8, -22, "L''"},
-                {tx[N], tz[N], 6, 2, "N ''"},
-                {tx[N], ty[N], -12, 5, "N '"}});
-        break;
-    case 11:
-        SelectSlot(GivenPen);
-        HorizontalSegment(L, N);
-        FrontalSegment(L, N);
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[L], tz[L], 3);
-        Mark(tx[N], tz[N], 3);
-        Mark(tx[N], ty[N], 3);
-        break;
-    case 12: {
-        // Competing points 5 on AB and DF: one frontal projection, point 1''.
-        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        const double x1 = tx[P1];
-        ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
-        Line(LinkPen, x1, tz[P1], x1, ty[20]);
-        SelectSlot(PointPen);
-        DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-        DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-        LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
-        OpenMark(x1, ty[P1]);
-        RedMark(x1, tz[P1]);
-        Mark(x1, ty[20], 3);
-        Labels(16, 0, 0,
-               {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
-        Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
-        break;
-    }
-    case 13:
-        Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
-        SelectSlot(GivenPen);
-        FrontalSegment(D, P1);
-        FrontalSegment(P3, F);
-        FrontalSegment(A, C);
-        Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
-        RedMark(tx[P1], tz[P1]);
-        BlueMark(tx[N], tz[N]);
-        break;
-    case 14:
-        SelectSlot(ErasePen);
-        FrontalSegment(A, B);
-        FrontalSegment(A, C);
-        SelectSlot(GivenPen);
-        FrontalSegment(A, L);
-        FrontalSegment(A, N);
-        FrontalSegment(B, P2);
-        FrontalSegment(C, P4);
-        SelectSlot(HiddenPen);
-        FrontalSegment(P2, L);
-        FrontalSegment(P4, N);
-        BlueMark(tx[N], tz[N]);
-        Mark(tx[L], tz[L], 3);
-        RedMark(tx[P1], tz[P1]);
-        break;
-    case 15: {
-        // Competing points 6 on AC and DF: one horizontal projection, 6'.
-        Slope2 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
-        Slope4 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        Slope5 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
-        HorizontalMeet(P6, A, Slope2, D, Slope3, D, Slope5);
-        tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
-        const double x1 = tx[P1];
-        const double x6 = tx[P6];
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
-        Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
-                  Trunc(ty[P1] + 121 * ScaleY));
-        Line(LinkPen, x6, ty[P6], x6, tz[22]);
-        SelectSlot(PointPen);
-        DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
-        DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
-        LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
-        OpenMark(x6, tz[P6]);
-        RedMark(x6, ty[P6]);
-        Mark(x6, tz[22], 3);
-        Labels(16, 0, 0,
-               {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
-        Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
-        break;
-    }
-    case 16:
-        Slope25 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope3);
-        tx[23] = LineIsectX;
-        ty[23] = LineIsectY;
-        Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
-        SelectSlot(GivenPen);
-        HorizontalSegment(F, P6);
-        HorizontalSegment(D, 23);
-        Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
-        RedMark(tx[P6], ty[P6]);
-        break;
-    case 17:
-        Slope1 = SlopeOf(tx[D], ty[D], tx[E], ty[E]);
-        IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope1);
-        tx[24] = LineIsectX;
-        ty[24] = LineIsectY;
-        IntersectLines(tx[A], ty[A], Slope2, tx[D], ty[D], Slope1);
-        tx[25] = LineIsectX;
-        ty[25] = LineIsectY;
-        SelectSlot(ErasePen);
-        HorizontalSegment(A, B);
-        HorizontalSegment(A, C);
-        SelectSlot(GivenPen);
-        HorizontalSegment(A, 24);
-        HorizontalSegment(A, 25);
-        HorizontalSegment(B, L);
-        HorizontalSegment(C, N);
-        SelectSlot(HiddenPen);
-        HorizontalSegment(L, 24);
-        HorizontalSegment(N, 25);
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[N], ty[N], 3);
-        break;
-    case 18: {
-        ClearLeftHalf();
-        SelectSlot(GivenPen);
-        SelectSlot(FirstBrush);
-        auto corners = [](std::initializer_list<int> ids, bool frontal) {
-            int n = 0;
-            for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
-            DrawQuadPts(0, n);
-        };
-        corners({A, B, C}, true);
-        corners({A, B, C}, false);
-        SelectSlot(SecondBrush);
-        corners({D, P1, L, N, P3, F, E}, true);
-        corners({D, E, F}, false);
-        SelectSlot(FirstBrush);
-        corners({B, L, N, C}, false);
-        BlueMark(tx[L], ty[L]);
-        Mark(tx[N], ty[N], 3);
-        Mark(tx[L], tz[L], 3);
-        Mark(tx[N], tz[N], 3);
-        BaseLabels();
-        Labels(18, 0, 3,
-               {{tx[L], ty[L], -22, -15, "L'"},
-                {tx[L], tz[L], -8, -22, "L''"},
-                {tx[N], tz[N], 6, 2, "N ''"},
-                {tx[N], ty[N], -12, 5, "N '"}});
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
+    OriginY = 260 * ScaleY;
+    StoreAxisPoint(A, 70, 50, 180);
+    StoreAxisPoint(B, 240, 150, 95);
+    StoreAxisPoint(C, 340, 90, 200);
+    StoreAxisPoint(D, 50, 80, 75);
+    StoreAxisPoint(E, 200, 160, 240);
+    StoreAxisPoint(F, 350, 30, 220);
+    DrawOutlines();
+    SetTextColor(ScreenDC, 0);
+    BaseLabels();
+    Text3_4Page1();
 }
+
+void Step1() {
+    Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope2 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+    Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+    Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
+    Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
+    FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
+    FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
+    RedMark(tx[P1], tz[P1]);
+    Mark(tx[P2], tz[P2], 3);
+    Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
+    DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
+    RedMark(tx[P1], ty[P1]);
+    Mark(tx[P2], ty[P2], 3);
+    Mark(tx[P1], tz[P1], 3);
+    Mark(tx[P2], tz[P2], 3);
+    Labels(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
+}
+
+void Step3() {
+    Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+    HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
+    Select(SectionPen);
+    HorizontalSegment(P1, P2);
+    BlueMark(tx[L], ty[L]);
+    Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
+}
+
+void Step4() {
+    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[L], tz[L], 3);
+    Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
+}
+
+void Step5() {
+    ClearLeftHalf();
+    DrawOutlines();
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[L], tz[L], 3);
+    BaseLabels();
+    Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
+}
+
+void Step6() {
+    Slope25 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope1 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
+    FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
+    RedMark(tx[P3], tz[P3]);
+    Mark(tx[P4], tz[P4], 3);
+    Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
+}
+
+void Step7() {
+    Select(LinkPen);
+    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
+    DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
+    RedMark(tx[P3], ty[P3]);
+    Mark(tx[P4], ty[P4], 3);
+    Mark(tx[P3], tz[P3], 3);
+    Mark(tx[P4], tz[P4], 3);
+    Labels(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
+}
+
+void Step8() {
+    Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
+    HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
+    Select(SectionPen);
+    HorizontalSegment(P3, P4);
+    BlueMark(tx[N], ty[N]);
+    Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
+}
+
+void Step9() {
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    BlueMark(tx[N], tz[N]);
+    Mark(tx[N], ty[N], 3);
+    Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
+}
+
+void Step10() {
+    ClearLeftHalf();
+    DrawOutlines();
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[L], tz[L], 3);
+    Mark(tx[N], tz[N], 3);
+    Mark(tx[N], ty[N], 3);
+    BaseLabels();
+    Labels(18, 0, 3,
+           {{tx[L], ty[L], -24, -10, "L'"},
+            {tx[L], tz[L], -8, -22, "L''"},
+            {tx[N], tz[N], 6, 2, "N ''"},
+            {tx[N], ty[N], -12, 5, "N '"}});
+}
+
+void Step11() {
+    Select(GivenPen);
+    HorizontalSegment(L, N);
+    FrontalSegment(L, N);
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[L], tz[L], 3);
+    Mark(tx[N], tz[N], 3);
+    Mark(tx[N], ty[N], 3);
+}
+
+void Step12() {
+    // Competing points 5 on AB and DF: one frontal projection, point 1''.
+    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    const double x1 = tx[P1];
+    ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
+    Line(LinkPen, x1, tz[P1], x1, ty[20]);
+    Select(PointPen);
+    DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
+    DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
+    LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
+    OpenMark(x1, ty[P1]);
+    RedMark(x1, tz[P1]);
+    Mark(x1, ty[20], 3);
+    Labels(16, 0, 0,
+           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
+    Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
+}
+
+void Step13() {
+    Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+    Select(GivenPen);
+    FrontalSegment(D, P1);
+    FrontalSegment(P3, F);
+    FrontalSegment(A, C);
+    Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
+    RedMark(tx[P1], tz[P1]);
+    BlueMark(tx[N], tz[N]);
+}
+
+void Step14() {
+    Select(ErasePen);
+    FrontalSegment(A, B);
+    FrontalSegment(A, C);
+    Select(GivenPen);
+    FrontalSegment(A, L);
+    FrontalSegment(A, N);
+    FrontalSegment(B, P2);
+    FrontalSegment(C, P4);
+    Select(HiddenPen);
+    FrontalSegment(P2, L);
+    FrontalSegment(P4, N);
+    BlueMark(tx[N], tz[N]);
+    Mark(tx[L], tz[L], 3);
+    RedMark(tx[P1], tz[P1]);
+}
+
+void Step15() {
+    // Competing points 6 on AC and DF: one horizontal projection, 6'.
+    Slope2 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+    Slope4 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope5 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+    HorizontalMeet(P6, A, Slope2, D, Slope3, D, Slope5);
+    tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
+    const double x1 = tx[P1];
+    const double x6 = tx[P6];
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
+              Trunc(ty[P1] + 121 * ScaleY));
+    Line(LinkPen, x6, ty[P6], x6, tz[22]);
+    Select(PointPen);
+    DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
+    DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
+    LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
+    OpenMark(x6, tz[P6]);
+    RedMark(x6, ty[P6]);
+    Mark(x6, tz[22], 3);
+    Labels(16, 0, 0,
+           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+    Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
+}
+
+void Step16() {
+    Slope25 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope3);
+    tx[23] = LineIsectX;
+    ty[23] = LineIsectY;
+    Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
+    Select(GivenPen);
+    HorizontalSegment(F, P6);
+    HorizontalSegment(D, 23);
+    Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
+    RedMark(tx[P6], ty[P6]);
+}
+
+void Step17() {
+    Slope1 = SlopeOf(tx[D], ty[D], tx[E], ty[E]);
+    IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope1);
+    tx[24] = LineIsectX;
+    ty[24] = LineIsectY;
+    IntersectLines(tx[A], ty[A], Slope2, tx[D], ty[D], Slope1);
+    tx[25] = LineIsectX;
+    ty[25] = LineIsectY;
+    Select(ErasePen);
+    HorizontalSegment(A, B);
+    HorizontalSegment(A, C);
+    Select(GivenPen);
+    HorizontalSegment(A, 24);
+    HorizontalSegment(A, 25);
+    HorizontalSegment(B, L);
+    HorizontalSegment(C, N);
+    Select(HiddenPen);
+    HorizontalSegment(L, 24);
+    HorizontalSegment(N, 25);
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[N], ty[N], 3);
+}
+
+void Step18() {
+    ClearLeftHalf();
+    Select(GivenPen);
+    Select(FirstBrush);
+    auto corners = [](std::initializer_list<int> ids, bool frontal) {
+        int n = 0;
+        for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+        DrawQuadPts(0, n);
+    };
+    corners({A, B, C}, true);
+    corners({A, B, C}, false);
+    Select(SecondBrush);
+    corners({D, P1, L, N, P3, F, E}, true);
+    corners({D, E, F}, false);
+    Select(FirstBrush);
+    corners({B, L, N, C}, false);
+    BlueMark(tx[L], ty[L]);
+    Mark(tx[N], ty[N], 3);
+    Mark(tx[L], tz[L], 3);
+    Mark(tx[N], tz[N], 3);
+    BaseLabels();
+    Labels(18, 0, 3,
+           {{tx[L], ty[L], -22, -15, "L'"},
+            {tx[L], tz[L], -8, -22, "L''"},
+            {tx[N], tz[N], 6, 2, "N ''"},
+            {tx[N], ty[N], -12, 5, "N '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+
+}  // namespace
+
+void Illustration3_4() { RunStep(Steps); }

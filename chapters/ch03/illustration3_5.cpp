@@ -9,20 +9,18 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int GivenPen = 205;
-constexpr int LevelPen = 210;
-constexpr int LinkPen = 183;
-constexpr int ResultPen = 206;
-constexpr int MarkPen = 185;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen LevelPen = ThickPen(9);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ResultPen = ThickPen(5);
+constexpr Pen MarkPen = ThinPen(4);
 
 constexpr int N = 14, M = 19;
 
-void Marks(std::initializer_list<int> ids, bool frontal) {
-    SelectSlot(MarkPen);
-    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
-}
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point k of the line through point p with slopes kf (frontal) and kh
 // (horizontal) at the level z.
@@ -39,7 +37,7 @@ void LevelPoints(int k, double z) {
     AtLevel(k + 3, 6, Slope25, Slope1, z);
 }
 void Links(int k) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
@@ -50,7 +48,7 @@ void SectionMeet(int p, int k) {
     tx[p] = LineIsectX;
     ty[p] = LineIsectY;
     tz[p] = tz[k];
-    SelectSlot(LevelPen);
+    Select(LevelPen);
     DrawLine(tx[k], ty[k], tx[p], ty[p]);
     DrawLine(tx[k + 3], ty[k + 3], tx[p], ty[p]);
 }
@@ -78,141 +76,155 @@ MORLIN_PAGE("3.5", Page1);
 
 void Text3_5Page1() { PrintPage(Page1); }
 
-void Illustration3_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
-        OriginY = 230 * ScaleY;
-        StoreAxisPoint(1, 70, 30, 55);
-        StoreAxisPoint(2, 180, 200, 175);
-        StoreAxisPoint(3, 350, 50, 115);
-        StoreAxisPoint(4, 520, 200, 135);
-        StoreAxisPoint(5, 670, 10, 95);
-        StoreAxisPoint(6, 620, 210, 55);
-        Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
-        Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
-        tx[7] = 770 * ScaleX;
-        tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
-        ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
-        Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-        SelectSlot(GivenPen);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
-        DrawLine(tx[4], tz[4], tx[5], tz[5]);
-        DrawLine(tx[4], ty[4], tx[5], ty[5]);
-        DrawLine(tx[6], tz[6], tx[7], tz[7]);
-        DrawLine(tx[6], ty[6], tx[7], ty[7]);
-        Marks({2}, true);
-        Marks({2}, false);
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3,
-               {{tx[1], ty[1], -20, -15, "a'"},
-                {tx[3], ty[3], 8, -12, "b '"},
-                {tx[1], tz[1], -25, -15, "a''"},
-                {tx[3], tz[3], 8, -12, "b ''"},
-                {tx[5], ty[5], 2, 2, "n'"},
-                {tx[7], ty[7], -10, 5, "m'"},
-                {tx[4], tz[4], -24, -15, "n''"},
-                {tx[6], tz[6], 12, -10, "m''"}});
-        Text3_5Page1();
-        break;
-    case 1:
-        tx[8] = 30 * ScaleX;
-        tx[9] = 780 * ScaleX;
-        tz[8] = OriginY - 165 * ScaleY;
-        tz[9] = OriginY - 80 * ScaleY;
-        Line(LevelPen, tx[8], tz[8], tx[9], tz[8]);
-        break;
-    case 2:
-        Slope2 = SlopeOf(tx[2], tz[2], tx[1], tz[1]);
-        Slope3 = SlopeOf(tx[2], ty[2], tx[1], ty[1]);
-        Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
-        Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
-        LevelPoints(10, tz[8]);
-        SelectSlot(WhiteBrush);
-        Marks({10, 11, 12, 13}, true);
-        Labels(16, 0, 0,
-               {{tx[10], tz[10], -16, -18, "1''"},
-                {tx[11], tz[11], 5, -18, "2''"},
-                {tx[12], tz[12], 5, -18, "3''"},
-                {tx[13], tz[13], 5, -18, "4''"}});
-        break;
-    case 3:
-        Links(10);
-        Marks({10, 11, 12, 13}, false);
-        Marks({10, 11, 12, 13}, true);
-        Labels(16, 0, 0,
-               {{tx[10], ty[10], -14, 5, "1'"},
-                {tx[11], ty[11], 2, 5, "2 '"},
-                {tx[12], ty[12], 3, 3, "3 '"},
-                {tx[13], ty[13], 3, 3, "4 '"}});
-        break;
-    case 4:
-        SectionMeet(N, 10);
-        Marks({N, 10, 11, 12, 13}, false);
-        Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
-        break;
-    case 5:
-        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        Marks({N}, true);
-        Marks({N}, false);
-        Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
-        break;
-    case 6: Line(LevelPen, tx[8], tz[9], tx[9], tz[9]); break;
-    case 7:
-        LevelPoints(15, tz[9]);
-        Marks({15, 16, 17, 18}, true);
-        Labels(16, 0, 0,
-               {{tx[15], tz[15], -20, -18, "5''"},
-                {tx[16], tz[16], 5, -18, "6 ''"},
-                {tx[17], tz[17], 5, -18, "7''"},
-                {tx[18], tz[18], 5, -18, "8''"}});
-        break;
-    case 8:
-        Links(15);
-        Marks({15, 16, 17, 18}, false);
-        Marks({15, 16, 17, 18}, true);
-        Labels(16, 0, 0,
-               {{tx[15], ty[15], -15, 5, "5'"},
-                {tx[16], ty[16], 2, 5, "6 '"},
-                {tx[17], ty[17], 3, 3, "7'"},
-                {tx[18], ty[18], 3, 3, "8'"}});
-        break;
-    case 9:
-        SectionMeet(M, 15);
-        Marks({M, 15, 16, 17, 18}, false);
-        Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
-        break;
-    case 10:
-        Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
-        Marks({M}, true);
-        Marks({M}, false);
-        Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
-        break;
-    case 11: {
-        // The line MN, drawn 80 pixels past M and N along the frontal line.
-        Slope2 = (tz[9] - tz[8]) / (tx[M] - tx[N]);
-        Slope3 = (ty[M] - ty[N]) / (tx[M] - tx[N]);
-        SlopeVector(Slope2, 80);
-        const double u = LineIsectX;
-        const double v = LineIsectY;
-        tx[20] = tx[M] + u;
-        tz[20] = tz[M] + v;
-        ty[20] = LineYAt(tx[M], ty[M], Slope3, tx[20]);
-        tx[21] = tx[N] - u;
-        tz[21] = tz[N] - v;
-        ty[21] = LineYAt(tx[M], ty[M], Slope3, tx[21]);
-        SelectSlot(ResultPen);
-        DrawLine(tx[20], tz[20], tx[21], tz[21]);
-        DrawLine(tx[20], ty[20], tx[21], ty[21]);
-        Marks({M, N}, true);
-        Marks({M, N}, false);
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
+    OriginY = 230 * ScaleY;
+    StoreAxisPoint(1, 70, 30, 55);
+    StoreAxisPoint(2, 180, 200, 175);
+    StoreAxisPoint(3, 350, 50, 115);
+    StoreAxisPoint(4, 520, 200, 135);
+    StoreAxisPoint(5, 670, 10, 95);
+    StoreAxisPoint(6, 620, 210, 55);
+    Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
+    Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
+    tx[7] = 770 * ScaleX;
+    tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
+    ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
+    Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
+    Select(GivenPen);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+    DrawLine(tx[4], tz[4], tx[5], tz[5]);
+    DrawLine(tx[4], ty[4], tx[5], ty[5]);
+    DrawLine(tx[6], tz[6], tx[7], tz[7]);
+    DrawLine(tx[6], ty[6], tx[7], ty[7]);
+    front.Dots(MarkPen, NoBrush, {2});
+    plan.Dots(MarkPen, NoBrush, {2});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3,
+           {{tx[1], ty[1], -20, -15, "a'"},
+            {tx[3], ty[3], 8, -12, "b '"},
+            {tx[1], tz[1], -25, -15, "a''"},
+            {tx[3], tz[3], 8, -12, "b ''"},
+            {tx[5], ty[5], 2, 2, "n'"},
+            {tx[7], ty[7], -10, 5, "m'"},
+            {tx[4], tz[4], -24, -15, "n''"},
+            {tx[6], tz[6], 12, -10, "m''"}});
+    Text3_5Page1();
 }
+
+void Step1() {
+    tx[8] = 30 * ScaleX;
+    tx[9] = 780 * ScaleX;
+    tz[8] = OriginY - 165 * ScaleY;
+    tz[9] = OriginY - 80 * ScaleY;
+    Line(LevelPen, tx[8], tz[8], tx[9], tz[8]);
+}
+
+void Step2() {
+    Slope2 = SlopeOf(tx[2], tz[2], tx[1], tz[1]);
+    Slope3 = SlopeOf(tx[2], ty[2], tx[1], ty[1]);
+    Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
+    Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+    LevelPoints(10, tz[8]);
+    Select(ColorBrush(14));
+    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    Labels(16, 0, 0,
+           {{tx[10], tz[10], -16, -18, "1''"},
+            {tx[11], tz[11], 5, -18, "2''"},
+            {tx[12], tz[12], 5, -18, "3''"},
+            {tx[13], tz[13], 5, -18, "4''"}});
+}
+
+void Step3() {
+    Links(10);
+    plan.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    Labels(16, 0, 0,
+           {{tx[10], ty[10], -14, 5, "1'"},
+            {tx[11], ty[11], 2, 5, "2 '"},
+            {tx[12], ty[12], 3, 3, "3 '"},
+            {tx[13], ty[13], 3, 3, "4 '"}});
+}
+
+void Step4() {
+    SectionMeet(N, 10);
+    plan.Dots(MarkPen, NoBrush, {N, 10, 11, 12, 13});
+    Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
+}
+
+void Step5() {
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    front.Dots(MarkPen, NoBrush, {N});
+    plan.Dots(MarkPen, NoBrush, {N});
+    Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
+}
+
+void Step6() {
+    Line(LevelPen, tx[8], tz[9], tx[9], tz[9]);
+}
+
+void Step7() {
+    LevelPoints(15, tz[9]);
+    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    Labels(16, 0, 0,
+           {{tx[15], tz[15], -20, -18, "5''"},
+            {tx[16], tz[16], 5, -18, "6 ''"},
+            {tx[17], tz[17], 5, -18, "7''"},
+            {tx[18], tz[18], 5, -18, "8''"}});
+}
+
+void Step8() {
+    Links(15);
+    plan.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    Labels(16, 0, 0,
+           {{tx[15], ty[15], -15, 5, "5'"},
+            {tx[16], ty[16], 2, 5, "6 '"},
+            {tx[17], ty[17], 3, 3, "7'"},
+            {tx[18], ty[18], 3, 3, "8'"}});
+}
+
+void Step9() {
+    SectionMeet(M, 15);
+    plan.Dots(MarkPen, NoBrush, {M, 15, 16, 17, 18});
+    Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
+}
+
+void Step10() {
+    Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
+    front.Dots(MarkPen, NoBrush, {M});
+    plan.Dots(MarkPen, NoBrush, {M});
+    Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
+}
+
+void Step11() {
+    // The line MN, drawn 80 pixels past M and N along the frontal line.
+    Slope2 = (tz[9] - tz[8]) / (tx[M] - tx[N]);
+    Slope3 = (ty[M] - ty[N]) / (tx[M] - tx[N]);
+    SlopeVector(Slope2, 80);
+    const double u = LineIsectX;
+    const double v = LineIsectY;
+    tx[20] = tx[M] + u;
+    tz[20] = tz[M] + v;
+    ty[20] = LineYAt(tx[M], ty[M], Slope3, tx[20]);
+    tx[21] = tx[N] - u;
+    tz[21] = tz[N] - v;
+    ty[21] = LineYAt(tx[M], ty[M], Slope3, tx[21]);
+    Select(ResultPen);
+    DrawLine(tx[20], tz[20], tx[21], tz[21]);
+    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+    front.Dots(MarkPen, NoBrush, {M, N});
+    plan.Dots(MarkPen, NoBrush, {M, N});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration3_5() { RunStep(Steps); }

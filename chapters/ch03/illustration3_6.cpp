@@ -10,43 +10,38 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr int GivenPen = 205;
-constexpr int FirstAuxPen = 214;
-constexpr int FirstAuxMarkPen = 194;
-constexpr int SecondAuxPen = 207;
-constexpr int SecondAuxMarkPen = 187;
-constexpr int LinkPen = 183;
-constexpr int PointPen = 190;
-constexpr int ResultPen = 210;
-constexpr int SoughtPen = 185;
-constexpr int HiddenPen = 220;
-constexpr int ErasePen = 215;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
-constexpr int LightBrush = 25;
-constexpr int GreyBrush = 27;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen FirstAuxPen = ThickPen(13);
+constexpr Pen FirstAuxMarkPen = ThinPen(13);
+constexpr Pen SecondAuxPen = ThickPen(6);
+constexpr Pen SecondAuxMarkPen = ThinPen(6);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen ResultPen = ThickPen(9);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen ErasePen = ThickPen(14);
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
 
-void Marks(int pen, std::initializer_list<int> ids, bool frontal) {
-    SelectSlot(pen);
-    for (int i : ids) Mark(tx[i], frontal ? tz[i] : ty[i], 3);
-}
+// The point table in device pixels: x with y for the horizontal
+// projection, with z for the frontal one.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void RedMark(int i, bool frontal) {
-    SelectSlot(RedBrush);
-    Marks(PointPen, {i}, frontal);
-    SelectSlot(WhiteBrush);
+    Select(ColorBrush(9));
+    (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
+    Select(ColorBrush(14));
 }
 // N and M in both views, blue on white.
 void SegmentMarks() {
-    SelectSlot(WhiteBrush);
-    Marks(SoughtPen, {N, M}, false);
-    Marks(SoughtPen, {N, M}, true);
+    Select(ColorBrush(14));
+    plan.Dots(SoughtPen, NoBrush, {N, M});
+    front.Dots(SoughtPen, NoBrush, {N, M});
 }
 
 void DrawOutlines() {
-    SelectSlot(GivenPen);
+    Select(GivenPen);
     ViewTriangle(A, B, C, true);
     ViewTriangle(A, B, C, false);
     ViewTriangle(D, E, F, true);
@@ -75,8 +70,8 @@ void SegmentLabels() {
             {tx[N], tz[N], 7, -12, "N ''"},
             {tx[N], ty[N], 7, -12, "N '"}});
 }
-void DrawSegment(int pen) {
-    SelectSlot(pen);
+void DrawSegment(Pen pen) {
+    Select(pen);
     HorizontalSegment(N, M);
     FrontalSegment(N, M);
 }
@@ -129,251 +124,269 @@ void Text3_6Page1() { PrintPageLines(Page1); }
 void Text3_6Page2() { PrintPageLines(Page2); }
 void Text3_6Page3() { PrintPageLines(Page3); }
 
-void Illustration3_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
-        OriginY = 276 * ScaleY;
-        StoreAxisPoint(A, 70, 90, 110);
-        StoreAxisPoint(B, 190, 210, 74);
-        StoreAxisPoint(C, 370, 25, 254);
-        StoreAxisPoint(D, 130, 30, 26);
-        StoreAxisPoint(E, 130, 258, 230);
-        StoreAxisPoint(F, 346, 150, 150);
-        DrawOutlines();
-        SetTextColor(ScreenDC, 0);
-        BaseLabels();
-        Text3_6Page1();
-        break;
-    case 1:
-        Slope2 = SlopeOf(tx[B], tz[B], tx[C], tz[C]);
-        Slope3 = SlopeOf(tx[B], ty[B], tx[C], ty[C]);
-        Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
-        Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
-        Slope6 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
-        Slope7 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
-        IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope4);
-        tx[P1] = LineIsectX;
-        tz[P1] = LineIsectY;
-        ty[P1] = LineYAt(tx[F], ty[F], Slope5, tx[P1]);
-        IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope6);
-        tx[P2] = LineIsectX;
-        tz[P2] = LineIsectY;
-        ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
-        Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
-        Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
-        Marks(FirstAuxMarkPen, {P1, P2}, true);
-        Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
-        DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
-        Marks(FirstAuxMarkPen, {P1, P2}, true);
-        Marks(FirstAuxMarkPen, {P1, P2}, false);
-        Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
-        break;
-    case 3:
-        SelectSlot(FirstAuxPen);
-        HorizontalSegment(P1, P2);
-        Marks(FirstAuxMarkPen, {P1, P2}, false);
-        break;
-    case 4:
-        IntersectLines(tx[C], ty[C], Slope3, tx[P1], ty[P1], Slope8);
-        tx[N] = LineIsectX;
-        ty[N] = LineIsectY;
-        tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
-        SelectSlot(RedBrush);
-        Marks(PointPen, {N}, false);
-        Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
-        break;
-    case 5:
-        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        SelectSlot(RedBrush);
-        Marks(PointPen, {N}, false);
-        Marks(PointPen, {N}, true);
-        Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
-        break;
-    case 6:
-        Slope9 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        Slope10 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope2);
-        tx[P5] = LineIsectX;
-        tz[P5] = LineIsectY;
-        ty[P5] = LineYAt(tx[C], ty[C], Slope3, tx[P5]);
-        IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope9);
-        tx[P4] = LineIsectX;
-        tz[P4] = LineIsectY;
-        ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
-        SelectSlot(SecondAuxPen);
-        FrontalSegment(D, F);
-        SelectSlot(WhiteBrush);
-        Marks(SecondAuxMarkPen, {P5, P4}, true);
-        Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
-        break;
-    case 7:
-        SelectSlot(LinkPen);
-        DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
-        DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
-        Marks(SecondAuxMarkPen, {P5, P4}, true);
-        Marks(SecondAuxMarkPen, {P5, P4}, false);
-        Labels(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
-        break;
-    case 8:
-        Slope11 = SlopeOf(tx[P5], ty[P5], tx[P4], ty[P4]);
-        IntersectLines(tx[P5], ty[P5], Slope11, tx[F], ty[F], Slope7);
-        tx[P6] = LineIsectX;
-        ty[P6] = LineIsectY;
-        tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
-        SelectSlot(GivenPen);
-        HorizontalSegment(F, P6);
-        SelectSlot(SecondAuxPen);
-        HorizontalSegment(P4, P6);
-        Marks(SecondAuxMarkPen, {P5, P4}, false);
-        RedMark(P6, false);
-        Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
-        break;
-    case 9:
-        SelectSlot(GivenPen);
-        FrontalSegment(F, P6);
-        Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
-        RedMark(P6, false);
-        RedMark(P6, true);
-        Labels(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
-        break;
-    case 10: {
-        Slope20 = SlopeOf(tx[P6], ty[P6], tx[N], ty[N]);
-        Slope21 = SlopeOf(tx[P6], tz[P6], tx[N], tz[N]);
-        tx[M] = tx[D];
-        ty[M] = LineYAt(tx[P6], ty[P6], Slope20, tx[M]);
-        tz[M] = LineYAt(tx[P6], tz[P6], Slope21, tx[M]);
-        const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
-        for (int k = 0; k < 2; ++k) {
-            tx[31 + k] = ends[k];
-            ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
-            tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
-        }
-        SelectSlot(ResultPen);
-        HorizontalSegment(31, 32);
-        FrontalSegment(31, 32);
-        Text3_6Page2();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
+    OriginY = 276 * ScaleY;
+    StoreAxisPoint(A, 70, 90, 110);
+    StoreAxisPoint(B, 190, 210, 74);
+    StoreAxisPoint(C, 370, 25, 254);
+    StoreAxisPoint(D, 130, 30, 26);
+    StoreAxisPoint(E, 130, 258, 230);
+    StoreAxisPoint(F, 346, 150, 150);
+    DrawOutlines();
+    SetTextColor(ScreenDC, 0);
+    BaseLabels();
+    Text3_6Page1();
+}
+
+void Step1() {
+    Slope2 = SlopeOf(tx[B], tz[B], tx[C], tz[C]);
+    Slope3 = SlopeOf(tx[B], ty[B], tx[C], ty[C]);
+    Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
+    Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
+    Slope6 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+    Slope7 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+    IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope4);
+    tx[P1] = LineIsectX;
+    tz[P1] = LineIsectY;
+    ty[P1] = LineYAt(tx[F], ty[F], Slope5, tx[P1]);
+    IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope6);
+    tx[P2] = LineIsectX;
+    tz[P2] = LineIsectY;
+    ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
+    Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+    Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
+    front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
+    Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
+    DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
+    front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
+    plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
+    Labels(16, 0, 0, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
+}
+
+void Step3() {
+    Select(FirstAuxPen);
+    HorizontalSegment(P1, P2);
+    plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
+}
+
+void Step4() {
+    IntersectLines(tx[C], ty[C], Slope3, tx[P1], ty[P1], Slope8);
+    tx[N] = LineIsectX;
+    ty[N] = LineIsectY;
+    tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
+    Select(ColorBrush(9));
+    plan.Dots(PointPen, NoBrush, {N});
+    Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
+}
+
+void Step5() {
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Select(ColorBrush(9));
+    plan.Dots(PointPen, NoBrush, {N});
+    front.Dots(PointPen, NoBrush, {N});
+    Labels(16, 0, 0, {{tx[N], tz[N], -16, 4, "3''"}});
+}
+
+void Step6() {
+    Slope9 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope10 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope2);
+    tx[P5] = LineIsectX;
+    tz[P5] = LineIsectY;
+    ty[P5] = LineYAt(tx[C], ty[C], Slope3, tx[P5]);
+    IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope9);
+    tx[P4] = LineIsectX;
+    tz[P4] = LineIsectY;
+    ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
+    Select(SecondAuxPen);
+    FrontalSegment(D, F);
+    Select(ColorBrush(14));
+    front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
+    Labels(16, 0, 0, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
+}
+
+void Step7() {
+    Select(LinkPen);
+    DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
+    DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
+    front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
+    plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
+    Labels(16, 0, 0, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
+}
+
+void Step8() {
+    Slope11 = SlopeOf(tx[P5], ty[P5], tx[P4], ty[P4]);
+    IntersectLines(tx[P5], ty[P5], Slope11, tx[F], ty[F], Slope7);
+    tx[P6] = LineIsectX;
+    ty[P6] = LineIsectY;
+    tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
+    Select(GivenPen);
+    HorizontalSegment(F, P6);
+    Select(SecondAuxPen);
+    HorizontalSegment(P4, P6);
+    plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
+    RedMark(P6, false);
+    Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
+}
+
+void Step9() {
+    Select(GivenPen);
+    FrontalSegment(F, P6);
+    Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
+    RedMark(P6, false);
+    RedMark(P6, true);
+    Labels(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
+}
+
+void Step10() {
+    Slope20 = SlopeOf(tx[P6], ty[P6], tx[N], ty[N]);
+    Slope21 = SlopeOf(tx[P6], tz[P6], tx[N], tz[N]);
+    tx[M] = tx[D];
+    ty[M] = LineYAt(tx[P6], ty[P6], Slope20, tx[M]);
+    tz[M] = LineYAt(tx[P6], tz[P6], Slope21, tx[M]);
+    const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
+    for (int k = 0; k < 2; ++k) {
+        tx[31 + k] = ends[k];
+        ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
+        tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
     }
-    case 11:
-        // The common segment NM blinks fifteen times: white for 70 ms, dark
-        // blue for 180 ms.
-        SelectSlot(WhiteBrush);
-        for (ScratchI = 0; ScratchI < 15; ScratchI++) {
-            DrawSegment(ErasePen);
-            SegmentMarks();
-            Sleep(70);
-            DrawSegment(GivenPen);
-            SegmentMarks();
-            Sleep(180);
-        }
-        break;
-    case 12:
-        ClearScreen();
-        DrawOutlines();
+    Select(ResultPen);
+    HorizontalSegment(31, 32);
+    FrontalSegment(31, 32);
+    Text3_6Page2();
+}
+
+void Step11() {
+    // The common segment NM blinks fifteen times: white for 70 ms, dark
+    // blue for 180 ms.
+    Select(ColorBrush(14));
+    for (ScratchI = 0; ScratchI < 15; ScratchI++) {
+        DrawSegment(ErasePen);
+        SegmentMarks();
+        Sleep(70);
         DrawSegment(GivenPen);
         SegmentMarks();
-        BaseLabels();
-        SegmentLabels();
-        Text3_6Page1();
-        Text3_6Page2();
-        break;
-    case 13:
-        Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
-        SelectSlot(GivenPen);
-        FrontalSegment(P5, F);
-        FrontalSegment(P4, D);
-        Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
-        Text3_6Page3();
-        break;
-    case 14:
-        Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        tz[20] = AtD(A, Slope25, true);
-        SelectSlot(ErasePen);
-        FrontalSegment(C, B);
-        FrontalSegment(A, B);
-        SelectSlot(GivenPen);
-        FrontalSegment(C, N);
-        DrawLine(tx[A], tz[A], tx[D], tz[20]);
-        SelectSlot(HiddenPen);
-        FrontalSegment(N, B);
-        DrawLine(tx[D], tz[20], tx[B], tz[B]);
-        Marks(SoughtPen, {N}, true);
-        break;
-    case 15:
-        tz[21] = AtD(A, Slope9, true);
-        Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
-        SelectSlot(GivenPen);
-        DrawLine(tx[D], tz[D], tx[D], tz[21]);
-        FrontalSegment(E, M);
-        Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
-        Marks(SoughtPen, {M}, true);
-        break;
-    case 16:
-        ty[22] = AtD(A, Slope10, false);
-        IntersectLines(tx[A], ty[A], Slope10, tx[E], ty[E], Slope5);
-        tx[23] = LineIsectX;
-        ty[23] = LineIsectY;
-        IntersectLines(tx[C], ty[C], Slope3, tx[E], ty[E], Slope5);
-        tx[24] = LineIsectX;
-        ty[24] = LineIsectY;
-        SelectSlot(ErasePen);
-        HorizontalSegment(B, C);
-        HorizontalSegment(A, C);
-        SelectSlot(GivenPen);
-        HorizontalSegment(B, N);
-        DrawLine(tx[A], ty[A], tx[D], ty[22]);
-        HorizontalSegment(C, 23);
-        HorizontalSegment(C, 24);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[D], ty[22], tx[23], ty[23]);
-        HorizontalSegment(24, N);
-        Marks(SoughtPen, {N}, false);
-        break;
-    case 17:
-        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        ty[25] = AtD(A, Slope1, false);
-        Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
-        SelectSlot(GivenPen);
-        HorizontalSegment(E, M);
-        DrawLine(tx[D], ty[D], tx[D], ty[25]);
-        Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
-        Marks(SoughtPen, {M}, false);
-        break;
-    case 18: {
-        ClearScreen();
-        const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
-        const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
-        SelectSlot(GivenPen);
-        SelectSlot(GreyBrush);
-        Corners({F2(D), F2(E), F2(F)});
-        SelectSlot(LightBrush);
-        Corners({F2(A), F2(C), F2(N), F2(M), d20});
-        Corners({H2(A), H2(B), H2(C)});
-        SelectSlot(GreyBrush);
-        Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
-        SelectSlot(HiddenPen);
-        DrawLine(tx[M], ty[M], tx[D], ty[25]);
-        DrawLine(tx[D], ty[22], tx[23], ty[23]);
-        HorizontalSegment(24, N);
-        DrawLine(tx[D], tz[21], tx[D], tz[20]);
-        FrontalSegment(N, B);
-        DrawLine(tx[D], tz[20], tx[B], tz[B]);
-        FrontalSegment(P5, P4);
-        SegmentMarks();
-        BaseLabels();
-        SegmentLabels();
-        Text3_6Page1();
-        Text3_6Page2();
-        Text3_6Page3();
-        break;
+        Sleep(180);
     }
-    default: break;
-    }
-    StepIndex++;
 }
+
+void Step12() {
+    ClearScreen();
+    DrawOutlines();
+    DrawSegment(GivenPen);
+    SegmentMarks();
+    BaseLabels();
+    SegmentLabels();
+    Text3_6Page1();
+    Text3_6Page2();
+}
+
+void Step13() {
+    Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+    Select(GivenPen);
+    FrontalSegment(P5, F);
+    FrontalSegment(P4, D);
+    Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
+    Text3_6Page3();
+}
+
+void Step14() {
+    Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    tz[20] = AtD(A, Slope25, true);
+    Select(ErasePen);
+    FrontalSegment(C, B);
+    FrontalSegment(A, B);
+    Select(GivenPen);
+    FrontalSegment(C, N);
+    DrawLine(tx[A], tz[A], tx[D], tz[20]);
+    Select(HiddenPen);
+    FrontalSegment(N, B);
+    DrawLine(tx[D], tz[20], tx[B], tz[B]);
+    front.Dots(SoughtPen, NoBrush, {N});
+}
+
+void Step15() {
+    tz[21] = AtD(A, Slope9, true);
+    Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
+    Select(GivenPen);
+    DrawLine(tx[D], tz[D], tx[D], tz[21]);
+    FrontalSegment(E, M);
+    Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
+    front.Dots(SoughtPen, NoBrush, {M});
+}
+
+void Step16() {
+    ty[22] = AtD(A, Slope10, false);
+    IntersectLines(tx[A], ty[A], Slope10, tx[E], ty[E], Slope5);
+    tx[23] = LineIsectX;
+    ty[23] = LineIsectY;
+    IntersectLines(tx[C], ty[C], Slope3, tx[E], ty[E], Slope5);
+    tx[24] = LineIsectX;
+    ty[24] = LineIsectY;
+    Select(ErasePen);
+    HorizontalSegment(B, C);
+    HorizontalSegment(A, C);
+    Select(GivenPen);
+    HorizontalSegment(B, N);
+    DrawLine(tx[A], ty[A], tx[D], ty[22]);
+    HorizontalSegment(C, 23);
+    HorizontalSegment(C, 24);
+    Select(HiddenPen);
+    DrawLine(tx[D], ty[22], tx[23], ty[23]);
+    HorizontalSegment(24, N);
+    plan.Dots(SoughtPen, NoBrush, {N});
+}
+
+void Step17() {
+    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    ty[25] = AtD(A, Slope1, false);
+    Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
+    Select(GivenPen);
+    HorizontalSegment(E, M);
+    DrawLine(tx[D], ty[D], tx[D], ty[25]);
+    Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
+    plan.Dots(SoughtPen, NoBrush, {M});
+}
+
+void Step18() {
+    ClearScreen();
+    const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
+    const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
+    Select(GivenPen);
+    Select(LavenderGreyBrush);
+    Corners({F2(D), F2(E), F2(F)});
+    Select(BoxFrontBrush);
+    Corners({F2(A), F2(C), F2(N), F2(M), d20});
+    Corners({H2(A), H2(B), H2(C)});
+    Select(LavenderGreyBrush);
+    Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
+    Select(HiddenPen);
+    DrawLine(tx[M], ty[M], tx[D], ty[25]);
+    DrawLine(tx[D], ty[22], tx[23], ty[23]);
+    HorizontalSegment(24, N);
+    DrawLine(tx[D], tz[21], tx[D], tz[20]);
+    FrontalSegment(N, B);
+    DrawLine(tx[D], tz[20], tx[B], tz[B]);
+    FrontalSegment(P5, P4);
+    SegmentMarks();
+    BaseLabels();
+    SegmentLabels();
+    Text3_6Page1();
+    Text3_6Page2();
+    Text3_6Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+
+}  // namespace
+
+void Illustration3_6() { RunStep(Steps); }

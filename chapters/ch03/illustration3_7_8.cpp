@@ -12,27 +12,25 @@ namespace {
 constexpr int StepCount3_7 = 8;
 constexpr int StepCount3_8 = 19;
 
-constexpr int AxisPen = 181;
-constexpr int TracePen = 205;
-constexpr int ResultPen = 206;
-constexpr int PointPen = 190;
-constexpr int LinkPen3_7 = 183;
-constexpr int LinkPen3_8 = 131;
-constexpr int InvisiblePen = 220;
-constexpr int HiddenPen = 160;
-constexpr int ThinErasePen = 195;
-constexpr int ErasePen = 215;
-constexpr int FinalMarkPen = 185;
-constexpr int RedBrush = 80;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen ResultPen = ThickPen(5);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen LinkPen3_7 = ThinPen(2);
+constexpr Pen LinkPen3_8 = EmeraldPen;
+constexpr Pen InvisiblePen = DashedPen(12);
+constexpr Pen HiddenPen = DashedPen(3);
+constexpr Pen ThinErasePen = ThinPen(14);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen FinalMarkPen = ThinPen(4);
 
-void MarkAt(int pen, int brush, double x, double y) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void MarkAt(Pen pen, Brush brush, double x, double y) {
+    Select(pen);
+    Select(brush);
     Mark(x, y, 3);
 }
-void RedMark(double x, double y) { MarkAt(PointPen, RedBrush, x, y); }
-void OpenMark(double x, double y) { MarkAt(PointPen, WhiteBrush, x, y); }
+void RedMark(double x, double y) { MarkAt(PointPen, ColorBrush(9), x, y); }
+void OpenMark(double x, double y) { MarkAt(PointPen, ColorBrush(14), x, y); }
 
 void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
@@ -91,184 +89,205 @@ void Text3_8Page1() {
     PrintLines(Page3_8, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration3_7() {
-    if (StepIndex == StepCount3_7) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
-        OriginY = 259 * ScaleY;
-        StoreAxisPoint(0, 70, 0, 0);
-        StoreAxisPoint(1, 290, 150, 0);
-        StoreAxisPoint(2, 370, 0, 200);
-        StoreAxisPoint(3, 310, 0, 0);
-        StoreAxisPoint(4, 170, 200, 0);
-        StoreAxisPoint(5, 70, 0, 120);
-        Axis();
-        SelectSlot(TracePen);
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-        DrawLine(tx[4], tz[4], tx[3], OriginY);
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
-        SetTextColor(ScreenDC, 0);
-        DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
-        DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
-        DrawTracePieces(tx[4], tz[4], Frontal3_7W, 20, 25, 14);
-        DrawTracePieces(tx[5], ty[5], Horizontal3_7W, 20, 25, 14);
-        Text3_7Page1();
-        break;
-    case 1:
-        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        Slope4 = (tz[4] - OriginY) / (tx[4] - tx[3]);
-        Slope5 = (ty[5] - OriginY) / (tx[5] - tx[3]);
-        IntersectLines(tx[0], OriginY, Slope2, tx[3], OriginY, Slope4);
-        tx[6] = LineIsectX;
-        tz[6] = LineIsectY;
-        IntersectLines(tx[0], OriginY, Slope3, tx[3], OriginY, Slope5);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        RedMark(tx[6], tz[6]);
-        Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
-        break;
-    case 2:
-        Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
-        RedMark(tx[6], OriginY);
-        Mark(tx[6], tz[6], 3);
-        Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
-        break;
-    case 3:
-        RedMark(tx[7], ty[7]);
-        Labels(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
-        break;
-    case 4:
-        Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
-        RedMark(tx[7], OriginY);
-        Mark(tx[7], ty[7], 3);
-        Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
-        break;
-    case 5:
-        SelectSlot(ResultPen);
-        DrawLine(tx[6], OriginY, tx[7], ty[7]);
-        DrawLine(tx[7], OriginY, tx[6], tz[6]);
-        MarksMN();
-        break;
-    case 6:
-        SelectSlot(ThinErasePen);
-        DrawLine(tx[6], tz[6], tx[6], OriginY);
-        DrawLine(tx[7], ty[7], tx[7], OriginY);
-        RedMark(tx[7], ty[7]);
-        Mark(tx[6], OriginY, 3);
-        Mark(tx[7], OriginY, 3);
-        Mark(tx[6], tz[6], 3);
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace ill3_7 {
+namespace {
+
+void Step0() {
+    SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
+    OriginY = 259 * ScaleY;
+    StoreAxisPoint(0, 70, 0, 0);
+    StoreAxisPoint(1, 290, 150, 0);
+    StoreAxisPoint(2, 370, 0, 200);
+    StoreAxisPoint(3, 310, 0, 0);
+    StoreAxisPoint(4, 170, 200, 0);
+    StoreAxisPoint(5, 70, 0, 120);
+    Axis();
+    Select(TracePen);
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    DrawLine(tx[4], tz[4], tx[3], OriginY);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
+    SetTextColor(ScreenDC, 0);
+    DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
+    DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
+    DrawTracePieces(tx[4], tz[4], Frontal3_7W, 20, 25, 14);
+    DrawTracePieces(tx[5], ty[5], Horizontal3_7W, 20, 25, 14);
+    Text3_7Page1();
 }
 
-void Illustration3_8() {
-    if (StepIndex == StepCount3_8) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
-        OriginY = 290 * ScaleY;
-        tx[3] = 30 * ScaleX;
-        ty[3] = 80 * ScaleY;
-        tx[4] = 240 * ScaleX;
-        tx[7] = 608 * ScaleX;
-        ty[7] = 518 * ScaleY;
-        tx[5] = 520 * ScaleX;
-        ty[5] = 115 * ScaleY;
-        tx[6] = 345 * ScaleX;
-        tx[8] = 485 * ScaleX;
-        ty[8] = 518 * ScaleY;
-        Slope2 = (ty[3] - OriginY) / (tx[3] - tx[4]);
-        Slope3 = (ty[7] - OriginY) / (tx[7] - tx[4]);
-        Slope4 = (ty[5] - OriginY) / (tx[5] - tx[6]);
-        Slope5 = (ty[8] - OriginY) / (tx[8] - tx[6]);
-        IntersectLines(tx[3], ty[3], Slope2, tx[5], ty[5], Slope4);
-        tx[9] = LineIsectX;
-        ty[9] = LineIsectY;
-        IntersectLines(tx[7], ty[7], Slope3, tx[8], ty[8], Slope5);
-        tx[10] = LineIsectX;
-        ty[10] = LineIsectY;
-        Slope6 = (ty[10] - OriginY) / (tx[10] - tx[9]);
-        Slope7 = (ty[9] - OriginY) / (tx[9] - tx[10]);
-        AlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
-        AlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
-        AlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
-        AlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
-        Axis();
-        SelectSlot(TracePen);
-        DrawLine(tx[3], ty[3], tx[4], OriginY);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        DrawLine(tx[5], ty[5], tx[6], OriginY);
-        LineTo(ScreenDC, Trunc(tx[8]), Trunc(ty[8]));
-        SetTextColor(ScreenDC, 0);
-        DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
-        DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
-        DrawTracePieces(tx[5], ty[5], Frontal3_8W, 22, 30, 14);
-        DrawTracePieces(tx[8], ty[8], Horizontal3_8W, 22, 30, 14);
-        Text3_8Page1();
-        break;
-    case 1:
-        RedMark(tx[10], ty[10]);
-        Labels(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
-        break;
-    case 2:
-        Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
-        RedMark(tx[10], ty[10]);
-        Mark(tx[10], OriginY, 3);
-        Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
-        break;
-    case 3:
-        SelectSlot(InvisiblePen);
-        DrawLine(tx[6], OriginY, tx[9], ty[9]);
-        DrawLine(tx[4], OriginY, tx[9], ty[9]);
-        OpenMark(tx[9], ty[9]);
-        Labels(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
-        break;
-    case 4:
-        Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
-        OpenMark(tx[9], ty[9]);
-        Mark(tx[9], OriginY, 3);
-        Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
-        break;
-    case 5:
-        SelectSlot(ResultPen);
-        DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        DrawLine(tx[13], ty[13], tx[14], ty[14]);
-        OpenMark(tx[9], ty[9]);
-        Mark(tx[9], OriginY, 3);
-        RedMark(tx[10], ty[10]);
-        Mark(tx[10], OriginY, 3);
-        Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
-        break;
-    case 6:
-        SelectSlot(ErasePen);
-        DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        DrawLine(tx[13], ty[13], tx[14], ty[14]);
-        SelectSlot(ResultPen);
-        DrawLine(tx[12], ty[12], tx[10], ty[10]);
-        DrawLine(tx[10], OriginY, tx[14], ty[14]);
-        SelectSlot(HiddenPen);
-        DrawLine(tx[11], ty[11], tx[10], ty[10]);
-        DrawLine(tx[10], OriginY, tx[13], ty[13]);
-        RedMark(tx[10], ty[10]);
-        Mark(tx[10], OriginY, 3);
-        OpenMark(tx[9], ty[9]);
-        Mark(tx[9], OriginY, 3);
-        break;
-    case 7:
-        SelectSlot(ErasePen);
-        DrawLine(tx[10], ty[10], tx[10], OriginY);
-        DrawLine(tx[9], ty[9], tx[9], OriginY);
-        MarkAt(FinalMarkPen, WhiteBrush, tx[10], ty[10]);
-        Mark(tx[10], OriginY, 3);
-        Mark(tx[9], ty[9], 3);
-        Mark(tx[9], OriginY, 3);
-        break;
-    default: break;
-    }
-    StepIndex++;
+void Step1() {
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    Slope4 = (tz[4] - OriginY) / (tx[4] - tx[3]);
+    Slope5 = (ty[5] - OriginY) / (tx[5] - tx[3]);
+    IntersectLines(tx[0], OriginY, Slope2, tx[3], OriginY, Slope4);
+    tx[6] = LineIsectX;
+    tz[6] = LineIsectY;
+    IntersectLines(tx[0], OriginY, Slope3, tx[3], OriginY, Slope5);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    RedMark(tx[6], tz[6]);
+    Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
 }
+
+void Step2() {
+    Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
+    RedMark(tx[6], OriginY);
+    Mark(tx[6], tz[6], 3);
+    Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
+}
+
+void Step3() {
+    RedMark(tx[7], ty[7]);
+    Labels(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
+}
+
+void Step4() {
+    Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
+    RedMark(tx[7], OriginY);
+    Mark(tx[7], ty[7], 3);
+    Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
+}
+
+void Step5() {
+    Select(ResultPen);
+    DrawLine(tx[6], OriginY, tx[7], ty[7]);
+    DrawLine(tx[7], OriginY, tx[6], tz[6]);
+    MarksMN();
+}
+
+void Step6() {
+    Select(ThinErasePen);
+    DrawLine(tx[6], tz[6], tx[6], OriginY);
+    DrawLine(tx[7], ty[7], tx[7], OriginY);
+    RedMark(tx[7], ty[7]);
+    Mark(tx[6], OriginY, 3);
+    Mark(tx[7], OriginY, 3);
+    Mark(tx[6], tz[6], 3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr};
+
+}  // namespace
+}  // namespace ill3_7
+
+void Illustration3_7() { RunStep(ill3_7::Steps); }
+
+namespace ill3_8 {
+namespace {
+
+void Step0() {
+    SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
+    OriginY = 290 * ScaleY;
+    tx[3] = 30 * ScaleX;
+    ty[3] = 80 * ScaleY;
+    tx[4] = 240 * ScaleX;
+    tx[7] = 608 * ScaleX;
+    ty[7] = 518 * ScaleY;
+    tx[5] = 520 * ScaleX;
+    ty[5] = 115 * ScaleY;
+    tx[6] = 345 * ScaleX;
+    tx[8] = 485 * ScaleX;
+    ty[8] = 518 * ScaleY;
+    Slope2 = (ty[3] - OriginY) / (tx[3] - tx[4]);
+    Slope3 = (ty[7] - OriginY) / (tx[7] - tx[4]);
+    Slope4 = (ty[5] - OriginY) / (tx[5] - tx[6]);
+    Slope5 = (ty[8] - OriginY) / (tx[8] - tx[6]);
+    IntersectLines(tx[3], ty[3], Slope2, tx[5], ty[5], Slope4);
+    tx[9] = LineIsectX;
+    ty[9] = LineIsectY;
+    IntersectLines(tx[7], ty[7], Slope3, tx[8], ty[8], Slope5);
+    tx[10] = LineIsectX;
+    ty[10] = LineIsectY;
+    Slope6 = (ty[10] - OriginY) / (tx[10] - tx[9]);
+    Slope7 = (ty[9] - OriginY) / (tx[9] - tx[10]);
+    AlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
+    AlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
+    AlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
+    AlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
+    Axis();
+    Select(TracePen);
+    DrawLine(tx[3], ty[3], tx[4], OriginY);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    DrawLine(tx[5], ty[5], tx[6], OriginY);
+    LineTo(ScreenDC, Trunc(tx[8]), Trunc(ty[8]));
+    SetTextColor(ScreenDC, 0);
+    DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
+    DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
+    DrawTracePieces(tx[5], ty[5], Frontal3_8W, 22, 30, 14);
+    DrawTracePieces(tx[8], ty[8], Horizontal3_8W, 22, 30, 14);
+    Text3_8Page1();
+}
+
+void Step1() {
+    RedMark(tx[10], ty[10]);
+    Labels(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
+}
+
+void Step2() {
+    Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
+    RedMark(tx[10], ty[10]);
+    Mark(tx[10], OriginY, 3);
+    Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
+}
+
+void Step3() {
+    Select(InvisiblePen);
+    DrawLine(tx[6], OriginY, tx[9], ty[9]);
+    DrawLine(tx[4], OriginY, tx[9], ty[9]);
+    OpenMark(tx[9], ty[9]);
+    Labels(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
+}
+
+void Step4() {
+    Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
+    OpenMark(tx[9], ty[9]);
+    Mark(tx[9], OriginY, 3);
+    Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
+}
+
+void Step5() {
+    Select(ResultPen);
+    DrawLine(tx[11], ty[11], tx[12], ty[12]);
+    DrawLine(tx[13], ty[13], tx[14], ty[14]);
+    OpenMark(tx[9], ty[9]);
+    Mark(tx[9], OriginY, 3);
+    RedMark(tx[10], ty[10]);
+    Mark(tx[10], OriginY, 3);
+    Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
+}
+
+void Step6() {
+    Select(ErasePen);
+    DrawLine(tx[11], ty[11], tx[12], ty[12]);
+    DrawLine(tx[13], ty[13], tx[14], ty[14]);
+    Select(ResultPen);
+    DrawLine(tx[12], ty[12], tx[10], ty[10]);
+    DrawLine(tx[10], OriginY, tx[14], ty[14]);
+    Select(HiddenPen);
+    DrawLine(tx[11], ty[11], tx[10], ty[10]);
+    DrawLine(tx[10], OriginY, tx[13], ty[13]);
+    RedMark(tx[10], ty[10]);
+    Mark(tx[10], OriginY, 3);
+    OpenMark(tx[9], ty[9]);
+    Mark(tx[9], OriginY, 3);
+}
+
+void Step7() {
+    Select(ErasePen);
+    DrawLine(tx[10], ty[10], tx[10], OriginY);
+    DrawLine(tx[9], ty[9], tx[9], OriginY);
+    MarkAt(FinalMarkPen, ColorBrush(14), tx[10], ty[10]);
+    Mark(tx[10], OriginY, 3);
+    Mark(tx[9], ty[9], 3);
+    Mark(tx[9], OriginY, 3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr};
+
+}  // namespace
+}  // namespace ill3_8
+
+void Illustration3_8() { RunStep(ill3_8::Steps); }

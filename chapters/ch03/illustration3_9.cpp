@@ -10,15 +10,12 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int AxisPen = 181;
-constexpr int ContourPen = 205;
-constexpr int FrontalLinePen = 214;
-constexpr int LinkPen = 183;
-constexpr int CirclePen = 185;
-constexpr int HiddenPen = 220;
-constexpr int PalePen = 126;
-constexpr int PaleBrush = 16;
-constexpr int WhiteBrush = 85;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen ContourPen = ThickPen(4);
+constexpr Pen FrontalLinePen = ThickPen(13);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen CirclePen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
 
 // The table entries of the vertices 1 to 5 of the base, in the order
 // 1, 2, 3, 4, 5 around the pentagon.
@@ -53,7 +50,7 @@ void FillFaces(bool toSection) {
         QuadPts[q + 2] = Px(tx[b], toSection ? tz[b] : WorkY7);
         QuadPts[q + 3] = Px(tx[a], toSection ? tz[a] : WorkY7);
     }
-    SelectSlot(ContourPen);
+    Select(ContourPen);
     for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
 }
 
@@ -98,121 +95,122 @@ MORLIN_PAGE("3.9", Page1);
 
 void Text3_9Page1() { PrintPage(Page1); }
 
-void Illustration3_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
-        OriginY = 260 * ScaleY;
-        WorkY7 = OriginY - 230 * ScaleY;
-        StoreAxisPoint(1, 40, 0, 150);
-        StoreAxisPoint(2, 115, 0, 250);
-        StoreAxisPoint(3, 160, 0, 50);
-        StoreAxisPoint(4, 220, 0, 185);
-        StoreAxisPoint(5, 255, 0, 100);
-        tx[0] = 430 * ScaleX;
-        tx[6] = tx[1] - 30 * ScaleX;
-        tz[6] = OriginY - 230 * ScaleY;
-        tx[7] = 200 * ScaleX;
-        ty[7] = OriginY + 295 * ScaleY;
-        Slope2 = (ty[7] - OriginY) / (tx[7] - tx[0]);
-        Slope3 = (tz[6] - OriginY) / (tx[6] - tx[0]);
-        tz[21] = OriginY + Slope3 * (tx[1] - tx[0]);
-        tz[22] = OriginY + Slope3 * (tx[5] - tx[0]);
-        for (int i = 1; i <= 5; ++i) {
-            tx[10 + i] = tx[0] + (ty[i] - OriginY) / Slope2;
-            tz[i] = OriginY + Slope3 * (tx[i] - tx[10 + i]);
-        }
-        for (int k = 0; k < 5; ++k) {
-            QuadPts[k] = Px(tx[Vertex[k]], ty[Vertex[k]]);
-            QuadPts[6 + k] = Px(tx[Vertex[k]], tz[Vertex[k]]);
-        }
-        FillFaces(false);
-        DrawAxis();
-        SelectSlot(ContourPen);
-        SelectSlot(PaleBrush);
-        DrawQuadPts(0, 5);
-        DrawLine(tx[6], tz[6], tx[1], tz[21]);
-        DrawLine(tx[5], tz[22], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        SelectSlot(HiddenPen);
-        DrawLine(tx[3], OriginY, tx[3], WorkY7);
-        DrawLine(tx[5], tz[22], tx[1], tz[21]);
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        Text3_9Page1();
-        break;
-    case 1:
-        SelectSlot(CirclePen);
-        SelectSlot(WhiteBrush);
-        for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
-        BaseLabels();
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-        // The frontal line of the plane through one vertex of the section.
-        const SectionVertex& s = Section[StepIndex - 2];
-        const int e = s.entry;
-        const double hx = tx[10 + e];
-        SelectSlot(FrontalLinePen);
-        DrawLine(tx[e], ty[e], hx, ty[e]);
-        DrawLine(hx, OriginY, tx[e], tz[e]);
-        Line(LinkPen, hx, OriginY, hx, ty[e]);
-        SelectSlot(CirclePen);
-        Mark(tx[e], tz[e], 3);
-        Mark(tx[e], ty[e], 3);
-        Mark(hx, ty[e], 3);
-        Mark(hx, OriginY, 3);
-        Labels(16, 0, 0,
-               {{hx, ty[e], 7, -7, s.first},
-                {hx, OriginY, 5, 2, s.second},
-                {tx[e], tz[e], s.dx, s.dy, s.second}});
-        Labels(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
+    OriginY = 260 * ScaleY;
+    WorkY7 = OriginY - 230 * ScaleY;
+    StoreAxisPoint(1, 40, 0, 150);
+    StoreAxisPoint(2, 115, 0, 250);
+    StoreAxisPoint(3, 160, 0, 50);
+    StoreAxisPoint(4, 220, 0, 185);
+    StoreAxisPoint(5, 255, 0, 100);
+    tx[0] = 430 * ScaleX;
+    tx[6] = tx[1] - 30 * ScaleX;
+    tz[6] = OriginY - 230 * ScaleY;
+    tx[7] = 200 * ScaleX;
+    ty[7] = OriginY + 295 * ScaleY;
+    Slope2 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    Slope3 = (tz[6] - OriginY) / (tx[6] - tx[0]);
+    tz[21] = OriginY + Slope3 * (tx[1] - tx[0]);
+    tz[22] = OriginY + Slope3 * (tx[5] - tx[0]);
+    for (int i = 1; i <= 5; ++i) {
+        tx[10 + i] = tx[0] + (ty[i] - OriginY) / Slope2;
+        tz[i] = OriginY + Slope3 * (tx[i] - tx[10 + i]);
     }
-    case 7:
-        SelectSlot(PalePen);
-        SelectSlot(PaleBrush);
-        DrawQuadPts(6, 5);
-        Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
-        SelectSlot(ContourPen);
-        DrawLine(tx[2], OriginY, tx[2], WorkY7);
-        DrawLine(tx[4], OriginY, tx[4], WorkY7);
-        DrawLine(tx[1], tz[1], tx[2], tz[2]);
-        LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[4]));
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[5]));
-        SelectSlot(HiddenPen);
-        DrawLine(tx[5], tz[5], tx[3], tz[3]);
-        LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
-        DrawLine(tx[3], OriginY, tx[3], WorkY7);
-        SelectSlot(CirclePen);
-        SelectSlot(WhiteBrush);
-        for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
-        Mark(tx[11], OriginY, 3);
-        SectionLabel(Section[3]);
-        SectionLabel(Section[4]);
-        break;
-    case 8:
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
-        Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
-        FillFaces(true);
-        DrawAxis();
-        SelectSlot(ContourPen);
-        SelectSlot(PaleBrush);
-        DrawQuadPts(0, 5);
-        DrawQuadPts(6, 5);
-        DrawLine(tx[6], tz[6], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
-        BaseLabels();
-        for (const SectionVertex& s : Section) SectionLabel(s);
-        TraceLabels();
-        break;
-    default: break;
+    for (int k = 0; k < 5; ++k) {
+        QuadPts[k] = Px(tx[Vertex[k]], ty[Vertex[k]]);
+        QuadPts[6 + k] = Px(tx[Vertex[k]], tz[Vertex[k]]);
     }
-    StepIndex++;
+    FillFaces(false);
+    DrawAxis();
+    Select(ContourPen);
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 5);
+    DrawLine(tx[6], tz[6], tx[1], tz[21]);
+    DrawLine(tx[5], tz[22], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    Select(HiddenPen);
+    DrawLine(tx[3], OriginY, tx[3], WorkY7);
+    DrawLine(tx[5], tz[22], tx[1], tz[21]);
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    Text3_9Page1();
 }
+
+void Step1() {
+    Select(CirclePen);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
+    BaseLabels();
+}
+
+void Step2() {
+    // The frontal line of the plane through one vertex of the section.
+    const SectionVertex& s = Section[StepIndex - 2];
+    const int e = s.entry;
+    const double hx = tx[10 + e];
+    Select(FrontalLinePen);
+    DrawLine(tx[e], ty[e], hx, ty[e]);
+    DrawLine(hx, OriginY, tx[e], tz[e]);
+    Line(LinkPen, hx, OriginY, hx, ty[e]);
+    Select(CirclePen);
+    Mark(tx[e], tz[e], 3);
+    Mark(tx[e], ty[e], 3);
+    Mark(hx, ty[e], 3);
+    Mark(hx, OriginY, 3);
+    Labels(16, 0, 0,
+           {{hx, ty[e], 7, -7, s.first},
+            {hx, OriginY, 5, 2, s.second},
+            {tx[e], tz[e], s.dx, s.dy, s.second}});
+    Labels(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
+}
+
+void Step7() {
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
+    DrawQuadPts(6, 5);
+    Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
+    Select(ContourPen);
+    DrawLine(tx[2], OriginY, tx[2], WorkY7);
+    DrawLine(tx[4], OriginY, tx[4], WorkY7);
+    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[4]));
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[5]));
+    Select(HiddenPen);
+    DrawLine(tx[5], tz[5], tx[3], tz[3]);
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
+    DrawLine(tx[3], OriginY, tx[3], WorkY7);
+    Select(CirclePen);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
+    Mark(tx[11], OriginY, 3);
+    SectionLabel(Section[3]);
+    SectionLabel(Section[4]);
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    FillFaces(true);
+    DrawAxis();
+    Select(ContourPen);
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 5);
+    DrawQuadPts(6, 5);
+    DrawLine(tx[6], tz[6], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
+    BaseLabels();
+    for (const SectionVertex& s : Section) SectionLabel(s);
+    TraceLabels();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration3_9() { RunStep(Steps); }

@@ -95,11 +95,8 @@ void DrawQuiz4_30Drawing(int question, int k);
 // stays selected, as the steps rely on.
 namespace ch04b {
 
-// Palette slots by role.
-constexpr int Thin0 = 181, Thin4 = 185, Thin9 = 190, Thin13 = 194, Thin14 = 195;
-constexpr int Thick3 = 204, Thick4 = 205, Thick6 = 207, Thick9 = 210, Thick13 = 214, Thick14 = 215;
-constexpr int LinkPen = 131;
-constexpr int Brush0 = 71, Brush4 = 75, Brush9 = 80, WhiteBrush = 85;
+// The linking lines' pen.
+constexpr Pen LinkPen = EmeraldPen;
 
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).

@@ -21,10 +21,10 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
     Along(vx, vy, k2, size * ScaleY, s2, &bx, &by);
     const double cx = ax + bx - vx;
     const double cy = ay + by - vy;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(ax, ay, cx, cy);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
-    SelectSlot(Brush0);
+    Select(ColorBrush(0));
     DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
 }
 
@@ -37,13 +37,13 @@ void PagePiece(double x, double y, const char* text, int h, int face, int style,
 }
 
 void PageDegree(double x, double y, double shift) {
-    SelectSlot(Thin0);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
 void PageRule(double x, double y) {
-    SelectSlot(Thin4);
+    Select(ThinPen(4));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }
 

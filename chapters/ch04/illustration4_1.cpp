@@ -29,18 +29,18 @@ ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { Dots(185, 85, {{p.x, p.f}}); }
-void MarkH(const ViewPoint& p) { Dots(185, 85, {{p.x, p.h}}); }
+void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
+void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     Axis();
-    UseThickPen(15);
+    Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
     MarkF(A);
@@ -143,7 +143,7 @@ void Text4_1Page1() {
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont square = {ScaledFontHeight(16), 0, 0};
     WorkX16 = BandShift(0, -4, -4, -12, -1);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (const Formula& f : Formulas) {
         const double y = f.y * ScaleY;
         const double lengthX = Trunc(500 * ScaleX);
@@ -166,218 +166,239 @@ void Text4_1Page1() {
 
 void Text4_1Page2() { PrintPage(Page2); }
 
-void Illustration4_1() {
-    if (StepIndex == StepCount) return;
-    double mx = 0, my = 0;
-    switch (StepIndex) {
-    // ------------------------------------------------------------- case 1
-    case 0:
-        SetCaption("   4.1  Способ  прямоугольного  треугольника");
-        OriginY = Sy(280);
-        MeasureX = Sx(390);
-        A = AxisPoint(120, 30, 75);
-        B = AxisPoint(290, 130, 230);
-        Axis();
-        DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-        UseThickPen(15);
-        DrawLine(A.x, A.f, B.x, B.f);
-        DrawLine(A.x, A.h, B.x, B.h);
-        MarkF(A);
-        MarkH(A);
-        MarkF(B);
-        MarkH(B);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
-        Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
-                          {B.x, B.f, 5, -23, "B''"}});
-        Text4_1Page1();
-        break;
-    case 1:
-        UseThinPen(2);
-        DrawLine(A.x, A.h, MeasureX, A.h);
-        DrawLine(B.x, B.h, MeasureX, B.h);
-        UseThickPen(9);
-        DrawLine(MeasureX, A.h, MeasureX, B.h);
-        MarkH(A);
-        MarkH(B);
-        DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
-        break;
-    case 2:
-        SlopeF = Slope(A.x, A.f, B.x, B.f);
-        SlopeVector(-1 / SlopeF, B.h - A.h);
-        B0x = B.x - LineIsectX;
-        B0y = B.f - LineIsectY;
-        UseThickPen(9);
-        DrawLine(B.x, B.f, B0x, B0y);
-        MarkF(B);
-        RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
-        mx = 0.5 * (B.x + B0x);
-        my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + Sx(14), my - Sy(12), "y");
-        break;
-    case 3: {
-        const double kT = Slope(A.x, A.f, B0x, B0y);
-        UseThickPen(6);
-        DrawLine(A.x, A.f, B0x, B0y);
-        MarkF(A);
-        TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
-        Greek(A.x, A.f, 18, -43, "b", 21);
-        AngleFormula("b =", 21, 40, "2");
-        break;
-    }
-    case 4:
-        UseThinPen(2);
-        DrawLine(A.x, A.f, MeasureX, A.f);
-        DrawLine(B.x, B.f, MeasureX, B.f);
-        UseThickPen(13);
-        DrawLine(MeasureX, A.f, MeasureX, B.f);
-        MarkF(A);
-        MarkF(B);
-        DeltaLabel(MeasureX - Sx(36), B.f + Sy(50), "z", 22);
-        break;
-    case 5:
-        SlopeH = Slope(A.x, A.h, B.x, B.h);
-        SlopeVector(-1 / SlopeH, A.f - B.f);
-        A0x = A.x - LineIsectX;
-        A0y = A.h - LineIsectY;
-        UseThickPen(13);
-        DrawLine(A.x, A.h, A0x, A0y);
-        RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
-        mx = 0.5 * (A.x + A0x);
-        my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
-        MarkH(A);
-        break;
-    case 6: {
-        const double kT = Slope(B.x, B.h, A0x, A0y);
-        UseThickPen(6);
-        DrawLine(B.x, B.h, A0x, A0y);
-        MarkH(B);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
-        TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
-        Greek(B.x, B.h, -45, -35, "a", 22);
-        AngleFormula("a =", 22, 520, "1");
-        break;
-    }
-    // ------------------------------------------------------------- case 2
-    case 7:
-        A = {Sx(100), OriginY - Sy(150), A.h};
-        B = {Sx(260), OriginY - Sy(50), B.h};
-        ClearDrawing();
-        GivenSegment();
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
-                                       {B.x, B.f, 10, -5, "B''"}});
-        break;
-    case 8:
-        MeasureX = Sx(70);
-        UseThinPen(2);
-        DrawLine(A.x, A.h, MeasureX, A.h);
-        DrawLine(B.x, B.h, MeasureX, B.h);
-        UseThickPen(9);
-        DrawLine(MeasureX, A.h, MeasureX, B.h);
-        MarkH(A);
-        MarkH(B);
-        DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
-        break;
-    case 9:
-        SlopeF = Slope(A.x, A.f, B.x, B.f);
-        SlopeVector(-1 / SlopeF, B.h - A.h);
-        B0x = B.x + LineIsectX;
-        B0y = B.f + LineIsectY;
-        UseThickPen(9);
-        DrawLine(B.x, B.f, B0x, B0y);
-        MarkF(B);
-        RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
-        mx = 0.5 * (B.x + B0x);
-        my = 0.5 * (B.f + B0y);
-        DeltaLabel(mx + Sx(14), my, "y");
-        break;
-    case 10:
-        UseThickPen(6);
-        DrawLine(A.x, A.f, B0x, B0y);
-        MarkF(A);
-        TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
-        break;
-    // ------------------------------------------------------------- case 3
-    case 11:
-        A = AxisPoint(80, 130, 150);
-        B = AxisPoint(260, -50, -170);
-        ClearDrawing();
-        GivenSegment();
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
-                                       {B.x, B.f, -5, 5, "B''"}});
-        break;
-    case 12:
-        SlopeF = Slope(A.x, A.f, B.x, B.f);
-        SlopeH = Slope(A.x, A.h, B.x, B.h);
-        L.x = A.x + (OriginY - A.h) / SlopeH;
-        L.h = OriginY;
-        L.f = A.f + (L.x - A.x) * SlopeF;
-        UseThinPen(10);
-        DrawLine(L.x, L.h, L.x, L.f);
-        UseThickPen(14);
-        DrawLine(A.x, A.f, B.x, B.f);
-        DrawLine(A.x, A.h, B.x, B.h);
-        UseThickPen(15);
-        DrawLine(A.x, A.f, L.x, L.f);
-        DrawLine(A.x, A.h, L.x, L.h);
-        SelectSlot(220);
-        DrawLine(B.x, B.f, L.x, L.f);
-        DrawLine(B.x, B.h, L.x, L.h);
-        MarkF(A);
-        MarkH(A);
-        MarkF(B);
-        MarkH(B);
-        MarkF(L);
-        MarkH(L);
-        LabelsIn(BlackText, 21, 0, 3, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
-        Text4_1Page2();
-        break;
-    case 13:
-        UseThickPen(14);
-        DrawLine(L.x, L.h, L.x, L.f);
-        MarkF(L);
-        MarkH(L);
-        break;
-    case 14:
-        MeasureX = B.x + Sx(30);
-        UseThinPen(2);
-        DrawLine(A.x, A.f, MeasureX, A.f);
-        DrawLine(B.x, B.f, MeasureX, B.f);
-        UseThickPen(9);
-        DrawLine(MeasureX, A.f, MeasureX, B.f);
-        MarkF(A);
-        MarkF(B);
-        SetTextColor(ScreenDC, 0);
-        DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
-        break;
-    case 15:
-        SlopeVector(-1 / SlopeH, B.f - A.f);
-        A0x = A.x + LineIsectX;
-        A0y = A.h + LineIsectY;
-        UseThickPen(9);
-        DrawLine(A.x, A.h, A0x, A0y);
-        MarkH(A);
-        RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
-        mx = 0.5 * (A.x + A0x);
-        my = 0.5 * (A.h + A0y);
-        DeltaLabel(mx + Sx(4), my - Sy(5), "z");
-        break;
-    case 16: {
-        const double kT = Slope(B.x, B.h, A0x, A0y);
-        UseThickPen(6);
-        DrawLine(B.x, B.h, A0x, A0y);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
-        MarkH(B);
-        TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
-        Greek(B.x, B.h, -30, 65, "a", 22);
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------------------------------------------- case 1
+void Step0() {
+    SetCaption("   4.1  Способ  прямоугольного  треугольника");
+    OriginY = Sy(280);
+    MeasureX = Sx(390);
+    A = AxisPoint(120, 30, 75);
+    B = AxisPoint(290, 130, 230);
+    Axis();
+    DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
+    Select(ThickPen(15));
+    DrawLine(A.x, A.f, B.x, B.f);
+    DrawLine(A.x, A.h, B.x, B.h);
+    MarkF(A);
+    MarkH(A);
+    MarkF(B);
+    MarkH(B);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
+    Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
+                      {B.x, B.f, 5, -23, "B''"}});
+    Text4_1Page1();
 }
+
+void Step1() {
+    Select(ThinPen(2));
+    DrawLine(A.x, A.h, MeasureX, A.h);
+    DrawLine(B.x, B.h, MeasureX, B.h);
+    Select(ThickPen(9));
+    DrawLine(MeasureX, A.h, MeasureX, B.h);
+    MarkH(A);
+    MarkH(B);
+    DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
+}
+
+void Step2() {
+    double mx = 0;
+    double my = 0;
+    SlopeF = Slope(A.x, A.f, B.x, B.f);
+    SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x - LineIsectX;
+    B0y = B.f - LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(B.x, B.f, B0x, B0y);
+    MarkF(B);
+    RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
+    mx = 0.5 * (B.x + B0x);
+    my = 0.5 * (B.f + B0y);
+    DeltaLabel(mx + Sx(14), my - Sy(12), "y");
+}
+
+void Step3() {
+    const double kT = Slope(A.x, A.f, B0x, B0y);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, B0x, B0y);
+    MarkF(A);
+    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
+    Greek(A.x, A.f, 18, -43, "b", 21);
+    AngleFormula("b =", 21, 40, "2");
+}
+
+void Step4() {
+    Select(ThinPen(2));
+    DrawLine(A.x, A.f, MeasureX, A.f);
+    DrawLine(B.x, B.f, MeasureX, B.f);
+    Select(ThickPen(13));
+    DrawLine(MeasureX, A.f, MeasureX, B.f);
+    MarkF(A);
+    MarkF(B);
+    DeltaLabel(MeasureX - Sx(36), B.f + Sy(50), "z", 22);
+}
+
+void Step5() {
+    double mx = 0;
+    double my = 0;
+    SlopeH = Slope(A.x, A.h, B.x, B.h);
+    SlopeVector(-1 / SlopeH, A.f - B.f);
+    A0x = A.x - LineIsectX;
+    A0y = A.h - LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(A.x, A.h, A0x, A0y);
+    RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
+    mx = 0.5 * (A.x + A0x);
+    my = 0.5 * (A.h + A0y);
+    DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
+    MarkH(A);
+}
+
+void Step6() {
+    const double kT = Slope(B.x, B.h, A0x, A0y);
+    Select(ThickPen(6));
+    DrawLine(B.x, B.h, A0x, A0y);
+    MarkH(B);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
+    TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
+    Greek(B.x, B.h, -45, -35, "a", 22);
+    AngleFormula("a =", 22, 520, "1");
+}
+
+void Step7() {
+    A = {Sx(100), OriginY - Sy(150), A.h};
+    B = {Sx(260), OriginY - Sy(50), B.h};
+    ClearDrawing();
+    GivenSegment();
+    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                   {B.x, B.f, 10, -5, "B''"}});
+}
+
+void Step8() {
+    MeasureX = Sx(70);
+    Select(ThinPen(2));
+    DrawLine(A.x, A.h, MeasureX, A.h);
+    DrawLine(B.x, B.h, MeasureX, B.h);
+    Select(ThickPen(9));
+    DrawLine(MeasureX, A.h, MeasureX, B.h);
+    MarkH(A);
+    MarkH(B);
+    DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
+}
+
+void Step9() {
+    double mx = 0;
+    double my = 0;
+    SlopeF = Slope(A.x, A.f, B.x, B.f);
+    SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x + LineIsectX;
+    B0y = B.f + LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(B.x, B.f, B0x, B0y);
+    MarkF(B);
+    RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
+    mx = 0.5 * (B.x + B0x);
+    my = 0.5 * (B.f + B0y);
+    DeltaLabel(mx + Sx(14), my, "y");
+}
+
+void Step10() {
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, B0x, B0y);
+    MarkF(A);
+    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
+}
+
+// ------------------------------------------------------------- case 3
+void Step11() {
+    A = AxisPoint(80, 130, 150);
+    B = AxisPoint(260, -50, -170);
+    ClearDrawing();
+    GivenSegment();
+    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
+                                   {B.x, B.f, -5, 5, "B''"}});
+}
+
+void Step12() {
+    SlopeF = Slope(A.x, A.f, B.x, B.f);
+    SlopeH = Slope(A.x, A.h, B.x, B.h);
+    L.x = A.x + (OriginY - A.h) / SlopeH;
+    L.h = OriginY;
+    L.f = A.f + (L.x - A.x) * SlopeF;
+    Select(ThinPen(10));
+    DrawLine(L.x, L.h, L.x, L.f);
+    Select(ThickPen(14));
+    DrawLine(A.x, A.f, B.x, B.f);
+    DrawLine(A.x, A.h, B.x, B.h);
+    Select(ThickPen(15));
+    DrawLine(A.x, A.f, L.x, L.f);
+    DrawLine(A.x, A.h, L.x, L.h);
+    Select(DashedPen(12));
+    DrawLine(B.x, B.f, L.x, L.f);
+    DrawLine(B.x, B.h, L.x, L.h);
+    MarkF(A);
+    MarkH(A);
+    MarkF(B);
+    MarkH(B);
+    MarkF(L);
+    MarkH(L);
+    LabelsIn(BlackText, 21, 0, 3, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+    Text4_1Page2();
+}
+
+void Step13() {
+    Select(ThickPen(14));
+    DrawLine(L.x, L.h, L.x, L.f);
+    MarkF(L);
+    MarkH(L);
+}
+
+void Step14() {
+    MeasureX = B.x + Sx(30);
+    Select(ThinPen(2));
+    DrawLine(A.x, A.f, MeasureX, A.f);
+    DrawLine(B.x, B.f, MeasureX, B.f);
+    Select(ThickPen(9));
+    DrawLine(MeasureX, A.f, MeasureX, B.f);
+    MarkF(A);
+    MarkF(B);
+    SetTextColor(ScreenDC, 0);
+    DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
+}
+
+void Step15() {
+    double mx = 0;
+    double my = 0;
+    SlopeVector(-1 / SlopeH, B.f - A.f);
+    A0x = A.x + LineIsectX;
+    A0y = A.h + LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, A0x, A0y);
+    MarkH(A);
+    RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
+    mx = 0.5 * (A.x + A0x);
+    my = 0.5 * (A.h + A0y);
+    DeltaLabel(mx + Sx(4), my - Sy(5), "z");
+}
+
+void Step16() {
+    const double kT = Slope(B.x, B.h, A0x, A0y);
+    Select(ThickPen(6));
+    DrawLine(B.x, B.h, A0x, A0y);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
+    MarkH(B);
+    TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
+    Greek(B.x, B.h, -30, 65, "a", 22);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16};
+
+}  // namespace
+
+void Illustration4_1() { RunStep(Steps); }

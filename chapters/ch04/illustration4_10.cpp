@@ -21,13 +21,13 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
 void Axis(double length) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, length * Sx(), OriginY);
 }
 
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(16);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
     for (int k = 0; k < 3; ++k) {
         QuadPts[k] = TopCorners[k];
         QuadPts[k + 3] = FrontCorners[k];
@@ -38,7 +38,7 @@ void Triangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        Dots(185, 85, {{p->x, p->h}, {p->x, p->f}});
+        Dots(ThinPen(4), ColorBrush(14), {{p->x, p->h}, {p->x, p->f}});
     }
 }
 
@@ -58,17 +58,17 @@ void LabelsLK() {
 void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
 void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{lx, ly, 0, 0, letter}});
 }
 
 void ArcAlpha() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
 }
 void ArcBeta() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
 }
 void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
@@ -142,7 +142,7 @@ void PrintFormulaPage(const FormulaPage& p) {
     Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
     Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
 }
@@ -160,231 +160,260 @@ void Text4_10Page3() {
     PrintFormulaPage(Formula3);
 }
 
-void Illustration4_10() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.10  Наклон  плоскости  +");
-        OriginY = 252 * sy;
-        A = {60 * sx, OriginY - 175 * sy, OriginY + 230 * sy};
-        B = {240 * sx, OriginY - 230 * sy, OriginY + 35 * sy};
-        C = {330 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-        {
-            const ViewPoint* v[] = {&A, &B, &C};
-            for (int k = 0; k < 3; ++k) {
-                TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-                FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            }
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.10  Наклон  плоскости  +");
+    OriginY = 252 * sy;
+    A = {60 * sx, OriginY - 175 * sy, OriginY + 230 * sy};
+    B = {240 * sx, OriginY - 230 * sy, OriginY + 35 * sy};
+    C = {330 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
+    {
+        const ViewPoint* v[] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k) {
+            TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
-        Axis(410);
-        Triangles();
-        VertexMarks();
-        VertexLabels();
-        Text4_10Page1();
-        break;
-    // ------------------------------------------------------------- alpha
-    case 1:
-        SlopeBCf = Slope(B.x, B.f, C.x, C.f);
-        SlopeBCh = Slope(B.x, B.h, C.x, C.h);
-        One.x = B.x + (A.f - B.f) / SlopeBCf;
-        One.f = A.f;
-        One.h = B.h + (One.x - B.x) * SlopeBCh;
-        SlopeH = Slope(A.x, A.h, One.x, One.h);
-        HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
-        UseThickPen(6);
-        DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
-        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        SelectSlot(131);
-        DrawLine(One.x, One.h, One.x, One.f);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
-        LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
-        LabelH();
-        Text4_10Page2();
-        break;
-    case 2:
-        M.x = 0.6 * A.x + 0.4 * C.x;
-        M.h = 0.6 * A.h + 0.4 * C.h;
-        IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
-        N.x = LineIsectX;
-        N.h = LineIsectY;
-        UseThickPen(9);
-        DrawLine(M.x, M.h, N.x, N.h);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
-        LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
-        break;
-    case 3:
-        M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
-        N.f = A.f + (N.x - A.x) * Slope(A.x, A.f, B.x, B.f);
-        SelectSlot(131);
-        DrawLine(N.x, N.h, N.x, N.f);
-        DrawLine(M.x, M.h, M.x, M.f);
-        UseThickPen(9);
-        DrawLine(M.x, M.f, N.x, N.f);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
-        LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
-        break;
-    case 4:
-        Dz = M.f - N.f;
-        SlopeVector(SlopeH, Dz);
-        M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
-        SelectSlot(131);
-        DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
-        DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
-        UseThickPen(13);
-        DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
-        DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
-        break;
-    case 5: {
-        UseThickPen(13);
-        DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}});
-        UseThinPen(0);
-        DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
-        const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
-        DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
-        break;
     }
-    case 6:
-        SlopeTa = Slope(N.x, N.h, M0x, M0y);
-        UseThickPen(9);
-        DrawLine(N.x, N.h, M0x, M0y);
-        ArcAlpha();
-        Greek(N, N.h, 31, 15, "a", 20);
-        break;
-    case 7:
-        WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-        Axis(400);
-        Triangles();
-        UseThickPen(6);
-        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        UseThickPen(9);
-        DrawLine(M.x, M.h, N.x, N.h);
-        DrawLine(M.x, M.f, N.x, N.f);
-        DrawLine(N.x, N.h, M0x, M0y);
-        UseThickPen(13);
-        DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
-        VertexMarks();
-        ArcAlpha();
-        DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
-        Greek(N, N.h, 31, 15, "a", 20);
-        VertexLabels();
-        LabelH();
-        LabelsMN();
-        break;
-    // -------------------------------------------------------------- beta
-    case 8:
-        Two.x = B.x + (A.h - B.h) / SlopeBCh;
-        Two.h = A.h;
-        Two.f = B.f + (Two.x - B.x) * SlopeBCf;
-        SlopeF = Slope(A.x, A.f, Two.x, Two.f);
-        FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
-        UseThickPen(3);
-        DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
-        DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
-        SelectSlot(131);
-        DrawLine(Two.x, Two.h, Two.x, Two.f);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
-        LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
-        Text4_10Page3();
-        break;
-    case 9:
-        L.x = 0.43 * A.x + 0.57 * C.x;
-        L.f = 0.43 * A.f + 0.57 * C.f;
-        IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-        K.x = LineIsectX;
-        K.f = LineIsectY;
-        UseThickPen(9);
-        DrawLine(L.x, L.f, K.x, K.f);
-        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}});
-        LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
-        break;
-    case 10:
-        L.h = 0.43 * A.h + 0.57 * C.h;
-        K.h = B.h + (K.x - B.x) * SlopeBCh;
-        SelectSlot(131);
-        DrawLine(L.x, L.f, L.x, L.h);
-        DrawLine(K.x, K.f, K.x, K.h);
-        UseThickPen(9);
-        DrawLine(L.x, L.h, K.x, K.h);
-        Dots(185, 85, {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
-        LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
-        break;
-    case 11:
-        MeasureX = C.x + 30 * sx;
-        SelectSlot(131);
-        DrawLine(L.x, L.h, MeasureX, L.h);
-        DrawLine(K.x, K.h, MeasureX, K.h);
-        UseThickPen(13);
-        DrawLine(MeasureX, L.h, MeasureX, K.h);
-        Dots(185, 85, {{L.x, L.h}, {K.x, K.h}});
-        DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
-        break;
-    case 12: {
-        Dy = L.h - K.h;
-        SlopeVector(SlopeF, Dy);
-        K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
-        const double ty = L.h - 0.65 * Dy;
-        const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
-        UseThickPen(13);
-        DrawLine(K.x, K.f, K0x, K0y);
-        Dots(185, 85, {{K.x, K.f}});
-        UseThinPen(0);
-        DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
-        DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
-        break;
-    }
-    case 13:
-        SlopeTb = Slope(L.x, L.f, K0x, K0y);
-        UseThickPen(9);
-        DrawLine(L.x, L.f, K0x, K0y);
-        Dots(185, 85, {{L.x, L.f}});
-        ArcBeta();
-        Greek(L, L.f, 25, -36, "b", 19);
-        break;
-    // ------------------------------------------------------ final picture
-    case 14:
-        ClearScreen();
-        WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-        Axis(400);
-        Triangles();
-        UseThickPen(6);
-        DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
-        UseThickPen(3);
-        DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
-        UseThickPen(9);
-        DrawLine(M.x, M.h, N.x, N.h);
-        DrawLine(M.x, M.f, N.x, N.f);
-        DrawLine(N.x, N.h, M0x, M0y);
-        DrawLine(L.x, L.h, K.x, K.h);
-        DrawLine(L.x, L.f, K.x, K.f);
-        DrawLine(L.x, L.f, K0x, K0y);
-        UseThickPen(13);
-        DrawLine(M.x, M.h, M0x, M0y);
-        DrawLine(K.x, K.f, K0x, K0y);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
-                       {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
-        VertexMarks();
-        ArcAlpha();
-        ArcBeta();
-        UseThinPen(0);
-        DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
-        DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
-        Greek(N, N.h, 31, 15, "a", 20);
-        Greek(L, L.f, 25, -36, "b", 20);
-        LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
-        VertexLabels();
-        LabelH();
-        LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
-        LabelsMN();
-        LabelsLK();
-        Text4_10Page1();
-        Text4_10Page2();
-        Text4_10Page3();
-        break;
-    default: break;
-    }
-    StepIndex++;
+    Axis(410);
+    Triangles();
+    VertexMarks();
+    VertexLabels();
+    Text4_10Page1();
 }
+
+// ------------------------------------------------------------- alpha
+void Step1() {
+    const double sx = Sx();
+    SlopeBCf = Slope(B.x, B.f, C.x, C.f);
+    SlopeBCh = Slope(B.x, B.h, C.x, C.h);
+    One.x = B.x + (A.f - B.f) / SlopeBCf;
+    One.f = A.f;
+    One.h = B.h + (One.x - B.x) * SlopeBCh;
+    SlopeH = Slope(A.x, A.h, One.x, One.h);
+    HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
+    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    Select(EmeraldPen);
+    DrawLine(One.x, One.h, One.x, One.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
+    LabelsIn(BlackText, 20, 0, 3, {{C.x, A.f, -44, 3, "h''"}});
+    LabelH();
+    Text4_10Page2();
+}
+
+void Step2() {
+    M.x = 0.6 * A.x + 0.4 * C.x;
+    M.h = 0.6 * A.h + 0.4 * C.h;
+    IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+    N.x = LineIsectX;
+    N.h = LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(M.x, M.h, N.x, N.h);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
+    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
+}
+
+void Step3() {
+    M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
+    N.f = A.f + (N.x - A.x) * Slope(A.x, A.f, B.x, B.f);
+    Select(EmeraldPen);
+    DrawLine(N.x, N.h, N.x, N.f);
+    DrawLine(M.x, M.h, M.x, M.f);
+    Select(ThickPen(9));
+    DrawLine(M.x, M.f, N.x, N.f);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
+    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+}
+
+void Step4() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dz = M.f - N.f;
+    SlopeVector(SlopeH, Dz);
+    M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+    Select(EmeraldPen);
+    DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
+    DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
+    Select(ThickPen(13));
+    DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
+    DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
+}
+
+void Step5() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThickPen(13));
+    DrawLine(M.x, M.h, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+    Select(ThinPen(0));
+    DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
+    const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
+    DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
+}
+
+void Step6() {
+    SlopeTa = Slope(N.x, N.h, M0x, M0y);
+    Select(ThickPen(9));
+    DrawLine(N.x, N.h, M0x, M0y);
+    ArcAlpha();
+    Greek(N, N.h, 31, 15, "a", 20);
+}
+
+void Step7() {
+    const double sx = Sx();
+    const double sy = Sy();
+    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
+    Axis(400);
+    Triangles();
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    Select(ThickPen(9));
+    DrawLine(M.x, M.h, N.x, N.h);
+    DrawLine(M.x, M.f, N.x, N.f);
+    DrawLine(N.x, N.h, M0x, M0y);
+    Select(ThickPen(13));
+    DrawLine(M.x, M.h, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
+    VertexMarks();
+    ArcAlpha();
+    DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
+    Greek(N, N.h, 31, 15, "a", 20);
+    VertexLabels();
+    LabelH();
+    LabelsMN();
+}
+
+// -------------------------------------------------------------- beta
+void Step8() {
+    const double sx = Sx();
+    Two.x = B.x + (A.h - B.h) / SlopeBCh;
+    Two.h = A.h;
+    Two.f = B.f + (Two.x - B.x) * SlopeBCf;
+    SlopeF = Slope(A.x, A.f, Two.x, Two.f);
+    FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
+    Select(ThickPen(3));
+    DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
+    DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+    Select(EmeraldPen);
+    DrawLine(Two.x, Two.h, Two.x, Two.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
+    LabelsIn(BlackText, 19, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
+    Text4_10Page3();
+}
+
+void Step9() {
+    L.x = 0.43 * A.x + 0.57 * C.x;
+    L.f = 0.43 * A.f + 0.57 * C.f;
+    IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    K.x = LineIsectX;
+    K.f = LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(L.x, L.f, K.x, K.f);
+    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}});
+    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+}
+
+void Step10() {
+    L.h = 0.43 * A.h + 0.57 * C.h;
+    K.h = B.h + (K.x - B.x) * SlopeBCh;
+    Select(EmeraldPen);
+    DrawLine(L.x, L.f, L.x, L.h);
+    DrawLine(K.x, K.f, K.x, K.h);
+    Select(ThickPen(9));
+    DrawLine(L.x, L.h, K.x, K.h);
+    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
+}
+
+void Step11() {
+    const double sx = Sx();
+    const double sy = Sy();
+    MeasureX = C.x + 30 * sx;
+    Select(EmeraldPen);
+    DrawLine(L.x, L.h, MeasureX, L.h);
+    DrawLine(K.x, K.h, MeasureX, K.h);
+    Select(ThickPen(13));
+    DrawLine(MeasureX, L.h, MeasureX, K.h);
+    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.h}, {K.x, K.h}});
+    DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
+}
+
+void Step12() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dy = L.h - K.h;
+    SlopeVector(SlopeF, Dy);
+    K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
+    const double ty = L.h - 0.65 * Dy;
+    const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
+    Select(ThickPen(13));
+    DrawLine(K.x, K.f, K0x, K0y);
+    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}});
+    Select(ThinPen(0));
+    DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
+    DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
+}
+
+void Step13() {
+    SlopeTb = Slope(L.x, L.f, K0x, K0y);
+    Select(ThickPen(9));
+    DrawLine(L.x, L.f, K0x, K0y);
+    Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}});
+    ArcBeta();
+    Greek(L, L.f, 25, -36, "b", 19);
+}
+
+// ------------------------------------------------------ final picture
+void Step14() {
+    const double sx = Sx();
+    const double sy = Sy();
+    ClearScreen();
+    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
+    Axis(400);
+    Triangles();
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    Select(ThickPen(3));
+    DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+    Select(ThickPen(9));
+    DrawLine(M.x, M.h, N.x, N.h);
+    DrawLine(M.x, M.f, N.x, N.f);
+    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(L.x, L.h, K.x, K.h);
+    DrawLine(L.x, L.f, K.x, K.f);
+    DrawLine(L.x, L.f, K0x, K0y);
+    Select(ThickPen(13));
+    DrawLine(M.x, M.h, M0x, M0y);
+    DrawLine(K.x, K.f, K0x, K0y);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
+                   {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+    VertexMarks();
+    ArcAlpha();
+    ArcBeta();
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
+    DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
+    Greek(N, N.h, 31, 15, "a", 20);
+    Greek(L, L.f, 25, -36, "b", 20);
+    LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+    VertexLabels();
+    LabelH();
+    LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
+    LabelsMN();
+    LabelsLK();
+    Text4_10Page1();
+    Text4_10Page2();
+    Text4_10Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration4_10() { RunStep(Steps); }

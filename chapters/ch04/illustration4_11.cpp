@@ -123,7 +123,7 @@ void Text4_11Page1() {
     PrintLines(Page1Formula + 4, 1, letters.height, 0, 3, 0);
     PrintLines(Page1Formula + 1, 3, letters.height, 0, 3, d);
     PrintLines(Page1Signs, signs.height, 1, 0, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Perp(478 * ScaleX, 345 * ScaleY);
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
 }
@@ -133,7 +133,7 @@ void Text4_11Page2() { PrintPage(Page2); }
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
     PrintLines(Page3Formula, ScaledFontHeight(22), 0, 3, -50);
-    UseThinPen(1);
+    Select(ThinPen(1));
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);
 }
@@ -142,148 +142,158 @@ void Text4_11Page4() { PrintPage(Page4); }
 
 void Text4_11Page5() { PrintPage(Page5); }
 
-void Illustration4_11() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    // ----------------------------------------------------------- example 1
-    case 0:
-        SetCaption("   4.11  Перпендикуляр  к  плоскости");
-        OriginY = 250 * sy;
-        A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
-        B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
-        C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-        UseThinPen(0);
-        DrawLine(0, OriginY, 410 * sx, OriginY);
-        {
-            const ViewPoint* v[] = {&A, &B, &C};
-            for (int k = 0; k < 3; ++k) {
-                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            }
+namespace {
+
+// ----------------------------------------------------------- example 1
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.11  Перпендикуляр  к  плоскости");
+    OriginY = 250 * sy;
+    A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
+    B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
+    C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, 410 * sx, OriginY);
+    {
+        const ViewPoint* v[] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k) {
+            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
-        UseThickPen(4);
-        SelectSlot(16);
-        DrawQuadPts(0, 3);
-        DrawQuadPts(4, 3);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
-        SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
-                          {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
-        Text4_11Page1();
-        Text4_11Page2();
-        break;
-    case 1:
-        UseThickPen(6);
-        DrawLine(A.x, A.h, C.x, A.h);
-        Dots(185, 85, {{A.x, A.h}});
-        Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
-        Text4_11Page3();
-        break;
-    case 2:
-        SlopeBCh = (B.h - C.h) / (B.x - C.x);
-        SlopeBCf = (B.f - C.f) / (B.x - C.x);
-        IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
-        One = {LineIsectX, 0, A.h};
-        One.f = (One.x - B.x) * SlopeBCf + B.f;
-        SlopeF = (A.f - One.f) / (A.x - One.x);
-        FEndY = A.f + (C.x - A.x) * SlopeF;
-        SelectSlot(131);
-        DrawLine(One.x, One.h, One.x, One.f);
-        UseThickPen(6);
-        DrawLine(A.x, A.f, C.x, FEndY);
-        Dots(185, 85, {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
-        Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
-        break;
-    case 3:
-        UseThickPen(3);
-        DrawLine(A.x, A.f, C.x, A.f);
-        Dots(185, 85, {{A.x, A.f}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
-        break;
-    case 4:
-        IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
-        Two = {LineIsectX, A.f, 0};
-        Two.h = (Two.x - B.x) * SlopeBCh + B.h;
-        SlopeH = (A.h - Two.h) / (A.x - Two.x);
-        HEndY = A.h + (C.x - A.x) * SlopeH;
-        SelectSlot(131);
-        DrawLine(Two.x, Two.f, Two.x, Two.h);
-        UseThickPen(3);
-        DrawLine(A.x, A.h, C.x, HEndY);
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
-        Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
-        break;
-    case 5: {
-        EndX = A.x - 50 * sx;
-        const double ey = A.f - (EndX - A.x) / SlopeF;
-        Corner(A.x, A.f, SlopeF, 17, -1, 1);
-        UseThickPen(9);
-        DrawLine(A.x, A.f, EndX, ey);
-        Dots(185, 85, {{A.x, A.f}});
-        SetTextColor(ScreenDC, 255);
-        Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
-        break;
     }
-    case 6: {
-        const double ey = A.h - (EndX - A.x) / SlopeH;
-        Corner(A.x, A.h, SlopeH, 17, -1, 1);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, EndX, ey);
-        Dots(185, 85, {{A.x, A.h}});
-        SetTextColor(ScreenDC, 255);
-        Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
-        break;
-    }
-    // ----------------------------------------------------------- example 2
-    case 7:
-        SxX = 340 * sx;
-        Fx = 50 * sx, Fy = OriginY - 170 * sy;
-        Hx = 130 * sx, Hy = OriginY + 260 * sy;
-        A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
-        ClearScreen();
-        UseThinPen(0);
-        DrawLine(0, OriginY, 400 * sx, OriginY);
-        UseThickPen(4);
-        DrawLine(SxX, OriginY, Fx, Fy);
-        DrawLine(SxX, OriginY, Hx, Hy);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
-                          {A.x, A.h, 1, 0, "A'"}});
-        Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-        Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
-        Text4_11Page1();
-        Text4_11Page4();
-        break;
-    case 8: {
-        const double kh0 = (Hy - OriginY) / (Hx - SxX);
-        const double kf0 = (Fy - OriginY) / (Fx - SxX);
-        SlopeVector(-1 / kh0, 215 * sy);
-        const double ehx = A.x - LineIsectX, ehy = A.h - LineIsectY;
-        SlopeVector(-1 / kf0, 215 * sy);
-        const double efx = A.x - LineIsectX, efy = A.f - LineIsectY;
-        IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
-        const double khx = LineIsectX, khy = LineIsectY;
-        IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
-        const double kfx = LineIsectX, kfy = LineIsectY;
-        Corner(khx, khy, kh0, 15, 1, 1);
-        Corner(kfx, kfy, kf0, 15, 1, 1);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, ehx, ehy);
-        DrawLine(A.x, A.f, efx, efy);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
-        SetTextColor(ScreenDC, 255);
-        Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
-        Text4_11Page5();
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(4, 3);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
+                      {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
+    Text4_11Page1();
+    Text4_11Page2();
 }
+
+void Step1() {
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, C.x, A.h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Labels(22, 0, 3, {{C.x, A.h, 5, -10, "f '"}});
+    Text4_11Page3();
+}
+
+void Step2() {
+    SlopeBCh = (B.h - C.h) / (B.x - C.x);
+    SlopeBCf = (B.f - C.f) / (B.x - C.x);
+    IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
+    One = {LineIsectX, 0, A.h};
+    One.f = (One.x - B.x) * SlopeBCf + B.f;
+    SlopeF = (A.f - One.f) / (A.x - One.x);
+    FEndY = A.f + (C.x - A.x) * SlopeF;
+    Select(EmeraldPen);
+    DrawLine(One.x, One.h, One.x, One.f);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, C.x, FEndY);
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
+    Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
+}
+
+void Step3() {
+    Select(ThickPen(3));
+    DrawLine(A.x, A.f, C.x, A.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
+}
+
+void Step4() {
+    IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
+    Two = {LineIsectX, A.f, 0};
+    Two.h = (Two.x - B.x) * SlopeBCh + B.h;
+    SlopeH = (A.h - Two.h) / (A.x - Two.x);
+    HEndY = A.h + (C.x - A.x) * SlopeH;
+    Select(EmeraldPen);
+    DrawLine(Two.x, Two.f, Two.x, Two.h);
+    Select(ThickPen(3));
+    DrawLine(A.x, A.h, C.x, HEndY);
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
+    Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
+}
+
+void Step5() {
+    const double sx = Sx();
+    EndX = A.x - 50 * sx;
+    const double ey = A.f - (EndX - A.x) / SlopeF;
+    Corner(A.x, A.f, SlopeF, 17, -1, 1);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.f, EndX, ey);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    SetTextColor(ScreenDC, 255);
+    Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
+}
+
+void Step6() {
+    const double ey = A.h - (EndX - A.x) / SlopeH;
+    Corner(A.x, A.h, SlopeH, 17, -1, 1);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, EndX, ey);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    SetTextColor(ScreenDC, 255);
+    Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
+}
+
+void Step7() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SxX = 340 * sx;
+    Fx = 50 * sx, Fy = OriginY - 170 * sy;
+    Hx = 130 * sx, Hy = OriginY + 260 * sy;
+    A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
+    ClearScreen();
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, 400 * sx, OriginY);
+    Select(ThickPen(4));
+    DrawLine(SxX, OriginY, Fx, Fy);
+    DrawLine(SxX, OriginY, Hx, Hy);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
+                      {A.x, A.h, 1, 0, "A'"}});
+    Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
+    Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+    Text4_11Page1();
+    Text4_11Page4();
+}
+
+void Step8() {
+    const double sy = Sy();
+    const double kh0 = (Hy - OriginY) / (Hx - SxX);
+    const double kf0 = (Fy - OriginY) / (Fx - SxX);
+    SlopeVector(-1 / kh0, 215 * sy);
+    const double ehx = A.x - LineIsectX, ehy = A.h - LineIsectY;
+    SlopeVector(-1 / kf0, 215 * sy);
+    const double efx = A.x - LineIsectX, efy = A.f - LineIsectY;
+    IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
+    const double khx = LineIsectX, khy = LineIsectY;
+    IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
+    const double kfx = LineIsectX, kfy = LineIsectY;
+    Corner(khx, khy, kh0, 15, 1, 1);
+    Corner(kfx, kfy, kf0, 15, 1, 1);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, ehx, ehy);
+    DrawLine(A.x, A.f, efx, efy);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    SetTextColor(ScreenDC, 255);
+    Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
+    Text4_11Page5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration4_11() { RunStep(Steps); }

@@ -24,7 +24,7 @@ ViewPoint OnAC(double x) {
 }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
@@ -33,35 +33,35 @@ void Axis() {
 // white track crossed the axis, m', the edges AC and the level lines: they
 // are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
-    SelectSlot(126);
+    Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
     Axis();
-    UseThickPen(15);
+    Select(ThickPen(15));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(A.x, A.f, C.x, A.f);
     DrawLine(A.x, A.h, C.x, HEndY);
     if (FrontalDrawn) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         DrawLine(C.x, C.f, Sx(105), FEndY);
         DrawLine(C.x, C.h, Sx(105), C.h);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 void MarksOf2() {
-    Dots(185, 85, {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
 void Corner(double px, double py, double k, int su, int sw, double dot) {
@@ -120,120 +120,127 @@ void Text4_12Page1() { PrintPage(Page1); }
 
 void Text4_12Page2() { PrintPage(Page2); }
 
-void Illustration4_12() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.12  Перпендикулярная  плоскость");
-        OriginY = 280 * sy;
-        A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
-        B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
-        C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
-        M1 = {210 * sx, OriginY - 255 * sy, OriginY + 30 * sy};
-        M2 = {360 * sx, OriginY - 210 * sy, OriginY + 130 * sy};
-        FrontalDrawn = false;
-        {
-            const ViewPoint* v[] = {&A, &B, &C};
-            for (int k = 0; k < 3; ++k) {
-                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            }
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.12  Перпендикулярная  плоскость");
+    OriginY = 280 * sy;
+    A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
+    B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
+    C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
+    M1 = {210 * sx, OriginY - 255 * sy, OriginY + 30 * sy};
+    M2 = {360 * sx, OriginY - 210 * sy, OriginY + 130 * sy};
+    FrontalDrawn = false;
+    {
+        const ViewPoint* v[] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k) {
+            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
-        Axis();
-        UseThickPen(15);
-        SelectSlot(16);
-        DrawQuadPts(0, 3);
-        DrawQuadPts(4, 3);
-        DrawLine(M1.x, M1.f, M2.x, M2.f);
-        DrawLine(M1.x, M1.h, M2.x, M2.h);
-        for (const ViewPoint* v : {&A, &B, &C}) {
-            Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
-        }
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
-                       {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
-                       {C.x, C.f, 6, -5, "C ''"}, {M2.x, M2.f, -15, -25, "m''"}});
-        Text4_12Page1();
-        Text4_12Page2();
-        break;
-    case 1: {
-        const double kBCf = (B.f - C.f) / (B.x - C.x);
-        const double kBCh = (B.h - C.h) / (B.x - C.x);
-        One.x = B.x + (A.f - B.f) / kBCf;
-        One.f = A.f;
-        One.h = B.h + (One.x - B.x) * kBCh;
-        SlopeH = (One.h - A.h) / (One.x - A.x);
-        HEndY = A.h + (C.x - A.x) * SlopeH;
-        OnAC1 = OnAC(One.x);
-        UseThickPen(6);
-        DrawLine(A.x, A.f, C.x, A.f);
-        DrawLine(A.x, A.h, C.x, HEndY);
-        SelectSlot(131);
-        DrawLine(One.x, One.f, One.x, One.h);
-        MarksOf1();
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
-        LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
-        LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
-        break;
     }
-    case 2:
-        RemoveLink(One, OnAC1);
-        MarksOf1();
-        break;
-    case 3: {
-        const double kABh = (A.h - B.h) / (A.x - B.x);
-        const double kABf = (A.f - B.f) / (A.x - B.x);
-        Two.x = A.x + (C.h - A.h) / kABh;
-        Two.h = C.h;
-        Two.f = A.f + (Two.x - A.x) * kABf;
-        SlopeF = (Two.f - C.f) / (Two.x - C.x);
-        FEndY = C.f + (105 * sx - C.x) * SlopeF;
-        OnAC2 = OnAC(Two.x);
-        UseThickPen(3);
-        DrawLine(C.x, C.f, 105 * sx, FEndY);
-        DrawLine(C.x, C.h, 105 * sx, C.h);
-        FrontalDrawn = true;
-        SelectSlot(131);
-        DrawLine(Two.x, Two.h, Two.x, Two.f);
-        MarksOf2();
-        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
-        LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
-        LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
-        break;
+    Axis();
+    Select(ThickPen(15));
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(4, 3);
+    DrawLine(M1.x, M1.f, M2.x, M2.f);
+    DrawLine(M1.x, M1.h, M2.x, M2.h);
+    for (const ViewPoint* v : {&A, &B, &C}) {
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
-    case 4:
-        RemoveLink(Two, OnAC2);
-        MarksOf1();
-        MarksOf2();
-        break;
-    case 5:
-        K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
-        SelectSlot(131);
-        DrawLine(K.x, K.h, K.x, K.f);
-        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
-        LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
-        break;
-    case 6: {
-        SlopeVector(-1 / SlopeF, 150 * sy);
-        const double f1x = K.x - LineIsectX, f1y = K.f - LineIsectY;
-        SlopeVector(-1 / SlopeF, 60 * sy);
-        const double f2x = K.x + LineIsectX, f2y = K.f + LineIsectY;
-        SlopeVector(-1 / SlopeH, 135 * sy);
-        const double h1x = K.x - LineIsectX, h1y = K.h - LineIsectY;
-        SlopeVector(-1 / SlopeH, 60 * sy);
-        const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
-        IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
-        Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
-        IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
-        Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
-        UseThickPen(4);
-        DrawLine(f2x, f2y, f1x, f1y);
-        DrawLine(h2x, h2y, h1x, h1y);
-        Dots(185, 85, {{K.x, K.f}, {K.x, K.h}});
-        LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
+                   {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
+                   {C.x, C.f, 6, -5, "C ''"}, {M2.x, M2.f, -15, -25, "m''"}});
+    Text4_12Page1();
+    Text4_12Page2();
 }
+
+void Step1() {
+    const double kBCf = (B.f - C.f) / (B.x - C.x);
+    const double kBCh = (B.h - C.h) / (B.x - C.x);
+    One.x = B.x + (A.f - B.f) / kBCf;
+    One.f = A.f;
+    One.h = B.h + (One.x - B.x) * kBCh;
+    SlopeH = (One.h - A.h) / (One.x - A.x);
+    HEndY = A.h + (C.x - A.x) * SlopeH;
+    OnAC1 = OnAC(One.x);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, C.x, A.f);
+    DrawLine(A.x, A.h, C.x, HEndY);
+    Select(EmeraldPen);
+    DrawLine(One.x, One.f, One.x, One.h);
+    MarksOf1();
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
+}
+
+void Step2() {
+    RemoveLink(One, OnAC1);
+    MarksOf1();
+}
+
+void Step3() {
+    const double sx = Sx();
+    const double kABh = (A.h - B.h) / (A.x - B.x);
+    const double kABf = (A.f - B.f) / (A.x - B.x);
+    Two.x = A.x + (C.h - A.h) / kABh;
+    Two.h = C.h;
+    Two.f = A.f + (Two.x - A.x) * kABf;
+    SlopeF = (Two.f - C.f) / (Two.x - C.x);
+    FEndY = C.f + (105 * sx - C.x) * SlopeF;
+    OnAC2 = OnAC(Two.x);
+    Select(ThickPen(3));
+    DrawLine(C.x, C.f, 105 * sx, FEndY);
+    DrawLine(C.x, C.h, 105 * sx, C.h);
+    FrontalDrawn = true;
+    Select(EmeraldPen);
+    DrawLine(Two.x, Two.h, Two.x, Two.f);
+    MarksOf2();
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
+}
+
+void Step4() {
+    RemoveLink(Two, OnAC2);
+    MarksOf1();
+    MarksOf2();
+}
+
+void Step5() {
+    K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
+    Select(EmeraldPen);
+    DrawLine(K.x, K.h, K.x, K.f);
+    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
+    LabelsIn(BlackText, 21, 0, 3, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
+}
+
+void Step6() {
+    const double sy = Sy();
+    SlopeVector(-1 / SlopeF, 150 * sy);
+    const double f1x = K.x - LineIsectX, f1y = K.f - LineIsectY;
+    SlopeVector(-1 / SlopeF, 60 * sy);
+    const double f2x = K.x + LineIsectX, f2y = K.f + LineIsectY;
+    SlopeVector(-1 / SlopeH, 135 * sy);
+    const double h1x = K.x - LineIsectX, h1y = K.h - LineIsectY;
+    SlopeVector(-1 / SlopeH, 60 * sy);
+    const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
+    IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
+    Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
+    IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
+    Select(ThickPen(4));
+    DrawLine(f2x, f2y, f1x, f1y);
+    DrawLine(h2x, h2y, h1x, h1y);
+    Dots(ThinPen(4), ColorBrush(14), {{K.x, K.f}, {K.x, K.h}});
+    LabelsIn(BlackText, 21, 0, 3, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration4_12() { RunStep(Steps); }

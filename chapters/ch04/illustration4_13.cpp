@@ -25,49 +25,49 @@ ViewPoint OnAC(double x) {
 }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(16);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(4, 3);
 }
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
-    SelectSlot(126);
+    Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
     Axis();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
-    UseThickPen(6);
+    Select(ThickPen(6));
     if (HDrawn) {
         DrawLine(A.x, A.f, Sx(305), A.f);
         DrawLine(A.x, A.h, Sx(305), HEndY);
     }
-    UseThickPen(3);
+    Select(ThickPen(3));
     if (FDrawn) {
         DrawLine(C.x, C.h, Sx(105), C.h);
         DrawLine(C.x, C.f, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
 void MarksOf1() {
-    Dots(185, 85, {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 
 void GivenLabels(double h) {
@@ -78,9 +78,9 @@ void GivenLabels(double h) {
 }
 
 void GivenMarks() {
-    Dots(185, 85, {{M.x, M.f}, {M.x, M.h}});
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(185, 85, {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
 }
 
@@ -102,194 +102,236 @@ MORLIN_PAGE("4.13", Page1);
 
 void Text4_13Page1() { PrintPage(Page1); }
 
-void Illustration4_13() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
-        OriginY = 280 * sy;
-        A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
-        B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
-        C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
-        M = {315 * sx, OriginY - 240 * sy, OriginY + 40 * sy};
-        HDrawn = FDrawn = false;
-        {
-            const ViewPoint* v[] = {&A, &B, &C};
-            for (int k = 0; k < 3; ++k) {
-                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            }
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
+    OriginY = 280 * sy;
+    A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
+    B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
+    C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
+    M = {315 * sx, OriginY - 240 * sy, OriginY + 40 * sy};
+    HDrawn = FDrawn = false;
+    {
+        const ViewPoint* v[] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k) {
+            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
-        Axis();
-        Triangles();
-        GivenMarks();
-        GivenLabels(21);
-        Text4_13Page1();
-        break;
-    case 1:
-        SlopeBCf = (B.f - C.f) / (B.x - C.x);
-        SlopeBCh = (B.h - C.h) / (B.x - C.x);
-        One.x = B.x + (A.f - B.f) / SlopeBCf;
-        One.f = A.f;
-        One.h = B.h + (One.x - B.x) * SlopeBCh;
-        UseThickPen(6);
-        DrawLine(A.x, A.f, 305 * sx, A.f);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
-        break;
-    case 2:
-        Link(One.x, One.f, One.h);
-        MarksOf1();
-        Dots(185, 85, {{A.x, A.f}});
-        Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
-        break;
-    case 3:
-        SlopeH = (One.h - A.h) / (One.x - A.x);
-        HEndY = A.h + (305 * sx - A.x) * SlopeH;
-        OnAC1 = OnAC(One.x);
-        UseThickPen(6);
-        DrawLine(A.x, A.h, 305 * sx, HEndY);
-        HDrawn = true;
-        Dots(185, 85, {{One.x, One.h + sy}, {A.x, A.h}});
-        Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
-        Sleep(500);
-        RemoveLink(One, OnAC1);
-        MarksOf1();
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
-        break;
-    case 4: {
-        const double kABh = (A.h - B.h) / (A.x - B.x);
-        const double kABf = (A.f - B.f) / (A.x - B.x);
-        Two.x = A.x + (C.h - A.h) / kABh;
-        Two.h = C.h;
-        Two.f = A.f + (Two.x - A.x) * kABf;
-        UseThickPen(3);
-        DrawLine(C.x, C.h, 105 * sx, C.h);
-        Dots(185, 85, {{C.x, C.h}});
-        Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
-        break;
     }
-    case 5:
-        Link(Two.x, Two.h, Two.f);
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
-        Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
-        break;
-    case 6:
-        SlopeF = (Two.f - C.f) / (Two.x - C.x);
-        FEndY = C.f + (105 * sx - C.x) * SlopeF;
-        OnAC2 = OnAC(Two.x);
-        UseThickPen(3);
-        DrawLine(C.x, C.f, 105 * sx, FEndY);
-        FDrawn = true;
-        Dots(185, 85, {{Two.x, Two.f}, {C.x, C.f}});
-        Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
-        Sleep(500);
-        RemoveLink(Two, OnAC2);
-        MarksOf1();
-        Dots(185, 85, {{Two.x, Two.f}, {Two.x, Two.h}});
-        break;
-    case 7:
-        SlopeVector(-1 / SlopeF, 240 * sy);
-        NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
-        UseThickPen(4);
-        DrawLine(M.x, M.f, NfEndX, NfEndY);
-        Dots(185, 85, {{M.x, M.f}});
-        IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
-        RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
-        break;
-    case 8:
-        SlopeVector(-1 / SlopeH, 230 * sy);
-        NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
-        UseThickPen(4);
-        DrawLine(M.x, M.h, NhEndX, NhEndY);
-        Dots(185, 85, {{M.x, M.h}});
-        IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
-        RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
-        UseBrush(14);
-        break;
-    case 9: {
-        const double xX = M.x - (OriginY - M.f) * SlopeF;
-        UseThickPen(9);
-        DrawLine(NfEndX, NfEndY, xX, OriginY);
-        LineTo(ScreenDC, Trunc(xX), Trunc(OriginY + 30 * sy));
-        break;
-    }
-    case 10:
-        SlopeACf = (A.f - C.f) / (A.x - C.x);
-        SlopeACh = (A.h - C.h) / (A.x - C.x);
-        IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
-        P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
-        IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-        P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
-        Dots(190, 80, {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-        Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
-        break;
-    case 11:
-        Link(P3.x, P3.f, P3.h);
-        Link(P4.x, P4.f, P4.h);
-        Dots(190, 80, {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-        Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
-        break;
-    case 12:
-        Slope34 = (P3.h - P4.h) / (P3.x - P4.x);
-        IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, Slope34);
-        N = {LineIsectX, 0, LineIsectY};
-        N.f = M.f - (N.x - M.x) / SlopeF;
-        UseThickPen(9);
-        DrawLine(P4.x, P4.h, P3.x, P3.h);
-        break;
-    case 13:
-        Dots(185, 85, {{N.x + sx, N.h + sy}});
-        Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
-        break;
-    case 14:
-        Link(N.x + sx, N.h, N.f);
-        Dots(185, 85, {{N.x + sx, N.f + sy}});
-        Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
-        break;
-    case 15:
-        WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-        Axis();
-        Triangles();
-        UseThickPen(4);
-        DrawLine(M.x, M.f, N.x, N.f);
-        DrawLine(M.x, M.h, N.x, N.h);
-        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
-        GivenMarks();
-        GivenLabels(20);
-        Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
-        break;
-    case 16:
-        SelectSlot(131);
-        DrawLine(M.x, M.f, M.x + 35 * sx, M.f);
-        DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
-        UseThickPen(13);
-        DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-        Dots(185, 85, {{M.x, M.f}, {N.x, N.f}});
-        UseThinPen(0);
-        DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
-        Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
-        break;
-    case 17:
-        SlopeMN = (N.h - M.h) / (N.x - M.x);
-        SlopeVector(-1 / SlopeMN, N.f - M.f);
-        M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
-        UseThickPen(13);
-        DrawLine(M.x, M.h, M0x, M0y);
-        Dots(185, 85, {{M.x, M.h}});
-        RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
-        UseThinPen(0);
-        DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
-        Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});
-        break;
-    case 18:
-        UseThickPen(1);
-        DrawLine(N.x, N.h, M0x, M0y);
-        Dots(185, 85, {{N.x, N.h}});
-        Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+    Axis();
+    Triangles();
+    GivenMarks();
+    GivenLabels(21);
+    Text4_13Page1();
 }
+
+void Step1() {
+    const double sx = Sx();
+    SlopeBCf = (B.f - C.f) / (B.x - C.x);
+    SlopeBCh = (B.h - C.h) / (B.x - C.x);
+    One.x = B.x + (A.f - B.f) / SlopeBCf;
+    One.f = A.f;
+    One.h = B.h + (One.x - B.x) * SlopeBCh;
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, 305 * sx, A.f);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
+}
+
+void Step2() {
+    Link(One.x, One.f, One.h);
+    MarksOf1();
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
+    Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+}
+
+void Step3() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SlopeH = (One.h - A.h) / (One.x - A.x);
+    HEndY = A.h + (305 * sx - A.x) * SlopeH;
+    OnAC1 = OnAC(One.x);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, 305 * sx, HEndY);
+    HDrawn = true;
+    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + sy}, {A.x, A.h}});
+    Labels(21, 3, {{305 * sx, HEndY, 0, 0, "h'"}});
+    Sleep(500);
+    RemoveLink(One, OnAC1);
+    MarksOf1();
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+}
+
+void Step4() {
+    const double sx = Sx();
+    const double kABh = (A.h - B.h) / (A.x - B.x);
+    const double kABf = (A.f - B.f) / (A.x - B.x);
+    Two.x = A.x + (C.h - A.h) / kABh;
+    Two.h = C.h;
+    Two.f = A.f + (Two.x - A.x) * kABf;
+    Select(ThickPen(3));
+    DrawLine(C.x, C.h, 105 * sx, C.h);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
+    Labels(19, 3, {{105 * sx, C.h, -20, -10, "f '"}});
+}
+
+void Step5() {
+    Link(Two.x, Two.h, Two.f);
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
+    Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
+}
+
+void Step6() {
+    const double sx = Sx();
+    SlopeF = (Two.f - C.f) / (Two.x - C.x);
+    FEndY = C.f + (105 * sx - C.x) * SlopeF;
+    OnAC2 = OnAC(Two.x);
+    Select(ThickPen(3));
+    DrawLine(C.x, C.f, 105 * sx, FEndY);
+    FDrawn = true;
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {C.x, C.f}});
+    Labels(19, 3, {{105 * sx, FEndY, -20, -10, "f ''"}});
+    Sleep(500);
+    RemoveLink(Two, OnAC2);
+    MarksOf1();
+    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
+}
+
+void Step7() {
+    const double sy = Sy();
+    SlopeVector(-1 / SlopeF, 240 * sy);
+    NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
+    Select(ThickPen(4));
+    DrawLine(M.x, M.f, NfEndX, NfEndY);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
+    IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
+    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
+}
+
+void Step8() {
+    const double sy = Sy();
+    SlopeVector(-1 / SlopeH, 230 * sy);
+    NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
+    Select(ThickPen(4));
+    DrawLine(M.x, M.h, NhEndX, NhEndY);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+    IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
+    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
+    Select(ColorBrush(14));
+}
+
+void Step9() {
+    const double sy = Sy();
+    const double xX = M.x - (OriginY - M.f) * SlopeF;
+    Select(ThickPen(9));
+    DrawLine(NfEndX, NfEndY, xX, OriginY);
+    LineTo(ScreenDC, Trunc(xX), Trunc(OriginY + 30 * sy));
+}
+
+void Step10() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SlopeACf = (A.f - C.f) / (A.x - C.x);
+    SlopeACh = (A.h - C.h) / (A.x - C.x);
+    IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
+    P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
+    IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
+    Dots(ThinPen(9), ColorBrush(9), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+    Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
+}
+
+void Step11() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Link(P3.x, P3.f, P3.h);
+    Link(P4.x, P4.f, P4.h);
+    Dots(ThinPen(9), ColorBrush(9), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
+    Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
+}
+
+void Step12() {
+    Slope34 = (P3.h - P4.h) / (P3.x - P4.x);
+    IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, Slope34);
+    N = {LineIsectX, 0, LineIsectY};
+    N.f = M.f - (N.x - M.x) / SlopeF;
+    Select(ThickPen(9));
+    DrawLine(P4.x, P4.h, P3.x, P3.h);
+}
+
+void Step13() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.h + sy}});
+    Labels(19, 3, {{N.x, N.h, -25, -8, "N '"}});
+}
+
+void Step14() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Link(N.x + sx, N.h, N.f);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.f + sy}});
+    Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
+}
+
+void Step15() {
+    const double sx = Sx();
+    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
+    Axis();
+    Triangles();
+    Select(ThickPen(4));
+    DrawLine(M.x, M.f, N.x, N.f);
+    DrawLine(M.x, M.h, N.x, N.h);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
+    GivenMarks();
+    GivenLabels(20);
+    Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
+}
+
+void Step16() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(EmeraldPen);
+    DrawLine(M.x, M.f, M.x + 35 * sx, M.f);
+    DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
+    Select(ThickPen(13));
+    DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {N.x, N.f}});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
+    Labels(22, 3, {{M.x, N.f, 13, -60, "z"}});
+}
+
+void Step17() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SlopeMN = (N.h - M.h) / (N.x - M.x);
+    SlopeVector(-1 / SlopeMN, N.f - M.f);
+    M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(M.x, M.h, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
+    RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
+    Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});
+}
+
+void Step18() {
+    Select(ThickPen(1));
+    DrawLine(N.x, N.h, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}});
+    Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr};
+
+}  // namespace
+
+void Illustration4_13() { RunStep(Steps); }

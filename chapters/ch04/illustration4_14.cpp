@@ -18,7 +18,7 @@ ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
 
 void Axis(double length) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, length * Sx(), OriginY);
 }
 
@@ -27,21 +27,21 @@ void MarksOfM(int brush) {
     MarkWith(M.x, M.h, 3, 4, brush);
 }
 
-void LineA(int pen) {
-    SelectSlot(pen);
+void LineA(Pen pen) {
+    Select(pen);
     DrawLine(E1.x, E1.f, E2.x, E2.f);
     DrawLine(E1.x, E1.h, E2.x, E2.h);
 }
 
 void LevelLines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(M.x, M.f, FEndX, FEndY);
     DrawLine(M.x, M.h, FEndX, M.h);
     DrawLine(M.x, M.h, HEndX, HEndY);
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
@@ -64,149 +64,171 @@ MORLIN_PAGE("4.14", Page1);
 
 void Text4_14Page1() { PrintPage(Page1); }
 
-void Illustration4_14() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.14  Расстояние  от  точки  до  прямой");
-        OriginY = 250 * sy;
-        E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
-        E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
-        M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
-        Axis(410);
-        LineA(ThickPenBase + 4);
-        MarksOfM(4);
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}, {M.x, M.h, -38, -10, "M '"},
-                       {M.x, M.f, -15, -24, "M ''"}});
-        Text4_14Page1();
-        break;
-    case 1:
-        SlopeAf = (E2.f - E1.f) / (E2.x - E1.x);
-        SlopeAh = (E2.h - E1.h) / (E2.x - E1.x);
-        HEndY = OriginY + 10 * sy;
-        HEndX = M.x - (HEndY - M.h) * SlopeAh;
-        AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
-        UseThickPen(4);
-        DrawLine(M.x, M.h, HEndX, HEndY);
-        DrawLine(M.x, M.f, HEndX, M.f);
-        MarksOfM(14);
-        Labels(22, 3, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
-        break;
-    case 2:
-        FEndY = OriginY - 40 * sy;
-        FEndX = M.x - (FEndY - M.f) * SlopeAf;
-        UseThickPen(4);
-        DrawLine(M.x, M.f, FEndX, FEndY);
-        DrawLine(M.x, M.h, FEndX, M.h);
-        MarksOfM(14);
-        Labels(19, 3, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
-        break;
-    case 3:
-        QuadPts[0] = {Trunc(M.x), Trunc(M.f)};
-        QuadPts[1] = {Trunc(HEndX), Trunc(M.f)};
-        QuadPts[2] = {Trunc(FEndX), Trunc(FEndY)};
-        QuadPts[4] = {Trunc(M.x), Trunc(M.h)};
-        QuadPts[5] = {Trunc(HEndX), Trunc(HEndY)};
-        QuadPts[6] = {Trunc(FEndX), Trunc(M.h)};
-        UseThinPen(4);
-        SelectSlot(20);
-        DrawQuadPts(0, 3);
-        DrawQuadPts(4, 3);
-        LevelLines();
-        LineA(ThickPenBase + 4);
-        MarksOfM(4);
-        break;
-    case 4:
-        UseThickPen(9);
-        DrawLine(E2.x, E2.h, AxisX, OriginY);
-        LineTo(ScreenDC, Trunc(AxisX), Trunc(OriginY - 20 * sy));
-        break;
-    case 5: {
-        const double kH = (M.h - HEndY) / (FEndX - HEndX);
-        const double kF = (FEndY - M.f) / (FEndX - HEndX);
-        IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
-        One = {LineIsectX, M.f, LineIsectY};
-        IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
-        Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
-        Dots(190, 80, {{One.x, One.h}, {Two.x, Two.h}});
-        Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
-        break;
-    }
-    case 6:
-        Link(One.x, One.h, One.f);
-        Link(Two.x, Two.h, Two.f + 25 * sy);
-        Dots(190, 80, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
-        Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
-        break;
-    case 7:
-        Slope12f = (Two.f - One.f) / (Two.x - One.x);
-        Slope12h = (Two.h - One.h) / (Two.x - One.x);
-        IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
-        N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
-        UseThickPen(9);
-        DrawLine(Two.x, Two.f, One.x, One.f);
-        Dots(185, 85, {{N.x, N.f}});
-        Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
-        break;
-    case 8:
-        Link(N.x, N.f, N.h);
-        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
-        Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
-        break;
-    case 9:
-        UseThickPen(15);
-        DrawLine(N.x, N.f, M.x, M.f);
-        DrawLine(N.x, N.h, M.x, M.h);
-        Dots(185, 85, {{N.x, N.h}, {N.x, N.f}});
-        MarksOfM(14);
-        break;
-    case 10:
-        WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
-        Axis(400);
-        LineA(ThickPenBase + 15);
-        DrawLine(N.x, N.f, M.x, M.f);
-        DrawLine(N.x, N.h, M.x, M.h);
-        MarksOfM(14);
-        Dots(185, 85, {{N.x, N.f}, {N.x, N.h}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
-        Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
-                       {N.x, N.f, -10, 10, "N ''"}});
-        break;
-    case 11: {
-        const double x = E2.x + 20 * sx;
-        SelectSlot(131);
-        DrawLine(N.x, N.h, x, N.h);
-        DrawLine(M.x, M.h, x, M.h);
-        UseThickPen(13);
-        DrawLine(x, M.h, x, N.h);
-        Dots(185, 85, {{M.x, M.h}, {N.x, N.h}});
-        UseThinPen(0);
-        DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
-        Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
-        break;
-    }
-    case 12: {
-        const double kMN = (N.f - M.f) / (N.x - M.x);
-        SlopeVector(-1 / kMN, M.h - N.h);
-        M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
-        UseThickPen(13);
-        DrawLine(M.x, M.f, M0x, M0y);
-        Dots(185, 85, {{M.x, M.f}});
-        UseThinPen(0);
-        DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
-        Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
-        break;
-    }
-    case 13:
-        UseThickPen(6);
-        DrawLine(N.x, N.f, M0x, M0y);
-        Dots(185, 85, {{N.x, N.f}});
-        Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.14  Расстояние  от  точки  до  прямой");
+    OriginY = 250 * sy;
+    E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
+    E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
+    M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
+    Axis(410);
+    LineA(ThickPen(4));
+    MarksOfM(4);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}, {M.x, M.h, -38, -10, "M '"},
+                   {M.x, M.f, -15, -24, "M ''"}});
+    Text4_14Page1();
 }
+
+void Step1() {
+    const double sy = Sy();
+    SlopeAf = (E2.f - E1.f) / (E2.x - E1.x);
+    SlopeAh = (E2.h - E1.h) / (E2.x - E1.x);
+    HEndY = OriginY + 10 * sy;
+    HEndX = M.x - (HEndY - M.h) * SlopeAh;
+    AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
+    Select(ThickPen(4));
+    DrawLine(M.x, M.h, HEndX, HEndY);
+    DrawLine(M.x, M.f, HEndX, M.f);
+    MarksOfM(14);
+    Labels(22, 3, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
+}
+
+void Step2() {
+    const double sy = Sy();
+    FEndY = OriginY - 40 * sy;
+    FEndX = M.x - (FEndY - M.f) * SlopeAf;
+    Select(ThickPen(4));
+    DrawLine(M.x, M.f, FEndX, FEndY);
+    DrawLine(M.x, M.h, FEndX, M.h);
+    MarksOfM(14);
+    Labels(19, 3, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
+}
+
+void Step3() {
+    QuadPts[0] = {Trunc(M.x), Trunc(M.f)};
+    QuadPts[1] = {Trunc(HEndX), Trunc(M.f)};
+    QuadPts[2] = {Trunc(FEndX), Trunc(FEndY)};
+    QuadPts[4] = {Trunc(M.x), Trunc(M.h)};
+    QuadPts[5] = {Trunc(HEndX), Trunc(HEndY)};
+    QuadPts[6] = {Trunc(FEndX), Trunc(M.h)};
+    Select(ThinPen(4));
+    Select(PaleGreenBrush);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(4, 3);
+    LevelLines();
+    LineA(ThickPen(4));
+    MarksOfM(4);
+}
+
+void Step4() {
+    const double sy = Sy();
+    Select(ThickPen(9));
+    DrawLine(E2.x, E2.h, AxisX, OriginY);
+    LineTo(ScreenDC, Trunc(AxisX), Trunc(OriginY - 20 * sy));
+}
+
+void Step5() {
+    const double kH = (M.h - HEndY) / (FEndX - HEndX);
+    const double kF = (FEndY - M.f) / (FEndX - HEndX);
+    IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
+    One = {LineIsectX, M.f, LineIsectY};
+    IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
+    Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
+    Dots(ThinPen(9), ColorBrush(9), {{One.x, One.h}, {Two.x, Two.h}});
+    Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
+}
+
+void Step6() {
+    const double sy = Sy();
+    Link(One.x, One.h, One.f);
+    Link(Two.x, Two.h, Two.f + 25 * sy);
+    Dots(ThinPen(9), ColorBrush(9), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
+    Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
+}
+
+void Step7() {
+    Slope12f = (Two.f - One.f) / (Two.x - One.x);
+    Slope12h = (Two.h - One.h) / (Two.x - One.x);
+    IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
+    N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
+    Select(ThickPen(9));
+    DrawLine(Two.x, Two.f, One.x, One.f);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}});
+    Labels(21, 3, {{N.x, N.f, 12, -8, "N ''"}});
+}
+
+void Step8() {
+    Link(N.x, N.f, N.h);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
+    Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
+}
+
+void Step9() {
+    Select(ThickPen(15));
+    DrawLine(N.x, N.f, M.x, M.f);
+    DrawLine(N.x, N.h, M.x, M.h);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
+    MarksOfM(14);
+}
+
+void Step10() {
+    const double sx = Sx();
+    WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
+    Axis(400);
+    LineA(ThickPen(15));
+    DrawLine(N.x, N.f, M.x, M.f);
+    DrawLine(N.x, N.h, M.x, M.h);
+    MarksOfM(14);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
+    Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
+                   {N.x, N.f, -10, 10, "N ''"}});
+}
+
+void Step11() {
+    const double sx = Sx();
+    const double sy = Sy();
+    const double x = E2.x + 20 * sx;
+    Select(EmeraldPen);
+    DrawLine(N.x, N.h, x, N.h);
+    DrawLine(M.x, M.h, x, M.h);
+    Select(ThickPen(13));
+    DrawLine(x, M.h, x, N.h);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
+    Labels(22, 3, {{E2.x, M.h, 3, -55, "y"}});
+}
+
+void Step12() {
+    const double sx = Sx();
+    const double sy = Sy();
+    const double kMN = (N.f - M.f) / (N.x - M.x);
+    SlopeVector(-1 / kMN, M.h - N.h);
+    M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(M.x, M.f, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
+    Labels(22, 3, {{M0x, M.f, 33, -20, "y"}});
+}
+
+void Step13() {
+    Select(ThickPen(6));
+    DrawLine(N.x, N.f, M0x, M0y);
+    Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}});
+    Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13};
+
+}  // namespace
+
+void Illustration4_14() { RunStep(Steps); }

@@ -19,20 +19,20 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Base() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
-    UseThickPen(4);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     DrawQuadPts(0, 3);
     DrawQuadPts(4, 3);
 }
 
 void VertexDots() {
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(185, 0, {{v->x, v->h}, {v->x, v->f}});
+        Dots(ThinPen(4), NoBrush, {{v->x, v->h}, {v->x, v->f}});
     }
 }
 
@@ -45,11 +45,11 @@ void VertexLabels() {
 void ClearDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 void MidpointDots() {
-    Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
+    Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
 // The right-angle corner at the foot (x, y): su, sw the sides along the
@@ -59,7 +59,7 @@ void Corner(double x, double y, double k, int su, int sw) {
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(k, Sy(13));
     RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
@@ -114,182 +114,202 @@ void Text4_15Page1() {
 
 void Text4_15Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
     PrintPage(Page2);
 }
 
-void Illustration4_15() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.15  Центр  тяжести");
-        OriginY = 280 * sy;
-        A = {60 * sx, 145 * sy, 330 * sy};
-        B = {190 * sx, 35 * sy, 540 * sy};
-        C = {345 * sx, 230 * sy, 355 * sy};
-        {
-            const ViewPoint* v[] = {&A, &B, &C};
-            for (int k = 0; k < 3; ++k) {
-                QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-                QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            }
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.15  Центр  тяжести");
+    OriginY = 280 * sy;
+    A = {60 * sx, 145 * sy, 330 * sy};
+    B = {190 * sx, 35 * sy, 540 * sy};
+    C = {345 * sx, 230 * sy, 355 * sy};
+    {
+        const ViewPoint* v[] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k) {
+            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
-        Base();
-        VertexDots();
-        VertexLabels();
-        Text4_15Page1();
-        break;
-    case 1: {
-        P1 = Mid(A, B);
-        P2 = Mid(B, C);
-        Dots(185, 0, {{P1.x, P1.f}, {P2.x, P2.f}});
-        UseThinPen(0);
-        const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
-        for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
-        const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
-        for (const ViewPoint& t : twice) {
-            Tick({t.x, t.f}, -10, 0, 6, -6);
-            Tick({t.x, t.f}, -5, 6, 11, 0);
-        }
-        Labels(16, 0, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
-        Text4_15Page2();
-        break;
     }
-    case 2:
-        Link(P1.x, P1.f, P1.h);
-        Link(P2.x, P2.f, P2.h);
-        SelectSlot(25);
-        MidpointDots();
-        Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
-        break;
-    case 3:
-        UseThickPen(13);
-        DrawLine(C.x, C.f, P1.x, P1.f);
-        DrawLine(C.x, C.h, P1.x, P1.h);
-        DrawLine(A.x, A.f, P2.x, P2.f);
-        DrawLine(A.x, A.h, P2.x, P2.h);
-        SelectSlot(25);
-        MidpointDots();
-        VertexDots();
-        break;
-    case 4:
-        IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
-        N.x = LineIsectX;
-        N.f = LineIsectY;
-        IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
-        N.h = LineIsectY;
-        Link(N.x, N.f, N.h);
-        SelectSlot(25);
-        Dots(185, 0, {{N.x, N.h}, {N.x, N.f}});
-        Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
-        break;
-    case 5:
-        ClearDrawing();
-        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
-        VertexDots();
-        VertexLabels();
-        Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
-        break;
-    case 6:
-        SlopeABf = (A.f - B.f) / (A.x - B.x);
-        SlopeABh = (A.h - B.h) / (A.x - B.x);
-        SlopeBCf = (B.f - C.f) / (B.x - C.x);
-        SlopeBCh = (B.h - C.h) / (B.x - C.x);
-        P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
-        P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
-        HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
-        UseThickPen(3);
-        DrawLine(HX1, N.f, HX2, N.f);
-        Dots(185, 0, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
-        Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
-        break;
-    case 7:
-        P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
-        P3.h = B.h + (P3.x - B.x) * SlopeBCh;
-        SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
-        Link(P3a.x, P3a.f, P3a.h);
-        Link(P3.x, P3.f, P3.h);
-        UseThickPen(3);
-        DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
-        Dots(185, 0, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
-        Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
-        Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
-        break;
-    case 8:
-        IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
-        NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
-        Corner(N.x, N.h, SlopeH, 1, -1);
-        UseThickPen(4);
-        DrawLine(NhX1, NhY1, NhX2, NhY2);
-        Dots(185, 0, {{N.x, N.h}});
-        Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
-        break;
-    case 9:
-        P4a.x = B.x + (N.h - B.h) / SlopeABh, P4a.h = N.h;
-        P4.x = B.x + (N.h - B.h) / SlopeBCh, P4.h = N.h;
-        P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
-        P4.f = B.f + (P4.x - B.x) * SlopeBCf;
-        FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
-        UseThickPen(6);
-        DrawLine(FX1, N.h, FX2, N.h);
-        Dots(185, 0, {{P4.x, P4.h}, {N.x, N.h}});
-        Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
-        Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
-        break;
-    case 10:
-        SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
-        Link(P4.x, P4.h, P4.f);
-        UseThickPen(6);
-        DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
-        Dots(185, 0, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
-        Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
-        Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
-        break;
-    case 11:
-        IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
-        NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
-        Corner(N.x, N.f, SlopeF, -1, 1);
-        UseThickPen(4);
-        DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dots(185, 0, {{N.x, N.f}});
-        Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
-        break;
-    case 12:
-        ClearDrawing();
-        UseThickPen(4);
-        DrawLine(NhX1, NhY1, NhX2, NhY2);
-        DrawLine(NfX1, NfY1, NfX2, NfY2);
-        Dots(185, 0, {{N.x, N.f}, {N.x, N.h}});
-        VertexDots();
-        VertexLabels();
-        Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
-        Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
-        break;
-    case 13:
-        IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-        UseThickPen(14);
-        DrawLine(NfX1, NfY1, NfX2, NfY2);
-        UseThickPen(4);
-        DrawLine(NfX1, NfY1, N.x, N.f);
-        DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
-        SelectSlot(220);
-        DrawLine(LineIsectX, LineIsectY, N.x, N.f);
-        Dots(185, 0, {{N.x, N.f}});
-        break;
-    case 14:
-        IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
-        UseThickPen(14);
-        DrawLine(NhX1, NhY1, NhX2, NhY2);
-        UseThickPen(4);
-        DrawLine(NhX2, NhY2, N.x, N.h);
-        DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
-        SelectSlot(220);
-        DrawLine(LineIsectX, LineIsectY, N.x, N.h);
-        Dots(185, 0, {{N.x, N.h}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+    Base();
+    VertexDots();
+    VertexLabels();
+    Text4_15Page1();
 }
+
+void Step1() {
+    P1 = Mid(A, B);
+    P2 = Mid(B, C);
+    Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
+    Select(ThinPen(0));
+    const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
+    for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
+    const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
+    for (const ViewPoint& t : twice) {
+        Tick({t.x, t.f}, -10, 0, 6, -6);
+        Tick({t.x, t.f}, -5, 6, 11, 0);
+    }
+    Labels(16, 0, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
+    Text4_15Page2();
+}
+
+void Step2() {
+    Link(P1.x, P1.f, P1.h);
+    Link(P2.x, P2.f, P2.h);
+    Select(BoxFrontBrush);
+    MidpointDots();
+    Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
+}
+
+void Step3() {
+    Select(ThickPen(13));
+    DrawLine(C.x, C.f, P1.x, P1.f);
+    DrawLine(C.x, C.h, P1.x, P1.h);
+    DrawLine(A.x, A.f, P2.x, P2.f);
+    DrawLine(A.x, A.h, P2.x, P2.h);
+    Select(BoxFrontBrush);
+    MidpointDots();
+    VertexDots();
+}
+
+void Step4() {
+    IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
+    N.x = LineIsectX;
+    N.f = LineIsectY;
+    IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
+    N.h = LineIsectY;
+    Link(N.x, N.f, N.h);
+    Select(BoxFrontBrush);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
+    Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
+}
+
+void Step5() {
+    ClearDrawing();
+    Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    VertexDots();
+    VertexLabels();
+    Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
+}
+
+void Step6() {
+    const double sx = Sx();
+    SlopeABf = (A.f - B.f) / (A.x - B.x);
+    SlopeABh = (A.h - B.h) / (A.x - B.x);
+    SlopeBCf = (B.f - C.f) / (B.x - C.x);
+    SlopeBCh = (B.h - C.h) / (B.x - C.x);
+    P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
+    P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
+    HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
+    Select(ThickPen(3));
+    DrawLine(HX1, N.f, HX2, N.f);
+    Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
+    Labels(22, 3, {{HX2, N.f, -10, -22, "h''"}});
+}
+
+void Step7() {
+    P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
+    P3.h = B.h + (P3.x - B.x) * SlopeBCh;
+    SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
+    Link(P3a.x, P3a.f, P3a.h);
+    Link(P3.x, P3.f, P3.h);
+    Select(ThickPen(3));
+    DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
+    Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
+    Labels(16, 0, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
+    Labels(22, 3, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
+}
+
+void Step8() {
+    const double sy = Sy();
+    IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
+    NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
+    Corner(N.x, N.h, SlopeH, 1, -1);
+    Select(ThickPen(4));
+    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
+    Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}});
+}
+
+void Step9() {
+    const double sx = Sx();
+    P4a.x = B.x + (N.h - B.h) / SlopeABh, P4a.h = N.h;
+    P4.x = B.x + (N.h - B.h) / SlopeBCh, P4.h = N.h;
+    P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
+    P4.f = B.f + (P4.x - B.x) * SlopeBCf;
+    FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
+    Select(ThickPen(6));
+    DrawLine(FX1, N.h, FX2, N.h);
+    Dots(ThinPen(4), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
+    Labels(16, 0, {{P4.x, P4.h, 1, 5, "4'"}});
+    Labels(21, 3, {{FX2, N.h, -12, 4, "f '"}});
+}
+
+void Step10() {
+    SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
+    Link(P4.x, P4.h, P4.f);
+    Select(ThickPen(6));
+    DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
+    Dots(ThinPen(4), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
+    Labels(16, 0, {{P4.x, P4.f, 3, -20, "4''"}});
+    Labels(21, 3, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
+}
+
+void Step11() {
+    const double sy = Sy();
+    IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
+    NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
+    Corner(N.x, N.f, SlopeF, -1, 1);
+    Select(ThickPen(4));
+    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
+    Labels(22, 3, {{NfX2, NfY2, 0, 10, "n''"}});
+}
+
+void Step12() {
+    ClearDrawing();
+    Select(ThickPen(4));
+    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    VertexDots();
+    VertexLabels();
+    Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
+    Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
+}
+
+void Step13() {
+    IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    Select(ThickPen(14));
+    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    Select(ThickPen(4));
+    DrawLine(NfX1, NfY1, N.x, N.f);
+    DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
+    Select(DashedPen(12));
+    DrawLine(LineIsectX, LineIsectY, N.x, N.f);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
+}
+
+void Step14() {
+    IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
+    Select(ThickPen(14));
+    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    Select(ThickPen(4));
+    DrawLine(NhX2, NhY2, N.x, N.h);
+    DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
+    Select(DashedPen(12));
+    DrawLine(LineIsectX, LineIsectY, N.x, N.h);
+    Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration4_15() { RunStep(Steps); }

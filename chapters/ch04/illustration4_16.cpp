@@ -18,7 +18,7 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 // The right-angle corner at a foot on a base line of slope k, on the side of
 // larger x along both lines.
@@ -86,115 +86,124 @@ void Text4_16Page1() { PrintPage(Page1); }
 
 void Text4_16Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
 
 void Text4_16Page3() { PrintPage(Page3); }
 
-void Illustration4_16() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.16  Тест  на  перпендикулярность");
-        OriginY = 270 * sy;
-        OriginX = 400 * sx;
-        P1 = {60 * sx, 235 * sy, 505 * sy};
-        P2 = {380 * sx, 30 * sy, 335 * sy};
-        Q1 = {80 * sx, 40 * sy, 346 * sy};
-        Q2 = {255 * sx, 247 * sy, 0};
-        SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
-        SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
-        SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-        IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
-        K = {LineIsectX, LineIsectY, P1.h + (LineIsectX - P1.x) * SlopeAh};
-        SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
-        Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
-        UseThinPen(0);
-        DrawLine(0, OriginY, OriginX, OriginY);
-        Link(K.x, K.f, K.h);
-        UseThickPen(4);
-        DrawLine(P1.x, P1.f, P2.x, P2.f);
-        DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
-        DrawLine(P1.x, P1.h, P2.x, P2.h);
-        DrawLine(Q1.x, Q1.h, Q2.x, Q2.h);
-        UseThinPen(4);
-        UseBrush(14);
-        DrawCircle(K.x + sx, K.f, 3 * sx);
-        DrawCircle(K.x + sx, K.h + sy, 3 * sx);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 3, {{P1.x, P1.f, 20, -10, "a''"}, {P1.x, P1.h, 20, -10, "a'"}, {Q1.x, Q1.f, 27, 0, "b''"},
-                       {Q1.x, Q1.h, 30, 0, "b'"}});
-        Text4_16Page1();
-        break;
-    case 1:
-        A.x = 355 * sx;
-        A.f = P1.f + (A.x - P1.x) * SlopeAf;
-        A.h = P1.h + (A.x - P1.x) * SlopeAh;
-        UseThinPen(10);
-        DrawLine(A.x, A.f, A.x, A.h);
-        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
-        Labels(21, 3, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
-        Text4_16Page2();
-        break;
-    case 2: {
-        SlopeVector(-1 / SlopeBf, 223 * sy);
-        FEndX = A.x - LineIsectX, FEndY = A.f - LineIsectY;
-        IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-        Corner(LineIsectX, LineIsectY, SlopeBf);
-        UseThickPen(9);
-        DrawLine(A.x, A.f, FEndX, FEndY);
-        DrawLine(A.x, A.h, FEndX, A.h);
-        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
-        const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
-        Labels(21, 3, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
-        break;
-    }
-    case 3: {
-        SlopeVector(-1 / SlopeBh, 236 * sy);
-        One = {A.x - LineIsectX, A.f, A.h - LineIsectY};
-        IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-        Corner(LineIsectX, LineIsectY, SlopeBh);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, One.x, One.h);
-        DrawLine(A.x, A.f, One.x, One.f);
-        Dots(190, 85, {{A.x, A.f}, {A.x, A.h}});
-        const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
-        Labels(21, 3, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
-        break;
-    }
-    case 4: {
-        S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
-        const double k1S = (S.f - One.f) / (S.x - One.x);
-        IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
-        Two = {LineIsectX, LineIsectY, A.h};
-        Link(One.x, One.h, One.f);
-        Link(Two.x, Two.f, Two.h);
-        UseThickPen(9);
-        DrawLine(One.x, One.h, Two.x, Two.h);
-        DrawLine(One.x, One.f, Two.x, Two.f);
-        Dots(190, 85, {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
-        Labels(16, 0, {{Two.x, Two.f, 6, 0, "2''"}, {One.x, One.f, -8, -21, "1''"}, {Two.x, Two.h, 5, -19, "2'"},
-                       {One.x, One.h, -8, 5, "1'"}});
-        break;
-    }
-    case 5: {
-        const double k12 = (Two.h - One.h) / (Two.x - One.x);
-        IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
-        S.h = LineIsectY;
-        const double shx = LineIsectX;
-        Dots(190, 85, {{S.x, S.f}, {shx, S.h + sy}});
-        Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
-        Text4_16Page3();
-        break;
-    }
-    case 6:
-        Link(S.x, S.f, S.h + 10 * sy);
-        Dots(190, 85, {{S.x, S.f}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.16  Тест  на  перпендикулярность");
+    OriginY = 270 * sy;
+    OriginX = 400 * sx;
+    P1 = {60 * sx, 235 * sy, 505 * sy};
+    P2 = {380 * sx, 30 * sy, 335 * sy};
+    Q1 = {80 * sx, 40 * sy, 346 * sy};
+    Q2 = {255 * sx, 247 * sy, 0};
+    SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
+    SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
+    SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
+    IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
+    K = {LineIsectX, LineIsectY, P1.h + (LineIsectX - P1.x) * SlopeAh};
+    SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
+    Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, OriginX, OriginY);
+    Link(K.x, K.f, K.h);
+    Select(ThickPen(4));
+    DrawLine(P1.x, P1.f, P2.x, P2.f);
+    DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
+    DrawLine(P1.x, P1.h, P2.x, P2.h);
+    DrawLine(Q1.x, Q1.h, Q2.x, Q2.h);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    DrawCircle(K.x + sx, K.f, 3 * sx);
+    DrawCircle(K.x + sx, K.h + sy, 3 * sx);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{P1.x, P1.f, 20, -10, "a''"}, {P1.x, P1.h, 20, -10, "a'"}, {Q1.x, Q1.f, 27, 0, "b''"},
+                   {Q1.x, Q1.h, 30, 0, "b'"}});
+    Text4_16Page1();
 }
+
+void Step1() {
+    const double sx = Sx();
+    A.x = 355 * sx;
+    A.f = P1.f + (A.x - P1.x) * SlopeAf;
+    A.h = P1.h + (A.x - P1.x) * SlopeAh;
+    Select(ThinPen(10));
+    DrawLine(A.x, A.f, A.x, A.h);
+    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    Labels(21, 3, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
+    Text4_16Page2();
+}
+
+void Step2() {
+    const double sy = Sy();
+    SlopeVector(-1 / SlopeBf, 223 * sy);
+    FEndX = A.x - LineIsectX, FEndY = A.f - LineIsectY;
+    IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
+    Corner(LineIsectX, LineIsectY, SlopeBf);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.f, FEndX, FEndY);
+    DrawLine(A.x, A.h, FEndX, A.h);
+    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
+    Labels(21, 3, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
+}
+
+void Step3() {
+    const double sy = Sy();
+    SlopeVector(-1 / SlopeBh, 236 * sy);
+    One = {A.x - LineIsectX, A.f, A.h - LineIsectY};
+    IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
+    Corner(LineIsectX, LineIsectY, SlopeBh);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, One.x, One.h);
+    DrawLine(A.x, A.f, One.x, One.f);
+    Dots(ThinPen(9), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
+    Labels(21, 3, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
+}
+
+void Step4() {
+    S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
+    const double k1S = (S.f - One.f) / (S.x - One.x);
+    IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
+    Two = {LineIsectX, LineIsectY, A.h};
+    Link(One.x, One.h, One.f);
+    Link(Two.x, Two.f, Two.h);
+    Select(ThickPen(9));
+    DrawLine(One.x, One.h, Two.x, Two.h);
+    DrawLine(One.x, One.f, Two.x, Two.f);
+    Dots(ThinPen(9), ColorBrush(14), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
+    Labels(16, 0, {{Two.x, Two.f, 6, 0, "2''"}, {One.x, One.f, -8, -21, "1''"}, {Two.x, Two.h, 5, -19, "2'"},
+                   {One.x, One.h, -8, 5, "1'"}});
+}
+
+void Step5() {
+    const double sy = Sy();
+    const double k12 = (Two.h - One.h) / (Two.x - One.x);
+    IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
+    S.h = LineIsectY;
+    const double shx = LineIsectX;
+    Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}, {shx, S.h + sy}});
+    Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
+    Text4_16Page3();
+}
+
+void Step6() {
+    const double sy = Sy();
+    Link(S.x, S.f, S.h + 10 * sy);
+    Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration4_16() { RunStep(Steps); }

@@ -17,7 +17,7 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-void Link(double x, double y1, double y2) { Line(131, x, y1, x, y2); }
+void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Corner(double x, double y, double k, double dotDown) {
     SlopeVector(-1 / k, Sy(13));
@@ -27,9 +27,9 @@ void Corner(double x, double y, double k, double dotDown) {
 }
 
 void GivenLines() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, OriginX, OriginY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     DrawLine(H1.x, H1.f, H2.x, H2.f);
@@ -124,7 +124,7 @@ void Text4_17Page1() { PrintPage(Page1); }
 
 void Text4_17Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
     PrintPage(Page2);
 }
@@ -133,115 +133,134 @@ void Text4_17Page3() { PrintPage(Page3); }
 
 void Text4_17Page4() { PrintPage(Page4); }
 
-void Illustration4_17() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.17  Перпенндикуляр  к паре  прямых");
-        OriginY = 290 * sy;
-        OriginX = 430 * sx;
-        A = {234 * sx, 136 * sy, 518 * sy};
-        M1 = {28 * sx, 182 * sy, 494 * sy};
-        M2 = {190 * sx, 50 * sy, 314 * sy};
-        H1 = {310 * sx, 152 * sy, 398 * sy};
-        H2 = {418 * sx, 152 * sy, 362 * sy};
-        GivenLines();
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
-        GivenLabels();
-        Text4_17Page1();
-        break;
-    case 1:
-        SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
-        SlopeVector(-1 / SlopeH, 150 * sy);
-        EaX = A.x - LineIsectX, EaY = A.h - LineIsectY;
-        UseThickPen(9);
-        DrawLine(A.x, A.h, EaX, EaY);
-        Dots(185, 85, {{A.x, A.h}});
-        Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
-        Text4_17Page2();
-        break;
-    case 2:
-        SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
-        SlopeVector(-1 / SlopeMh, 250 * sy);
-        H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
-        IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
-        Corner(LineIsectX, LineIsectY, SlopeMh, 0);
-        UseThickPen(6);
-        DrawLine(A.x, A.h, H1EndX, H1EndY);
-        DrawLine(A.x, A.f, H1EndX, A.f);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
-        Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
-        Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
-        Text4_17Page3();
-        break;
-    case 3:
-        SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
-        SlopeVector(-1 / SlopeMf, 160 * sy);
-        One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
-        IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
-        Corner(LineIsectX, LineIsectY, SlopeMf, 1);
-        UseThickPen(6);
-        DrawLine(A.x, A.f, One.x, One.f);
-        DrawLine(A.x, A.h, One.x, One.h);
-        Dots(185, 85, {{A.x, A.h}, {A.x, A.f}});
-        Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
-        Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
-        break;
-    case 4: {
-        B.h = OriginY + 144 * sy;
-        B.x = A.x - (B.h - A.h) * SlopeH;
-        const double k1B = (B.h - One.h) / (B.x - One.x);
-        IntersectLines(B.x, B.h, k1B, A.x, A.h, -1 / SlopeMh);
-        Two = {LineIsectX, A.f, LineIsectY};
-        const double k12 = (Two.f - One.f) / (Two.x - One.x);
-        SlopeVector(k12, 260 * sy);
-        E12x = One.x + LineIsectX, E12y = One.f + LineIsectY;
-        UseThickPen(6);
-        DrawLine(One.x, One.h, B.x, B.h);
-        Dots(187, 85, {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
-        Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
-        Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
-        Text4_17Page4();
-        break;
-    }
-    case 5:
-        Link(One.x, One.h, One.f);
-        Link(Two.x, Two.h, Two.f);
-        Dots(187, 85, {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
-        Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
-        break;
-    case 6:
-        UseThickPen(6);
-        DrawLine(One.x, One.f, E12x, E12y);
-        Dots(187, 85, {{One.x, One.f}});
-        break;
-    case 7:
-        B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
-        Link(B.x, B.h, B.f);
-        Dots(185, 85, {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
-        Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
-        break;
-    case 8: {
-        const double ka = (B.f - A.f) / (B.x - A.x);
-        EaFy = A.f + (EaX - A.x) * ka;
-        UseThickPen(9);
-        DrawLine(A.x, A.f, EaX, EaFy);
-        Dots(185, 85, {{B.x + sx, B.f + sy}, {A.x, A.f}});
-        Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
-        break;
-    }
-    case 9:
-        WhiteRectPx(0, 0, OriginX, ScreenHeight);
-        GivenLines();
-        UseThickPen(9);
-        DrawLine(A.x, A.f, EaX, EaFy);
-        DrawLine(A.x, A.h, EaX, EaY);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
-        GivenLabels();
-        Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.17  Перпенндикуляр  к паре  прямых");
+    OriginY = 290 * sy;
+    OriginX = 430 * sx;
+    A = {234 * sx, 136 * sy, 518 * sy};
+    M1 = {28 * sx, 182 * sy, 494 * sy};
+    M2 = {190 * sx, 50 * sy, 314 * sy};
+    H1 = {310 * sx, 152 * sy, 398 * sy};
+    H2 = {418 * sx, 152 * sy, 362 * sy};
+    GivenLines();
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    GivenLabels();
+    Text4_17Page1();
 }
+
+void Step1() {
+    const double sy = Sy();
+    SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
+    SlopeVector(-1 / SlopeH, 150 * sy);
+    EaX = A.x - LineIsectX, EaY = A.h - LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, EaX, EaY);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}});
+    Text4_17Page2();
+}
+
+void Step2() {
+    const double sy = Sy();
+    SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
+    SlopeVector(-1 / SlopeMh, 250 * sy);
+    H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
+    IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
+    Corner(LineIsectX, LineIsectY, SlopeMh, 0);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, H1EndX, H1EndY);
+    DrawLine(A.x, A.f, H1EndX, A.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Labels(21, 3, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
+    Labels(15, 0, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
+    Text4_17Page3();
+}
+
+void Step3() {
+    const double sy = Sy();
+    SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
+    SlopeVector(-1 / SlopeMf, 160 * sy);
+    One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
+    IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
+    Corner(LineIsectX, LineIsectY, SlopeMf, 1);
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, One.x, One.f);
+    DrawLine(A.x, A.h, One.x, One.h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
+    Labels(21, 3, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
+    Labels(15, 0, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
+}
+
+void Step4() {
+    const double sx = Sx();
+    const double sy = Sy();
+    B.h = OriginY + 144 * sy;
+    B.x = A.x - (B.h - A.h) * SlopeH;
+    const double k1B = (B.h - One.h) / (B.x - One.x);
+    IntersectLines(B.x, B.h, k1B, A.x, A.h, -1 / SlopeMh);
+    Two = {LineIsectX, A.f, LineIsectY};
+    const double k12 = (Two.f - One.f) / (Two.x - One.x);
+    SlopeVector(k12, 260 * sy);
+    E12x = One.x + LineIsectX, E12y = One.f + LineIsectY;
+    Select(ThickPen(6));
+    DrawLine(One.x, One.h, B.x, B.h);
+    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
+    Labels(21, 3, {{B.x, B.h, 10, -20, "B'"}});
+    Labels(16, 0, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
+    Text4_17Page4();
+}
+
+void Step5() {
+    const double sx = Sx();
+    Link(One.x, One.h, One.f);
+    Link(Two.x, Two.h, Two.f);
+    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
+    Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
+}
+
+void Step6() {
+    Select(ThickPen(6));
+    DrawLine(One.x, One.f, E12x, E12y);
+    Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}});
+}
+
+void Step7() {
+    const double sx = Sx();
+    const double sy = Sy();
+    B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
+    Link(B.x, B.h, B.f);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
+    Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
+}
+
+void Step8() {
+    const double sx = Sx();
+    const double sy = Sy();
+    const double ka = (B.f - A.f) / (B.x - A.x);
+    EaFy = A.f + (EaX - A.x) * ka;
+    Select(ThickPen(9));
+    DrawLine(A.x, A.f, EaX, EaFy);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {A.x, A.f}});
+    Labels(21, 3, {{A.x, A.f, -5, 27, "a''"}});
+}
+
+void Step9() {
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    GivenLines();
+    Select(ThickPen(9));
+    DrawLine(A.x, A.f, EaX, EaFy);
+    DrawLine(A.x, A.h, EaX, EaY);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    GivenLabels();
+    Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration4_17() { RunStep(Steps); }

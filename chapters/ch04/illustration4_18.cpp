@@ -76,80 +76,84 @@ void Text4_18Page1() {
 void Text4_18Page2() {
     if (!PrintPage(Page2)) return;
     PageDegree(698, 186);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(624 * ScaleX), DevY(289), Trunc(10 * ScaleY));
     PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0);
 }
 
-void Illustration4_18() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
-        OriginY = 295 * ScaleY;
-        tx[A] = 90 * ScaleX;
-        tz[A] = OriginY - 30 * ScaleY;
-        ty[A] = OriginY + 40 * ScaleY;
-        tx[B] = tx[A] + 240 * ScaleX;
-        tz[B] = tz[A] - 50 * ScaleY;
-        Line(Thin0, 0, OriginY, 380 * ScaleX, OriginY);
-        front.Line(Thick4, A, B);
-        Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-        plan.Dots(Thin4, WhiteBrush, {A});
-        front.Dots(Thin4, WhiteBrush, {A, B});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
-                  {tx[B], tz[B], 10, -10, "B''"}});
-        Text4_18Page1();
-        break;
-    case 1: {
-        Slope1 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        const double t40 = std::tan(Pi * 40 / 180);
-        Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
-        IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
-        Line(Thick9, tx[A], tz[A], IsectBX, IsectBY);
-        front.Dots(Thin4, WhiteBrush, {A});
-        SelectSlot(Thin0);
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
-        DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
-        front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
-        Text4_18Page2();
-        break;
-    }
-    case 2:
-        IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
-        tx[B0] = LineIsectX;
-        tz[B0] = LineIsectY;
-        front.Line(Thick13, B, B0);
-        front.Dots(Thin4, WhiteBrush, {B});
-        RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
-        break;
-    case 3: {
-        front.Dots(Thin9, WhiteBrush, {B0});
-        const double mx = Mid(tx[B], tx[B0]);
-        const double my = Mid(tz[B], tz[B0]);
-        SelectSlot(Thin0);
-        DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-        Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
-        break;
-    }
-    case 4:
-        Length1 = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
-        ty[B] = ty[A] + Length1;
-        Line(Thick13, tx[B], ty[A], tx[B], ty[B]);
-        Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
-        Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
-        plan.Dots(Thin4, WhiteBrush, {B, A});
-        front.Dots(Thin4, WhiteBrush, {B});
-        SelectSlot(Thin0);
-        DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
-        Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + Length1 / 2, 28, -15, "y"}});
-        break;
-    case 5:
-        plan.Line(Thick4, A, B);
-        plan.Dots(Thin4, WhiteBrush, {B, A});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
+    OriginY = 295 * ScaleY;
+    tx[A] = 90 * ScaleX;
+    tz[A] = OriginY - 30 * ScaleY;
+    ty[A] = OriginY + 40 * ScaleY;
+    tx[B] = tx[A] + 240 * ScaleX;
+    tz[B] = tz[A] - 50 * ScaleY;
+    Line(ThinPen(0), 0, OriginY, 380 * ScaleX, OriginY);
+    front.Line(ThickPen(4), A, B);
+    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {A});
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
+              {tx[B], tz[B], 10, -10, "B''"}});
+    Text4_18Page1();
 }
+
+void Step1() {
+    Slope1 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    const double t40 = std::tan(Pi * 40 / 180);
+    Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
+    IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
+    Line(ThickPen(9), tx[A], tz[A], IsectBX, IsectBY);
+    front.Dots(ThinPen(4), ColorBrush(14), {A});
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
+    DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
+    front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
+    Text4_18Page2();
+}
+
+void Step2() {
+    IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
+    tx[B0] = LineIsectX;
+    tz[B0] = LineIsectY;
+    front.Line(ThickPen(13), B, B0);
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
+}
+
+void Step3() {
+    front.Dots(ThinPen(9), ColorBrush(14), {B0});
+    const double mx = Mid(tx[B], tx[B0]);
+    const double my = Mid(tz[B], tz[B0]);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
+    Labels(21, 0, 3, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
+}
+
+void Step4() {
+    Length1 = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
+    ty[B] = ty[A] + Length1;
+    Line(ThickPen(13), tx[B], ty[A], tx[B], ty[B]);
+    Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
+    Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B, A});
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
+    Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + Length1 / 2, 28, -15, "y"}});
+}
+
+void Step5() {
+    plan.Line(ThickPen(4), A, B);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B, A});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Illustration4_18() { RunStep(Steps); }

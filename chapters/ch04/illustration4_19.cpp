@@ -129,141 +129,151 @@ void Text4_19Page2() {
     if (PrintPage(Page2)) PageRule(445, 80);
 }
 
-void Illustration4_19() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.19  Достроить  проекцию  точки");
-        OriginY = 225 * ScaleY;
-        OriginX = 400 * ScaleX;
-        Length1 = 170 * ScaleY;
-        tx[H1] = 40 * ScaleX;
-        ty[H1] = OriginY + 195 * ScaleY;
-        tz[H1] = OriginY - 135 * ScaleY;
-        tx[H2] = 375 * ScaleX;
-        ty[H2] = OriginY + 40 * ScaleY;
-        tz[H2] = tz[H1];
-        tx[A] = 145 * ScaleX;
-        tz[A] = OriginY - 40 * ScaleY;
-        Line(Thin0, 0, OriginY, OriginX, OriginY);
-        front.Dots(Thin4, Brush4, {A});
-        Line(Thick9, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
-        Line(Thin9, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-        Line(Thin9, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
-        front.Line(Thick4, H1, H2);
-        plan.Line(Thick4, H1, H2);
-        SetTextColor(ScreenDC, 255);
-        Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-                  {tx[A], tz[A], 10, 0, "A''"}});
-        Text4_19Page1();
-        break;
-    case 1:
-        IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
-        tx[P] = IsectBX;
-        tz[P] = tz[H1];
-        front.Line(Thick9, A, P);
-        Line(Thin0, 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
-        WorkX1 = Mid(tx[A], tx[P]);
-        WorkY1 = Mid(tz[A], tz[P]);
-        DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
-        SelectSlot(Thin9);
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length1, -0.1, -1.0, 0);
-        front.Dots(Thin4, WhiteBrush, {P});
-        front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
-        Text4_19Page2();
-        break;
-    case 2:
-        tx[K] = tx[A];
-        tz[K] = tz[H1];
-        WorkY2 = Mid(tz[H1], tz[A]);
-        front.Line(Thick3, A, K);
-        front.Dots(Thin4, WhiteBrush, {K});
-        SelectSlot(Thin0);
-        DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
-        Labels(22, 0, 3, {{tx[A], WorkY2, 20, -15, "z"}});
-        front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
-        break;
-    case 3:
-        front.Line(Thick6, K, P);
-        front.Dots(Thin4, WhiteBrush, {K, P});
-        Labels(21, 0, 3, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
-        break;
-    case 4: {
-        Slope2 = SlopeOf(tx[H1], ty[H1], tx[H2], ty[H2]);
-        tx[S] = tx[H2] - 90 * ScaleX;
-        ty[S] = LineYAt(tx[H1], ty[H1], Slope2, tx[S]);
-        IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / Slope2);
-        tx[T] = IsectBX;
-        ty[T] = IsectBY;
-        // The mark's arms and dot are whole pixels at every window size.
-        RightAngle(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, 13 / ScaleY, 1, 0, 2 / ScaleY);
-        SelectSlot(Thin0);
-        DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
-        DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
-        WorkX3 = Mid(tx[S], tx[T]);
-        WorkY3 = Mid(ty[S], ty[T]);
-        DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
-        DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
-        plan.Line(Thick6, S, T);
-        break;
-    }
-    case 5:
-        IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
-        tx[E] = LineIsectX;
-        ty[E] = LineIsectY;
-        plan.Line(Thin9, T, E);
-        Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
-        break;
-    case 6:
-        ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
-        Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-        Dots(Thin4, Brush4, {{tx[A] + ScaleX, ty[A] + ScaleY}});
-        front.Dots(Thin4, Brush4, {A});
-        plan.Labels(21, 0, 3, {{A, 5, 0, "A'"}});
-        break;
-    case 7:
-        IntersectLines(tx[H1], ty[H1], Slope2, tx[A], ty[A], -1 / Slope2);
-        tx[B] = LineIsectX;
-        ty[B] = LineIsectY;
-        tz[B] = tz[H1];
-        plan.Line(Thick6, A, B);
-        Dots(Thin4, Brush4, {{tx[A] + ScaleX, ty[A] + ScaleY}});
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, ty[B] + ScaleY}});
-        plan.Labels(21, 0, 3, {{B, -20, -15, "B'"}});
-        break;
-    case 8:
-        Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
-        plan.Dots(Thin4, WhiteBrush, {B});
-        front.Dots(Thin4, WhiteBrush, {B});
-        front.Labels(21, 0, 3, {{B, -20, -20, "B''"}});
-        break;
-    case 9:
-        front.Line(Thick6, A, B);
-        front.Dots(Thin4, WhiteBrush, {B});
-        front.Dots(Thin4, Brush4, {A});
-        break;
-    case 10:
-        WhiteRectPx(0, 0, OriginX, ScreenHeight);
-        Line(Thin0, 0, OriginY, OriginX, OriginY);
-        Line(Thick4, 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
-        plan.Line(A, B);
-        front.Line(A, B);
-        front.Line(H1, H2);
-        plan.Line(H1, H2);
-        front.Dots(Thin4, Brush4, {A});
-        plan.Dots(Thin4, Brush4, {A});
-        Line(Thin4, 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-        Line(Thin4, 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, ty[B] + ScaleY}});
-        front.Dots(Thin4, WhiteBrush, {B});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-                  {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
-                  {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.19  Достроить  проекцию  точки");
+    OriginY = 225 * ScaleY;
+    OriginX = 400 * ScaleX;
+    Length1 = 170 * ScaleY;
+    tx[H1] = 40 * ScaleX;
+    ty[H1] = OriginY + 195 * ScaleY;
+    tz[H1] = OriginY - 135 * ScaleY;
+    tx[H2] = 375 * ScaleX;
+    ty[H2] = OriginY + 40 * ScaleY;
+    tz[H2] = tz[H1];
+    tx[A] = 145 * ScaleX;
+    tz[A] = OriginY - 40 * ScaleY;
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    Line(ThickPen(9), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+    Line(ThinPen(9), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+    Line(ThinPen(9), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+    front.Line(ThickPen(4), H1, H2);
+    plan.Line(ThickPen(4), H1, H2);
+    SetTextColor(ScreenDC, 255);
+    Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
+              {tx[A], tz[A], 10, 0, "A''"}});
+    Text4_19Page1();
 }
+
+void Step1() {
+    IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
+    tx[P] = IsectBX;
+    tz[P] = tz[H1];
+    front.Line(ThickPen(9), A, P);
+    Line(ThinPen(0), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
+    WorkX1 = Mid(tx[A], tx[P]);
+    WorkY1 = Mid(tz[A], tz[P]);
+    DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length1, -0.1, -1.0, 0);
+    front.Dots(ThinPen(4), ColorBrush(14), {P});
+    front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
+    Text4_19Page2();
+}
+
+void Step2() {
+    tx[K] = tx[A];
+    tz[K] = tz[H1];
+    WorkY2 = Mid(tz[H1], tz[A]);
+    front.Line(ThickPen(3), A, K);
+    front.Dots(ThinPen(4), ColorBrush(14), {K});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
+    Labels(22, 0, 3, {{tx[A], WorkY2, 20, -15, "z"}});
+    front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
+}
+
+void Step3() {
+    front.Line(ThickPen(6), K, P);
+    front.Dots(ThinPen(4), ColorBrush(14), {K, P});
+    Labels(21, 0, 3, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
+}
+
+void Step4() {
+    Slope2 = SlopeOf(tx[H1], ty[H1], tx[H2], ty[H2]);
+    tx[S] = tx[H2] - 90 * ScaleX;
+    ty[S] = LineYAt(tx[H1], ty[H1], Slope2, tx[S]);
+    IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / Slope2);
+    tx[T] = IsectBX;
+    ty[T] = IsectBY;
+    // The mark's arms and dot are whole pixels at every window size.
+    RightAngle(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, 13 / ScaleY, 1, 0, 2 / ScaleY);
+    Select(ThinPen(0));
+    DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
+    DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
+    WorkX3 = Mid(tx[S], tx[T]);
+    WorkY3 = Mid(ty[S], ty[T]);
+    DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
+    DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
+    plan.Line(ThickPen(6), S, T);
+}
+
+void Step5() {
+    IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
+    tx[E] = LineIsectX;
+    ty[E] = LineIsectY;
+    plan.Line(ThinPen(9), T, E);
+    Labels(21, 0, 3, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
+}
+
+void Step6() {
+    ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
+    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    plan.Labels(21, 0, 3, {{A, 5, 0, "A'"}});
+}
+
+void Step7() {
+    IntersectLines(tx[H1], ty[H1], Slope2, tx[A], ty[A], -1 / Slope2);
+    tx[B] = LineIsectX;
+    ty[B] = LineIsectY;
+    tz[B] = tz[H1];
+    plan.Line(ThickPen(6), A, B);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    plan.Labels(21, 0, 3, {{B, -20, -15, "B'"}});
+}
+
+void Step8() {
+    Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Labels(21, 0, 3, {{B, -20, -20, "B''"}});
+}
+
+void Step9() {
+    front.Line(ThickPen(6), A, B);
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+}
+
+void Step10() {
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Line(ThickPen(4), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+    plan.Line(A, B);
+    front.Line(A, B);
+    front.Line(H1, H2);
+    plan.Line(H1, H2);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    plan.Dots(ThinPen(4), ColorBrush(4), {A});
+    Line(ThinPen(4), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
+    Line(ThinPen(4), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
+              {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
+              {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration4_19() { RunStep(Steps); }

@@ -25,7 +25,7 @@ void PlaneCorners(double x0, double x3) {
 
 // A given line of the two-view drawing, its frontal line f and the line a.
 void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(fx1 * Sx(), fy1 * Sy(), fx2 * Sx(), fy2 * Sy());
     DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
     DrawLine(Vx, Vf, Ex, Ef);
@@ -64,8 +64,8 @@ void WriteAt(const PageFont& font, double x, double y, const char* text) {
 }
 
 void DegreeCircle(double x, double y) {
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(x * Sx(), y * Sy(), Sy(3));
 }
 
@@ -176,7 +176,7 @@ MORLIN_PAGE("4.2", Page4);
 
 void Text4_2Page1() {
     if (!PrintPage(Page1)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(564), Sy(100), Sx(733), Sy(100));
 }
 
@@ -228,7 +228,7 @@ void Text4_2Page3() {
 
 void Text4_2Page4() {
     if (!PrintPage(Page4)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     const float s = 14 * ScaleY;
     DrawPerpSign(477 * ScaleX, 421 * ScaleY, s);
     DrawPerpSign(513 * ScaleX, 490 * ScaleY, s);
@@ -236,125 +236,130 @@ void Text4_2Page4() {
     DrawPerpSign(705 * ScaleX, 537 * ScaleY, s);
 }
 
-void Illustration4_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ---------------------------------------------------- spatial picture
-    case 0:
-        SetCaption("   4.2  Ортогональная  проекция  угла");
-        PlaneCorners(100, 10);
-        Cx = Sx(370), Cy = Sy(150);
-        Cpx = Sx(370), Cpy = Sy(370);
-        Ax = Sx(100), Ay = Sy(390);
-        Bx = Sx(230), By = Sy(460);
-        SlopeCA = Slope(Cx, Cy, Ax, Ay);
-        SlopeCB = Slope(Cx, Cy, Bx, By);
-        SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
-        SlopeCpB = Slope(Cpx, Cpy, Bx, By);
-        DrawPlaneQuad(0);
-        UseThickPen(4);
-        DrawLine(Cx, Cy, Ax, Ay);
-        DrawLine(Cx, Cy, Bx, By);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
-        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
-        Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
-        Labels(32, 0, 0, {{0, 0, 550, 505, "П"}});
-        Text4_2Page1();
-        break;
-    case 1:
-        UseThickPen(9);
-        DrawLine(Cpx, Cpy, Ax, Ay);
-        DrawLine(Cpx, Cpy, Bx, By);
-        UseThinPen(2);
-        DrawLine(Cx, Cy, Cpx, Cpy);
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, 3);
-        DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, 0);
-        DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, 0);
-        // The plane's colours cover the old labels A and B.
-        SelectSlot(126);
-        SelectSlot(16);
-        Rectangle(ScreenDC, Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
-        Rectangle(ScreenDC, Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
-        Dots(185, 85, {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
-        Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
-        Labels(24, 0, 3, {{Cpx, Cpy, -45, 7, "'"}});
-        Text4_2Page2();
-        break;
-    case 2:
-        UseThickPen(13);
-        DrawLine(Ax, Ay, Bx, By);
-        Dots(185, 85, {{Ax, Ay}, {Bx, By}});
-        Text4_2Page2();
-        break;
-    case 3:
-        // From a unit below the formula, whose last beta reaches down to 120.
-        WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
-        WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
-        PlaneCorners(420, 420);
-        SelectSlot(126);
-        SelectSlot(16);
-        DrawQuadPts(0, 4);
-        Text4_2Page3();
-        break;
-    // ------------------------------------------------ two-view drawings
-    case 4:
-        OriginY = Sy(280);
-        SlopeF = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
-        Vx = Sx(110);
-        Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
-        Vh = Sy(360);
-        Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
-        UseThickPen(14);
-        UseBrush(14);
-        DrawQuadPts(0, 4);
-        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
-        WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
-        UseThinPen(0);
-        DrawLine(0, OriginY, Sx(410), OriginY);
-        SetTextColor(ScreenDC, 0);
-        LinesOfDrawing(50, 210, 150, 80, 360);
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, 2);
-        DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
-        DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
-        DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
-        DrawTheta(Vx, Vh, {-34, 5, "'", -20, 4, "2", -21, 19});
-        // theta''2 > theta2 > 90 degrees, above the axis at the left.
-        DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
-        DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
-        Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
-        UseThinPen(0);
-        UseBrush(14);
-        DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
-        break;
-    case 5:
-        SlopeF = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
-        Vx = Sx(310);
-        Vf = Sy(200) + (Vx - Sx(210)) * SlopeF;
-        Vh = Sy(340);
-        Ex = Sx(260);
-        Ef = Vf - (Ex - Vx) / SlopeF;
-        Eh = Sy(460);
-        LinesOfDrawing(210, 200, 390, 120, 340);
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
-        DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
-        Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
-                  {0, OriginY, 330, -90, "f"}});
-        UseThinPen(0);
-        DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
-        Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
-        Labels(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
-        break;
-    case 6: Text4_2Page4(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+// ---------------------------------------------------- spatial picture
+void Step0() {
+    SetCaption("   4.2  Ортогональная  проекция  угла");
+    PlaneCorners(100, 10);
+    Cx = Sx(370), Cy = Sy(150);
+    Cpx = Sx(370), Cpy = Sy(370);
+    Ax = Sx(100), Ay = Sy(390);
+    Bx = Sx(230), By = Sy(460);
+    SlopeCA = Slope(Cx, Cy, Ax, Ay);
+    SlopeCB = Slope(Cx, Cy, Bx, By);
+    SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
+    SlopeCpB = Slope(Cpx, Cpy, Bx, By);
+    DrawPlaneQuad(0);
+    Select(ThickPen(4));
+    DrawLine(Cx, Cy, Ax, Ay);
+    DrawLine(Cx, Cy, Bx, By);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
+    Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
+    Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
+    Labels(32, 0, 0, {{0, 0, 550, 505, "П"}});
+    Text4_2Page1();
 }
+
+void Step1() {
+    Select(ThickPen(9));
+    DrawLine(Cpx, Cpy, Ax, Ay);
+    DrawLine(Cpx, Cpy, Bx, By);
+    Select(ThinPen(2));
+    DrawLine(Cx, Cy, Cpx, Cpy);
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, 3);
+    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, 0);
+    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, 0);
+    // The plane's colours cover the old labels A and B.
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
+    Rectangle(ScreenDC, Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
+    Rectangle(ScreenDC, Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
+    Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
+    Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
+    Labels(24, 0, 3, {{Cpx, Cpy, -45, 7, "'"}});
+    Text4_2Page2();
+}
+
+void Step2() {
+    Select(ThickPen(13));
+    DrawLine(Ax, Ay, Bx, By);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ay}, {Bx, By}});
+    Text4_2Page2();
+}
+
+void Step3() {
+    // From a unit below the formula, whose last beta reaches down to 120.
+    WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
+    WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
+    PlaneCorners(420, 420);
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 4);
+    Text4_2Page3();
+}
+
+// ------------------------------------------------ two-view drawings
+void Step4() {
+    OriginY = Sy(280);
+    SlopeF = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
+    Vx = Sx(110);
+    Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
+    Vh = Sy(360);
+    Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    DrawQuadPts(0, 4);
+    WhiteRectPx(0, 0, Sx(420), ScreenHeight);
+    WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, Sx(410), OriginY);
+    SetTextColor(ScreenDC, 0);
+    LinesOfDrawing(50, 210, 150, 80, 360);
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);
+    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, 2);
+    DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
+    DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
+    DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
+    DrawTheta(Vx, Vh, {-34, 5, "'", -20, 4, "2", -21, 19});
+    // theta''2 > theta2 > 90 degrees, above the axis at the left.
+    DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
+    DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
+    Labels(22, 0, 3, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
+    DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
+}
+
+void Step5() {
+    SlopeF = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
+    Vx = Sx(310);
+    Vf = Sy(200) + (Vx - Sx(210)) * SlopeF;
+    Vh = Sy(340);
+    Ex = Sx(260);
+    Ef = Vf - (Ex - Vx) / SlopeF;
+    Eh = Sy(460);
+    LinesOfDrawing(210, 200, 390, 120, 340);
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
+    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
+    Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
+              {0, OriginY, 330, -90, "f"}});
+    Select(ThinPen(0));
+    DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
+    Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
+    Labels(15, 0, 0, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text4_2Page4};
+
+}  // namespace
+
+void Illustration4_2() { RunStep(Steps); }

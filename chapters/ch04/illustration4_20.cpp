@@ -94,41 +94,41 @@ const TextLine Page3Italic[] = {
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
-    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
+    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
     if (withSection) {
-        SelectSlot(Thick3);
+        Select(ThickPen(3));
         DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
     }
 }
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, Brush9, {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {
-    Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-    front.Line(Thick4, F1, F2);
-    plan.Line(Thick4, F1, F2);
-    front.Dots(Thin4, Brush4, {A});
-    plan.Dots(Thin4, Brush4, {A});
+    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    front.Line(ThickPen(4), F1, F2);
+    plan.Line(ThickPen(4), F1, F2);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    plan.Dots(ThinPen(4), ColorBrush(4), {A});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
               {tx[A], ty[A], -7, -25, "A'"}});
 }
 
 void FirstSolution() {
-    front.Line(Thick4, A, L);
-    plan.Line(Thick4, A, L);
+    front.Line(ThickPen(4), A, L);
+    plan.Line(ThickPen(4), A, L);
     RedPoint(L, false);
     RedPoint(L, true);
 }
 void SecondSolution() {
-    front.Line(Thick4, A, K);
-    plan.Line(Thick4, A, K);
+    front.Line(ThickPen(4), A, K);
+    plan.Line(ThickPen(4), A, K);
     RedPoint(K, false);
     RedPoint(K, true);
 }
@@ -185,7 +185,7 @@ MORLIN_PAGE("4.20", Page3);
 
 void Text4_20Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
@@ -193,194 +193,209 @@ void Text4_20Page2() {
     if (TextHidden == 1) return;
     PageRule(460, 103);
     PrintPage(Page2);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
 }
 
 void Text4_20Page3() { PrintPage(Page3); }
 
-void Illustration4_20() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.20  Прямая  под  углом  к  фронтали");
-        OriginY = 300 * ScaleY;
-        tx[F1] = 50 * ScaleX;
-        tz[F1] = 265 * ScaleY;
-        ty[F1] = 435 * ScaleY;
-        tx[F2] = 400 * ScaleX;
-        tz[F2] = 10 * ScaleY;
-        ty[F2] = 435 * ScaleY;
-        tx[A] = 200 * ScaleX;
-        tz[A] = 80 * ScaleY;
-        ty[A] = 365 * ScaleY;
-        GivenData();
-        Text4_20Page1();
-        break;
-    case 1: Text4_20Page2(); break;
-    case 2: Text4_20Page3(); break;
-    case 3:
-        Slope1 = SlopeOf(tx[F1], tz[F1], tx[F2], tz[F2]);
-        IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
-        tx[B] = LineIsectX;
-        tz[B] = LineIsectY;
-        RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
-        front.Line(Thick6, A, B);
-        front.Dots(Thin4, Brush4, {A});
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
-        break;
-    case 4:
-        ty[B] = ty[F1];
-        plan.Line(Thick6, A, B);
-        Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-        plan.Dots(Thin4, WhiteBrush, {B});
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
-        break;
-    case 5:
-        Line(Thin14, tx[B], tz[B], tx[B], ty[B]);
-        // The erased link crossed the axis: close the gap.
-        Line(Thin0, 0, OriginY, 425 * ScaleX, OriginY);
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        plan.Dots(Thin4, WhiteBrush, {B});
-        break;
-    case 6:
-        Length1 = ty[F1] - ty[A];
-        WorkX1 = tx[B] + 30 * ScaleX;
-        Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Line(Thick13, WorkX1, ty[F1], WorkX1, ty[A]);
-        plan.Dots(Thin4, Brush4, {A});
-        SelectSlot(Thin0);
-        DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
-        Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
-        break;
-    case 7: {
-        IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
-        tx[W] = IsectBX;
-        tz[W] = IsectBY;
-        front.Line(Thick13, B, W);
-        Dots(Thin4, WhiteBrush, {{tx[B] + ScaleX, tz[B] + ScaleY}});
-        SelectSlot(194);
-        DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
-        const double mx = Mid(tx[B], tx[W]);
-        const double my = Mid(tz[B], tz[W]);
-        DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
-        break;
-    }
-    case 8: {
-        front.Line(Thick9, A, W);
-        front.Dots(Thin4, Brush4, {A});
-        // The leader keeps its pixel lengths at every window size.
-        const double nx = Mid(tx[A], tx[W]);
-        const double ny = Mid(tz[A], tz[W]);
-        SelectSlot(Thin0);
-        DrawLine(nx, ny, nx - 20, ny - 50);
-        LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
-        Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
-        break;
-    }
-    case 9: {
-        Length2 = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
-        SelectSlot(Thick9);
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
-        DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
-        const double c = std::cos(50 * Pi / 180) * Length2;
-        const double s = std::sin(50 * Pi / 180) * Length2;
-        for (double y : {tz[A], ty[A]}) {
-            const double px = tx[A] + c;
-            const double py = y + s;
-            SelectSlot(Thin0);
-            DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
-            LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
-            Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
-        }
-        break;
-    }
-    case 10:
-        IntersectLineCircle(tx[A], ty[A], Length2, 0, ty[F1], 0);
-        tx[P1] = IsectBX;
-        ty[P1] = ty[F1];
-        tz[P1] = tz[A];
-        Length3 = tx[P1] - tx[A];
-        Line(Thick3, 0, ty[F1], 400 * ScaleX, ty[F1]);
-        plan.Dots(Thin4, WhiteBrush, {P1, B});
-        plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
-        break;
-    case 11:
-        Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
-        Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
-        SelectSlot(Thin0);
-        DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
-        front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
-        break;
-    case 12:
-        SelectSlot(Thick3);
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        break;
-    case 13:
-        IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
-        tx[L] = IsectAX;
-        tz[L] = IsectAY;
-        tx[K] = IsectBX;
-        tz[K] = IsectBY;
-        ty[L] = ty[F1];
-        ty[K] = ty[F1];
-        RedPoint(L, true);
-        RedPoint(K, true);
-        front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
-        break;
-    case 14:
-        Line(Thin14, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
-        RedrawCrossed(true);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
-        RedPoint(L, true);
-        RedPoint(K, true);
-        break;
-    case 15:
-        Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-        Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-        RedPoint(L, false);
-        RedPoint(K, false);
-        RedPoint(L, true);
-        RedPoint(K, true);
-        plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
-        break;
-    case 16:
-        Line(Thin14, tx[L], tz[L], tx[L], ty[L]);
-        Line(Thin14, tx[K], tz[K], tx[K], ty[K]);
-        RedrawCrossed(true);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
-        RedPoint(L, false);
-        RedPoint(K, false);
-        RedPoint(L, true);
-        RedPoint(K, true);
-        break;
-    case 17:
-        FirstSolution();
-        Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
-        break;
-    case 18:
-        SecondSolution();
-        Labels(21, 0, 3, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
-        Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
-        break;
-    case 19:
-        WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
-        GivenData();
-        FirstSolution();
-        SecondSolution();
-        SolutionLabels();
-        Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
-                  {tx[K], ty[K], -2, 3, "K '"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.20  Прямая  под  углом  к  фронтали");
+    OriginY = 300 * ScaleY;
+    tx[F1] = 50 * ScaleX;
+    tz[F1] = 265 * ScaleY;
+    ty[F1] = 435 * ScaleY;
+    tx[F2] = 400 * ScaleX;
+    tz[F2] = 10 * ScaleY;
+    ty[F2] = 435 * ScaleY;
+    tx[A] = 200 * ScaleX;
+    tz[A] = 80 * ScaleY;
+    ty[A] = 365 * ScaleY;
+    GivenData();
+    Text4_20Page1();
 }
+
+void Step3() {
+    Slope1 = SlopeOf(tx[F1], tz[F1], tx[F2], tz[F2]);
+    IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
+    tx[B] = LineIsectX;
+    tz[B] = LineIsectY;
+    RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
+    front.Line(ThickPen(6), A, B);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    front.Labels(21, 0, 3, {{B, 4, 0, "B''"}});
+}
+
+void Step4() {
+    ty[B] = ty[F1];
+    plan.Line(ThickPen(6), A, B);
+    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    plan.Labels(21, 0, 3, {{B, 4, 2, "B'"}});
+}
+
+void Step5() {
+    Line(ThinPen(14), tx[B], tz[B], tx[B], ty[B]);
+    // The erased link crossed the axis: close the gap.
+    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    plan.Dots(ThinPen(4), ColorBrush(14), {B});
+}
+
+void Step6() {
+    Length1 = ty[F1] - ty[A];
+    WorkX1 = tx[B] + 30 * ScaleX;
+    Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+    Line(ThickPen(13), WorkX1, ty[F1], WorkX1, ty[A]);
+    plan.Dots(ThinPen(4), ColorBrush(4), {A});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
+    Labels(21, 0, 3, {{tx[B], ty[F1], 51, -34, "y"}});
+}
+
+void Step7() {
+    IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
+    tx[W] = IsectBX;
+    tz[W] = IsectBY;
+    front.Line(ThickPen(13), B, W);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    Select(ThinPen(13));
+    DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
+    const double mx = Mid(tx[B], tx[W]);
+    const double my = Mid(tz[B], tz[W]);
+    DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
+}
+
+void Step8() {
+    front.Line(ThickPen(9), A, W);
+    front.Dots(ThinPen(4), ColorBrush(4), {A});
+    // The leader keeps its pixel lengths at every window size.
+    const double nx = Mid(tx[A], tx[W]);
+    const double ny = Mid(tz[A], tz[W]);
+    Select(ThinPen(0));
+    DrawLine(nx, ny, nx - 20, ny - 50);
+    LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
+    Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
+}
+
+void Step9() {
+    Length2 = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
+    const double c = std::cos(50 * Pi / 180) * Length2;
+    const double s = std::sin(50 * Pi / 180) * Length2;
+    for (double y : {tz[A], ty[A]}) {
+        const double px = tx[A] + c;
+        const double py = y + s;
+        Select(ThinPen(0));
+        DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
+        LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
+        Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
+    }
+}
+
+void Step10() {
+    IntersectLineCircle(tx[A], ty[A], Length2, 0, ty[F1], 0);
+    tx[P1] = IsectBX;
+    ty[P1] = ty[F1];
+    tz[P1] = tz[A];
+    Length3 = tx[P1] - tx[A];
+    Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1, B});
+    plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
+}
+
+void Step11() {
+    Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
+    Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+    Select(ThinPen(0));
+    DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
+    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});
+}
+
+void Step12() {
+    Select(ThickPen(3));
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
+    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+}
+
+void Step13() {
+    IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
+    tx[L] = IsectAX;
+    tz[L] = IsectAY;
+    tx[K] = IsectBX;
+    tz[K] = IsectBY;
+    ty[L] = ty[F1];
+    ty[K] = ty[F1];
+    RedPoint(L, true);
+    RedPoint(K, true);
+    front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
+}
+
+void Step14() {
+    Line(ThinPen(14), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+    RedrawCrossed(true);
+    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    RedPoint(L, true);
+    RedPoint(K, true);
+}
+
+void Step15() {
+    Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
+    Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+    RedPoint(L, false);
+    RedPoint(K, false);
+    RedPoint(L, true);
+    RedPoint(K, true);
+    plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
+}
+
+void Step16() {
+    Line(ThinPen(14), tx[L], tz[L], tx[L], ty[L]);
+    Line(ThinPen(14), tx[K], tz[K], tx[K], ty[K]);
+    RedrawCrossed(true);
+    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    RedPoint(L, false);
+    RedPoint(K, false);
+    RedPoint(L, true);
+    RedPoint(K, true);
+}
+
+void Step17() {
+    FirstSolution();
+    Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
+}
+
+void Step18() {
+    SecondSolution();
+    Labels(21, 0, 3, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
+    Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
+}
+
+void Step19() {
+    WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
+    GivenData();
+    FirstSolution();
+    SecondSolution();
+    SolutionLabels();
+    Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
+              {tx[K], ty[K], -2, 3, "K '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Text4_20Page2, Text4_20Page3, Step3, Step4, Step5, Step6, Step7, Step8,
+                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+                              Step19};
+
+}  // namespace
+
+void Illustration4_20() { RunStep(Steps); }

@@ -18,7 +18,8 @@ constexpr int StepCount = 11;
 constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
 constexpr int P1 = 7, FarF = 8, P2 = 9, FarH = 10, P3 = 11, FootF = 12, EndF = 13;
 constexpr int End1 = 14, End2 = 15, FootH = 16;
-constexpr int PlaneBrush = 16, TriangleBrush = 20;
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+constexpr Brush TriangleBrush = PaleGreenBrush;
 
 const TextLine Page1Lines[] = {
     {563, 80, "Достроить горизонтальную"},
@@ -65,16 +66,15 @@ const TextLine Page2Signs[] = {
     {571, 417, "^"},
 };
 
-void FillTriangle(int brush, int a, int b, int c, bool frontal) {
+void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     QuadPts[0] = {Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])};
     QuadPts[1] = {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])};
     QuadPts[2] = {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])};
-    SelectSlot(Thick4);
-    SelectSlot(brush);
+    Select(ThickPen(4));
+    Select(brush);
     Polygon(ScreenDC, QuadPts.data(), 3);
 }
 
-void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
@@ -109,145 +109,155 @@ void Text4_21Page1() { PrintPage(Page1); }
 
 void Text4_21Page2() { PrintPage(Page2); }
 
-void Illustration4_21() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.21  Достроить  проекцию  треугольника");
-        OriginY = 275 * ScaleY;
-        StoreAxisPoint(K, 25, 75, 145);
-        StoreAxisPoint(L, 155, 235, 65);
-        StoreAxisPoint(M, 285, 130, 220);
-        StoreAxisPoint(A, 275, 200, 155);
-        StoreAxisPoint(B, 390, 115, 0);
-        StoreAxisPoint(C, 490, 255, 270);
-        Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
-        FillTriangle(PlaneBrush, K, L, M, true);
-        FillTriangle(PlaneBrush, K, L, M, false);
-        FillTriangle(TriangleBrush, A, B, C, true);
-        plan.Line(Thick4, A, C);
-        front.Dots(Thin4, WhiteBrush, {A, B, C, K, L, M});
-        plan.Dots(Thin4, WhiteBrush, {K, L, M, A, C});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3,
-               {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
-                {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
-                {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
-                {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
-                {tx[C], ty[C], 8, -13, "C '"}});
-        Text4_21Page1();
-        break;
-    case 1:
-        Slope1 = SlopeOf(tx[L], ty[L], tx[M], ty[M]);
-        Slope2 = SlopeOf(tx[L], tz[L], tx[M], tz[M]);
-        tx[P1] = tx[L] + (ty[K] - ty[L]) / Slope1;
-        ty[P1] = ty[K];
-        tz[P1] = tz[L] + (tx[P1] - tx[L]) * Slope2;
-        Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
-        tx[FarF] = tx[P1] + 150 * ScaleX;
-        tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
-        plan.Line(Thick3, K, P1);
-        plan.Dots(Thin4, WhiteBrush, {P1, K});
-        plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
-        Text4_21Page2();
-        break;
-    case 2:
-        Link(P1);
-        front.Line(Thick3, K, FarF);
-        front.Dots(Thin4, WhiteBrush, {P1});
-        plan.Dots(Thin4, WhiteBrush, {P1});
-        front.Dots(Thin4, WhiteBrush, {K});
-        front.Labels(16, 0, 0, {{P1, -6, -22, "1''"}});
-        front.Labels(21, 0, 3, {{P1, -55, 2, "f ''"}});
-        break;
-    case 3:
-        Slope4 = SlopeOf(tx[K], tz[K], tx[L], tz[L]);
-        Slope5 = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
-        tx[P2] = tx[L] + (tz[M] - tz[L]) / Slope4;
-        tz[P2] = tz[M];
-        ty[P2] = ty[L] + (tx[P2] - tx[L]) * Slope5;
-        Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
-        tx[FarH] = tx[M] + 100 * ScaleX;
-        ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
-        front.Line(Thick6, M, P2);
-        front.Dots(Thin4, WhiteBrush, {P2, M});
-        front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
-        break;
-    case 4: {
-        Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-        plan.Line(Thick6, FarH, P2);
-        plan.Dots(Thin4, WhiteBrush, {P2});
-        front.Dots(Thin4, WhiteBrush, {P2, M});
-        plan.Dots(Thin4, WhiteBrush, {M});
-        const double px = Mid(tx[P2], tx[M]);
-        const double py = Mid(ty[P2], ty[M]);
-        SelectSlot(Thin0);
-        DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
-        LineTo(ScreenDC, Trunc(px - 50 * ScaleX), Trunc(py + 60 * ScaleY));
-        plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
-        Labels(22, 0, 3, {{px, py, -45, 38, "h'"}});
-        break;
-    }
-    case 5:
-        Slope7 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        Slope8 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        IntersectLines(tx[B], tz[B], -1 / Slope3, tx[A], tz[A], Slope7);
-        tx[P3] = LineIsectX;
-        tz[P3] = LineIsectY;
-        IntersectLines(tx[B], tz[B], -1 / Slope3, tx[K], tz[K], Slope3);
-        tx[FootF] = LineIsectX;
-        tz[FootF] = LineIsectY;
-        tx[EndF] = tx[FootF] - 17 * ScaleX;
-        tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
-        RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
-        front.Line(Thick9, B, EndF);
-        front.Dots(Thin4, WhiteBrush, {P3, B});
-        front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
-        front.Labels(21, 0, 3, {{P3, 23, 20, "n''"}});
-        break;
-    case 6:
-        ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
-        Link(P3);
-        plan.Dots(Thin4, WhiteBrush, {P3});
-        front.Dots(Thin4, WhiteBrush, {P3});
-        plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
-        break;
-    case 7:
-        Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
-        Along(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
-        IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
-        tx[FootH] = LineIsectX;
-        ty[FootH] = LineIsectY;
-        plan.Line(Thick9, End1, End2);
-        plan.Dots(Thin4, WhiteBrush, {P3});
-        RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
-        plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
-        break;
-    case 8:
-        ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
-        Link(B);
-        plan.Dots(Thin4, WhiteBrush, {B});
-        front.Dots(Thin4, WhiteBrush, {B});
-        plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
-        break;
-    case 9:
-        SelectSlot(Thick4);
-        plan.Path({A, B, C});
-        plan.Dots(Thin4, WhiteBrush, {A, B, C});
-        break;
-    case 10:
-        FillTriangle(TriangleBrush, A, B, C, false);
-        FillTriangle(TriangleBrush, A, B, C, true);
-        Link(P3);
-        plan.Line(Thick9, B, End2);
-        front.Line(Thick9, B, EndF);
-        front.Dots(Thin4, WhiteBrush, {P3, A, B, C});
-        plan.Dots(Thin4, WhiteBrush, {P3, A, B, C});
-        plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
-        Labels(21, 0, 3, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.21  Достроить  проекцию  треугольника");
+    OriginY = 275 * ScaleY;
+    StoreAxisPoint(K, 25, 75, 145);
+    StoreAxisPoint(L, 155, 235, 65);
+    StoreAxisPoint(M, 285, 130, 220);
+    StoreAxisPoint(A, 275, 200, 155);
+    StoreAxisPoint(B, 390, 115, 0);
+    StoreAxisPoint(C, 490, 255, 270);
+    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    FillTriangle(PlaneBrush, K, L, M, true);
+    FillTriangle(PlaneBrush, K, L, M, false);
+    FillTriangle(TriangleBrush, A, B, C, true);
+    plan.Line(ThickPen(4), A, C);
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B, C, K, L, M});
+    plan.Dots(ThinPen(4), ColorBrush(14), {K, L, M, A, C});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3,
+           {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
+            {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
+            {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
+            {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+            {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
+            {tx[C], ty[C], 8, -13, "C '"}});
+    Text4_21Page1();
 }
+
+void Step1() {
+    Slope1 = SlopeOf(tx[L], ty[L], tx[M], ty[M]);
+    Slope2 = SlopeOf(tx[L], tz[L], tx[M], tz[M]);
+    tx[P1] = tx[L] + (ty[K] - ty[L]) / Slope1;
+    ty[P1] = ty[K];
+    tz[P1] = tz[L] + (tx[P1] - tx[L]) * Slope2;
+    Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
+    tx[FarF] = tx[P1] + 150 * ScaleX;
+    tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
+    plan.Line(ThickPen(3), K, P1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1, K});
+    plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
+    Text4_21Page2();
+}
+
+void Step2() {
+    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
+    front.Line(ThickPen(3), K, FarF);
+    front.Dots(ThinPen(4), ColorBrush(14), {P1});
+    plan.Dots(ThinPen(4), ColorBrush(14), {P1});
+    front.Dots(ThinPen(4), ColorBrush(14), {K});
+    front.Labels(16, 0, 0, {{P1, -6, -22, "1''"}});
+    front.Labels(21, 0, 3, {{P1, -55, 2, "f ''"}});
+}
+
+void Step3() {
+    Slope4 = SlopeOf(tx[K], tz[K], tx[L], tz[L]);
+    Slope5 = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
+    tx[P2] = tx[L] + (tz[M] - tz[L]) / Slope4;
+    tz[P2] = tz[M];
+    ty[P2] = ty[L] + (tx[P2] - tx[L]) * Slope5;
+    Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
+    tx[FarH] = tx[M] + 100 * ScaleX;
+    ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
+    front.Line(ThickPen(6), M, P2);
+    front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
+    front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
+}
+
+void Step4() {
+    Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+    plan.Line(ThickPen(6), FarH, P2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {P2});
+    front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
+    plan.Dots(ThinPen(4), ColorBrush(14), {M});
+    const double px = Mid(tx[P2], tx[M]);
+    const double py = Mid(ty[P2], ty[M]);
+    Select(ThinPen(0));
+    DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
+    LineTo(ScreenDC, Trunc(px - 50 * ScaleX), Trunc(py + 60 * ScaleY));
+    plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
+    Labels(22, 0, 3, {{px, py, -45, 38, "h'"}});
+}
+
+void Step5() {
+    Slope7 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope8 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    IntersectLines(tx[B], tz[B], -1 / Slope3, tx[A], tz[A], Slope7);
+    tx[P3] = LineIsectX;
+    tz[P3] = LineIsectY;
+    IntersectLines(tx[B], tz[B], -1 / Slope3, tx[K], tz[K], Slope3);
+    tx[FootF] = LineIsectX;
+    tz[FootF] = LineIsectY;
+    tx[EndF] = tx[FootF] - 17 * ScaleX;
+    tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
+    RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
+    front.Line(ThickPen(9), B, EndF);
+    front.Dots(ThinPen(4), ColorBrush(14), {P3, B});
+    front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
+    front.Labels(21, 0, 3, {{P3, 23, 20, "n''"}});
+}
+
+void Step6() {
+    ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {P3});
+    front.Dots(ThinPen(4), ColorBrush(14), {P3});
+    plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
+}
+
+void Step7() {
+    Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
+    Along(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+    IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
+    tx[FootH] = LineIsectX;
+    ty[FootH] = LineIsectY;
+    plan.Line(ThickPen(9), End1, End2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {P3});
+    RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
+    plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
+}
+
+void Step8() {
+    ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
+    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B});
+    front.Dots(ThinPen(4), ColorBrush(14), {B});
+    plan.Labels(22, 0, 3, {{B, 11, -13, "B'"}});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    plan.Path({A, B, C});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B, C});
+}
+
+void Step10() {
+    FillTriangle(TriangleBrush, A, B, C, false);
+    FillTriangle(TriangleBrush, A, B, C, true);
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    plan.Line(ThickPen(9), B, End2);
+    front.Line(ThickPen(9), B, EndF);
+    front.Dots(ThinPen(4), ColorBrush(14), {P3, A, B, C});
+    plan.Dots(ThinPen(4), ColorBrush(14), {P3, A, B, C});
+    plan.Labels(16, 0, 0, {{P3, 10, -12, "3'"}});
+    Labels(21, 0, 3, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration4_21() { RunStep(Steps); }

@@ -16,7 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int StepCount = 8;
 constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, T0 = 6, MS = 7, ME = 8;
-constexpr int FieldBrush = 14;
+constexpr Brush FieldBrush = FaintBlueBrush;
 
 const TextLine Page1Lines[] = {
     {515, 20, "В плоскости"},
@@ -36,13 +36,13 @@ const TextLine Page2Lines[] = {
     {468, 225, "Это и есть искомая прямая."},
 };
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
     const double x1 = tx[L] + from * ScaleX;
     const double x2 = tx[L] + to * ScaleX;
-    Line(Thick6, x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
+    Line(ThickPen(6), x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
@@ -79,134 +79,141 @@ void Text4_22Page1() { PrintPage(Page1); }
 
 void Text4_22Page2() { PrintPage(Page2); }
 
-void Illustration4_22() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.22  Множество  равноудаленных  точек");
-        OriginY = 295 * ScaleY;
-        tx[A] = 35 * ScaleX;
-        tz[A] = 220 * ScaleY;
-        ty[A] = 335 * ScaleY;
-        tx[B] = 315 * ScaleX;
-        tz[B] = 50 * ScaleY;
-        ty[B] = 505 * ScaleY;
-        tx[T0] = 415 * ScaleX;
-        ty[T0] = OriginY;
-        SelectSlot(Thin14);
-        SelectSlot(FieldBrush);
-        Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
-        Line(Thin0, 0, OriginY, 450 * ScaleX, OriginY);
-        plan.Line(Thick4, A, B);
-        front.Line(A, B);
-        DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
-        LineTo(ScreenDC, DevX(415), DevY(15));
-        front.Dots(Thin4, WhiteBrush, {A, B});
-        plan.Dots(Thin4, WhiteBrush, {A, B});
-        SelectSlot(Thin0);
-        DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
-        LineTo(ScreenDC, DevX(415), DevY(282));
-        SelectSlot(Brush0);
-        DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3,
-               {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-                {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
-                {0, 0, 323, 365, "h'"}});
-        SelectFont(0, Trunc(24 * ScaleY), 1, 0);
-        TextAt(DevX(355), DevY(364), "S");
-        ReleaseFont();
-        Labels(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
-        Labels(17, 0, 0, {{0, 0, 335, 375, "0"}});
-        Text4_22Page1();
-        break;
-    case 1: {
-        tx[L] = Mid(tx[A], tx[B]);
-        ty[L] = Mid(ty[A], ty[B]);
-        tz[L] = Mid(tz[A], tz[B]);
-        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        SelectSlot(Thin0);
-        for (int end : {A, B}) {
-            const double mx = Mid(tx[L], tx[end]);
-            const double my = Mid(ty[L], ty[end]);
-            const double mz = Mid(tz[L], tz[end]);
-            DrawLine(mx - 9 * ScaleX, my + 5 * ScaleY, mx + 9 * ScaleX, my - 5 * ScaleY);
-            DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
-            DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
-        }
-        front.Dots(Thin4, WhiteBrush, {L});
-        plan.Dots(Thin4, WhiteBrush, {L});
-        Labels(19, 0, 3, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
-        Text4_22Page2();
-        break;
-    }
-    case 2:
-        Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        Slope2 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        LineThroughL(tz[L], -1 / Slope2, -70, 90);
-        LineThroughL(ty[L], 0, -120, 130);
-        RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
-        front.Dots(Thin4, WhiteBrush, {L});
-        plan.Dots(Thin4, WhiteBrush, {L});
-        Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
-                  {tx[L], ty[L], -140, -13, "f '"}});
-        break;
-    case 3:
-        RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
-        LineThroughL(ty[L], -1 / Slope1, -75, 65);
-        LineThroughL(tz[L], 0, -115, 135);
-        front.Dots(Thin4, WhiteBrush, {L});
-        plan.Dots(Thin4, WhiteBrush, {L});
-        Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
-                  {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
-        break;
-    case 4:
-        Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
-        ty[P1] = ty[L];
-        tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / Slope3;
-        tz[P1] = tz[L] - (tx[P1] - tx[L]) / Slope2;
-        IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
-        tx[P2] = LineIsectX;
-        ty[P2] = LineIsectY;
-        tz[P2] = tz[L];
-        RedPoint(P1, false);
-        RedPoint(P2, false);
-        plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
-        break;
-    case 5:
-        Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
-        Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
-        RedPoint(P1, true);
-        RedPoint(P2, true);
-        RedPoint(P1, false);
-        RedPoint(P2, false);
-        front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
-        break;
-    case 6:
-        Slope4 = SlopeOf(tx[P2], tz[P2], tx[P1], tz[P1]);
-        tx[MS] = tx[P2] - 70 * ScaleX;
-        tx[ME] = tx[P1] + 56 * ScaleX;
-        tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
-        tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
-        front.Line(Thick9, MS, ME);
-        RedPoint(P1, true);
-        RedPoint(P2, true);
-        RedPoint(P1, false);
-        RedPoint(P2, false);
-        front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
-        break;
-    case 7:
-        IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
-        tx[P2] = LineIsectX;
-        ty[P2] = LineIsectY;
-        ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
-        ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
-        plan.Line(Thick9, MS, ME);
-        RedPoint(P2, false);
-        RedPoint(P1, false);
-        plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.22  Множество  равноудаленных  точек");
+    OriginY = 295 * ScaleY;
+    tx[A] = 35 * ScaleX;
+    tz[A] = 220 * ScaleY;
+    ty[A] = 335 * ScaleY;
+    tx[B] = 315 * ScaleX;
+    tz[B] = 50 * ScaleY;
+    ty[B] = 505 * ScaleY;
+    tx[T0] = 415 * ScaleX;
+    ty[T0] = OriginY;
+    Select(ThinPen(14));
+    Select(FieldBrush);
+    Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
+    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    plan.Line(ThickPen(4), A, B);
+    front.Line(A, B);
+    DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    LineTo(ScreenDC, DevX(415), DevY(15));
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B});
+    Select(ThinPen(0));
+    DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
+    LineTo(ScreenDC, DevX(415), DevY(282));
+    Select(ColorBrush(0));
+    DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3,
+           {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
+            {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
+            {0, 0, 323, 365, "h'"}});
+    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    TextAt(DevX(355), DevY(364), "S");
+    ReleaseFont();
+    Labels(21, 0, 0, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
+    Labels(17, 0, 0, {{0, 0, 335, 375, "0"}});
+    Text4_22Page1();
 }
+
+void Step1() {
+    tx[L] = Mid(tx[A], tx[B]);
+    ty[L] = Mid(ty[A], ty[B]);
+    tz[L] = Mid(tz[A], tz[B]);
+    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    Select(ThinPen(0));
+    for (int end : {A, B}) {
+        const double mx = Mid(tx[L], tx[end]);
+        const double my = Mid(ty[L], ty[end]);
+        const double mz = Mid(tz[L], tz[end]);
+        DrawLine(mx - 9 * ScaleX, my + 5 * ScaleY, mx + 9 * ScaleX, my - 5 * ScaleY);
+        DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
+        DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
+    }
+    front.Dots(ThinPen(4), ColorBrush(14), {L});
+    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    Labels(19, 0, 3, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
+    Text4_22Page2();
+}
+
+void Step2() {
+    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope2 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    LineThroughL(tz[L], -1 / Slope2, -70, 90);
+    LineThroughL(ty[L], 0, -120, 130);
+    RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
+    front.Dots(ThinPen(4), ColorBrush(14), {L});
+    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
+              {tx[L], ty[L], -140, -13, "f '"}});
+}
+
+void Step3() {
+    RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
+    LineThroughL(ty[L], -1 / Slope1, -75, 65);
+    LineThroughL(tz[L], 0, -115, 135);
+    front.Dots(ThinPen(4), ColorBrush(14), {L});
+    plan.Dots(ThinPen(4), ColorBrush(14), {L});
+    Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
+              {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
+}
+
+void Step4() {
+    Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    ty[P1] = ty[L];
+    tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / Slope3;
+    tz[P1] = tz[L] - (tx[P1] - tx[L]) / Slope2;
+    IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+    tx[P2] = LineIsectX;
+    ty[P2] = LineIsectY;
+    tz[P2] = tz[L];
+    RedPoint(P1, false);
+    RedPoint(P2, false);
+    plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
+}
+
+void Step5() {
+    Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
+    Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
+    RedPoint(P1, true);
+    RedPoint(P2, true);
+    RedPoint(P1, false);
+    RedPoint(P2, false);
+    front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
+}
+
+void Step6() {
+    Slope4 = SlopeOf(tx[P2], tz[P2], tx[P1], tz[P1]);
+    tx[MS] = tx[P2] - 70 * ScaleX;
+    tx[ME] = tx[P1] + 56 * ScaleX;
+    tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
+    tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
+    front.Line(ThickPen(9), MS, ME);
+    RedPoint(P1, true);
+    RedPoint(P2, true);
+    RedPoint(P1, false);
+    RedPoint(P2, false);
+    front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
+}
+
+void Step7() {
+    IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+    tx[P2] = LineIsectX;
+    ty[P2] = LineIsectY;
+    ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
+    ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
+    plan.Line(ThickPen(9), MS, ME);
+    RedPoint(P2, false);
+    RedPoint(P1, false);
+    plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+
+}  // namespace
+
+void Illustration4_22() { RunStep(Steps); }

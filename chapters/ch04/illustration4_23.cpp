@@ -22,23 +22,22 @@ constexpr int StepCount = 24;
 constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
 constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
 constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
-constexpr int TriangleBrush = 25;
+constexpr Brush TriangleBrush = BoxFrontBrush;
 constexpr COLORREF Grey = 11842740;
 
 // The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
-void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, ids); }
-void Link(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 
 // The angle and the line m with their markers.
 void GivenData() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     plan.Path({B, A, C});
     front.Path({B, A, C});
     front.Line(M1, M2);
@@ -68,8 +67,8 @@ void Tildes() {
 }
 
 void FillTriangles() {
-    SelectSlot(Thick4);
-    SelectSlot(TriangleBrush);
+    Select(ThickPen(4));
+    Select(TriangleBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleF[k];
     Polygon(ScreenDC, QuadPts.data(), 3);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleH[k];
@@ -79,7 +78,7 @@ void FillTriangles() {
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
 void ClearDrawing(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
-    Line(Thin0, 0, OriginY, axisEnd * ScaleX, OriginY);
+    Line(ThinPen(0), 0, OriginY, axisEnd * ScaleX, OriginY);
 }
 
 const TextLine Page1Lines[] = {
@@ -242,311 +241,332 @@ void Text4_23Page4(int variant) { PrintPage(variant == 0 ? Page4 : Page4Grey); }
 
 void Text4_23Page5() { PrintPage(Page5); }
 
-void Illustration4_23() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
-        OriginY = 330 * ScaleY;
-        StoreAxisPoint(B, 85, 145, 100);
-        StoreAxisPoint(A, 235, 180, 40);
-        StoreAxisPoint(C, 330, 25, 160);
-        StoreAxisPoint(M1, 20, 230, 155);
-        StoreAxisPoint(M2, 350, 255, 200);
-        Line(Thin0, 0, OriginY, 390 * ScaleX, OriginY);
-        GivenData();
-        GivenLabels(10);
-        Text4_23Page1();
-        break;
-    case 1: Text4_23Page2(); break;
-    case 2:
-        WorkX1 = tx[B] - 35 * ScaleX;
-        Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
-        Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-        Line(Thick13, WorkX1, ty[A], WorkX1, ty[B]);
-        Marker(B, false);
-        Marker(A, false);
-        Text4_23Page3(0);
-        break;
-    case 3: {
-        Slope1 = SlopeOf(tx[B], tz[B], tx[A], tz[A]);
-        IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / Slope1);
-        tx[B0] = IsectAX;
-        tz[B0] = IsectAY;
-        Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-        front.Line(Thick13, B, B0);
-        SelectSlot(Thin0);
-        SelectSlot(Brush0);
-        const double gx = Mid(tx[B], tx[B0]);
-        const double gy = Mid(tz[B], tz[B0]);
-        DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
-        const double g = Mid(ty[B], ty[A]);
-        DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-        RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
-        front.Line(Thick3, A, B0);
-        Marker(B, true);
-        Marker(A, true);
-        front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
-        break;
-    }
-    case 4:
-        WorkX2 = tx[C] + 30 * ScaleX;
-        Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
-        Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
-        Line(Thick13, WorkX2, ty[A], WorkX2, ty[C]);
-        Marker(A, false);
-        Marker(C, false);
-        break;
-    case 5: {
-        Slope2 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / Slope2);
-        tx[C0] = IsectBX;
-        tz[C0] = IsectBY;
-        tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
-        tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-        front.Line(Thick13, C, C0);
-        front.Line(Thick6, A, C0);
-        SelectSlot(Thin0);
-        SelectSlot(Brush0);
-        const double gx = Mid(tx[C], tx[C0]);
-        const double gy = Mid(tz[C], tz[C0]);
-        DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
-        DrawLine(gx - 10 * ScaleX, gy - 1 * ScaleY, gx + 4 * ScaleX, gy + 5 * ScaleY);
-        const double g = Mid(ty[C], ty[A]);
-        DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
-        DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-        RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
-        SelectSlot(Thin0);
-        DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
-        Marker(A, true);
-        Marker(C, true);
-        front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
-        break;
-    }
-    case 6:
-        Slope3 = SlopeOf(tx[A], tz[A], tx[C0], tz[C0]);
-        IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
-        tx[B1] = IsectBX;
-        tz[B1] = IsectBY;
-        front.Line(Thick3, A, B1);
-        Marker(A, true);
-        front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
-        break;
-    case 7:
-        IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
-        tx[K] = LineIsectX;
-        tz[K] = LineIsectY;
-        front.Line(Thick13, B1, K);
-        Marker(K, true);
-        SetTextColor(ScreenDC, 0);
-        front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
-        break;
-    case 8:
-        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
-        Link(K);
-        Marker(K, true);
-        Marker(K, false);
-        plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
-        break;
-    case 9: {
-        const int ids[3] = {B, A, K};
-        for (int k = 0; k < 3; ++k) {
-            TriangleF[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
-            TriangleH[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
-        }
-        FillTriangles();
-        Markers({K, B, A}, true);
-        Markers({K, B, A}, false);
-        break;
-    }
-    case 10:
-        tx[L] = Mid(tx[B], tx[K]);
-        tz[L] = Mid(tz[B], tz[K]);
-        ty[L] = Mid(ty[B], ty[K]);
-        Slope5 = SlopeOf(tx[A], tz[A], tx[L], tz[L]);
-        Slope6 = SlopeOf(tx[A], ty[A], tx[L], ty[L]);
-        tx[T1] = Mid(tx[B], tx[L]);
-        tz[T1] = Mid(tz[B], tz[L]);
-        tx[T2] = Mid(tx[L], tx[C]);
-        tz[T2] = Mid(tz[L], tz[C]);
-        Marker(L, true);
-        front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
-        Tildes();
-        break;
-    case 11:
-        Link(L);
-        Marker(L, false);
-        Marker(L, true);
-        plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
-        break;
-    case 12:
-        IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], Slope6);
-        tx[Eh] = IsectAX;
-        ty[Eh] = IsectAY;
-        IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], Slope5);
-        tx[Ef] = IsectAX;
-        tz[Ef] = IsectAY;
-        Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
-        Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
-        plan.Line(Thick9, A, Eh);
-        front.Line(Thick9, A, Ef);
-        Markers({L, A}, false);
-        Markers({L, A}, true);
-        BisectorLabels(20);
-        break;
-    case 13:
-        ClearDrawing(440, 390);
-        FillTriangles();
-        front.Line(Thick4, K, C);
-        plan.Line(K, C);
-        front.Line(M1, M2);
-        plan.Line(M1, M2);
-        plan.Line(Thick9, A, Eh);
-        front.Line(A, Ef);
-        Markers({B, A, C}, true);
-        Markers({B, A, C, K}, false);
-        Markers({K}, true);
-        Markers({L}, false);
-        Markers({L}, true);
-        GivenLabels(10);
-        BisectorLabels(21);
-        Labels(21, 0, 3,
-               {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
-                {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
-        Tildes();
-        Text4_23Page1();
-        Text4_23Page2();
-        Text4_23Page3(1);
-        Text4_23Page4(0);
-        break;
-    case 14:
-        tz[P1] = tz[B];
-        tx[P1] = tx[A] + (tz[B] - tz[A]) / Slope2;
-        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope4;
-        Slope9 = SlopeOf(tx[B], ty[B], tx[P1], ty[P1]);
-        tx[H] = tx[P1] + 80 * ScaleX;
-        tz[H] = tz[B];
-        ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
-        Link(P1);
-        front.Line(Thin4, B, H);
-        plan.Line(B, H);
-        Markers({P1, B}, true);
-        Markers({P1, B}, false);
-        Number(P1, true, 4, -19, "1''");
-        Number(P1, false, 4, -20, "1'");
-        Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
-        break;
-    case 15:
-        ty[P2] = ty[B];
-        tx[P2] = tx[A] + (ty[B] - ty[A]) / Slope4;
-        tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope2;
-        Slope10 = SlopeOf(tx[B], tz[B], tx[P2], tz[P2]);
-        tx[F] = tx[P2] + 90 * ScaleX;
-        ty[F] = ty[B];
-        tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
-        Link(P2);
-        plan.Line(Thin4, B, F);
-        front.Line(B, F);
-        Markers({P2, B}, true);
-        Markers({P2, B}, false);
-        Number(P2, true, 4, -18, "2''");
-        Number(P2, false, 4, -18, "2'");
-        Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
-        break;
-    case 16:
-        IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / Slope10);
-        tx[Nf] = IsectAX;
-        tz[Nf] = IsectAY;
-        IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
-        tx[V1] = LineIsectX;
-        tz[V1] = LineIsectY;
-        RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
-        front.Line(Thick9, A, Nf);
-        Marker(A, true);
-        front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
-        break;
-    case 17:
-        IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / Slope9);
-        tx[Nh] = IsectBX;
-        ty[Nh] = IsectBY;
-        IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
-        tx[V2] = LineIsectX;
-        ty[V2] = LineIsectY;
-        plan.Line(Thick9, A, Nh);
-        RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
-        Marker(A, false);
-        plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
-        break;
-    case 18:
-        ClearDrawing(450, 390);
-        front.Line(Thick9, A, Nf);
-        plan.Line(A, Nh);
-        plan.Line(A, Eh);
-        front.Line(A, Ef);
-        GivenData();
-        Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
-        GivenLabels(8);
-        BisectorLabels(21);
-        Text4_23Page1();
-        Text4_23Page2();
-        Text4_23Page4(1);
-        Text4_23Page5();
-        break;
-    case 19:
-        Slope11 = SlopeOf(tx[M1], ty[M1], tx[M2], ty[M2]);
-        Slope12 = SlopeOf(tx[M1], tz[M1], tx[M2], tz[M2]);
-        IntersectLines(tx[A], ty[A], -1 / Slope9, tx[M1], ty[M1], Slope11);
-        tx[P3] = LineIsectX;
-        ty[P3] = LineIsectY;
-        tz[P3] = tz[A] - (tx[P3] - tx[A]) / Slope10;
-        IntersectLines(tx[A], ty[A], Slope7, tx[M1], ty[M1], Slope11);
-        tx[P4] = LineIsectX;
-        ty[P4] = LineIsectY;
-        tz[P4] = tz[A] + (tx[P4] - tx[A]) * Slope8;
-        Markers({P3, P4}, false);
-        Number(P3, false, 5, -18, "3'");
-        Number(P4, false, -16, -19, "4'");
-        break;
-    case 20:
-        Link(P3);
-        Link(P4);
-        front.Line(Thick9, A, P3);
-        Markers({P3, P4, A}, true);
-        Number(P3, true, 8, -10, "3''");
-        Number(P4, true, 8, -8, "4''");
-        break;
-    case 21:
-        Slope13 = SlopeOf(tx[P4], tz[P4], tx[P3], tz[P3]);
-        IntersectLines(tx[M1], tz[M1], Slope12, tx[P3], tz[P3], Slope13);
-        tx[M] = LineIsectX;
-        tz[M] = LineIsectY;
-        ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
-        front.Line(Thick13, P4, P3);
-        Marker(M, true);
-        front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
-        break;
-    case 22:
-        Link(M);
-        Marker(M, false);
-        Marker(M, true);
-        plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
-        break;
-    case 23:
-        ClearDrawing(450, 400);
-        GivenData();
-        plan.Dots(Thin9, Brush9, {M});
-        front.Dots(Thin9, Brush9, {M});
-        Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
-        GivenLabels(8);
-        Text4_23Page1();
-        Text4_23Page2();
-        Text4_23Page3(0);
-        Text4_23Page4(0);
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
+    OriginY = 330 * ScaleY;
+    StoreAxisPoint(B, 85, 145, 100);
+    StoreAxisPoint(A, 235, 180, 40);
+    StoreAxisPoint(C, 330, 25, 160);
+    StoreAxisPoint(M1, 20, 230, 155);
+    StoreAxisPoint(M2, 350, 255, 200);
+    Line(ThinPen(0), 0, OriginY, 390 * ScaleX, OriginY);
+    GivenData();
+    GivenLabels(10);
+    Text4_23Page1();
 }
+
+void Step2() {
+    WorkX1 = tx[B] - 35 * ScaleX;
+    Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
+    Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
+    Line(ThickPen(13), WorkX1, ty[A], WorkX1, ty[B]);
+    Marker(B, false);
+    Marker(A, false);
+    Text4_23Page3(0);
+}
+
+void Step3() {
+    Slope1 = SlopeOf(tx[B], tz[B], tx[A], tz[A]);
+    IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / Slope1);
+    tx[B0] = IsectAX;
+    tz[B0] = IsectAY;
+    Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
+    front.Line(ThickPen(13), B, B0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    const double gx = Mid(tx[B], tx[B0]);
+    const double gy = Mid(tz[B], tz[B0]);
+    DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
+    const double g = Mid(ty[B], ty[A]);
+    DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
+    RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
+    front.Line(ThickPen(3), A, B0);
+    Marker(B, true);
+    Marker(A, true);
+    front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
+}
+
+void Step4() {
+    WorkX2 = tx[C] + 30 * ScaleX;
+    Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
+    Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
+    Line(ThickPen(13), WorkX2, ty[A], WorkX2, ty[C]);
+    Marker(A, false);
+    Marker(C, false);
+}
+
+void Step5() {
+    Slope2 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / Slope2);
+    tx[C0] = IsectBX;
+    tz[C0] = IsectBY;
+    tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
+    tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
+    front.Line(ThickPen(13), C, C0);
+    front.Line(ThickPen(6), A, C0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    const double gx = Mid(tx[C], tx[C0]);
+    const double gy = Mid(tz[C], tz[C0]);
+    DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
+    DrawLine(gx - 10 * ScaleX, gy - 1 * ScaleY, gx + 4 * ScaleX, gy + 5 * ScaleY);
+    const double g = Mid(ty[C], ty[A]);
+    DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
+    DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
+    RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
+    Select(ThinPen(0));
+    DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
+    Marker(A, true);
+    Marker(C, true);
+    front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
+}
+
+void Step6() {
+    Slope3 = SlopeOf(tx[A], tz[A], tx[C0], tz[C0]);
+    IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
+    tx[B1] = IsectBX;
+    tz[B1] = IsectBY;
+    front.Line(ThickPen(3), A, B1);
+    Marker(A, true);
+    front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
+}
+
+void Step7() {
+    IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
+    tx[K] = LineIsectX;
+    tz[K] = LineIsectY;
+    front.Line(ThickPen(13), B1, K);
+    Marker(K, true);
+    SetTextColor(ScreenDC, 0);
+    front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
+}
+
+void Step8() {
+    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
+    Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+    Marker(K, true);
+    Marker(K, false);
+    plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
+}
+
+void Step9() {
+    const int ids[3] = {B, A, K};
+    for (int k = 0; k < 3; ++k) {
+        TriangleF[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
+        TriangleH[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
+    }
+    FillTriangles();
+    Markers({K, B, A}, true);
+    Markers({K, B, A}, false);
+}
+
+void Step10() {
+    tx[L] = Mid(tx[B], tx[K]);
+    tz[L] = Mid(tz[B], tz[K]);
+    ty[L] = Mid(ty[B], ty[K]);
+    Slope5 = SlopeOf(tx[A], tz[A], tx[L], tz[L]);
+    Slope6 = SlopeOf(tx[A], ty[A], tx[L], ty[L]);
+    tx[T1] = Mid(tx[B], tx[L]);
+    tz[T1] = Mid(tz[B], tz[L]);
+    tx[T2] = Mid(tx[L], tx[C]);
+    tz[T2] = Mid(tz[L], tz[C]);
+    Marker(L, true);
+    front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
+    Tildes();
+}
+
+void Step11() {
+    Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
+    Marker(L, false);
+    Marker(L, true);
+    plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
+}
+
+void Step12() {
+    IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], Slope6);
+    tx[Eh] = IsectAX;
+    ty[Eh] = IsectAY;
+    IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], Slope5);
+    tx[Ef] = IsectAX;
+    tz[Ef] = IsectAY;
+    Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
+    Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
+    plan.Line(ThickPen(9), A, Eh);
+    front.Line(ThickPen(9), A, Ef);
+    Markers({L, A}, false);
+    Markers({L, A}, true);
+    BisectorLabels(20);
+}
+
+void Step13() {
+    ClearDrawing(440, 390);
+    FillTriangles();
+    front.Line(ThickPen(4), K, C);
+    plan.Line(K, C);
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
+    plan.Line(ThickPen(9), A, Eh);
+    front.Line(A, Ef);
+    Markers({B, A, C}, true);
+    Markers({B, A, C, K}, false);
+    Markers({K}, true);
+    Markers({L}, false);
+    Markers({L}, true);
+    GivenLabels(10);
+    BisectorLabels(21);
+    Labels(21, 0, 3,
+           {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
+            {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
+    Tildes();
+    Text4_23Page1();
+    Text4_23Page2();
+    Text4_23Page3(1);
+    Text4_23Page4(0);
+}
+
+void Step14() {
+    tz[P1] = tz[B];
+    tx[P1] = tx[A] + (tz[B] - tz[A]) / Slope2;
+    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope4;
+    Slope9 = SlopeOf(tx[B], ty[B], tx[P1], ty[P1]);
+    tx[H] = tx[P1] + 80 * ScaleX;
+    tz[H] = tz[B];
+    ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
+    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
+    front.Line(ThinPen(4), B, H);
+    plan.Line(B, H);
+    Markers({P1, B}, true);
+    Markers({P1, B}, false);
+    Number(P1, true, 4, -19, "1''");
+    Number(P1, false, 4, -20, "1'");
+    Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
+}
+
+void Step15() {
+    ty[P2] = ty[B];
+    tx[P2] = tx[A] + (ty[B] - ty[A]) / Slope4;
+    tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope2;
+    Slope10 = SlopeOf(tx[B], tz[B], tx[P2], tz[P2]);
+    tx[F] = tx[P2] + 90 * ScaleX;
+    ty[F] = ty[B];
+    tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
+    Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+    plan.Line(ThinPen(4), B, F);
+    front.Line(B, F);
+    Markers({P2, B}, true);
+    Markers({P2, B}, false);
+    Number(P2, true, 4, -18, "2''");
+    Number(P2, false, 4, -18, "2'");
+    Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
+}
+
+void Step16() {
+    IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / Slope10);
+    tx[Nf] = IsectAX;
+    tz[Nf] = IsectAY;
+    IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
+    tx[V1] = LineIsectX;
+    tz[V1] = LineIsectY;
+    RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
+    front.Line(ThickPen(9), A, Nf);
+    Marker(A, true);
+    front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
+}
+
+void Step17() {
+    IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / Slope9);
+    tx[Nh] = IsectBX;
+    ty[Nh] = IsectBY;
+    IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
+    tx[V2] = LineIsectX;
+    ty[V2] = LineIsectY;
+    plan.Line(ThickPen(9), A, Nh);
+    RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
+    Marker(A, false);
+    plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
+}
+
+void Step18() {
+    ClearDrawing(450, 390);
+    front.Line(ThickPen(9), A, Nf);
+    plan.Line(A, Nh);
+    plan.Line(A, Eh);
+    front.Line(A, Ef);
+    GivenData();
+    Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
+    GivenLabels(8);
+    BisectorLabels(21);
+    Text4_23Page1();
+    Text4_23Page2();
+    Text4_23Page4(1);
+    Text4_23Page5();
+}
+
+void Step19() {
+    Slope11 = SlopeOf(tx[M1], ty[M1], tx[M2], ty[M2]);
+    Slope12 = SlopeOf(tx[M1], tz[M1], tx[M2], tz[M2]);
+    IntersectLines(tx[A], ty[A], -1 / Slope9, tx[M1], ty[M1], Slope11);
+    tx[P3] = LineIsectX;
+    ty[P3] = LineIsectY;
+    tz[P3] = tz[A] - (tx[P3] - tx[A]) / Slope10;
+    IntersectLines(tx[A], ty[A], Slope7, tx[M1], ty[M1], Slope11);
+    tx[P4] = LineIsectX;
+    ty[P4] = LineIsectY;
+    tz[P4] = tz[A] + (tx[P4] - tx[A]) * Slope8;
+    Markers({P3, P4}, false);
+    Number(P3, false, 5, -18, "3'");
+    Number(P4, false, -16, -19, "4'");
+}
+
+void Step20() {
+    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
+    front.Line(ThickPen(9), A, P3);
+    Markers({P3, P4, A}, true);
+    Number(P3, true, 8, -10, "3''");
+    Number(P4, true, 8, -8, "4''");
+}
+
+void Step21() {
+    Slope13 = SlopeOf(tx[P4], tz[P4], tx[P3], tz[P3]);
+    IntersectLines(tx[M1], tz[M1], Slope12, tx[P3], tz[P3], Slope13);
+    tx[M] = LineIsectX;
+    tz[M] = LineIsectY;
+    ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
+    front.Line(ThickPen(13), P4, P3);
+    Marker(M, true);
+    front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
+}
+
+void Step22() {
+    Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
+    Marker(M, false);
+    Marker(M, true);
+    plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
+}
+
+void Step23() {
+    ClearDrawing(450, 400);
+    GivenData();
+    plan.Dots(ThinPen(9), ColorBrush(9), {M});
+    front.Dots(ThinPen(9), ColorBrush(9), {M});
+    Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
+    GivenLabels(8);
+    Text4_23Page1();
+    Text4_23Page2();
+    Text4_23Page3(0);
+    Text4_23Page4(0);
+}
+
+const StepRoutine Steps[] = {Step0, Text4_23Page2, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9,
+                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
+                              Step20, Step21, Step22, Step23};
+
+}  // namespace
+
+void Illustration4_23() { RunStep(Steps); }

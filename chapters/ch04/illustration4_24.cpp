@@ -20,14 +20,14 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr int StepCount = 12;
 constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
-constexpr int FieldBrush = 25;
+constexpr Brush FieldBrush = BoxFrontBrush;
 
-void Point(double x, double y) { Dots(Thin4, WhiteBrush, {{x, y}}); }
-void PointH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
-void PointF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
+void Point(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
+void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 
 void Traces() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     plan.Line(T, T0);
     LineTo(ScreenDC, DevX(370), DevY(180));
 }
@@ -36,10 +36,10 @@ void AuxiliaryFigure() {
     const double ax = Sx(498), ay = Sy(430), bx = Sx(738), by = Sy(382);
     const double kx = Sx(498), ky = Sy(510), lx = Sx(738), ly = Sy(510);
     const double nx = Sx(498 + (738 - 498) / (128.0 / 80 + 1)), ny = Sy(510);
-    Line(Thick6, ax, ay, kx, ky);
-    Line(Thick6, bx, by, lx, ly);
-    Line(Thin0, Sx(466), Sy(510), Sx(786), Sy(510));
-    SelectSlot(Thick9);
+    Line(ThickPen(6), ax, ay, kx, ky);
+    Line(ThickPen(6), bx, by, lx, ly);
+    Line(ThinPen(0), Sx(466), Sy(510), Sx(786), Sy(510));
+    Select(ThickPen(9));
     DrawLine(ax, ay, nx, ny);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
     Point(ax, ay);
@@ -47,12 +47,12 @@ void AuxiliaryFigure() {
     Point(kx, ky);
     Point(lx, ly);
     Point(nx, ny);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
     LineTo(ScreenDC, DevX(498), DevY(497));
     DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
     LineTo(ScreenDC, DevX(738), DevY(497));
-    SelectSlot(Brush0);
+    Select(ColorBrush(0));
     DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
     DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
     const double a = SlopeOf(nx, ny, ax, ay);
@@ -76,7 +76,7 @@ void ParallelMark(int i, int j) {
     IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / Slope2);
     const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
     IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / Slope2);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(ax, ay, IsectAX, IsectAY);
     DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
 }
@@ -151,163 +151,175 @@ void Text4_24Page2() {
     if (TextHidden == 1) return;
     PageRule(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }
 
-void Illustration4_24() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
-        OriginY = 200 * ScaleY;
-        tx[T] = 20 * ScaleX;
-        ty[T] = 480 * ScaleY;
-        tx[T0] = 370 * ScaleX;
-        ty[T0] = OriginY;
-        tx[A] = 135 * ScaleX;
-        ty[A] = 510 * ScaleY;
-        tz[A] = 35 * ScaleY;
-        tx[B] = 350 * ScaleX;
-        ty[B] = 405 * ScaleY;
-        tz[B] = 120 * ScaleY;
-        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
-        Traces();
-        PointH(A);
-        PointF(A);
-        PointH(B);
-        PointF(B);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3,
-               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
-        Text4_24Page1();
-        break;
-    case 1:
-        AuxiliaryFigure();
-        Text4_24Page2();
-        break;
-    case 2:
-        Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
-        IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
-        tx[K] = LineIsectX;
-        ty[K] = LineIsectY;
-        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
-        tx[L] = LineIsectX;
-        ty[L] = LineIsectY;
-        RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
-        RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
-        plan.Line(Thick6, B, L);
-        plan.Line(Thick6, A, K);
-        PointH(K);
-        PointH(L);
-        PointH(B);
-        PointH(A);
-        plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
-        break;
-    case 3:
-        tz[K] = tz[A];
-        tz[L] = tz[B];
-        Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-        Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-        front.Line(Thick6, K, A);
-        front.Line(Thick6, L, B);
-        PointF(A);
-        PointF(B);
-        PointF(K);
-        PointF(L);
-        PointH(K);
-        PointH(L);
-        front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
-        break;
-    case 4: {
-        Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-        IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
-        tx[K1] = IsectBX;
-        ty[K1] = IsectBY;
-        plan.Line(Thick3, B, K1);
-        plan.Line(Thick3, A, K);
-        PointH(K1);
-        PointH(A);
-        PointH(K);
-        SelectSlot(Thin0);
-        for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
-            const double mx = Mid(tx[p], tx[q]);
-            const double my = Mid(ty[p], ty[q]);
-            DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
-        }
-        plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
-        plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
-        break;
-    }
-    case 5:
-        Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
-        plan.Line(Thick3, K, K1);
-        PointH(K);
-        PointH(K1);
-        break;
-    case 6:
-        IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
-        tx[N] = LineIsectX;
-        ty[N] = LineIsectY;
-        plan.Line(Thick3, B, N);
-        PointH(B);
-        PointH(N);
-        Blend(U1, 0.25, N, B);
-        Blend(U2, 0.17, N, B);
-        Blend(V1, 0.25, K, K1);
-        Blend(V2, 0.19, K, K1);
-        ParallelMark(U1, U2);
-        ParallelMark(V1, V2);
-        plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
-        break;
-    case 7:
-        plan.Line(Thick9, A, N);
-        plan.Line(B, N);
-        PointH(B);
-        PointH(N);
-        PointH(A);
-        break;
-    case 8:
-        front.Line(Thick4, K, L);
-        PointF(L);
-        PointF(K);
-        break;
-    case 9:
-        tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
-        Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-        PointH(N);
-        PointF(N);
-        front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
-        break;
-    case 10:
-        SelectSlot(Thick9);
-        front.Path({A, N, B});
-        PointF(A);
-        PointF(B);
-        PointF(N);
-        break;
-    case 11:
-        WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
-        SelectSlot(FieldBrush);
-        Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
-        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
-        Traces();
-        SelectSlot(Thick9);
-        plan.Path({A, N, B});
-        front.Path({A, N, B});
-        for (int i : {A, B, N}) {
-            PointH(i);
-            PointF(i);
-        }
-        Labels(21, 0, 3,
-               {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-                {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
-                {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
-        Text4_24Page1();
-        Text4_24Page2();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
+    OriginY = 200 * ScaleY;
+    tx[T] = 20 * ScaleX;
+    ty[T] = 480 * ScaleY;
+    tx[T0] = 370 * ScaleX;
+    ty[T0] = OriginY;
+    tx[A] = 135 * ScaleX;
+    ty[A] = 510 * ScaleY;
+    tz[A] = 35 * ScaleY;
+    tx[B] = 350 * ScaleX;
+    ty[B] = 405 * ScaleY;
+    tz[B] = 120 * ScaleY;
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Traces();
+    PointH(A);
+    PointF(A);
+    PointH(B);
+    PointF(B);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+    Text4_24Page1();
 }
+
+void Step1() {
+    AuxiliaryFigure();
+    Text4_24Page2();
+}
+
+void Step2() {
+    Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
+    IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
+    tx[K] = LineIsectX;
+    ty[K] = LineIsectY;
+    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
+    tx[L] = LineIsectX;
+    ty[L] = LineIsectY;
+    RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
+    RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
+    plan.Line(ThickPen(6), B, L);
+    plan.Line(ThickPen(6), A, K);
+    PointH(K);
+    PointH(L);
+    PointH(B);
+    PointH(A);
+    plan.Labels(21, 0, 3, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
+}
+
+void Step3() {
+    tz[K] = tz[A];
+    tz[L] = tz[B];
+    Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
+    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    front.Line(ThickPen(6), K, A);
+    front.Line(ThickPen(6), L, B);
+    PointF(A);
+    PointF(B);
+    PointF(K);
+    PointF(L);
+    PointH(K);
+    PointH(L);
+    front.Labels(21, 0, 3, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
+}
+
+void Step4() {
+    Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
+    IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
+    tx[K1] = IsectBX;
+    ty[K1] = IsectBY;
+    plan.Line(ThickPen(3), B, K1);
+    plan.Line(ThickPen(3), A, K);
+    PointH(K1);
+    PointH(A);
+    PointH(K);
+    Select(ThinPen(0));
+    for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
+        const double mx = Mid(tx[p], tx[q]);
+        const double my = Mid(ty[p], ty[q]);
+        DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
+    }
+    plan.Labels(21, 0, 3, {{K1, -5, 5, "K'"}});
+    plan.Labels(15, 0, 0, {{K1, 10, 15, "1"}});
+}
+
+void Step5() {
+    Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
+    plan.Line(ThickPen(3), K, K1);
+    PointH(K);
+    PointH(K1);
+}
+
+void Step6() {
+    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
+    tx[N] = LineIsectX;
+    ty[N] = LineIsectY;
+    plan.Line(ThickPen(3), B, N);
+    PointH(B);
+    PointH(N);
+    Blend(U1, 0.25, N, B);
+    Blend(U2, 0.17, N, B);
+    Blend(V1, 0.25, K, K1);
+    Blend(V2, 0.19, K, K1);
+    ParallelMark(U1, U2);
+    ParallelMark(V1, V2);
+    plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
+}
+
+void Step7() {
+    plan.Line(ThickPen(9), A, N);
+    plan.Line(B, N);
+    PointH(B);
+    PointH(N);
+    PointH(A);
+}
+
+void Step8() {
+    front.Line(ThickPen(4), K, L);
+    PointF(L);
+    PointF(K);
+}
+
+void Step9() {
+    tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    PointH(N);
+    PointF(N);
+    front.Labels(21, 0, 3, {{N, -32, 2, "N ''"}});
+}
+
+void Step10() {
+    Select(ThickPen(9));
+    front.Path({A, N, B});
+    PointF(A);
+    PointF(B);
+    PointF(N);
+}
+
+void Step11() {
+    WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
+    Select(FieldBrush);
+    Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Traces();
+    Select(ThickPen(9));
+    plan.Path({A, N, B});
+    front.Path({A, N, B});
+    for (int i : {A, B, N}) {
+        PointH(i);
+        PointF(i);
+    }
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
+            {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+    Text4_24Page1();
+    Text4_24Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11};
+
+}  // namespace
+
+void Illustration4_24() { RunStep(Steps); }

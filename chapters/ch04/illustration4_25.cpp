@@ -23,21 +23,21 @@ constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
 constexpr int B = 8, C = 9, L = 10, P1 = 11, Eh = 12, P2 = 13, Ef = 14, P3 = 15, P4 = 16, N = 17;
 constexpr int L1 = 18, T1 = 19, T2 = 20;
-constexpr int TriangleBrush = 25;
+constexpr Brush TriangleBrush = BoxFrontBrush;
 
 // The corners of the triangle's projections, A''B''C'' and A'B'C', stored at
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void RedMark(double x, double y) { Dots(Thin9, WhiteBrush, {{x, y}}); }
-void MarkH(int i) { plan.Dots(Thin4, WhiteBrush, {i}); }
-void MarkF(int i) { front.Dots(Thin4, WhiteBrush, {i}); }
+void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
+void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
-void Axis(double to = 410) { Line(Thin0, 0, OriginY, to * ScaleX, OriginY); }
+void Axis(double to = 410) { Line(ThinPen(0), 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     front.Line(F, X);
     LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
 }
@@ -51,8 +51,8 @@ void TraceNames(const char* f, const char* h, double subF, double signF) {
 }
 
 void Triangles() {
-    SelectSlot(Thick4);
-    SelectSlot(TriangleBrush);
+    Select(ThickPen(4));
+    Select(TriangleBrush);
     for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
     Polygon(ScreenDC, QuadPts.data(), 3);
     Polygon(ScreenDC, QuadPts.data() + 3, 3);
@@ -76,7 +76,7 @@ void GivenLabels() {
 }
 
 void Perpendiculars() {
-    plan.Line(Thick9, L, Eh);
+    plan.Line(ThickPen(9), L, Eh);
 }
 
 void L1Labels() {
@@ -188,256 +188,277 @@ void Text4_25Page4() {
     PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration4_25() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.25  Симметрия  относительно  плоскости");
-        OriginY = 285 * ScaleY;
-        tx[F] = 385 * ScaleX;
-        tz[F] = 25 * ScaleY;
-        tx[X] = 70 * ScaleX;
-        tz[X] = OriginY;
-        tx[H] = 70 * ScaleX;
-        ty[H] = 545 * ScaleY;
-        Slope1 = SlopeOf(tx[X], tz[X], tx[F], tz[F]);
-        StoreAxisPoint(A, 140, 210, 105);
-        Axis();
-        Traces();
-        MarkF(A);
-        MarkH(A);
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-        TraceNames("f ''", "h'", -95, -78);
-        Text4_25Page1();
-        break;
-    case 1:
-        IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F], tz[F], Slope1);
-        tx[K] = LineIsectX;
-        tz[K] = LineIsectY;
-        ty[K] = ty[A];
-        IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
-        tx[P] = IsectBX;
-        tz[P] = IsectBY;
-        RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
-        front.Line(Thick9, A, P);
-        DrawLine(tx[A], ty[A], tx[P], ty[A]);
-        MarkF(A);
-        MarkH(A);
-        Text4_25Page2();
-        break;
-    case 2:
-        tx[A1] = 2 * tx[K] - tx[A];
-        tz[A1] = 2 * tz[K] - tz[A];
-        ty[A1] = ty[A];
-        SelectSlot(Thin0);
-        Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
-        Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
-        MarkF(A1);
-        front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
-        front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
-        break;
-    case 3:
-        Connect(A1);
-        MarkH(A1);
-        MarkF(A1);
-        plan.Labels(22, 0, 3, {{A1, -2, 4, "A'"}});
-        plan.Labels(16, 0, 0, {{A1, 11, 15, "1"}});
-        break;
-    case 4:
-        Erase(400);
-        Axis(400);
-        Traces();
-        MarkF(A);
-        MarkH(A);
-        MarkF(A1);
-        MarkH(A1);
-        Labels(22, 0, 3,
-               {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
-                {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-        Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
-        TraceNames("f", "h", -96, -87);
-        break;
-    case 5:
-        StoreAxisPoint(A, 70, 50, 38);
-        StoreAxisPoint(B, 246, 242, 70);
-        StoreAxisPoint(C, 342, 114, 246);
-        StoreAxisPoint(L, 134, 194, 230);
-        for (int k = 0; k < 3; ++k) {
-            const int i = k == 0 ? A : k == 1 ? B : C;
-            Corners[k] = {Trunc(tx[i]), Trunc(tz[i])};
-            Corners[k + 3] = {Trunc(tx[i]), Trunc(ty[i])};
-        }
-        ClearScreen();
-        Axis();
-        Triangles();
-        GivenMarks();
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        Text4_25Page3();
-        Text4_25Page4();
-        break;
-    case 6:
-        Slope3 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-        Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-        tz[P1] = tz[C];
-        tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
-        ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
-        Connect(P1);
-        plan.Line(Thick6, C, P1);
-        DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
-        MarkF(P1);
-        MarkH(P1);
-        Labels(22, 0, 3, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
-        Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
-        break;
-    case 7:
-        Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
-        IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / Slope6);
-        tx[Eh] = IsectBX;
-        ty[Eh] = IsectBY;
-        IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
-        RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
-        Perpendiculars();
-        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
-        break;
-    case 8:
-        Erase(400);
-        Triangles();
-        Axis();
-        Perpendiculars();
-        GivenMarks();
-        GivenLabels();
-        plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
-        break;
-    case 9:
-        Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-        Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-        ty[P2] = ty[B];
-        tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
-        tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
-        Connect(P2, 1);
-        Line(Thick6, tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
-        front.Line(B, P2);
-        MarkH(P2);
-        MarkF(P2);
-        Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
-        Labels(16, 0, 0, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
-        break;
-    case 10:
-        Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
-        IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / Slope7);
-        tx[Ef] = IsectBX;
-        tz[Ef] = IsectBY;
-        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
-        RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
-        front.Line(Thick9, L, Ef);
-        MarkF(L);
-        front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
-        break;
-    case 11:
-        Erase(400);
-        Triangles();
-        Axis();
-        Perpendiculars();
-        front.Line(Thick9, L, Ef);
-        GivenMarks();
-        GivenLabels();
-        Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
-        break;
-    case 12:
-        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
-        tx[P3] = LineIsectX;
-        tz[P3] = LineIsectY;
-        ty[P3] = (tx[P3] - tx[C]) * Slope4 + ty[C];
-        IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope3);
-        tx[P4] = LineIsectX;
-        tz[P4] = LineIsectY;
-        ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
-        MarkF(P3);
-        MarkF(P4);
-        front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
-        break;
-    case 13:
-        Connect(P3, 1);
-        Connect(P4, 1);
-        MarkH(P3);
-        MarkH(P4);
-        MarkF(P3);
-        MarkF(P4);
-        plan.Labels(16, 0, 0, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
-        break;
-    case 14:
-        Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
-        IntersectLines(tx[L], ty[L], -1 / Slope6, tx[P3], ty[P3], Slope8);
-        tx[N] = LineIsectX;
-        ty[N] = LineIsectY;
-        tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
-        plan.Line(Thick4, P4, P3);
-        MarkH(P3);
-        MarkH(P4);
-        RedMark(tx[N], ty[N]);
-        plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
-        break;
-    case 15:
-        Connect(N);
-        RedMark(tx[N], tz[N]);
-        RedMark(tx[N], ty[N]);
-        front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
-        break;
-    case 16:
-        Erase(410);
-        Triangles();
-        Axis();
-        front.Line(Thick9, L, N);
-        plan.Line(L, N);
-        GivenMarks();
-        RedMark(tx[N], tz[N]);
-        RedMark(tx[N], ty[N]);
-        GivenLabels();
-        Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
-        Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
-        break;
-    case 17:
-        tx[L1] = 2 * tx[N] - tx[L];
-        ty[L1] = 2 * ty[N] - ty[L];
-        tz[L1] = 2 * tz[N] - tz[L];
-        Blend(T1, 0.4, L, N);
-        Blend(T2, 0.6, L1, N);
-        front.Line(Thick9, L1, N);
-        SelectSlot(Thin0);
-        Tick(front.At(T1), -8, 2, 8, -2);
-        Tick(front.At(T2), -8, 2, 8, -2);
-        MarkF(L1);
-        RedMark(tx[N], tz[N]);
-        front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
-        front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
-        break;
-    case 18:
-        Connect(L1);
-        plan.Line(Thick9, L1, N);
-        SelectSlot(Thin0);
-        for (int t : {T1, T2}) {
-            DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
-            DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
-        }
-        MarkH(L1);
-        MarkF(L1);
-        RedMark(tx[N], ty[N]);
-        plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
-        plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
-        break;
-    case 19:
-        Erase(410);
-        Axis();
-        Triangles();
-        MarkF(L1);
-        MarkH(L1);
-        GivenMarks();
-        GivenLabels();
-        L1Labels();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.25  Симметрия  относительно  плоскости");
+    OriginY = 285 * ScaleY;
+    tx[F] = 385 * ScaleX;
+    tz[F] = 25 * ScaleY;
+    tx[X] = 70 * ScaleX;
+    tz[X] = OriginY;
+    tx[H] = 70 * ScaleX;
+    ty[H] = 545 * ScaleY;
+    Slope1 = SlopeOf(tx[X], tz[X], tx[F], tz[F]);
+    StoreAxisPoint(A, 140, 210, 105);
+    Axis();
+    Traces();
+    MarkF(A);
+    MarkH(A);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+    TraceNames("f ''", "h'", -95, -78);
+    Text4_25Page1();
 }
+
+void Step1() {
+    IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F], tz[F], Slope1);
+    tx[K] = LineIsectX;
+    tz[K] = LineIsectY;
+    ty[K] = ty[A];
+    IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
+    tx[P] = IsectBX;
+    tz[P] = IsectBY;
+    RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
+    front.Line(ThickPen(9), A, P);
+    DrawLine(tx[A], ty[A], tx[P], ty[A]);
+    MarkF(A);
+    MarkH(A);
+    Text4_25Page2();
+}
+
+void Step2() {
+    tx[A1] = 2 * tx[K] - tx[A];
+    tz[A1] = 2 * tz[K] - tz[A];
+    ty[A1] = ty[A];
+    Select(ThinPen(0));
+    Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
+    Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
+    MarkF(A1);
+    front.Labels(22, 0, 3, {{A1, 5, -26, "A''"}});
+    front.Labels(16, 0, 0, {{A1, 18, -16, "1"}});
+}
+
+void Step3() {
+    Connect(A1);
+    MarkH(A1);
+    MarkF(A1);
+    plan.Labels(22, 0, 3, {{A1, -2, 4, "A'"}});
+    plan.Labels(16, 0, 0, {{A1, 11, 15, "1"}});
+}
+
+void Step4() {
+    Erase(400);
+    Axis(400);
+    Traces();
+    MarkF(A);
+    MarkH(A);
+    MarkF(A1);
+    MarkH(A1);
+    Labels(22, 0, 3,
+           {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
+            {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+    Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+    TraceNames("f", "h", -96, -87);
+}
+
+void Step5() {
+    StoreAxisPoint(A, 70, 50, 38);
+    StoreAxisPoint(B, 246, 242, 70);
+    StoreAxisPoint(C, 342, 114, 246);
+    StoreAxisPoint(L, 134, 194, 230);
+    for (int k = 0; k < 3; ++k) {
+        const int i = k == 0 ? A : k == 1 ? B : C;
+        Corners[k] = {Trunc(tx[i]), Trunc(tz[i])};
+        Corners[k + 3] = {Trunc(tx[i]), Trunc(ty[i])};
+    }
+    ClearScreen();
+    Axis();
+    Triangles();
+    GivenMarks();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text4_25Page3();
+    Text4_25Page4();
+}
+
+void Step6() {
+    Slope3 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    tz[P1] = tz[C];
+    tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
+    ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
+    Connect(P1);
+    plan.Line(ThickPen(6), C, P1);
+    DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
+    MarkF(P1);
+    MarkH(P1);
+    Labels(22, 0, 3, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
+    Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
+}
+
+void Step7() {
+    Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
+    IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / Slope6);
+    tx[Eh] = IsectBX;
+    ty[Eh] = IsectBY;
+    IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
+    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
+    Perpendiculars();
+    plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
+}
+
+void Step8() {
+    Erase(400);
+    Triangles();
+    Axis();
+    Perpendiculars();
+    GivenMarks();
+    GivenLabels();
+    plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
+}
+
+void Step9() {
+    Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    ty[P2] = ty[B];
+    tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
+    tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
+    Connect(P2, 1);
+    Line(ThickPen(6), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+    front.Line(B, P2);
+    MarkH(P2);
+    MarkF(P2);
+    Labels(21, 0, 3, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
+    Labels(16, 0, 0, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
+}
+
+void Step10() {
+    Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
+    IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / Slope7);
+    tx[Ef] = IsectBX;
+    tz[Ef] = IsectBY;
+    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
+    RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
+    front.Line(ThickPen(9), L, Ef);
+    MarkF(L);
+    front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
+}
+
+void Step11() {
+    Erase(400);
+    Triangles();
+    Axis();
+    Perpendiculars();
+    front.Line(ThickPen(9), L, Ef);
+    GivenMarks();
+    GivenLabels();
+    Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
+}
+
+void Step12() {
+    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
+    tx[P3] = LineIsectX;
+    tz[P3] = LineIsectY;
+    ty[P3] = (tx[P3] - tx[C]) * Slope4 + ty[C];
+    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope3);
+    tx[P4] = LineIsectX;
+    tz[P4] = LineIsectY;
+    ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
+    MarkF(P3);
+    MarkF(P4);
+    front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
+}
+
+void Step13() {
+    Connect(P3, 1);
+    Connect(P4, 1);
+    MarkH(P3);
+    MarkH(P4);
+    MarkF(P3);
+    MarkF(P4);
+    plan.Labels(16, 0, 0, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
+}
+
+void Step14() {
+    Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
+    IntersectLines(tx[L], ty[L], -1 / Slope6, tx[P3], ty[P3], Slope8);
+    tx[N] = LineIsectX;
+    ty[N] = LineIsectY;
+    tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
+    plan.Line(ThickPen(4), P4, P3);
+    MarkH(P3);
+    MarkH(P4);
+    RedMark(tx[N], ty[N]);
+    plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
+}
+
+void Step15() {
+    Connect(N);
+    RedMark(tx[N], tz[N]);
+    RedMark(tx[N], ty[N]);
+    front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
+}
+
+void Step16() {
+    Erase(410);
+    Triangles();
+    Axis();
+    front.Line(ThickPen(9), L, N);
+    plan.Line(L, N);
+    GivenMarks();
+    RedMark(tx[N], tz[N]);
+    RedMark(tx[N], ty[N]);
+    GivenLabels();
+    Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+    Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+}
+
+void Step17() {
+    tx[L1] = 2 * tx[N] - tx[L];
+    ty[L1] = 2 * ty[N] - ty[L];
+    tz[L1] = 2 * tz[N] - tz[L];
+    Blend(T1, 0.4, L, N);
+    Blend(T2, 0.6, L1, N);
+    front.Line(ThickPen(9), L1, N);
+    Select(ThinPen(0));
+    Tick(front.At(T1), -8, 2, 8, -2);
+    Tick(front.At(T2), -8, 2, 8, -2);
+    MarkF(L1);
+    RedMark(tx[N], tz[N]);
+    front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
+    front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
+}
+
+void Step18() {
+    Connect(L1);
+    plan.Line(ThickPen(9), L1, N);
+    Select(ThinPen(0));
+    for (int t : {T1, T2}) {
+        DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
+        DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
+    }
+    MarkH(L1);
+    MarkF(L1);
+    RedMark(tx[N], ty[N]);
+    plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
+    plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
+}
+
+void Step19() {
+    Erase(410);
+    Axis();
+    Triangles();
+    MarkF(L1);
+    MarkH(L1);
+    GivenMarks();
+    GivenLabels();
+    L1Labels();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+
+}  // namespace
+
+void Illustration4_25() { RunStep(Steps); }

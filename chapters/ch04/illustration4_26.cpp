@@ -20,15 +20,16 @@ constexpr int StepCount = 13;
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
 constexpr int P3 = 12;   // points 3 to 8 are P3 .. P3 + 5
 constexpr int KA = 18, A1 = 21, TA = 24;
-constexpr int TriangleBrush = 16, StripBrush = 26;
+constexpr Brush TriangleBrush = PlaneQuadBrush;
+constexpr Brush StripBrush = MistBrush;
 
 // The corner lists: the triangles A'B'C', A''B''C'', A1'B1'C1', A1''B1''C1''
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Mark(int pen, double x, double y) { Dots(pen, WhiteBrush, {{x, y}}); }
+void Mark(Pen pen, double x, double y) { Dots(pen, ColorBrush(14), {{x, y}}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
-void Axis() { Line(Thin0, 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
+void Axis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
@@ -40,16 +41,16 @@ void Fill(const POINT* list, int n) {
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 void Triangle(const POINT* list) {
-    SelectSlot(Thick4);
-    SelectSlot(TriangleBrush);
+    Select(ThickPen(4));
+    Select(TriangleBrush);
     Fill(list, 3);
 }
 void Plane() {
-    SelectSlot(Thin14);
-    SelectSlot(StripBrush);
+    Select(ThinPen(14));
+    Select(StripBrush);
     Fill(StripH, 4);
     Fill(StripF, 4);
-    plan.Line(Thick4, Pa, Qa);
+    plan.Line(ThickPen(4), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);
     front.Line(Pb, Qb);
@@ -93,8 +94,8 @@ void SmallRightAngle(double qx, double qy, double k, double m, double cdx, doubl
     Along(qx, qy, m, 9 * ScaleY, -1, &r2x, &r2y);
     const double r3x = r1x + r2x - qx;
     const double r3y = r1y + r2y - qy;
-    SelectSlot(Thin0);
-    SelectSlot(Brush0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(r1x, r1y, r3x + cdx * ScaleX, r3y + cdy * ScaleY);
     LineTo(ScreenDC, Trunc(r2x), Trunc(r2y));
     DrawCircle(Mid(qx, r3x) + ddx * ScaleX, Mid(qy, r3y) + ddy * ScaleY, 1 * ScaleY);
@@ -179,193 +180,204 @@ void Text4_26Page2() {
 
 void Text4_26Page3() { PrintPage(Page3); }
 
-void Illustration4_26() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
-        OriginY = 300 * ScaleY;
-        StoreAxisPoint(A, 246, 24, 50);
-        StoreAxisPoint(B, 279, 90, 112);
-        StoreAxisPoint(C, 350, 74, 33);
-        StoreAxisPoint(Pa, 92, 123, 22);
-        StoreAxisPoint(Qa, 257, 211, 154);
-        StoreAxisPoint(Pb, 114, 68, 110);
-        Slope1 = SlopeOf(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-        Slope2 = SlopeOf(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
-        tx[Qb] = 279 * ScaleX;
-        tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
-        ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
-        Corners(TriangleH, {A, B, C}, false);
-        Corners(TriangleF, {A, B, C}, true);
-        Corners(StripH, {Pa, Qa, Qb, Pb}, false);
-        Corners(StripF, {Pa, Qa, Qb, Pb}, true);
-        Axis();
-        Triangle(TriangleH);
-        Triangle(TriangleF);
-        Plane();
-        SetTextColor(ScreenDC, 0);
-        GivenLabels(true);
-        Text4_26Page1();
-        break;
-    case 1:
-        tz[P1] = tz[Qb];
-        tx[P1] = (tz[P1] - tz[Pa]) / Slope1 + tx[Pa];
-        ty[P1] = (tx[P1] - tx[Pa]) * Slope2 + ty[Pa];
-        Slope3 = SlopeOf(tx[Qb], ty[Qb], tx[P1], ty[P1]);
-        tx[Eh] = tx[P1] - 30 * ScaleX;
-        ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
-        Line(Thick6, tx[Eh], tz[P1], tx[Qb], tz[Qb]);
-        plan.Line(Eh, Qb);
-        Connect(P1);
-        Mark(Thin4, tx[P1], tz[P1]);
-        Mark(Thin4, tx[P1], ty[P1]);
-        Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
-        Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
-        Text4_26Page2();
-        break;
-    case 2:
-        ty[P2] = ty[Qa];
-        tx[P2] = (ty[P2] - ty[Pb]) / Slope2 + tx[Pb];
-        tz[P2] = (tx[P2] - tx[Pb]) * Slope1 + tz[Pb];
-        Slope4 = SlopeOf(tx[Qa], tz[Qa], tx[P2], tz[P2]);
-        tx[Ef] = tx[P2] - 35 * ScaleX;
-        tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
-        Line(Thick3, tx[Ef], ty[P2], tx[Qa], ty[Qa]);
-        front.Line(Ef, Qa);
-        Connect(P2);
-        Mark(Thin4, tx[P2], tz[P2]);
-        Mark(Thin4, tx[P2], ty[P2]);
-        Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
-        Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
-        break;
-    case 3:
-        SelectSlot(Thick9);
-        for (int v : {A, B, C}) {
-            IntersectLines(tx[Pb], ty[Pb], Slope2, tx[v], ty[v], -1 / Slope3);
-            DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
-        }
-        IntersectLines(tx[Qb], ty[Qb], Slope3, tx[A], ty[A], -1 / Slope3);
-        SmallRightAngle(LineIsectX, LineIsectY, Slope3, -1 / Slope3, 0, 0, 1, 1);
-        break;
-    case 4: {
-        int k = 0;
-        for (int v : {A, B, C}) {
-            IntersectLines(tx[Pa], tz[Pa], Slope1, tx[v], tz[v], -1 / Slope4);
-            tx[P3 + k] = LineIsectX;
-            tz[P3 + k] = LineIsectY;
-            ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * Slope2 + ty[Pa];
-            IntersectLines(tx[Pb], tz[Pb], Slope1, tx[v], tz[v], -1 / Slope4);
-            tx[P3 + 3 + k] = LineIsectX;
-            tz[P3 + 3 + k] = LineIsectY;
-            ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
-            front.Line(Thick9, v, P3 + k);
-            ++k;
-        }
-        IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
-        SmallRightAngle(LineIsectX, LineIsectY, Slope4, -1 / Slope4, 1, -1, 1, 0);
-        break;
-    }
-    case 5:
-        for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
-        SetTextColor(ScreenDC, 255);
-        Labels(16, 0, 0,
-               {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
-                {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
-                {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
-        break;
-    case 6:
-        for (int i = P3; i < P3 + 6; ++i) Connect(i);
-        for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], ty[i]);
-        for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], tz[i]);
-        Labels(16, 0, 0,
-               {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
-                {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
-                {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
-        break;
-    case 7:
-        SelectSlot(Thick13);
-        for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
-        for (int i = P3; i < P3 + 6; ++i) Mark(Thin9, tx[i], ty[i]);
-        break;
-    case 8: {
-        Slope5 = SlopeOf(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
-        int k = 0;
-        for (int v : {A, B, C}) {
-            IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);
-            tx[KA + k] = LineIsectX;
-            ty[KA + k] = LineIsectY;
-            Mark(Thin13, tx[KA + k], ty[KA + k]);
-            ++k;
-        }
-        break;
-    }
-    case 9:
-        Erase();
-        Axis();
-        Triangle(TriangleH);
-        Triangle(TriangleF);
-        Plane();
-        SelectSlot(Thin9);
-        for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
-        for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
-        for (int k = 0; k < 3; ++k) Mark(Thin13, tx[KA + k], ty[KA + k]);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels(false);
-        break;
-    case 10: {
-        for (int k = 0; k < 3; ++k) {
-            tx[A1 + k] = 2 * tx[KA + k] - tx[A + k];
-            ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
-            tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / Slope4;
-        }
-        Corners(ImageH, {A1, A1 + 1, A1 + 2}, false);
-        Corners(ImageF, {A1, A1 + 1, A1 + 2}, true);
-        // Tick points on the horizontal view: two for each vertex.
-        const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
-        for (int k = 0; k < 3; ++k) {
-            const int v = A + k, kk = KA + k, img = A1 + k;
-            tx[TA + 2 * k] = w[2 * k] * tx[v] + (1 - w[2 * k]) * tx[kk];
-            ty[TA + 2 * k] = w[2 * k] * ty[v] + (1 - w[2 * k]) * ty[kk];
-            tx[TA + 2 * k + 1] = w[2 * k + 1] * tx[kk] + (1 - w[2 * k + 1]) * tx[img];
-            ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
-        }
-        Triangle(ImageH);
-        SelectSlot(Thin9);
-        for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
-        for (int k = 0; k < 3; ++k) Mark(Thin13, tx[KA + k], ty[KA + k]);
-        SelectSlot(Thin0);
-        for (int t = 0; t < 6; ++t) {
-            const double x = tx[TA + t], y = ty[TA + t];
-            const int strokes = t / 2 + 1;
-            for (int s = 0; s < strokes; ++s)
-                DrawLine(x + (-7 + 5 * s) * ScaleX, y + (-2 - 3 * s) * ScaleY, x + (7 + 5 * s) * ScaleX,
-                         y + (2 - 3 * s) * ScaleY);
-        }
-        NewLabelsH();
-        break;
-    }
-    case 11:
-        Triangle(ImageF);
-        SelectSlot(Thin9);
-        for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
-        for (int k = 0; k < 3; ++k) Connect(A1 + k);
-        NewLabelsF();
-        Text4_26Page3();
-        break;
-    case 12:
-        Erase();
-        Axis();
-        Triangle(TriangleH);
-        Triangle(TriangleF);
-        Triangle(ImageH);
-        Triangle(ImageF);
-        Plane();
-        GivenLabels(false);
-        NewLabelsH();
-        NewLabelsF();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
+    OriginY = 300 * ScaleY;
+    StoreAxisPoint(A, 246, 24, 50);
+    StoreAxisPoint(B, 279, 90, 112);
+    StoreAxisPoint(C, 350, 74, 33);
+    StoreAxisPoint(Pa, 92, 123, 22);
+    StoreAxisPoint(Qa, 257, 211, 154);
+    StoreAxisPoint(Pb, 114, 68, 110);
+    Slope1 = SlopeOf(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
+    Slope2 = SlopeOf(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
+    tx[Qb] = 279 * ScaleX;
+    tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
+    ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
+    Corners(TriangleH, {A, B, C}, false);
+    Corners(TriangleF, {A, B, C}, true);
+    Corners(StripH, {Pa, Qa, Qb, Pb}, false);
+    Corners(StripF, {Pa, Qa, Qb, Pb}, true);
+    Axis();
+    Triangle(TriangleH);
+    Triangle(TriangleF);
+    Plane();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels(true);
+    Text4_26Page1();
 }
+
+void Step1() {
+    tz[P1] = tz[Qb];
+    tx[P1] = (tz[P1] - tz[Pa]) / Slope1 + tx[Pa];
+    ty[P1] = (tx[P1] - tx[Pa]) * Slope2 + ty[Pa];
+    Slope3 = SlopeOf(tx[Qb], ty[Qb], tx[P1], ty[P1]);
+    tx[Eh] = tx[P1] - 30 * ScaleX;
+    ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
+    Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
+    plan.Line(Eh, Qb);
+    Connect(P1);
+    Mark(ThinPen(4), tx[P1], tz[P1]);
+    Mark(ThinPen(4), tx[P1], ty[P1]);
+    Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
+    Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
+    Text4_26Page2();
+}
+
+void Step2() {
+    ty[P2] = ty[Qa];
+    tx[P2] = (ty[P2] - ty[Pb]) / Slope2 + tx[Pb];
+    tz[P2] = (tx[P2] - tx[Pb]) * Slope1 + tz[Pb];
+    Slope4 = SlopeOf(tx[Qa], tz[Qa], tx[P2], tz[P2]);
+    tx[Ef] = tx[P2] - 35 * ScaleX;
+    tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
+    Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
+    front.Line(Ef, Qa);
+    Connect(P2);
+    Mark(ThinPen(4), tx[P2], tz[P2]);
+    Mark(ThinPen(4), tx[P2], ty[P2]);
+    Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
+    Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
+}
+
+void Step3() {
+    Select(ThickPen(9));
+    for (int v : {A, B, C}) {
+        IntersectLines(tx[Pb], ty[Pb], Slope2, tx[v], ty[v], -1 / Slope3);
+        DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
+    }
+    IntersectLines(tx[Qb], ty[Qb], Slope3, tx[A], ty[A], -1 / Slope3);
+    SmallRightAngle(LineIsectX, LineIsectY, Slope3, -1 / Slope3, 0, 0, 1, 1);
+}
+
+void Step4() {
+    int k = 0;
+    for (int v : {A, B, C}) {
+        IntersectLines(tx[Pa], tz[Pa], Slope1, tx[v], tz[v], -1 / Slope4);
+        tx[P3 + k] = LineIsectX;
+        tz[P3 + k] = LineIsectY;
+        ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * Slope2 + ty[Pa];
+        IntersectLines(tx[Pb], tz[Pb], Slope1, tx[v], tz[v], -1 / Slope4);
+        tx[P3 + 3 + k] = LineIsectX;
+        tz[P3 + 3 + k] = LineIsectY;
+        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
+        front.Line(ThickPen(9), v, P3 + k);
+        ++k;
+    }
+    IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
+    SmallRightAngle(LineIsectX, LineIsectY, Slope4, -1 / Slope4, 1, -1, 1, 0);
+}
+
+void Step5() {
+    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    SetTextColor(ScreenDC, 255);
+    Labels(16, 0, 0,
+           {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
+            {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
+            {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
+}
+
+void Step6() {
+    for (int i = P3; i < P3 + 6; ++i) Connect(i);
+    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
+    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    Labels(16, 0, 0,
+           {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
+            {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
+            {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
+}
+
+void Step7() {
+    Select(ThickPen(13));
+    for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
+    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
+}
+
+void Step8() {
+    Slope5 = SlopeOf(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
+    int k = 0;
+    for (int v : {A, B, C}) {
+        IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);
+        tx[KA + k] = LineIsectX;
+        ty[KA + k] = LineIsectY;
+        Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+        ++k;
+    }
+}
+
+void Step9() {
+    Erase();
+    Axis();
+    Triangle(TriangleH);
+    Triangle(TriangleF);
+    Plane();
+    Select(ThinPen(9));
+    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
+    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
+    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels(false);
+}
+
+void Step10() {
+    for (int k = 0; k < 3; ++k) {
+        tx[A1 + k] = 2 * tx[KA + k] - tx[A + k];
+        ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
+        tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / Slope4;
+    }
+    Corners(ImageH, {A1, A1 + 1, A1 + 2}, false);
+    Corners(ImageF, {A1, A1 + 1, A1 + 2}, true);
+    // Tick points on the horizontal view: two for each vertex.
+    const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
+    for (int k = 0; k < 3; ++k) {
+        const int v = A + k, kk = KA + k, img = A1 + k;
+        tx[TA + 2 * k] = w[2 * k] * tx[v] + (1 - w[2 * k]) * tx[kk];
+        ty[TA + 2 * k] = w[2 * k] * ty[v] + (1 - w[2 * k]) * ty[kk];
+        tx[TA + 2 * k + 1] = w[2 * k + 1] * tx[kk] + (1 - w[2 * k + 1]) * tx[img];
+        ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
+    }
+    Triangle(ImageH);
+    Select(ThinPen(9));
+    for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
+    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    Select(ThinPen(0));
+    for (int t = 0; t < 6; ++t) {
+        const double x = tx[TA + t], y = ty[TA + t];
+        const int strokes = t / 2 + 1;
+        for (int s = 0; s < strokes; ++s)
+            DrawLine(x + (-7 + 5 * s) * ScaleX, y + (-2 - 3 * s) * ScaleY, x + (7 + 5 * s) * ScaleX,
+                     y + (2 - 3 * s) * ScaleY);
+    }
+    NewLabelsH();
+}
+
+void Step11() {
+    Triangle(ImageF);
+    Select(ThinPen(9));
+    for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
+    for (int k = 0; k < 3; ++k) Connect(A1 + k);
+    NewLabelsF();
+    Text4_26Page3();
+}
+
+void Step12() {
+    Erase();
+    Axis();
+    Triangle(TriangleH);
+    Triangle(TriangleF);
+    Triangle(ImageH);
+    Triangle(ImageF);
+    Plane();
+    GivenLabels(false);
+    NewLabelsH();
+    NewLabelsF();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12};
+
+}  // namespace
+
+void Illustration4_26() { RunStep(Steps); }

@@ -18,30 +18,29 @@ constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
 constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
-constexpr int Thick5 = 206;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
-void Small(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}, 2); }
-void Red(int i, bool frontal) { (frontal ? front : plan).Dots(Thin9, WhiteBrush, {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
+void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Number(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
-void BothViews(int pen, int i, int j) {
+void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
     front.Line(i, j);
 }
 
 void ClearDrawing() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
 void GivenData(double aHx, double aHy, double aFx, double bFx) {
-    BothViews(Thick4, A1, A2);
-    BothViews(Thick4, B1, B2);
+    BothViews(ThickPen(4), A1, A2);
+    BothViews(ThickPen(4), B1, B2);
     Marker(A, true);
     Marker(A, false);
     Marker(B, true);
@@ -57,7 +56,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
 }
 
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
 }
@@ -153,246 +152,260 @@ void Text4_27Page2() {
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
 }
 
-void Illustration4_27() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.27  Задача  об  отражении");
-        OriginY = 305 * ScaleY;
-        StoreAxisPoint(A, 117, 278, 188);
-        StoreAxisPoint(B, 38, 174, 86);
-        StoreAxisPoint(A1, 110, 102, 100);
-        StoreAxisPoint(A2, 400, 261, 231);
-        StoreAxisPoint(B1, 175, 87, 216);
-        StoreAxisPoint(B2, 371, 290, 0);
-        Slope1 = SlopeOf(tx[A1], ty[A1], tx[A2], ty[A2]);
-        Slope2 = SlopeOf(tx[A1], tz[A1], tx[A2], tz[A2]);
-        Slope3 = SlopeOf(tx[B1], tz[B1], tx[B2], tz[B2]);
-        IntersectLines(tx[A1], tz[A1], Slope2, tx[B1], tz[B1], Slope3);
-        tx[S] = LineIsectX;
-        tz[S] = LineIsectY;
-        ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
-        Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
-        ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
-        Line(Thin0, 0, OriginY, 400 * ScaleX, OriginY);
-        GivenData(-20, 4, -22, -22);
-        Text4_27Page1();
-        break;
-    case 1:
-        ty[F] = ty[B2];
-        tx[F] = tx[A1] + (ty[B2] - ty[A1]) / Slope1;
-        tz[F] = tz[A1] + (tx[F] - tx[A1]) * Slope2;
-        tx[Gf] = Mid(tx[F], tx[B2]);
-        tz[Gf] = Mid(tz[F], tz[B2]);
-        Connect(F);
-        BothViews(Thick6, F, B2);
-        Marker(F, false);
-        Marker(F, true);
-        Small(B2, false);
-        Small(B2, true);
-        Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
-        Number(F, false, -5, 4, "1'");
-        Number(F, true, -15, 8, "1''");
-        Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
-        Text4_27Page2();
-        break;
-    case 2:
-        tz[H] = tz[A1];
-        tx[H] = tx[B1] + (tz[A1] - tz[B1]) / Slope3;
-        ty[H] = ty[B1] + (tx[H] - tx[B1]) * Slope4;
-        tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
-        ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
-        Connect(H);
-        BothViews(Thick13, H, A1);
-        Marker(H, false);
-        Marker(H, true);
-        Small(A1, false);
-        Small(A1, true);
-        Leader(tx[Gh], ty[Gh], -60, 30, -80, 30);
-        Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
-        Number(H, false, 5, 2, "2'");
-        Number(H, true, -15, -18, "2''");
-        Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
-        break;
-    case 3:
-        Slope5 = SlopeOf(tx[A1], ty[A1], tx[H], ty[H]);
-        Slope6 = SlopeOf(tx[B2], tz[B2], tx[F], tz[F]);
-        IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / Slope5);
-        tx[Ekh] = IsectBX;
-        ty[Ekh] = IsectBY;
-        IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / Slope5);
-        tx[Elh] = IsectBX;
-        ty[Elh] = IsectBY;
-        IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
-        RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
-        plan.Line(Thick9, A, Ekh);
-        plan.Line(B, Elh);
-        Marker(A, false);
-        Marker(B, false);
-        plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
-        break;
-    case 4:
-        IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / Slope6);
-        tx[Ekf] = IsectBX;
-        tz[Ekf] = IsectBY;
-        IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / Slope6);
-        tx[Elf] = IsectBX;
-        tz[Elf] = IsectBY;
-        IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
-        RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
-        front.Line(Thick9, A, Ekf);
-        front.Line(B, Elf);
-        Marker(A, true);
-        Marker(B, true);
-        front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
-        break;
-    case 5: {
-        const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
-            IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / Slope6);
-            tx[p] = LineIsectX;
-            tz[p] = LineIsectY;
-            ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
-        };
-        cut(R, A1, Slope2, A1, Slope1, A);
-        cut(P3, B1, Slope3, B1, Slope4, A);
-        cut(P4, A1, Slope2, A1, Slope1, B);
-        cut(P5, B1, Slope3, B1, Slope4, B);
-        front.Line(Thick4, A1, P4);
-        front.Line(B1, P5);
-        Red(P3, true);
-        Red(P4, true);
-        Red(P5, true);
-        Small(A1, true);
-        Number(P3, true, 10, -8, "3''");
-        Number(P4, true, -1, -19, "4''");
-        Number(P5, true, 10, -8, "5''");
-        break;
-    }
-    case 6:
-        Connect(P3);
-        Connect(P4);
-        Connect(P5);
-        plan.Line(Thick4, A1, P4);
-        plan.Line(B1, P5);
-        for (int i : {P3, P4, P5}) Red(i, false);
-        for (int i : {P3, P4, P5}) Red(i, true);
-        Small(A1, false);
-        Number(P3, false, 3, 3, "3'");
-        Number(P4, false, -18, -5, "4'");
-        Number(P5, false, 2, 3, "5'");
-        break;
-    case 7:
-        Slope7 = SlopeOf(tx[P3], ty[P3], tx[R], ty[R]);
-        IntersectLines(tx[R], ty[R], Slope7, tx[A], ty[A], -1 / Slope5);
-        tx[K] = LineIsectX;
-        ty[K] = LineIsectY;
-        tz[K] = tz[A] - (tx[K] - tx[A]) / Slope6;
-        IntersectLines(tx[P4], ty[P4], Slope7, tx[B], ty[B], -1 / Slope5);
-        tx[L] = LineIsectX;
-        ty[L] = LineIsectY;
-        tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
-        plan.Line(Thick9, P3, K);
-        plan.Line(P5, L);
-        Marker(K, false);
-        Marker(L, false);
-        for (int i : {P3, P4, P5}) Red(i, false);
-        plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
-        break;
-    case 8:
-        Connect(K);
-        Connect(L);
-        Marker(K, false);
-        Marker(L, false);
-        Marker(K, true);
-        Marker(L, true);
-        front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
-        break;
-    case 9:
-        BothViews(Thick5, K, L);
-        Marker(K, false);
-        Marker(L, false);
-        Marker(K, true);
-        Marker(L, true);
-        break;
-    case 10:
-        ClearDrawing();
-        BothViews(Thick4, A1, A2);
-        BothViews(Thick4, B1, B2);
-        BothViews(Thick5, K, L);
-        BothViews(Thick9, A, K);
-        BothViews(Thick9, B, L);
-        for (int i : {K, L}) {
-            Marker(i, false);
-            Marker(i, true);
-        }
-        GivenData(-6, 6, -22, -22);
-        Labels(20, 0, 3,
-               {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
-                {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
-        break;
-    case 11:
-        tx[Ab] = 2 * tx[K] - tx[A];
-        ty[Ab] = 2 * ty[K] - ty[A];
-        tz[Ab] = 2 * tz[K] - tz[A];
-        tx[G1] = Mid(tx[A], tx[K]);
-        ty[G1] = Mid(ty[A], ty[K]);
-        tz[G1] = Mid(tz[A], tz[K]);
-        tx[G2] = Mid(tx[K], tx[Ab]);
-        ty[G2] = Mid(ty[K], ty[Ab]);
-        tz[G2] = Mid(tz[K], tz[Ab]);
-        BothViews(Thick9, K, Ab);
-        Marker(K, false);
-        Marker(Ab, false);
-        Marker(K, true);
-        Marker(Ab, true);
-        SelectSlot(Thin0);
-        for (int g : {G1, G2}) {
-            DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
-            DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
-            DrawLine(tx[g], tz[g] + 12 * ScaleY, tx[g] + 10 * ScaleX, tz[g] - 2 * ScaleY);
-        }
-        DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
-        DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
-        Labels(21, 0, 3, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
-        break;
-    case 12: {
-        const double kl = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
-        IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], SlopeOf(tx[Ab], ty[Ab], tx[B], ty[B]));
-        tx[N] = LineIsectX;
-        ty[N] = LineIsectY;
-        IntersectLines(tx[K], tz[K], SlopeOf(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
-                       SlopeOf(tx[Ab], tz[Ab], tx[B], tz[B]));
-        tz[N] = LineIsectY;
-        BothViews(Thick5, B, Ab);
-        for (int i : {K, Ab, N}) {
-            Marker(i, false);
-            Marker(i, true);
-        }
-        Marker(B, true);
-        Marker(B, false);
-        Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
-        break;
-    }
-    case 13:
-        BothViews(Thick5, A, N);
-        Marker(A, true);
-        Marker(A, false);
-        Marker(N, false);
-        Marker(N, true);
-        break;
-    case 14:
-        ClearDrawing();
-        BothViews(Thick4, A1, A2);
-        BothViews(Thick4, B1, B2);
-        SelectSlot(Thick5);
-        plan.Path({A, N, B});
-        front.Path({A, N, B});
-        Marker(N, false);
-        Marker(N, true);
-        GivenData(-6, 6, -20, -20);
-        Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.27  Задача  об  отражении");
+    OriginY = 305 * ScaleY;
+    StoreAxisPoint(A, 117, 278, 188);
+    StoreAxisPoint(B, 38, 174, 86);
+    StoreAxisPoint(A1, 110, 102, 100);
+    StoreAxisPoint(A2, 400, 261, 231);
+    StoreAxisPoint(B1, 175, 87, 216);
+    StoreAxisPoint(B2, 371, 290, 0);
+    Slope1 = SlopeOf(tx[A1], ty[A1], tx[A2], ty[A2]);
+    Slope2 = SlopeOf(tx[A1], tz[A1], tx[A2], tz[A2]);
+    Slope3 = SlopeOf(tx[B1], tz[B1], tx[B2], tz[B2]);
+    IntersectLines(tx[A1], tz[A1], Slope2, tx[B1], tz[B1], Slope3);
+    tx[S] = LineIsectX;
+    tz[S] = LineIsectY;
+    ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
+    Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
+    ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    GivenData(-20, 4, -22, -22);
+    Text4_27Page1();
 }
+
+void Step1() {
+    ty[F] = ty[B2];
+    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / Slope1;
+    tz[F] = tz[A1] + (tx[F] - tx[A1]) * Slope2;
+    tx[Gf] = Mid(tx[F], tx[B2]);
+    tz[Gf] = Mid(tz[F], tz[B2]);
+    Connect(F);
+    BothViews(ThickPen(6), F, B2);
+    Marker(F, false);
+    Marker(F, true);
+    Small(B2, false);
+    Small(B2, true);
+    Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
+    Number(F, false, -5, 4, "1'");
+    Number(F, true, -15, 8, "1''");
+    Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
+    Text4_27Page2();
+}
+
+void Step2() {
+    tz[H] = tz[A1];
+    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / Slope3;
+    ty[H] = ty[B1] + (tx[H] - tx[B1]) * Slope4;
+    tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
+    ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
+    Connect(H);
+    BothViews(ThickPen(13), H, A1);
+    Marker(H, false);
+    Marker(H, true);
+    Small(A1, false);
+    Small(A1, true);
+    Leader(tx[Gh], ty[Gh], -60, 30, -80, 30);
+    Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
+    Number(H, false, 5, 2, "2'");
+    Number(H, true, -15, -18, "2''");
+    Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
+}
+
+void Step3() {
+    Slope5 = SlopeOf(tx[A1], ty[A1], tx[H], ty[H]);
+    Slope6 = SlopeOf(tx[B2], tz[B2], tx[F], tz[F]);
+    IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / Slope5);
+    tx[Ekh] = IsectBX;
+    ty[Ekh] = IsectBY;
+    IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / Slope5);
+    tx[Elh] = IsectBX;
+    ty[Elh] = IsectBY;
+    IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
+    RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
+    plan.Line(ThickPen(9), A, Ekh);
+    plan.Line(B, Elh);
+    Marker(A, false);
+    Marker(B, false);
+    plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
+}
+
+void Step4() {
+    IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / Slope6);
+    tx[Ekf] = IsectBX;
+    tz[Ekf] = IsectBY;
+    IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / Slope6);
+    tx[Elf] = IsectBX;
+    tz[Elf] = IsectBY;
+    IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
+    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
+    front.Line(ThickPen(9), A, Ekf);
+    front.Line(B, Elf);
+    Marker(A, true);
+    Marker(B, true);
+    front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
+}
+
+void Step5() {
+    const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
+        IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / Slope6);
+        tx[p] = LineIsectX;
+        tz[p] = LineIsectY;
+        ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
+    };
+    cut(R, A1, Slope2, A1, Slope1, A);
+    cut(P3, B1, Slope3, B1, Slope4, A);
+    cut(P4, A1, Slope2, A1, Slope1, B);
+    cut(P5, B1, Slope3, B1, Slope4, B);
+    front.Line(ThickPen(4), A1, P4);
+    front.Line(B1, P5);
+    Red(P3, true);
+    Red(P4, true);
+    Red(P5, true);
+    Small(A1, true);
+    Number(P3, true, 10, -8, "3''");
+    Number(P4, true, -1, -19, "4''");
+    Number(P5, true, 10, -8, "5''");
+}
+
+void Step6() {
+    Connect(P3);
+    Connect(P4);
+    Connect(P5);
+    plan.Line(ThickPen(4), A1, P4);
+    plan.Line(B1, P5);
+    for (int i : {P3, P4, P5}) Red(i, false);
+    for (int i : {P3, P4, P5}) Red(i, true);
+    Small(A1, false);
+    Number(P3, false, 3, 3, "3'");
+    Number(P4, false, -18, -5, "4'");
+    Number(P5, false, 2, 3, "5'");
+}
+
+void Step7() {
+    Slope7 = SlopeOf(tx[P3], ty[P3], tx[R], ty[R]);
+    IntersectLines(tx[R], ty[R], Slope7, tx[A], ty[A], -1 / Slope5);
+    tx[K] = LineIsectX;
+    ty[K] = LineIsectY;
+    tz[K] = tz[A] - (tx[K] - tx[A]) / Slope6;
+    IntersectLines(tx[P4], ty[P4], Slope7, tx[B], ty[B], -1 / Slope5);
+    tx[L] = LineIsectX;
+    ty[L] = LineIsectY;
+    tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
+    plan.Line(ThickPen(9), P3, K);
+    plan.Line(P5, L);
+    Marker(K, false);
+    Marker(L, false);
+    for (int i : {P3, P4, P5}) Red(i, false);
+    plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
+}
+
+void Step8() {
+    Connect(K);
+    Connect(L);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
+    front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
+}
+
+void Step9() {
+    BothViews(ThickPen(5), K, L);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
+}
+
+void Step10() {
+    ClearDrawing();
+    BothViews(ThickPen(4), A1, A2);
+    BothViews(ThickPen(4), B1, B2);
+    BothViews(ThickPen(5), K, L);
+    BothViews(ThickPen(9), A, K);
+    BothViews(ThickPen(9), B, L);
+    for (int i : {K, L}) {
+        Marker(i, false);
+        Marker(i, true);
+    }
+    GivenData(-6, 6, -22, -22);
+    Labels(20, 0, 3,
+           {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
+            {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
+}
+
+void Step11() {
+    tx[Ab] = 2 * tx[K] - tx[A];
+    ty[Ab] = 2 * ty[K] - ty[A];
+    tz[Ab] = 2 * tz[K] - tz[A];
+    tx[G1] = Mid(tx[A], tx[K]);
+    ty[G1] = Mid(ty[A], ty[K]);
+    tz[G1] = Mid(tz[A], tz[K]);
+    tx[G2] = Mid(tx[K], tx[Ab]);
+    ty[G2] = Mid(ty[K], ty[Ab]);
+    tz[G2] = Mid(tz[K], tz[Ab]);
+    BothViews(ThickPen(9), K, Ab);
+    Marker(K, false);
+    Marker(Ab, false);
+    Marker(K, true);
+    Marker(Ab, true);
+    Select(ThinPen(0));
+    for (int g : {G1, G2}) {
+        DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
+        DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
+        DrawLine(tx[g], tz[g] + 12 * ScaleY, tx[g] + 10 * ScaleX, tz[g] - 2 * ScaleY);
+    }
+    DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
+    DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
+    Labels(21, 0, 3, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
+}
+
+void Step12() {
+    const double kl = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
+    IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], SlopeOf(tx[Ab], ty[Ab], tx[B], ty[B]));
+    tx[N] = LineIsectX;
+    ty[N] = LineIsectY;
+    IntersectLines(tx[K], tz[K], SlopeOf(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
+                   SlopeOf(tx[Ab], tz[Ab], tx[B], tz[B]));
+    tz[N] = LineIsectY;
+    BothViews(ThickPen(5), B, Ab);
+    for (int i : {K, Ab, N}) {
+        Marker(i, false);
+        Marker(i, true);
+    }
+    Marker(B, true);
+    Marker(B, false);
+    Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+}
+
+void Step13() {
+    BothViews(ThickPen(5), A, N);
+    Marker(A, true);
+    Marker(A, false);
+    Marker(N, false);
+    Marker(N, true);
+}
+
+void Step14() {
+    ClearDrawing();
+    BothViews(ThickPen(4), A1, A2);
+    BothViews(ThickPen(4), B1, B2);
+    Select(ThickPen(5));
+    plan.Path({A, N, B});
+    front.Path({A, N, B});
+    Marker(N, false);
+    Marker(N, true);
+    GivenData(-6, 6, -20, -20);
+    Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration4_27() { RunStep(Steps); }

@@ -16,9 +16,9 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int LinkThick = 211;
+constexpr Pen LinkThick = ThickPen(10);
 
-void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(Thin4, WhiteBrush, {i}); }
+void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Circles(std::initializer_list<int> ids, bool frontal) {
     for (int i : ids) Circle(i, frontal);
 }
@@ -26,11 +26,11 @@ void Circles(std::initializer_list<int> ids, bool frontal) {
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge.
 void Traces(int farS, int edge, int farW) {
-    SelectSlot(Thick4);
+    Select(ThickPen(4));
     front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
-void Axis() { Line(Thin0, 0, OriginY, 410 * ScaleX, OriginY); }
+void Axis() { Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY); }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void TraceNames(int farS, int farW) {
@@ -56,7 +56,7 @@ void EqualHalves(int p, int f, int m, bool doubled) {
     tz[31] = Mid(tz[p], tz[f]);
     tx[32] = Mid(tx[f], tx[m]);
     tz[32] = Mid(tz[f], tz[m]);
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     for (int g : {31, 32}) {
         const double x = tx[g], y = tz[g];
         if (!doubled) {
@@ -74,7 +74,7 @@ void EqualHalves(int p, int f, int m, bool doubled) {
 // The overbar of a mirror point's label: a thin black line from (x, y) plus
 // (dx, dy) to the right by length design units.
 void Overbar(double x, double y, double dx, double dy, double length) {
-    Line(Thin0, x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
 }
 
 // ------------------------------------------------------------------ 4.28
@@ -87,7 +87,7 @@ void Answer28Labels() {
             {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
 }
 void Ray28(bool frontal) {
-    SelectSlot(Thick9);
+    Select(ThickPen(9));
     const CheckedArray<double, 200>& y = frontal ? tz : ty;
     DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
     LineTo(ScreenDC, Trunc(tx[K28]), Trunc(y[K28]));
@@ -179,8 +179,8 @@ void Text4_28Page1() {
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody());
-    Line(196, 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
-    SelectSlot(Thin0);
+    Line(ThinPen(15), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
+    Select(ThinPen(0));
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
@@ -195,259 +195,286 @@ void Text4_29Page2() {
     ReleaseFont();
 }
 
-void Illustration4_28() {
-    if (StepIndex == 10) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.28  Отражение  от  двугранника");
-        OriginY = 340 * ScaleY;
-        tx[E28] = 240 * ScaleX;
-        tz[E28] = 325 * ScaleY;
-        tx[S28] = 40 * ScaleX;
-        tz[S28] = 175 * ScaleY;
-        tx[W28] = 390 * ScaleX;
-        tz[W28] = 35 * ScaleY;
-        tx[A28] = 145 * ScaleX;
-        tz[A28] = 175 * ScaleY;
-        ty[A28] = 400 * ScaleY;
-        tx[B28] = 220 * ScaleX;
-        tz[B28] = 115 * ScaleY;
-        ty[B28] = 500 * ScaleY;
-        Slope2 = SlopeOf(tx[E28], tz[E28], tx[S28], tz[S28]);
-        Slope3 = SlopeOf(tx[E28], tz[E28], tx[W28], tz[W28]);
-        Traces(S28, E28, W28);
-        Axis();
-        Circles({A28, B28}, true);
-        Circles({A28, B28}, false);
-        Circle(E28, true);
-        SetTextColor(ScreenDC, 0);
-        Answer28Labels();
-        Text4_28Page1();
-        break;
-    case 1:
-        Mirror(A28, E28, Slope2, FA, Ab);
-        Mirror(B28, E28, Slope3, FB, Bb);
-        front.Line(Thick6, A28, Ab);
-        front.Line(B28, Bb);
-        Overbar(tx[Ab], tz[Ab], -27, -10, 19);
-        Overbar(tx[Bb], tz[Bb], -5, -25, 20);
-        EqualHalves(A28, FA, Ab, false);
-        EqualHalves(B28, FB, Bb, true);
-        RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
-        RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
-        Circles({A28, B28, FA, FB, Ab, Bb}, true);
-        Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
-        Text4_28Page2();
-        break;
-    case 2:
-        Slope4 = SlopeOf(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-        IntersectLines(tx[E28], tz[E28], Slope2, tx[Ab], tz[Ab], Slope4);
-        tx[L28] = LineIsectX;
-        tz[L28] = LineIsectY;
-        IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
-        tx[K28] = LineIsectX;
-        tz[K28] = LineIsectY;
-        front.Line(Thick6, Ab, Bb);
-        Circles({Ab, Bb, L28, K28}, true);
-        Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
-        break;
-    case 3:
-        Ray28(true);
-        Circles({A28, B28}, true);
-        Circles({A28, B28}, false);
-        Circles({L28, K28}, true);
-        break;
-    case 4:
-        ty[Ab] = ty[A28];
-        ty[Bb] = ty[B28];
-        plan.Line(Thick6, A28, Ab);
-        plan.Line(B28, Bb);
-        Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
-        DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
-        Circles({A28, B28}, true);
-        Circles({A28, B28}, false);
-        Circles({Ab, Bb}, true);
-        Circles({Ab, Bb}, false);
-        Overbar(tx[Ab], ty[Ab], -23, -10, 15);
-        Overbar(tx[Bb], ty[Bb], -7, 7, 15);
-        Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
-        break;
-    case 5:
-        Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
-        ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
-        ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
-        plan.Line(Thick6, Ab, Bb);
-        Circles({Ab, Bb}, false);
-        break;
-    case 6:
-        Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
-        DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
-        Circles({L28, K28}, false);
-        Circles({L28, K28}, true);
-        Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
-        break;
-    case 7:
-        Ray28(false);
-        Circles({L28, K28, A28, B28}, false);
-        break;
-    case 8:
-        ClearScreen();
-        Traces(S28, E28, W28);
-        Ray28(true);
-        Ray28(false);
-        Axis();
-        Circles({A28, B28, L28, K28}, true);
-        Circles({A28, B28, L28, K28}, false);
-        Circle(E28, true);
-        SetTextColor(ScreenDC, 0);
-        Answer28Labels();
-        Labels(20, 0, 3,
-               {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
-                {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
-        Text4_28Page1();
-        Text4_28Page2();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace ill4_28 {
+namespace {
+
+void Step0() {
+    SetCaption("   4.28  Отражение  от  двугранника");
+    OriginY = 340 * ScaleY;
+    tx[E28] = 240 * ScaleX;
+    tz[E28] = 325 * ScaleY;
+    tx[S28] = 40 * ScaleX;
+    tz[S28] = 175 * ScaleY;
+    tx[W28] = 390 * ScaleX;
+    tz[W28] = 35 * ScaleY;
+    tx[A28] = 145 * ScaleX;
+    tz[A28] = 175 * ScaleY;
+    ty[A28] = 400 * ScaleY;
+    tx[B28] = 220 * ScaleX;
+    tz[B28] = 115 * ScaleY;
+    ty[B28] = 500 * ScaleY;
+    Slope2 = SlopeOf(tx[E28], tz[E28], tx[S28], tz[S28]);
+    Slope3 = SlopeOf(tx[E28], tz[E28], tx[W28], tz[W28]);
+    Traces(S28, E28, W28);
+    Axis();
+    Circles({A28, B28}, true);
+    Circles({A28, B28}, false);
+    Circle(E28, true);
+    SetTextColor(ScreenDC, 0);
+    Answer28Labels();
+    Text4_28Page1();
 }
 
-void Illustration4_29() {
-    if (StepIndex == 20) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.29  Отражение  от  двугранника");
-        OriginY = 320 * ScaleY;
-        tx[S29] = 60 * ScaleX;
-        tz[S29] = OriginY - 280 * ScaleY;
-        tx[E29] = 200 * ScaleX;
-        tz[E29] = OriginY - 30 * ScaleY;
-        tx[W29] = 380 * ScaleX;
-        tz[W29] = OriginY - 270 * ScaleY;
-        tx[A29] = 150 * ScaleX;
-        tz[A29] = OriginY - 260 * ScaleY;
-        ty[A29] = OriginY + 170 * ScaleY;
-        tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
-        tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
-        ty[B29] = OriginY + 140 * ScaleY;
-        Slope2 = SlopeOf(tx[E29], tz[E29], tx[S29], tz[S29]);
-        Slope3 = SlopeOf(tx[E29], tz[E29], tx[W29], tz[W29]);
-        Axis();
-        SelectSlot(Thin0);
-        DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
-        Traces(S29, E29, W29);
-        front.Line(Thick9, A29, B29);
-        plan.Line(A29, B29);
-        Circles({A29, B29}, true);
-        Circles({A29, B29}, false);
-        Circle(E29, true);
-        SetTextColor(ScreenDC, 0);
-        TraceNames(S29, W29);
-        SelectFont(0, Trunc(24 * ScaleY), 1, 0);
-        TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
-        ReleaseFont();
-        Labels(20, 0, 3,
-               {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
-                {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
-        Text4_29Page1();
-        break;
-    case 1:
-        Mirror(A29, S29, Slope2, F29, Ab29);
-        front.Line(Thick6, A29, Ab29);
-        Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
-        EqualHalves(A29, F29, Ab29, false);
-        RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
-        Circles({Ab29, A29}, true);
-        front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
-        Text4_29Page2();
-        break;
-    case 2:
-        front.Line(Thick6, Ab29, B29);
-        Circles({Ab29, B29}, true);
-        break;
-    case 3:
-        Slope4 = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-        IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
-        tx[C29] = LineIsectX;
-        tz[C29] = LineIsectY;
-        front.Line(Thick9, B29, C29);
-        Circles({B29, C29}, true);
-        front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
-        break;
-    case 4:
-        tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
-        tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-        front.Line(Thick6, C29, Db);
-        Overbar(tx[Db], tz[Db], -5, -24, 20);
-        Circles({Db, C29}, true);
-        front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
-        break;
-    case 5:
-        Mirror(Db, E29, Slope3, FD, D29);
-        front.Line(Thick6, Db, D29);
-        EqualHalves(Db, FD, D29, true);
-        RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
-        Circles({Db, D29}, true);
-        front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
-        break;
-    case 6:
-        tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
-        tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
-        SelectSlot(Thick9);
-        front.Path({C29, D29, End29});
-        Circles({D29, C29}, true);
-        break;
-    case 7:
-        ty[Ab29] = ty[A29];
-        Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-        plan.Line(Thick6, A29, Ab29);
-        Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
-        Circle(A29, false);
-        Circle(Ab29, true);
-        Circle(Ab29, false);
-        plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
-        break;
-    case 8:
-        plan.Line(Thick6, Ab29, B29);
-        Circles({Ab29, B29}, false);
-        break;
-    case 9:
-        Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
-        ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
-        Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-        plan.Line(Thick9, B29, C29);
-        Circle(C29, false);
-        Circle(C29, true);
-        Circle(B29, false);
-        plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
-        break;
-    case 10:
-        ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
-        Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-        plan.Line(Thick6, C29, Db);
-        Overbar(tx[Db], ty[Db], -5, 6, 15);
-        Circle(C29, false);
-        Circle(Db, true);
-        Circle(Db, false);
-        plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
-        break;
-    case 11:
-        ty[D29] = ty[Db];
-        Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-        plan.Line(Thick6, Db, D29);
-        Circle(D29, true);
-        Circle(Db, false);
-        Circle(D29, false);
-        plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
-        break;
-    case 12:
-        tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
-        ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
-        SelectSlot(Thick9);
-        plan.Path({C29, D29, EndH29});
-        Circles({D29, C29}, false);
-        break;
-    default: break;
-    }
-    StepIndex++;
+void Step1() {
+    Mirror(A28, E28, Slope2, FA, Ab);
+    Mirror(B28, E28, Slope3, FB, Bb);
+    front.Line(ThickPen(6), A28, Ab);
+    front.Line(B28, Bb);
+    Overbar(tx[Ab], tz[Ab], -27, -10, 19);
+    Overbar(tx[Bb], tz[Bb], -5, -25, 20);
+    EqualHalves(A28, FA, Ab, false);
+    EqualHalves(B28, FB, Bb, true);
+    RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
+    RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
+    Circles({A28, B28, FA, FB, Ab, Bb}, true);
+    Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+    Text4_28Page2();
 }
+
+void Step2() {
+    Slope4 = SlopeOf(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+    IntersectLines(tx[E28], tz[E28], Slope2, tx[Ab], tz[Ab], Slope4);
+    tx[L28] = LineIsectX;
+    tz[L28] = LineIsectY;
+    IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
+    tx[K28] = LineIsectX;
+    tz[K28] = LineIsectY;
+    front.Line(ThickPen(6), Ab, Bb);
+    Circles({Ab, Bb, L28, K28}, true);
+    Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+}
+
+void Step3() {
+    Ray28(true);
+    Circles({A28, B28}, true);
+    Circles({A28, B28}, false);
+    Circles({L28, K28}, true);
+}
+
+void Step4() {
+    ty[Ab] = ty[A28];
+    ty[Bb] = ty[B28];
+    plan.Line(ThickPen(6), A28, Ab);
+    plan.Line(B28, Bb);
+    Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
+    DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
+    Circles({A28, B28}, true);
+    Circles({A28, B28}, false);
+    Circles({Ab, Bb}, true);
+    Circles({Ab, Bb}, false);
+    Overbar(tx[Ab], ty[Ab], -23, -10, 15);
+    Overbar(tx[Bb], ty[Bb], -7, 7, 15);
+    Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+}
+
+void Step5() {
+    Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
+    ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
+    ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
+    plan.Line(ThickPen(6), Ab, Bb);
+    Circles({Ab, Bb}, false);
+}
+
+void Step6() {
+    Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
+    DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
+    Circles({L28, K28}, false);
+    Circles({L28, K28}, true);
+    Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+}
+
+void Step7() {
+    Ray28(false);
+    Circles({L28, K28, A28, B28}, false);
+}
+
+void Step8() {
+    ClearScreen();
+    Traces(S28, E28, W28);
+    Ray28(true);
+    Ray28(false);
+    Axis();
+    Circles({A28, B28, L28, K28}, true);
+    Circles({A28, B28, L28, K28}, false);
+    Circle(E28, true);
+    SetTextColor(ScreenDC, 0);
+    Answer28Labels();
+    Labels(20, 0, 3,
+           {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
+            {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+    Text4_28Page1();
+    Text4_28Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr};
+
+}  // namespace
+}  // namespace ill4_28
+
+void Illustration4_28() { RunStep(ill4_28::Steps); }
+
+namespace ill4_29 {
+namespace {
+
+void Step0() {
+    SetCaption("   4.29  Отражение  от  двугранника");
+    OriginY = 320 * ScaleY;
+    tx[S29] = 60 * ScaleX;
+    tz[S29] = OriginY - 280 * ScaleY;
+    tx[E29] = 200 * ScaleX;
+    tz[E29] = OriginY - 30 * ScaleY;
+    tx[W29] = 380 * ScaleX;
+    tz[W29] = OriginY - 270 * ScaleY;
+    tx[A29] = 150 * ScaleX;
+    tz[A29] = OriginY - 260 * ScaleY;
+    ty[A29] = OriginY + 170 * ScaleY;
+    tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
+    tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
+    ty[B29] = OriginY + 140 * ScaleY;
+    Slope2 = SlopeOf(tx[E29], tz[E29], tx[S29], tz[S29]);
+    Slope3 = SlopeOf(tx[E29], tz[E29], tx[W29], tz[W29]);
+    Axis();
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
+    Traces(S29, E29, W29);
+    front.Line(ThickPen(9), A29, B29);
+    plan.Line(A29, B29);
+    Circles({A29, B29}, true);
+    Circles({A29, B29}, false);
+    Circle(E29, true);
+    SetTextColor(ScreenDC, 0);
+    TraceNames(S29, W29);
+    SelectFont(0, Trunc(24 * ScaleY), 1, 0);
+    TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
+    ReleaseFont();
+    Labels(20, 0, 3,
+           {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
+            {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
+    Text4_29Page1();
+}
+
+void Step1() {
+    Mirror(A29, S29, Slope2, F29, Ab29);
+    front.Line(ThickPen(6), A29, Ab29);
+    Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
+    EqualHalves(A29, F29, Ab29, false);
+    RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
+    Circles({Ab29, A29}, true);
+    front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
+    Text4_29Page2();
+}
+
+void Step2() {
+    front.Line(ThickPen(6), Ab29, B29);
+    Circles({Ab29, B29}, true);
+}
+
+void Step3() {
+    Slope4 = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
+    IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
+    tx[C29] = LineIsectX;
+    tz[C29] = LineIsectY;
+    front.Line(ThickPen(9), B29, C29);
+    Circles({B29, C29}, true);
+    front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
+}
+
+void Step4() {
+    tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
+    tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
+    front.Line(ThickPen(6), C29, Db);
+    Overbar(tx[Db], tz[Db], -5, -24, 20);
+    Circles({Db, C29}, true);
+    front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
+}
+
+void Step5() {
+    Mirror(Db, E29, Slope3, FD, D29);
+    front.Line(ThickPen(6), Db, D29);
+    EqualHalves(Db, FD, D29, true);
+    RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
+    Circles({Db, D29}, true);
+    front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
+}
+
+void Step6() {
+    tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
+    tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
+    Select(ThickPen(9));
+    front.Path({C29, D29, End29});
+    Circles({D29, C29}, true);
+}
+
+void Step7() {
+    ty[Ab29] = ty[A29];
+    Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
+    plan.Line(ThickPen(6), A29, Ab29);
+    Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
+    Circle(A29, false);
+    Circle(Ab29, true);
+    Circle(Ab29, false);
+    plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
+}
+
+void Step8() {
+    plan.Line(ThickPen(6), Ab29, B29);
+    Circles({Ab29, B29}, false);
+}
+
+void Step9() {
+    Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
+    ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
+    Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
+    plan.Line(ThickPen(9), B29, C29);
+    Circle(C29, false);
+    Circle(C29, true);
+    Circle(B29, false);
+    plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
+}
+
+void Step10() {
+    ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
+    Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
+    plan.Line(ThickPen(6), C29, Db);
+    Overbar(tx[Db], ty[Db], -5, 6, 15);
+    Circle(C29, false);
+    Circle(Db, true);
+    Circle(Db, false);
+    plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
+}
+
+void Step11() {
+    ty[D29] = ty[Db];
+    Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
+    plan.Line(ThickPen(6), Db, D29);
+    Circle(D29, true);
+    Circle(Db, false);
+    Circle(D29, false);
+    plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
+}
+
+void Step12() {
+    tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
+    ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
+    Select(ThickPen(9));
+    plan.Path({C29, D29, EndH29});
+    Circles({D29, C29}, false);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+}  // namespace ill4_29
+
+void Illustration4_29() { RunStep(ill4_29::Steps); }

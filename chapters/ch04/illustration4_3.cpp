@@ -19,14 +19,14 @@ double Bx, Bf, Cx, Cf;
 double M1x, M1y, M2x, M2y;
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
 
 void HalvesTicks() {
-    UseThickPen(9);
+    Select(ThickPen(9));
     Tick({M1x, M1y}, -9, -3, 9, 3);
     Tick({M2x, M2y}, -9, -3, 9, 3);
 }
@@ -77,117 +77,124 @@ void Text4_3Page1() { PrintPage(Page1); }
 
 void Text4_3Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(DevX(601), DevY(396), Trunc(10 * static_cast<double>(ScaleY)));
 }
 
-void Illustration4_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.3  Равнобедренный  треугольник");
-        OriginY = Sy(280);
-        F1x = Sx(60), F1y = OriginY - Sy(40);
-        F2x = Sx(330), F2y = OriginY - Sy(250);
-        HorizY = OriginY + Sy(55);
-        Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
-        Axis();
-        UseThickPen(4);
-        DrawLine(F1x, HorizY, F2x, HorizY);
-        DrawLine(F1x, F1y, F2x, F2y);
-        Dots(185, 85, {{Ax, Af}, {Ax, Ah}});
-        // The given length |BC| in the text column.
-        UseThickPen(9);
-        DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
-        UseThinPen(9);
-        DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
-        DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
-                                       {F1x, F1y, -10, 5, "f ''"}});
-        Text4_3Page1();
-        break;
-    case 1:
-        SlopeF = (F2y - F1y) / (F2x - F1x);
-        IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
-        Dx = LineIsectX;
-        Dy = LineIsectY;
-        UseThickPen(6);
-        DrawLine(Ax, Af, Dx, Dy);
-        Dots(185, 85, {{Ax, Af}, {Dx, Dy}});
-        RightAngleAtD();
-        Text4_3Page2();
-        break;
-    case 2:
-        // Half the base along f'', 130 design units as a device vector
-        // scaled once more by the factors.
-        SlopeVector(SlopeF, 130);
-        Bx = Dx - LineIsectX * Sx(), Bf = Dy - LineIsectY * Sy();
-        Cx = Dx + LineIsectX * Sx(), Cf = Dy + LineIsectY * Sy();
-        M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
-        M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
-        UseThickPen(14);
-        DrawLine(F1x, F1y, F2x, F2y);
-        UseThickPen(4);
-        DrawLine(F1x, F1y, Bx, Bf);
-        DrawLine(F2x, F2y, Cx, Cf);
-        UseThickPen(9);
-        DrawLine(Bx, Bf, Cx, Cf);
-        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
-        HalvesTicks();
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
-                                       {Dx, Dy, -50, -25, "| BC |"}});
-        break;
-    case 3:
-        UseThickPen(4);
-        DrawLine(Bx, Bf, Ax, Af);
-        LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
-        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
-        break;
-    case 4:
-        UseThinPen(10);
-        DrawLine(Bx, Bf, Bx, HorizY);
-        DrawLine(Cx, Cf, Cx, HorizY);
-        UseThickPen(14);
-        DrawLine(F1x, HorizY, F2x, HorizY);
-        UseThickPen(9);
-        DrawLine(Bx, HorizY, Cx, HorizY);
-        UseThickPen(4);
-        DrawLine(F1x, HorizY, Bx, HorizY);
-        DrawLine(F2x, HorizY, Cx, HorizY);
-        Dots(185, 85, {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
-        break;
-    case 5:
-        UseThickPen(4);
-        DrawLine(Bx, HorizY, Ax, Ah);
-        LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
-        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
-        break;
-    case 6:
-        UseThickPen(14);
-        DrawLine(Bx, Bf, Bx, HorizY);
-        DrawLine(Cx, Cf, Cx, HorizY);
-        // The erased lines of connection crossed the axis.
-        Axis();
-        UseThickPen(4);
-        SelectSlot(16);
-        QuadPts[0] = {Trunc(Ax), Trunc(Af)};
-        QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
-        QuadPts[2] = {Trunc(Cx), Trunc(Cf)};
-        QuadPts[3] = {Trunc(Ax), Trunc(Ah)};
-        QuadPts[4] = {Trunc(Bx), Trunc(HorizY)};
-        QuadPts[5] = {Trunc(Cx), Trunc(HorizY)};
-        DrawQuadPts(0, 3);
-        DrawQuadPts(3, 3);
-        UseThickPen(6);
-        DrawLine(Ax, Af, Dx, Dy);
-        RightAngleAtD();
-        Dots(185, 85, {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
-        HalvesTicks();
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.3  Равнобедренный  треугольник");
+    OriginY = Sy(280);
+    F1x = Sx(60), F1y = OriginY - Sy(40);
+    F2x = Sx(330), F2y = OriginY - Sy(250);
+    HorizY = OriginY + Sy(55);
+    Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
+    Axis();
+    Select(ThickPen(4));
+    DrawLine(F1x, HorizY, F2x, HorizY);
+    DrawLine(F1x, F1y, F2x, F2y);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Af}, {Ax, Ah}});
+    // The given length |BC| in the text column.
+    Select(ThickPen(9));
+    DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
+    Select(ThinPen(9));
+    DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
+    DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
+                                   {F1x, F1y, -10, 5, "f ''"}});
+    Text4_3Page1();
 }
+
+void Step1() {
+    SlopeF = (F2y - F1y) / (F2x - F1x);
+    IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
+    Dx = LineIsectX;
+    Dy = LineIsectY;
+    Select(ThickPen(6));
+    DrawLine(Ax, Af, Dx, Dy);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Af}, {Dx, Dy}});
+    RightAngleAtD();
+    Text4_3Page2();
+}
+
+void Step2() {
+    // Half the base along f'', 130 design units as a device vector
+    // scaled once more by the factors.
+    SlopeVector(SlopeF, 130);
+    Bx = Dx - LineIsectX * Sx(), Bf = Dy - LineIsectY * Sy();
+    Cx = Dx + LineIsectX * Sx(), Cf = Dy + LineIsectY * Sy();
+    M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
+    M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
+    Select(ThickPen(14));
+    DrawLine(F1x, F1y, F2x, F2y);
+    Select(ThickPen(4));
+    DrawLine(F1x, F1y, Bx, Bf);
+    DrawLine(F2x, F2y, Cx, Cf);
+    Select(ThickPen(9));
+    DrawLine(Bx, Bf, Cx, Cf);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
+    HalvesTicks();
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
+                                   {Dx, Dy, -50, -25, "| BC |"}});
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    DrawLine(Bx, Bf, Ax, Af);
+    LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
+}
+
+void Step4() {
+    Select(ThinPen(10));
+    DrawLine(Bx, Bf, Bx, HorizY);
+    DrawLine(Cx, Cf, Cx, HorizY);
+    Select(ThickPen(14));
+    DrawLine(F1x, HorizY, F2x, HorizY);
+    Select(ThickPen(9));
+    DrawLine(Bx, HorizY, Cx, HorizY);
+    Select(ThickPen(4));
+    DrawLine(F1x, HorizY, Bx, HorizY);
+    DrawLine(F2x, HorizY, Cx, HorizY);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    DrawLine(Bx, HorizY, Ax, Ah);
+    LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
+}
+
+void Step6() {
+    Select(ThickPen(14));
+    DrawLine(Bx, Bf, Bx, HorizY);
+    DrawLine(Cx, Cf, Cx, HorizY);
+    // The erased lines of connection crossed the axis.
+    Axis();
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
+    QuadPts[0] = {Trunc(Ax), Trunc(Af)};
+    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
+    QuadPts[2] = {Trunc(Cx), Trunc(Cf)};
+    QuadPts[3] = {Trunc(Ax), Trunc(Ah)};
+    QuadPts[4] = {Trunc(Bx), Trunc(HorizY)};
+    QuadPts[5] = {Trunc(Cx), Trunc(HorizY)};
+    DrawQuadPts(0, 3);
+    DrawQuadPts(3, 3);
+    Select(ThickPen(6));
+    DrawLine(Ax, Af, Dx, Dy);
+    RightAngleAtD();
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
+    HalvesTicks();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration4_3() { RunStep(Steps); }

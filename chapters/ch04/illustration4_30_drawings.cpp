@@ -16,10 +16,7 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int ObjectPen = 201;   // ThickPen 0
-constexpr int GreenPen = 203;    // ThickPen 2
-constexpr int PalePen = 131;
-constexpr int PaleBrush = 32;
+constexpr Pen ObjectPen = ThickPen(0);   // ThickPen 0
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
@@ -45,22 +42,21 @@ void Blend(int k, double wa, int a, int b) {
 
 void Axis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Slot4Width + to * ScaleX : X(to);
-    Line(Thin0, X(from), M, end, M);
+    Line(ThinPen(0), X(from), M, end, M);
 }
 void ShortAxis() { Axis(15, 225); }
 
-void F(int i, int j, int pen = ObjectPen) { front.Line(pen, i, j); }
-void Hz(int i, int j, int pen = ObjectPen) { plan.Line(pen, i, j); }
-void Link(int i) { Line(Thin0, tx[i], tz[i], tx[i], ty[i]); }
+void F(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
+void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks(int i, double len = 10) {
-    Line(Thin0, tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
-    Line(Thin0, tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
+    Line(ThinPen(0), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
+    Line(ThinPen(0), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
 
-void Hollow(double x, double y, int brush = WhiteBrush, double r = 2) { Dots(Thin0, brush, {{x, y}}, r); }
-void Solid(double x, double y, double r = 2) { Dots(Thin0, Brush0, {{x, y}}, r); }
-void HollowBoth(int i, int brush = WhiteBrush, double r = 2) {
+void Hollow(double x, double y, Brush brush = ColorBrush(14), double r = 2) { Dots(ThinPen(0), brush, {{x, y}}, r); }
+void Solid(double x, double y, double r = 2) { Dots(ThinPen(0), ColorBrush(0), {{x, y}}, r); }
+void HollowBoth(int i, Brush brush = ColorBrush(14), double r = 2) {
     Hollow(tx[i], tz[i], brush, r);
     Hollow(tx[i], ty[i], brush, r);
 }
@@ -86,7 +82,7 @@ void Mark(double fx, double fy, double ax, double ay, double bx, double by, bool
     const double p1x = fx + (ax - fx) / la * s, p1y = fy + (ay - fy) / la * s;
     const double p3x = fx + (bx - fx) / lb * s, p3y = fy + (by - fy) / lb * s;
     const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
-    SelectSlot(Thin0);
+    Select(ThinPen(0));
     DrawLine(p1x, p1y, p2x, p2y);
     LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));
     Solid(Mid(p1x, p3x), Mid(p1y, p3y), 1.5);
@@ -101,18 +97,18 @@ void Foot(double px, double py, double qx, double qy, double k, double* fx, doub
     *fy = LineIsectY;
 }
 
-void Fill(std::initializer_list<double> xy, int pen, int brush) {
+void Fill(std::initializer_list<double> xy, Pen pen, Brush brush) {
     int n = 0;
     const double* v = xy.begin();
     for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
-    SelectSlot(pen);
-    SelectSlot(brush);
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-void TriangleF(int a, int b, int c, int pen, int brush) {
+void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
     Fill({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
 }
-void TriangleH(int a, int b, int c, int pen, int brush) {
+void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
     Fill({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]}, pen, brush);
 }
 
@@ -273,7 +269,7 @@ void Q4(int k) {
         plan.Line(ObjectPen, 2, 3);
         Line(ObjectPen, tx[2], tz[2], X(161), H(65));
         Ticks(2, 15);
-        HollowBoth(2, WhiteBrush, 3);
+        HollowBoth(2, ColorBrush(14), 3);
         Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Name(tx[0], tz[0], -10, -22, "h''", 21);
         Name(tx[0], ty[0], -18, -12, "h'", 21);
@@ -307,7 +303,7 @@ void Q4(int k) {
         F(2, 3);
         Hz(2, 3);
         Ticks(2, 15);
-        HollowBoth(2, WhiteBrush, 3);
+        HollowBoth(2, ColorBrush(14), 3);
         Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Mark(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
         Name(tx[1], tz[1], 2, -18, "a''", 21);
@@ -370,8 +366,8 @@ void Q5(int k) {
             P(1, 100, 85, 85);
             P(2, 175, 15, 10);
         }
-        TriangleF(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleH(0, 1, 2, ObjectPen, PaleBrush);
+        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
         // The frontal perpendicular is taken to the frontal line of the
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
@@ -393,13 +389,13 @@ void Q5(int k) {
         Foot(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
         Mark(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
-            Link(0);
+            Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
             Ticks(1);
             Ticks(2);
         } else {
             Ticks(0);
             Ticks(1);
-            Link(2);
+            Line(ThinPen(0), tx[2], tz[2], tx[2], ty[2]);
         }
         for (int i = 0; i < 3; ++i) HollowBoth(i);
         Name(tx[3], tz[3], 4, -16, "a''", 21);
@@ -417,8 +413,8 @@ void Q5(int k) {
         P(1, 160, 90, 20);
         P(2, 90, 5, 80);
         P(3, 210, 75, 35);
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, PaleBrush);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, PaleBrush);
+        Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
+        Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
         F(0, 1);
         Hz(0, 1);
         F(2, 3);
@@ -458,8 +454,8 @@ void Q6(int k) {
         Line(ObjectPen, tx[0], tz[0], X(180), H(15));
         Line(ObjectPen, tx[0], ty[0], X(180), D(80));
         Axis();
-        Link(0);
-        HollowBoth(0, PaleBrush);
+        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
+        HollowBoth(0, DoneButtonBrush);
         Name(X(160), H(85), 2, -14, "a''", 20);
         Name(X(180), H(15), 2, -14, "b''", 20);
         Name(X(180), D(80), -55, -2, "a' = b'", 20);
@@ -487,8 +483,8 @@ void Q6(int k) {
         F(0, 2);
         Hz(0, 2);
         Axis();
-        Link(0);
-        HollowBoth(0, PaleBrush);
+        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
+        HollowBoth(0, DoneButtonBrush);
         Name(tx[1], tz[1], 2, -14, "f ''", 20);
         Name(tx[2], tz[2], -14, -22, "h''", 20);
         Name(tx[1], ty[1], -10, -22, "f '", 20);
@@ -521,10 +517,10 @@ void Q7(int k) {
         Hz(0, 1);
         Blend(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
         const double px = tx[2], pyF = tz[2], pyH = D(5);
-        Line(GreenPen, tx[2], ty[2], px, pyH);
+        Line(ThickPen(2), tx[2], ty[2], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
-        Hollow(tx[2], ty[2], WhiteBrush, 3);
+        Hollow(tx[2], ty[2], ColorBrush(14), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
         Name(tx[1], tz[1], 2, -16, "a''", 20);
@@ -536,7 +532,7 @@ void Q7(int k) {
         Line(ObjectPen, X(120), H(80), X(120), M);
         Solid(X(120), D(40));
         P(0, 100, 50, 70);
-        Line(GreenPen, tx[0], ty[0], X(120), D(40));
+        Line(ThickPen(2), tx[0], ty[0], X(120), D(40));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
         Axis();
@@ -574,29 +570,29 @@ void Q7(int k) {
         const double dd = std::fabs(ty[2] - ty[5]);
         const double k3 = SlopeOf(tx[2], tz[2], tx[5], tz[5]);
         Along(tx[2], tz[2], -1 / k3, dd, -1, &tx[6], &tz[6]);
-        front.Line(GreenPen, 5, 6);
-        front.Line(PalePen, 2, 6);
+        front.Line(ThickPen(2), 5, 6);
+        front.Line(EmeraldPen, 2, 6);
         const double mx = Mid(tx[2], tx[6]), my = Mid(tz[2], tz[6]);
-        Line(PalePen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
+        Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
         const double dimX = X(72);
         const double m = Mid(ty[2], ty[5]);
-        Line(PalePen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
-        Line(PalePen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
-        Line(Thin0, tx[2], tz[2], hEnd, tz[2]);
-        Line(Thin0, tx[2], tz[2], fEnd, fY);
-        Line(Thin0, tx[2], ty[2], fEnd, hY);
-        Line(Thin0, tx[2], ty[2], X(69), ty[2]);
-        Line(Thin0, tx[5], ty[5], X(69), ty[5]);
-        Line(Thin0, tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
-        Line(Thin0, tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
-        Link(4);
-        Link(5);
-        plan.Line(Thin0, 4, 3);
-        plan.Line(Thin0, 2, 5);
-        front.Line(Thin0, 2, 5);
+        Line(EmeraldPen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
+        Line(EmeraldPen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
+        Line(ThinPen(0), tx[2], tz[2], hEnd, tz[2]);
+        Line(ThinPen(0), tx[2], tz[2], fEnd, fY);
+        Line(ThinPen(0), tx[2], ty[2], fEnd, hY);
+        Line(ThinPen(0), tx[2], ty[2], X(69), ty[2]);
+        Line(ThinPen(0), tx[5], ty[5], X(69), ty[5]);
+        Line(ThinPen(0), tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
+        Line(ThinPen(0), tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
+        Line(ThinPen(0), tx[4], tz[4], tx[4], ty[4]);
+        Line(ThinPen(0), tx[5], tz[5], tx[5], ty[5]);
+        plan.Line(ThinPen(0), 4, 3);
+        plan.Line(ThinPen(0), 2, 5);
+        front.Line(ThinPen(0), 2, 5);
         Solid(tx[2], tz[2]);
         Solid(tx[2], ty[2]);
-        for (int i : {3, 4, 5}) HollowBoth(i, WhiteBrush, 3);
+        for (int i : {3, 4, 5}) HollowBoth(i, ColorBrush(14), 3);
         Name(tx[2], tz[2], 5, -18, "P''", 20);
         Name(tx[2], ty[2], 5, -4, "P'", 20);
         Name(tx[1], tz[1], 4, -6, "a''", 20);
@@ -620,12 +616,12 @@ void Q7(int k) {
         tx[3] = fx;
         ty[3] = fy;
         tz[3] = tz[0];
-        plan.Line(GreenPen, 2, 3);
-        front.Line(Thin0, 2, 3);
-        Link(3);
+        plan.Line(ThickPen(2), 2, 3);
+        front.Line(ThinPen(0), 2, 3);
+        Line(ThinPen(0), tx[3], tz[3], tx[3], ty[3]);
         Solid(tx[2], ty[2]);
         Solid(tx[2], tz[2]);
-        HollowBoth(3, WhiteBrush, 3);
+        HollowBoth(3, ColorBrush(14), 3);
         Name(tx[2], tz[2], 5, -18, "P''", 20);
         Name(tx[2], ty[2], 5, -18, "P'", 20);
         Name(tx[1], tz[1], -4, -22, "h''", 20);
@@ -669,10 +665,10 @@ void Q8(int k) {
         tx[4] = X(90) + 28 * ScaleY;
         tz[4] = At(tx[3], tz[3], -1 / k13, tx[4]);
         ty[4] = At(tx[3], ty[3], -1 / k12, tx[4]);
-        TriangleF(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleH(0, 1, 2, ObjectPen, PaleBrush);
-        TriangleF(3, 4, 5, ObjectPen, PaleBrush);
-        TriangleH(3, 4, 5, ObjectPen, PaleBrush);
+        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
+        TriangleH(3, 4, 5, ObjectPen, DoneButtonBrush);
         F(2, 0, DottedPen(12));
         for (int i = 0; i < 6; ++i) HollowBoth(i);
         PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
@@ -695,8 +691,8 @@ void Q8(int k) {
         tx[2] = X(190);
         ty[2] = D(10);
         tz[2] = At(tx[0], tz[0], -1 / kf, tx[2]);
-        TriangleF(0, 1, 2, ObjectPen, WhiteBrush);
-        TriangleH(0, 1, 2, ObjectPen, WhiteBrush);
+        TriangleF(0, 1, 2, ObjectPen, ColorBrush(14));
+        TriangleH(0, 1, 2, ObjectPen, ColorBrush(14));
         for (int i = 0; i < 3; ++i) HollowBoth(i);
         TraceName(X(170), H(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
@@ -720,16 +716,16 @@ void Q8(int k) {
             tz[i] = tz[i - 2];
             ty[i] = ty[i - 2];
         }
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, Thin0, WhiteBrush);
+        Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
         F(0, 1);
         F(3, 2);
-        Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, WhiteBrush);
-        Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, WhiteBrush);
+        Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
+        Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
         F(4, 5);
         Hz(4, 5);
         F(6, 7);
         Hz(6, 7);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, WhiteBrush);
+        Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
         Hz(3, 2);
         Hz(0, 1);
         F(3, 2, DottedPen(12));

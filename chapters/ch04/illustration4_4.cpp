@@ -20,7 +20,7 @@ ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(420), OriginY);
 }
 
@@ -78,146 +78,158 @@ void Text4_4Page1() { PrintPage(Page1); }
 
 void Text4_4Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawPerpSign(583 * ScaleX, 381 * ScaleY, 14 * ScaleY);
 }
 
-void Illustration4_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.4  Построить  квадрат");
-        OriginY = Sy(240);
-        H1x = Sx(60), H1h = OriginY + Sy(45);
-        H2x = Sx(350), H2h = OriginY + Sy(300);
-        HorizF = OriginY - Sy(60);
-        A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
-        Axis();
-        UseThickPen(4);
-        DrawLine(H1x, HorizF, H2x, HorizF);
-        DrawLine(H1x, H1h, H2x, H2h);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
-                                       {A.x, A.f, -4, -25, "A''"}});
-        Text4_4Page1();
-        break;
-    case 1:
-        SlopeH = (H2h - H1h) / (H2x - H1x);
-        IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
-        B = {LineIsectX, HorizF, LineIsectY};
-        UseThickPen(4);
-        DrawLine(A.x, A.h, B.x, B.h);
-        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
-        RightAngleAtB();
-        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
-        Text4_4Page2();
-        break;
-    case 2:
-        UseThinPen(10);
-        DrawLine(B.x, B.f, B.x, B.h);
-        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}});
-        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
-        break;
-    case 3:
-        UseThickPen(4);
-        DrawLine(B.x, B.f, A.x, A.f);
-        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
-        break;
-    case 4:
-        UseThinPen(10);
-        DrawLine(A.x, A.h, B.x, A.h);
-        UseThickPen(9);
-        DrawLine(B.x, B.h, B.x, A.h);
-        Dots(185, 85, {{A.x, A.h}, {B.x, B.h}});
-        DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
-        break;
-    case 5:
-        SlopeAB = (A.f - B.f) / (A.x - B.x);
-        SlopeVector(-1 / SlopeAB, B.h - A.h);
-        B0x = B.x - LineIsectX;
-        B0y = B.f - LineIsectY;
-        UseThickPen(9);
-        DrawLine(B.x, B.f, B0x, B0y);
-        Dots(185, 85, {{B.x, B.f}});
-        RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
-        DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
-        break;
-    case 6:
-        UseThickPen(6);
-        DrawLine(A.x, A.f, B0x, B0y);
-        Dots(185, 85, {{A.x, A.f}, {B.x, B.f}});
-        TrueLengthLabel(B0x, B0y, 35, -62);
-        break;
-    case 7:
-        TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
-        SlopeVector(SlopeH, TrueAB);
-        C = {B.x + LineIsectX, HorizF, B.h + LineIsectY};
-        UseThickPen(14);
-        DrawLine(H1x, H1h, H2x, H2h);
-        UseThickPen(4);
-        DrawLine(H1x, H1h, B.x, B.h);
-        DrawLine(H2x, H2h, C.x, C.h);
-        UseThickPen(6);
-        DrawLine(B.x, B.h, C.x, C.h);
-        Dots(185, 85, {{C.x, C.h}, {B.x, B.h}});
-        TrueLengthLabel(B.x, B.h, 20, 60);
-        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
-        break;
-    case 8:
-        UseThinPen(10);
-        DrawLine(C.x, C.h, C.x, C.f);
-        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
-        break;
-    case 9:
-        IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
-        D = {LineIsectX, A.f, LineIsectY};
-        UseThickPen(4);
-        DrawLine(C.x, C.h, D.x, D.h);
-        LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
-        Dots(185, 85, {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
-        break;
-    case 10:
-        UseThickPen(4);
-        DrawLine(C.x, C.f, D.x, D.f);
-        LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
-        UseThinPen(10);
-        DrawLine(D.x, D.h, D.x, D.f);
-        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
-        break;
-    case 11: {
-        WhiteRectPx(0, 0, Sx(420), ScreenHeight);
-        Axis();
-        UseThickPen(4);
-        DrawLine(H1x, HorizF, H2x, HorizF);
-        DrawLine(H1x, H1h, H2x, H2h);
-        SelectSlot(16);
-        const ViewPoint* corners[] = {&A, &B, &C, &D};
-        for (int k = 0; k < 4; ++k) {
-            QuadPts[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
-            QuadPts[k + 4] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
-        }
-        DrawQuadPts(0, 4);
-        DrawQuadPts(4, 4);
-        Dots(185, 85, {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
-                {H1x, HorizF, 5, 5, "h''"},
-                {A.x, A.h, 11, -21, "A'"},
-                {B.x, B.h, -22, 7, "B'"},
-                {C.x, C.h, -22, 7, "C '"},
-                {D.x, D.h, -5, 5, "D '"},
-                {A.x, A.f, -4, -25, "A''"},
-                {D.x, D.f, -4, -25, "D ''"},
-                {B.x - 10, B.f, 9, 4, "B''"},
-                {C.x - 20, C.f, 9, 4, "C ''"}});
-        TrueLengthLabel(B.x, B.h, 20, 60);
-        RightAngleAtB();
-        Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.4  Построить  квадрат");
+    OriginY = Sy(240);
+    H1x = Sx(60), H1h = OriginY + Sy(45);
+    H2x = Sx(350), H2h = OriginY + Sy(300);
+    HorizF = OriginY - Sy(60);
+    A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
+    Axis();
+    Select(ThickPen(4));
+    DrawLine(H1x, HorizF, H2x, HorizF);
+    DrawLine(H1x, H1h, H2x, H2h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
+                                   {A.x, A.f, -4, -25, "A''"}});
+    Text4_4Page1();
 }
+
+void Step1() {
+    SlopeH = (H2h - H1h) / (H2x - H1x);
+    IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
+    B = {LineIsectX, HorizF, LineIsectY};
+    Select(ThickPen(4));
+    DrawLine(A.x, A.h, B.x, B.h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
+    RightAngleAtB();
+    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -22, 7, "B'"}});
+    Text4_4Page2();
+}
+
+void Step2() {
+    Select(ThinPen(10));
+    DrawLine(B.x, B.f, B.x, B.h);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.h}, {B.x, B.f}});
+    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, 9, 4, "B''"}});
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    DrawLine(B.x, B.f, A.x, A.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {B.x, B.f}});
+}
+
+void Step4() {
+    Select(ThinPen(10));
+    DrawLine(A.x, A.h, B.x, A.h);
+    Select(ThickPen(9));
+    DrawLine(B.x, B.h, B.x, A.h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
+    DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
+}
+
+void Step5() {
+    SlopeAB = (A.f - B.f) / (A.x - B.x);
+    SlopeVector(-1 / SlopeAB, B.h - A.h);
+    B0x = B.x - LineIsectX;
+    B0y = B.f - LineIsectY;
+    Select(ThickPen(9));
+    DrawLine(B.x, B.f, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}});
+    RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
+    DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
+}
+
+void Step6() {
+    Select(ThickPen(6));
+    DrawLine(A.x, A.f, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {B.x, B.f}});
+    TrueLengthLabel(B0x, B0y, 35, -62);
+}
+
+void Step7() {
+    TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
+    SlopeVector(SlopeH, TrueAB);
+    C = {B.x + LineIsectX, HorizF, B.h + LineIsectY};
+    Select(ThickPen(14));
+    DrawLine(H1x, H1h, H2x, H2h);
+    Select(ThickPen(4));
+    DrawLine(H1x, H1h, B.x, B.h);
+    DrawLine(H2x, H2h, C.x, C.h);
+    Select(ThickPen(6));
+    DrawLine(B.x, B.h, C.x, C.h);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}, {B.x, B.h}});
+    TrueLengthLabel(B.x, B.h, 20, 60);
+    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.h, -22, 7, "C '"}});
+}
+
+void Step8() {
+    Select(ThinPen(10));
+    DrawLine(C.x, C.h, C.x, C.f);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, 9, 4, "C ''"}});
+}
+
+void Step9() {
+    IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    D = {LineIsectX, A.f, LineIsectY};
+    Select(ThickPen(4));
+    DrawLine(C.x, C.h, D.x, D.h);
+    LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
+    Dots(ThinPen(4), ColorBrush(14), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
+}
+
+void Step10() {
+    Select(ThickPen(4));
+    DrawLine(C.x, C.f, D.x, D.f);
+    LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
+    Select(ThinPen(10));
+    DrawLine(D.x, D.h, D.x, D.f);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{D.x, D.f, -4, -25, "D ''"}});
+}
+
+void Step11() {
+    WhiteRectPx(0, 0, Sx(420), ScreenHeight);
+    Axis();
+    Select(ThickPen(4));
+    DrawLine(H1x, HorizF, H2x, HorizF);
+    DrawLine(H1x, H1h, H2x, H2h);
+    Select(PlaneQuadBrush);
+    const ViewPoint* corners[] = {&A, &B, &C, &D};
+    for (int k = 0; k < 4; ++k) {
+        QuadPts[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
+        QuadPts[k + 4] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
+    }
+    DrawQuadPts(0, 4);
+    DrawQuadPts(4, 4);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
+            {H1x, HorizF, 5, 5, "h''"},
+            {A.x, A.h, 11, -21, "A'"},
+            {B.x, B.h, -22, 7, "B'"},
+            {C.x, C.h, -22, 7, "C '"},
+            {D.x, D.h, -5, 5, "D '"},
+            {A.x, A.f, -4, -25, "A''"},
+            {D.x, D.f, -4, -25, "D ''"},
+            {B.x - 10, B.f, 9, 4, "B''"},
+            {C.x - 20, C.f, 9, 4, "C ''"}});
+    TrueLengthLabel(B.x, B.h, 20, 60);
+    RightAngleAtB();
+    Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11};
+
+}  // namespace
+
+void Illustration4_4() { RunStep(Steps); }

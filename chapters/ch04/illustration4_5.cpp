@@ -24,16 +24,16 @@ double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
 ViewPoint OnLine(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
 
 void GivenLength() {
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(GivenX1, GivenY, GivenX2, GivenY);
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawLine(GivenX1, GivenY - Sy(3), GivenX1, GivenY + Sy(3));
     DrawLine(GivenX2, GivenY - Sy(3), GivenX2, GivenY + Sy(3));
 }
 
 // The leader from its foot Q up and to the right, with its label.
 void Leader(double qx, double qy, const char* text) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
     LineTo(ScreenDC, Trunc(qx + Sx(80)), Trunc(qy - Sy(50)));
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
@@ -88,148 +88,158 @@ void Text4_5Page2() {
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
-void Illustration4_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-        OriginY = Sy(280);
-        F1x = Sx(80), F2x = Sx(340);
-        F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
-        H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
-        GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
-        UseThickPen(15);
-        DrawLine(F1x, F1y, F2x, F2y);
-        DrawLine(F1x, H1y, F2x, H2y);
-        GivenLength();
-        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"},
-                                       {GivenX1, GivenY, 40, -27, "| AB |"}});
-        Text4_5Page1();
-        break;
-    case 1:
-        SlopeF = (F2y - F1y) / (F2x - F1x);
-        SlopeH = (H2y - H1y) / (F2x - F1x);
-        A = OnLine(Sx(120));
-        UseThinPen(10);
-        DrawLine(A.x, A.f, A.x, A.h);
-        Dots(185, 85, {{A.x, A.f}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
-        Text4_5Page2();
-        break;
-    case 2:
-        C = OnLine(Sx(290));
-        UseThinPen(10);
-        DrawLine(C.x, C.f, C.x, C.h);
-        Dots(185, 85, {{C.x, C.f}, {C.x, C.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
-        break;
-    case 3:
-        UseThinPen(10);
-        DrawLine(A.x, A.f, C.x, A.f);
-        UseThickPen(13);
-        DrawLine(C.x, A.f, C.x, C.f);
-        Dots(185, 85, {{C.x, C.f}, {A.x, A.f}});
-        UseThinPen(0);
-        DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
-        LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
-        break;
-    case 4: {
-        SlopeVector(-1 / SlopeH, A.f - C.f);
-        C0x = C.x + LineIsectX;
-        C0y = C.h + LineIsectY;
-        UseThickPen(13);
-        DrawLine(C.x, C.h, C0x, C0y);
-        Dots(185, 85, {{C.x, C.h}});
-        UseThinPen(0);
-        UseBrush(0);
-        DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
-        SlopeVector(-1 / SlopeH, Sx(13));
-        const double ux = LineIsectX, uy = LineIsectY;
-        SlopeVector(SlopeH, Sx(13));
-        RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
-        LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
-        break;
-    }
-    case 5:
-        SlopeT = (C0y - A.h) / (C0x - A.x);
-        SlopeVector(SlopeT, Sx(50));
-        QacX = C0x - LineIsectX;
-        QacY = C0y - LineIsectY;
-        UseThickPen(6);
-        DrawLine(A.x, A.h, C0x, C0y);
-        Dots(185, 85, {{A.x, A.h}});
-        Leader(QacX, QacY, "| AC |");
-        break;
-    case 6:
-        SlopeVector(SlopeT, GivenX2 - GivenX1);
-        B0x = A.x + LineIsectX;
-        B0y = A.h + LineIsectY;
-        QabX = 0.5 * (A.x + B0x);
-        QabY = 0.5 * (A.h + B0y);
-        UseThickPen(14);
-        DrawLine(A.x, A.h, C0x, C0y);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, B0x, B0y);
-        UseThickPen(6);
-        DrawLine(B0x, B0y, C0x, C0y);
-        Dots(185, 85, {{B0x, B0y}});
-        // The erased hypotenuse crossed a' at A'.
-        Dots(185, 85, {{A.x, A.h}});
-        Leader(QabX, QabY, "| AB |");
-        break;
-    case 7:
-        IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
-        B = {LineIsectX, A.f + (LineIsectX - A.x) * SlopeF, LineIsectY};
-        UseThickPen(13);
-        DrawLine(B0x, B0y, B.x, B.h);
-        UseThickPen(14);
-        DrawLine(F1x, H1y, F2x, H2y);
-        UseThickPen(4);
-        DrawLine(F1x, H1y, A.x, A.h);
-        DrawLine(F2x, H2y, B.x, B.h);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, B.x, B.h);
-        Dots(185, 85, {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
-        break;
-    case 8:
-        UseThinPen(10);
-        DrawLine(B.x, B.h, B.x, B.f);
-        Dots(185, 85, {{B.x, B.f}, {B.x, B.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
-        break;
-    case 9:
-        UseThickPen(14);
-        DrawLine(F1x, F1y, F2x, F2y);
-        UseThickPen(4);
-        DrawLine(F1x, F1y, A.x, A.f);
-        DrawLine(F2x, F2y, B.x, B.f);
-        UseThickPen(9);
-        DrawLine(A.x, A.h, B.x, B.h);
-        DrawLine(A.x, A.f, B.x, B.f);
-        Dots(185, 85, {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
-        break;
-    case 10:
-        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-        UseThickPen(15);
-        DrawLine(F1x, F1y, A.x, A.f);
-        DrawLine(F1x, H1y, A.x, A.h);
-        DrawLine(F2x, F2y, B.x, B.f);
-        DrawLine(F2x, H2y, B.x, B.h);
-        GivenLength();
-        UseThickPen(9);
-        DrawLine(A.x, A.h, B.x, B.h);
-        DrawLine(A.x, A.f, B.x, B.f);
-        Dots(185, 85, {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
-        LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"},
-                {F1x, F1y, -30, -15, "a''"},
-                {GivenX1, GivenY, 50, -27, "| AB |"},
-                {A.x, A.f, -22, -18, "A''"},
-                {A.x, A.h, -30, 3, "A'"},
-                {B.x, B.h, -18, 5, "B'"},
-                {B.x, B.f, -10, -25, "B''"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
+    OriginY = Sy(280);
+    F1x = Sx(80), F2x = Sx(340);
+    F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
+    H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
+    GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
+    Select(ThickPen(15));
+    DrawLine(F1x, F1y, F2x, F2y);
+    DrawLine(F1x, H1y, F2x, H2y);
+    GivenLength();
+    LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"},
+                                   {GivenX1, GivenY, 40, -27, "| AB |"}});
+    Text4_5Page1();
 }
+
+void Step1() {
+    SlopeF = (F2y - F1y) / (F2x - F1x);
+    SlopeH = (H2y - H1y) / (F2x - F1x);
+    A = OnLine(Sx(120));
+    Select(ThinPen(10));
+    DrawLine(A.x, A.f, A.x, A.h);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
+    Text4_5Page2();
+}
+
+void Step2() {
+    C = OnLine(Sx(290));
+    Select(ThinPen(10));
+    DrawLine(C.x, C.f, C.x, C.h);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
+}
+
+void Step3() {
+    Select(ThinPen(10));
+    DrawLine(A.x, A.f, C.x, A.f);
+    Select(ThickPen(13));
+    DrawLine(C.x, A.f, C.x, C.f);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {A.x, A.f}});
+    Select(ThinPen(0));
+    DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, 0, 3, {{0, A.f, 315, -56, "z"}});
+}
+
+void Step4() {
+    SlopeVector(-1 / SlopeH, A.f - C.f);
+    C0x = C.x + LineIsectX;
+    C0y = C.h + LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(C.x, C.h, C0x, C0y);
+    Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
+    SlopeVector(-1 / SlopeH, Sx(13));
+    const double ux = LineIsectX, uy = LineIsectY;
+    SlopeVector(SlopeH, Sx(13));
+    RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
+    LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
+}
+
+void Step5() {
+    SlopeT = (C0y - A.h) / (C0x - A.x);
+    SlopeVector(SlopeT, Sx(50));
+    QacX = C0x - LineIsectX;
+    QacY = C0y - LineIsectY;
+    Select(ThickPen(6));
+    DrawLine(A.x, A.h, C0x, C0y);
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Leader(QacX, QacY, "| AC |");
+}
+
+void Step6() {
+    SlopeVector(SlopeT, GivenX2 - GivenX1);
+    B0x = A.x + LineIsectX;
+    B0y = A.h + LineIsectY;
+    QabX = 0.5 * (A.x + B0x);
+    QabY = 0.5 * (A.h + B0y);
+    Select(ThickPen(14));
+    DrawLine(A.x, A.h, C0x, C0y);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, B0x, B0y);
+    Select(ThickPen(6));
+    DrawLine(B0x, B0y, C0x, C0y);
+    Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}});
+    // The erased hypotenuse crossed a' at A'.
+    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
+    Leader(QabX, QabY, "| AB |");
+}
+
+void Step7() {
+    IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
+    B = {LineIsectX, A.f + (LineIsectX - A.x) * SlopeF, LineIsectY};
+    Select(ThickPen(13));
+    DrawLine(B0x, B0y, B.x, B.h);
+    Select(ThickPen(14));
+    DrawLine(F1x, H1y, F2x, H2y);
+    Select(ThickPen(4));
+    DrawLine(F1x, H1y, A.x, A.h);
+    DrawLine(F2x, H2y, B.x, B.h);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, B.x, B.h);
+    Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.h, -18, 5, "B'"}});
+}
+
+void Step8() {
+    Select(ThinPen(10));
+    DrawLine(B.x, B.h, B.x, B.f);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}, {B.x, B.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{B.x, B.f, -10, -25, "B''"}});
+}
+
+void Step9() {
+    Select(ThickPen(14));
+    DrawLine(F1x, F1y, F2x, F2y);
+    Select(ThickPen(4));
+    DrawLine(F1x, F1y, A.x, A.f);
+    DrawLine(F2x, F2y, B.x, B.f);
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, B.x, B.h);
+    DrawLine(A.x, A.f, B.x, B.f);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
+}
+
+void Step10() {
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    Select(ThickPen(15));
+    DrawLine(F1x, F1y, A.x, A.f);
+    DrawLine(F1x, H1y, A.x, A.h);
+    DrawLine(F2x, F2y, B.x, B.f);
+    DrawLine(F2x, H2y, B.x, B.h);
+    GivenLength();
+    Select(ThickPen(9));
+    DrawLine(A.x, A.h, B.x, B.h);
+    DrawLine(A.x, A.f, B.x, B.f);
+    Dots(ThinPen(4), ColorBrush(14), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"},
+            {F1x, F1y, -30, -15, "a''"},
+            {GivenX1, GivenY, 50, -27, "| AB |"},
+            {A.x, A.f, -22, -18, "A''"},
+            {A.x, A.h, -30, 3, "A'"},
+            {B.x, B.h, -18, 5, "B'"},
+            {B.x, B.f, -10, -25, "B''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration4_5() { RunStep(Steps); }

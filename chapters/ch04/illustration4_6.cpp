@@ -14,7 +14,7 @@ double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
 
 void DepthSign() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(Bx - Sx(32)), Trunc(OriginY + Sy(120)), Trunc(Sy(10)));
 }
 
@@ -59,121 +59,129 @@ void Text4_6Page2() {
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
-void Illustration4_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   4.6  Биссектриса угла");
-        OriginY = Sy(320);
-        Ax = Sx(120);
-        Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
-        UseThinPen(0);
-        DrawLine(0, OriginY, Sx(520), OriginY);
-        UseThickPen(15);
-        DrawLine(Ax, OriginY, Bx, Bf);
-        DrawLine(Ax, OriginY, Bx, Bh);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-        LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"},
-                                       {Bx, Bh, 11, -10, "B'"}});
-        Text4_6Page1();
-        break;
-    case 1:
-        UseThickPen(13);
-        DrawLine(Bx, Bh, Bx, OriginY);
-        Dots(185, 85, {{Bx, Bh}});
-        DepthSign();
-        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
-        Text4_6Page2();
-        break;
-    case 2: {
-        SlopeAB = (Bf - OriginY) / (Bx - Ax);
-        SlopeVector(-1 / SlopeAB, Bh - OriginY);
-        B0x = Bx - LineIsectX;
-        B0y = Bf - LineIsectY;
-        UseThickPen(13);
-        DrawLine(Bx, Bf, B0x, B0y);
-        Dots(185, 85, {{Bx, Bf}});
-        UseThinPen(0);
-        UseBrush(0);
-        DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
-        LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
-        SlopeVector(-1 / SlopeAB, Sy(13));
-        const double ux = -LineIsectX, uy = -LineIsectY;
-        SlopeVector(SlopeAB, Sy(13));
-        RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
-        break;
-    }
-    case 3:
-        UseThickPen(9);
-        DrawLine(Ax, OriginY, B0x, B0y);
-        Dots(185, 85, {{Ax, OriginY}});
-        LabelsIn(255, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
-        break;
-    case 4:
-        TrueAB = SegmentLength(Ax, OriginY, B0x, B0y);
-        Cx = Ax + TrueAB;
-        UseThickPen(9);
-        DrawLine(Ax, OriginY, Cx, OriginY);
-        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}});
-        LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
-        LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
-        break;
-    case 5:
-        UseThickPen(4);
-        DrawLine(Bx, Bf, Cx, OriginY);
-        DrawLine(Bx, Bh, Cx, OriginY);
-        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-        break;
-    case 6:
-        UseThickPen(4);
-        SelectSlot(30);
-        QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
-        QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
-        QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
-        QuadPts[3] = {Trunc(Bx), Trunc(Bh)};
-        DrawQuadPts(0, 4);
-        UseThickPen(9);
-        DrawLine(Ax, OriginY, Cx, OriginY);
-        UseThickPen(15);
-        DrawLine(Ax, OriginY, Bx, Bf);
-        DrawLine(Ax, OriginY, Bx, Bh);
-        UseThickPen(13);
-        DrawLine(Bx, Bh, Bx, OriginY);
-        Dots(185, 85, {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-        DepthSign();
-        LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
-        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
-        break;
-    case 7: {
-        Dx = 0.5 * (Bx + Cx);
-        Df = 0.5 * (Bf + OriginY);
-        Dh = 0.5 * (Bh + OriginY);
-        UseThickPen(0);
-        const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
-        for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
-        Dots(190, 85, {{Dx, Df}});
-        LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
-        break;
-    }
-    case 8:
-        SlopeDF = (Df - OriginY) / (Dx - Ax);
-        SlopeDH = (Dh - OriginY) / (Dx - Ax);
-        Ex = Sx(440);
-        Ef = Df + (Ex - Dx) * SlopeDF;
-        Eh = Dh + (Ex - Dx) * SlopeDH;
-        UseThinPen(2);
-        DrawLine(Dx, Df, Dx, Dh);
-        Dots(190, 85, {{Dx, Df}, {Dx, Dh}});
-        LabelsIn(BlackText, 22, 0, 3, {{Dx, Dh, -2, 8, "D'"}});
-        break;
-    case 9:
-        UseThickPen(6);
-        DrawLine(Ax, OriginY, Ex, Ef);
-        DrawLine(Ax, OriginY, Ex, Eh);
-        Dots(190, 85, {{Dx, Dh}, {Dx, Df}});
-        LabelsIn(BlackText, 22, 0, 3, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.6  Биссектриса угла");
+    OriginY = Sy(320);
+    Ax = Sx(120);
+    Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, Sx(520), OriginY);
+    Select(ThickPen(15));
+    DrawLine(Ax, OriginY, Bx, Bf);
+    DrawLine(Ax, OriginY, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"},
+                                   {Bx, Bh, 11, -10, "B'"}});
+    Text4_6Page1();
 }
+
+void Step1() {
+    Select(ThickPen(13));
+    DrawLine(Bx, Bh, Bx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    DepthSign();
+    LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
+    Text4_6Page2();
+}
+
+void Step2() {
+    SlopeAB = (Bf - OriginY) / (Bx - Ax);
+    SlopeVector(-1 / SlopeAB, Bh - OriginY);
+    B0x = Bx - LineIsectX;
+    B0y = Bf - LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(Bx, Bf, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
+    SlopeVector(-1 / SlopeAB, Sy(13));
+    const double ux = -LineIsectX, uy = -LineIsectY;
+    SlopeVector(SlopeAB, Sy(13));
+    RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
+}
+
+void Step3() {
+    Select(ThickPen(9));
+    DrawLine(Ax, OriginY, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}});
+    LabelsIn(255, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
+}
+
+void Step4() {
+    TrueAB = SegmentLength(Ax, OriginY, B0x, B0y);
+    Cx = Ax + TrueAB;
+    Select(ThickPen(9));
+    DrawLine(Ax, OriginY, Cx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}});
+    LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    DrawLine(Bx, Bf, Cx, OriginY);
+    DrawLine(Bx, Bh, Cx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+}
+
+void Step6() {
+    Select(ThickPen(4));
+    Select(FaintLavenderBrush);
+    QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
+    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
+    QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
+    QuadPts[3] = {Trunc(Bx), Trunc(Bh)};
+    DrawQuadPts(0, 4);
+    Select(ThickPen(9));
+    DrawLine(Ax, OriginY, Cx, OriginY);
+    Select(ThickPen(15));
+    DrawLine(Ax, OriginY, Bx, Bf);
+    DrawLine(Ax, OriginY, Bx, Bh);
+    Select(ThickPen(13));
+    DrawLine(Bx, Bh, Bx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    DepthSign();
+    LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
+}
+
+void Step7() {
+    Dx = 0.5 * (Bx + Cx);
+    Df = 0.5 * (Bf + OriginY);
+    Dh = 0.5 * (Bh + OriginY);
+    Select(ThickPen(0));
+    const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
+    for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
+    Dots(ThinPen(9), ColorBrush(14), {{Dx, Df}});
+    LabelsIn(BlackText, 22, 0, 3, {{Dx, Df, 0, -25, "D''"}});
+}
+
+void Step8() {
+    SlopeDF = (Df - OriginY) / (Dx - Ax);
+    SlopeDH = (Dh - OriginY) / (Dx - Ax);
+    Ex = Sx(440);
+    Ef = Df + (Ex - Dx) * SlopeDF;
+    Eh = Dh + (Ex - Dx) * SlopeDH;
+    Select(ThinPen(2));
+    DrawLine(Dx, Df, Dx, Dh);
+    Dots(ThinPen(9), ColorBrush(14), {{Dx, Df}, {Dx, Dh}});
+    LabelsIn(BlackText, 22, 0, 3, {{Dx, Dh, -2, 8, "D'"}});
+}
+
+void Step9() {
+    Select(ThickPen(6));
+    DrawLine(Ax, OriginY, Ex, Ef);
+    DrawLine(Ax, OriginY, Ex, Eh);
+    Dots(ThinPen(9), ColorBrush(14), {{Dx, Dh}, {Dx, Df}});
+    LabelsIn(BlackText, 22, 0, 3, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration4_6() { RunStep(Steps); }

@@ -78,7 +78,7 @@ double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
 
 void Axis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
@@ -97,14 +97,14 @@ void TraceNames(const Offset& hName, const Offset& hZero, const Offset& hSigma) 
 void Ticks(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
 void DeltaZ(double signX, double signY, double zX, double zY) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
-    UseThickPen(4);
-    SelectSlot(17);
+    Select(ThickPen(4));
+    Select(CreamBrush);
     QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
     QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
     QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
@@ -130,7 +130,7 @@ void PlaneStep(int n, int k) {
             Ax = P->ax * Sx();
         }
         Axis();
-        UseThickPen(4);
+        Select(ThickPen(4));
         if (n == 2) {
             DrawLine(Fx, Fy, Hx, Hy);
         } else {
@@ -147,27 +147,27 @@ void PlaneStep(int n, int k) {
         Cx = P->cx * Sx(), Ch = OriginY + (Cx - Ax) * SlopeHt;
         TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
         TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
-        Dots(190, 80, {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        Dots(ThinPen(9), ColorBrush(9), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
         LabelsIn(BlackText, 22, 0, 3, {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
                 {Bx, Bf, -65, -17, "B = B''"},
                 {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Bx, Bf, Bx, OriginY);
         DrawLine(Cx, Ch, Cx, OriginY);
-        Dots(190, 80, {{Bx, OriginY}, {Cx, OriginY}});
+        Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}});
         LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
                                        {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
         ProjectionsFilled();
         if (!P->relabelA) {
-            UseThinPen(2);
+            Select(ThinPen(2));
             DrawLine(Cx, Ch, Cx, OriginY);
         }
-        Dots(190, 80, {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
         if (P->relabelA)
             LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
@@ -175,7 +175,7 @@ void PlaneStep(int n, int k) {
                                            {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
         DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
@@ -186,16 +186,16 @@ void PlaneStep(int n, int k) {
         SlopeVector(-1 / SlopeBC, Height);
         B0x = Bx + LineIsectX;
         B0y = OriginY + LineIsectY;
-        UseThickPen(13);
+        Select(ThickPen(13));
         DrawLine(Bx, OriginY, B0x, B0y);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleBetween(Bx, OriginY, -1 / SlopeBC, SlopeBC, 1, -1, 13, 0, 0, 0);
         break;
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(Cx, Ch, B0x, B0y);
         LabelsIn(BlackText, 22, 0, 3, {{Mx, My, 10, 0, "| BC |"}});
         break;
@@ -203,7 +203,7 @@ void PlaneStep(int n, int k) {
         BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
         TrueBC = SegmentLength(Cx, Ch, B0x, B0y);
         CsX = BsX + TrueBC;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(BsX, BsY, CsX, BsY);
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
@@ -214,16 +214,16 @@ void PlaneStep(int n, int k) {
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
         M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
         M2x = 0.5 * (Ax + Cx), M2y = 0.5 * (OriginY + Ch);
-        UseThickPen(9);
-        SelectSlot(17);
+        Select(ThickPen(9));
+        Select(CreamBrush);
         QuadPts[0] = {Trunc(BsX), Trunc(BsY)};
         QuadPts[1] = {Trunc(CsX), Trunc(BsY)};
         QuadPts[2] = {Trunc(AsX), Trunc(AsY)};
         DrawQuadPts(0, 3);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Ticks(T1x, T1y, P->t1);
         Ticks(M1x, M1y, P->m1);
         Ticks(T2x, T2y, P->t2a);
@@ -238,9 +238,9 @@ void PlaneStep(int n, int k) {
         const double kAB = (BsY - AsY) / (BsX - AsX);
         const double kAC = (BsY - AsY) / (CsX - AsX);
         if (n == 0) {
-            Dots(190, 80, {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
+            Dots(ThinPen(9), ColorBrush(9), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
         }
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
                                                    {CsX, BsY, 8, -10, "C"}});
@@ -259,10 +259,10 @@ void ProjectingPlane() {
     Hx = Sx(160), Hy = OriginY + Sy(200);
     SlopeFt = (Fy - OriginY) / (Fx - Ax);
     Axis();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Fx, Fy, Ax, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
@@ -344,7 +344,7 @@ void Text4_7Page3() {
     WorkX16 = BandShift(0, -8, -8, -12, -2);
     const TextLine pieces[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
     PrintLines(pieces, TextFontHeight, 0, 0, WorkX16);
-    UseThinPen(13);
+    Select(ThinPen(13));
     DrawCircle(Sx(632) + WorkX16, Sy(178), Sy(3));
     DrawCircle(Sx(687) + WorkX16, Sy(178), Sy(3));
     SetTextColor(ScreenDC, 0);

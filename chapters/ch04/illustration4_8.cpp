@@ -24,11 +24,11 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
-void Polygon4(std::initializer_list<Pt> corners, int pen, int brush) {
+void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
     int k = 0;
     for (const Pt& c : corners) QuadPts[k++] = {Trunc(c.x), Trunc(c.y)};
-    SelectSlot(pen);
-    SelectSlot(brush);
+    Select(pen);
+    Select(brush);
     DrawQuadPts(0, k);
 }
 
@@ -38,19 +38,19 @@ void PiLabel(double x, double y, double sx, double sy, const char* index) {
 }
 
 void PictorialView() {
-    Polygon4({O, E1, E2, E3}, 126, 16);
-    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, 127, 17);
-    Polygon4({X, Z, O}, 129, 19);
-    Polygon4({X, O, Y}, 128, 18);
-    Polygon4({O, Y, Z}, 130, 20);
-    UseThickPen(4);
+    Polygon4({O, E1, E2, E3}, PlaneQuadPen, PlaneQuadBrush);
+    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, ThickCreamPen, CreamBrush);
+    Polygon4({X, Z, O}, KhakiPen, KhakiBrush);
+    Polygon4({X, O, Y}, TanPen, TanBrush);
+    Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
+    Select(ThickPen(4));
     Line(Z, X);
     LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
-    SelectSlot(217);
+    Select(DottedPen(12));
     Line(X, O);
     LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
     Line(O, Z);
@@ -77,9 +77,9 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     FEnd = {fx * Sx(), fy * Sy()};
     SlopeH = Slope(Xv, HEnd);
     SlopeF = Slope(Xv, FEnd);
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(HEnd, Xv);
     LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));
 }
@@ -117,174 +117,209 @@ MORLIN_PAGE("4.8", Page1);
 
 void Text4_8Page1() { PrintPage(Page1); }
 
-void Illustration4_8() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    // ------------------------------------------- the line of fall, pictorial
-    case 0:
-        SetCaption("   4.8  Линии  наибольшего  наклона");
-        OriginX = 375 * sx;
-        OriginY = 365 * sy;
-        O = Whole(OriginX, OriginY);
-        E1 = Whole(O.x + 150 * sx, O.y + 150 * sy);
-        E2 = Whole(E1.x - 370 * sx, E1.y);
-        E3 = Whole(E2.x - 150 * sx + 20 * sx, E1.y - 150 * sy);
-        E4 = Whole(O.x, E3.y - 150 * 1.35 * sy);
-        X = Whole(E3.x + 60 * sx, E3.y);
-        Z = Whole(O.x, E4.y + 20 * sy);
-        Y = Whole(E1.x - 20 * sx, E1.y - 20 * sy);
-        SlopeXZ = Slope(X, Z);
-        SlopeXY = Slope(X, Y);
-        PictorialView();
-        SetTextColor(ScreenDC, 0);
-        PiLabel(35, 165, 52, 175, "2");
-        PiLabel(165, 520, 182, 530, "1");
-        Text4_8Page1();
-        break;
-    case 1:
-        A = Lerp(X, Y, 0.4);
-        B = Lerp(X, Z, 0.85);
-        SlopeAB = Slope(A, B);
-        UseThickPen(9);
-        Line(A, B);
-        Corner(A, SlopeXY, -1, SlopeAB);
-        LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
-        break;
-    case 2:
-        Bp = {B.x, X.y};
-        SlopeProj = Slope(A, Bp);
-        SelectSlot(131);
-        Line(B, Bp);
-        UseThickPen(9);
-        Line(A, Bp);
-        LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
-        break;
-    case 3: Corner(A, SlopeXY, 1, SlopeProj); break;
-    case 4:
-        Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
-        SelectSlot(131);
-        Line(A, Ap);
-        UseThinPen(9);
-        Line(Ap, B);
-        LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
-        break;
-    case 5:
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
-        Greek(A, 20, -45, "a", 23);
-        break;
-    // ------------------------------------------- the line of fall, two views
-    case 6:
-        TracesDrawing(550, 680, 550, 750, 330);
-        A1 = {Xv.x + 70 * sx, AxisY + 70 * sx * SlopeH};
-        A2 = {A1.x, AxisY};
-        B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
-        B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
-        Delta = AxisY - B2.y;
-        SlopeVector(SlopeH, Delta);
-        B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
-        SlopeHyp = Slope(A1, B0);
-        UseThickPen(9);
-        Line(A1, B1);
-        LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
-        break;
-    case 7:
-        SelectSlot(131);
-        Line(A1, A2);
-        Line(B1, B2);
-        UseThickPen(9);
-        Line(B2, A2);
-        LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
-        break;
-    case 8: {
-        UseThinPen(13);
-        Line(B1, B0);
-        Line(B1, B2);
-        UseThickPen(0);
-        Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
-        Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
-        UseThickPen(9);
-        Line(A1, B0);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
-        Greek(A1, 30, -30, "a", 20);
-        break;
-    }
-    // ------------------------- the line of greatest slope to the frontal plane
-    case 9:
-        WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
-        PictorialView();
-        SetTextColor(ScreenDC, 0);
-        PiLabel(35, 165, 52, 175, "2");
-        B = Lerp(X, Y, 0.9);
-        A = Lerp(X, Z, 0.3);
-        SlopeAB = Slope(A, B);
-        UseThickPen(9);
-        Line(B, A);
-        Corner(A, SlopeXZ, -1, SlopeAB);
-        LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
-        break;
-    case 10:
-        Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
-        SlopeProj = Slope(A, Bp);
-        SelectSlot(131);
-        Line(B, Bp);
-        UseThickPen(9);
-        Line(Bp, A);
-        LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
-        break;
-    case 11: Corner(A, SlopeXZ, 1, SlopeProj); break;
-    case 12:
-        Ap = {A.x, X.y};
-        SelectSlot(131);
-        Line(A, Ap);
-        UseThinPen(9);
-        Line(B, Ap);
-        LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
-        break;
-    case 13:
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
-        Greek(A, 80, 27, "b", 19);
-        break;
-    // --------------------- the line to the frontal plane on two views
-    case 14:
-        TracesDrawing(540, 670, 550, 740, 320);
-        A2 = {Xv.x + 100 * sx, AxisY + 100 * sx * SlopeF};
-        A1 = {A2.x, AxisY};
-        B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
-        B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
-        Delta = B1.y - AxisY;
-        SlopeVector(SlopeF, Delta);
-        B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
-        SlopeHyp = Slope(A2, B0);
-        UseThickPen(9);
-        Line(A2, B2);
-        LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
-        break;
-    case 15:
-        SelectSlot(131);
-        Line(A2, A1);
-        Line(B2, B1);
-        UseThickPen(9);
-        Line(B1, A1);
-        LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
-        break;
-    case 16:
-        UseThinPen(13);
-        Line(B2, B0);
-        Line(B2, B1);
-        UseThickPen(0);
-        Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
-        Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
-        UseThickPen(9);
-        Line(A2, B0);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
-        Greek(A2, 20, 5, "b", 20);
-        break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+// ------------------------------------------- the line of fall, pictorial
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.8  Линии  наибольшего  наклона");
+    OriginX = 375 * sx;
+    OriginY = 365 * sy;
+    O = Whole(OriginX, OriginY);
+    E1 = Whole(O.x + 150 * sx, O.y + 150 * sy);
+    E2 = Whole(E1.x - 370 * sx, E1.y);
+    E3 = Whole(E2.x - 150 * sx + 20 * sx, E1.y - 150 * sy);
+    E4 = Whole(O.x, E3.y - 150 * 1.35 * sy);
+    X = Whole(E3.x + 60 * sx, E3.y);
+    Z = Whole(O.x, E4.y + 20 * sy);
+    Y = Whole(E1.x - 20 * sx, E1.y - 20 * sy);
+    SlopeXZ = Slope(X, Z);
+    SlopeXY = Slope(X, Y);
+    PictorialView();
+    SetTextColor(ScreenDC, 0);
+    PiLabel(35, 165, 52, 175, "2");
+    PiLabel(165, 520, 182, 530, "1");
+    Text4_8Page1();
 }
+
+void Step1() {
+    A = Lerp(X, Y, 0.4);
+    B = Lerp(X, Z, 0.85);
+    SlopeAB = Slope(A, B);
+    Select(ThickPen(9));
+    Line(A, B);
+    Corner(A, SlopeXY, -1, SlopeAB);
+    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
+}
+
+void Step2() {
+    Bp = {B.x, X.y};
+    SlopeProj = Slope(A, Bp);
+    Select(EmeraldPen);
+    Line(B, Bp);
+    Select(ThickPen(9));
+    Line(A, Bp);
+    LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
+}
+
+void Step3() {
+    Corner(A, SlopeXY, 1, SlopeProj);
+}
+
+void Step4() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
+    Select(EmeraldPen);
+    Line(A, Ap);
+    Select(ThinPen(9));
+    Line(Ap, B);
+    LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, -20, "A''"}});
+}
+
+void Step5() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
+    Greek(A, 20, -45, "a", 23);
+}
+
+// ------------------------------------------- the line of fall, two views
+void Step6() {
+    const double sx = Sx();
+    TracesDrawing(550, 680, 550, 750, 330);
+    A1 = {Xv.x + 70 * sx, AxisY + 70 * sx * SlopeH};
+    A2 = {A1.x, AxisY};
+    B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
+    B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
+    Delta = AxisY - B2.y;
+    SlopeVector(SlopeH, Delta);
+    B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
+    SlopeHyp = Slope(A1, B0);
+    Select(ThickPen(9));
+    Line(A1, B1);
+    LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
+}
+
+void Step7() {
+    Select(EmeraldPen);
+    Line(A1, A2);
+    Line(B1, B2);
+    Select(ThickPen(9));
+    Line(B2, A2);
+    LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
+}
+
+void Step8() {
+    const double sy = Sy();
+    Select(ThinPen(13));
+    Line(B1, B0);
+    Line(B1, B2);
+    Select(ThickPen(0));
+    Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
+    Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
+    Select(ThickPen(9));
+    Line(A1, B0);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
+    Greek(A1, 30, -30, "a", 20);
+}
+
+void Step9() {
+    const double sx = Sx();
+    const double sy = Sy();
+    WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
+    PictorialView();
+    SetTextColor(ScreenDC, 0);
+    PiLabel(35, 165, 52, 175, "2");
+    B = Lerp(X, Y, 0.9);
+    A = Lerp(X, Z, 0.3);
+    SlopeAB = Slope(A, B);
+    Select(ThickPen(9));
+    Line(B, A);
+    Corner(A, SlopeXZ, -1, SlopeAB);
+    LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
+}
+
+void Step10() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
+    SlopeProj = Slope(A, Bp);
+    Select(EmeraldPen);
+    Line(B, Bp);
+    Select(ThickPen(9));
+    Line(Bp, A);
+    LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
+}
+
+void Step11() {
+    Corner(A, SlopeXZ, 1, SlopeProj);
+}
+
+void Step12() {
+    Ap = {A.x, X.y};
+    Select(EmeraldPen);
+    Line(A, Ap);
+    Select(ThinPen(9));
+    Line(B, Ap);
+    LabelsIn(BlackText, 21, 0, 3, {{Ap.x, Ap.y, -15, 1, "A'"}});
+}
+
+void Step13() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
+    Greek(A, 80, 27, "b", 19);
+}
+
+// --------------------- the line to the frontal plane on two views
+void Step14() {
+    const double sx = Sx();
+    TracesDrawing(540, 670, 550, 740, 320);
+    A2 = {Xv.x + 100 * sx, AxisY + 100 * sx * SlopeF};
+    A1 = {A2.x, AxisY};
+    B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
+    B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
+    Delta = B1.y - AxisY;
+    SlopeVector(SlopeF, Delta);
+    B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
+    SlopeHyp = Slope(A2, B0);
+    Select(ThickPen(9));
+    Line(A2, B2);
+    LabelsIn(BlackText, 17, 0, 3, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
+}
+
+void Step15() {
+    Select(EmeraldPen);
+    Line(A2, A1);
+    Line(B2, B1);
+    Select(ThickPen(9));
+    Line(B1, A1);
+    LabelsIn(BlackText, 17, 0, 3, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
+}
+
+void Step16() {
+    const double sy = Sy();
+    Select(ThinPen(13));
+    Line(B2, B0);
+    Line(B2, B1);
+    Select(ThickPen(0));
+    Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
+    Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
+    Select(ThickPen(9));
+    Line(A2, B0);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
+    Greek(A2, 20, 5, "b", 20);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16};
+
+}  // namespace
+
+void Illustration4_8() { RunStep(Steps); }

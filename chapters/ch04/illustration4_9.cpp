@@ -26,13 +26,13 @@ void TraceLabels() {
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
-void Axis(int pen) {
-    SelectSlot(pen);
+void Axis(Pen pen) {
+    Select(pen);
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
 void Traces() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
 }
@@ -42,7 +42,7 @@ void Traces() {
 void NewExample() {
     WhiteRectPx(0, 0, Sx(405), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
-    Axis(ThinPenBase + 0);
+    Axis(ThinPen(0));
 }
 
 // The right-angle corner at (vx, vy) between the perpendicular to h0' and
@@ -58,15 +58,15 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
     QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Q1x, Q1y, Q2x, Q2y);
     LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawCircle(QDx, QDy, Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
@@ -165,7 +165,7 @@ void Text4_9Page1() {
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(BodyHeight());
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }
 
@@ -173,286 +173,343 @@ void Text4_9Page3() { PrintPage(Page3); }
 void Text4_9Page4() { PrintPage(Page4); }
 void Text4_9Page5() { PrintPage(Page5); }
 
-void Illustration4_9() {
-    if (StepIndex == StepCount) return;
-    const double sx = Sx(), sy = Sy();
-    switch (StepIndex) {
-    // ----------------------------------------------------------- example 1
-    case 0:
-        SetCaption("   4.9  Наклон  плоскости");
-        OriginY = 250 * sy;
-        Xx = 70 * sx;
-        Fx = 350 * sx, Fy = OriginY - 140 * sy;
-        Hx = 320 * sx, Hy = OriginY + 280 * sy;
-        Axis(ThickPenBase + 0);
-        Traces();
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        Text4_9Page1();
-        break;
-    case 1:
-        SlopeH = (Hy - OriginY) / (Hx - Xx);
-        Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
-        Text4_9Page2();
-        break;
-    case 2:
-        Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-        UseThickPen(4);
-        DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
-        Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
-        break;
-    case 3:
-        SlopeF = (Fy - OriginY) / (Fx - Xx);
-        Bf = OriginY + (Bx - Xx) * SlopeF;
-        UseThinPen(10);
-        DrawLine(Ax, Ah, Ax, OriginY);
-        DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
-        break;
-    case 4:
-        UseThickPen(4);
-        DrawLine(Bx, Bf, Ax, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
-        break;
-    case 5:
-        UseThickPen(13);
-        DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
-        DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
-        break;
-    case 6: {
-        Dz = OriginY - Bf;
-        SlopeVector(SlopeH, Dz);
-        B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
-        UseThickPen(13);
-        DrawLine(Bx, Bh, B0x, B0y);
-        Dots(185, 85, {{Bx, Bh}});
-        // Keep the corner at A' of step 2 for its erase.
-        const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
-        Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
-        Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
-        DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
-        break;
-    }
-    case 7:
-        SlopeT = (B0y - Ah) / (B0x - Ax);
-        UseThinPen(14);
-        UseBrush(14);
-        DrawLine(Q1x, Q1y, Q2x, Q2y);
-        LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
-        DrawCircle(QDx, QDy, 2 * sy);
-        // The erased corner touched A'B' and h0'.
-        Traces();
-        DrawLine(Ax, Ah, Bx, Bh);
-        UseThickPen(9);
-        DrawLine(Ax, Ah, B0x, B0y);
-        Dots(185, 85, {{Ax, Ah}, {Bx, Bh}});
-        break;
-    case 8:
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-        Alpha(Ax, Ah, 30, -35, 22);
-        break;
-    // ----------------------------------------------------------- example 2
-    case 9:
-        Fx = 370 * sx, Fy = OriginY - 180 * sy;
-        Hx = 60 * sx, Hy = OriginY + 250 * sy;
-        NewExample();
-        UseThickPen(4);
-        DrawLine(Fx, Fy, Hx, Hy);
-        TraceLabels();
-        Text4_9Page3();
-        break;
-    case 10:
-        SlopeH = (Hy - Fy) / (Hx - Fx);
-        Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
-        break;
-    case 11:
-        Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
-        UseThickPen(4);
-        DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
-        Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
-        break;
-    case 12:
-        Bf = Hy + (Bx - Hx) * SlopeH;
-        UseThinPen(2);
-        DrawLine(Ax, Ah, Ax, OriginY);
-        DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
-        break;
-    case 13:
-        UseThickPen(4);
-        DrawLine(Ax, OriginY, Bx, Bf);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}});
-        break;
-    case 14:
-        UseThickPen(14);
-        DrawLine(Ax, OriginY, Bx, Bf);
-        DrawLine(Ax, Ah, Bx, Bh);
-        SelectSlot(220);
-        DrawLine(Ax, OriginY, Bx, Bf);
-        DrawLine(Ax, Ah, Bx, Bh);
-        // The corner at A' stood on the erased A'B'.
-        Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
-        Dots(185, 85, {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
-        break;
-    case 15:
-        UseThickPen(13);
-        DrawLine(Bx, Bf, Bx, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
-        DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
-        break;
-    case 16:
-        Dz = Bf - OriginY;
-        SlopeVector(SlopeH, Dz);
-        B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
-        UseThickPen(14);
-        DrawLine(Fx, Fy, Hx, Hy);
-        UseThickPen(4);
-        DrawLine(Ax, Ah, Hx, Hy);
-        DrawLine(B0x, B0y, Fx, Fy);
-        UseThickPen(13);
-        DrawLine(Ax, Ah, B0x, B0y);
-        MarkWith(B0x + sx, B0y, 2, 13, 13);
-        Dots(185, 85, {{Bx, Bf}, {Ax, Ah}});
-        DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
-        break;
-    case 17:
-        UseThickPen(9);
-        DrawLine(B0x, B0y, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}});
-        break;
-    case 18:
-        SlopeT = (B0y - Bh) / (B0x - Bx);
-        UseThickPen(14);
-        DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
-        // The erase took pixels of the two sides of the angle near B'.
-        UseThickPen(9);
-        DrawLine(B0x, B0y, Bx, Bh);
-        SelectSlot(220);
-        DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}});
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
-        Alpha(Bx, Bh, 30, -10, 23);
-        break;
-    // ----------------------------------------------------------- example 3
-    case 19:
-        OriginY = 240 * sy;
-        Xx = 170 * sx;
-        Fx = 350 * sx, Fy = OriginY - 150 * sy;
-        Hx = 50 * sx, Hy = OriginY + 260 * sy;
-        NewExample();
-        Traces();
-        TraceLabels();
-        Text4_9Page4();
-        break;
-    case 20:
-        SlopeH = (Hy - OriginY) / (Hx - Xx);
-        Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-        Dots(185, 85, {{Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
-        break;
-    case 21:
-        Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
-        UseThickPen(4);
-        DrawLine(Ax, Ah, Bx, Bh);
-        Dots(185, 85, {{Bx, Bh}, {Ax, Ah}});
-        Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
-        break;
-    case 22:
-        UseThinPen(2);
-        DrawLine(Ax, Ah, Ax, OriginY);
-        Dots(185, 85, {{Ax, OriginY}, {Ax, Ah}});
-        LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
-        break;
-    case 23:
-        Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
-        UseThickPen(6);
-        DrawLine(Bx, Bh, Ox1, Oy1);
-        Dots(185, 85, {{Ox1 + 1, Oy1}, {Bx, Bh}});
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
-        Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
-        break;
-    case 24:
-        UseThinPen(2);
-        DrawLine(Ox1, Oy1, Ox1, OriginY);
-        Dots(185, 85, {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
-        Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
-        break;
-    case 25:
-        SlopeF = (Fy - OriginY) / (Fx - Xx);
-        FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
-        UseThickPen(6);
-        DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-        Dots(185, 85, {{Ox1, OriginY}});
-        LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
-        break;
-    case 26:
-        Bf = OriginY + (Bx - Ox1) * SlopeF;
-        UseThinPen(2);
-        DrawLine(Bx, Bh, Bx, Bf);
-        Dots(185, 85, {{Bx, Bf}, {Bx, Bh}});
-        LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
-        break;
-    case 27:
-        UseThickPen(4);
-        DrawLine(Bx, Bf, Ax, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Ax, OriginY}});
-        break;
-    case 28:
-        UseThickPen(13);
-        DrawLine(Bx, Bf, Bx, OriginY);
-        Dots(185, 85, {{Bx, Bf}, {Bx, OriginY}});
-        DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
-        break;
-    case 29:
-        Dz = OriginY - Bf;
-        SlopeVector(SlopeH, Dz);
-        B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
-        UseThickPen(13);
-        DrawLine(Bx, Bh, B0x, B0y);
-        Dots(185, 85, {{Bx, Bh}});
-        DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
-        break;
-    case 30:
-        UseThickPen(9);
-        DrawLine(Ax, Ah, B0x, B0y);
-        Dots(185, 85, {{Ax, Ah}});
-        break;
-    case 31:
-        SlopeT = (B0y - Ah) / (B0x - Ax);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-        Alpha(Ax, Ah, 20, 15, 23);
-        break;
-    // ----------------------------------------------------------- example 4
-    case 32: {
-        Xx = 100 * sx;
-        Fx = 330 * sx, Fy = OriginY - 210 * sy;
-        Hx = 100 * sx, Hy = OriginY + 250 * sy;
-        const double kX = (Fy - OriginY) / (Fx - Xx);
-        NewExample();
-        Traces();
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
-        TraceLabels();
-        Alpha(Xx, OriginY, 35, -28, 23);
-        Text4_9Page5();
-        break;
-    }
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+// ----------------------------------------------------------- example 1
+void Step0() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SetCaption("   4.9  Наклон  плоскости");
+    OriginY = 250 * sy;
+    Xx = 70 * sx;
+    Fx = 350 * sx, Fy = OriginY - 140 * sy;
+    Hx = 320 * sx, Hy = OriginY + 280 * sy;
+    Axis(ThickPen(0));
+    Traces();
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    Text4_9Page1();
 }
+
+void Step1() {
+    const double sx = Sx();
+    SlopeH = (Hy - OriginY) / (Hx - Xx);
+    Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -25, 0, "A'"}});
+    Text4_9Page2();
+}
+
+void Step2() {
+    Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+    Select(ThickPen(4));
+    DrawLine(Ax, Ah, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
+}
+
+void Step3() {
+    SlopeF = (Fy - OriginY) / (Fx - Xx);
+    Bf = OriginY + (Bx - Xx) * SlopeF;
+    Select(ThinPen(10));
+    DrawLine(Ax, Ah, Ax, OriginY);
+    DrawLine(Bx, Bh, Bx, Bf);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    DrawLine(Bx, Bf, Ax, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, OriginY}});
+}
+
+void Step5() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThickPen(13));
+    DrawLine(Bx, Bh, Bx, Bf);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+}
+
+void Step6() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dz = OriginY - Bf;
+    SlopeVector(SlopeH, Dz);
+    B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(Bx, Bh, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    // Keep the corner at A' of step 2 for its erase.
+    const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
+    Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
+    Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
+    DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+}
+
+void Step7() {
+    const double sy = Sy();
+    SlopeT = (B0y - Ah) / (B0x - Ax);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawLine(Q1x, Q1y, Q2x, Q2y);
+    LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
+    DrawCircle(QDx, QDy, 2 * sy);
+    // The erased corner touched A'B' and h0'.
+    Traces();
+    DrawLine(Ax, Ah, Bx, Bh);
+    Select(ThickPen(9));
+    DrawLine(Ax, Ah, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}, {Bx, Bh}});
+}
+
+void Step8() {
+    const double sy = Sy();
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+    Alpha(Ax, Ah, 30, -35, 22);
+}
+
+// ----------------------------------------------------------- example 2
+void Step9() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Fx = 370 * sx, Fy = OriginY - 180 * sy;
+    Hx = 60 * sx, Hy = OriginY + 250 * sy;
+    NewExample();
+    Select(ThickPen(4));
+    DrawLine(Fx, Fy, Hx, Hy);
+    TraceLabels();
+    Text4_9Page3();
+}
+
+void Step10() {
+    const double sx = Sx();
+    SlopeH = (Hy - Fy) / (Hx - Fx);
+    Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, 8, -6, "A'"}});
+}
+
+void Step11() {
+    Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+    Select(ThickPen(4));
+    DrawLine(Ax, Ah, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
+}
+
+void Step12() {
+    Bf = Hy + (Bx - Hx) * SlopeH;
+    Select(ThinPen(2));
+    DrawLine(Ax, Ah, Ax, OriginY);
+    DrawLine(Bx, Bh, Bx, Bf);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
+}
+
+void Step13() {
+    Select(ThickPen(4));
+    DrawLine(Ax, OriginY, Bx, Bf);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}});
+}
+
+void Step14() {
+    Select(ThickPen(14));
+    DrawLine(Ax, OriginY, Bx, Bf);
+    DrawLine(Ax, Ah, Bx, Bh);
+    Select(DashedPen(12));
+    DrawLine(Ax, OriginY, Bx, Bf);
+    DrawLine(Ax, Ah, Bx, Bh);
+    // The corner at A' stood on the erased A'B'.
+    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+}
+
+void Step15() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThickPen(13));
+    DrawLine(Bx, Bf, Bx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+}
+
+void Step16() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dz = Bf - OriginY;
+    SlopeVector(SlopeH, Dz);
+    B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
+    Select(ThickPen(14));
+    DrawLine(Fx, Fy, Hx, Hy);
+    Select(ThickPen(4));
+    DrawLine(Ax, Ah, Hx, Hy);
+    DrawLine(B0x, B0y, Fx, Fy);
+    Select(ThickPen(13));
+    DrawLine(Ax, Ah, B0x, B0y);
+    MarkWith(B0x + sx, B0y, 2, 13, 13);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
+    DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+}
+
+void Step17() {
+    Select(ThickPen(9));
+    DrawLine(B0x, B0y, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+}
+
+void Step18() {
+    const double sx = Sx();
+    const double sy = Sy();
+    SlopeT = (B0y - Bh) / (B0x - Bx);
+    Select(ThickPen(14));
+    DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
+    // The erase took pixels of the two sides of the angle near B'.
+    Select(ThickPen(9));
+    DrawLine(B0x, B0y, Bx, Bh);
+    Select(DashedPen(12));
+    DrawLine(Ax, Ah, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
+    Alpha(Bx, Bh, 30, -10, 23);
+}
+
+// ----------------------------------------------------------- example 3
+void Step19() {
+    const double sx = Sx();
+    const double sy = Sy();
+    OriginY = 240 * sy;
+    Xx = 170 * sx;
+    Fx = 350 * sx, Fy = OriginY - 150 * sy;
+    Hx = 50 * sx, Hy = OriginY + 260 * sy;
+    NewExample();
+    Traces();
+    TraceLabels();
+    Text4_9Page4();
+}
+
+void Step20() {
+    const double sx = Sx();
+    SlopeH = (Hy - OriginY) / (Hx - Xx);
+    Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, Ah, -23, -11, "A'"}});
+}
+
+void Step21() {
+    const double sx = Sx();
+    Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
+    Select(ThickPen(4));
+    DrawLine(Ax, Ah, Bx, Bh);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
+    Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
+}
+
+void Step22() {
+    Select(ThinPen(2));
+    DrawLine(Ax, Ah, Ax, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Ax, Ah}});
+    LabelsIn(BlackText, 21, 0, 3, {{Ax, OriginY, -12, -22, "A''"}});
+}
+
+void Step23() {
+    Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
+    Select(ThickPen(6));
+    DrawLine(Bx, Bh, Ox1, Oy1);
+    Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Bx, Bh}});
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -100, 3, "f '"}});
+    Labels(16, 0, 0, {{Ox1, Oy1, 2, 5, "1'"}});
+}
+
+void Step24() {
+    Select(ThinPen(2));
+    DrawLine(Ox1, Oy1, Ox1, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
+    Labels(16, 0, 0, {{Ox1, OriginY, -10, -22, "1''"}});
+}
+
+void Step25() {
+    const double sx = Sx();
+    SlopeF = (Fy - OriginY) / (Fx - Xx);
+    FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
+    Select(ThickPen(6));
+    DrawLine(Ox1, OriginY, 350 * sx, FEndY);
+    Dots(ThinPen(4), ColorBrush(14), {{Ox1, OriginY}});
+    LabelsIn(BlackText, 21, 0, 3, {{350 * sx, FEndY, -150, 95, "f ''"}});
+}
+
+void Step26() {
+    Bf = OriginY + (Bx - Ox1) * SlopeF;
+    Select(ThinPen(2));
+    DrawLine(Bx, Bh, Bx, Bf);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
+    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}});
+}
+
+void Step28() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Select(ThickPen(13));
+    DrawLine(Bx, Bf, Bx, OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
+    DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+}
+
+void Step29() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Dz = OriginY - Bf;
+    SlopeVector(SlopeH, Dz);
+    B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
+    Select(ThickPen(13));
+    DrawLine(Bx, Bh, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
+    DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+}
+
+void Step30() {
+    Select(ThickPen(9));
+    DrawLine(Ax, Ah, B0x, B0y);
+    Dots(ThinPen(4), ColorBrush(14), {{Ax, Ah}});
+}
+
+void Step31() {
+    const double sy = Sy();
+    SlopeT = (B0y - Ah) / (B0x - Ax);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+    Alpha(Ax, Ah, 20, 15, 23);
+}
+
+// ----------------------------------------------------------- example 4
+void Step32() {
+    const double sx = Sx();
+    const double sy = Sy();
+    Xx = 100 * sx;
+    Fx = 330 * sx, Fy = OriginY - 210 * sy;
+    Hx = 100 * sx, Hy = OriginY + 250 * sy;
+    const double kX = (Fy - OriginY) / (Fx - Xx);
+    NewExample();
+    Traces();
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
+    TraceLabels();
+    Alpha(Xx, OriginY, 35, -28, 23);
+    Text4_9Page5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step23, Step24, Step25, Step26, Step4, Step28, Step29, Step30,
+                              Step31, Step32};
+
+}  // namespace
+
+void Illustration4_9() { RunStep(Steps); }

@@ -112,7 +112,7 @@ void UpNormal5(double k, double r, double* dx, double* dy);
 // The distance between points i and j of (tx, ty).
 double TableDistance5(int i, int j);
 // A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
-void PointMark5(double x, double y, int brush);
+void PointMark5(double x, double y, Brush brush);
 // The right-angle mark at the foot (fx, fy) on a line of slope k, in ThinPen
 // 0 with a black dot: P = F + v (or F - v when flip), Q = F - w, R = P - w,
 // v the normal and w the line's vector of 13 units; the stroke P-R-Q starts

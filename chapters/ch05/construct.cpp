@@ -38,8 +38,8 @@ void UpNormal5(double k, double r, double* dx, double* dy) {
 
 double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
-void PointMark5(double x, double y, int brush) {
-    Dots(185, brush, {{x, y}}, FloatScaled{3});
+void PointMark5(double x, double y, Brush brush) {
+    Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3});
 }
 
 void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
@@ -53,10 +53,10 @@ void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
     const double wx = LineIsectX, wy = LineIsectY;
     const double px = fx + vx, py = fy + vy;
     const double rx = px - wx, ry = py - wy;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(px, py - lift * ScaleY, rx, ry);
     LineTo(ScreenDC, Trunc(fx - wx), Trunc(fy - wy));
-    SelectSlot(71);
+    Select(ColorBrush(0));
     Dot((fx + rx) / 2, (fy + ry) / 2, 2);
 }
 

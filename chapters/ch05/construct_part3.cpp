@@ -17,8 +17,8 @@ void RightAngleSign5(double px, double py, double k, double r, CheckedArray<doub
     ys[first + 2] = IsectBY;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
     ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
     LineOn5(tx[first + 1], ys[first + 1]);
     Dot(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2);

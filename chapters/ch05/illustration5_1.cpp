@@ -15,20 +15,19 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 181;
-constexpr int LinkPen = 131;
-constexpr int GivenPen = 205;
-constexpr int NewLinkPen = 190;
-constexpr int WhiteBrush = 85;
-constexpr int FaceBrush = 16;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen NewLinkPen = ThinPen(9);
+constexpr Brush FaceBrush = PlaneQuadBrush;
 
-void TableLine(int pen, int i, int j) { plan.Line(pen, i, j); }
+void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-void Marks(std::initializer_list<int> ids, bool frontal, int brush = WhiteBrush) {
+void Marks(std::initializer_list<int> ids, bool frontal, Brush brush = ColorBrush(14)) {
     for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
 }
 void TableMarks(std::initializer_list<int> ids) {
-    for (int i : ids) PointMark5(tx[i], ty[i], WhiteBrush);
+    for (int i : ids) PointMark5(tx[i], ty[i], ColorBrush(14));
 }
 
 void Triangle(int a, int b, int c, bool frontal, int first) {
@@ -103,7 +102,7 @@ void Text5_1Page1() {
 
 void Text5_1Page2() {
     if (!PrintPage(Page2)) return;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
                  static_cast<float>(12 * ScaleY));
 }
@@ -164,196 +163,207 @@ void Offset(int i, int j, double k, double r) {
 
 }  // namespace
 
-void Illustration5_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.1  Замена  плоскостей  проекций");
-        ComputeProblem1();
-        SetTextColor(ScreenDC, 0);
-        Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
-        SelectSlot(GivenPen);
-        front.Line(1, 2);
-        plan.Line(1, 2);
-        SelectSlot(LinkPen);
-        DrawLine(tx[1], tz[1], tx[1], ty[1]);
-        DrawLine(tx[2], tz[2], tx[2], ty[2]);
-        Marks({1, 2}, true);
-        Marks({1, 2}, false);
-        Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
-                          {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
-        Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-        Text5_1Page1();
-        break;
-    case 1:
-        TableLine(AxisPen, 3, 4);
-        plan.Labels(20, 0, 0, {{3, -11, 6, "X"}});
-        plan.Labels(14, 0, 0, {{3, 3, 16, "1"}});
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        plan.Line(1, 5);
-        plan.Line(2, 6);
-        SelectSlot(NewLinkPen);
-        plan.Line(5, 7);
-        plan.Line(6, 8);
-        DrawLine(tx[1], tz[1], tx[1], OriginY);
-        DrawLine(tx[2], tz[2], tx[2], OriginY);
-        Ticks5(tx[1], tz[1], tx[1], OriginY, 2, true, false);
-        Ticks5(tx[5], ty[5], tx[7], ty[7], 2, false, false);
-        Ticks5(tx[2], tz[2], tx[2], OriginY, 1, true, false);
-        Ticks5(tx[6], ty[6], tx[8], ty[8], 1, false, false);
-        TableLine(GivenPen, 7, 8);
-        Marks({1, 2}, true);
-        Marks({1, 2}, false);
-        TableMarks({7, 8});
-        RightAngle5(tx[6], ty[6], Slope2, false, 0);
-        plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
-        plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
-        break;
-    case 3:
-        TableLine(AxisPen, 10, 11);
-        plan.Labels(20, 0, 0, {{11, -11, -29, "X"}});
-        plan.Labels(14, 0, 0, {{11, 3, -19, "2"}});
-        break;
-    case 4:
-        TableLine(LinkPen, 8, 12);
-        SelectSlot(187);
-        Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
-        Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
-        Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
-        plan.Line(1, 5);
-        plan.Line(2, 6);
-        plan.Line(12, 13);
-        PointMark5(tx[13], ty[13], 75);
-        RightAngle5(tx[12], ty[12], Slope3, false, 0);
-        plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
-        plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
-        break;
-    case 5:
-        ComputeProblem2();
-        ClearScreen();
-        Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
-        SelectSlot(GivenPen);
-        SelectSlot(FaceBrush);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Polygon(ScreenDC, &QuadPts[4], 3);
-        SelectSlot(183);
-        for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-        Marks({1, 2, 3}, true);
-        Marks({1, 2, 3}, false);
-        Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-        Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
-                          {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
-                          {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
-        Text5_1Page2();
-        break;
-    case 6:
-        tx[4] = tx[1] + (tz[3] - tz[1]) / Slope2 + ScaleX;
-        ty[4] = ty[1] + Slope3 * (tx[4] - tx[1]) + ScaleX;
-        Slope4 = SlopeOf(tx[4], ty[4], tx[3], ty[3]);
-        ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
-        Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
-        SelectSlot(207);
-        DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        plan.Line(3, 5);
-        Marks({3}, true);
-        Marks({3}, false);
-        PointMark5(tx[4], tz[3], WhiteBrush);
-        PointMark5(tx[4], ty[4], WhiteBrush);
-        Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
-        break;
-    case 7:
-        Offset(6, 3, Slope4, 65 * ScaleY);
-        SlopeVector(-1 / Slope4, 90 * ScaleY);
-        tx[7] = tx[6] + LineIsectX;
-        ty[7] = ty[6] + LineIsectY;
-        tx[8] = tx[6] - LineIsectX;
-        ty[8] = ty[6] - LineIsectY;
-        TableLine(AxisPen, 7, 8);
-        RightAngle5(tx[6], ty[6], Slope4, false, 0);
-        TableLine(207, 3, 6);
-        Marks({3}, false);
-        plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
-        plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
-        break;
-    case 8:
-        plan.Meet(9, 1, Slope4, 7, -1 / Slope4);
-        plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
-        TableLine(LinkPen, 1, 9);
-        TableLine(LinkPen, 2, 10);
-        Marks({1, 2}, false);
-        break;
-    case 9:
-        Offset(11, 9, Slope4, OriginY - tz[1]);
-        Offset(12, 10, Slope4, OriginY - tz[2]);
-        Offset(13, 6, Slope4, OriginY - tz[3]);
-        SelectSlot(210);
-        plan.Line(9, 11);
-        plan.Line(10, 12);
-        plan.Line(6, 13);
-        for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
-        TableLine(GivenPen, 11, 12);
-        TableMarks({11, 12, 13});
-        Marks({2, 3}, true);
-        plan.Labels(21, 0, 3, {{11, -3, 5, "A''"}, {12, -3, 5, "B''"}, {13, -3, 5, "C ''"}});
-        plan.Labels(14, 0, 0, {{11, 10, 15, "1"}, {12, 10, 15, "1"}, {13, 10, 15, "1"}});
-        break;
-    case 10: {
-        Slope5 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
-        double vx, vy;
-        UpNormal5(Slope5, 180 * ScaleY, &vx, &vy);
-        for (int i = 0; i < 3; ++i) {
-            tx[14 + i] = tx[11 + i] + vx;
-            ty[14 + i] = ty[11 + i] + vy;
-        }
-        SlopeVector(Slope5, 13 * ScaleY);
-        tx[17] = tx[14] - LineIsectX;
-        ty[17] = ty[14] - LineIsectY;
-        tx[18] = tx[15] + 2 * LineIsectX;
-        ty[18] = ty[15] + 2 * LineIsectY;
-        TableLine(AxisPen, 17, 18);
-        plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
-        plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
-        break;
-    }
-    case 11: {
-        SelectSlot(LinkPen);
-        for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
-        // The normal points up; the mark stands on the side away from it.
-        double vx, vy;
-        UpNormal5(Slope5, 1, &vx, &vy);
-        SlopeVector(-1 / Slope5, 1);
-        RightAngle5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1);
-        break;
-    }
-    case 12: {
-        Length3 = TableDistance5(1, 9);
-        Length4 = TableDistance5(2, 10);
-        Length5 = TableDistance5(3, 6);
-        const double lengths[3] = {Length3, Length4, Length5};
-        for (int i = 0; i < 3; ++i) {
-            double vx, vy;
-            UpNormal5(Slope5, lengths[i], &vx, &vy);
-            tx[20 + i] = tx[14 + i] + vx;
-            ty[20 + i] = ty[14 + i] + vy;
-            QuadPts[6 + i].x = Trunc(tx[20 + i]);
-            QuadPts[6 + i].y = Trunc(ty[20 + i]);
-        }
-        SelectSlot(206);
-        for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
-        plan.Line(1, 9);
-        plan.Line(2, 10);
-        plan.Line(3, 6);
-        SelectSlot(GivenPen);
-        SelectSlot(FaceBrush);
-        Polygon(ScreenDC, &QuadPts[6], 3);
-        TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
-        plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
-        plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.1  Замена  плоскостей  проекций");
+    ComputeProblem1();
+    SetTextColor(ScreenDC, 0);
+    Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
+    Select(GivenPen);
+    front.Line(1, 2);
+    plan.Line(1, 2);
+    Select(LinkPen);
+    DrawLine(tx[1], tz[1], tx[1], ty[1]);
+    DrawLine(tx[2], tz[2], tx[2], ty[2]);
+    Marks({1, 2}, true);
+    Marks({1, 2}, false);
+    Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
+                      {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
+    Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    Text5_1Page1();
 }
+
+void Step1() {
+    TableLine(AxisPen, 3, 4);
+    plan.Labels(20, 0, 0, {{3, -11, 6, "X"}});
+    plan.Labels(14, 0, 0, {{3, 3, 16, "1"}});
+}
+
+void Step2() {
+    Select(LinkPen);
+    plan.Line(1, 5);
+    plan.Line(2, 6);
+    Select(NewLinkPen);
+    plan.Line(5, 7);
+    plan.Line(6, 8);
+    DrawLine(tx[1], tz[1], tx[1], OriginY);
+    DrawLine(tx[2], tz[2], tx[2], OriginY);
+    Ticks5(tx[1], tz[1], tx[1], OriginY, 2, true, false);
+    Ticks5(tx[5], ty[5], tx[7], ty[7], 2, false, false);
+    Ticks5(tx[2], tz[2], tx[2], OriginY, 1, true, false);
+    Ticks5(tx[6], ty[6], tx[8], ty[8], 1, false, false);
+    TableLine(GivenPen, 7, 8);
+    Marks({1, 2}, true);
+    Marks({1, 2}, false);
+    TableMarks({7, 8});
+    RightAngle5(tx[6], ty[6], Slope2, false, 0);
+    plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
+    plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
+}
+
+void Step3() {
+    TableLine(AxisPen, 10, 11);
+    plan.Labels(20, 0, 0, {{11, -11, -29, "X"}});
+    plan.Labels(14, 0, 0, {{11, 3, -19, "2"}});
+}
+
+void Step4() {
+    TableLine(LinkPen, 8, 12);
+    Select(ThinPen(6));
+    Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
+    Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
+    Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
+    plan.Line(1, 5);
+    plan.Line(2, 6);
+    plan.Line(12, 13);
+    PointMark5(tx[13], ty[13], ColorBrush(4));
+    RightAngle5(tx[12], ty[12], Slope3, false, 0);
+    plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
+    plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
+}
+
+void Step5() {
+    ComputeProblem2();
+    ClearScreen();
+    Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
+    Select(GivenPen);
+    Select(FaceBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[4], 3);
+    Select(ThinPen(2));
+    for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    Marks({1, 2, 3}, true);
+    Marks({1, 2, 3}, false);
+    Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
+    Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
+                      {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
+                      {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
+    Text5_1Page2();
+}
+
+void Step6() {
+    tx[4] = tx[1] + (tz[3] - tz[1]) / Slope2 + ScaleX;
+    ty[4] = ty[1] + Slope3 * (tx[4] - tx[1]) + ScaleX;
+    Slope4 = SlopeOf(tx[4], ty[4], tx[3], ty[3]);
+    ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
+    Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
+    Select(ThickPen(6));
+    DrawLine(tx[3], tz[3], tx[5], tz[3]);
+    plan.Line(3, 5);
+    Marks({3}, true);
+    Marks({3}, false);
+    PointMark5(tx[4], tz[3], ColorBrush(14));
+    PointMark5(tx[4], ty[4], ColorBrush(14));
+    Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
+}
+
+void Step7() {
+    Offset(6, 3, Slope4, 65 * ScaleY);
+    SlopeVector(-1 / Slope4, 90 * ScaleY);
+    tx[7] = tx[6] + LineIsectX;
+    ty[7] = ty[6] + LineIsectY;
+    tx[8] = tx[6] - LineIsectX;
+    ty[8] = ty[6] - LineIsectY;
+    TableLine(AxisPen, 7, 8);
+    RightAngle5(tx[6], ty[6], Slope4, false, 0);
+    TableLine(ThickPen(6), 3, 6);
+    Marks({3}, false);
+    plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
+    plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
+}
+
+void Step8() {
+    plan.Meet(9, 1, Slope4, 7, -1 / Slope4);
+    plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
+    TableLine(LinkPen, 1, 9);
+    TableLine(LinkPen, 2, 10);
+    Marks({1, 2}, false);
+}
+
+void Step9() {
+    Offset(11, 9, Slope4, OriginY - tz[1]);
+    Offset(12, 10, Slope4, OriginY - tz[2]);
+    Offset(13, 6, Slope4, OriginY - tz[3]);
+    Select(ThickPen(9));
+    plan.Line(9, 11);
+    plan.Line(10, 12);
+    plan.Line(6, 13);
+    for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    TableLine(GivenPen, 11, 12);
+    TableMarks({11, 12, 13});
+    Marks({2, 3}, true);
+    plan.Labels(21, 0, 3, {{11, -3, 5, "A''"}, {12, -3, 5, "B''"}, {13, -3, 5, "C ''"}});
+    plan.Labels(14, 0, 0, {{11, 10, 15, "1"}, {12, 10, 15, "1"}, {13, 10, 15, "1"}});
+}
+
+void Step10() {
+    Slope5 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+    double vx, vy;
+    UpNormal5(Slope5, 180 * ScaleY, &vx, &vy);
+    for (int i = 0; i < 3; ++i) {
+        tx[14 + i] = tx[11 + i] + vx;
+        ty[14 + i] = ty[11 + i] + vy;
+    }
+    SlopeVector(Slope5, 13 * ScaleY);
+    tx[17] = tx[14] - LineIsectX;
+    ty[17] = ty[14] - LineIsectY;
+    tx[18] = tx[15] + 2 * LineIsectX;
+    ty[18] = ty[15] + 2 * LineIsectY;
+    TableLine(AxisPen, 17, 18);
+    plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
+    plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
+}
+
+void Step11() {
+    Select(LinkPen);
+    for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
+    // The normal points up; the mark stands on the side away from it.
+    double vx, vy;
+    UpNormal5(Slope5, 1, &vx, &vy);
+    SlopeVector(-1 / Slope5, 1);
+    RightAngle5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1);
+}
+
+void Step12() {
+    Length3 = TableDistance5(1, 9);
+    Length4 = TableDistance5(2, 10);
+    Length5 = TableDistance5(3, 6);
+    const double lengths[3] = {Length3, Length4, Length5};
+    for (int i = 0; i < 3; ++i) {
+        double vx, vy;
+        UpNormal5(Slope5, lengths[i], &vx, &vy);
+        tx[20 + i] = tx[14 + i] + vx;
+        ty[20 + i] = ty[14 + i] + vy;
+        QuadPts[6 + i].x = Trunc(tx[20 + i]);
+        QuadPts[6 + i].y = Trunc(ty[20 + i]);
+    }
+    Select(ThickPen(5));
+    for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
+    plan.Line(1, 9);
+    plan.Line(2, 10);
+    plan.Line(3, 6);
+    Select(GivenPen);
+    Select(FaceBrush);
+    Polygon(ScreenDC, &QuadPts[6], 3);
+    TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
+    plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
+    plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12};
+
+}  // namespace
+
+void Illustration5_1() { RunStep(Steps); }

@@ -15,13 +15,13 @@ constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 201;
-constexpr int EdgePen = 205;
-constexpr int HiddenPen = 220;
-constexpr int LevelPen = 207;
-constexpr int TransferPen = 131;
-constexpr int LinkPen = 183;
-constexpr int CarryPen = 190;
+constexpr Pen AxisPen = ThickPen(0);
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LevelPen = ThickPen(6);
+constexpr Pen TransferPen = EmeraldPen;
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen CarryPen = ThinPen(9);
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
 
@@ -35,7 +35,7 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
 void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
-    SelectSlot(CarryPen);
+    Select(CarryPen);
     for (int k = 0; k < n; ++k) {
         const double cx = vertical ? x : x + 7 * k * ScaleX;
         const double cy = vertical ? y + stack[n - 1][k] * ScaleY : y + sy * k * ScaleY;
@@ -44,21 +44,21 @@ void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
 }
 // An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
 void Arrow(double x, double y, double ax, double ay, double bx, double by) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     LineTo(ScreenDC, Trunc(x + bx * ScaleX), Trunc(y + by * ScaleY));
 }
 void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
 
 void Edges() {
-    SelectSlot(EdgePen);
+    Select(EdgePen);
     for (int i : {A, B, C}) front.Line(S, i);
     front.Line(A, B);
     front.Line(B, C);
     for (int i : {A, B, C}) plan.Line(S, i);
     plan.Line(A, B);
     plan.Line(A, C);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     plan.Line(C, B);
     front.Line(A, C);
 }
@@ -150,7 +150,7 @@ MORLIN_PAGE("5.10", Page1);
 
 void Text5_10Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
 }
 
@@ -185,269 +185,285 @@ void Text5_10Page4() {
     PrintLines(Page4Black, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration5_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.10  Сложные  перемещения");
-        OriginY = 255 * ScaleY;
-        StoreAxisPoint(S, 190, 215, 215);
-        StoreAxisPoint(A, 50, 140, 130);
-        StoreAxisPoint(B, 147, 50, 210);
-        StoreAxisPoint(C, 220, 85, 110);
-        Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
-        Edges();
-        Text5_10Page1();
-        SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
-                          {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
-                          {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
-                          {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
-        Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
-        break;
-    case 1:
-        Slope3 = front.Slope(B, A);
-        Slope2 = plan.Slope(B, A);
-        tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
-        ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
-        Slope5 = plan.Slope(4, C);
-        tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
-        SelectSlot(LevelPen);
-        DrawLine(tx[C], tz[C], tx[A], tz[C]);
-        DrawLine(tx[C], ty[C], tx[A], tz[4]);
-        Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
-        SelectSlot(EdgePen);
-        plan.Line(S, C);
-        plan.Line(A, C);
-        Dots(190, 80, {{tx[4], tz[C]}}, 2);
-        plan.Dots(190, 80, {4}, 2);
-        Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
-        Labels(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
-        Text5_10Page2();
-        break;
-    case 2:
-        tx[5] = tx[C];
-        tx[6] = tx[5] + 110 * ScaleX;
-        ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
-        SelectSlot(AxisPen);
-        DrawLine(tx[6], ty[6], tx[5], OriginY);
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY - 20 * ScaleY));
-        plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
-        plan.Labels(15, 0, 0, {{6, 20, 2, "1"}});
-        break;
-    case 3: {
-        const char* names[4] = {"4", "1", "2", "3"};
-        for (int i = 0; i < 4; ++i) {
-            plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
-            plan.Line(LinkPen, i, 10 + i);
-            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
-        }
-        for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
-        break;
-    }
-    case 4: {
-        for (int i = 0; i < 4; ++i) {
-            Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
-            tx[15 + i] = tx[5] + Length1;
-            SelectSlot(LinkPen);
-            DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
-            Dots(190, 80, {{tx[10 + i], ty[10 + i]}}, 2);
-        }
-        const char* names[4] = {"4", "1", "2", "3"};
-        for (int i : {1, 2, 3, 0}) {
-            Labels(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
-            LabelBar({tx[15 + i], OriginY}, 7, 7 + 9, -18);
-        }
-        break;
-    }
-    case 5: {
-        SelectSlot(EdgePen);
-        DrawLine(tx[16], tz[A], tx[15], tz[S]);
-        LineTo(ScreenDC, Trunc(tx[17]), Trunc(tz[B]));
-        LineTo(ScreenDC, Trunc(tx[16]), Trunc(tz[A]));
-        Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
-        for (int i = 0; i < 4; ++i) {
-            Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
-            Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
-            Dots(190, 80, {{tx[15 + i], tz[i]}}, 2);
-            Dots(190, 80, {{tx[15 + i], OriginY}}, 2);
-        }
-        SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
-        SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
-        SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
-        SubLabel(tx[15], tz[S], 6, -18, "S ''", "1");
-        break;
-    }
-    case 6:
-        Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-        front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
-        Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
-        front.Dots(210, 80, {20}, 2);
-        SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
-        break;
-    case 7: {
-        AnswerTop = OriginY - 15 * ScaleY;
-        Length3 = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
-        Length4 = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
-        Length5 = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
-        tx[25] = 520 * ScaleX;
-        tx[26] = tx[25] + Length3;
-        tx[27] = tx[25] + Length4;
-        tx[30] = tx[25] + Length5;
-        Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
-        for (int i : {25, 26, 27, 30}) Dots(190, 80, {{tx[i], AnswerTop}}, 2);
-        struct Named {
-            int i;
-            double dx;
-            const char* text;
-        };
-        const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
-        for (const Named& n : names) {
-            SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
-            LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
-        }
-        Labels(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
-        Labels(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
-        Text5_10Page3();
-        break;
-    }
-    case 8:
-        Length6 = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
-        Length7 = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
-        Length8 = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
-        Length9 = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
-        tz[25] = AnswerTop - Length6;
-        tz[26] = AnswerTop - Length8;
-        tz[27] = AnswerTop - Length7;
-        tz[30] = AnswerTop - Length9;
-        ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
-        ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
-        ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
-        ty[30] = 0.45 * tz[30] + 0.55 * AnswerTop;
-        tx[31] = 0.4 * tx[A] + 0.6 * tx[11];
-        ty[31] = 0.4 * ty[A] + 0.6 * ty[11];
-        tx[32] = 0.3 * tx[B] + 0.7 * tx[12];
-        ty[32] = 0.3 * ty[B] + 0.7 * ty[12];
-        tx[33] = 0.5 * tx[C] + 0.5 * tx[13];
-        ty[33] = 0.5 * ty[C] + 0.5 * ty[13];
-        tx[34] = 0.5 * tx[S] + 0.5 * tx[10];
-        ty[34] = 0.5 * ty[S] + 0.5 * ty[10];
-        SelectSlot(CarryPen);
-        for (int i : {25, 26, 27}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
-        plan.Line(A, 11);
-        plan.Line(B, 12);
-        plan.Line(C, 13);
-        Strokes(tx[33], ty[33], 1, false);
-        Strokes(tx[32], ty[32], 2, false);
-        Strokes(tx[31], ty[31], 3, false);
-        Strokes(tx[25], ty[25], 3, true);
-        Strokes(tx[26], ty[26], 1, true);
-        Strokes(tx[27], ty[27], 2, true);
-        SelectSlot(EdgePen);
-        front.Path({25, 26, 27, 25});
-        SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
-        SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
-        SubLabel(tx[27], tz[27], 6, -8, "B '", "2");
-        break;
-    case 9:
-        SelectSlot(CarryPen);
-        DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-        plan.Line(S, 10);
-        Strokes(tx[30], ty[30], 4, true);
-        Strokes(tx[34], ty[34], 4, false, -4);
-        front.Dots(185, 75, {30});
-        SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
-        break;
-    case 10:
-        SelectSlot(EdgePen);
-        for (int i : {25, 26, 27}) front.Line(30, i);
-        break;
-    case 11:
-        Length1 = tx[20] - tx[5];
-        IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
-        plan.TakeB(35);
-        plan.Meet(36, S, -1 / Slope5, 35, Slope5);
-        tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
-        ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
-        tz[34] = 0.7 * OriginY + 0.3 * tz[20];
-        tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
-        ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
-        SelectSlot(LinkPen);
-        DrawLine(tx[20], tz[20], tx[20], OriginY);
-        DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-        Arrow(tx[20], tz[34], -4, -15, 4, -16);
-        Arrow(tx[37], ty[37], 4, -14, 4, -14);
-        DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
-        plan.Line(CarryPen, 35, 36);
-        Strokes(tx[34], ty[34], 4, false, -4);
-        Dots(190, 80, {{tx[20], OriginY}}, 2);
-        plan.Dots(190, 80, {35}, 2);
-        plan.Dots(185, 75, {36}, 2);
-        plan.Labels(20, 0, 3, {{36, -20, -6, "L'"}});
-        Labels(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
-        LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
-        Text5_10Page4();
-        break;
-    case 12: plan.Line(EdgePen, 36, S); break;
-    case 13:
-        tz[36] = tz[20];
-        tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
-        ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
-        SelectSlot(LinkPen);
-        DrawLine(tx[20], tz[20], tx[36], tz[20]);
-        DrawLine(tx[36], ty[36], tx[36], tz[20]);
-        Arrow(tx[36], ty[38], -4, 15, 4, 16);
-        Arrow(tx[38], tz[20], 14, -4, 14, 4);
-        Dots(185, 75, {{tx[36], tz[20]}}, 2);
-        Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
-        break;
-    case 14: Line(EdgePen, tx[36], tz[20], tx[S], tz[S]); break;
-    case 15: {
-        // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
-        // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
-        const double faces[8][6] = {
-            {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
-            {tx[16], tz[A], tx[15], tz[S], tx[17], tz[B]},  {tx[25], tz[25], tx[30], tz[30], tx[27], tz[27]},
-            {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
-            {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
-        };
-        for (int f = 0; f < 8; ++f)
-            for (int k = 0; k < 3; ++k) Corner(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
-        SelectSlot(185);
-        FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
-        FillFacesTemp(15198187, {12, 15}, 3);
-        FillFacesTemp(14277084, {18, 21}, 3);
-        SelectSlot(EdgePen);
-        DrawLine(tx[36], tz[20], tx[S], tz[S]);
-        plan.Line(36, S);
-        DrawLine(tx[15], tz[S], tx[20], tz[20]);
-        SelectSlot(HiddenPen);
-        plan.Line(C, B);
-        front.Line(A, C);
-        DrawLine(tx[18], tz[C], tx[15], tz[S]);
-        SelectSlot(CarryPen);
-        DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-        plan.Line(36, 35);
-        SelectSlot(LinkPen);
-        DrawLine(tx[36], ty[36], tx[36], tz[20]);
-        DrawLine(tx[36], tz[20], tx[20], tz[20]);
-        plan.Line(B, 12);
-        DrawLine(tx[A], tz[A], tx[16], tz[A]);
-        DrawLine(tx[4], ty[4], tx[4], tz[C]);
-        SelectSlot(LevelPen);
-        DrawLine(tx[C], tz[C], tx[A], tz[C]);
-        DrawLine(tx[C], ty[C], tx[A], tz[4]);
-        front.Dots(185, 75, {30}, 2);
-        Dots(185, 75, {{tx[36], tz[20]}}, 2);
-        plan.Dots(185, 75, {36}, 2);
-        Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
-        SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
-        SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
-        SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.10  Сложные  перемещения");
+    OriginY = 255 * ScaleY;
+    StoreAxisPoint(S, 190, 215, 215);
+    StoreAxisPoint(A, 50, 140, 130);
+    StoreAxisPoint(B, 147, 50, 210);
+    StoreAxisPoint(C, 220, 85, 110);
+    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+    Edges();
+    Text5_10Page1();
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
+                      {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
+                      {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
+                      {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
+    Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
+
+void Step1() {
+    Slope3 = front.Slope(B, A);
+    Slope2 = plan.Slope(B, A);
+    tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
+    ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
+    Slope5 = plan.Slope(4, C);
+    tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
+    Select(LevelPen);
+    DrawLine(tx[C], tz[C], tx[A], tz[C]);
+    DrawLine(tx[C], ty[C], tx[A], tz[4]);
+    Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
+    Select(EdgePen);
+    plan.Line(S, C);
+    plan.Line(A, C);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[C]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
+    Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
+    Labels(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
+    Text5_10Page2();
+}
+
+void Step2() {
+    tx[5] = tx[C];
+    tx[6] = tx[5] + 110 * ScaleX;
+    ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
+    Select(AxisPen);
+    DrawLine(tx[6], ty[6], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY - 20 * ScaleY));
+    plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
+    plan.Labels(15, 0, 0, {{6, 20, 2, "1"}});
+}
+
+void Step3() {
+    const char* names[4] = {"4", "1", "2", "3"};
+    for (int i = 0; i < 4; ++i) {
+        plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
+        plan.Line(LinkPen, i, 10 + i);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
+    }
+    for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
+}
+
+void Step4() {
+    for (int i = 0; i < 4; ++i) {
+        Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
+        tx[15 + i] = tx[5] + Length1;
+        Select(LinkPen);
+        DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
+    }
+    const char* names[4] = {"4", "1", "2", "3"};
+    for (int i : {1, 2, 3, 0}) {
+        Labels(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
+        LabelBar({tx[15 + i], OriginY}, 7, 7 + 9, -18);
+    }
+}
+
+void Step5() {
+    Select(EdgePen);
+    DrawLine(tx[16], tz[A], tx[15], tz[S]);
+    LineTo(ScreenDC, Trunc(tx[17]), Trunc(tz[B]));
+    LineTo(ScreenDC, Trunc(tx[16]), Trunc(tz[A]));
+    Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
+    for (int i = 0; i < 4; ++i) {
+        Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
+        Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], tz[i]}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
+    }
+    SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
+    SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
+    SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
+    SubLabel(tx[15], tz[S], 6, -18, "S ''", "1");
+}
+
+void Step6() {
+    Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
+    front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
+    Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
+    front.Dots(ThickPen(9), ColorBrush(9), {20}, 2);
+    SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+}
+
+void Step7() {
+    AnswerTop = OriginY - 15 * ScaleY;
+    Length3 = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
+    Length4 = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
+    Length5 = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
+    tx[25] = 520 * ScaleX;
+    tx[26] = tx[25] + Length3;
+    tx[27] = tx[25] + Length4;
+    tx[30] = tx[25] + Length5;
+    Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
+    for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
+    struct Named {
+        int i;
+        double dx;
+        const char* text;
+    };
+    const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
+    for (const Named& n : names) {
+        SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
+        LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
+    }
+    Labels(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
+    Labels(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
+    Text5_10Page3();
+}
+
+void Step8() {
+    Length6 = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
+    Length7 = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
+    Length8 = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
+    Length9 = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
+    tz[25] = AnswerTop - Length6;
+    tz[26] = AnswerTop - Length8;
+    tz[27] = AnswerTop - Length7;
+    tz[30] = AnswerTop - Length9;
+    ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
+    ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
+    ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
+    ty[30] = 0.45 * tz[30] + 0.55 * AnswerTop;
+    tx[31] = 0.4 * tx[A] + 0.6 * tx[11];
+    ty[31] = 0.4 * ty[A] + 0.6 * ty[11];
+    tx[32] = 0.3 * tx[B] + 0.7 * tx[12];
+    ty[32] = 0.3 * ty[B] + 0.7 * ty[12];
+    tx[33] = 0.5 * tx[C] + 0.5 * tx[13];
+    ty[33] = 0.5 * ty[C] + 0.5 * ty[13];
+    tx[34] = 0.5 * tx[S] + 0.5 * tx[10];
+    ty[34] = 0.5 * ty[S] + 0.5 * ty[10];
+    Select(CarryPen);
+    for (int i : {25, 26, 27}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
+    plan.Line(A, 11);
+    plan.Line(B, 12);
+    plan.Line(C, 13);
+    Strokes(tx[33], ty[33], 1, false);
+    Strokes(tx[32], ty[32], 2, false);
+    Strokes(tx[31], ty[31], 3, false);
+    Strokes(tx[25], ty[25], 3, true);
+    Strokes(tx[26], ty[26], 1, true);
+    Strokes(tx[27], ty[27], 2, true);
+    Select(EdgePen);
+    front.Path({25, 26, 27, 25});
+    SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
+    SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
+    SubLabel(tx[27], tz[27], 6, -8, "B '", "2");
+}
+
+void Step9() {
+    Select(CarryPen);
+    DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
+    plan.Line(S, 10);
+    Strokes(tx[30], ty[30], 4, true);
+    Strokes(tx[34], ty[34], 4, false, -4);
+    front.Dots(ThinPen(4), ColorBrush(4), {30});
+    SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
+}
+
+void Step10() {
+    Select(EdgePen);
+    for (int i : {25, 26, 27}) front.Line(30, i);
+}
+
+void Step11() {
+    Length1 = tx[20] - tx[5];
+    IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
+    plan.TakeB(35);
+    plan.Meet(36, S, -1 / Slope5, 35, Slope5);
+    tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
+    ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
+    tz[34] = 0.7 * OriginY + 0.3 * tz[20];
+    tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
+    ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
+    Select(LinkPen);
+    DrawLine(tx[20], tz[20], tx[20], OriginY);
+    DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+    Arrow(tx[20], tz[34], -4, -15, 4, -16);
+    Arrow(tx[37], ty[37], 4, -14, 4, -14);
+    DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
+    plan.Line(CarryPen, 35, 36);
+    Strokes(tx[34], ty[34], 4, false, -4);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[20], OriginY}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {35}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
+    plan.Labels(20, 0, 3, {{36, -20, -6, "L'"}});
+    Labels(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
+    LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
+    Text5_10Page4();
+}
+
+void Step12() {
+    plan.Line(EdgePen, 36, S);
+}
+
+void Step13() {
+    tz[36] = tz[20];
+    tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
+    ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
+    Select(LinkPen);
+    DrawLine(tx[20], tz[20], tx[36], tz[20]);
+    DrawLine(tx[36], ty[36], tx[36], tz[20]);
+    Arrow(tx[36], ty[38], -4, 15, 4, 16);
+    Arrow(tx[38], tz[20], 14, -4, 14, 4);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
+    Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
+}
+
+void Step14() {
+    Line(EdgePen, tx[36], tz[20], tx[S], tz[S]);
+}
+
+void Step15() {
+    // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
+    // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
+    const double faces[8][6] = {
+        {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
+        {tx[16], tz[A], tx[15], tz[S], tx[17], tz[B]},  {tx[25], tz[25], tx[30], tz[30], tx[27], tz[27]},
+        {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
+        {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
+    };
+    for (int f = 0; f < 8; ++f)
+        for (int k = 0; k < 3; ++k) Corner(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+    Select(ThinPen(4));
+    FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
+    FillFacesTemp(15198187, {12, 15}, 3);
+    FillFacesTemp(14277084, {18, 21}, 3);
+    Select(EdgePen);
+    DrawLine(tx[36], tz[20], tx[S], tz[S]);
+    plan.Line(36, S);
+    DrawLine(tx[15], tz[S], tx[20], tz[20]);
+    Select(HiddenPen);
+    plan.Line(C, B);
+    front.Line(A, C);
+    DrawLine(tx[18], tz[C], tx[15], tz[S]);
+    Select(CarryPen);
+    DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
+    plan.Line(36, 35);
+    Select(LinkPen);
+    DrawLine(tx[36], ty[36], tx[36], tz[20]);
+    DrawLine(tx[36], tz[20], tx[20], tz[20]);
+    plan.Line(B, 12);
+    DrawLine(tx[A], tz[A], tx[16], tz[A]);
+    DrawLine(tx[4], ty[4], tx[4], tz[C]);
+    Select(LevelPen);
+    DrawLine(tx[C], tz[C], tx[A], tz[C]);
+    DrawLine(tx[C], ty[C], tx[A], tz[4]);
+    front.Dots(ThinPen(4), ColorBrush(4), {30}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
+    Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
+    SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
+    SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
+    SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15};
+
+}  // namespace
+
+void Illustration5_10() { RunStep(Steps); }

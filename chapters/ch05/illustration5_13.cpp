@@ -13,7 +13,7 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
+void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -29,9 +29,9 @@ void RightAngle(int c, double k, bool largerX) {
     ty[42] = ty[40] + ty[41] - ty[c];
     tx[43] = (tx[40] + tx[41]) / 2;
     ty[43] = (ty[40] + ty[41]) / 2;
-    SelectSlot(181);
+    Select(ThinPen(0));
     plan.Path({40, 42, 41});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     plan.Dot(43, 2);
 }
 
@@ -54,165 +54,175 @@ MORLIN_PAGE("5.13", Page1);
 
 void Text5_13Page1() { PrintPage(Page1); }
 
-void Illustration5_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.13  Скрещивающиеся  прямые");
-        OriginY = 170 * ScaleY;
-        StoreAxisPoint(1, 60, 0, 150);
-        StoreAxisPoint(2, 220, 120, 30);
-        StoreAxisPoint(3, 120, 140, 180);
-        StoreAxisPoint(4, 270, 30, 130);
-        Line(201, 0, OriginY, 330 * ScaleX, OriginY);
-        SelectSlot(205);
-        front.Line(1, 2);
-        front.Line(3, 4);
-        plan.Line(1, 2);
-        plan.Line(3, 4);
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 0, 3, {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
-                          {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
-        Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
-        Text5_13Page1();
-        break;
-    case 1:
-        Slope2 = plan.Slope(1, 2);
-        TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
-        tx[6] = tx[5] - 50 * ScaleX;
-        tx[7] = tx[5] + 170 * ScaleX;
-        ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
-        ty[7] = ty[5] + (tx[7] - tx[5]) * Slope2;
-        plan.Line(201, 6, 7);
-        plan.Labels(21, 0, 0, {{6, -20, -5, "X"}});
-        plan.Labels(15, 0, 0, {{6, -6, 4, "1"}});
-        break;
-    case 2:
-        for (int i = 1; i <= 4; ++i) {
-            front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
-            Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
-            SelectSlot(191);
-            DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
-            DrawLine(tx[i], ty[i], tx[i], OriginY);
-            SelectSlot(203);
-            front.Line(15 + i, 10 + i);
-            DrawLine(tx[i], tz[i], tx[i], OriginY);
-        }
-        SelectSlot(205);
-        front.Line(16, 17);
-        front.Line(18, 19);
-        front.Dots(190, 80, {1, 2}, 2);
-        plan.Dots(190, 80, {1, 2}, 2);
-        front.Dots(190, 80, {3, 4}, 2);
-        plan.Dots(190, 80, {3, 4}, 2);
-        front.Dots(190, 80, {16, 17, 18, 19}, 2);
-        front.Labels(22, 0, 3, {{16, 55, -5, "a''"}, {18, 15, -30, "b''"}});
-        front.Labels(14, 0, 0, {{16, 66, 5, "1"}, {18, 26, -20, "1"}});
-        Labels(16, 0, 0, {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
-                          {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
-                          {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
-                          {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
-                          {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
-                          {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
-        front.Labels(14, 0, 0, {{16, 10, 12, "1"}, {17, 6, 12, "1"}, {18, 4, 12, "1"}, {19, -12, 2, "1"}});
-        break;
-    case 3:
-        Slope4 = front.Slope(16, 17);
-        tx[20] = tx[17] + 40 * ScaleX;
-        ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
-        tx[21] = tx[20] - 10 * ScaleX;
-        tx[22] = tx[20] + 15 * ScaleX;
-        ty[21] = ty[20] - (tx[21] - tx[20]) / Slope4;
-        ty[22] = ty[20] - (tx[22] - tx[20]) / Slope4;
-        plan.Line(201, 21, 22);
-        plan.Labels(21, 0, 0, {{21, -10, -27, "X"}});
-        plan.Labels(15, 0, 0, {{21, 4, -18, "2"}});
-        break;
-    case 4: {
-        Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
-        Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
-        Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
-        plan.Set(28, Meet({tx[18], tz[18]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
-        plan.Set(29, Meet({tx[19], tz[19]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
-        TablePointAlong5(30, 20, Slope4, Length3, true);
-        TablePointAlong5(31, 28, Slope4, Length4, true);
-        TablePointAlong5(32, 29, Slope4, Length5, true);
-        SelectSlot(191);
-        DrawLine(tx[18], tz[18], tx[28], ty[28]);
-        DrawLine(tx[19], tz[19], tx[29], ty[29]);
-        DrawLine(tx[17], tz[17], tx[20], ty[20]);
-        SelectSlot(207);
-        plan.Line(20, 30);
-        plan.Line(28, 31);
-        plan.Line(29, 32);
-        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
-        plan.Line(205, 32, 31);
-        plan.Dots(185, 75, {30});
-        plan.Dots(190, 80, {1, 2, 3, 4}, 2);
-        front.Dots(190, 80, {16, 17, 18, 19}, 2);
-        plan.Dots(190, 80, {32, 31}, 2);
-        plan.Labels(22, 0, 3, {{30, 5, -25, "a'"}, {31, 3, -35, "b'"}});
-        plan.Labels(16, 0, 0, {{31, -4, 4, "3'"}, {32, -2, -21, "4'"}});
-        plan.Labels(14, 0, 0, {{31, 14, -25, "2"}, {30, 16, -15, "2"}, {31, 4, 13, "2"}, {32, 6, -12, "2"}});
-        break;
-    }
-    case 5:
-        Slope5 = plan.Slope(31, 32);
-        plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
-        plan.Line(210, 30, 35);
-        plan.Dots(185, 75, {30});
-        Ring(tx[35], ty[35]);
-        RightAngle(35, Slope5, true);
-        plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
-        break;
-    case 6:
-        plan.Labels(21, 0, 3, {{35, -20, 3, "B'"}});
-        plan.Labels(15, 0, 0, {{35, -8, 13, "2"}});
-        break;
-    case 7:
-        Slope25 = front.Slope(19, 18);
-        plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
-        plan.Line(191, 35, 36);
-        Ring(tx[36], ty[36]);
-        Ring(tx[35], ty[35]);
-        plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
-        plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
-        break;
-    case 8:
-        plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
-        RightAngle(37, Slope4, false);
-        plan.Line(210, 36, 37);
-        Ring(tx[36], ty[36]);
-        Ring(tx[37], ty[37]);
-        plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
-        plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
-        break;
-    case 9:
-        Slope1 = plan.Slope(4, 3);
-        plan.Meet(38, 36, -1 / Slope2, 3, Slope1);
-        plan.Meet(39, 37, -1 / Slope2, 1, Slope2);
-        SelectSlot(191);
-        plan.Line(36, 38);
-        plan.Line(37, 39);
-        plan.Line(210, 38, 39);
-        SelectSlot(190);
-        for (int i : {38, 39, 36, 37}) Dot(plan.At(i), FloatScaled{3});
-        plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
-        break;
-    case 10:
-        Slope20 = front.Slope(2, 1);
-        Slope21 = front.Slope(4, 3);
-        tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
-        tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
-        SelectSlot(191);
-        DrawLine(tx[39], ty[39], tx[39], tz[39]);
-        DrawLine(tx[38], ty[38], tx[38], tz[38]);
-        front.Line(210, 38, 39);
-        Dots(190, 85, {front.At(38), front.At(39)}, FloatScaled{3});
-        for (int i : {38, 39}) Dot(plan.At(i), FloatScaled{3});
-        front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.13  Скрещивающиеся  прямые");
+    OriginY = 170 * ScaleY;
+    StoreAxisPoint(1, 60, 0, 150);
+    StoreAxisPoint(2, 220, 120, 30);
+    StoreAxisPoint(3, 120, 140, 180);
+    StoreAxisPoint(4, 270, 30, 130);
+    Line(ThickPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    front.Line(1, 2);
+    front.Line(3, 4);
+    plan.Line(1, 2);
+    plan.Line(3, 4);
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 0, 3, {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
+                      {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
+    Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
+    Text5_13Page1();
 }
+
+void Step1() {
+    Slope2 = plan.Slope(1, 2);
+    TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
+    tx[6] = tx[5] - 50 * ScaleX;
+    tx[7] = tx[5] + 170 * ScaleX;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
+    ty[7] = ty[5] + (tx[7] - tx[5]) * Slope2;
+    plan.Line(ThickPen(0), 6, 7);
+    plan.Labels(21, 0, 0, {{6, -20, -5, "X"}});
+    plan.Labels(15, 0, 0, {{6, -6, 4, "1"}});
+}
+
+void Step2() {
+    for (int i = 1; i <= 4; ++i) {
+        front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
+        Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        Select(ThinPen(10));
+        DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
+        DrawLine(tx[i], ty[i], tx[i], OriginY);
+        Select(ThickPen(2));
+        front.Line(15 + i, 10 + i);
+        DrawLine(tx[i], tz[i], tx[i], OriginY);
+    }
+    Select(ThickPen(4));
+    front.Line(16, 17);
+    front.Line(18, 19);
+    front.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {3, 4}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {3, 4}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {16, 17, 18, 19}, 2);
+    front.Labels(22, 0, 3, {{16, 55, -5, "a''"}, {18, 15, -30, "b''"}});
+    front.Labels(14, 0, 0, {{16, 66, 5, "1"}, {18, 26, -20, "1"}});
+    Labels(16, 0, 0, {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
+                      {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
+                      {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
+                      {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
+                      {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
+                      {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
+    front.Labels(14, 0, 0, {{16, 10, 12, "1"}, {17, 6, 12, "1"}, {18, 4, 12, "1"}, {19, -12, 2, "1"}});
+}
+
+void Step3() {
+    Slope4 = front.Slope(16, 17);
+    tx[20] = tx[17] + 40 * ScaleX;
+    ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
+    tx[21] = tx[20] - 10 * ScaleX;
+    tx[22] = tx[20] + 15 * ScaleX;
+    ty[21] = ty[20] - (tx[21] - tx[20]) / Slope4;
+    ty[22] = ty[20] - (tx[22] - tx[20]) / Slope4;
+    plan.Line(ThickPen(0), 21, 22);
+    plan.Labels(21, 0, 0, {{21, -10, -27, "X"}});
+    plan.Labels(15, 0, 0, {{21, 4, -18, "2"}});
+}
+
+void Step4() {
+    Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
+    Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
+    Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
+    plan.Set(28, Meet({tx[18], tz[18]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
+    plan.Set(29, Meet({tx[19], tz[19]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
+    TablePointAlong5(30, 20, Slope4, Length3, true);
+    TablePointAlong5(31, 28, Slope4, Length4, true);
+    TablePointAlong5(32, 29, Slope4, Length5, true);
+    Select(ThinPen(10));
+    DrawLine(tx[18], tz[18], tx[28], ty[28]);
+    DrawLine(tx[19], tz[19], tx[29], ty[29]);
+    DrawLine(tx[17], tz[17], tx[20], ty[20]);
+    Select(ThickPen(6));
+    plan.Line(20, 30);
+    plan.Line(28, 31);
+    plan.Line(29, 32);
+    for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
+    plan.Line(ThickPen(4), 32, 31);
+    plan.Dots(ThinPen(4), ColorBrush(4), {30});
+    plan.Dots(ThinPen(9), ColorBrush(9), {1, 2, 3, 4}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {16, 17, 18, 19}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {32, 31}, 2);
+    plan.Labels(22, 0, 3, {{30, 5, -25, "a'"}, {31, 3, -35, "b'"}});
+    plan.Labels(16, 0, 0, {{31, -4, 4, "3'"}, {32, -2, -21, "4'"}});
+    plan.Labels(14, 0, 0, {{31, 14, -25, "2"}, {30, 16, -15, "2"}, {31, 4, 13, "2"}, {32, 6, -12, "2"}});
+}
+
+void Step5() {
+    Slope5 = plan.Slope(31, 32);
+    plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
+    plan.Line(ThickPen(9), 30, 35);
+    plan.Dots(ThinPen(4), ColorBrush(4), {30});
+    Ring(tx[35], ty[35]);
+    RightAngle(35, Slope5, true);
+    plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
+}
+
+void Step6() {
+    plan.Labels(21, 0, 3, {{35, -20, 3, "B'"}});
+    plan.Labels(15, 0, 0, {{35, -8, 13, "2"}});
+}
+
+void Step7() {
+    Slope25 = front.Slope(19, 18);
+    plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
+    plan.Line(ThinPen(10), 35, 36);
+    Ring(tx[36], ty[36]);
+    Ring(tx[35], ty[35]);
+    plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
+    plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
+}
+
+void Step8() {
+    plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
+    RightAngle(37, Slope4, false);
+    plan.Line(ThickPen(9), 36, 37);
+    Ring(tx[36], ty[36]);
+    Ring(tx[37], ty[37]);
+    plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
+    plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
+}
+
+void Step9() {
+    Slope1 = plan.Slope(4, 3);
+    plan.Meet(38, 36, -1 / Slope2, 3, Slope1);
+    plan.Meet(39, 37, -1 / Slope2, 1, Slope2);
+    Select(ThinPen(10));
+    plan.Line(36, 38);
+    plan.Line(37, 39);
+    plan.Line(ThickPen(9), 38, 39);
+    Select(ThinPen(9));
+    for (int i : {38, 39, 36, 37}) Dot(plan.At(i), FloatScaled{3});
+    plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
+}
+
+void Step10() {
+    Slope20 = front.Slope(2, 1);
+    Slope21 = front.Slope(4, 3);
+    tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
+    tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
+    Select(ThinPen(10));
+    DrawLine(tx[39], ty[39], tx[39], tz[39]);
+    DrawLine(tx[38], ty[38], tx[38], tz[38]);
+    front.Line(ThickPen(9), 38, 39);
+    Dots(ThinPen(9), ColorBrush(14), {front.At(38), front.At(39)}, FloatScaled{3});
+    for (int i : {38, 39}) Dot(plan.At(i), FloatScaled{3});
+    front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration5_13() { RunStep(Steps); }

@@ -14,15 +14,15 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void RedRing(double x, double y) { Dots(190, 85, {{x, y}}); }
-void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
-void BlueRing(double x, double y) { Dots(185, 85, {{x, y}}); }
+void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
 // The polyline a - b - c of table points and a dot of radius 2 at d.
 void Mark(int a, int b, int c, int d) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     plan.Path({a, b, c});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     plan.Dot(d, 2);
 }
 
@@ -47,145 +47,151 @@ MORLIN_PAGE("5.14", Page1);
 
 void Text5_14Page1() { PrintPage(Page1); }
 
-void Illustration5_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
-        OriginY = 225 * ScaleY;
-        StoreAxisPoint(0, 110, 200, 45);
-        StoreAxisPoint(1, 60, 170, 155);
-        StoreAxisPoint(2, 180, 40, 55);
-        StoreAxisPoint(3, 350, 90, 185);
-        for (int i = 0; i < 3; ++i) {
-            QuadPts[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
-            QuadPts[3 + i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        }
-        Line(201, 0, OriginY, 400 * ScaleX, OriginY);
-        SelectSlot(205);
-        SelectSlot(25);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Polygon(ScreenDC, &QuadPts[3], 3);
-        BlueDot(tx[0], ty[0]);
-        BlueDot(tx[0], tz[0]);
-        SelectSlot(85);
-        for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
-        for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
-                          {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
-                          {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
-                          {tx[0], ty[0], -20, -18, "L'"},  {tx[0], tz[0], 8, -8, "L''"}});
-        Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
-        Text5_14Page1();
-        break;
-    case 1:
-        Slope2 = plan.Slope(1, 2);
-        Slope3 = front.Slope(1, 2);
-        tx[4] = tx[1] + (tz[3] - tz[1]) / Slope3;
-        ty[4] = ty[1] + (tx[4] - tx[1]) * Slope2;
-        Line(131, tx[4], tz[3], tx[4], ty[4]);
-        SelectSlot(207);
-        DrawLine(tx[3], tz[3], tx[4], tz[3]);
-        plan.Line(3, 4);
-        BlueRing(tx[3], ty[3]);
-        BlueRing(tx[3], tz[3]);
-        Dots(190, 80, {{tx[4], tz[3]}}, 2);
-        plan.Dots(190, 80, {4}, 2);
-        Labels(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
-        Labels(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
-        break;
-    case 2:
-        Slope4 = plan.Slope(3, 4);
-        tx[5] = tx[3] + 60 * ScaleX;
-        ty[5] = ty[3] + (tx[5] - tx[3]) * Slope4;
-        TablePointAlong5(7, 5, -1 / Slope4, 130 * ScaleY, true);
-        TablePointAlong5(6, 5, -1 / Slope4, 100 * ScaleY, false);
-        plan.Line(201, 6, 7);
-        plan.Labels(21, 0, 0, {{6, -13, 4, "X"}});
-        plan.Labels(15, 0, 0, {{6, 3, 14, "1"}});
-        break;
-    case 3: {
-        plan.Meet(8, 5, -1 / Slope4, 2, Slope4);
-        plan.Meet(11, 5, -1 / Slope4, 0, Slope4);
-        TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
-        TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
-        TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
-        Slope5 = plan.Slope(9, 10);
-        plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
-        tx[14] = tx[9] + 30 * ScaleX;
-        ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;
-        SelectSlot(131);
-        const int links[3][2] = {{2, 8}, {3, 5}, {0, 11}};
-        for (const auto& l : links) {
-            DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
-            LineTo(ScreenDC, Trunc(tx[l[1]]), Trunc(ty[l[1]]));
-        }
-        SelectSlot(203);
-        plan.Line(8, 10);
-        plan.Line(5, 9);
-        plan.Line(11, 12);
-        for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
-        plan.Line(205, 13, 14);
-        BlueDot(tx[0], ty[0]);
-        BlueDot(tx[0], tz[0]);
-        SelectSlot(85);
-        for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
-        for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
-        for (int i : {9, 10, 12}) Dot(plan.At(i), FloatScaled{3});
-        plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
-        plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
+    OriginY = 225 * ScaleY;
+    StoreAxisPoint(0, 110, 200, 45);
+    StoreAxisPoint(1, 60, 170, 155);
+    StoreAxisPoint(2, 180, 40, 55);
+    StoreAxisPoint(3, 350, 90, 185);
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        QuadPts[3 + i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     }
-    case 4:
-        plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
-        plan.Line(210, 12, 15);
-        RedRing(tx[15], ty[15]);
-        SelectSlot(185);
-        Dot(plan.At(12), FloatScaled{3});
-        TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
-        TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
-        TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
-        tx[19] = (tx[15] + tx[18]) / 2;
-        ty[19] = (ty[15] + ty[18]) / 2;
-        Mark(16, 18, 17, 19);
-        plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
-        plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
-        plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
-        break;
-    case 5:
-        plan.Meet(21, 0, -1 / Slope4, 15, Slope4);
-        tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
-        ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
-        plan.Line(191, 22, 15);
-        plan.Line(210, 21, 0);
-        RedRing(tx[21], ty[21]);
-        RedRing(tx[15], ty[15]);
-        BlueDot(tx[0], ty[0]);
-        TablePointAlong5(23, 21, Slope4, 13 * ScaleY, true);
-        TablePointAlong5(24, 21, -1 / Slope4, 13 * ScaleY, true);
-        TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
-        tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
-        ty[26] = (ty[21] + ty[25]) / 2;
-        Mark(23, 25, 24, 26);
-        plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
-        break;
-    case 6:
-        plan.Meet(27, 15, Slope4, 6, -1 / Slope4);
-        Length1 = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
-        tz[21] = OriginY - Length1;
-        Line(191, tx[21], ty[21], tx[21], OriginY);
-        SelectSlot(204);
-        plan.Line(27, 15);
-        DrawLine(tx[21], OriginY, tx[21], tz[21]);
-        front.Line(210, 0, 21);
-        RedRing(tx[21], ty[21]);
-        RedRing(tx[21], tz[21]);
-        RedRing(tx[15], ty[15]);
-        BlueDot(tx[0], tz[0]);
-        front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Line(ThickPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    BlueDot(tx[0], ty[0]);
+    BlueDot(tx[0], tz[0]);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
+    for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
+                      {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
+                      {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
+                      {tx[0], ty[0], -20, -18, "L'"},  {tx[0], tz[0], 8, -8, "L''"}});
+    Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    Text5_14Page1();
 }
+
+void Step1() {
+    Slope2 = plan.Slope(1, 2);
+    Slope3 = front.Slope(1, 2);
+    tx[4] = tx[1] + (tz[3] - tz[1]) / Slope3;
+    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope2;
+    Line(EmeraldPen, tx[4], tz[3], tx[4], ty[4]);
+    Select(ThickPen(6));
+    DrawLine(tx[3], tz[3], tx[4], tz[3]);
+    plan.Line(3, 4);
+    BlueRing(tx[3], ty[3]);
+    BlueRing(tx[3], tz[3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[3]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
+    Labels(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
+    Labels(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
+}
+
+void Step2() {
+    Slope4 = plan.Slope(3, 4);
+    tx[5] = tx[3] + 60 * ScaleX;
+    ty[5] = ty[3] + (tx[5] - tx[3]) * Slope4;
+    TablePointAlong5(7, 5, -1 / Slope4, 130 * ScaleY, true);
+    TablePointAlong5(6, 5, -1 / Slope4, 100 * ScaleY, false);
+    plan.Line(ThickPen(0), 6, 7);
+    plan.Labels(21, 0, 0, {{6, -13, 4, "X"}});
+    plan.Labels(15, 0, 0, {{6, 3, 14, "1"}});
+}
+
+void Step3() {
+    plan.Meet(8, 5, -1 / Slope4, 2, Slope4);
+    plan.Meet(11, 5, -1 / Slope4, 0, Slope4);
+    TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
+    TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
+    TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
+    Slope5 = plan.Slope(9, 10);
+    plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
+    tx[14] = tx[9] + 30 * ScaleX;
+    ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;
+    Select(EmeraldPen);
+    const int links[3][2] = {{2, 8}, {3, 5}, {0, 11}};
+    for (const auto& l : links) {
+        DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
+        LineTo(ScreenDC, Trunc(tx[l[1]]), Trunc(ty[l[1]]));
+    }
+    Select(ThickPen(2));
+    plan.Line(8, 10);
+    plan.Line(5, 9);
+    plan.Line(11, 12);
+    for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
+    plan.Line(ThickPen(4), 13, 14);
+    BlueDot(tx[0], ty[0]);
+    BlueDot(tx[0], tz[0]);
+    Select(ColorBrush(14));
+    for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
+    for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
+    for (int i : {9, 10, 12}) Dot(plan.At(i), FloatScaled{3});
+    plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
+    plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
+}
+
+void Step4() {
+    plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
+    plan.Line(ThickPen(9), 12, 15);
+    RedRing(tx[15], ty[15]);
+    Select(ThinPen(4));
+    Dot(plan.At(12), FloatScaled{3});
+    TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
+    TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
+    TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
+    tx[19] = (tx[15] + tx[18]) / 2;
+    ty[19] = (ty[15] + ty[18]) / 2;
+    Mark(16, 18, 17, 19);
+    plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
+    plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
+    plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
+}
+
+void Step5() {
+    plan.Meet(21, 0, -1 / Slope4, 15, Slope4);
+    tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
+    ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
+    plan.Line(ThinPen(10), 22, 15);
+    plan.Line(ThickPen(9), 21, 0);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[15], ty[15]);
+    BlueDot(tx[0], ty[0]);
+    TablePointAlong5(23, 21, Slope4, 13 * ScaleY, true);
+    TablePointAlong5(24, 21, -1 / Slope4, 13 * ScaleY, true);
+    TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
+    tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
+    ty[26] = (ty[21] + ty[25]) / 2;
+    Mark(23, 25, 24, 26);
+    plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
+}
+
+void Step6() {
+    plan.Meet(27, 15, Slope4, 6, -1 / Slope4);
+    Length1 = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
+    tz[21] = OriginY - Length1;
+    Line(ThinPen(10), tx[21], ty[21], tx[21], OriginY);
+    Select(ThickPen(3));
+    plan.Line(27, 15);
+    DrawLine(tx[21], OriginY, tx[21], tz[21]);
+    front.Line(ThickPen(9), 0, 21);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[21], tz[21]);
+    RedRing(tx[15], ty[15]);
+    BlueDot(tx[0], tz[0]);
+    front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration5_14() { RunStep(Steps); }

@@ -23,11 +23,11 @@ void HorizontalName(double x, double y, const char* plane) {
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
-    Line(181, 0, OriginY, 410 * ScaleX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY);
+    Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[4], tz[3]);
     DrawLine(tx[3], 25 * ScaleY, tx[3], 36 * ScaleY);
     DrawLine(tx[4], 25 * ScaleY, tx[4], 36 * ScaleY);
@@ -43,8 +43,8 @@ void RightAngle(double x, double y, double k) {
     PointAlong5(x, y, k, 13 * ScaleY, false, &tx[30], &ty[30]);
     PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[31], &ty[31]);
     PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({30, 32, 31});
     Dot((x + tx[32]) / 2, (y + ty[32]) / 2, 2);
 }
@@ -82,7 +82,7 @@ MORLIN_PAGE("5.15", Page1);
 
 void Text5_15Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
 }
 
@@ -93,121 +93,129 @@ void Text5_15Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration5_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
-        OriginY = 230 * ScaleY;
-        tx[0] = 160 * ScaleX;
-        tx[1] = 390 * ScaleX;
-        tz[1] = 50 * ScaleY;
-        tx[2] = 300 * ScaleX;
-        ty[2] = 410 * ScaleY;
-        Length1 = 70 * ScaleX;
-        tx[3] = 60 * ScaleX;
-        tx[4] = tx[3] + Length1;
-        tz[3] = 30 * ScaleY;
-        Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        SetTextColor(ScreenDC, 0);
-        DrawGiven();
-        Text5_15Page1();
-        break;
-    case 1: {
-        tx[5] = tx[0] + 100 * ScaleX;
-        tz[5] = LineYAt(tx[0], OriginY, Slope3, tx[5]);
-        tx[6] = tx[2] + 120 * ScaleX;
-        ty[6] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[6]);
-        tx[7] = tx[2] - 120 * ScaleX;
-        ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
-        SelectSlot(181);
-        SelectSlot(71);
-        plan.Line(6, 7);
-        RightAngle(tx[2], ty[2], Slope2);
-        plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
-        plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
-        Text5_15Page2();
-        break;
-    }
-    case 2:
-        Line(191, tx[5], tz[5], tx[5], OriginY);
-        Dots(190, 80, {{tx[5], tz[5] + 1}}, FloatScaled{3});
-        Dots(190, 80, {{tx[5], OriginY}}, FloatScaled{3});
-        Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
-        break;
-    case 3: {
-        plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
-        PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
-        Line(191, tx[5], OriginY, tx[8], ty[8]);
-        SelectSlot(203);
-        DrawLine(tx[5], OriginY, tx[5], tz[5]);
-        plan.Line(8, 9);
-        SelectSlot(181);
-        const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
-        DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
-        tz[21] = (OriginY + tz[5]) / 2;
-        DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
-        Dots(190, 80, {front.At(5)}, FloatScaled{3});
-        Dots(190, 80, {{tx[5], OriginY}}, FloatScaled{3});
-        Dots(190, 80, {plan.At(9)}, FloatScaled{3});
-        plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
-        plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
-        break;
-    }
-    case 4:
-        Slope4 = plan.Slope(2, 9);
-        tx[10] = tx[2] + 230 * ScaleX;
-        ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
-        plan.Line(205, 2, 10);
-        Dots(190, 80, {plan.At(9)}, FloatScaled{3});
-        Line(181, tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
-        DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
-        break;
-    case 5:
-        tx[11] = 0.8 * tx[2] + 0.2 * tx[10];
-        ty[11] = 0.8 * ty[2] + 0.2 * ty[10];
-        PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
-        tx[13] = tx[10] + tx[12] - tx[11];
-        ty[13] = ty[10] + ty[12] - ty[11];
-        plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
-        RightAngle(tx[11], ty[11], Slope4);
-        plan.Line(205, 13, 14);
-        plan.Line(207, 11, 12);
-        Line(181, tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
-        plan.Labels(22, 0, 3, {{11, 5, 25, "d"}});
-        DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
-        break;
-    case 6:
-        Dots(190, 80, {plan.At(14)}, FloatScaled{3});
-        plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
-        break;
-    case 7:
-        tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
-        ty[15] = OriginY;
-        plan.Line(205, 14, 15);
-        Dots(190, 80, {plan.At(14)}, FloatScaled{3});
-        HorizontalName(tx[14], ty[14], "(W)");
-        break;
-    case 8:
-        tx[16] = tx[15] + 250 * ScaleX;
-        tz[16] = LineYAt(tx[15], OriginY, Slope3, tx[16]);
-        Line(205, tx[15], OriginY, tx[16], tz[16]);
-        FrontalName(tx[16], tz[16], "(W)");
-        break;
-    case 9:
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
-        DrawGiven();
-        SelectSlot(205);
-        DrawLine(tx[15], OriginY, tx[16], tz[16]);
-        DrawLine(tx[14], ty[14], tx[15], OriginY);
-        HorizontalName(tx[14], ty[14], "(W)");
-        FrontalName(tx[16], tz[16], "(W)");
-        Text5_15Page1();
-        Text5_15Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
+    OriginY = 230 * ScaleY;
+    tx[0] = 160 * ScaleX;
+    tx[1] = 390 * ScaleX;
+    tz[1] = 50 * ScaleY;
+    tx[2] = 300 * ScaleX;
+    ty[2] = 410 * ScaleY;
+    Length1 = 70 * ScaleX;
+    tx[3] = 60 * ScaleX;
+    tx[4] = tx[3] + Length1;
+    tz[3] = 30 * ScaleY;
+    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SetTextColor(ScreenDC, 0);
+    DrawGiven();
+    Text5_15Page1();
 }
+
+void Step1() {
+    tx[5] = tx[0] + 100 * ScaleX;
+    tz[5] = LineYAt(tx[0], OriginY, Slope3, tx[5]);
+    tx[6] = tx[2] + 120 * ScaleX;
+    ty[6] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[6]);
+    tx[7] = tx[2] - 120 * ScaleX;
+    ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    plan.Line(6, 7);
+    RightAngle(tx[2], ty[2], Slope2);
+    plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
+    plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
+    Text5_15Page2();
+}
+
+void Step2() {
+    Line(ThinPen(10), tx[5], tz[5], tx[5], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[5], tz[5] + 1}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[5], OriginY}}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
+}
+
+void Step3() {
+    plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
+    PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
+    Line(ThinPen(10), tx[5], OriginY, tx[8], ty[8]);
+    Select(ThickPen(2));
+    DrawLine(tx[5], OriginY, tx[5], tz[5]);
+    plan.Line(8, 9);
+    Select(ThinPen(0));
+    const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
+    DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
+    tz[21] = (OriginY + tz[5]) / 2;
+    DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {front.At(5)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[5], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(9)}, FloatScaled{3});
+    plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
+    plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
+}
+
+void Step4() {
+    Slope4 = plan.Slope(2, 9);
+    tx[10] = tx[2] + 230 * ScaleX;
+    ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
+    plan.Line(ThickPen(4), 2, 10);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(9)}, FloatScaled{3});
+    Line(ThinPen(0), tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
+    DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+}
+
+void Step5() {
+    tx[11] = 0.8 * tx[2] + 0.2 * tx[10];
+    ty[11] = 0.8 * ty[2] + 0.2 * ty[10];
+    PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
+    tx[13] = tx[10] + tx[12] - tx[11];
+    ty[13] = ty[10] + ty[12] - ty[11];
+    plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
+    RightAngle(tx[11], ty[11], Slope4);
+    plan.Line(ThickPen(4), 13, 14);
+    plan.Line(ThickPen(6), 11, 12);
+    Line(ThinPen(0), tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
+    plan.Labels(22, 0, 3, {{11, 5, 25, "d"}});
+    DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+}
+
+void Step6() {
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(14)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
+}
+
+void Step7() {
+    tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
+    ty[15] = OriginY;
+    plan.Line(ThickPen(4), 14, 15);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(14)}, FloatScaled{3});
+    HorizontalName(tx[14], ty[14], "(W)");
+}
+
+void Step8() {
+    tx[16] = tx[15] + 250 * ScaleX;
+    tz[16] = LineYAt(tx[15], OriginY, Slope3, tx[16]);
+    Line(ThickPen(4), tx[15], OriginY, tx[16], tz[16]);
+    FrontalName(tx[16], tz[16], "(W)");
+}
+
+void Step9() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
+    DrawGiven();
+    Select(ThickPen(4));
+    DrawLine(tx[15], OriginY, tx[16], tz[16]);
+    DrawLine(tx[14], ty[14], tx[15], OriginY);
+    HorizontalName(tx[14], ty[14], "(W)");
+    FrontalName(tx[16], tz[16], "(W)");
+    Text5_15Page1();
+    Text5_15Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration5_15() { RunStep(Steps); }

@@ -12,17 +12,17 @@ constexpr int StepCount = 10;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
-void WhiteDot(double x, double y) { Dots(185, 85, {{x, y}}); }
+void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void Carry(int i, int foot, double height) {
     PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
 }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
-    Line(181, 0, OriginY, 400 * ScaleX, OriginY);
-    SelectSlot(205);
-    SelectSlot(16);
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
     Polygon(ScreenDC, &QuadPts[0], 3);
     Polygon(ScreenDC, &QuadPts[4], 3);
     BlueDot(tx[0], ty[0]);
@@ -73,7 +73,7 @@ MORLIN_PAGE("5.16", Page1);
 
 void Text5_16Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
 }
 
@@ -84,133 +84,141 @@ void Text5_16Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration5_16() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   5.16  Плоскость,  параллельная заданной");
-        OriginY = 240 * ScaleY;
-        const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
-        for (int i = 0; i < 4; ++i) {
-            tx[i] = data[i][0] * ScaleX;
-            tz[i] = data[i][1] * ScaleY;
-            ty[i] = data[i][2] * ScaleY;
-        }
-        for (int i = 0; i < 3; ++i) {
-            QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-            QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
-        }
-        SetTextColor(ScreenDC, 0);
-        DrawGiven();
-        Text5_16Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.16  Плоскость,  параллельная заданной");
+    OriginY = 240 * ScaleY;
+    const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
+    for (int i = 0; i < 4; ++i) {
+        tx[i] = data[i][0] * ScaleX;
+        tz[i] = data[i][1] * ScaleY;
+        ty[i] = data[i][2] * ScaleY;
     }
-    case 1:
-        Slope3 = front.Slope(2, 3);
-        Slope2 = plan.Slope(2, 3);
-        tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
-        ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
-        Slope4 = plan.Slope(1, 4);
-        tx[11] = tx[3] + 50 * ScaleX;
-        ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
-        Line(204, tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
-        WhiteDot(tx[1], tz[1]);
-        Dots(190, 80, {{tx[4], tz[1]}}, 2);
-        Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
-        Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
-        Text5_16Page2();
-        break;
-    case 2:
-        plan.Line(204, 1, 11);
-        Line(191, tx[4], tz[1], tx[4], ty[4]);
-        Dots(190, 80, {{tx[4], tz[1]}}, 2);
-        plan.Dots(190, 80, {4}, 2);
-        WhiteDot(tx[1], ty[1]);
-        plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
-        plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
-        break;
-    case 3: {
-        PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
-        PointAlong5(tx[11], ty[11], -1 / Slope4, 13 * ScaleY, true, &tx[32], &ty[32]);
-        tx[33] = tx[31] + tx[32] - tx[11];
-        ty[33] = ty[31] + ty[32] - ty[11];
-        tx[5] = tx[11] - 70 * ScaleX;
-        ty[5] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[5]);
-        tx[6] = tx[11] + 70 * ScaleX;
-        ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
-        SelectSlot(181);
-        SelectSlot(71);
-        plan.Path({31, 33, 32});
-        Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
-        plan.Line(5, 6);
-        plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
-        plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});
-        break;
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
-    case 4:
-        plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
-        plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
-        plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
-        SelectSlot(191);
-        plan.Line(0, 10);
-        plan.Line(2, 12);
-        plan.Line(3, 13);
-        BlueDot(tx[0], ty[0]);
-        WhiteDot(tx[2], ty[2]);
-        WhiteDot(tx[3], ty[3]);
-        break;
-    case 5:
-        Carry(20, 10, OriginY - tz[0]);
-        Carry(21, 11, OriginY - tz[1]);
-        Carry(22, 12, OriginY - tz[2]);
-        Carry(23, 13, OriginY - tz[3]);
-        SelectSlot(214);
-        plan.Line(10, 20);
-        plan.Line(12, 22);
-        plan.Line(13, 23);
-        plan.Line(11, 21);
-        for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
-        plan.Line(205, 22, 23);
-        for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
-        for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-        BlueDot(tx[20], ty[20]);
-        plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
-        plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
-        break;
-    case 6:
-        Slope25 = plan.Slope(22, 23);
-        plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
-        tx[17] = tx[22];
-        ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
-        plan.Line(205, 17, 16);
-        break;
-    case 7:
-        tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
-        DrawLine(tx[16], ty[16], tx[18], OriginY);
-        HorizontalName();
-        break;
-    case 8:
-        Slope1 = front.Slope(2, 1);
-        tx[19] = 200 * ScaleX;
-        tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
-        SelectSlot(205);
-        DrawLine(tx[18], OriginY, tx[19], tz[19]);
-        FrontalName();
-        break;
-    case 9:
-        ClearScreen();
-        DrawGiven();
-        SelectSlot(205);
-        DrawLine(tx[16], ty[16], tx[18], OriginY);
-        LineTo(ScreenDC, Trunc(tx[19]), Trunc(tz[19]));
-        BlueDot(tx[0], ty[0]);
-        BlueDot(tx[0], tz[0]);
-        HorizontalName();
-        FrontalName();
-        Text5_16Page1();
-        Text5_16Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    SetTextColor(ScreenDC, 0);
+    DrawGiven();
+    Text5_16Page1();
 }
+
+void Step1() {
+    Slope3 = front.Slope(2, 3);
+    Slope2 = plan.Slope(2, 3);
+    tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
+    ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
+    Slope4 = plan.Slope(1, 4);
+    tx[11] = tx[3] + 50 * ScaleX;
+    ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
+    Line(ThickPen(3), tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
+    WhiteDot(tx[1], tz[1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
+    Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
+    Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
+    Text5_16Page2();
+}
+
+void Step2() {
+    plan.Line(ThickPen(3), 1, 11);
+    Line(ThinPen(10), tx[4], tz[1], tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
+    WhiteDot(tx[1], ty[1]);
+    plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
+    plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
+}
+
+void Step3() {
+    PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
+    PointAlong5(tx[11], ty[11], -1 / Slope4, 13 * ScaleY, true, &tx[32], &ty[32]);
+    tx[33] = tx[31] + tx[32] - tx[11];
+    ty[33] = ty[31] + ty[32] - ty[11];
+    tx[5] = tx[11] - 70 * ScaleX;
+    ty[5] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[5]);
+    tx[6] = tx[11] + 70 * ScaleX;
+    ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    plan.Path({31, 33, 32});
+    Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
+    plan.Line(5, 6);
+    plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
+    plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});
+}
+
+void Step4() {
+    plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
+    plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
+    plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
+    Select(ThinPen(10));
+    plan.Line(0, 10);
+    plan.Line(2, 12);
+    plan.Line(3, 13);
+    BlueDot(tx[0], ty[0]);
+    WhiteDot(tx[2], ty[2]);
+    WhiteDot(tx[3], ty[3]);
+}
+
+void Step5() {
+    Carry(20, 10, OriginY - tz[0]);
+    Carry(21, 11, OriginY - tz[1]);
+    Carry(22, 12, OriginY - tz[2]);
+    Carry(23, 13, OriginY - tz[3]);
+    Select(ThickPen(13));
+    plan.Line(10, 20);
+    plan.Line(12, 22);
+    plan.Line(13, 23);
+    plan.Line(11, 21);
+    for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    plan.Line(ThickPen(4), 22, 23);
+    for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
+    BlueDot(tx[20], ty[20]);
+    plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
+    plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
+}
+
+void Step6() {
+    Slope25 = plan.Slope(22, 23);
+    plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
+    tx[17] = tx[22];
+    ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
+    plan.Line(ThickPen(4), 17, 16);
+}
+
+void Step7() {
+    tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
+    DrawLine(tx[16], ty[16], tx[18], OriginY);
+    HorizontalName();
+}
+
+void Step8() {
+    Slope1 = front.Slope(2, 1);
+    tx[19] = 200 * ScaleX;
+    tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
+    Select(ThickPen(4));
+    DrawLine(tx[18], OriginY, tx[19], tz[19]);
+    FrontalName();
+}
+
+void Step9() {
+    ClearScreen();
+    DrawGiven();
+    Select(ThickPen(4));
+    DrawLine(tx[16], ty[16], tx[18], OriginY);
+    LineTo(ScreenDC, Trunc(tx[19]), Trunc(tz[19]));
+    BlueDot(tx[0], ty[0]);
+    BlueDot(tx[0], tz[0]);
+    HorizontalName();
+    FrontalName();
+    Text5_16Page1();
+    Text5_16Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration5_16() { RunStep(Steps); }

@@ -18,8 +18,8 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[10];
-    Line(207, tx[10], y, tx[10] + Length3, y);
-    SelectSlot(185);
+    Line(ThickPen(6), tx[10], y, tx[10] + Length3, y);
+    Select(ThinPen(4));
     DrawLine(tx[10], y - Sy(5), tx[10], y + Sy(6));
     DrawLine(tx[10] + Length3, y - Sy(5), tx[10] + Length3, y + Sy(6));
     Labels(21, 3, {{tx[10], y, 155, -25, "| AB |"}});
@@ -66,7 +66,7 @@ MORLIN_PAGE("5.18", Page1);
 
 void Text5_18Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(460), Sy(135), ScreenWidth, Sy(135));
 }
 
@@ -76,109 +76,115 @@ void Text5_18Page2() {
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     // The bar over the first B'' (the turned point).
     const double x = PageX(460, 603);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x, Sy(305), x + 18 * ScaleX, Sy(305));
 }
 
-void Illustration5_18() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.18  Достроить  проекцию  отрезка");
-        OriginY = Sy(285);
-        tx[0] = Sx(100);
-        tz[0] = OriginY - Sy(30);
-        ty[0] = OriginY + Sy(40);
-        tx[1] = Sx(270);
-        ty[1] = OriginY + Sy(240);
-        tx[10] = Sx(420);
-        ty[10] = Sy(500);
-        Length3 = 340 * ScaleX;
-        Line(181, 0, OriginY, Sx(400), OriginY);
-        plan.Line(205, 0, 1);
-        GivenLength();
-        Dots(185, 85, {front.At(0)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(0), plan.At(1)}, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
-        Text5_18Page1();
-        break;
-    case 1:
-        Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
-        Slope2 = plan.Slope(0, 1);
-        tx[3] = tx[0] + Length1;
-        tx[30] = (tx[0] + tx[1]) / 2;
-        ty[30] = (ty[0] + ty[1]) / 2;
-        tx[31] = (tx[0] + tx[3]) / 2;
-        Line(205, tx[0], ty[0], tx[3], ty[0]);
-        SelectSlot(190);
-        SelectSlot(80);
-        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
-        Dots(190, 80, {plan.At(0)}, FloatScaled{3});
-        Dots(190, 80, {front.At(0)}, FloatScaled{3});
-        Line(225, tx[0], Sy(50), tx[0], OriginY);
-        Dots(185, 85, {plan.At(1)}, FloatScaled{3});
-        Dots(185, 85, {{tx[3], ty[0]}}, FloatScaled{3});
-        SelectSlot(181);
-        DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
-        DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
-        LabelBar({tx[3], ty[0]}, 8, 23, -10);
-        Labels(21, 3, {{tx[3], ty[0], 8, -10, "B'"}});
-        Text5_18Page2();
-        break;
-    case 2:
-        Line(131, tx[3], ty[0], tx[3], Sy(5));
-        Dots(185, 85, {{tx[3], ty[0]}}, FloatScaled{3});
-        break;
-    case 3:
-        // A window much narrower than 4:3 makes A'B' longer than the given
-        // length: the root then counts as zero.
-        tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
-        Slope2 = front.Slope(0, 3);
-        tx[11] = (tx[0] + tx[3]) / 2;
-        tz[11] = (tz[0] + tz[3]) / 2;
-        IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
-        front.TakeA(12);
-        front.TakeB(13);
-        Slope3 = front.Slope(0, 12);
-        Slope4 = front.Slope(0, 13);
-        front.Line(207, 0, 3);
-        SelectSlot(185);
-        DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(190, 80, {front.At(0)}, FloatScaled{3});
-        LabelBar({tx[3], tz[3]}, 10, 28, -10);
-        SelectFont(380, Trunc(21 * ScaleY), 0, 3);
-        TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
-        ReleaseFont();
-        front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
-        break;
-    case 4:
-        Line(190, tx[3], tz[3], tx[1], tz[3]);
-        Line(131, tx[1], ty[1], tx[1], tz[3]);
-        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(1)}, FloatScaled{3});
-        Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
-        break;
-    case 5:
-        Line(205, tx[0], tz[0], tx[1], tz[3]);
-        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
-        Dots(190, 80, {front.At(0)}, FloatScaled{3});
-        break;
-    case 6:
-        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-        Line(181, 0, OriginY, Sx(400), OriginY);
-        Line(205, tx[0], tz[0], tx[1], tz[3]);
-        plan.Line(205, 0, 1);
-        Dots(185, 85, {front.At(0)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(0), plan.At(1)}, FloatScaled{3});
-        Dots(185, 85, {{tx[1], tz[3]}}, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
-                       {tx[1], tz[3], -8, -22, "B''"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.18  Достроить  проекцию  отрезка");
+    OriginY = Sy(285);
+    tx[0] = Sx(100);
+    tz[0] = OriginY - Sy(30);
+    ty[0] = OriginY + Sy(40);
+    tx[1] = Sx(270);
+    ty[1] = OriginY + Sy(240);
+    tx[10] = Sx(420);
+    ty[10] = Sy(500);
+    Length3 = 340 * ScaleX;
+    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    plan.Line(ThickPen(4), 0, 1);
+    GivenLength();
+    Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
+    Text5_18Page1();
 }
+
+void Step1() {
+    Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
+    Slope2 = plan.Slope(0, 1);
+    tx[3] = tx[0] + Length1;
+    tx[30] = (tx[0] + tx[1]) / 2;
+    ty[30] = (ty[0] + ty[1]) / 2;
+    tx[31] = (tx[0] + tx[3]) / 2;
+    Line(ThickPen(4), tx[0], ty[0], tx[3], ty[0]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(0)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
+    Line(DashDotPen(9), tx[0], Sy(50), tx[0], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[0]}}, FloatScaled{3});
+    Select(ThinPen(0));
+    DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
+    DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
+    LabelBar({tx[3], ty[0]}, 8, 23, -10);
+    Labels(21, 3, {{tx[3], ty[0], 8, -10, "B'"}});
+    Text5_18Page2();
+}
+
+void Step2() {
+    Line(EmeraldPen, tx[3], ty[0], tx[3], Sy(5));
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[0]}}, FloatScaled{3});
+}
+
+void Step3() {
+    // A window much narrower than 4:3 makes A'B' longer than the given
+    // length: the root then counts as zero.
+    tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
+    Slope2 = front.Slope(0, 3);
+    tx[11] = (tx[0] + tx[3]) / 2;
+    tz[11] = (tz[0] + tz[3]) / 2;
+    IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
+    front.TakeA(12);
+    front.TakeB(13);
+    Slope3 = front.Slope(0, 12);
+    Slope4 = front.Slope(0, 13);
+    front.Line(ThickPen(6), 0, 3);
+    Select(ThinPen(4));
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
+    LabelBar({tx[3], tz[3]}, 10, 28, -10);
+    SelectFont(380, Trunc(21 * ScaleY), 0, 3);
+    TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
+    ReleaseFont();
+    front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
+}
+
+void Step4() {
+    Line(ThinPen(9), tx[3], tz[3], tx[1], tz[3]);
+    Line(EmeraldPen, tx[1], ty[1], tx[1], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(1)}, FloatScaled{3});
+    Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
+}
+
+void Step5() {
+    Line(ThickPen(4), tx[0], tz[0], tx[1], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
+}
+
+void Step6() {
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    Line(ThickPen(4), tx[0], tz[0], tx[1], tz[3]);
+    plan.Line(ThickPen(4), 0, 1);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
+                   {tx[1], tz[3], -8, -22, "B''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration5_18() { RunStep(Steps); }

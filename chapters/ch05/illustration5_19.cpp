@@ -14,7 +14,7 @@ constexpr int StepCount = 7;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Plane() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
 }
@@ -82,7 +82,7 @@ MORLIN_PAGE("5.19", Page1);
 
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
 }
 
@@ -93,96 +93,102 @@ void Text5_19Page2() {
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
 }
 
-void Illustration5_19() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
-        OriginY = Sy(228);
-        StoreViewPoint(1, 40, 338, 48);
-        StoreViewPoint(2, 230, 288, 188);
-        tx[3] = Sx(290);
-        tz[3] = Sy(10);
-        tx[4] = Sx(520);
-        ty[4] = Sy(538);
-        Line(181, 0, OriginY, Sx(500), OriginY);
-        SelectSlot(205);
-        plan.Line(1, 2);
-        front.Line(1, 2);
-        Plane();
-        Dots(185, 85, {plan.At(1), plan.At(2)}, FloatScaled{3});
-        Dots(185, 85, {front.At(1), front.At(2)}, FloatScaled{3});
-        GivenLabels();
-        Text5_19Page1();
-        break;
-    case 1:
-        Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-        Slope2 = plan.Slope(1, 2);
-        plan.Meet(5, 1, Slope2, 4, Slope25);
-        plan.Line(190, 2, 5);
-        Dots(185, 85, {plan.At(2)}, FloatScaled{3});
-        Dots(190, 80, {plan.At(5)}, FloatScaled{3});
-        plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
-        Text5_19Page2();
-        break;
-    case 2:
-        Line(225, tx[5], Sy(10), tx[5], OriginY);
-        Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
-        break;
-    case 3:
-        Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-        Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-        IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
-        plan.TakeB(6);
-        IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
-        plan.TakeB(7);
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
-        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
-        plan.Line(205, 6, 7);
-        Dots(185, 85, {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
-        TurnedLabels(false);
-        break;
-    case 4:
-        SelectSlot(190);
-        DrawLine(tx[1], tz[1], tx[6], tz[1]);
-        DrawLine(tx[2], tz[2], tx[7], tz[2]);
-        SelectSlot(211);
-        DrawLine(tx[6], ty[6], tx[6], tz[1]);
-        DrawLine(tx[7], ty[7], tx[7], tz[2]);
-        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(6), plan.At(7)}, FloatScaled{3});
-        Dots(185, 85, {front.At(1), front.At(2)}, FloatScaled{3});
-        TurnedLabels(true);
-        break;
-    case 5:
-        Line(205, tx[6], tz[1], tx[7], tz[2]);
-        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
-        break;
-    case 6:
-        WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-        Plane();
-        SelectSlot(205);
-        plan.Line(1, 2);
-        front.Line(1, 2);
-        plan.Line(6, 7);
-        DrawLine(tx[6], tz[1], tx[7], tz[2]);
-        for (int i = 1; i <= 2; ++i) {
-            Dots(185, 85, {plan.At(i)}, FloatScaled{3});
-            Dots(185, 85, {front.At(i)}, FloatScaled{3});
-        }
-        Dots(185, 85, {{tx[6], tz[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[7], tz[2]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(6), plan.At(7)}, FloatScaled{3});
-        Line(181, 0, OriginY, Sx(500), OriginY);
-        GivenLabels();
-        TurnedLabels(false);
-        TurnedLabels(true);
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
+    OriginY = Sy(228);
+    StoreViewPoint(1, 40, 338, 48);
+    StoreViewPoint(2, 230, 288, 188);
+    tx[3] = Sx(290);
+    tz[3] = Sy(10);
+    tx[4] = Sx(520);
+    ty[4] = Sy(538);
+    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    Select(ThickPen(4));
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    Plane();
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
+    GivenLabels();
+    Text5_19Page1();
 }
+
+void Step1() {
+    Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
+    Slope2 = plan.Slope(1, 2);
+    plan.Meet(5, 1, Slope2, 4, Slope25);
+    plan.Line(ThinPen(9), 2, 5);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(2)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(5)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
+    Text5_19Page2();
+}
+
+void Step2() {
+    Line(DashDotPen(9), tx[5], Sy(10), tx[5], OriginY);
+    Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
+}
+
+void Step3() {
+    Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
+    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
+    plan.TakeB(6);
+    IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
+    plan.TakeB(7);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
+    plan.Line(ThickPen(4), 6, 7);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
+    TurnedLabels(false);
+}
+
+void Step4() {
+    Select(ThinPen(9));
+    DrawLine(tx[1], tz[1], tx[6], tz[1]);
+    DrawLine(tx[2], tz[2], tx[7], tz[2]);
+    Select(ThickPen(10));
+    DrawLine(tx[6], ty[6], tx[6], tz[1]);
+    DrawLine(tx[7], ty[7], tx[7], tz[2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
+    TurnedLabels(true);
+}
+
+void Step5() {
+    Line(ThickPen(4), tx[6], tz[1], tx[7], tz[2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
+}
+
+void Step6() {
+    WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
+    Plane();
+    Select(ThickPen(4));
+    plan.Line(1, 2);
+    front.Line(1, 2);
+    plan.Line(6, 7);
+    DrawLine(tx[6], tz[1], tx[7], tz[2]);
+    for (int i = 1; i <= 2; ++i) {
+        Dots(ThinPen(4), ColorBrush(14), {plan.At(i)}, FloatScaled{3});
+        Dots(ThinPen(4), ColorBrush(14), {front.At(i)}, FloatScaled{3});
+    }
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
+    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    GivenLabels();
+    TurnedLabels(false);
+    TurnedLabels(true);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration5_19() { RunStep(Steps); }

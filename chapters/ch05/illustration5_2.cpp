@@ -14,29 +14,30 @@ constexpr int StepCount = 10;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int SegmentPen = 205;
-constexpr int LevelPen = 185;
-constexpr int HiddenPen = 220;
-constexpr int LinkPen = 131;
-constexpr int DotPen = 190;
-constexpr int DotBrush = 80;
-constexpr int LeaderPen = 181;
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen LevelPen = ThinPen(4);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DotPen = ThinPen(9);
+constexpr Brush DotBrush = ColorBrush(9);
+constexpr Pen LeaderPen = ThinPen(0);
 
 // The plane polygons of the spatial picture: corners in design units, pen
 // and brush, filled in this order.
 struct PlanePolygon {
     int n;
     double xy[8];
-    int pen, brush;
+    Pen pen;
+    Brush brush;
 };
 const PlanePolygon Planes[] = {
-    {4, {370, 400, 510, 540, 140, 540, 20, 400}, 126, 16},
-    {4, {20, 400, 370, 400, 370, 183, 20, 183}, 127, 17},
-    {3, {370, 200, 370, 340, 510, 340}, 130, 20},
-    {4, {370, 350, 370, 400, 460, 490, 510, 490}, 130, 20},
-    {4, {370, 200, 370, 340, 140, 340, 20, 200}, 129, 19},
-    {4, {370, 350, 370, 400, 70, 400, 20, 350}, 129, 19},
-    {4, {370, 400, 460, 490, 140, 490, 70, 400}, 128, 18},
+    {4, {370, 400, 510, 540, 140, 540, 20, 400}, PlaneQuadPen, PlaneQuadBrush},
+    {4, {20, 400, 370, 400, 370, 183, 20, 183}, ThickCreamPen, CreamBrush},
+    {3, {370, 200, 370, 340, 510, 340}, PaleGreenPen, PaleGreenBrush},
+    {4, {370, 350, 370, 400, 460, 490, 510, 490}, PaleGreenPen, PaleGreenBrush},
+    {4, {370, 200, 370, 340, 140, 340, 20, 200}, KhakiPen, KhakiBrush},
+    {4, {370, 350, 370, 400, 70, 400, 20, 350}, KhakiPen, KhakiBrush},
+    {4, {370, 400, 460, 490, 140, 490, 70, 400}, TanPen, TanBrush},
 };
 
 void DrawPlanes() {
@@ -46,15 +47,15 @@ void DrawPlanes() {
             QuadPts[first + k].x = Trunc(p.xy[2 * k] * ScaleX);
             QuadPts[first + k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
         }
-        SelectSlot(p.pen);
-        SelectSlot(p.brush);
+        Select(p.pen);
+        Select(p.brush);
         Polygon(ScreenDC, &QuadPts[first], p.n);
         first += p.n == 3 ? 4 : p.n;
     }
 }
 
 // The point circles of the two-view drawing: ThinPen 4, white or blue.
-void Circle(double x, double y, int brush = 85) { PointMark5(x, y, brush); }
+void Circle(double x, double y, Brush brush = ColorBrush(14)) { PointMark5(x, y, brush); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {
@@ -140,173 +141,177 @@ void Text5_2Page4() {
     PrintLines(Page4Sub, ScaledFontHeight(14), 0, 0, TextShiftX);
 }
 
-void Illustration5_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   5.2  Плоскопараллельное  перемещение");
-        OriginX = 370 * ScaleX;
-        OriginY = 400 * ScaleY;
-        WorkX3 = 370 * ScaleX;
-        WorkY3 = 140;
-        const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
-        for (int i = 0; i < 4; ++i) {
-            tx[i + 1] = pts[i][0] * ScaleX;
-            ty[i + 1] = pts[i][1] * ScaleY;
-        }
-        Slope2 = plan.Slope(1, 2);
-        Slope3 = plan.Slope(4, 3);
-        tx[10] = (tx[1] + tx[2]) / 2;
-        ty[10] = (ty[1] + ty[2]) / 2;
-        tx[11] = (tx[3] + tx[4]) / 2;
-        ty[11] = (ty[3] + ty[4]) / 2;
-        ty[5] = OriginY + WorkY3 * ScaleY - 200 * ScaleY;
-        tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
-        tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
-        DrawPlanes();
-        SelectSlot(LevelPen);
-        DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
-        DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
-        DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
-        SelectSlot(SegmentPen);
-        plan.Line(1, 5);
-        DrawLine(tx[3], ty[3], tx[6], ty[5]);
-        SelectSlot(HiddenPen);
-        plan.Line(5, 2);
-        DrawLine(tx[6], ty[5], tx[4], ty[4]);
-        DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
-        SelectSlot(LeaderPen);
-        DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
-        DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
-        plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
-        SetTextColor(ScreenDC, 0);
-        plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
-                               {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
-        plan.Labels(16, 0, 0, {{3, 25, 0, "1"}, {4, 23, -10, "1"}});
-        Text5_2Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.2  Плоскопараллельное  перемещение");
+    OriginX = 370 * ScaleX;
+    OriginY = 400 * ScaleY;
+    WorkX3 = 370 * ScaleX;
+    WorkY3 = 140;
+    const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
+    for (int i = 0; i < 4; ++i) {
+        tx[i + 1] = pts[i][0] * ScaleX;
+        ty[i + 1] = pts[i][1] * ScaleY;
     }
-    case 1: {
-        // The horizontal projections lie these design units below A, B, A1, B1.
-        const double drop[4] = {50, 230, 50, 215};
-        double px[5], py[5];
-        for (int i = 1; i <= 4; ++i) {
-            px[i] = tx[i];
-            py[i] = ty[i] + drop[i - 1] * ScaleY;
-        }
-        SelectSlot(LinkPen);
-        for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
-        Line(SegmentPen, px[3], py[3], px[4], py[4]);
-        Line(HiddenPen, px[1], py[1], px[2], py[2]);
-        SelectSlot(LevelPen);
-        DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
-        DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
-        SelectSlot(DotPen);
-        SelectSlot(DotBrush);
-        for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
-        plan.Dots({1, 3, 2, 4}, 2);
-        plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
-        plan.Labels(16, 0, 0, {{3, 25, 51, "1"}, {4, -17, 210, "1"}});
-        break;
-    }
-    case 2: {
-        Slope4 = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
-        Slope5 = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
-        SelectSlot(LeaderPen);
-        DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
-        DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
-        plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
-        break;
-    }
-    case 3: Text5_2Page2(); break;
-    case 4: Text5_2Page3(); break;
-    case 5:
-        OriginY = 335 * ScaleY;
-        tx[0] = 60 * ScaleX;
-        ty[0] = 365 * ScaleY;
-        tz[0] = 285 * ScaleY;
-        tx[1] = 200 * ScaleX;
-        ty[1] = 535 * ScaleY;
-        tz[1] = 185 * ScaleY;
-        ClearScreen();
-        Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
-        SelectSlot(SegmentPen);
-        plan.Line(0, 1);
-        front.Line(0, 1);
-        for (int i = 0; i < 2; ++i) {
-            Circle(tx[i], ty[i]);
-            Circle(tx[i], tz[i]);
-        }
-        Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
-                          {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
-        Text5_2Page4();
-        break;
-    case 6:
-        Length1 = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
-        tx[2] = tx[1] + 40 * ScaleX;
-        ty[2] = ty[3] = OriginY + 50 * ScaleY;
-        tx[3] = tx[2] + Length1;
-        plan.Line(SegmentPen, 2, 3);
-        Circle(tx[2], ty[2]);
-        Circle(tx[3], ty[3]);
-        plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
-        LabelFont(14, 0, 0);
-        TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
-        TextAt(Trunc(tx[3] + 7 * ScaleY), Trunc(ty[3] + 13 * ScaleY), "1");
-        ReleaseFont();
-        break;
-    case 7:
-        tz[2] = tz[0];
-        tz[3] = tz[1];
-        front.Line(SegmentPen, 2, 3);
-        SelectSlot(LinkPen);
-        DrawLine(tx[2], ty[2], tx[2], tz[2]);
-        DrawLine(tx[3], ty[3], tx[3], tz[3]);
-        SelectSlot(DotPen);
-        front.Line(0, 2);
-        front.Line(1, 3);
-        Circle(tx[0], tz[0]);
-        Circle(tx[1], tz[1]);
-        Circle(tx[2], ty[2]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[2], tz[2]);
-        Circle(tx[3], tz[3]);
-        front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
-        LabelFont(14, 0, 0);
-        TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
-        TextAt(Trunc(tx[3] + 19 * ScaleY), Trunc(tz[3] - 2 * ScaleY), "1");
-        ReleaseFont();
-        break;
-    case 8:
-        Length3 = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
-        tx[4] = tx[3] + 140 * ScaleX;
-        tz[4] = OriginY - 20 * ScaleY;
-        tz[5] = tz[4] - Length3;
-        Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
-        Circle(tx[4], tz[4]);
-        Circle(tx[4], tz[5]);
-        Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
-        LabelFont(14, 0, 0);
-        TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
-        TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[5] - 2 * ScaleY), "2");
-        ReleaseFont();
-        break;
-    case 9:
-        ty[4] = ty[2];
-        Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-        plan.Line(DotPen, 3, 4);
-        Circle(tx[4], tz[4]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[4], ty[4], 75);
-        plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
-        LabelFont(14, 0, 0);
-        TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
-        TextAt(Trunc(tx[4] + 27 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
-        ReleaseFont();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Slope2 = plan.Slope(1, 2);
+    Slope3 = plan.Slope(4, 3);
+    tx[10] = (tx[1] + tx[2]) / 2;
+    ty[10] = (ty[1] + ty[2]) / 2;
+    tx[11] = (tx[3] + tx[4]) / 2;
+    ty[11] = (ty[3] + ty[4]) / 2;
+    ty[5] = OriginY + WorkY3 * ScaleY - 200 * ScaleY;
+    tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
+    tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
+    DrawPlanes();
+    Select(LevelPen);
+    DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
+    DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
+    DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
+    Select(SegmentPen);
+    plan.Line(1, 5);
+    DrawLine(tx[3], ty[3], tx[6], ty[5]);
+    Select(HiddenPen);
+    plan.Line(5, 2);
+    DrawLine(tx[6], ty[5], tx[4], ty[4]);
+    DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
+    Select(LeaderPen);
+    DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
+    DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
+    plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
+                           {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
+    plan.Labels(16, 0, 0, {{3, 25, 0, "1"}, {4, 23, -10, "1"}});
+    Text5_2Page1();
 }
+
+void Step1() {
+    // The horizontal projections lie these design units below A, B, A1, B1.
+    const double drop[4] = {50, 230, 50, 215};
+    double px[5], py[5];
+    for (int i = 1; i <= 4; ++i) {
+        px[i] = tx[i];
+        py[i] = ty[i] + drop[i - 1] * ScaleY;
+    }
+    Select(LinkPen);
+    for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
+    Line(SegmentPen, px[3], py[3], px[4], py[4]);
+    Line(HiddenPen, px[1], py[1], px[2], py[2]);
+    Select(LevelPen);
+    DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
+    DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
+    Select(DotPen);
+    Select(DotBrush);
+    for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
+    plan.Dots({1, 3, 2, 4}, 2);
+    plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
+    plan.Labels(16, 0, 0, {{3, 25, 51, "1"}, {4, -17, 210, "1"}});
+}
+
+void Step2() {
+    Slope4 = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
+    Slope5 = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
+    Select(LeaderPen);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
+    plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
+}
+
+void Step5() {
+    OriginY = 335 * ScaleY;
+    tx[0] = 60 * ScaleX;
+    ty[0] = 365 * ScaleY;
+    tz[0] = 285 * ScaleY;
+    tx[1] = 200 * ScaleX;
+    ty[1] = 535 * ScaleY;
+    tz[1] = 185 * ScaleY;
+    ClearScreen();
+    Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
+    Select(SegmentPen);
+    plan.Line(0, 1);
+    front.Line(0, 1);
+    for (int i = 0; i < 2; ++i) {
+        Circle(tx[i], ty[i]);
+        Circle(tx[i], tz[i]);
+    }
+    Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
+                      {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
+    Text5_2Page4();
+}
+
+void Step6() {
+    Length1 = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
+    tx[2] = tx[1] + 40 * ScaleX;
+    ty[2] = ty[3] = OriginY + 50 * ScaleY;
+    tx[3] = tx[2] + Length1;
+    plan.Line(SegmentPen, 2, 3);
+    Circle(tx[2], ty[2]);
+    Circle(tx[3], ty[3]);
+    plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
+    LabelFont(14, 0, 0);
+    TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
+    TextAt(Trunc(tx[3] + 7 * ScaleY), Trunc(ty[3] + 13 * ScaleY), "1");
+    ReleaseFont();
+}
+
+void Step7() {
+    tz[2] = tz[0];
+    tz[3] = tz[1];
+    front.Line(SegmentPen, 2, 3);
+    Select(LinkPen);
+    DrawLine(tx[2], ty[2], tx[2], tz[2]);
+    DrawLine(tx[3], ty[3], tx[3], tz[3]);
+    Select(DotPen);
+    front.Line(0, 2);
+    front.Line(1, 3);
+    Circle(tx[0], tz[0]);
+    Circle(tx[1], tz[1]);
+    Circle(tx[2], ty[2]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[2], tz[2]);
+    Circle(tx[3], tz[3]);
+    front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
+    LabelFont(14, 0, 0);
+    TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
+    TextAt(Trunc(tx[3] + 19 * ScaleY), Trunc(tz[3] - 2 * ScaleY), "1");
+    ReleaseFont();
+}
+
+void Step8() {
+    Length3 = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
+    tx[4] = tx[3] + 140 * ScaleX;
+    tz[4] = OriginY - 20 * ScaleY;
+    tz[5] = tz[4] - Length3;
+    Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
+    Circle(tx[4], tz[4]);
+    Circle(tx[4], tz[5]);
+    Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
+    LabelFont(14, 0, 0);
+    TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
+    TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[5] - 2 * ScaleY), "2");
+    ReleaseFont();
+}
+
+void Step9() {
+    ty[4] = ty[2];
+    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
+    plan.Line(DotPen, 3, 4);
+    Circle(tx[4], tz[4]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[4], ty[4], ColorBrush(4));
+    plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
+    LabelFont(14, 0, 0);
+    TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
+    TextAt(Trunc(tx[4] + 27 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
+    ReleaseFont();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Text5_2Page2, Text5_2Page3, Step5, Step6, Step7, Step8,
+                              Step9};
+
+}  // namespace
+
+void Illustration5_2() { RunStep(Steps); }

@@ -15,9 +15,9 @@ constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in ThinPen pen with the white brush.
-void Circle(double x, double y, int pen = 4) {
-    Dots(181 + pen, 85, {{x, y}}, FloatScaled{3});
+// A circle of radius 3 in the pen with the white brush.
+void Circle(double x, double y, Pen pen = ThinPen(4)) {
+    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
@@ -45,13 +45,13 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
     tx[first + 2] = sB ? IsectBX : IsectAX;
     ys[first + 2] = sB ? IsectBY : IsectAY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
     LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ys[first + 1]));
     if (dot == NoDot) return;
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
-    SelectSlot(71);
+    Select(ColorBrush(0));
     Dot(tx[first + 3], ys[first + 3], 2);
 }
 
@@ -60,13 +60,13 @@ void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
     for (int p : points) QuadPts[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
 }
 void Triangles() {
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 3);
     Polygon(ScreenDC, &QuadPts[3], 3);
 }
 void GivenLine() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     front.Line(3, 4);
     plan.Line(3, 4);
 }
@@ -83,7 +83,7 @@ void TriangleLabels(double cDy, double cDx) {
             {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
 }
 void Perpendiculars() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     front.Line(3, 8);
     plan.Line(3, 6);
 }
@@ -147,7 +147,7 @@ MORLIN_PAGE("5.20", Page1);
 
 void Text5_20Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(545), Sy(105), ScreenWidth, Sy(105));
 }
 
@@ -174,8 +174,8 @@ void Text5_20Page2() {
     SelectFont(0, ScaledFontHeight(21), 0, 3);
     const double ringX = RingAfterNumberInLine(PageX(545, 563), formula[0].text, "90", r, 1);
     ReleaseFont();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(302), r);
 }
 
@@ -183,234 +183,250 @@ void Text5_20Page3() {
     if (TextHidden == 1) return;
     PrintLines(Page3Lines, Body520.Pixels(), 0, 0, 0);
     PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));
 }
 
-void Illustration5_20() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
-        OriginY = Sy(245);
-        StoreViewPoint(0, 45, 345, 220);
-        StoreViewPoint(1, 200, 285, 30);
-        StoreViewPoint(2, 310, 485, 170);
-        StoreViewPoint(3, 350, 270, 180);
-        StoreViewPoint(4, 515, 430, 85);
-        StoreCorners(0, {0, 1, 2}, false);
-        StoreCorners(3, {0, 1, 2}, true);
-        Triangles();
-        GivenLine();
-        TriangleCircles();
-        SetTextColor(ScreenDC, 0);
-        TriangleLabels(7, 6);
-        Labels(21, 3, {{tx[3], tz[3], 80, -45, "a''"}, {tx[3], ty[3], 80, 52, "a'"}});
-        Text5_20Page1();
-        break;
-    case 1:
-        Slope2 = front.Slope(0, 1);
-        Slope3 = plan.Slope(0, 1);
-        tz[5] = tz[2];
-        tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
-        ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
-        SelectSlot(207);
-        DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
-        plan.Line(2, 5);
-        Line(191, tx[5], ty[5], tx[5], tz[5]);
-        front.Dots(190, 80, {5}, 2);
-        plan.Dots(190, 80, {5}, 2);
-        Circle(tx[2], tz[2]);
-        Circle(tx[2], ty[2]);
-        Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
-        Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
-        Text5_20Page2();
-        break;
-    case 2:
-        Slope4 = plan.Slope(2, 5);
-        Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
-        plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
-        plan.Line(210, 3, 6);
-        Circle(tx[3], ty[3]);
-        Circle(tx[3], tz[3]);
-        RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
-        Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
-        break;
-    case 3:
-        Slope5 = plan.Slope(2, 1);
-        Slope6 = front.Slope(2, 1);
-        ty[7] = ty[0];
-        tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
-        tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
-        Slope7 = front.Slope(0, 7);
-        tx[35] = tx[7] + Sx(60);
-        tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
-        SelectSlot(204);
-        front.Line(0, 35);
-        DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
-        Line(191, tx[7], ty[7], tx[7], tz[7]);
-        front.Dots(190, 80, {7}, 2);
-        plan.Dots(190, 80, {7}, 2);
-        Circle(tx[0], tz[0]);
-        Circle(tx[0], ty[0]);
-        Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
-        Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
-        break;
-    case 4:
-        Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
-        front.Meet(30, 0, Slope7, 3, -1 / Slope7);
-        front.Line(210, 3, 8);
-        Circle(tx[3], tz[3]);
-        RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
-        front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
-        break;
-    case 5:
-        WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
-        Triangles();
-        GivenLine();
-        Perpendiculars();
-        TriangleCircles();
-        Circle(tx[3], ty[3]);
-        Circle(tx[3], tz[3]);
-        SetTextColor(ScreenDC, 0);
-        TriangleLabels(5, 4);
-        Labels(21, 3,
-               {{tx[6], ty[6], -22, -17, "m'"}, {tx[8], tz[8], 3, -20, "m''"}, {tx[3], ty[3], -5, -22, "M '"},
-                {tx[3], tz[3], -5, 3, "M ''"}});
-        break;
-    case 6:
-        tz[9] = tz[4];
-        tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
-        ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
-        SelectSlot(225);
-        front.Line(4, 9);
-        plan.Line(4, 9);
-        Line(191, tx[9], ty[9], tx[9], tz[9]);
-        Circle(tx[3], ty[3]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[4], tz[4]);
-        Circle(tx[9], ty[9], 9);
-        Circle(tx[9], tz[9], 9);
-        Labels(20, 3,
-               {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
-                {tx[9], ty[9], -24, -22, "N '"}});
-        Text5_20Page3();
-        break;
-    case 7:
-        StoreCorners(10, {3, 4, 9}, false);
-        StoreCorners(13, {3, 4, 9}, true);
-        SelectSlot(215);
-        front.Line(3, 8);
-        plan.Line(3, 6);
-        WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
-        WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
-        DrawLine(tx[9], ty[9], tx[9], tz[9]);
-        // The erased perpendiculars and link crossed the triangles ABC:
-        // they are drawn again, the triangle LMN over them.
-        Triangles();
-        TriangleCircles();
-        SelectSlot(195);
-        SelectSlot(26);
-        Polygon(ScreenDC, &QuadPts[10], 3);
-        Polygon(ScreenDC, &QuadPts[13], 3);
-        SelectSlot(225);
-        front.Line(4, 9);
-        plan.Line(4, 9);
-        SelectSlot(210);
-        front.Line(3, 9);
-        plan.Line(3, 9);
-        GivenLine();
-        Circle(tx[9], ty[9], 9);
-        Circle(tx[9], tz[9], 9);
-        Circle(tx[3], ty[3]);
-        Circle(tx[3], tz[3]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[4], tz[4]);
-        SetTextColor(ScreenDC, 0);
-        TriangleLabels(5, 4);
-        break;
-    case 8:
-        Slope8 = plan.Slope(4, 9);
-        plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
-        tz[10] = tz[4];
-        RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
-        SelectSlot(190);
-        plan.Line(3, 10);
-        plan.Dots(190, 80, {10});
-        Circle(tx[3], ty[3]);
-        SetTextColor(ScreenDC, 0);
-        plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
-        break;
-    case 9:
-        Line(191, tx[10], tz[4], tx[10], ty[10]);
-        Dots(190, 80, {{tx[10], tz[4]}});
-        plan.Dots(190, 80, {10});
-        Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
-        break;
-    case 10:
-        front.Line(3, 10);
-        Circle(tx[3], tz[3]);
-        break;
-    case 11:
-        Line(191, tx[3], tz[3], tx[4] - Sx(30), tz[3]);
-        Circle(tx[3], tz[3]);
-        Line(214, tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
-        Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
-        break;
-    case 12:
-        Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
-        Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
-        plan.Line(214, 11, 3);
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Line(10, 11);
-        Dot(plan.At(10), FloatScaled{3});
-        Circle(tx[3], ty[3]);
-        plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
-        break;
-    case 13:
-        Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
-        Slope9 = plan.Slope(10, 11);
-        tx[30] = (tx[10] + tx[11]) / 2;
-        ty[30] = (ty[10] + ty[11]) / 2;
-        tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
-        ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Line(10, 12);
-        DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
-        Dot(plan.At(10), FloatScaled{3});
-        Circle(tx[12], ty[12]);
-        SelectSlot(181);
-        for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
-        DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
-        plan.Labels(20, 0, 3, {{12, -27, 3, "M '"}});
-        break;
-    case 14:
-        plan.Line(210, 9, 12);
-        SelectSlot(205);
-        LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
-        Circle(tx[12], ty[12]);
-        Circle(tx[4], ty[4]);
-        Circle(tx[9], ty[9]);
-        break;
-    case 15:
-        Slope9 = plan.Slope(12, 4);
-        Slope10 = plan.Slope(12, 9);
-        Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
-        SelectSlot(181);
-        plan.Line(12, 13);
-        DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
-        RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
-        SelectSlot(185);
-        plan.Dot(12, 2);
-        plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
+    OriginY = Sy(245);
+    StoreViewPoint(0, 45, 345, 220);
+    StoreViewPoint(1, 200, 285, 30);
+    StoreViewPoint(2, 310, 485, 170);
+    StoreViewPoint(3, 350, 270, 180);
+    StoreViewPoint(4, 515, 430, 85);
+    StoreCorners(0, {0, 1, 2}, false);
+    StoreCorners(3, {0, 1, 2}, true);
+    Triangles();
+    GivenLine();
+    TriangleCircles();
+    SetTextColor(ScreenDC, 0);
+    TriangleLabels(7, 6);
+    Labels(21, 3, {{tx[3], tz[3], 80, -45, "a''"}, {tx[3], ty[3], 80, 52, "a'"}});
+    Text5_20Page1();
 }
+
+void Step1() {
+    Slope2 = front.Slope(0, 1);
+    Slope3 = plan.Slope(0, 1);
+    tz[5] = tz[2];
+    tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
+    ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
+    Select(ThickPen(6));
+    DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
+    plan.Line(2, 5);
+    Line(ThinPen(10), tx[5], ty[5], tx[5], tz[5]);
+    front.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
+    Circle(tx[2], tz[2]);
+    Circle(tx[2], ty[2]);
+    Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
+    Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
+    Text5_20Page2();
+}
+
+void Step2() {
+    Slope4 = plan.Slope(2, 5);
+    Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
+    plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
+    plan.Line(ThickPen(9), 3, 6);
+    Circle(tx[3], ty[3]);
+    Circle(tx[3], tz[3]);
+    RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
+    Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
+}
+
+void Step3() {
+    Slope5 = plan.Slope(2, 1);
+    Slope6 = front.Slope(2, 1);
+    ty[7] = ty[0];
+    tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
+    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
+    Slope7 = front.Slope(0, 7);
+    tx[35] = tx[7] + Sx(60);
+    tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
+    Select(ThickPen(3));
+    front.Line(0, 35);
+    DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
+    Line(ThinPen(10), tx[7], ty[7], tx[7], tz[7]);
+    front.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
+    Circle(tx[0], tz[0]);
+    Circle(tx[0], ty[0]);
+    Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
+    Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
+}
+
+void Step4() {
+    Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
+    front.Meet(30, 0, Slope7, 3, -1 / Slope7);
+    front.Line(ThickPen(9), 3, 8);
+    Circle(tx[3], tz[3]);
+    RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
+    front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
+}
+
+void Step5() {
+    WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
+    Triangles();
+    GivenLine();
+    Perpendiculars();
+    TriangleCircles();
+    Circle(tx[3], ty[3]);
+    Circle(tx[3], tz[3]);
+    SetTextColor(ScreenDC, 0);
+    TriangleLabels(5, 4);
+    Labels(21, 3,
+           {{tx[6], ty[6], -22, -17, "m'"}, {tx[8], tz[8], 3, -20, "m''"}, {tx[3], ty[3], -5, -22, "M '"},
+            {tx[3], tz[3], -5, 3, "M ''"}});
+}
+
+void Step6() {
+    tz[9] = tz[4];
+    tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
+    ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
+    Select(DashDotPen(9));
+    front.Line(4, 9);
+    plan.Line(4, 9);
+    Line(ThinPen(10), tx[9], ty[9], tx[9], tz[9]);
+    Circle(tx[3], ty[3]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], ty[4]);
+    Circle(tx[4], tz[4]);
+    Circle(tx[9], ty[9], ThinPen(9));
+    Circle(tx[9], tz[9], ThinPen(9));
+    Labels(20, 3,
+           {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
+            {tx[9], ty[9], -24, -22, "N '"}});
+    Text5_20Page3();
+}
+
+void Step7() {
+    StoreCorners(10, {3, 4, 9}, false);
+    StoreCorners(13, {3, 4, 9}, true);
+    Select(ThickPen(14));
+    front.Line(3, 8);
+    plan.Line(3, 6);
+    WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
+    WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
+    DrawLine(tx[9], ty[9], tx[9], tz[9]);
+    // The erased perpendiculars and link crossed the triangles ABC:
+    // they are drawn again, the triangle LMN over them.
+    Triangles();
+    TriangleCircles();
+    Select(ThinPen(14));
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[10], 3);
+    Polygon(ScreenDC, &QuadPts[13], 3);
+    Select(DashDotPen(9));
+    front.Line(4, 9);
+    plan.Line(4, 9);
+    Select(ThickPen(9));
+    front.Line(3, 9);
+    plan.Line(3, 9);
+    GivenLine();
+    Circle(tx[9], ty[9], ThinPen(9));
+    Circle(tx[9], tz[9], ThinPen(9));
+    Circle(tx[3], ty[3]);
+    Circle(tx[3], tz[3]);
+    Circle(tx[4], ty[4]);
+    Circle(tx[4], tz[4]);
+    SetTextColor(ScreenDC, 0);
+    TriangleLabels(5, 4);
+}
+
+void Step8() {
+    Slope8 = plan.Slope(4, 9);
+    plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
+    tz[10] = tz[4];
+    RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
+    Select(ThinPen(9));
+    plan.Line(3, 10);
+    plan.Dots(ThinPen(9), ColorBrush(9), {10});
+    Circle(tx[3], ty[3]);
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
+}
+
+void Step9() {
+    Line(ThinPen(10), tx[10], tz[4], tx[10], ty[10]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[10], tz[4]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {10});
+    Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
+}
+
+void Step10() {
+    front.Line(3, 10);
+    Circle(tx[3], tz[3]);
+}
+
+void Step11() {
+    Line(ThinPen(10), tx[3], tz[3], tx[4] - Sx(30), tz[3]);
+    Circle(tx[3], tz[3]);
+    Line(ThickPen(13), tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
+    Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
+}
+
+void Step12() {
+    Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
+    Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
+    plan.Line(ThickPen(13), 11, 3);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Line(10, 11);
+    Dot(plan.At(10), FloatScaled{3});
+    Circle(tx[3], ty[3]);
+    plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
+}
+
+void Step13() {
+    Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
+    Slope9 = plan.Slope(10, 11);
+    tx[30] = (tx[10] + tx[11]) / 2;
+    ty[30] = (ty[10] + ty[11]) / 2;
+    tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
+    ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Line(10, 12);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
+    Dot(plan.At(10), FloatScaled{3});
+    Circle(tx[12], ty[12]);
+    Select(ThinPen(0));
+    for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
+    DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
+    plan.Labels(20, 0, 3, {{12, -27, 3, "M '"}});
+}
+
+void Step14() {
+    plan.Line(ThickPen(9), 9, 12);
+    Select(ThickPen(4));
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+    Circle(tx[12], ty[12]);
+    Circle(tx[4], ty[4]);
+    Circle(tx[9], ty[9]);
+}
+
+void Step15() {
+    Slope9 = plan.Slope(12, 4);
+    Slope10 = plan.Slope(12, 9);
+    Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
+    Select(ThinPen(0));
+    plan.Line(12, 13);
+    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
+    RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
+    Select(ThinPen(4));
+    plan.Dot(12, 2);
+    plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15};
+
+}  // namespace
+
+void Illustration5_20() { RunStep(Steps); }

@@ -25,8 +25,8 @@ void Along(int i, double cx, double cy, double r, double px, double py, double k
 // The rabatted trace and the arcs that end on it take B̄'s side.
 bool RabattedLeft() { return tx[5] < tx[1]; }
 
-void Traces(int pen) {
-    SelectSlot(pen);
+void Traces(Pen pen) {
+    Select(pen);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
 }
@@ -44,12 +44,12 @@ void GivenLabels() {
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
 void RabatmentArc(double r) {
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[1], ty[1], r, Slope3, Slope4, RabattedLeft() ? 1 : 0);
 }
 void TicksAndMark() {
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(tx[22] - Sx(11), ty[22] - Sy(2), tx[22] + Sx(5), ty[22] + Sy(6));
     DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
     DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
@@ -57,9 +57,9 @@ void TicksAndMark() {
     plan.Path({25, 27, 26});
     plan.Dot(28, 2);
 }
-void Projections(int pen) {
-    SelectSlot(pen);
-    SelectSlot(26);
+void Projections(Pen pen) {
+    Select(pen);
+    Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[3], 3);
     Polygon(ScreenDC, &QuadPts[6], 3);
 }
@@ -115,7 +115,7 @@ MORLIN_PAGE("5.21", Page2);
 
 void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     static const double D[5] = {0, -1, -6, 0, 0};
     WorkX16 = D[ScaleBand()] * ScaleX;
@@ -124,245 +124,262 @@ void Text5_21Page1() {
     const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
     PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(Sy(91)), Trunc(12 * ScaleY));
 }
 
 void Text5_21Page2() { PrintPage(Page2); }
 
-void Illustration5_21() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
-        OriginY = Sy(357);
-        tx[0] = Sx(450);
-        tz[0] = OriginY - Sy(280);
-        tx[1] = Sx(150);
-        ty[1] = OriginY;
-        tx[2] = Sx(400);
-        ty[2] = OriginY + Sy(190);
-        tx[3] = 0.2 * tx[0] + 0.8 * tx[1];
-        tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
-        tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
-        ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
-        Line(181, 0, OriginY, Sx(460), OriginY);
-        SelectSlot(131);
-        DrawLine(tx[3], tz[3], tx[3], ty[1]);
-        DrawLine(tx[4], ty[4], tx[4], ty[1]);
-        Traces(205);
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
-        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
-        GivenLabels();
-        Text5_21Page1();
-        break;
-    case 1:
-        Length1 = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
-        Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = plan.Slope(1, 2);
-        // B̄: on the perpendicular from B'' to the frontal trace, at the
-        // distance XB' from X, on the far side of the trace.
-        Along(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
-        Slope4 = plan.Slope(1, 5);
-        tx[20] = (tx[1] + tx[4]) / 2;
-        ty[20] = (ty[1] + ty[4]) / 2;
-        tx[21] = (tx[1] + tx[5]) / 2;
-        ty[21] = (ty[1] + ty[5]) / 2;
-        Line(190, tx[4], ty[1], tx[5], ty[5]);
-        RabatmentArc(Length1);
-        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
-        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
-        LabelBar({tx[5], ty[5]}, -23, -10, -13);
-        plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
-        Text5_21Page2();
-        break;
-    case 2:
-        Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
-        plan.Line(207, 1, 6);
-        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
-        SelectSlot(181);
-        DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
-        DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
-        LabelBar({tx[6], ty[6]}, -15, -3, -30);
-        plan.Labels(21, 0, 3, {{6, -15, -29, "h"}});
-        plan.Labels(15, 0, 0, {{6, -4, -18, "0"}});
-        plan.Labels(24, 1, 0, {{6, 5, -32, "(S)"}});
-        break;
-    case 3:
-        LabelBar({tx[3], tz[3]}, -58, -46, -11);
-        front.Labels(21, 0, 3, {{3, -60, -11, "A ="}});
-        break;
-    case 4:
-        Line(205, tx[5], ty[5], tx[3], tz[3]);
-        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        break;
-    case 5: {
-        Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
-        // The leg BC is laid off 5 longer than AB, as the figure has it.
-        Length3 = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5;
-        Along(7, tx[5], ty[5], Length3, tx[5], ty[5], -1 / Slope5, true);
-        tx[22] = (tx[7] + tx[5]) / 2;
-        ty[22] = (ty[7] + ty[5]) / 2;
-        tx[23] = (tx[5] + tx[3]) / 2;
-        ty[23] = (ty[5] + tz[3]) / 2;
-        const double r = 13 * ScaleY;
-        Along(25, tx[5], ty[5], r, tx[5], ty[5], -1 / Slope5, true);
-        Along(26, tx[5], ty[5], r, tx[5], ty[5], Slope5, true);
-        Along(27, tx[25], ty[25], r, tx[25], ty[25], Slope5, true);
-        tx[28] = (tx[5] + tx[27]) / 2;
-        ty[28] = (ty[5] + ty[27]) / 2;
-        const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
-        QuadPts[20] = {Trunc(tx[5]), Trunc(ty[5])};
-        QuadPts[21] = {Trunc(c2x), Trunc(c2y)};
-        QuadPts[22] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
-        QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
-        SelectSlot(195);
-        SelectSlot(85);
-        Polygon(ScreenDC, &QuadPts[20], 4);
-        SelectSlot(205);
-        DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        plan.Line(5, 7);
-        Dots(185, 85, {plan.At(7), plan.At(5)}, FloatScaled{3});
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        TicksAndMark();
-        LabelBar({tx[7], ty[7]}, -23, -11, -14);
-        plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
-        break;
-    }
-    case 6:
-        Line(205, tx[7], ty[7], tx[3], tz[3]);
-        Dots(185, 85, {plan.At(7)}, FloatScaled{3});
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        break;
-    case 7:
-        QuadPts[0] = {Trunc(tx[5]), Trunc(ty[5])};
-        QuadPts[1] = {Trunc(tx[3]), Trunc(tz[3])};
-        QuadPts[2] = {Trunc(tx[7]), Trunc(ty[7])};
-        SelectSlot(205);
-        SelectSlot(26);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Line(190, tx[4], ty[1], tx[5], ty[5]);
-        RabatmentArc(Length1);
-        SelectSlot(135);
-        SelectSlot(26);
-        Polygon(ScreenDC, &QuadPts[20], 4);
-        SelectSlot(185);
-        SelectSlot(85);
-        DrawLine(tx[5], ty[5], tx[3], tz[3]);
-        plan.Line(5, 7);
-        Dots(185, 85, {plan.At(7), plan.At(4)}, FloatScaled{3});
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(5)}, FloatScaled{3});
-        TicksAndMark();
-        break;
-    case 8:
-        plan.Meet(8, 7, Slope2, 1, Slope4);
-        plan.Line(204, 7, 8);
-        Dots(185, 85, {plan.At(8), plan.At(7)}, FloatScaled{3});
-        LabelBar({tx[7], ty[7]}, -68, -51, 69);
-        LabelBar({tx[8], ty[8]}, -16, -8, -15);
-        plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
-        plan.Labels(16, 0, 0, {{8, -15, -15, "1"}});
-        break;
-    case 9:
-        Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
-        Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
-        RabatmentArc(Length4);
-        Dots(185, 85, {plan.At(9), plan.At(8)}, FloatScaled{3});
-        plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
-        break;
-    case 10:
-        Line(131, tx[9], ty[9], tx[9], ty[1]);
-        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
-        Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
-        break;
-    case 11:
-        tx[10] = tx[0] + Sx(50);
-        tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
-        Line(204, tx[9], ty[1], tx[10], tz[10]);
-        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
-        front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
-        break;
-    case 12:
-        Line(204, tx[9], ty[9], tx[10], ty[9]);
-        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
-        break;
-    case 13:
-        plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
-        plan.Line(190, 7, 11);
-        Dots(185, 85, {plan.At(11), plan.At(7)}, FloatScaled{3});
-        plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
-        break;
-    case 14:
-        Line(131, tx[11], ty[11], tx[11], ty[9]);
-        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
-        break;
-    case 15:
-        SelectSlot(205);
-        DrawLine(tx[3], tz[3], tx[4], ty[1]);
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-        DrawLine(tx[3], ty[1], tx[4], ty[4]);
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[9]));
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[1]));
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
-        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
-        break;
-    case 16:
-        QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3])};
-        QuadPts[4] = {Trunc(tx[4]), Trunc(ty[1])};
-        QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
-        QuadPts[6] = {Trunc(tx[3]), Trunc(ty[1])};
-        QuadPts[7] = {Trunc(tx[4]), Trunc(ty[4])};
-        QuadPts[8] = {Trunc(tx[11]), Trunc(ty[9])};
-        Projections(185);
-        Traces(185);
-        SelectSlot(131);
-        DrawLine(tx[3], tz[3], tx[3], ty[1]);
-        DrawLine(tx[4], ty[4], tx[4], ty[1]);
-        DrawLine(tx[9], ty[9], tx[9], ty[1]);
-        Line(190, tx[4], ty[1], 0.8 * tx[5] + 0.2 * tx[4], 0.8 * ty[5] + 0.2 * ty[1]);
-        DrawCircleArcBetweenSlopes(tx[1], ty[1], Length1, Slope3, Slope2, 0);
-        SelectSlot(204);
-        DrawLine(tx[9], ty[1], tx[10], tz[10]);
-        DrawLine(tx[9], ty[9], tx[10], ty[9]);
-        Dots(185, 85, {plan.At(9)}, FloatScaled{3});
-        Dots(185, 85, {{tx[9], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
-        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
-        break;
-    case 17:
-        WhiteRectPx(0, 0, Sx(505), ScreenHeight);
-        Line(181, 0, OriginY, Sx(460), OriginY);
-        Projections(205);
-        Traces(205);
-        Dots(185, 85, {front.At(3)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(4)}, FloatScaled{3});
-        Dots(185, 85, {{tx[3], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {{tx[4], ty[1]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[11], ty[9]}}, FloatScaled{3});
-        GivenLabels();
-        Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
+    OriginY = Sy(357);
+    tx[0] = Sx(450);
+    tz[0] = OriginY - Sy(280);
+    tx[1] = Sx(150);
+    ty[1] = OriginY;
+    tx[2] = Sx(400);
+    ty[2] = OriginY + Sy(190);
+    tx[3] = 0.2 * tx[0] + 0.8 * tx[1];
+    tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
+    tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
+    ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
+    Line(ThinPen(0), 0, OriginY, Sx(460), OriginY);
+    Select(EmeraldPen);
+    DrawLine(tx[3], tz[3], tx[3], ty[1]);
+    DrawLine(tx[4], ty[4], tx[4], ty[1]);
+    Traces(ThickPen(4));
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    GivenLabels();
+    Text5_21Page1();
 }
+
+void Step1() {
+    Length1 = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
+    Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+    Slope3 = plan.Slope(1, 2);
+    // B̄: on the perpendicular from B'' to the frontal trace, at the
+    // distance XB' from X, on the far side of the trace.
+    Along(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
+    Slope4 = plan.Slope(1, 5);
+    tx[20] = (tx[1] + tx[4]) / 2;
+    ty[20] = (ty[1] + ty[4]) / 2;
+    tx[21] = (tx[1] + tx[5]) / 2;
+    ty[21] = (ty[1] + ty[5]) / 2;
+    Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
+    RabatmentArc(Length1);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    LabelBar({tx[5], ty[5]}, -23, -10, -13);
+    plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
+    Text5_21Page2();
+}
+
+void Step2() {
+    Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
+    plan.Line(ThickPen(6), 1, 6);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    Select(ThinPen(0));
+    DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
+    DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
+    LabelBar({tx[6], ty[6]}, -15, -3, -30);
+    plan.Labels(21, 0, 3, {{6, -15, -29, "h"}});
+    plan.Labels(15, 0, 0, {{6, -4, -18, "0"}});
+    plan.Labels(24, 1, 0, {{6, 5, -32, "(S)"}});
+}
+
+void Step3() {
+    LabelBar({tx[3], tz[3]}, -58, -46, -11);
+    front.Labels(21, 0, 3, {{3, -60, -11, "A ="}});
+}
+
+void Step4() {
+    Line(ThickPen(4), tx[5], ty[5], tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+}
+
+void Step5() {
+    Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
+    // The leg BC is laid off 5 longer than AB, as the figure has it.
+    Length3 = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5;
+    Along(7, tx[5], ty[5], Length3, tx[5], ty[5], -1 / Slope5, true);
+    tx[22] = (tx[7] + tx[5]) / 2;
+    ty[22] = (ty[7] + ty[5]) / 2;
+    tx[23] = (tx[5] + tx[3]) / 2;
+    ty[23] = (ty[5] + tz[3]) / 2;
+    const double r = 13 * ScaleY;
+    Along(25, tx[5], ty[5], r, tx[5], ty[5], -1 / Slope5, true);
+    Along(26, tx[5], ty[5], r, tx[5], ty[5], Slope5, true);
+    Along(27, tx[25], ty[25], r, tx[25], ty[25], Slope5, true);
+    tx[28] = (tx[5] + tx[27]) / 2;
+    ty[28] = (ty[5] + ty[27]) / 2;
+    const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
+    QuadPts[20] = {Trunc(tx[5]), Trunc(ty[5])};
+    QuadPts[21] = {Trunc(c2x), Trunc(c2y)};
+    QuadPts[22] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
+    QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Polygon(ScreenDC, &QuadPts[20], 4);
+    Select(ThickPen(4));
+    DrawLine(tx[5], ty[5], tx[3], tz[3]);
+    plan.Line(5, 7);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(7), plan.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    TicksAndMark();
+    LabelBar({tx[7], ty[7]}, -23, -11, -14);
+    plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
+}
+
+void Step6() {
+    Line(ThickPen(4), tx[7], ty[7], tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(7)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+}
+
+void Step7() {
+    QuadPts[0] = {Trunc(tx[5]), Trunc(ty[5])};
+    QuadPts[1] = {Trunc(tx[3]), Trunc(tz[3])};
+    QuadPts[2] = {Trunc(tx[7]), Trunc(ty[7])};
+    Select(ThickPen(4));
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
+    RabatmentArc(Length1);
+    Select(FaintCyanPen);
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[20], 4);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    DrawLine(tx[5], ty[5], tx[3], tz[3]);
+    plan.Line(5, 7);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(7), plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    TicksAndMark();
+}
+
+void Step8() {
+    plan.Meet(8, 7, Slope2, 1, Slope4);
+    plan.Line(ThickPen(3), 7, 8);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(8), plan.At(7)}, FloatScaled{3});
+    LabelBar({tx[7], ty[7]}, -68, -51, 69);
+    LabelBar({tx[8], ty[8]}, -16, -8, -15);
+    plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
+    plan.Labels(16, 0, 0, {{8, -15, -15, "1"}});
+}
+
+void Step9() {
+    Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
+    Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
+    RabatmentArc(Length4);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(9), plan.At(8)}, FloatScaled{3});
+    plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
+}
+
+void Step10() {
+    Line(EmeraldPen, tx[9], ty[9], tx[9], ty[1]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
+    Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
+}
+
+void Step11() {
+    tx[10] = tx[0] + Sx(50);
+    tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
+    Line(ThickPen(3), tx[9], ty[1], tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
+    front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
+}
+
+void Step12() {
+    Line(ThickPen(3), tx[9], ty[9], tx[10], ty[9]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
+}
+
+void Step13() {
+    plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
+    plan.Line(ThinPen(9), 7, 11);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11), plan.At(7)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
+}
+
+void Step14() {
+    Line(EmeraldPen, tx[11], ty[11], tx[11], ty[9]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
+}
+
+void Step15() {
+    Select(ThickPen(4));
+    DrawLine(tx[3], tz[3], tx[4], ty[1]);
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    DrawLine(tx[3], ty[1], tx[4], ty[4]);
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[9]));
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[1]));
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+}
+
+void Step16() {
+    QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3])};
+    QuadPts[4] = {Trunc(tx[4]), Trunc(ty[1])};
+    QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
+    QuadPts[6] = {Trunc(tx[3]), Trunc(ty[1])};
+    QuadPts[7] = {Trunc(tx[4]), Trunc(ty[4])};
+    QuadPts[8] = {Trunc(tx[11]), Trunc(ty[9])};
+    Projections(ThinPen(4));
+    Traces(ThinPen(4));
+    Select(EmeraldPen);
+    DrawLine(tx[3], tz[3], tx[3], ty[1]);
+    DrawLine(tx[4], ty[4], tx[4], ty[1]);
+    DrawLine(tx[9], ty[9], tx[9], ty[1]);
+    Line(ThinPen(9), tx[4], ty[1], 0.8 * tx[5] + 0.2 * tx[4], 0.8 * ty[5] + 0.2 * ty[1]);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], Length1, Slope3, Slope2, 0);
+    Select(ThickPen(3));
+    DrawLine(tx[9], ty[1], tx[10], tz[10]);
+    DrawLine(tx[9], ty[9], tx[10], ty[9]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+}
+
+void Step17() {
+    WhiteRectPx(0, 0, Sx(505), ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, Sx(460), OriginY);
+    Projections(ThickPen(4));
+    Traces(ThickPen(4));
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    GivenLabels();
+    Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+
+}  // namespace
+
+void Illustration5_21() { RunStep(Steps); }

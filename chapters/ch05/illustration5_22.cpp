@@ -40,8 +40,8 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
     cx += s.cdx * ScaleX;
     cy += s.cdy * ScaleY;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(ax, ay, cx, cy);
     LineTo(ScreenDC, Trunc(bx), Trunc(by));
     Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
@@ -55,7 +55,7 @@ void Foot(double px, double py, double qx, double qy, double k, double* x, doubl
 }
 
 void Traces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
@@ -128,7 +128,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
@@ -150,205 +150,219 @@ void Text5_22Page2() {
     SelectFont(0, Body522.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(213), r);
     DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
 }
 
-void Illustration5_22() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.22  Определить  угол  между  плоскостями");
-        OriginY = Sy(295);
-        tx[0] = Sx(150);
-        tz[0] = OriginY - Sy(260);
-        tx[1] = Sx(50);
-        ty[1] = OriginY;
-        tx[2] = Sx(210);
-        ty[2] = OriginY + Sy(220);
-        tx[3] = Sx(290);
-        tz[3] = OriginY - Sy(240);
-        tx[4] = Sx(480);
-        ty[4] = OriginY;
-        tx[5] = Sx(380);
-        ty[5] = OriginY + Sy(250);
-        StoreViewPoint(6, 220, 375, 255);
-        Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-        Slope3 = plan.Slope(1, 2);
-        Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-        Slope5 = plan.Slope(4, 5);
-        Line(181, 0, OriginY, Sx(492), OriginY);
-        Traces();
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        Text5_22Page1();
-        break;
-    case 1:
-        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        LLabels();
-        Text5_22Page2();
-        break;
-    case 2: {
-        Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
-        Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
-        SelectSlot(210);
-        front.Line(6, 7);
-        plan.Line(6, 8);
-        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
-        RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
-        Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
-        RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
-        Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
-        break;
-    }
-    case 3:
-        Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
-        Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
-        SelectSlot(210);
-        front.Line(6, 9);
-        plan.Line(6, 10);
-        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
-        RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
-        Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
-        RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
-        Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
-        break;
-    case 4:
-        tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
-        ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
-        tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
-        Line(225, tx[11], ty[11], tx[12], ty[11]);
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
-        NMLabels(false);
-        break;
-    case 5:
-        tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
-        tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
-        SelectSlot(131);
-        DrawLine(tx[11], ty[11], tx[11], tz[11]);
-        DrawLine(tx[12], ty[11], tx[12], tz[12]);
-        front.Line(225, 11, 12);
-        Dots(185, 85, {front.At(11), front.At(12)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
-        NMLabels(true);
-        break;
-    case 6:
-        ClearScreen();
-        Line(181, 0, OriginY, Sx(492), OriginY);
-        Triangle(0, ty[6], ty[11], ty[11]);
-        Triangle(3, tz[6], tz[11], tz[12]);
-        SelectSlot(195);
-        SelectSlot(26);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Polygon(ScreenDC, &QuadPts[3], 3);
-        Traces();
-        SelectSlot(225);
-        DrawLine(tx[11], ty[11], tx[12], ty[11]);
-        front.Line(11, 12);
-        SelectSlot(210);
-        DrawLine(tx[6], ty[6], tx[12], ty[11]);
-        plan.Line(11, 6);
-        front.Line(6, 12);
-        front.Line(11, 6);
-        Dots(185, 85, {front.At(11), front.At(12)}, FloatScaled{3});
-        Dots(185, 85, {plan.At(11)}, FloatScaled{3});
-        Dots(185, 85, {{tx[12], ty[11]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        TraceLabels();
-        LLabels();
-        NMLabels(true);
-        NMLabels(false);
-        Text5_22Page1();
-        Text5_22Page2();
-        break;
-    case 7:
-        Slope6 = front.Slope(11, 12);
-        front.Meet(13, 6, -1 / Slope6, 11, Slope6);
-        front.Line(190, 6, 13);
-        Dots(190, 80, {{tx[13], tz[13]}}, FloatScaled{3});
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
-        front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
-        break;
-    case 8:
-        Line(131, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
-        Line(190, tx[6], ty[6], tx[13], ty[11]);
-        Dots(190, 80, {{tx[13], ty[11]}}, FloatScaled{3});
-        Dots(185, 85, {plan.At(6)}, FloatScaled{3});
-        Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
-        break;
-    case 9:
-        SelectSlot(183);
-        DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
-        DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
-        Line(214, tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-        Dots(185, 85, {plan.At(6), plan.At(11)}, FloatScaled{3});
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
-        plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
-        break;
-    case 10:
-        Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
-        tx[30] = (tx[6] + tx[14]) / 2;
-        tz[30] = (tz[6] + tz[14]) / 2;
-        front.Line(214, 6, 14);
-        Dots(185, 85, {front.At(6)}, FloatScaled{3});
-        SelectSlot(181);
-        DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
-        LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
-        DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
-        front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
-        break;
-    case 11:
-        Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-        Slope7 = front.Slope(13, 14);
-        front.Line(190, 13, 14);
-        front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
-        break;
-    case 12:
-        Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
-        tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
-        tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
-        tx[32] = (tx[13] + tx[15]) / 2;
-        tz[32] = (tz[13] + tz[15]) / 2;
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
-        front.Line(13, 15);
-        Dots(185, 85, {front.At(15)}, FloatScaled{3});
-        SelectSlot(181);
-        DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
-        DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
-        DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
-        front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
-        break;
-    case 13:
-        SelectSlot(210);
-        front.Path({12, 15, 11});
-        Dots(185, 85, {front.At(15), front.At(11), front.At(12)}, FloatScaled{3});
-        break;
-    case 14:
-        Slope8 = front.Slope(15, 11);
-        Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
-        Slope9 = front.Slope(15, 12);
-        SelectSlot(181);
-        front.Line(15, 16);
-        DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
-        Dots(185, 85, {front.At(15)}, FloatScaled{3});
-        front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.22  Определить  угол  между  плоскостями");
+    OriginY = Sy(295);
+    tx[0] = Sx(150);
+    tz[0] = OriginY - Sy(260);
+    tx[1] = Sx(50);
+    ty[1] = OriginY;
+    tx[2] = Sx(210);
+    ty[2] = OriginY + Sy(220);
+    tx[3] = Sx(290);
+    tz[3] = OriginY - Sy(240);
+    tx[4] = Sx(480);
+    ty[4] = OriginY;
+    tx[5] = Sx(380);
+    ty[5] = OriginY + Sy(250);
+    StoreViewPoint(6, 220, 375, 255);
+    Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+    Slope3 = plan.Slope(1, 2);
+    Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
+    Slope5 = plan.Slope(4, 5);
+    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    Traces();
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    Text5_22Page1();
 }
+
+void Step1() {
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    LLabels();
+    Text5_22Page2();
+}
+
+void Step2() {
+    Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
+    Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
+    Select(ThickPen(9));
+    front.Line(6, 7);
+    plan.Line(6, 8);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
+    RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
+    Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
+    RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
+    Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
+}
+
+void Step3() {
+    Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
+    Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
+    Select(ThickPen(9));
+    front.Line(6, 9);
+    plan.Line(6, 10);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
+    RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
+    Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
+    RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
+    Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
+}
+
+void Step4() {
+    tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
+    ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
+    tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
+    Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
+    NMLabels(false);
+}
+
+void Step5() {
+    tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
+    tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
+    Select(EmeraldPen);
+    DrawLine(tx[11], ty[11], tx[11], tz[11]);
+    DrawLine(tx[12], ty[11], tx[12], tz[12]);
+    front.Line(DashDotPen(9), 11, 12);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
+    NMLabels(true);
+}
+
+void Step6() {
+    ClearScreen();
+    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    Triangle(0, ty[6], ty[11], ty[11]);
+    Triangle(3, tz[6], tz[11], tz[12]);
+    Select(ThinPen(14));
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    Traces();
+    Select(DashDotPen(9));
+    DrawLine(tx[11], ty[11], tx[12], ty[11]);
+    front.Line(11, 12);
+    Select(ThickPen(9));
+    DrawLine(tx[6], ty[6], tx[12], ty[11]);
+    plan.Line(11, 6);
+    front.Line(6, 12);
+    front.Line(11, 6);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    TraceLabels();
+    LLabels();
+    NMLabels(true);
+    NMLabels(false);
+    Text5_22Page1();
+    Text5_22Page2();
+}
+
+void Step7() {
+    Slope6 = front.Slope(11, 12);
+    front.Meet(13, 6, -1 / Slope6, 11, Slope6);
+    front.Line(ThinPen(9), 6, 13);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
+    front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
+}
+
+void Step8() {
+    Line(EmeraldPen, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
+    Line(ThinPen(9), tx[6], ty[6], tx[13], ty[11]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[11]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
+}
+
+void Step9() {
+    Select(ThinPen(2));
+    DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
+    DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
+    Line(ThickPen(13), tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(11)}, FloatScaled{3});
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
+    plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
+}
+
+void Step10() {
+    Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
+    tx[30] = (tx[6] + tx[14]) / 2;
+    tz[30] = (tz[6] + tz[14]) / 2;
+    front.Line(ThickPen(13), 6, 14);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    Select(ThinPen(0));
+    DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
+    LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
+    DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
+    front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
+}
+
+void Step11() {
+    Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
+    Slope7 = front.Slope(13, 14);
+    front.Line(ThinPen(9), 13, 14);
+    front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
+}
+
+void Step12() {
+    Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
+    tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
+    tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
+    tx[32] = (tx[13] + tx[15]) / 2;
+    tz[32] = (tz[13] + tz[15]) / 2;
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
+    front.Line(13, 15);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
+    Select(ThinPen(0));
+    DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
+    DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
+    DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
+    front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
+}
+
+void Step13() {
+    Select(ThickPen(9));
+    front.Path({12, 15, 11});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(15), front.At(11), front.At(12)}, FloatScaled{3});
+}
+
+void Step14() {
+    Slope8 = front.Slope(15, 11);
+    Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
+    Slope9 = front.Slope(15, 12);
+    Select(ThinPen(0));
+    front.Line(15, 16);
+    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
+    front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, nullptr};
+
+}  // namespace
+
+void Illustration5_22() { RunStep(Steps); }

@@ -41,7 +41,7 @@ void SectionLabels(bool horizontal, bool frontal) {
         front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
 }
 void Traces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
 }
@@ -78,7 +78,7 @@ MORLIN_PAGE("5.23", Page1);
 
 void Text5_23Page1() {
     if (!PrintPage(Page1)) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
@@ -87,195 +87,200 @@ void Text5_23Page2() {
     PrintLines(Page2Lines, Body523.Pixels(), 0, 0, 0);
 }
 
-void Illustration5_23() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   5.23  Сечение  пирамиды");
-        OriginY = Sy(180);
-        StoreViewPoint(0, 235, 290, 20);
-        StoreViewPoint(1, 135, 240, 180);
-        StoreViewPoint(2, 200, 385, 180);
-        StoreViewPoint(3, 340, 210, 180);
-        tx[4] = Sx(125);
-        tz[4] = OriginY - Sy(170);
-        tx[5] = Sx(410);
-        ty[5] = OriginY;
-        tx[6] = Sx(260);
-        ty[6] = OriginY + Sy(270);
-        Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-        Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
-        front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
-        Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
-        front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
-        // Faces: SAB in both views, SAC seen from above, SBC in both.
-        Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
-        Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
-        Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[0], ty[0]);
-        Corner(4, tx[2], ty[2]), Corner(5, tx[3], ty[3]), Corner(6, tx[0], ty[0]);
-        Corner(16, tx[2], OriginY), Corner(17, tx[3], OriginY), Corner(18, tx[0], tz[0]);
-        SelectSlot(205);
-        FillFacesTemp(FaceSAB, {0, 12}, 3);
-        FillFacesTemp(FaceSAC, {8}, 3);
-        FillFacesTemp(FaceSBC, {4, 16}, 3);
-        Line(181, 0, OriginY, Sx(430), OriginY);
-        SelectSlot(205);
-        front.Line(4, 30);
-        DrawLine(tx[31], tz[31], tx[5], OriginY);
-        LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
-        front.Line(220, 31, 30);
-        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
-        front.Dots(185, 85, {0}, 2);
-        for (int i = 1; i <= 3; ++i) Dots(185, 85, {{tx[i], OriginY}}, 2);
-        SetTextColor(ScreenDC, 0);
-        BaseLabels();
-        Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
-        TraceLabels();
-        Text5_23Page1();
-        break;
-    }
-    case 1: {
-        Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
-        tx[7] = tx[6] - Sx(240);
-        tx[8] = tx[6] + Sx(30);
-        ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
-        ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
-        SelectSlot(181);
-        SelectSlot(71);
-        plan.Line(7, 8);
-        const double r = 13 * ScaleY;
-        IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
-        tx[30] = IsectBX, ty[30] = IsectBY;
-        IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / Slope2);
-        tx[31] = IsectBX, ty[31] = IsectBY;
-        IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
-        tx[32] = IsectBX, ty[32] = IsectBY;
-        tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
-        plan.Path({30, 32, 31});
-        plan.Dot(33, 2);
-        SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
-        ReleaseFont();
-        SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
-        TextAt(Trunc(tx[7] + Sx(8)), Trunc(ty[7] + Sy(19)), "1");
-        ReleaseFont();
-        Text5_23Page2();
-        break;
-    }
-    case 2:
-        for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
-            plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-        AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
-        SelectSlot(183);
-        for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
-        Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
-        SelectSlot(205);
-        FillFacesTemp(FaceSAC, {20}, 3);
-        Line(220, tx[14], tz[14], tx[12], ty[12]);
-        SelectSlot(210);
-        DrawLine(tx[10], ty[10], tx[14], tz[14]);
-        DrawLine(tx[0], OriginY, tx[0], tz[0]);
-        plan.Dots(185, 85, {0, 1, 2, 3}, 2);
-        front.Dots(185, 85, {0, 14}, 2);
-        plan.Dots(185, 85, {11, 12, 13}, 2);
-        Labels(19, 0, 3,
-               {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
-                {tx[14], tz[14], 10, -8, "S ''"}});
-        Labels(14, 0, 0,
-               {{tx[11], ty[11], -3, -19, "1"}, {tx[12], ty[12], 6, 16, "1"}, {tx[13], ty[13], 21, -4, "1"},
-                {tx[14], tz[14], 21, 1, "1"}});
-        break;
-    case 3:
-        tx[15] = tx[1] + Sx(50);
-        tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
-        Line(183, tx[15], tz[15], tx[15], OriginY);
-        front.Dots(185, 85, {15});
-        Dots(185, 85, {{tx[15], OriginY}});
-        Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
-        break;
-    case 4:
-        plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-        AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
-        Line(183, tx[15], OriginY, tx[16], ty[16]);
-        SelectSlot(210);
-        DrawLine(tx[15], OriginY, tx[15], tz[15]);
-        DrawLine(tx[17], tz[17], tx[16], ty[16]);
-        front.Dots(185, 85, {17, 15});
-        Dots(185, 85, {{tx[15], OriginY}});
-        front.Labels(18, 0, 3, {{17, -5, 5, "K''"}});
-        front.Labels(14, 0, 0, {{17, 7, 14, "1"}});
-        break;
-    case 5:
-        Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
-        for (int i = 0; i < 3; ++i) {
-            Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-            front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
-        }
-        Line(205, tx[17], tz[17], tx[6], ty[6]);
-        front.Dots(185, 85, {21, 22, 23, 17});
-        front.Labels(16, 0, 0, {{21, 4, 2, "1''"}, {22, 1, 0, "2''"}, {23, 3, 2, "3''"}});
-        front.Labels(13, 0, 0, {{21, 12, 10, "1"}, {22, 8, 7, "1"}, {23, 11, 10, "1"}});
-        break;
-    case 6:
-        for (int i = 0; i < 3; ++i) {
-            Slope4 = plan.Slope(0, 1 + i);
-            plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
-        }
-        tx[26] += Sx(1);
-        SelectSlot(183);
-        for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
-        SelectSlot(205);
-        plan.Path({25, 26, 27, 25});
-        for (int i = 0; i < 3; ++i) {
-            front.Dots(185, 85, {21 + i});
-            plan.Dots(185, 85, {25 + i});
-        }
-        SectionLabels(true, false);
-        break;
-    case 7:
-        for (int i = 0; i < 3; ++i)
-            tz[25 + i] = (tx[25 + i] - tx[0]) * (tz[0] - OriginY) / (tx[0] - tx[1 + i]) + tz[0];
-        SelectSlot(183);
-        for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-        SelectSlot(205);
-        front.Path({25, 26, 27});
-        front.Line(220, 27, 25);
-        for (int i = 25; i <= 27; ++i) {
-            front.Dots(185, 85, {i});
-            plan.Dots(185, 85, {i});
-        }
-        SectionLabels(false, true);
-        break;
-    case 8: {
-        WhiteRectPx(0, 0, Sx(410), ScreenHeight);
-        // The pyramid below the section: SAB and SBC in both views, SAC seen
-        // from above; then the section in both views.
-        Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
-        Corner(8, tx[1], ty[1]), Corner(9, tx[2], ty[2]), Corner(10, tx[26], ty[26]), Corner(11, tx[25], ty[25]);
-        Corner(16, tx[1], ty[1]), Corner(17, tx[3], ty[3]), Corner(18, tx[27], ty[27]), Corner(19, tx[25], ty[25]);
-        Corner(4, tx[2], OriginY), Corner(5, tx[3], OriginY), Corner(6, tx[27], tz[27]), Corner(7, tx[26], tz[26]);
-        Corner(12, tx[2], ty[2]), Corner(13, tx[3], ty[3]), Corner(14, tx[27], ty[27]), Corner(15, tx[26], ty[26]);
-        for (int i = 0; i < 3; ++i) {
-            Corner(20 + i, tx[25 + i], ty[25 + i]);
-            Corner(24 + i, tx[25 + i], tz[25 + i]);
-        }
-        SelectSlot(205);
-        FillFacesTemp(FaceSAB, {0, 8}, 4);
-        FillFacesTemp(FaceSAC, {16}, 4);
-        FillFacesTemp(FaceSBC, {4, 12}, 4);
-        SelectSlot(16);
-        DrawQuadPts(20, 3);
-        DrawQuadPts(24, 3);
-        Line(181, 0, OriginY, Sx(430), OriginY);
-        Traces();
-        SetTextColor(ScreenDC, 0);
-        BaseLabels();
-        TraceLabels();
-        SectionLabels(true, true);
-        break;
-    }
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.23  Сечение  пирамиды");
+    OriginY = Sy(180);
+    StoreViewPoint(0, 235, 290, 20);
+    StoreViewPoint(1, 135, 240, 180);
+    StoreViewPoint(2, 200, 385, 180);
+    StoreViewPoint(3, 340, 210, 180);
+    tx[4] = Sx(125);
+    tz[4] = OriginY - Sy(170);
+    tx[5] = Sx(410);
+    ty[5] = OriginY;
+    tx[6] = Sx(260);
+    ty[6] = OriginY + Sy(270);
+    Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
+    Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
+    front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
+    Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
+    front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
+    // Faces: SAB in both views, SAC seen from above, SBC in both.
+    Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
+    Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
+    Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[0], ty[0]);
+    Corner(4, tx[2], ty[2]), Corner(5, tx[3], ty[3]), Corner(6, tx[0], ty[0]);
+    Corner(16, tx[2], OriginY), Corner(17, tx[3], OriginY), Corner(18, tx[0], tz[0]);
+    Select(ThickPen(4));
+    FillFacesTemp(FaceSAB, {0, 12}, 3);
+    FillFacesTemp(FaceSAC, {8}, 3);
+    FillFacesTemp(FaceSBC, {4, 16}, 3);
+    Line(ThinPen(0), 0, OriginY, Sx(430), OriginY);
+    Select(ThickPen(4));
+    front.Line(4, 30);
+    DrawLine(tx[31], tz[31], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+    front.Line(DashedPen(12), 31, 30);
+    plan.Dots(ThinPen(4), ColorBrush(14), {0, 1, 2, 3}, 2);
+    front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
+    for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
+    SetTextColor(ScreenDC, 0);
+    BaseLabels();
+    Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
+    TraceLabels();
+    Text5_23Page1();
 }
+
+void Step1() {
+    Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
+    tx[7] = tx[6] - Sx(240);
+    tx[8] = tx[6] + Sx(30);
+    ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
+    ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    plan.Line(7, 8);
+    const double r = 13 * ScaleY;
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
+    tx[30] = IsectBX, ty[30] = IsectBY;
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / Slope2);
+    tx[31] = IsectBX, ty[31] = IsectBY;
+    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
+    tx[32] = IsectBX, ty[32] = IsectBY;
+    tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
+    plan.Path({30, 32, 31});
+    plan.Dot(33, 2);
+    SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
+    TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
+    ReleaseFont();
+    SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
+    TextAt(Trunc(tx[7] + Sx(8)), Trunc(ty[7] + Sy(19)), "1");
+    ReleaseFont();
+    Text5_23Page2();
+}
+
+void Step2() {
+    for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
+        plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
+    AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
+    Select(ThinPen(2));
+    for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
+    Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
+    Select(ThickPen(4));
+    FillFacesTemp(FaceSAC, {20}, 3);
+    Line(DashedPen(12), tx[14], tz[14], tx[12], ty[12]);
+    Select(ThickPen(9));
+    DrawLine(tx[10], ty[10], tx[14], tz[14]);
+    DrawLine(tx[0], OriginY, tx[0], tz[0]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {0, 1, 2, 3}, 2);
+    front.Dots(ThinPen(4), ColorBrush(14), {0, 14}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {11, 12, 13}, 2);
+    Labels(19, 0, 3,
+           {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
+            {tx[14], tz[14], 10, -8, "S ''"}});
+    Labels(14, 0, 0,
+           {{tx[11], ty[11], -3, -19, "1"}, {tx[12], ty[12], 6, 16, "1"}, {tx[13], ty[13], 21, -4, "1"},
+            {tx[14], tz[14], 21, 1, "1"}});
+}
+
+void Step3() {
+    tx[15] = tx[1] + Sx(50);
+    tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
+    Line(ThinPen(2), tx[15], tz[15], tx[15], OriginY);
+    front.Dots(ThinPen(4), ColorBrush(14), {15});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+    Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
+}
+
+void Step4() {
+    plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
+    AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
+    Line(ThinPen(2), tx[15], OriginY, tx[16], ty[16]);
+    Select(ThickPen(9));
+    DrawLine(tx[15], OriginY, tx[15], tz[15]);
+    DrawLine(tx[17], tz[17], tx[16], ty[16]);
+    front.Dots(ThinPen(4), ColorBrush(14), {17, 15});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+    front.Labels(18, 0, 3, {{17, -5, 5, "K''"}});
+    front.Labels(14, 0, 0, {{17, 7, 14, "1"}});
+}
+
+void Step5() {
+    Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
+    for (int i = 0; i < 3; ++i) {
+        Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+        front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
+    }
+    Line(ThickPen(4), tx[17], tz[17], tx[6], ty[6]);
+    front.Dots(ThinPen(4), ColorBrush(14), {21, 22, 23, 17});
+    front.Labels(16, 0, 0, {{21, 4, 2, "1''"}, {22, 1, 0, "2''"}, {23, 3, 2, "3''"}});
+    front.Labels(13, 0, 0, {{21, 12, 10, "1"}, {22, 8, 7, "1"}, {23, 11, 10, "1"}});
+}
+
+void Step6() {
+    for (int i = 0; i < 3; ++i) {
+        Slope4 = plan.Slope(0, 1 + i);
+        plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
+    }
+    tx[26] += Sx(1);
+    Select(ThinPen(2));
+    for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
+    Select(ThickPen(4));
+    plan.Path({25, 26, 27, 25});
+    for (int i = 0; i < 3; ++i) {
+        front.Dots(ThinPen(4), ColorBrush(14), {21 + i});
+        plan.Dots(ThinPen(4), ColorBrush(14), {25 + i});
+    }
+    SectionLabels(true, false);
+}
+
+void Step7() {
+    for (int i = 0; i < 3; ++i)
+        tz[25 + i] = (tx[25 + i] - tx[0]) * (tz[0] - OriginY) / (tx[0] - tx[1 + i]) + tz[0];
+    Select(ThinPen(2));
+    for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    Select(ThickPen(4));
+    front.Path({25, 26, 27});
+    front.Line(DashedPen(12), 27, 25);
+    for (int i = 25; i <= 27; ++i) {
+        front.Dots(ThinPen(4), ColorBrush(14), {i});
+        plan.Dots(ThinPen(4), ColorBrush(14), {i});
+    }
+    SectionLabels(false, true);
+}
+
+void Step8() {
+    WhiteRectPx(0, 0, Sx(410), ScreenHeight);
+    // The pyramid below the section: SAB and SBC in both views, SAC seen
+    // from above; then the section in both views.
+    Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
+    Corner(8, tx[1], ty[1]), Corner(9, tx[2], ty[2]), Corner(10, tx[26], ty[26]), Corner(11, tx[25], ty[25]);
+    Corner(16, tx[1], ty[1]), Corner(17, tx[3], ty[3]), Corner(18, tx[27], ty[27]), Corner(19, tx[25], ty[25]);
+    Corner(4, tx[2], OriginY), Corner(5, tx[3], OriginY), Corner(6, tx[27], tz[27]), Corner(7, tx[26], tz[26]);
+    Corner(12, tx[2], ty[2]), Corner(13, tx[3], ty[3]), Corner(14, tx[27], ty[27]), Corner(15, tx[26], ty[26]);
+    for (int i = 0; i < 3; ++i) {
+        Corner(20 + i, tx[25 + i], ty[25 + i]);
+        Corner(24 + i, tx[25 + i], tz[25 + i]);
+    }
+    Select(ThickPen(4));
+    FillFacesTemp(FaceSAB, {0, 8}, 4);
+    FillFacesTemp(FaceSAC, {16}, 4);
+    FillFacesTemp(FaceSBC, {4, 12}, 4);
+    Select(PlaneQuadBrush);
+    DrawQuadPts(20, 3);
+    DrawQuadPts(24, 3);
+    Line(ThinPen(0), 0, OriginY, Sx(430), OriginY);
+    Traces();
+    SetTextColor(ScreenDC, 0);
+    BaseLabels();
+    TraceLabels();
+    SectionLabels(true, true);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration5_23() { RunStep(Steps); }

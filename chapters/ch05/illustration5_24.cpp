@@ -41,8 +41,8 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     tx[first + 2] = q3B ? IsectBX : IsectAX;
     ty[first + 2] = q3B ? IsectBY : IsectAY;
     Midpoint(first + 3, first, first + 1);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
@@ -75,14 +75,14 @@ const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4}, {FrontB, 1, NewB, 1}, {Fr
 void FrontStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[k], y = tz[39 + k];
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (int i = 0; i < s.frontCount; ++i)
         DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int k) {
     const HeightStrokes& s = Strokes[k - 1];
     const double x = tx[39 + k], y = ty[39 + k];
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (int i = 0; i < s.newCount; ++i)
         DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
 }
@@ -119,165 +119,173 @@ MORLIN_PAGE("5.24", Page1);
 
 void Text5_24Page1() { PrintPage(Page1); }
 
-void Illustration5_24() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.24  Угол  между  плоскостями");
-        OriginY = Sy(180);
-        StoreAxisPoint(1, 40, 105, 180);
-        StoreAxisPoint(2, 215, 30, 25);
-        StoreAxisPoint(3, 180, 155, 105);
-        StoreAxisPoint(4, 294, 65, 80);
-        Slope2 = front.Slope(2, 3);
-        Slope3 = front.Slope(1, 4);
-        front.Meet(5, 2, Slope2, 1, Slope3);
-        Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
-        Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
-        Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
-        Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
-        Line(181, Sx(5), OriginY, Sx(330), OriginY);
-        SelectSlot(205);
-        SelectSlot(16);
-        DrawQuadPts(0, 3);
-        DrawQuadPts(4, 3);
-        SelectSlot(17);
-        DrawQuadPts(8, 4);
-        DrawQuadPts(12, 3);
-        front.Line(220, 5, 2);
-        for (int k = 1; k <= 4; ++k) {
-            plan.Dots(185, 85, {k}, 2);
-            front.Dots(185, 85, {k}, 2);
-        }
-        SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3,
-               {{tx[1], ty[1], -10, -24, "A'"}, {tx[2], ty[2], 7, -17, "B'"}, {tx[3], ty[3], -23, -16, "C '"},
-                {tx[4], ty[4], 8, -18, "D '"}, {tx[1], tz[1], -12, -24, "A''"}, {tx[2], tz[2], 10, -3, "B''"},
-                {tx[3], tz[3], 10, -14, "C ''"}, {tx[4], tz[4], 9, -16, "D ''"}});
-        Labels(21, 0, 0, {{0, OriginY, 12, 5, "X"}});
-        Text5_24Page1();
-        break;
-    case 1:
-        Slope2 = plan.Slope(1, 2);
-        tx[5] = tx[1] + Sx(25);
-        ty[5] = ty[1] + Sy(140);
-        ty[6] = ty[2] + Sy(55);
-        tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
-        plan.Line(181, 5, 6);
-        plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
-        plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
-        break;
-    case 2:
-        for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
-        SelectSlot(183);
-        for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
-        RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
-        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
-        break;
-    case 3:
-        for (int k = 1; k <= 4; ++k) {
-            IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
-            plan.TakeB(k + 14);
-            tz[39 + k] = (tz[k] + OriginY) / 2;
-            Midpoint(39 + k, k + 14, k + 10);
-        }
-        SelectSlot(210);
-        for (int k = 1; k <= 4; ++k) {
-            DrawLine(tx[k], tz[k], tx[k], OriginY);
-            plan.Line(k + 14, k + 10);
-        }
-        for (int k = 1; k <= 4; ++k) {
-            FrontStrokes(k);
-            NewStrokes(k);
-        }
-        for (int k = 1; k <= 4; ++k) {
-            front.Dots(185, 85, {k}, 2);
-            plan.Dots(185, 85, {k + 14}, 2);
-        }
-        plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
-        plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
-        break;
-    case 4:
-        Slope4 = plan.Slope(16, 17);
-        Slope5 = plan.Slope(15, 18);
-        plan.Meet(20, 16, Slope4, 15, Slope5);
-        Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
-        Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
-        SelectSlot(205);
-        SelectSlot(16);
-        DrawQuadPts(16, 3);
-        SelectSlot(17);
-        DrawQuadPts(20, 3);
-        plan.Line(220, 15, 20);
-        plan.Line(210, 17, 13);
-        NewStrokes(3);
-        break;
-    case 5:
-        Slope3 = plan.Slope(15, 16);
-        // The vectors are in pixels already: they are added as they are, so
-        // that X2 stays perpendicular to A1''B1'' on every window.
-        Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
-        Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
-        Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
-        plan.Line(181, 21, 22);
-        plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
-        plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
-        break;
-    case 6:
-        plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
-        plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
-        SelectSlot(191);
-        plan.Line(17, 23);
-        plan.Line(18, 24);
-        plan.Line(16, 20);
-        RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
-        plan.Dots(185, 85, {16, 17, 18}, 2);
-        break;
-    case 7:
-        Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
-        Length4 = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
-        Length5 = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-        Offset(25, tx[20], ty[20], Slope3, Length3);
-        Offset(26, tx[23], ty[23], Slope3, Length4);
-        Offset(27, tx[24], ty[24], Slope3, Length5);
-        Midpoint(40, 27, 24);
-        Midpoint(41, 26, 23);
-        Midpoint(42, 25, 20);
-        Midpoint(43, 4, 14);
-        Midpoint(44, 3, 13);
-        Midpoint(45, 1, 11);
-        SelectSlot(203);
-        plan.Line(26, 23);
-        plan.Line(27, 24);
-        plan.Line(25, 20);
-        plan.Line(1, 11);
-        plan.Line(3, 13);
-        plan.Line(4, 14);
-        SelectSlot(205);
-        plan.Line(26, 25);
-        plan.Line(27, 25);
-        for (int k = 1; k <= 4; ++k) plan.Dots(185, 85, {k}, 2);
-        plan.Dots(185, 85, {25, 26, 27}, 2);
-        // The equal distances: one, two and three marks for D, C and A.
-        Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
-        Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
-        Tildes(tx[42], ty[42], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}, {-8, 14, -7, -17, ""}});
-        Tildes(tx[43], ty[43], 600, {{0, 0, -23, -4, ""}});
-        Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
-        Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
-        SetTextColor(ScreenDC, 0);
-        plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
-        plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
-        break;
-    case 8:
-        Slope25 = plan.Slope(25, 27);
-        Slope1 = plan.Slope(25, 26);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
-        plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
-        break;
-    default:
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.24  Угол  между  плоскостями");
+    OriginY = Sy(180);
+    StoreAxisPoint(1, 40, 105, 180);
+    StoreAxisPoint(2, 215, 30, 25);
+    StoreAxisPoint(3, 180, 155, 105);
+    StoreAxisPoint(4, 294, 65, 80);
+    Slope2 = front.Slope(2, 3);
+    Slope3 = front.Slope(1, 4);
+    front.Meet(5, 2, Slope2, 1, Slope3);
+    Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
+    Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
+    Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
+    Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
+    Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
+    DrawQuadPts(0, 3);
+    DrawQuadPts(4, 3);
+    Select(CreamBrush);
+    DrawQuadPts(8, 4);
+    DrawQuadPts(12, 3);
+    front.Line(DashedPen(12), 5, 2);
+    for (int k = 1; k <= 4; ++k) {
+        plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+        front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
     }
-    ++StepIndex;
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3,
+           {{tx[1], ty[1], -10, -24, "A'"}, {tx[2], ty[2], 7, -17, "B'"}, {tx[3], ty[3], -23, -16, "C '"},
+            {tx[4], ty[4], 8, -18, "D '"}, {tx[1], tz[1], -12, -24, "A''"}, {tx[2], tz[2], 10, -3, "B''"},
+            {tx[3], tz[3], 10, -14, "C ''"}, {tx[4], tz[4], 9, -16, "D ''"}});
+    Labels(21, 0, 0, {{0, OriginY, 12, 5, "X"}});
+    Text5_24Page1();
 }
+
+void Step1() {
+    Slope2 = plan.Slope(1, 2);
+    tx[5] = tx[1] + Sx(25);
+    ty[5] = ty[1] + Sy(140);
+    ty[6] = ty[2] + Sy(55);
+    tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
+    plan.Line(ThinPen(0), 5, 6);
+    plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
+    plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
+}
+
+void Step2() {
+    for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
+    Select(ThinPen(2));
+    for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
+    RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
+    for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+}
+
+void Step3() {
+    for (int k = 1; k <= 4; ++k) {
+        IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
+        plan.TakeB(k + 14);
+        tz[39 + k] = (tz[k] + OriginY) / 2;
+        Midpoint(39 + k, k + 14, k + 10);
+    }
+    Select(ThickPen(9));
+    for (int k = 1; k <= 4; ++k) {
+        DrawLine(tx[k], tz[k], tx[k], OriginY);
+        plan.Line(k + 14, k + 10);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        FrontStrokes(k);
+        NewStrokes(k);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+        plan.Dots(ThinPen(4), ColorBrush(14), {k + 14}, 2);
+    }
+    plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
+    plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
+}
+
+void Step4() {
+    Slope4 = plan.Slope(16, 17);
+    Slope5 = plan.Slope(15, 18);
+    plan.Meet(20, 16, Slope4, 15, Slope5);
+    Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
+    Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
+    Select(ThickPen(4));
+    Select(PlaneQuadBrush);
+    DrawQuadPts(16, 3);
+    Select(CreamBrush);
+    DrawQuadPts(20, 3);
+    plan.Line(DashedPen(12), 15, 20);
+    plan.Line(ThickPen(9), 17, 13);
+    NewStrokes(3);
+}
+
+void Step5() {
+    Slope3 = plan.Slope(15, 16);
+    // The vectors are in pixels already: they are added as they are, so
+    // that X2 stays perpendicular to A1''B1'' on every window.
+    Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
+    Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
+    Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
+    plan.Line(ThinPen(0), 21, 22);
+    plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
+    plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
+}
+
+void Step6() {
+    plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
+    plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
+    Select(ThinPen(10));
+    plan.Line(17, 23);
+    plan.Line(18, 24);
+    plan.Line(16, 20);
+    RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
+    plan.Dots(ThinPen(4), ColorBrush(14), {16, 17, 18}, 2);
+}
+
+void Step7() {
+    Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
+    Length4 = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
+    Length5 = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
+    Offset(25, tx[20], ty[20], Slope3, Length3);
+    Offset(26, tx[23], ty[23], Slope3, Length4);
+    Offset(27, tx[24], ty[24], Slope3, Length5);
+    Midpoint(40, 27, 24);
+    Midpoint(41, 26, 23);
+    Midpoint(42, 25, 20);
+    Midpoint(43, 4, 14);
+    Midpoint(44, 3, 13);
+    Midpoint(45, 1, 11);
+    Select(ThickPen(2));
+    plan.Line(26, 23);
+    plan.Line(27, 24);
+    plan.Line(25, 20);
+    plan.Line(1, 11);
+    plan.Line(3, 13);
+    plan.Line(4, 14);
+    Select(ThickPen(4));
+    plan.Line(26, 25);
+    plan.Line(27, 25);
+    for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {25, 26, 27}, 2);
+    // The equal distances: one, two and three marks for D, C and A.
+    Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
+    Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
+    Tildes(tx[42], ty[42], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}, {-8, 14, -7, -17, ""}});
+    Tildes(tx[43], ty[43], 600, {{0, 0, -23, -4, ""}});
+    Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
+    Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
+    plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
+}
+
+void Step8() {
+    Slope25 = plan.Slope(25, 27);
+    Slope1 = plan.Slope(25, 26);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
+    plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration5_24() { RunStep(Steps); }

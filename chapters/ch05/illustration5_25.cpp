@@ -15,9 +15,9 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in ThinPen pen with the brush in force.
-void Circle(double x, double y, int pen) {
-    SelectSlot(181 + pen);
+// A circle of radius 3 in the pen with the brush in force.
+void Circle(double x, double y, Pen pen) {
+    Select(pen);
     Dot(x, y, FloatScaled{3});
 }
 void RotatedLabel(int esc, double x, double y, const char* text) {
@@ -29,7 +29,7 @@ void RotatedLabel(int esc, double x, double y, const char* text) {
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(tx[13], ty[11], tx[14], ty[15]);
     DrawLine(tx[14], tz[12], tx[13], tz[15]);
     DrawLine(tx[13], ty[15], tx[14], ty[11]);
@@ -126,14 +126,14 @@ void Text5_25Page1() {
     SelectFont(0, ScaledFontHeight(22), 1, 0);
     const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
     ReleaseFont();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     ItemNumber(204, "1)");
     PrintLines(Page2Lines, Body525.Pixels(), 0, 0, 0);
@@ -164,141 +164,147 @@ void Text5_25Page4() {
     IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});
 }
 
-void Illustration5_25() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.25  Построить  направленный  отрезок");
-        OriginY = Sy(260);
-        Length1 = 160 * ScaleX;
-        tx[0] = Sx(500);
-        tz[0] = OriginY - Sy(225);
-        tx[1] = Sx(550);
-        tz[1] = tz[0] - Sy(25);
-        ty[1] = tz[0] + Sy(50);
-        tx[2] = tx[0] + Length1;
-        tz[2] = tz[0];
-        StoreViewPoint(10, 190, 410, 130);
-        Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope3 = front.Slope(0, 1);
-        Dots(190, 80, {plan.At(10)}, FloatScaled{3});
-        Dot(front.At(10), FloatScaled{3});
-        Line(205, tx[0], tz[0], tx[2], tz[0]);
-        SelectSlot(185);
-        front.Line(0, 1);
-        DrawLine(tx[0], tz[0], tx[1], ty[1]);
-        Line(181, 0, OriginY, Sx(400), OriginY);
-        DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
-        DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
-        DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
-        SetTextColor(ScreenDC, 0);
-        front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
-        Labels(21, 0, 3,
-               {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
-                {tx[10], ty[10], -24, -10, "A'"}});
-        Text5_25Page1();
-        break;
-    case 1:
-        IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
-        tx[11] = IsectBX;
-        ty[11] = IsectAY;
-        IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
-        tx[12] = IsectBX;
-        tz[12] = IsectAY;
-        SelectSlot(205);
-        plan.Line(10, 11);
-        DrawLine(tx[10], tz[10], tx[11], tz[10]);
-        SelectSlot(210);
-        front.Line(10, 12);
-        DrawLine(tx[10], ty[10], tx[12], ty[10]);
-        // The brush in force: white after the first page's degree sign,
-        // the red one of step 0 while the text is hidden.
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
-        DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
-        DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
-        SetTextColor(ScreenDC, 0xff0000);
-        RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
-        SetTextColor(ScreenDC, 255);
-        RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3,
-               {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
-                {tx[12], ty[10], 7, -10, "B'"}});
-        Labels(16, 0, 0,
-               {{tx[11], tz[10], 19, -2, "1"}, {tx[11], ty[11], 22, 0, "1"}, {tx[12], tz[12], 19, 0, "2"},
-                {tx[12], ty[10], 19, 0, "2"}});
-        Labels(22, 1, 0, {{tx[10], tz[10], 28, -6, "a"}, {tx[10], ty[10], 28, -25, "b"}});
-        Text5_25Page2();
-        break;
-    case 2:
-        Length3 = tx[10] - tx[11];
-        SelectSlot(185);
-        CircleOutline(tx[10], tz[10], std::fabs(Length3));
-        DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
-        Text5_25Page3();
-        break;
-    case 3:
-        Length4 = tx[10] - tx[12];
-        SelectSlot(190);
-        CircleOutline(tx[10], ty[10], std::fabs(Length4));
-        DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
-        break;
-    case 4:
-        IntersectLineCircle(tx[10], ty[10], Length4, tx[11], ty[11], 0);
-        tx[13] = IsectAX;
-        tx[14] = IsectBX;
-        tz[15] = 2 * tz[10] - tz[12];
-        ty[15] = 2 * ty[10] - ty[11];
-        SelectSlot(131);
-        DrawLine(tx[13], ty[11], tx[13], tz[12]);
-        DrawLine(tx[14], ty[11], tx[14], tz[12]);
-        SelectSlot(85);
-        for (int i = 13; i <= 14; ++i) {
-            Circle(tx[i], ty[11], 9);
-            Circle(tx[i], tz[12], 9);
-        }
-        Labels(16, 0, 0,
-               {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
-                {tx[14], tz[12], 6, 3, "1''"}});
-        Text5_25Page4();
-        break;
-    case 5:
-        LinesM();
-        SelectSlot(85);
-        for (int i = 13; i <= 14; ++i) {
-            Circle(tx[i], ty[11], 9);
-            Circle(tx[i], tz[12], 9);
-        }
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
-        LineLabels();
-        break;
-    case 6:
-        WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-        Line(181, 0, OriginY, Sx(400), OriginY);
-        LinesM();
-        SelectSlot(85);
-        Circle(tx[10], ty[10], 9);
-        Circle(tx[10], tz[10], 9);
-        for (int i = 14; i >= 13; --i) {
-            Circle(tx[i], ty[11], 6);
-            Circle(tx[i], tz[12], 6);
-        }
-        for (int i = 14; i >= 13; --i) {
-            Circle(tx[i], ty[15], 6);
-            Circle(tx[i], tz[15], 6);
-        }
-        SetTextColor(ScreenDC, 0);
-        LineLabels();
-        Labels(21, 0, 3,
-               {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
-                {tx[14], ty[11], -24, -10, "B'"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.25  Построить  направленный  отрезок");
+    OriginY = Sy(260);
+    Length1 = 160 * ScaleX;
+    tx[0] = Sx(500);
+    tz[0] = OriginY - Sy(225);
+    tx[1] = Sx(550);
+    tz[1] = tz[0] - Sy(25);
+    ty[1] = tz[0] + Sy(50);
+    tx[2] = tx[0] + Length1;
+    tz[2] = tz[0];
+    StoreViewPoint(10, 190, 410, 130);
+    Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
+    Slope3 = front.Slope(0, 1);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(10)}, FloatScaled{3});
+    Dot(front.At(10), FloatScaled{3});
+    Line(ThickPen(4), tx[0], tz[0], tx[2], tz[0]);
+    Select(ThinPen(4));
+    front.Line(0, 1);
+    DrawLine(tx[0], tz[0], tx[1], ty[1]);
+    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
+    SetTextColor(ScreenDC, 0);
+    front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
+    Labels(21, 0, 3,
+           {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
+            {tx[10], ty[10], -24, -10, "A'"}});
+    Text5_25Page1();
 }
+
+void Step1() {
+    IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
+    tx[11] = IsectBX;
+    ty[11] = IsectAY;
+    IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
+    tx[12] = IsectBX;
+    tz[12] = IsectAY;
+    Select(ThickPen(4));
+    plan.Line(10, 11);
+    DrawLine(tx[10], tz[10], tx[11], tz[10]);
+    Select(ThickPen(9));
+    front.Line(10, 12);
+    DrawLine(tx[10], ty[10], tx[12], ty[10]);
+    // The brush in force: white after the first page's degree sign,
+    // the red one of step 0 while the text is hidden.
+    Circle(tx[10], ty[10], ThinPen(9));
+    Circle(tx[10], tz[10], ThinPen(9));
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
+    SetTextColor(ScreenDC, 0xff0000);
+    RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
+    SetTextColor(ScreenDC, 255);
+    RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3,
+           {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
+            {tx[12], ty[10], 7, -10, "B'"}});
+    Labels(16, 0, 0,
+           {{tx[11], tz[10], 19, -2, "1"}, {tx[11], ty[11], 22, 0, "1"}, {tx[12], tz[12], 19, 0, "2"},
+            {tx[12], ty[10], 19, 0, "2"}});
+    Labels(22, 1, 0, {{tx[10], tz[10], 28, -6, "a"}, {tx[10], ty[10], 28, -25, "b"}});
+    Text5_25Page2();
+}
+
+void Step2() {
+    Length3 = tx[10] - tx[11];
+    Select(ThinPen(4));
+    CircleOutline(tx[10], tz[10], std::fabs(Length3));
+    DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
+    Text5_25Page3();
+}
+
+void Step3() {
+    Length4 = tx[10] - tx[12];
+    Select(ThinPen(9));
+    CircleOutline(tx[10], ty[10], std::fabs(Length4));
+    DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
+}
+
+void Step4() {
+    IntersectLineCircle(tx[10], ty[10], Length4, tx[11], ty[11], 0);
+    tx[13] = IsectAX;
+    tx[14] = IsectBX;
+    tz[15] = 2 * tz[10] - tz[12];
+    ty[15] = 2 * ty[10] - ty[11];
+    Select(EmeraldPen);
+    DrawLine(tx[13], ty[11], tx[13], tz[12]);
+    DrawLine(tx[14], ty[11], tx[14], tz[12]);
+    Select(ColorBrush(14));
+    for (int i = 13; i <= 14; ++i) {
+        Circle(tx[i], ty[11], ThinPen(9));
+        Circle(tx[i], tz[12], ThinPen(9));
+    }
+    Labels(16, 0, 0,
+           {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
+            {tx[14], tz[12], 6, 3, "1''"}});
+    Text5_25Page4();
+}
+
+void Step5() {
+    LinesM();
+    Select(ColorBrush(14));
+    for (int i = 13; i <= 14; ++i) {
+        Circle(tx[i], ty[11], ThinPen(9));
+        Circle(tx[i], tz[12], ThinPen(9));
+    }
+    Circle(tx[10], ty[10], ThinPen(9));
+    Circle(tx[10], tz[10], ThinPen(9));
+    LineLabels();
+}
+
+void Step6() {
+    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    LinesM();
+    Select(ColorBrush(14));
+    Circle(tx[10], ty[10], ThinPen(9));
+    Circle(tx[10], tz[10], ThinPen(9));
+    for (int i = 14; i >= 13; --i) {
+        Circle(tx[i], ty[11], ThinPen(6));
+        Circle(tx[i], tz[12], ThinPen(6));
+    }
+    for (int i = 14; i >= 13; --i) {
+        Circle(tx[i], ty[15], ThinPen(6));
+        Circle(tx[i], tz[15], ThinPen(6));
+    }
+    SetTextColor(ScreenDC, 0);
+    LineLabels();
+    Labels(21, 0, 3,
+           {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
+            {tx[14], ty[11], -24, -10, "B'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration5_25() { RunStep(Steps); }

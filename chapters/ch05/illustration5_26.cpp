@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dot(x, y, FloatScaled{3});
 }
 
@@ -114,7 +114,7 @@ void Text5_26Page2() {
         PrintPiece(pi, x, DevY(p.y), "Х");
         PieceAfterText(pi, x, "Х", "Х", sub, p.sub, DevY(p.subY), 1);
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     const int s = Trunc(12 * ScaleY);
     DrawTriangleSign(Trunc(PageX(537, 518)), DevY(149), s);
     DrawTriangleSign(Trunc(PageX(435, 687)), DevY(195), s);
@@ -130,176 +130,189 @@ void Text5_26Page3() {
     PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
 }
 
-void Illustration5_26() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
-        OriginY = 295 * ScaleY;
-        WorkY8 = 62 * ScaleY;
-        tx[1] = 105 * ScaleX;
-        tz[1] = OriginY / 2;
-        tx[2] = 305 * ScaleX;
-        tz[2] = tz[1] - WorkY8;
-        tx[3] = tx[2];
-        tz[3] = tz[1] + WorkY8;
-        ty[3] = OriginY + 45 * ScaleY;
-        for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
-        SelectSlot(205);
-        SelectSlot(20);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        SelectSlot(85);
-        for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
-        Mark26(tx[3], ty[3]);
-        SetTextColor(ScreenDC, 0);
-        DrawFrontalLabels(3);
-        plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
-        Text5_26Page1();
-        break;
-    case 1:
-        Line(219, Ax(), Ay(), Bx(), Ay());
-        Mark26(Ax(), Ay());
-        Mark26(Bx(), Ay());
-        Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
-        Text5_26Page2();
-        break;
-    case 2:
-        Length1 = 2 * (Bx() - Ax()) / 3;
-        RandomValue = Ax() + Length1;
-        Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
-        WorkY11 = Ay() - Length3;
-        WorkY12 = Ay() + Length3;
-        Dots(190, 80, {{RandomValue, Ay()}});
-        Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
-        SetTextColor(ScreenDC, 255);
-        Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
-        break;
-    case 3:
-        SelectSlot(210);
-        DrawCircleArcBetweenSlopes(RandomValue, Ay(), Length1, 0, 0, 0);
-        DrawLine(Ax(), Ay(), RandomValue, Ay());
-        SelectSlot(190);
-        DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
-        LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
-        SelectSlot(85);
-        Mark26(Ax(), Ay());
-        SetTextColor(ScreenDC, 255);
-        Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
-        break;
-    case 4:
-        SelectSlot(207);
-        DrawLine(Bx(), tz[2], Bx(), WorkY11);
-        DrawLine(Bx(), tz[3], Bx(), WorkY12);
-        Mark26(Bx(), WorkY11);
-        Mark26(Bx(), WorkY12);
-        Mark26(Bx(), tz[2]);
-        Mark26(Bx(), tz[3]);
-        SelectSlot(181);
-        DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
-        DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
-        break;
-    case 5:
-        SelectSlot(207);
-        DrawLine(Ax(), Ay(), Bx(), WorkY11);
-        DrawLine(Ax(), Ay(), Bx(), WorkY12);
-        Mark26(Bx(), WorkY11);
-        Mark26(Bx(), WorkY12);
-        Mark26(Ax(), Ay());
-        break;
-    case 6:
-        Labels(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
-        break;
-    case 7: {
-        Length4 = WorkY12 - WorkY11;
-        Slope25 = (tz[3] - Ay()) / (tx[3] - Ax());
-        IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        Line(207, tx[3], tz[3], WorkX13, WorkY13);
-        Line(205, Ax(), Ay(), WorkX13, WorkY13);
-        Mark26(Ax(), Ay());
-        Mark26(tx[3], tz[3]);
-        SelectSlot(201);
-        double mx = (Ax() + Bx()) / 2, my = (Ay() + WorkY11) / 2;
-        DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-        mx = (tx[3] + WorkX13) / 2;
-        my = (tz[3] + WorkY13) / 2;
-        DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
-        Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
-        Text5_26Page3();
-        break;
-    }
-    case 8:
-        Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
-        ty[1] = ty[3] + Length5;
-        ty[2] = ty[3] + 2 * Length5;
-        Line(205, tx[3], ty[3], Bx(), Dy());
-        Mark26(Bx(), Dy());
-        Mark26(tx[3], ty[3]);
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
-        Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
-        break;
-    case 9:
-        Line(183, Ax(), Ay(), Ax(), Dy());
-        Line(219, Bx(), Dy(), Ax(), Dy());
-        Mark26(Ax(), Dy());
-        Mark26(Bx(), Dy());
-        Mark26(Ax(), Ay());
-        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
-        break;
-    case 10:
-        SelectSlot(205);
-        DrawLine(Ax(), Dy(), Bx(), ty[2]);
-        LineOn5(tx[3], ty[3]);
-        LineOn5(Ax(), Dy());
-        Mark26(Bx(), ty[2]);
-        Mark26(tx[3], ty[3]);
-        Mark26(Ax(), Dy());
-        Mark26(Bx(), Dy());
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
-        Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
-        break;
-    case 11:
-        QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
-        QuadPts[5] = {Trunc(Bx()), Trunc(ty[2])};
-        QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
-        SelectSlot(205);
-        SelectSlot(20);
-        Polygon(ScreenDC, &QuadPts[4], 3);
-        Line(219, Bx(), Dy(), Ax(), Dy());
-        SelectSlot(85);
-        Mark26(Bx(), ty[2]);
-        Mark26(tx[3], ty[3]);
-        Mark26(Ax(), Dy());
-        Mark26(Bx(), Dy());
-        break;
-    case 12:
-        ClearScreen();
-        SelectSlot(205);
-        SelectSlot(20);
-        Polygon(ScreenDC, &QuadPts[4], 3);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        SelectSlot(85);
-        Mark26(Bx(), ty[2]);
-        Mark26(tx[3], ty[3]);
-        Mark26(Ax(), Dy());
-        for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
-        Mark26(Ax(), Ay());
-        Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
-                          {tx[3], ty[3], 9, -10, "C '"}});
-        DrawFrontalLabels(0);
-        Text5_26Page1();
-        Text5_26Page2();
-        Text5_26Page3();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
+    OriginY = 295 * ScaleY;
+    WorkY8 = 62 * ScaleY;
+    tx[1] = 105 * ScaleX;
+    tz[1] = OriginY / 2;
+    tx[2] = 305 * ScaleX;
+    tz[2] = tz[1] - WorkY8;
+    tx[3] = tx[2];
+    tz[3] = tz[1] + WorkY8;
+    ty[3] = OriginY + 45 * ScaleY;
+    for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
+    Mark26(tx[3], ty[3]);
+    SetTextColor(ScreenDC, 0);
+    DrawFrontalLabels(3);
+    plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
+    Text5_26Page1();
 }
+
+void Step1() {
+    Line(DashDotPen(0), Ax(), Ay(), Bx(), Ay());
+    Mark26(Ax(), Ay());
+    Mark26(Bx(), Ay());
+    Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
+    Text5_26Page2();
+}
+
+void Step2() {
+    Length1 = 2 * (Bx() - Ax()) / 3;
+    RandomValue = Ax() + Length1;
+    Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
+    WorkY11 = Ay() - Length3;
+    WorkY12 = Ay() + Length3;
+    Dots(ThinPen(9), ColorBrush(9), {{RandomValue, Ay()}});
+    Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
+    SetTextColor(ScreenDC, 255);
+    Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+}
+
+void Step3() {
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(RandomValue, Ay(), Length1, 0, 0, 0);
+    DrawLine(Ax(), Ay(), RandomValue, Ay());
+    Select(ThinPen(9));
+    DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
+    LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
+    Select(ColorBrush(14));
+    Mark26(Ax(), Ay());
+    SetTextColor(ScreenDC, 255);
+    Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+}
+
+void Step4() {
+    Select(ThickPen(6));
+    DrawLine(Bx(), tz[2], Bx(), WorkY11);
+    DrawLine(Bx(), tz[3], Bx(), WorkY12);
+    Mark26(Bx(), WorkY11);
+    Mark26(Bx(), WorkY12);
+    Mark26(Bx(), tz[2]);
+    Mark26(Bx(), tz[3]);
+    Select(ThinPen(0));
+    DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
+    DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
+}
+
+void Step5() {
+    Select(ThickPen(6));
+    DrawLine(Ax(), Ay(), Bx(), WorkY11);
+    DrawLine(Ax(), Ay(), Bx(), WorkY12);
+    Mark26(Bx(), WorkY11);
+    Mark26(Bx(), WorkY12);
+    Mark26(Ax(), Ay());
+}
+
+void Step6() {
+    Labels(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
+}
+
+void Step7() {
+    Length4 = WorkY12 - WorkY11;
+    Slope25 = (tz[3] - Ay()) / (tx[3] - Ax());
+    IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
+    WorkX13 = IsectAX;
+    WorkY13 = IsectAY;
+    Line(ThickPen(6), tx[3], tz[3], WorkX13, WorkY13);
+    Line(ThickPen(4), Ax(), Ay(), WorkX13, WorkY13);
+    Mark26(Ax(), Ay());
+    Mark26(tx[3], tz[3]);
+    Select(ThickPen(0));
+    double mx = (Ax() + Bx()) / 2, my = (Ay() + WorkY11) / 2;
+    DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
+    mx = (tx[3] + WorkX13) / 2;
+    my = (tz[3] + WorkY13) / 2;
+    DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
+    Text5_26Page3();
+}
+
+void Step8() {
+    Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
+    ty[1] = ty[3] + Length5;
+    ty[2] = ty[3] + 2 * Length5;
+    Line(ThickPen(4), tx[3], ty[3], Bx(), Dy());
+    Mark26(Bx(), Dy());
+    Mark26(tx[3], ty[3]);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
+}
+
+void Step9() {
+    Line(ThinPen(2), Ax(), Ay(), Ax(), Dy());
+    Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
+    Mark26(Ax(), Dy());
+    Mark26(Bx(), Dy());
+    Mark26(Ax(), Ay());
+    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
+}
+
+void Step10() {
+    Select(ThickPen(4));
+    DrawLine(Ax(), Dy(), Bx(), ty[2]);
+    LineOn5(tx[3], ty[3]);
+    LineOn5(Ax(), Dy());
+    Mark26(Bx(), ty[2]);
+    Mark26(tx[3], ty[3]);
+    Mark26(Ax(), Dy());
+    Mark26(Bx(), Dy());
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+}
+
+void Step11() {
+    QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
+    QuadPts[5] = {Trunc(Bx()), Trunc(ty[2])};
+    QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
+    Polygon(ScreenDC, &QuadPts[4], 3);
+    Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
+    Select(ColorBrush(14));
+    Mark26(Bx(), ty[2]);
+    Mark26(tx[3], ty[3]);
+    Mark26(Ax(), Dy());
+    Mark26(Bx(), Dy());
+}
+
+void Step12() {
+    ClearScreen();
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
+    Polygon(ScreenDC, &QuadPts[4], 3);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Select(ColorBrush(14));
+    Mark26(Bx(), ty[2]);
+    Mark26(tx[3], ty[3]);
+    Mark26(Ax(), Dy());
+    for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
+    Mark26(Ax(), Ay());
+    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
+                      {tx[3], ty[3], 9, -10, "C '"}});
+    DrawFrontalLabels(0);
+    Text5_26Page1();
+    Text5_26Page2();
+    Text5_26Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12};
+
+}  // namespace
+
+void Illustration5_26() { RunStep(Steps); }

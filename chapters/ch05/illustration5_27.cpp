@@ -24,15 +24,15 @@ double OyH() { return ty[5]; }
 
 // Point marks: ThinPen 9 over the brush in force.
 void Mark27(double x, double y) {
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
 }
 void RedMark(double x, double y) {
-    SelectSlot(80);
+    Select(ColorBrush(9));
     Mark27(x, y);
 }
 void WhiteMark(double x, double y) {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Mark27(x, y);
 }
 
@@ -40,11 +40,11 @@ void WhiteMark(double x, double y) {
 // it, outlined in the pen in force; the brush is deleted once the white one
 // has replaced it.
 void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2) {
-    GdiSlots[10] = CreateSolidBrush(colour);
-    SelectSlot(10);
+    TemporaryBrush.Handle() = CreateSolidBrush(colour);
+    Select(TemporaryBrush);
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
-    SelectSlot(85);
-    DeleteSlot(10);
+    Select(ColorBrush(14));
+    DeleteSlot(TemporaryBrush);
 }
 
 const TextLine Page1Heading[] = {{410, 30, "Задача:"}};
@@ -107,7 +107,7 @@ constexpr HeightRule Body27 = TwoLevelHeight(21.5, 20.5);
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
 void DegreeAfter27(const TextPiece& number, double x, double y) {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     const PageFont body = {Body27.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
@@ -129,17 +129,17 @@ MORLIN_PAGE("5.27", Page2);
 }  // namespace
 
 void Illustration5_27Parallelepiped() {
-    SelectSlot(195);
+    Select(ThinPen(14));
     TempFilledRect(14145497, tx[1], OriginY, tx[2], Top());
     TempFilledRect(15461358, tx[2], OriginY, tx[4], Top());
-    SelectSlot(205);
-    SelectSlot(79);
+    Select(ThickPen(4));
+    Select(ColorBrush(8));
     for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top());
     DrawLine(tx[1], Top(), tx[4], Top());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    Line(220, tx[3], OriginY, tx[3], Top());
-    Line(181, 0, OriginY, 370 * ScaleX, OriginY);
+    Line(DashedPen(12), tx[3], OriginY, tx[3], Top());
+    Line(ThinPen(0), 0, OriginY, 370 * ScaleX, OriginY);
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
@@ -153,7 +153,7 @@ void Text5_27Page1() {
     const double x = Trunc(PageX(410, 588));
     PrintPiece(pi, x, DevY(72), "Х");
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(83), 1);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DegreeAfter27(Page1Lines[3], 740, 81);
 }
 
@@ -175,7 +175,7 @@ void Text5_27Page3(int grey) {
     PrintPiece(pi, x, DevY(287), "Х");
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
     PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
-    SelectSlot(grey == 1 ? 189 : 181);
+    Select(grey == 1 ? ThinPen(8) : ThinPen(0));
     DegreeAfter27(Page3Lines[3], 674, 295);
     if (grey == 1) SetTextColor(ScreenDC, 0);
 }
@@ -199,237 +199,261 @@ void Text5_27Page5() {
     PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);
 }
 
-void Illustration5_27() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
-        OriginY = 268 * ScaleY;
-        const double xs[5] = {0, 110, 160, 240, 290};
-        for (int i = 1; i <= 4; ++i) {
-            tx[i] = xs[i] * ScaleX;
-            tz[i] = OriginY;
-        }
-        tz[4] = OriginY - 240 * ScaleY;
-        ty[1] = OriginY + 170 * ScaleY;
-        ty[3] = OriginY + 30 * ScaleY;
-        Slope25 = plan.Slope(1, 3);
-        ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
-        ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
-        const int order[4] = {1, 3, 4, 2};
-        for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
-        Illustration5_27Parallelepiped();
-        Text5_27Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
+    OriginY = 268 * ScaleY;
+    const double xs[5] = {0, 110, 160, 240, 290};
+    for (int i = 1; i <= 4; ++i) {
+        tx[i] = xs[i] * ScaleX;
+        tz[i] = OriginY;
     }
-    case 1:
-        SelectSlot(80);
-        for (int i : {1, 2, 3, 4}) Mark27(tx[i], ty[i]);
-        Text5_27Page2(0);
-        break;
-    case 2:
-        RandomValue = 60 * ScaleX;
-        WorkY12 = OriginY - (tx[4] - RandomValue);
-        RedMark(tx[4], WorkY12);
-        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
-        break;
-    case 3:
-        Line(214, RandomValue, OriginY, tx[4], WorkY12);
-        Mark27(tx[4], ty[4]);
-        WhiteMark(RandomValue, OriginY);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
-        DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
-        LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
-        SelectSlot(85);
-        Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
-        Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
-        Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
-        Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
-        Text5_27Page2(1);
-        Text5_27Page3(0);
-        break;
-    case 4:
-        Line(214, tx[4], ty[4], RandomValue, ty[4]);
-        Line(183, RandomValue, ty[4], RandomValue, OriginY);
-        Mark27(RandomValue, ty[4]);
-        Mark27(RandomValue, OriginY);
-        Labels(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
-        Labels(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
-        break;
-    case 5:
-        Slope2 = plan.Slope(1, 4);
-        IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        SelectSlot(183);
-        DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
-        Line(210, tx[4], ty[4], WorkX13, WorkY13);
-        RedMark(tx[4], ty[4]);
-        Mark27(tx[1], ty[1]);
-        WhiteMark(WorkX13, WorkY13);
-        Mark27(RandomValue, ty[4]);
-        Line(181, WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
-        Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
-        break;
-    case 6:
-        Line(183, WorkX13, WorkY13, WorkX13, OriginY);
-        WhiteMark(WorkX13, OriginY);
-        Mark27(WorkX13, WorkY13);
-        Line(181, WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
-        Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
-        break;
-    case 7:
-        Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
-        WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
-        Line(210, WorkX13, OriginY, tx[4], WorkY12);
-        WhiteMark(WorkX13, OriginY);
-        Mark27(WorkX13, WorkY13);
-        Line(181, tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
-        Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
-        break;
-    case 8:
-        RedMark(tx[1], WorkY14);
-        Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
-        break;
-    case 9:
-        tx[5] = (tx[1] + tx[4]) / 2;
-        tz[5] = (WorkY14 + WorkY12) / 2;
-        ty[5] = (ty[4] + ty[1]) / 2;
-        tx[30] = 0.75 * tx[1] + 0.25 * tx[4];
-        ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
-        tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
-        ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
-        Line(183, Ox(), OyF(), Ox(), OyH());
-        SelectSlot(181);
-        DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
-        LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
-        for (int i : {30, 31})
-            DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-        RedMark(Ox(), OyF());
-        Mark27(Ox(), OyH());
-        Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
-        Text5_27Page3(1);
-        Text5_27Page4(0);
-        break;
-    case 10:
-        Line(195, Ox(), OyF(), Ox(), OyH());
-        Line(189, Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
-        DrawLine(Ox(), OyF(), Ox(), OriginY);
-        // The erased link took the axis pixel under it: the axis is whole again.
-        Line(181, Ox(), OriginY, Ox() + 1, OriginY);
-        RedMark(Ox(), OyF());
-        Mark27(Ox(), OyH());
-        break;
-    case 11:
-        WorkX15 = tx[4] - 10 * ScaleX;
-        WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
-        RightAngleSign5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1);
-        SelectSlot(204);
-        DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
-        DrawLine(Ox(), OyH(), WorkX15, WorkY15);
-        RedMark(Ox(), OyF());
-        Mark27(Ox(), OyH());
-        Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
-        Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
-        break;
-    case 12:
-        WorkX16 = tx[4] + 30 * ScaleX;
-        WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
-        RightAngleSign5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1);
-        SelectSlot(207);
-        DrawLine(Ox(), OyH(), WorkX16, OyH());
-        DrawLine(Ox(), OyF(), WorkX16, WorkY16);
-        RedMark(Ox(), OyF());
-        Mark27(Ox(), OyH());
-        Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
-        Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
-        break;
-    case 13:
-        IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
-        WorkX17 = LineIsectX;
-        Line(207, tx[2], ty[2], WorkX16, ty[2]);
-        Mark27(tx[2], ty[2]);
-        Labels(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
-        Labels(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
-        break;
-    case 14:
-        Mark27(WorkX17, ty[2]);
-        Labels(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
-        break;
-    case 15:
-        Line(183, WorkX17, ty[2], WorkX17, OyF());
-        Mark27(WorkX17, OyF());
-        Mark27(WorkX17, ty[2]);
-        Labels(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
-        break;
-    case 16:
-        IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
-        plan.TakeA(20);
-        plan.TakeB(21);
-        plan.Line(207, 20, 21);
-        Mark27(WorkX17, OyF());
-        Labels(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
-        Labels(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
-        break;
-    case 17:
-        tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
-        Mark27(tx[2], tz[2]);
-        front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
-        break;
-    case 18:
-        Line(195, WorkX17, ty[2], WorkX17, OyF());
-        Line(189, WorkX17, OyF(), WorkX17, OriginY);
-        DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
-        // What the erased link crossed: the axis pixel, the pixel of f1' at
-        // its end, the red dot at 2' and the label of D' beside it.
-        Line(181, WorkX17, OriginY, WorkX17 + 1, OriginY);
-        Line(207, WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
-        Mark27(WorkX17, ty[2]);
-        plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
-        break;
-    case 19:
-        SelectSlot(205);
-        DrawLine(tx[1], WorkY14, tx[2], tz[2]);
-        LineOn5(tx[4], WorkY12);
-        Mark27(tx[2], tz[2]);
-        Mark27(tx[4], WorkY12);
-        Mark27(tx[1], WorkY14);
-        break;
-    case 20:
-        Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
-        tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
-        Line(220, tx[1], WorkY14, tx[3], tz[3]);
-        Mark27(tx[3], tz[3]);
-        Mark27(tx[1], WorkY14);
-        Mark27(tx[3], ty[3]);
-        front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
-        break;
-    case 21:
-        Line(220, tx[3], tz[3], tx[4], WorkY12);
-        Mark27(tx[3], tz[3]);
-        Mark27(tx[4], WorkY12);
-        Text5_27Page4(0);
-        Text5_27Page5();
-        break;
-    case 22:
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        Illustration5_27Parallelepiped();
-        SelectSlot(220);
-        DrawLine(tx[1], WorkY14, tx[3], tz[3]);
-        DrawLine(tx[3], tz[3], tx[4], WorkY12);
-        SelectSlot(205);
-        DrawLine(tx[2], tz[2], tx[1], WorkY14);
-        DrawLine(tx[2], tz[2], tx[4], WorkY12);
-        Dots(185, 85, {plan.At(1), plan.At(2), plan.At(3), plan.At(4)}, FloatScaled{3});
-        Dot(tx[1], WorkY14, FloatScaled{3});
-        Dot(front.At(2), FloatScaled{3});
-        Dot(front.At(3), FloatScaled{3});
-        Dot(tx[4], WorkY12, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
-                          {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    tz[4] = OriginY - 240 * ScaleY;
+    ty[1] = OriginY + 170 * ScaleY;
+    ty[3] = OriginY + 30 * ScaleY;
+    Slope25 = plan.Slope(1, 3);
+    ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
+    ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
+    const int order[4] = {1, 3, 4, 2};
+    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    Illustration5_27Parallelepiped();
+    Text5_27Page1();
 }
+
+void Step1() {
+    Select(ColorBrush(9));
+    for (int i : {1, 2, 3, 4}) Mark27(tx[i], ty[i]);
+    Text5_27Page2(0);
+}
+
+void Step2() {
+    RandomValue = 60 * ScaleX;
+    WorkY12 = OriginY - (tx[4] - RandomValue);
+    RedMark(tx[4], WorkY12);
+    Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
+}
+
+void Step3() {
+    Line(ThickPen(13), RandomValue, OriginY, tx[4], WorkY12);
+    Mark27(tx[4], ty[4]);
+    WhiteMark(RandomValue, OriginY);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
+    DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
+    LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
+    Select(ColorBrush(14));
+    Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
+    Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
+    Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
+    Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
+    Text5_27Page2(1);
+    Text5_27Page3(0);
+}
+
+void Step4() {
+    Line(ThickPen(13), tx[4], ty[4], RandomValue, ty[4]);
+    Line(ThinPen(2), RandomValue, ty[4], RandomValue, OriginY);
+    Mark27(RandomValue, ty[4]);
+    Mark27(RandomValue, OriginY);
+    Labels(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
+    Labels(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
+}
+
+void Step5() {
+    Slope2 = plan.Slope(1, 4);
+    IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
+    WorkX13 = IsectAX;
+    WorkY13 = IsectAY;
+    Select(ThinPen(2));
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
+    Line(ThickPen(9), tx[4], ty[4], WorkX13, WorkY13);
+    RedMark(tx[4], ty[4]);
+    Mark27(tx[1], ty[1]);
+    WhiteMark(WorkX13, WorkY13);
+    Mark27(RandomValue, ty[4]);
+    Line(ThinPen(0), WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
+    Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
+}
+
+void Step6() {
+    Line(ThinPen(2), WorkX13, WorkY13, WorkX13, OriginY);
+    WhiteMark(WorkX13, OriginY);
+    Mark27(WorkX13, WorkY13);
+    Line(ThinPen(0), WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
+    Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
+}
+
+void Step7() {
+    Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
+    WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
+    Line(ThickPen(9), WorkX13, OriginY, tx[4], WorkY12);
+    WhiteMark(WorkX13, OriginY);
+    Mark27(WorkX13, WorkY13);
+    Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
+    Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
+}
+
+void Step8() {
+    RedMark(tx[1], WorkY14);
+    Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
+}
+
+void Step9() {
+    tx[5] = (tx[1] + tx[4]) / 2;
+    tz[5] = (WorkY14 + WorkY12) / 2;
+    ty[5] = (ty[4] + ty[1]) / 2;
+    tx[30] = 0.75 * tx[1] + 0.25 * tx[4];
+    ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
+    tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
+    ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
+    Line(ThinPen(2), Ox(), OyF(), Ox(), OyH());
+    Select(ThinPen(0));
+    DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
+    LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
+    for (int i : {30, 31})
+        DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
+    RedMark(Ox(), OyF());
+    Mark27(Ox(), OyH());
+    Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+    Text5_27Page3(1);
+    Text5_27Page4(0);
+}
+
+void Step10() {
+    Line(ThinPen(14), Ox(), OyF(), Ox(), OyH());
+    Line(ThinPen(8), Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
+    DrawLine(Ox(), OyF(), Ox(), OriginY);
+    // The erased link took the axis pixel under it: the axis is whole again.
+    Line(ThinPen(0), Ox(), OriginY, Ox() + 1, OriginY);
+    RedMark(Ox(), OyF());
+    Mark27(Ox(), OyH());
+}
+
+void Step11() {
+    WorkX15 = tx[4] - 10 * ScaleX;
+    WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
+    RightAngleSign5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1);
+    Select(ThickPen(3));
+    DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
+    DrawLine(Ox(), OyH(), WorkX15, WorkY15);
+    RedMark(Ox(), OyF());
+    Mark27(Ox(), OyH());
+    Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
+    Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
+}
+
+void Step12() {
+    WorkX16 = tx[4] + 30 * ScaleX;
+    WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
+    RightAngleSign5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1);
+    Select(ThickPen(6));
+    DrawLine(Ox(), OyH(), WorkX16, OyH());
+    DrawLine(Ox(), OyF(), WorkX16, WorkY16);
+    RedMark(Ox(), OyF());
+    Mark27(Ox(), OyH());
+    Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
+    Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
+}
+
+void Step13() {
+    IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
+    WorkX17 = LineIsectX;
+    Line(ThickPen(6), tx[2], ty[2], WorkX16, ty[2]);
+    Mark27(tx[2], ty[2]);
+    Labels(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
+    Labels(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
+}
+
+void Step14() {
+    Mark27(WorkX17, ty[2]);
+    Labels(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
+}
+
+void Step15() {
+    Line(ThinPen(2), WorkX17, ty[2], WorkX17, OyF());
+    Mark27(WorkX17, OyF());
+    Mark27(WorkX17, ty[2]);
+    Labels(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
+}
+
+void Step16() {
+    IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
+    plan.TakeA(20);
+    plan.TakeB(21);
+    plan.Line(ThickPen(6), 20, 21);
+    Mark27(WorkX17, OyF());
+    Labels(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
+    Labels(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
+}
+
+void Step17() {
+    tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
+    Mark27(tx[2], tz[2]);
+    front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
+}
+
+void Step18() {
+    Line(ThinPen(14), WorkX17, ty[2], WorkX17, OyF());
+    Line(ThinPen(8), WorkX17, OyF(), WorkX17, OriginY);
+    DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
+    // What the erased link crossed: the axis pixel, the pixel of f1' at
+    // its end, the red dot at 2' and the label of D' beside it.
+    Line(ThinPen(0), WorkX17, OriginY, WorkX17 + 1, OriginY);
+    Line(ThickPen(6), WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
+    Mark27(WorkX17, ty[2]);
+    plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
+}
+
+void Step19() {
+    Select(ThickPen(4));
+    DrawLine(tx[1], WorkY14, tx[2], tz[2]);
+    LineOn5(tx[4], WorkY12);
+    Mark27(tx[2], tz[2]);
+    Mark27(tx[4], WorkY12);
+    Mark27(tx[1], WorkY14);
+}
+
+void Step20() {
+    Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
+    tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
+    Line(DashedPen(12), tx[1], WorkY14, tx[3], tz[3]);
+    Mark27(tx[3], tz[3]);
+    Mark27(tx[1], WorkY14);
+    Mark27(tx[3], ty[3]);
+    front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
+}
+
+void Step21() {
+    Line(DashedPen(12), tx[3], tz[3], tx[4], WorkY12);
+    Mark27(tx[3], tz[3]);
+    Mark27(tx[4], WorkY12);
+    Text5_27Page4(0);
+    Text5_27Page5();
+}
+
+void Step22() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    Illustration5_27Parallelepiped();
+    Select(DashedPen(12));
+    DrawLine(tx[1], WorkY14, tx[3], tz[3]);
+    DrawLine(tx[3], tz[3], tx[4], WorkY12);
+    Select(ThickPen(4));
+    DrawLine(tx[2], tz[2], tx[1], WorkY14);
+    DrawLine(tx[2], tz[2], tx[4], WorkY12);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(3), plan.At(4)}, FloatScaled{3});
+    Dot(tx[1], WorkY14, FloatScaled{3});
+    Dot(front.At(2), FloatScaled{3});
+    Dot(front.At(3), FloatScaled{3});
+    Dot(tx[4], WorkY12, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
+                      {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22};
+
+}  // namespace
+
+void Illustration5_27() { RunStep(Steps); }

@@ -15,8 +15,8 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Circle28(int pen, double x, double y) {
-    SelectSlot(pen);
+void Circle28(Pen pen, double x, double y) {
+    Select(pen);
     Dot(x, y, FloatScaled{3});
 }
 
@@ -36,134 +36,145 @@ void Text5_28Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, TextShiftX);
 }
 
-void Illustration5_28() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.28  Найти  угол  междк  прямыми");
-        OriginY = 260 * ScaleY;
-        StoreAxisPoint(0, 60, 30, 40);
-        StoreAxisPoint(1, 270, 180, 230);
-        StoreAxisPoint(2, 400, 80, 40);
-        Line(181, 0, OriginY, 450 * ScaleX, OriginY);
-        SelectSlot(205);
-        front.Line(0, 1);
-        LineOn5(tx[2], tz[2]);
-        plan.Line(0, 1);
-        LineOn5(tx[2], ty[2]);
-        Circle28(185, tx[1], ty[1]);
-        Circle28(185, tx[1], tz[1]);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
-                          {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
-        Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
-        Text5_28Page1();
-        break;
-    case 1:
-        Slope2 = front.Slope(0, 1);
-        Slope3 = plan.Slope(0, 1);
-        tz[3] = tz[2];
-        tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
-        ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
-        tx[10] = tx[3] - 70 * ScaleX;
-        Line(207, tx[2], tz[2], tx[10], tz[3]);
-        Circle28(190, tx[2], tz[2]);
-        Circle28(190, tx[3], tz[3]);
-        front.Labels(16, 0, 0, {{2, 8, -8, "1''"}, {3, 6, 3, "2''"}});
-        Labels(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
-        break;
-    case 2:
-        Slope4 = plan.Slope(3, 2);
-        ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
-        Line(131, tx[3], tz[3], tx[3], ty[3]);
-        plan.Line(207, 2, 10);
-        Circle28(190, tx[3], tz[3]);
-        Circle28(190, tx[3], ty[3]);
-        Circle28(190, tx[2], ty[2]);
-        plan.Labels(16, 0, 0, {{2, 8, -8, "1'"}, {3, 6, -19, "2'"}});
-        plan.Labels(21, 0, 3, {{10, 8, -25, "h'"}});
-        break;
-    case 3:
-        plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
-        plan.Line(206, 1, 4);
-        Circle28(190, tx[4], ty[4]);
-        Circle28(185, tx[1], ty[1]);
-        RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
-        plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
-        break;
-    case 4:
-        Line(131, tx[4], ty[4], tx[4], tz[3]);
-        Line(206, tx[1], tz[1], tx[4], tz[3]);
-        SelectSlot(85);
-        Circle28(190, tx[4], tz[3]);
-        Circle28(190, tx[4], ty[4]);
-        Circle28(185, tx[1], tz[1]);
-        Labels(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
-        break;
-    case 5:
-        Line(203, tx[1], tz[1], tx[1], tz[3]);
-        Circle28(185, tx[1], tz[1]);
-        DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
-        break;
-    case 6:
-        Length1 = tz[3] - tz[1];
-        IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
-        plan.TakeB(5);
-        plan.Line(203, 1, 5);
-        Circle28(185, tx[1], ty[1]);
-        DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
-        break;
-    case 7:
-        plan.Line(210, 4, 5);
-        Circle28(190, tx[4], ty[4]);
-        SetTextColor(ScreenDC, 255);
-        plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
-        break;
-    case 8:
-        Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-        Slope5 = plan.Slope(4, 5);
-        IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
-        plan.TakeB(6);
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
-        plan.Line(206, 1, 6);
-        Circle28(185, tx[6], ty[6]);
-        Circle28(185, tx[1], ty[1]);
-        Line(181, tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
-        break;
-    case 9:
-        WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
-        SelectSlot(181);
-        DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
-        LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
-        SelectSlot(205);
-        plan.Line(6, 3);
-        plan.Line(6, 2);
-        Circle28(185, tx[6], ty[6]);
-        Circle28(185, tx[1], ty[1]);
-        Circle28(190, tx[3], ty[3]);
-        Circle28(190, tx[2], ty[2]);
-        plan.Labels(19, 0, 3, {{1, -45, 12, "A'"}});
-        break;
-    case 10:
-        Slope6 = plan.Slope(3, 6);
-        Slope7 = plan.Slope(2, 6);
-        tx[7] = tx[6] + 200 * ScaleX;
-        ty[7] = ty[6] - 20 * ScaleY;
-        IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
-        plan.TakeA(8);
-        IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
-        plan.TakeB(9);
-        SelectSlot(205);
-        plan.Line(8, 7);
-        LineOn5(tx[9], ty[9]);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
-        plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.28  Найти  угол  междк  прямыми");
+    OriginY = 260 * ScaleY;
+    StoreAxisPoint(0, 60, 30, 40);
+    StoreAxisPoint(1, 270, 180, 230);
+    StoreAxisPoint(2, 400, 80, 40);
+    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    front.Line(0, 1);
+    LineOn5(tx[2], tz[2]);
+    plan.Line(0, 1);
+    LineOn5(tx[2], ty[2]);
+    Circle28(ThinPen(4), tx[1], ty[1]);
+    Circle28(ThinPen(4), tx[1], tz[1]);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
+                      {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
+    Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
+    Text5_28Page1();
 }
+
+void Step1() {
+    Slope2 = front.Slope(0, 1);
+    Slope3 = plan.Slope(0, 1);
+    tz[3] = tz[2];
+    tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    tx[10] = tx[3] - 70 * ScaleX;
+    Line(ThickPen(6), tx[2], tz[2], tx[10], tz[3]);
+    Circle28(ThinPen(9), tx[2], tz[2]);
+    Circle28(ThinPen(9), tx[3], tz[3]);
+    front.Labels(16, 0, 0, {{2, 8, -8, "1''"}, {3, 6, 3, "2''"}});
+    Labels(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
+}
+
+void Step2() {
+    Slope4 = plan.Slope(3, 2);
+    ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
+    Line(EmeraldPen, tx[3], tz[3], tx[3], ty[3]);
+    plan.Line(ThickPen(6), 2, 10);
+    Circle28(ThinPen(9), tx[3], tz[3]);
+    Circle28(ThinPen(9), tx[3], ty[3]);
+    Circle28(ThinPen(9), tx[2], ty[2]);
+    plan.Labels(16, 0, 0, {{2, 8, -8, "1'"}, {3, 6, -19, "2'"}});
+    plan.Labels(21, 0, 3, {{10, 8, -25, "h'"}});
+}
+
+void Step3() {
+    plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
+    plan.Line(ThickPen(5), 1, 4);
+    Circle28(ThinPen(9), tx[4], ty[4]);
+    Circle28(ThinPen(4), tx[1], ty[1]);
+    RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
+    plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
+}
+
+void Step4() {
+    Line(EmeraldPen, tx[4], ty[4], tx[4], tz[3]);
+    Line(ThickPen(5), tx[1], tz[1], tx[4], tz[3]);
+    Select(ColorBrush(14));
+    Circle28(ThinPen(9), tx[4], tz[3]);
+    Circle28(ThinPen(9), tx[4], ty[4]);
+    Circle28(ThinPen(4), tx[1], tz[1]);
+    Labels(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
+}
+
+void Step5() {
+    Line(ThickPen(2), tx[1], tz[1], tx[1], tz[3]);
+    Circle28(ThinPen(4), tx[1], tz[1]);
+    DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
+}
+
+void Step6() {
+    Length1 = tz[3] - tz[1];
+    IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
+    plan.TakeB(5);
+    plan.Line(ThickPen(2), 1, 5);
+    Circle28(ThinPen(4), tx[1], ty[1]);
+    DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
+}
+
+void Step7() {
+    plan.Line(ThickPen(9), 4, 5);
+    Circle28(ThinPen(9), tx[4], ty[4]);
+    SetTextColor(ScreenDC, 255);
+    plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
+}
+
+void Step8() {
+    Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    Slope5 = plan.Slope(4, 5);
+    IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
+    plan.TakeB(6);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
+    plan.Line(ThickPen(5), 1, 6);
+    Circle28(ThinPen(4), tx[6], ty[6]);
+    Circle28(ThinPen(4), tx[1], ty[1]);
+    Line(ThinPen(0), tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
+}
+
+void Step9() {
+    WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
+    Select(ThinPen(0));
+    DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
+    LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
+    Select(ThickPen(4));
+    plan.Line(6, 3);
+    plan.Line(6, 2);
+    Circle28(ThinPen(4), tx[6], ty[6]);
+    Circle28(ThinPen(4), tx[1], ty[1]);
+    Circle28(ThinPen(9), tx[3], ty[3]);
+    Circle28(ThinPen(9), tx[2], ty[2]);
+    plan.Labels(19, 0, 3, {{1, -45, 12, "A'"}});
+}
+
+void Step10() {
+    Slope6 = plan.Slope(3, 6);
+    Slope7 = plan.Slope(2, 6);
+    tx[7] = tx[6] + 200 * ScaleX;
+    ty[7] = ty[6] - 20 * ScaleY;
+    IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
+    plan.TakeA(8);
+    IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
+    plan.TakeB(9);
+    Select(ThickPen(4));
+    plan.Line(8, 7);
+    LineOn5(tx[9], ty[9]);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
+    plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration5_28() { RunStep(Steps); }

@@ -18,12 +18,12 @@ constexpr int StepCount = 15;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Vertex29(double x, double y) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dot(x, y, 2);
 }
 void FilledTriangle29(int first) {
-    SelectSlot(205);
-    SelectSlot(18);
+    Select(ThickPen(4));
+    Select(TanBrush);
     Polygon(ScreenDC, &QuadPts[first], 3);
 }
 double Dist29(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
@@ -46,138 +46,145 @@ void Text5_29Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, TextShiftX);
 }
 
-void Illustration5_29() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.29  Определить  наклон  плоскости");
-        OriginY = 250 * ScaleY;
-        StoreAxisPoint(0, 40, 100, 30);
-        StoreAxisPoint(1, 130, 200, 200);
-        StoreAxisPoint(2, 240, 30, 50);
-        for (int i = 0; i < 3; ++i) {
-            QuadPts[i] = {Trunc(tx[i]), Trunc(tz[i])};
-            QuadPts[3 + i] = {Trunc(tx[i]), Trunc(ty[i])};
-        }
-        FilledTriangle29(0);
-        FilledTriangle29(3);
-        SelectSlot(85);
-        for (int i = 0; i < 3; ++i) {
-            Vertex29(tx[i], tz[i]);
-            Vertex29(tx[i], ty[i]);
-        }
-        SetTextColor(ScreenDC, 0);
-        Labels(19, 0, 3, {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
-                          {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
-                          {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
-        Text5_29Page1();
-        break;
-    case 1:
-        Slope2 = front.Slope(1, 2);
-        Slope3 = plan.Slope(1, 2);
-        tz[3] = tz[0];
-        tx[3] = tx[2] + (tz[0] - tz[2]) / Slope2;
-        ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-        Slope4 = plan.Slope(3, 0);
-        WorkY12 = ty[0] + (tx[2] - tx[0]) * Slope4;
-        SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[2], tz[0]);
-        DrawLine(tx[0], ty[0], tx[2], WorkY12);
-        Line(131, tx[3], tz[3], tx[3], ty[3]);
-        front.Dots(190, 85, {3});
-        plan.Dots(190, 85, {3});
-        Vertex29(tx[0], tz[0]);
-        Vertex29(tx[0], ty[0]);
-        Labels(16, 0, 0, {{tx[3], tz[3], 3, -19, "1''"}, {tx[3], ty[3], -2, 5, "1'"}});
-        break;
-    case 2:
-        tx[10] = 370 * ScaleX;
-        ty[10] = OriginY + 280 * ScaleY;
-        Length1 = std::hypot(ty[3] - ty[0], tx[3] - tx[0]);
-        tx[13] = tx[10];
-        ty[13] = ty[10] - Length1;
-        Length3 = Dist29(0, 1);
-        Length4 = Dist29(0, 2);
-        Length5 = Dist29(3, 2);
-        Length6 = Dist29(3, 1);
-        IntersectCircles(tx[10], ty[10], Length4, tx[13], ty[13], Length5);
-        plan.TakeB(12);
-        IntersectCircles(tx[10], ty[10], Length3, tx[13], ty[13], Length6);
-        plan.TakeA(11);
-        for (int i = 0; i < 3; ++i) QuadPts[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
-        FilledTriangle29(6);
-        DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);
-        SelectSlot(85);
-        for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
-        plan.Dots(190, 85, {13});
-        plan.Labels(19, 0, 3, {{10, -23, -10, "A'"}, {11, 1, 3, "B'"}, {12, -22, -12, "C'"}});
-        plan.Labels(16, 0, 0, {{13, 5, 4, "1'"}});
-        plan.Labels(14, 0, 0, {{10, -12, 0, "1"}, {11, 11, 13, "1"}, {12, -12, -2, "1"}, {13, 13, 14, "1"}});
-        break;
-    case 3:
-        Slope1 = (tz[2] - tz[1]) / (tx[12] - tx[11]);
-        tx[25] = 0.4 * tx[12] + 0.6 * tx[11];
-        tz[25] = 0.4 * tz[2] + 0.6 * tz[1];
-        SelectSlot(190);
-        DrawLine(tx[1], tz[1], tx[11], tz[1]);
-        DrawLine(tx[2], tz[2], tx[12], tz[2]);
-        DrawLine(tx[2], tz[0], tx[10], tz[0]);
-        SelectSlot(131);
-        DrawLine(tx[11], ty[11], tx[11], tz[1]);
-        DrawLine(tx[12], ty[12], tx[12], tz[2]);
-        DrawLine(tx[13], ty[13] - 40 * ScaleY, tx[13], tz[0]);
-        Line(205, tx[11], tz[1], tx[12], tz[2]);
-        Vertex29(tx[11], ty[11]);
-        Vertex29(tx[12], ty[12]);
-        Vertex29(tx[11], tz[1]);
-        Vertex29(tx[12], tz[2]);
-        Vertex29(tx[13], tz[3]);
-        SelectSlot(181);
-        DrawLine(tx[25], tz[25], tx[25] + 45 * ScaleX, tz[25]);
-        DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, Slope1, 0);
-        front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
-        Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
-                          {tx[12], tz[2], 5, -2, "C''"}});
-        Labels(14, 0, 0, {{tx[10], tz[0], 15, 5, "1"}, {tx[11], tz[1], 5, -13, "1"},
-                          {tx[12], tz[2], 16, 8, "1"}});
-        break;
-    case 4:
-        Length7 = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
-        tx[22] = 510 * ScaleX;
-        tx[21] = tx[22] + Length7;
-        Slope25 = (tx[12] - tx[13]) / (tx[12] - tx[11]);
-        tx[23] = tx[22] + Length7 * Slope25;
-        Line(205, tx[21], OriginY, tx[22], OriginY);
-        for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
-        Labels(19, 0, 3, {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
-                          {tx[22], OriginY, 5, 3, "C''"}});
-        Labels(14, 0, 0, {{tx[23], OriginY, 15, 13, "2"}, {tx[21], OriginY, -10, 13, "2"},
-                          {tx[22], OriginY, 16, 13, "2"}});
-        break;
-    case 5:
-        ty[22] = ty[12];
-        ty[21] = ty[11];
-        ty[23] = ty[10];
-        QuadPts[9] = {Trunc(tx[22]), Trunc(ty[22])};
-        QuadPts[10] = {Trunc(tx[21]), Trunc(ty[21])};
-        QuadPts[11] = {Trunc(tx[23]), Trunc(ty[23])};
-        FilledTriangle29(9);
-        SelectSlot(190);
-        plan.Line(11, 21);
-        plan.Line(12, 22);
-        plan.Line(10, 23);
-        SelectSlot(131);
-        for (int i = 21; i <= 23; ++i) DrawLine(tx[i], ty[i], tx[i], OriginY);
-        SelectSlot(18);
-        for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
-        for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
-        for (int i = 21; i <= 23; ++i) Vertex29(tx[i], ty[i]);
-        Labels(19, 0, 3, {{tx[23], ty[10], 9, -10, "A'"}, {tx[21], ty[11], -20, -25, "B'"},
-                          {tx[22], ty[12], 5, -23, "C'"}});
-        Labels(14, 0, 0, {{tx[23], ty[10], 20, 0, "2"}, {tx[21], ty[11], -10, -15, "2"},
-                          {tx[22], ty[12], 16, -13, "2"}});
-        break;
-    default: break;
+namespace {
+
+void Step0() {
+    SetCaption("   5.29  Определить  наклон  плоскости");
+    OriginY = 250 * ScaleY;
+    StoreAxisPoint(0, 40, 100, 30);
+    StoreAxisPoint(1, 130, 200, 200);
+    StoreAxisPoint(2, 240, 30, 50);
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(tx[i]), Trunc(tz[i])};
+        QuadPts[3 + i] = {Trunc(tx[i]), Trunc(ty[i])};
     }
-    ++StepIndex;
+    FilledTriangle29(0);
+    FilledTriangle29(3);
+    Select(ColorBrush(14));
+    for (int i = 0; i < 3; ++i) {
+        Vertex29(tx[i], tz[i]);
+        Vertex29(tx[i], ty[i]);
+    }
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
+                      {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
+                      {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});
+    Text5_29Page1();
 }
+
+void Step1() {
+    Slope2 = front.Slope(1, 2);
+    Slope3 = plan.Slope(1, 2);
+    tz[3] = tz[0];
+    tx[3] = tx[2] + (tz[0] - tz[2]) / Slope2;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
+    Slope4 = plan.Slope(3, 0);
+    WorkY12 = ty[0] + (tx[2] - tx[0]) * Slope4;
+    Select(ThickPen(4));
+    DrawLine(tx[0], tz[0], tx[2], tz[0]);
+    DrawLine(tx[0], ty[0], tx[2], WorkY12);
+    Line(EmeraldPen, tx[3], tz[3], tx[3], ty[3]);
+    front.Dots(ThinPen(9), ColorBrush(14), {3});
+    plan.Dots(ThinPen(9), ColorBrush(14), {3});
+    Vertex29(tx[0], tz[0]);
+    Vertex29(tx[0], ty[0]);
+    Labels(16, 0, 0, {{tx[3], tz[3], 3, -19, "1''"}, {tx[3], ty[3], -2, 5, "1'"}});
+}
+
+void Step2() {
+    tx[10] = 370 * ScaleX;
+    ty[10] = OriginY + 280 * ScaleY;
+    Length1 = std::hypot(ty[3] - ty[0], tx[3] - tx[0]);
+    tx[13] = tx[10];
+    ty[13] = ty[10] - Length1;
+    Length3 = Dist29(0, 1);
+    Length4 = Dist29(0, 2);
+    Length5 = Dist29(3, 2);
+    Length6 = Dist29(3, 1);
+    IntersectCircles(tx[10], ty[10], Length4, tx[13], ty[13], Length5);
+    plan.TakeB(12);
+    IntersectCircles(tx[10], ty[10], Length3, tx[13], ty[13], Length6);
+    plan.TakeA(11);
+    for (int i = 0; i < 3; ++i) QuadPts[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
+    FilledTriangle29(6);
+    DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);
+    Select(ColorBrush(14));
+    for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {13});
+    plan.Labels(19, 0, 3, {{10, -23, -10, "A'"}, {11, 1, 3, "B'"}, {12, -22, -12, "C'"}});
+    plan.Labels(16, 0, 0, {{13, 5, 4, "1'"}});
+    plan.Labels(14, 0, 0, {{10, -12, 0, "1"}, {11, 11, 13, "1"}, {12, -12, -2, "1"}, {13, 13, 14, "1"}});
+}
+
+void Step3() {
+    Slope1 = (tz[2] - tz[1]) / (tx[12] - tx[11]);
+    tx[25] = 0.4 * tx[12] + 0.6 * tx[11];
+    tz[25] = 0.4 * tz[2] + 0.6 * tz[1];
+    Select(ThinPen(9));
+    DrawLine(tx[1], tz[1], tx[11], tz[1]);
+    DrawLine(tx[2], tz[2], tx[12], tz[2]);
+    DrawLine(tx[2], tz[0], tx[10], tz[0]);
+    Select(EmeraldPen);
+    DrawLine(tx[11], ty[11], tx[11], tz[1]);
+    DrawLine(tx[12], ty[12], tx[12], tz[2]);
+    DrawLine(tx[13], ty[13] - 40 * ScaleY, tx[13], tz[0]);
+    Line(ThickPen(4), tx[11], tz[1], tx[12], tz[2]);
+    Vertex29(tx[11], ty[11]);
+    Vertex29(tx[12], ty[12]);
+    Vertex29(tx[11], tz[1]);
+    Vertex29(tx[12], tz[2]);
+    Vertex29(tx[13], tz[3]);
+    Select(ThinPen(0));
+    DrawLine(tx[25], tz[25], tx[25] + 45 * ScaleX, tz[25]);
+    DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, Slope1, 0);
+    front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
+    Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
+                      {tx[12], tz[2], 5, -2, "C''"}});
+    Labels(14, 0, 0, {{tx[10], tz[0], 15, 5, "1"}, {tx[11], tz[1], 5, -13, "1"},
+                      {tx[12], tz[2], 16, 8, "1"}});
+}
+
+void Step4() {
+    Length7 = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
+    tx[22] = 510 * ScaleX;
+    tx[21] = tx[22] + Length7;
+    Slope25 = (tx[12] - tx[13]) / (tx[12] - tx[11]);
+    tx[23] = tx[22] + Length7 * Slope25;
+    Line(ThickPen(4), tx[21], OriginY, tx[22], OriginY);
+    for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
+    Labels(19, 0, 3, {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
+                      {tx[22], OriginY, 5, 3, "C''"}});
+    Labels(14, 0, 0, {{tx[23], OriginY, 15, 13, "2"}, {tx[21], OriginY, -10, 13, "2"},
+                      {tx[22], OriginY, 16, 13, "2"}});
+}
+
+void Step5() {
+    ty[22] = ty[12];
+    ty[21] = ty[11];
+    ty[23] = ty[10];
+    QuadPts[9] = {Trunc(tx[22]), Trunc(ty[22])};
+    QuadPts[10] = {Trunc(tx[21]), Trunc(ty[21])};
+    QuadPts[11] = {Trunc(tx[23]), Trunc(ty[23])};
+    FilledTriangle29(9);
+    Select(ThinPen(9));
+    plan.Line(11, 21);
+    plan.Line(12, 22);
+    plan.Line(10, 23);
+    Select(EmeraldPen);
+    for (int i = 21; i <= 23; ++i) DrawLine(tx[i], ty[i], tx[i], OriginY);
+    Select(TanBrush);
+    for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
+    for (int i = 10; i <= 12; ++i) Vertex29(tx[i], ty[i]);
+    for (int i = 21; i <= 23; ++i) Vertex29(tx[i], ty[i]);
+    Labels(19, 0, 3, {{tx[23], ty[10], 9, -10, "A'"}, {tx[21], ty[11], -20, -25, "B'"},
+                      {tx[22], ty[12], 5, -23, "C'"}});
+    Labels(14, 0, 0, {{tx[23], ty[10], 20, 0, "2"}, {tx[21], ty[11], -10, -15, "2"},
+                      {tx[22], ty[12], 16, -13, "2"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration5_29() { RunStep(Steps); }

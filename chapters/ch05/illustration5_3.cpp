@@ -17,13 +17,18 @@ constexpr int StepCount = 28;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Pens and brushes of the scenes.
-constexpr int Pi1Pen = 126, Pi1Brush = 16;       // horizontal plane, pale pink
-constexpr int Pi2Pen = 127, Pi2Brush = 17;       // frontal plane, pale yellow
-constexpr int OverPi1Pen = 128, OverPi1Brush = 18;
-constexpr int OverPi2Pen = 129, OverPi2Brush = 19;
-constexpr int OnWhitePen = 130, OnWhiteBrush = 20;
-constexpr int AxisPen = 219, HiddenPen = 220;
-constexpr int RedBrush = 80, BlackBrush = 71, WhiteBrush = 85;
+constexpr Pen Pi1Pen = PlaneQuadPen;
+constexpr Brush Pi1Brush = PlaneQuadBrush;       // horizontal plane, pale pink
+constexpr Pen Pi2Pen = ThickCreamPen;
+constexpr Brush Pi2Brush = CreamBrush;       // frontal plane, pale yellow
+constexpr Pen OverPi1Pen = TanPen;
+constexpr Brush OverPi1Brush = TanBrush;
+constexpr Pen OverPi2Pen = KhakiPen;
+constexpr Brush OverPi2Brush = KhakiBrush;
+constexpr Pen OnWhitePen = PaleGreenPen;
+constexpr Brush OnWhiteBrush = PaleGreenBrush;
+constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen HiddenPen = DashedPen(12);
 
 // A line between two design points.
 
@@ -35,9 +40,9 @@ void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
     for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
-void Fill(int pen, int brush, int first, int n) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Fill(Pen pen, Brush brush, int first, int n) {
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[first], n);
 }
 
@@ -58,9 +63,9 @@ void IndexedLabel(double x, double y, double dx, double dy, const char* text, co
 }
 
 // A white box over a label, between two design offsets from its point.
-void ClearBox(double x, double y, double dx1, double dy1, double dx2, double dy2, int pen, int brush) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void ClearBox(double x, double y, double dx1, double dy1, double dx2, double dy2, Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
     Rectangle(ScreenDC, Trunc(x + dx1 * ScaleX), Trunc(y + dy1 * ScaleY), Trunc(x + dx2 * ScaleX),
               Trunc(y + dy2 * ScaleY));
 }
@@ -76,30 +81,30 @@ void PiLabels() {
     Labels(21, 0, 0, {{0, 0, 30, 379, "X"}});
 }
 void Scene1RotationCircle() {
-    SelectSlot(210);
-    SelectSlot(Pi2Brush);
+    Select(ThickPen(9));
+    Select(Pi2Brush);
     Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(300) - Length4), Trunc(Sx(260) + Length3),
             Trunc(Sy(300) + Length4));
 }
 void Scene1HorizontalCircle() {
-    SelectSlot(210);
-    SelectSlot(Pi1Brush);
+    Select(ThickPen(9));
+    Select(Pi1Brush);
     Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(470) - Length4), Trunc(Sx(260) + Length3),
             Trunc(Sy(470) + Length4));
-    Line(210, Dev(100, 230), Dev(280, 230));
+    Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {
     Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
 }
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
-    Line(181, Dev(260, 315), Dev(310, 260));
+    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
     LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
-    Line(181, Dev(190, 245), Dev(240, 210));
+    Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
     LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
-    Line(181, Dev(260, 470), Dev(310, 430));
+    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
-    Dots(181, BlackBrush, {Dev(260, 470)}, 2);
+    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
 }
 
 // The moving point of step 3 and its projections.
@@ -135,17 +140,17 @@ void Scene2Disc() {
     DrawCircle(Sx(270), Sy(380), r);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(Pi1Pen);
-    SelectSlot(Pi1Brush);
+    Select(Pi1Pen);
+    Select(Pi1Brush);
     Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
-    SelectSlot(185);
-    SelectSlot(Pi2Brush);
+    Select(ThinPen(4));
+    Select(Pi2Brush);
     Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Scene2Circles(bool frontal) {
     const double r = R2();
-    SelectSlot(210);
+    Select(ThickPen(9));
     CircleOutline(Sx(270), Sy(380), r);
     if (frontal) {
         CircleOutline(Sx(180), Sy(290), r);
@@ -154,19 +159,19 @@ void Scene2Circles(bool frontal) {
 }
 void Scene2X() {
     const double r = R2();
-    Line(185, Dev(20, 400), Dev(95, 400));
+    Line(ThinPen(4), Dev(20, 400), Dev(95, 400));
     Line(HiddenPen, Dev(370, 400), Dev(95, 400));
-    Line(185, Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
+    Line(ThinPen(4), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
 void Scene2AxisLabels() {
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
 }
 void Scene2Leaders() {
-    Line(181, Dev(255, 365), Dev(330, 320));
+    Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
     LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
-    Line(181, Dev(180, 290), Dev(240, 230));
+    Line(ThinPen(0), Dev(180, 290), Dev(240, 230));
     LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
-    Line(181, Dev(250, 470), Dev(210, 525));
+    Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
     LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
 }
 struct Scene2Point {
@@ -212,7 +217,7 @@ void Scene2PointLabels(const Scene2Point& a) {
 
 // ------------------------------------------------- two-view drawings 1, 2
 double X2End() { return tx[11]; }
-void TwoViewX(int pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
+void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
     if (!second)
@@ -235,25 +240,25 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     const double delta = AngleStepDeg * Pi / 180;
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
-        Dots(195, WhiteBrush, {{px, py}});
-        Dots(195, WhiteBrush, {{px, oy}});
-        Line(195, px, py, px, oy);
+        Dots(ThinPen(14), ColorBrush(14), {{px, py}});
+        Dots(ThinPen(14), ColorBrush(14), {{px, oy}});
+        Line(ThinPen(14), px, py, px, oy);
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
-        SelectSlot(214);
+        Select(ThickPen(13));
         CircleOutline(cx, cy, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
             Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
-            Dots(181, BlackBrush, {Dev(640, 440)}, 2);
+            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
         } else {
             Line(AxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
-            Dots(181, BlackBrush, {Dev(640, 260)}, 2);
+            Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
         }
-        Line(183, px, py, px, oy);
-        TwoViewX(second ? 201 : 181);
-        Dots(190, RedBrush, {{px, py}});
-        Dots(190, RedBrush, {{px, oy}});
+        Line(ThinPen(2), px, py, px, oy);
+        TwoViewX(second ? ThickPen(0) : ThinPen(0));
+        Dots(ThinPen(9), ColorBrush(9), {{px, py}});
+        Dots(ThinPen(9), ColorBrush(9), {{px, oy}});
         TwoViewAxisLabels(second);
         Sleep(50);
     }
@@ -267,21 +272,21 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
 // ------------------------------------------------------ scene 3 pictures
 // B: 1, A: 2; B1' = (tx[3], ty[2]), B1'' = (tx[3], tz[1]); A2'' = (tx[3], tz[3]).
 void Scene3Given() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
 }
-void Scene3X() { Line(201, 0, OriginY, Sx(400), OriginY); }
+void Scene3X() { Line(ThickPen(0), 0, OriginY, Sx(400), OriginY); }
 void Scene3FirstAxis() {
     Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
-    Line(181, Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
+    Line(ThinPen(0), Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
 }
 void Scene3GivenLabels() {
     Labels(21, 0, 3, {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
                       {tx[2], tz[2], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
-    SelectSlot(214);
+    Select(ThickPen(13));
     DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {tx[3], ty[2]}, {tx[1], ty[1]});
 }
 void Scene3FirstLabels() {
@@ -293,19 +298,19 @@ void Scene3FirstLabels() {
 double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // ------------------------------------------------------ scene 4 pictures
-void Scene4X() { Line(181, 0, OriginY, Sx(440), OriginY); }
+void Scene4X() { Line(ThinPen(0), 0, OriginY, Sx(440), OriginY); }
 void Scene4Triangles() {
-    Fill(205, Pi1Brush, 0, 3);
-    Fill(205, Pi1Brush, 4, 3);
+    Fill(ThickPen(4), Pi1Brush, 0, 3);
+    Fill(ThickPen(4), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
-    SelectSlot(194);
+    Select(ThinPen(13));
     DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
     DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length3, Length3), {tx[8], ty[8]}, {tx[2], ty[2]});
     DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length4, Length4), {tx[7], ty[7]}, {tx[3], ty[3]});
 }
 void Scene4SecondArcs() {
-    SelectSlot(194);
+    Select(ThinPen(13));
     DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
     DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length7, Length7), {tx[1], tz[1]}, {tx[9], tz[9]});
 }
@@ -395,551 +400,575 @@ void Text5_3Page3() { PrintPage(Page3); }
 void Text5_3Page4() { PrintPage(Page4); }
 void Text5_3Page5() { PrintPage(Page5); }
 
-void Illustration5_3() {
-    if (StepIndex == StepCount) return;
+namespace {
+
+void Step0() {
+    SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
+    OriginX = Sx(370);
+    OriginY = Sy(400);
+    WorkY3 = 140;
+    WorkX3 = 370 * ScaleX;
+    StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
+    StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
+    StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
+    StoreQuad(16, {{370, 230}, {370, 370}, {510, 370}});
+    StoreViewPoint(1, 190, 400, 230);
+    StoreViewPoint(2, 260, 470, 300);
+    StoreViewPoint(0, 170, 470, 300);
+    tx[3] = Sx(100);
+    Length3 = 90 * ScaleX;
+    Length4 = 90 * ScaleY * 0.33 / 1.07;
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 16, 3);
+    Fill(OverPi2Pen, OverPi2Brush, 12, 4);
+    Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
+    Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
+    Scene1RotationCircle();
+    Select(ColorBrush(9));
+    Dot(front.At(0), FloatScaled{3});
+    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Text5_3Page1();
+    SetTextColor(ScreenDC, 0);
+    PiLabels();
+    Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
+    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
+    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
+}
+
+void Step1() {
+    Line(ThinPen(2), Dev(260, 300), Dev(190, 230));
+    Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
+    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
+    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
+    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
+    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
+    Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
+    front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
+    Sleep(600);
+    Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
+    Scene1RotationCircle();
+    Select(ColorBrush(9));
+    Dot(front.At(0), FloatScaled{3});
+    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
+    Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
+    Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
+    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
+    Scene1AxisLabels();
+}
+
+void Step2() {
+    Scene1HorizontalCircle();
+    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
+    Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
+    Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
+    Line(ThinPen(2), Dev(170, 300), Dev(100, 230));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(170, 470)});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(100, 230)});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(170, 300)});
+    Scene1AxisLabels();
+    Scene1PointLabels({Sx(170), Sy(300)});
+}
+
+void Step3() {
     const double delta = AngleStepDeg * Pi / 180;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
-        OriginX = Sx(370);
-        OriginY = Sy(400);
-        WorkY3 = 140;
-        WorkX3 = 370 * ScaleX;
-        StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
-        StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
-        StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
-        StoreQuad(16, {{370, 230}, {370, 370}, {510, 370}});
-        StoreViewPoint(1, 190, 400, 230);
-        StoreViewPoint(2, 260, 470, 300);
-        StoreViewPoint(0, 170, 470, 300);
-        tx[3] = Sx(100);
-        Length3 = 90 * ScaleX;
-        Length4 = 90 * ScaleY * 0.33 / 1.07;
-        Fill(Pi1Pen, Pi1Brush, 0, 4);
-        Fill(Pi2Pen, Pi2Brush, 4, 4);
-        Fill(OnWhitePen, OnWhiteBrush, 16, 3);
-        Fill(OverPi2Pen, OverPi2Brush, 12, 4);
-        Line(185, Dev(370, 230), Dev(20, 230));
-        Line(185, Dev(20, 400), Dev(370, 400));
+    Scene1Point p{Sx(170), Sy(300)};
+    ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
+    ClearBox(p.fx(), Sy(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
+    ClearBox(p.x, p.y, -22, -14, -5, 8, OverPi2Pen, OverPi2Brush);
+    for (double a = delta; a < 25.12; a += delta) {
+        PaintScene1Projector(p);
+        Dots(OverPi2Pen, OverPi2Brush, {{p.x, p.y}});
+        EraseOnTrace(p.fx());
         Scene1RotationCircle();
-        SelectSlot(RedBrush);
-        Dot(front.At(0), FloatScaled{3});
-        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-        Text5_3Page1();
-        SetTextColor(ScreenDC, 0);
-        PiLabels();
-        Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
-        Line(181, Dev(260, 315), Dev(310, 260));
-        LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
-        break;
-    case 1:
-        Line(183, Dev(260, 300), Dev(190, 230));
-        Line(183, Dev(260, 470), Dev(190, 400));
-        Line(AxisPen, Dev(190, 230), Dev(190, 400));
-        Line(181, Dev(190, 245), Dev(240, 210));
-        LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
-        Line(181, Dev(260, 470), Dev(310, 430));
-        LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
-        Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-        front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
-        Sleep(600);
-        Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
-        Scene1RotationCircle();
-        SelectSlot(RedBrush);
-        Dot(front.At(0), FloatScaled{3});
-        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-        Line(AxisPen, Dev(190, 230), Dev(190, 400));
-        Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
-        Line(185, Dev(20, 400), Dev(370, 400));
-        Line(181, Dev(260, 315), Dev(310, 260));
-        Dots(181, BlackBrush, {Dev(260, 470)}, 2);
-        Scene1AxisLabels();
-        break;
-    case 2:
+        Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
         Scene1HorizontalCircle();
+        Line(AxisPen, Dev(190, 230), Dev(190, 400));
         Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-        Line(181, Dev(260, 470), Dev(310, 430));
-        Dots(181, BlackBrush, {Dev(260, 470)}, 2);
-        Line(183, Dev(170, 300), Dev(170, 470));
-        Line(183, Dev(170, 300), Dev(100, 230));
-        Dots(190, RedBrush, {Dev(170, 470)});
-        Dots(190, RedBrush, {Dev(100, 230)});
-        Dots(190, RedBrush, {Dev(170, 300)});
+        p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
+        Line(ThinPen(2), p.x, p.y, p.x, p.hy());
+        Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
+        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}});
+        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}});
+        Dots(ThinPen(9), ColorBrush(9), {{p.fx(), Sy(230)}});
+        Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
+        Line(ThinPen(4), Dev(20, 230), Dev(100, 230));
+        Line(ThinPen(4), Dev(280, 230), Dev(370, 230));
+        Scene1Leaders();
         Scene1AxisLabels();
-        Scene1PointLabels({Sx(170), Sy(300)});
-        break;
-    case 3: {
-        Scene1Point p{Sx(170), Sy(300)};
-        ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
-        ClearBox(p.fx(), Sy(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
-        ClearBox(p.x, p.y, -22, -14, -5, 8, OverPi2Pen, OverPi2Brush);
-        for (double a = delta; a < 25.12; a += delta) {
-            PaintScene1Projector(p);
-            Dots(OverPi2Pen, OverPi2Brush, {{p.x, p.y}});
-            EraseOnTrace(p.fx());
-            Scene1RotationCircle();
-            Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
-            Scene1HorizontalCircle();
-            Line(AxisPen, Dev(190, 230), Dev(190, 400));
-            Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-            p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
-            Line(183, p.x, p.y, p.x, p.hy());
-            Line(183, p.x, p.y, p.fx(), Sy(230));
-            Dots(190, RedBrush, {{p.x, p.y}});
-            Dots(190, RedBrush, {{p.x, p.hy()}});
-            Dots(190, RedBrush, {{p.fx(), Sy(230)}});
-            Line(185, Dev(20, 400), Dev(370, 400));
-            Line(185, Dev(20, 230), Dev(100, 230));
-            Line(185, Dev(280, 230), Dev(370, 230));
-            Scene1Leaders();
-            Scene1AxisLabels();
-            Sleep(50);
-        }
-        Scene1PointLabels({Sx(170), Sy(300)});
-        break;
+        Sleep(50);
     }
-    case 4:
-        tx[10] = Sx(500);
-        tx[11] = ScreenWidth - 20 * ScaleX;
-        ty[10] = Sy(340);
-        StoreViewPoint(12, 640, 440, 260);
-        Length1 = 70 * ScaleY;
-        Line(AxisPen, Dev(640, 210), Dev(640, 340));
-        TwoViewX(181);
-        Dots(181, BlackBrush, {Dev(640, 440)}, 2);
-        SelectSlot(214);
-        CircleOutline(Sx(640), Sy(440), Length1);
-        DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
-        Line(183, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(440)}});
-        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(260)}});
-        TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
-        TwoViewAxisLabels(false);
-        break;
-    case 5:
-        ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, 195, WhiteBrush);
-        ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, 195, WhiteBrush);
-        TwoViewAnimation(false, Sx(640), Sy(440), Length1, Sy(260), 11.7);
-        break;
-    case 6:
-        WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
-        WorkY5 = 50;
-        WorkX3 = 365 * ScaleX;
-        WorkY1 = 90;
-        StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
-        StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
-        StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
-        tx[0] = Sx(270);
-        tz[0] = Sy(380);
-        tx[1] = Sx(180);
-        tz[1] = Sy(290);
-        Length1 = 60 * ScaleY;
-        tx[2] = tx[0] - Length1;
-        tx[3] = tx[0] + Length1;
-        tz[2] = tz[0] + Length1;
-        // The old plane of rotation on the white ground goes first, with a
-        // pen wide enough to take its border, then the two planes again.
-        Fill(215, WhiteBrush, 16, 3);
-        Fill(Pi1Pen, Pi1Brush, 0, 4);
-        Fill(Pi2Pen, Pi2Brush, 4, 4);
-        Fill(OnWhitePen, OnWhiteBrush, 24, 4);
-        Fill(OverPi2Pen, OverPi2Brush, 28, 4);
-        Fill(OverPi1Pen, OverPi1Brush, 32, 4);
-        Line(185, Dev(95, 490), Dev(460, 490));
+    Scene1PointLabels({Sx(170), Sy(300)});
+}
+
+void Step4() {
+    tx[10] = Sx(500);
+    tx[11] = ScreenWidth - 20 * ScaleX;
+    ty[10] = Sy(340);
+    StoreViewPoint(12, 640, 440, 260);
+    Length1 = 70 * ScaleY;
+    Line(AxisPen, Dev(640, 210), Dev(640, 340));
+    TwoViewX(ThinPen(0));
+    Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
+    Select(ThickPen(13));
+    CircleOutline(Sx(640), Sy(440), Length1);
+    DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
+    Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
+    TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
+    TwoViewAxisLabels(false);
+}
+
+void Step5() {
+    ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
+    ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
+    TwoViewAnimation(false, Sx(640), Sy(440), Length1, Sy(260), 11.7);
+}
+
+void Step6() {
+    WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
+    WorkY5 = 50;
+    WorkX3 = 365 * ScaleX;
+    WorkY1 = 90;
+    StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
+    StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
+    StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
+    tx[0] = Sx(270);
+    tz[0] = Sy(380);
+    tx[1] = Sx(180);
+    tz[1] = Sy(290);
+    Length1 = 60 * ScaleY;
+    tx[2] = tx[0] - Length1;
+    tx[3] = tx[0] + Length1;
+    tz[2] = tz[0] + Length1;
+    // The old plane of rotation on the white ground goes first, with a
+    // pen wide enough to take its border, then the two planes again.
+    Fill(ThickPen(14), ColorBrush(14), 16, 3);
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 24, 4);
+    Fill(OverPi2Pen, OverPi2Brush, 28, 4);
+    Fill(OverPi1Pen, OverPi1Brush, 32, 4);
+    Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
+    Scene2Disc();
+    Scene2X();
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
+    Scene2Circles(false);
+    front.Line(AxisPen, 0, 1);
+    SetTextColor(ScreenDC, 0);
+    PiLabels();
+    Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
+    Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
+    Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
+    LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
+}
+
+void Step7() {
+    Select(ThinPen(0));
+    DrawLine(tx[1], tz[1], Sx(240), Sy(230));
+    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
+    Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
+    LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
+    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+    Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
+    Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
+    Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
+    Sleep(600);
+    Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
+    Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[2]);
+    Line(OverPi1Pen, Sx(270), tz[2], Sx(270), Sy(490));
+    Line(OverPi2Pen, Dev(180, 400), Dev(180, 290));
+    // What the paint took of the lines it crossed is drawn again.
+    Scene2Circles(false);
+    Scene2X();
+    Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
+    front.Line(AxisPen, 0, 1);
+    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+}
+
+void Step8() {
+    Scene2Circles(true);
+    Line(ThinPen(2), tx[3], tz[0], tx[3], Sy(490));
+    Line(ThinPen(2), tx[3] - Sx(90), tz[0] - Sy(90), tx[3], tz[0]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], Sy(490)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
+    Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
+}
+
+void Step9() {
+    const double delta = AngleStepDeg * Pi / 180;
+    Scene2Point p{tx[3], tz[0]};
+    ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
+    ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
+    ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
+    Scene2Circles(true);
+    const double top = Sy(273);
+    for (double a = delta; a < 13.8; a += delta) {
+        PaintScene2Projectors(p);
+        EraseScene2Dot(p.x, p.y, top);
+        EraseScene2Dot(p.fx(), p.fy(), top);
+        Dots(OverPi1Pen, OverPi1Brush, {{p.x, p.hy()}}, 2);
+        p = {Sx(270) + Length1 * std::cos(a), Sy(380) + Length1 * std::sin(a)};
         Scene2Disc();
         Scene2X();
-        Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
-        Scene2Circles(false);
-        front.Line(AxisPen, 0, 1);
-        SetTextColor(ScreenDC, 0);
-        PiLabels();
-        Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
-        Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
-        Line(181, Dev(255, 365), Dev(330, 320));
-        LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
-        break;
-    case 7:
-        SelectSlot(181);
-        DrawLine(tx[1], tz[1], Sx(240), Sy(230));
-        LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
-        Line(181, Dev(250, 470), Dev(210, 525));
-        LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
-        Line(AxisPen, Dev(180, 400), Dev(270, 490));
-        Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
-        Line(183, Dev(270, 380), Dev(270, 490));
-        Line(183, Dev(180, 400), Dev(180, 290));
-        Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
-        Sleep(600);
-        Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
-        Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[2]);
-        Line(OverPi1Pen, Sx(270), tz[2], Sx(270), Sy(490));
-        Line(OverPi2Pen, Dev(180, 400), Dev(180, 290));
-        // What the paint took of the lines it crossed is drawn again.
-        Scene2Circles(false);
-        Scene2X();
-        Line(185, Dev(95, 490), Dev(460, 490));
+        Scene2Circles(true);
+        Line(ThinPen(2), p.x, p.y, p.x, p.hy());
+        Line(ThinPen(2), p.x, p.y, p.fx(), p.fy());
+        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
         front.Line(AxisPen, 0, 1);
         Line(AxisPen, Dev(180, 400), Dev(270, 490));
-        Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
-        break;
-    case 8:
-        Scene2Circles(true);
-        Line(183, tx[3], tz[0], tx[3], Sy(490));
-        Line(183, tx[3] - Sx(90), tz[0] - Sy(90), tx[3], tz[0]);
-        Dots(190, RedBrush, {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
-        Dots(190, RedBrush, {{tx[3], Sy(490)}}, 2);
-        Dots(190, RedBrush, {{tx[3], tz[0]}}, 2);
-        Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
-        break;
-    case 9: {
-        Scene2Point p{tx[3], tz[0]};
-        ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
-        ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
-        ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
-        Scene2Circles(true);
-        const double top = Sy(273);
-        for (double a = delta; a < 13.8; a += delta) {
-            PaintScene2Projectors(p);
-            EraseScene2Dot(p.x, p.y, top);
-            EraseScene2Dot(p.fx(), p.fy(), top);
-            Dots(OverPi1Pen, OverPi1Brush, {{p.x, p.hy()}}, 2);
-            p = {Sx(270) + Length1 * std::cos(a), Sy(380) + Length1 * std::sin(a)};
-            Scene2Disc();
-            Scene2X();
-            Scene2Circles(true);
-            Line(183, p.x, p.y, p.x, p.hy());
-            Line(183, p.x, p.y, p.fx(), p.fy());
-            Dots(190, RedBrush, {{p.x, p.y}}, 2);
-            Dots(190, RedBrush, {{p.x, p.hy()}}, 2);
-            Dots(190, RedBrush, {{p.fx(), p.fy()}}, 2);
-            front.Line(AxisPen, 0, 1);
-            Line(AxisPen, Dev(180, 400), Dev(270, 490));
-            Scene2Leaders();
-            Dots(201, BlackBrush, {{tx[1], tz[1]}}, 2);
-            Scene2AxisLabels();
-            Sleep(55);
-        }
-        Scene2PointLabels(p);
-        break;
+        Scene2Leaders();
+        Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+        Scene2AxisLabels();
+        Sleep(55);
     }
-    case 10:
-        Length1 = 60 * ScaleY;
-        TwoViewX(201);
-        Line(AxisPen, Dev(640, 480), Dev(640, 340));
-        Dots(181, BlackBrush, {Dev(640, 260)}, 2);
-        SelectSlot(214);
-        CircleOutline(Sx(640), Sy(260), Length1);
-        DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
-        Line(183, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(260)}});
-        Dots(190, RedBrush, {{Sx(640) - Length1, Sy(440)}});
-        TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-        TwoViewAxisLabels(true);
-        break;
-    case 11:
-        ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, 195, WhiteBrush);
-        ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, 195, WhiteBrush);
-        TwoViewAnimation(true, Sx(640), Sy(260), Length1, Sy(440), 11.7);
-        break;
+    Scene2PointLabels(p);
+}
 
-    // ------------------------------------ scene 3: the true length of AB
-    case 12:
-        OriginY = ScreenHeight * 0.5;
-        tx[1] = Sx(70);
-        tz[1] = OriginY - Sy(40);
-        ty[1] = OriginY + Sy(60);
-        tx[2] = Sx(170);
-        tz[2] = OriginY - Sy(190);
-        ty[2] = OriginY + Sy(180);
-        ClearScreen();
-        Line(181, 0, OriginY, Sx(400), OriginY);
+void Step10() {
+    Length1 = 60 * ScaleY;
+    TwoViewX(ThickPen(0));
+    Line(AxisPen, Dev(640, 480), Dev(640, 340));
+    Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
+    Select(ThickPen(13));
+    CircleOutline(Sx(640), Sy(260), Length1);
+    DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
+    Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
+    TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    TwoViewAxisLabels(true);
+}
+
+void Step11() {
+    ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
+    ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
+    TwoViewAnimation(true, Sx(640), Sy(260), Length1, Sy(440), 11.7);
+}
+
+// ------------------------------------ scene 3: the true length of AB
+void Step12() {
+    OriginY = ScreenHeight * 0.5;
+    tx[1] = Sx(70);
+    tz[1] = OriginY - Sy(40);
+    ty[1] = OriginY + Sy(60);
+    tx[2] = Sx(170);
+    tz[2] = OriginY - Sy(190);
+    ty[2] = OriginY + Sy(180);
+    ClearScreen();
+    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    Scene3Given();
+    Text5_3Page2();
+    SetTextColor(ScreenDC, 0);
+    Scene3GivenLabels();
+}
+
+void Step13() {
+    Scene3FirstAxis();
+    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
+    Text5_3Page3();
+}
+
+void Step14() {
+    Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
+    tx[3] = tx[2] + Length3;
+    const double d = (tx[3] - tx[1]) * 0.02;
+    for (int k = 1; k <= 50; ++k) {
+        const double px = tx[1] + k * d;
+        const double py = ty[2] - Root(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
+        Select(ThickPen(6));
+        DrawLine(tx[2], ty[2], px, py);
+        DrawLine(tx[2], tz[2], px, tz[1]);
         Scene3Given();
-        Text5_3Page2();
-        SetTextColor(ScreenDC, 0);
-        Scene3GivenLabels();
-        break;
-    case 13:
-        Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
-        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
-        Text5_3Page3();
-        break;
-    case 14: {
-        Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
-        tx[3] = tx[2] + Length3;
-        const double d = (tx[3] - tx[1]) * 0.02;
-        for (int k = 1; k <= 50; ++k) {
-            const double px = tx[1] + k * d;
-            const double py = ty[2] - Root(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
-            SelectSlot(207);
-            DrawLine(tx[2], ty[2], px, py);
-            DrawLine(tx[2], tz[2], px, tz[1]);
-            Scene3Given();
-            SelectSlot(214);
-            DrawLine(tx[1], tz[1], px, tz[1]);
-            DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
-            Line(211, px, py, px, tz[1]);
-            Scene3X();
-            Scene3FirstAxis();
-            Sleep(30);
-            SelectSlot(215);
-            DrawLine(tx[2], ty[2], px, py);
-            DrawLine(tx[2], tz[2], px, tz[1]);
-            DrawLine(px, py, px, tz[1]);
-            DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
-        }
-        // The last erase took pixels of the lines it crossed: draw the
-        // picture's lines again.
-        Scene3Given();
-        SelectSlot(207);
-        DrawLine(tx[2], ty[2], tx[3], ty[2]);
-        DrawLine(tx[2], tz[2], tx[3], tz[1]);
-        Line(214, tx[1], tz[1], tx[3], tz[1]);
-        Scene3FirstArc();
+        Select(ThickPen(13));
+        DrawLine(tx[1], tz[1], px, tz[1]);
+        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
+        Line(ThickPen(10), px, py, px, tz[1]);
         Scene3X();
         Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
-        Scene3GivenLabels();
-        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
-        Scene3FirstLabels();
-        break;
+        Sleep(30);
+        Select(ThickPen(14));
+        DrawLine(tx[2], ty[2], px, py);
+        DrawLine(tx[2], tz[2], px, tz[1]);
+        DrawLine(px, py, px, tz[1]);
+        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
     }
-    case 15:
-        Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
-        IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
-        break;
-    case 16: {
-        Length4 = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
-        tz[3] = tz[1] - Length4;
-        const double d = (tx[3] - tx[2]) * 0.02;
-        for (int k = 1; k <= 50; ++k) {
-            const double px = tx[2] + k * d;
-            const double py = tz[1] - Root(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
-            SelectSlot(210);
-            DrawLine(tx[3], tz[1], px, py);
-            DrawLine(tx[3], ty[2], px, ty[2]);
-            SelectSlot(207);
-            DrawLine(tx[3], tz[1], tx[2], tz[2]);
-            DrawLine(tx[3], ty[2], tx[2], ty[2]);
-            Line(211, px, py, px, ty[2]);
-            Scene3X();
-            SelectSlot(214);
-            DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
-            Scene3FirstArc();
-            Line(214, tx[1], tz[1], tx[3], tz[1]);
-            Sleep(30);
-            SelectSlot(215);
-            DrawLine(tx[3], tz[1], px, py);
-            DrawLine(tx[3], ty[2], px, ty[2]);
-            DrawLine(px, py, px, ty[2]);
-            DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
-        }
-        Scene3Given();
-        SelectSlot(207);
+    // The last erase took pixels of the lines it crossed: draw the
+    // picture's lines again.
+    Scene3Given();
+    Select(ThickPen(6));
+    DrawLine(tx[2], ty[2], tx[3], ty[2]);
+    DrawLine(tx[2], tz[2], tx[3], tz[1]);
+    Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+    Scene3FirstArc();
+    Scene3X();
+    Scene3FirstAxis();
+    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    Scene3GivenLabels();
+    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
+    Scene3FirstLabels();
+}
+
+void Step15() {
+    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+}
+
+void Step16() {
+    Length4 = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
+    tz[3] = tz[1] - Length4;
+    const double d = (tx[3] - tx[2]) * 0.02;
+    for (int k = 1; k <= 50; ++k) {
+        const double px = tx[2] + k * d;
+        const double py = tz[1] - Root(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
+        Select(ThickPen(9));
+        DrawLine(tx[3], tz[1], px, py);
+        DrawLine(tx[3], ty[2], px, ty[2]);
+        Select(ThickPen(6));
         DrawLine(tx[3], tz[1], tx[2], tz[2]);
         DrawLine(tx[3], ty[2], tx[2], ty[2]);
-        Line(214, tx[1], tz[1], tx[3], tz[1]);
-        Scene3FirstArc();
-        SelectSlot(214);
-        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
-        Line(210, tx[3], tz[1], tx[3], tz[3]);
+        Line(ThickPen(10), px, py, px, ty[2]);
         Scene3X();
-        Scene3FirstAxis();
-        LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
-        Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
-        SelectSlot(RedBrush);
-        Dot(tx[3], ty[2], FloatScaled{3});
-        Scene3GivenLabels();
-        IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
-        IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+        Select(ThickPen(13));
+        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
+        Scene3FirstArc();
+        Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+        Sleep(30);
+        Select(ThickPen(14));
+        DrawLine(tx[3], tz[1], px, py);
+        DrawLine(tx[3], ty[2], px, ty[2]);
+        DrawLine(px, py, px, ty[2]);
+        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
+    }
+    Scene3Given();
+    Select(ThickPen(6));
+    DrawLine(tx[3], tz[1], tx[2], tz[2]);
+    DrawLine(tx[3], ty[2], tx[2], ty[2]);
+    Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+    Scene3FirstArc();
+    Select(ThickPen(13));
+    DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
+    Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
+    Scene3X();
+    Scene3FirstAxis();
+    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    Select(ColorBrush(9));
+    Dot(tx[3], ty[2], FloatScaled{3});
+    Scene3GivenLabels();
+    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
+    IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+    LabelFont(21, 0, 3);
+    {
+        // "B'1" then "= A'2" after it.
+        const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
+        SIZE b{}, e{};
+        TextAt(lx, ly, "B'");
+        GetTextExtentPoint32A(ScreenDC, "B'", 2, &b);
+        ReleaseFont();
+        LabelFont(16, 0, 0);
+        TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
+        SIZE one{};
+        GetTextExtentPoint32A(ScreenDC, "1", 1, &one);
+        ReleaseFont();
         LabelFont(21, 0, 3);
-        {
-            // "B'1" then "= A'2" after it.
-            const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
-            SIZE b{}, e{};
-            TextAt(lx, ly, "B'");
-            GetTextExtentPoint32A(ScreenDC, "B'", 2, &b);
-            ReleaseFont();
-            LabelFont(16, 0, 0);
-            TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
-            SIZE one{};
-            GetTextExtentPoint32A(ScreenDC, "1", 1, &one);
-            ReleaseFont();
-            LabelFont(21, 0, 3);
-            const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
-            TextAt(ex, ly, "= A'");
-            GetTextExtentPoint32A(ScreenDC, "= A'", 4, &e);
-            ReleaseFont();
-            LabelFont(16, 0, 0);
-            TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
-            ReleaseFont();
-        }
-        IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
-        IndexedLabel(tx[3], tz[3], 8, -10, "A''", "2", 21, 16);
-        break;
+        const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
+        TextAt(ex, ly, "= A'");
+        GetTextExtentPoint32A(ScreenDC, "= A'", 4, &e);
+        ReleaseFont();
+        LabelFont(16, 0, 0);
+        TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
+        ReleaseFont();
     }
-    case 17:
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
-        Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
-        Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
-        break;
-
-    // ------------------------------------ scene 4: the true shape of ABC
-    case 18:
-        OriginY = Sy(240);
-        StoreViewPoint(1, 240, 510, 115);
-        StoreViewPoint(2, 120, 420, 50);
-        StoreViewPoint(3, 30, 460, 180);
-        for (int i = 0; i < 3; ++i) {
-            QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-            QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
-        }
-        Slope2 = front.Slope(3, 2);
-        Slope3 = plan.Slope(3, 2);
-        tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
-        ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
-        Slope25 = plan.Slope(1, 5);
-        tx[4] = tx[3];
-        ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
-        ClearScreen();
-        Scene4X();
-        Scene4Triangles();
-        Text5_3Page4();
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
-                          {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
-                          {tx[3], tz[3], -30, -6, "C ''"}});
-        break;
-    case 19:
-        Line(185, tx[1], tz[1], tx[4], tz[1]);
-        plan.Line(185, 1, 4);
-        Line(191, tx[5], tz[1], tx[5], ty[5]);
-        Labels(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
-        Labels(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
-        Text5_3Page5();
-        Sleep(800);
-        Line(195, tx[5], tz[1], tx[5], ty[5]);
-        Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + Sy(53));
-        SelectSlot(205);
-        front.Line(3, 2);
-        front.Line(3, 1);
-        // The erased link crossed X and h'': both are drawn again.
-        Scene4X();
-        Line(185, tx[1], tz[1], tx[4], tz[1]);
-        plan.Line(185, 1, 4);
-        plan.Line(205, 3, 2);
-        Labels(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
-        break;
-    case 20:
-        Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
-        IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
-        break;
-    case 21:
-        Length1 = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
-        ty[6] = ty[1] - Length1;
-        Line(185, tx[1], ty[1], tx[1], ty[6]);
-        SelectSlot(194);
-        DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
-        IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
-        break;
-    case 22:
-        Length3 = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
-        Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
-        Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-        IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
-        plan.TakeB(7);
-        Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
-        plan.TakeA(8);
-        QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
-        QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
-        QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
-        Fill(205, Pi1Brush, 8, 3);
-        Line(185, tx[1], ty[1], tx[1], ty[6]);
-        Scene4FirstArcs();
-        IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
-        IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
-        break;
-    case 23:
-        Line(191, tx[7], ty[7], tx[7], tz[3]);
-        Line(191, tx[8], ty[8], tx[8], tz[2]);
-        SelectSlot(194);
-        DrawLine(tx[3], tz[3], tx[7], tz[3]);
-        DrawLine(tx[2], tz[2], tx[8], tz[2]);
-        Line(205, tx[7], tz[3], tx[8], tz[2]);
-        IndexedLabel(tx[7], tz[3], -34, 2, "C ''", "1");
-        IndexedLabel(tx[8], tz[2], 4, -24, "B''", "1");
-        Sleep(600);
-        Line(195, tx[7], ty[7], tx[7], tz[3]);
-        Line(195, tx[8], ty[8], tx[8], tz[2]);
-        // The erased links crossed X, the paths and the arcs.
-        Scene4X();
-        SelectSlot(194);
-        DrawLine(tx[3], tz[3], tx[7], tz[3]);
-        DrawLine(tx[2], tz[2], tx[8], tz[2]);
-        Line(205, tx[7], tz[3], tx[8], tz[2]);
-        Fill(205, Pi1Brush, 8, 3);
-        Line(185, tx[1], ty[1], tx[1], ty[6]);
-        Scene4FirstArcs();
-        break;
-    case 24:
-        Line(AxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
-        IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
-        break;
-    case 25:
-        Length6 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
-        Length7 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
-        tx[9] = tx[8] + Length7;
-        tz[9] = tz[2];
-        tx[10] = tx[8] + Length6;
-        tz[10] = tz[2];
-        Line(205, tx[8], tz[2], tx[10], tz[2]);
-        Scene4SecondArcs();
-        IndexedLabel(tx[9], tz[9], -14, -24, "A''", "2");
-        IndexedLabel(tx[10], tz[10], -8, -24, "C ''", "2");
-        break;
-    case 26:
-        QuadPts[12] = {Trunc(tx[9]), Trunc(ty[1])};
-        QuadPts[13] = {Trunc(tx[10]), Trunc(ty[7])};
-        QuadPts[14] = {Trunc(tx[8]), Trunc(ty[8])};
-        Fill(205, Pi1Brush, 12, 3);
-        Line(191, tx[9], tz[9], tx[9], ty[1]);
-        Line(191, tx[10], tz[10], tx[10], ty[7]);
-        SelectSlot(194);
-        DrawLine(tx[1], ty[1], tx[9], ty[1]);
-        DrawLine(tx[7], ty[7], tx[10], ty[7]);
-        DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
-        IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
-        // B'1 is a corner of the true shape, whose fill went over its name.
-        IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
-        IndexedLabel(tx[10], ty[7], 6, -22, "C '", "2");
-        break;
-    case 27:
-        Slope1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
-        Line(195, tx[9], tz[9], tx[9], ty[1]);
-        Line(195, tx[10], tz[10], tx[10], ty[7]);
-        Line(Pi1Pen, tx[9], ty[6], tx[9], ty[1]);
-        Line(205, tx[8], ty[8], tx[10], ty[7]);
-        // The erased links crossed X, the paths and the arcs of the second
-        // rotation and the edges of the true shape: all are drawn again.
-        Scene4X();
-        SelectSlot(194);
-        DrawLine(tx[1], ty[1], tx[9], ty[1]);
-        DrawLine(tx[7], ty[7], tx[10], ty[7]);
-        Scene4SecondArcs();
-        SelectSlot(205);
-        DrawLine(tx[9], ty[1], tx[10], ty[7]);
-        DrawLine(tx[9], ty[1], tx[8], ty[8]);
-        Line(205, tx[8], tz[2], tx[10], tz[2]);
-        SelectSlot(181);
-        DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
-        DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
-        Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
-        break;
-    default:
-        break;
-    }
-    ++StepIndex;
+    IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
+    IndexedLabel(tx[3], tz[3], 8, -10, "A''", "2", 21, 16);
 }
+
+void Step17() {
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
+    Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
+    Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
+}
+
+// ------------------------------------ scene 4: the true shape of ABC
+void Step18() {
+    OriginY = Sy(240);
+    StoreViewPoint(1, 240, 510, 115);
+    StoreViewPoint(2, 120, 420, 50);
+    StoreViewPoint(3, 30, 460, 180);
+    for (int i = 0; i < 3; ++i) {
+        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+    }
+    Slope2 = front.Slope(3, 2);
+    Slope3 = plan.Slope(3, 2);
+    tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
+    ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
+    Slope25 = plan.Slope(1, 5);
+    tx[4] = tx[3];
+    ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
+    ClearScreen();
+    Scene4X();
+    Scene4Triangles();
+    Text5_3Page4();
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
+                      {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
+                      {tx[3], tz[3], -30, -6, "C ''"}});
+}
+
+void Step19() {
+    Line(ThinPen(4), tx[1], tz[1], tx[4], tz[1]);
+    plan.Line(ThinPen(4), 1, 4);
+    Line(ThinPen(10), tx[5], tz[1], tx[5], ty[5]);
+    Labels(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
+    Labels(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
+    Text5_3Page5();
+    Sleep(800);
+    Line(ThinPen(14), tx[5], tz[1], tx[5], ty[5]);
+    Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + Sy(53));
+    Select(ThickPen(4));
+    front.Line(3, 2);
+    front.Line(3, 1);
+    // The erased link crossed X and h'': both are drawn again.
+    Scene4X();
+    Line(ThinPen(4), tx[1], tz[1], tx[4], tz[1]);
+    plan.Line(ThinPen(4), 1, 4);
+    plan.Line(ThickPen(4), 3, 2);
+    Labels(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
+}
+
+void Step20() {
+    Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
+    IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
+}
+
+void Step21() {
+    Length1 = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
+    ty[6] = ty[1] - Length1;
+    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    Select(ThinPen(13));
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
+    IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
+}
+
+void Step22() {
+    Length3 = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
+    Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
+    Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
+    IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
+    plan.TakeB(7);
+    Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
+    IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
+    plan.TakeA(8);
+    QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
+    QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
+    QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
+    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    Scene4FirstArcs();
+    IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
+    IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
+}
+
+void Step23() {
+    Line(ThinPen(10), tx[7], ty[7], tx[7], tz[3]);
+    Line(ThinPen(10), tx[8], ty[8], tx[8], tz[2]);
+    Select(ThinPen(13));
+    DrawLine(tx[3], tz[3], tx[7], tz[3]);
+    DrawLine(tx[2], tz[2], tx[8], tz[2]);
+    Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
+    IndexedLabel(tx[7], tz[3], -34, 2, "C ''", "1");
+    IndexedLabel(tx[8], tz[2], 4, -24, "B''", "1");
+    Sleep(600);
+    Line(ThinPen(14), tx[7], ty[7], tx[7], tz[3]);
+    Line(ThinPen(14), tx[8], ty[8], tx[8], tz[2]);
+    // The erased links crossed X, the paths and the arcs.
+    Scene4X();
+    Select(ThinPen(13));
+    DrawLine(tx[3], tz[3], tx[7], tz[3]);
+    DrawLine(tx[2], tz[2], tx[8], tz[2]);
+    Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
+    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    Scene4FirstArcs();
+}
+
+void Step24() {
+    Line(AxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
+    IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
+}
+
+void Step25() {
+    Length6 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
+    Length7 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
+    tx[9] = tx[8] + Length7;
+    tz[9] = tz[2];
+    tx[10] = tx[8] + Length6;
+    tz[10] = tz[2];
+    Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
+    Scene4SecondArcs();
+    IndexedLabel(tx[9], tz[9], -14, -24, "A''", "2");
+    IndexedLabel(tx[10], tz[10], -8, -24, "C ''", "2");
+}
+
+void Step26() {
+    QuadPts[12] = {Trunc(tx[9]), Trunc(ty[1])};
+    QuadPts[13] = {Trunc(tx[10]), Trunc(ty[7])};
+    QuadPts[14] = {Trunc(tx[8]), Trunc(ty[8])};
+    Fill(ThickPen(4), Pi1Brush, 12, 3);
+    Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
+    Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
+    Select(ThinPen(13));
+    DrawLine(tx[1], ty[1], tx[9], ty[1]);
+    DrawLine(tx[7], ty[7], tx[10], ty[7]);
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
+    IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
+    // B'1 is a corner of the true shape, whose fill went over its name.
+    IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
+    IndexedLabel(tx[10], ty[7], 6, -22, "C '", "2");
+}
+
+void Step27() {
+    Slope1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
+    Line(ThinPen(14), tx[9], tz[9], tx[9], ty[1]);
+    Line(ThinPen(14), tx[10], tz[10], tx[10], ty[7]);
+    Line(Pi1Pen, tx[9], ty[6], tx[9], ty[1]);
+    Line(ThickPen(4), tx[8], ty[8], tx[10], ty[7]);
+    // The erased links crossed X, the paths and the arcs of the second
+    // rotation and the edges of the true shape: all are drawn again.
+    Scene4X();
+    Select(ThinPen(13));
+    DrawLine(tx[1], ty[1], tx[9], ty[1]);
+    DrawLine(tx[7], ty[7], tx[10], ty[7]);
+    Scene4SecondArcs();
+    Select(ThickPen(4));
+    DrawLine(tx[9], ty[1], tx[10], ty[7]);
+    DrawLine(tx[9], ty[1], tx[8], ty[8]);
+    Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
+    Select(ThinPen(0));
+    DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
+    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
+    Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step23, Step24, Step25, Step26, Step27};
+
+}  // namespace
+
+void Illustration5_3() { RunStep(Steps); }

@@ -14,7 +14,7 @@ constexpr int StepCount = 9;
 
 const Drawing plan(DevicePixels);
 
-void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
+void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -47,19 +47,19 @@ void PrintPage30(const TextLine* lines, int count, const char* alpha, double ax,
 
 // The final picture of step 8: h, the two solutions, their points and labels.
 void DrawFinal30() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[1], tz[0]);
     plan.Line(0, 1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(tx[2], tz[2], tx[4], tz[0]);
     plan.Line(2, 4);
     plan.Line(2, 6);
     DrawLine(tx[2], tz[2], tx[6], tz[0]);
-    SelectSlot(85);
-    plan.Dots(190, 85, {4});
-    Dots(190, 85, {{tx[4], tz[0]}});
-    plan.Dots(190, 85, {6});
-    Dots(190, 85, {{tx[6], tz[0]}});
+    Select(ColorBrush(14));
+    plan.Dots(ThinPen(9), ColorBrush(14), {4});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
+    plan.Dots(ThinPen(9), ColorBrush(14), {6});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
 }
@@ -82,100 +82,109 @@ void Text5_30Page3() {
     PrintPage30(Page3Lines, 2, nullptr, 0, 0);
 }
 
-void Illustration5_30() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
-        OriginY = 230 * ScaleY;
-        StoreAxisPoint(0, 30, 30, 130);
-        tx[1] = 450 * ScaleX;
-        ty[1] = OriginY + 280 * ScaleY;
-        StoreAxisPoint(2, 330, 180, 10);
-        SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[1], tz[0]);
-        plan.Line(0, 1);
-        Line(131, tx[2], ty[2], tx[2], tz[2]);
-        BluePoint(tx[2], tz[2]);
-        BluePoint(tx[2], ty[2]);
-        SetTextColor(ScreenDC, 0);
-        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
-                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
-        Text5_30Page1();
-        break;
-    case 1:
-        Slope2 = -std::tan(30 * Pi / 180);
-        IntersectLines(tx[2], tz[2], Slope2, tx[0], tz[0], 0);
-        tx[3] = LineIsectX;
-        SelectSlot(207);
-        DrawLine(tx[2], tz[2], tx[3], tz[0]);
-        DrawLine(tx[2], ty[2], tx[3], ty[2]);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
-        BluePoint(tx[2], tz[2]);
-        BluePoint(tx[2], ty[2]);
-        Line(131, tx[3], ty[2], tx[3], tz[0]);
-        Dots(187, 85, {{tx[3], tz[0]}});
-        Dots(187, 85, {{tx[3], ty[2]}});
-        Labels(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
-        Labels(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
-        Text5_30Page2();
-        break;
-    case 2:
-        Slope1 = plan.Slope(0, 1);
-        Length1 = tx[2] - tx[3];
-        IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
-        plan.TakeA(4);
-        plan.TakeB(6);
-        IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
-        plan.TakeB(5);
-        Slope25 = plan.Slope(2, 5);
-        SelectSlot(206);
-        DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
-        Dots(187, 85, {{tx[3], tz[0]}});
-        Dots(187, 85, {{tx[3], ty[2]}});
-        plan.Dots(190, 85, {4, 6});
-        plan.Labels(19, 0, 3, {{4, -22, -1, "B'"}, {6, -9, 4, "С'"}});
-        break;
-    case 3:
-        SelectSlot(210);
-        plan.Line(2, 4);
-        plan.Line(2, 6);
-        plan.Dots(190, 85, {4, 6});
-        BluePoint(tx[2], ty[2]);
-        break;
-    case 4:
-        Line(131, tx[4], ty[4], tx[4], tz[0]);
-        plan.Dots(190, 85, {4});
-        Dots(190, 85, {{tx[4], tz[0]}});
-        Labels(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
-        Text5_30Page3();
-        break;
-    case 5:
-        Line(210, tx[2], tz[2], tx[4], tz[0]);
-        Dots(190, 85, {{tx[4], tz[0]}});
-        BluePoint(tx[2], tz[2]);
-        break;
-    case 6:
-        Line(131, tx[6], ty[6], tx[6], tz[0]);
-        plan.Dots(190, 85, {6});
-        Dots(190, 85, {{tx[6], tz[0]}});
-        Labels(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
-        break;
-    case 7:
-        Line(210, tx[2], tz[2], tx[6], tz[0]);
-        Dots(190, 85, {{tx[6], tz[0]}});
-        BluePoint(tx[2], tz[2]);
-        break;
-    case 8:
-        WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
-        DrawFinal30();
-        Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
-                          {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
-                          {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
-                          {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
+    OriginY = 230 * ScaleY;
+    StoreAxisPoint(0, 30, 30, 130);
+    tx[1] = 450 * ScaleX;
+    ty[1] = OriginY + 280 * ScaleY;
+    StoreAxisPoint(2, 330, 180, 10);
+    Select(ThickPen(4));
+    DrawLine(tx[0], tz[0], tx[1], tz[0]);
+    plan.Line(0, 1);
+    Line(EmeraldPen, tx[2], ty[2], tx[2], tz[2]);
+    BluePoint(tx[2], tz[2]);
+    BluePoint(tx[2], ty[2]);
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
+                      {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
+    Text5_30Page1();
 }
+
+void Step1() {
+    Slope2 = -std::tan(30 * Pi / 180);
+    IntersectLines(tx[2], tz[2], Slope2, tx[0], tz[0], 0);
+    tx[3] = LineIsectX;
+    Select(ThickPen(6));
+    DrawLine(tx[2], tz[2], tx[3], tz[0]);
+    DrawLine(tx[2], ty[2], tx[3], ty[2]);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
+    BluePoint(tx[2], tz[2]);
+    BluePoint(tx[2], ty[2]);
+    Line(EmeraldPen, tx[3], ty[2], tx[3], tz[0]);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
+    Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
+    Labels(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
+    Labels(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
+    Text5_30Page2();
+}
+
+void Step2() {
+    Slope1 = plan.Slope(0, 1);
+    Length1 = tx[2] - tx[3];
+    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
+    plan.TakeA(4);
+    plan.TakeB(6);
+    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
+    plan.TakeB(5);
+    Slope25 = plan.Slope(2, 5);
+    Select(ThickPen(5));
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
+    Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
+    plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});
+    plan.Labels(19, 0, 3, {{4, -22, -1, "B'"}, {6, -9, 4, "С'"}});
+}
+
+void Step3() {
+    Select(ThickPen(9));
+    plan.Line(2, 4);
+    plan.Line(2, 6);
+    plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});
+    BluePoint(tx[2], ty[2]);
+}
+
+void Step4() {
+    Line(EmeraldPen, tx[4], ty[4], tx[4], tz[0]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {4});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
+    Labels(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
+    Text5_30Page3();
+}
+
+void Step5() {
+    Line(ThickPen(9), tx[2], tz[2], tx[4], tz[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
+    BluePoint(tx[2], tz[2]);
+}
+
+void Step6() {
+    Line(EmeraldPen, tx[6], ty[6], tx[6], tz[0]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {6});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
+    Labels(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
+}
+
+void Step7() {
+    Line(ThickPen(9), tx[2], tz[2], tx[6], tz[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
+    BluePoint(tx[2], tz[2]);
+}
+
+void Step8() {
+    WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
+    DrawFinal30();
+    Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
+                      {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
+                      {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
+                      {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration5_30() { RunStep(Steps); }

@@ -16,7 +16,7 @@ constexpr int StepCount = 9;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void BluePoint(double x, double y) { Dots(185, 75, {{x, y}}); }
+void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -97,8 +97,8 @@ void Text5_31Page2() {
     const PageFont sign = {TextFontHeight, 1, 0};
     const PageFont sub = {ScaledFontHeight(14), 0, 0};
     const double r = 3 * ScaleY;
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
     const double open = Trunc(PageX(418, 418) + WorkX16);
@@ -132,126 +132,135 @@ void Text5_31Page2() {
     PrintPiece(body, Clear31(body, Page2After3, PageX(432, 575) + WorkX16, ring + r + 4 * ScaleX), DevY(340), Page2After3);
 }
 
-void Illustration5_31() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.31  Построить  направленную  плоскость");
-        OriginY = 280 * ScaleY;
-        StoreAxisPoint(0, 150, 160, 170);
-        BluePoint(tx[0], tz[0]);
-        BluePoint(tx[0], ty[0]);
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
-        Text5_31Page1();
-        break;
-    case 1:
-        Slope2 = -std::tan(45 * Pi / 180);
-        Slope3 = std::tan(30 * Pi / 180);
-        Length1 = 110 * ScaleY;
-        IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
-        front.TakeA(1);
-        IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
-        plan.TakeA(2);
-        SelectSlot(210);
-        front.Line(0, 1);
-        plan.Line(0, 2);
-        SelectSlot(190);
-        DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
-        DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, Slope2, 0);
-        DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
-        BluePoint(tx[0], tz[0]);
-        BluePoint(tx[0], ty[0]);
-        Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
-        Labels(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
-        Labels(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
-        Text5_31Page2();
-        break;
-    case 2:
-        Length3 = tx[0] - tx[2];
-        Line(131, tx[2], ty[2], tx[2], tz[0]);
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
-        break;
-    case 3:
-        IntersectLineCircle(tx[0], tz[0], Length3, tx[1], tz[1], 0);
-        tx[3] = IsectAX;
-        tz[3] = tz[1];
-        ty[3] = ty[2];
-        front.Dots(190, 85, {3});
-        front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
-        break;
-    case 4:
-        Line(131, tx[3], ty[3], tx[3], tz[3]);
-        front.Dots(190, 85, {3});
-        plan.Dots(190, 85, {3});
-        plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
-        break;
-    case 5:
-        tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
-        tz[10] = 0.3 * tz[0] + 0.7 * tz[3];
-        tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
-        ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
-        SelectSlot(205);
-        front.Line(0, 3);
-        plan.Line(0, 3);
-        front.Dots(190, 85, {3});
-        plan.Dots(190, 85, {3});
-        SelectSlot(181);
-        DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
-        LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
-        DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
-        LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
-        Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
-        break;
-    case 6:
-        Slope4 = front.Slope(0, 3);
-        Slope5 = plan.Slope(0, 3);
-        tx[5] = tx[0] + 140 * ScaleX;
-        tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
-        tx[6] = tx[0] + 200 * ScaleX;
-        ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
-        SelectSlot(205);
-        front.Line(0, 5);
-        DrawLine(tx[0], ty[0], tx[5], ty[0]);
-        RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
-        Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
-        break;
-    case 7:
-        RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
-        SelectSlot(205);
-        plan.Line(0, 6);
-        DrawLine(tx[0], tz[0], tx[6], tz[0]);
-        Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
-        break;
-    case 8:
-        QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
-        QuadPts[1] = {Trunc(tx[5]), Trunc(tz[5])};
-        QuadPts[2] = {Trunc(tx[6]), Trunc(tz[0])};
-        QuadPts[3] = {Trunc(tx[0]), Trunc(ty[0])};
-        QuadPts[4] = {Trunc(tx[6]), Trunc(ty[6])};
-        QuadPts[5] = {Trunc(tx[5]), Trunc(ty[0])};
-        ClearScreen();
-        SelectSlot(205);
-        SelectSlot(18);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Polygon(ScreenDC, &QuadPts[3], 3);
-        front.Line(0, 3);
-        plan.Line(0, 3);
-        SelectSlot(185);
-        SelectSlot(85);
-        for (int i = 0; i < 6; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
-        Line(181, 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-        Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
-                          {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
-                          {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
-        Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
-        Text5_31Page1();
-        Text5_31Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.31  Построить  направленную  плоскость");
+    OriginY = 280 * ScaleY;
+    StoreAxisPoint(0, 150, 160, 170);
+    BluePoint(tx[0], tz[0]);
+    BluePoint(tx[0], ty[0]);
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
+    Text5_31Page1();
 }
+
+void Step1() {
+    Slope2 = -std::tan(45 * Pi / 180);
+    Slope3 = std::tan(30 * Pi / 180);
+    Length1 = 110 * ScaleY;
+    IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
+    front.TakeA(1);
+    IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
+    plan.TakeA(2);
+    Select(ThickPen(9));
+    front.Line(0, 1);
+    plan.Line(0, 2);
+    Select(ThinPen(9));
+    DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
+    DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
+    BluePoint(tx[0], tz[0]);
+    BluePoint(tx[0], ty[0]);
+    Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
+    Labels(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
+    Labels(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
+    Text5_31Page2();
+}
+
+void Step2() {
+    Length3 = tx[0] - tx[2];
+    Line(EmeraldPen, tx[2], ty[2], tx[2], tz[0]);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
+}
+
+void Step3() {
+    IntersectLineCircle(tx[0], tz[0], Length3, tx[1], tz[1], 0);
+    tx[3] = IsectAX;
+    tz[3] = tz[1];
+    ty[3] = ty[2];
+    front.Dots(ThinPen(9), ColorBrush(14), {3});
+    front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
+}
+
+void Step4() {
+    Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
+    front.Dots(ThinPen(9), ColorBrush(14), {3});
+    plan.Dots(ThinPen(9), ColorBrush(14), {3});
+    plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
+}
+
+void Step5() {
+    tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
+    tz[10] = 0.3 * tz[0] + 0.7 * tz[3];
+    tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
+    ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
+    Select(ThickPen(4));
+    front.Line(0, 3);
+    plan.Line(0, 3);
+    front.Dots(ThinPen(9), ColorBrush(14), {3});
+    plan.Dots(ThinPen(9), ColorBrush(14), {3});
+    Select(ThinPen(0));
+    DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
+    LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
+    DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
+    LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
+    Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
+}
+
+void Step6() {
+    Slope4 = front.Slope(0, 3);
+    Slope5 = plan.Slope(0, 3);
+    tx[5] = tx[0] + 140 * ScaleX;
+    tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
+    tx[6] = tx[0] + 200 * ScaleX;
+    ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
+    Select(ThickPen(4));
+    front.Line(0, 5);
+    DrawLine(tx[0], ty[0], tx[5], ty[0]);
+    RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
+    Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
+}
+
+void Step7() {
+    RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
+    Select(ThickPen(4));
+    plan.Line(0, 6);
+    DrawLine(tx[0], tz[0], tx[6], tz[0]);
+    Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
+}
+
+void Step8() {
+    QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
+    QuadPts[1] = {Trunc(tx[5]), Trunc(tz[5])};
+    QuadPts[2] = {Trunc(tx[6]), Trunc(tz[0])};
+    QuadPts[3] = {Trunc(tx[0]), Trunc(ty[0])};
+    QuadPts[4] = {Trunc(tx[6]), Trunc(ty[6])};
+    QuadPts[5] = {Trunc(tx[5]), Trunc(ty[0])};
+    ClearScreen();
+    Select(ThickPen(4));
+    Select(TanBrush);
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Polygon(ScreenDC, &QuadPts[3], 3);
+    front.Line(0, 3);
+    plan.Line(0, 3);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i = 0; i < 6; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+    Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
+    Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
+                      {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
+                      {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
+    Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
+    Text5_31Page1();
+    Text5_31Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration5_31() { RunStep(Steps); }

@@ -15,8 +15,8 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Blue(double x, double y) { Dots(185, 75, {{x, y}}); }
-void White(double x, double y) { Dots(185, 85, {{x, y}}); }
+void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
     front.Set(i, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
@@ -49,10 +49,10 @@ const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinal32() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     front.Line(0, 1);
     plan.Line(0, 1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     plan.Line(2, 38);
     plan.Line(2, 39);
     front.Line(2, 38);
@@ -86,8 +86,8 @@ void Text5_32Page1() {
     double ring = PageX(450, 753) + WorkX16 + Trunc(BandShift(12, -2, -2, -5, 0));
     const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
     if (ring < after) ring = after;
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Dot(Trunc(ring), DevY(46), FloatScaled{3});
 }
 
@@ -101,178 +101,189 @@ void Text5_32Page2() {
     PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
     PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
-    Line(185, Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+    Line(ThinPen(4), Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
 }
 
-void Illustration5_32() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
-        OriginY = 350 * ScaleY;
-        StoreAxisPoint(0, 40, 30, 50);
-        StoreAxisPoint(1, 160, 150, 190);
-        StoreAxisPoint(2, 180, 80, 80);
-        SelectSlot(205);
-        front.Line(0, 1);
-        plan.Line(0, 1);
-        Blue(tx[2], tz[2]);
-        Blue(tx[2], ty[2]);
-        Line(181, 0, OriginY, 250 * ScaleX, OriginY);
-        SetTextColor(ScreenDC, 0);
-        Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
-                          {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
-        Text5_32Page1();
-        break;
-    case 1:
-        Slope2 = front.Slope(0, 1);
-        Slope3 = plan.Slope(0, 1);
-        ty[3] = ty[2];
-        tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
-        tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
-        SelectSlot(206);
-        front.Line(2, 3);
-        plan.Line(2, 3);
-        Line(131, tx[3], ty[3], tx[3], tz[3]);
-        Blue(tx[2], ty[2]);
-        Blue(tx[2], tz[2]);
-        White(tx[3], ty[3]);
-        White(tx[3], tz[3]);
-        Labels(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
-        Text5_32Page2();
-        break;
-    case 2:
-        Slope4 = front.Slope(3, 2);
-        AlongAt(4, 2, 50 * ScaleY, Slope4, true);
-        AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
-        AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
-        SelectSlot(181);
-        FrontLine(5, 6);
-        break;
-    case 3:
-        MeetAt(7, tx[0], tz[0], Slope4, tx[4], tz[4], -1 / Slope4);
-        MeetAt(8, tx[1], tz[1], Slope4, tx[4], tz[4], -1 / Slope4);
-        AlongAt(9, 7, ty[0] - OriginY, Slope4, true);
-        AlongAt(10, 8, ty[1] - OriginY, Slope4, true);
-        AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
-        SelectSlot(131);
-        DrawLine(tx[0], ty[0], tx[0], tz[0]);
-        LineOn5(tx[7], tz[7]);
-        LineOn5(tx[9], tz[9]);
-        DrawLine(tx[1], ty[1], tx[1], tz[1]);
-        LineOn5(tx[8], tz[8]);
-        LineOn5(tx[10], tz[10]);
-        FrontLine(2, 11);
-        Blue(tx[2], tz[2]);
-        Blue(tx[11], tz[11]);
-        SelectSlot(205);
-        FrontLine(9, 10);
-        WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
-        front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
-        front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
-        break;
-    case 4:
-        Slope5 = front.Slope(10, 9);
-        AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
-        AlongAt(14, 13, 80 * ScaleY, Slope5, false);
-        AlongAt(15, 13, 160 * ScaleY, Slope5, true);
-        SelectSlot(181);
-        FrontLine(14, 15);
-        break;
-    case 5:
-        MeetAt(19, tx[9], tz[9], -1 / Slope5, tx[14], tz[14], Slope5);
-        MeetAt(20, tx[10], tz[10], -1 / Slope5, tx[14], tz[14], Slope5);
-        Length3 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
-        Length4 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
-        Length5 = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
-        AlongAt(30, 19, Length3, -1 / Slope5, true);
-        AlongAt(31, 20, Length4, -1 / Slope5, true);
-        AlongAt(32, 13, Length5, -1 / Slope5, true);
-        SelectSlot(131);
-        FrontLine(9, 19);
-        FrontLine(10, 20);
-        FrontLine(11, 13);
-        FrontLine(19, 30);
-        FrontLine(20, 31);
-        FrontLine(13, 32);
-        SelectSlot(205);
-        FrontLine(30, 31);
-        Blue(tx[32], tz[32]);
-        front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
-        front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
-        break;
-    case 6:
-        Slope1 = front.Slope(30, 31);
-        MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
-        Slope25 = std::tan(65 * Pi / 180);
-        Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
-        Length6 = Length1 / Slope25;
-        AlongAt(34, 33, Length6, Slope1, false);
-        AlongAt(35, 33, Length6, Slope1, true);
-        Slope20 = front.Slope(34, 32);
-        Slope21 = front.Slope(35, 32);
-        SelectSlot(210);
-        FrontLine(32, 34);
-        FrontLine(32, 35);
-        SelectSlot(181);
-        DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
-        DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
-        Blue(tx[32], tz[32]);
-        White(tx[34], tz[34]);
-        White(tx[35], tz[35]);
-        front.Labels(19, 1, 0, {{34, -15, -38, "a"}, {35, -21, 10, "a"}});
-        front.Labels(19, 0, 3, {{34, 7, -5, "B''"}, {35, 7, -5, "C''"}});
-        front.Labels(14, 0, 0, {{34, 17, 5, "2"}, {35, 18, 5, "2"}});
-        break;
-    case 7:
-        MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
-        MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
-        SelectSlot(131);
-        FrontLine(34, 36);
-        FrontLine(35, 37);
-        for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
-        front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
-        front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
-        break;
-    case 8:
-        for (int i = 38; i <= 39; ++i) {
-            MeetAt(i, tx[i - 2], tz[i - 2], Slope4, tx[0], tz[0], Slope2);
-            ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
-        }
-        SelectSlot(131);
-        FrontLine(36, 38);
-        FrontLine(37, 39);
-        SelectSlot(210);
-        FrontLine(2, 38);
-        FrontLine(2, 39);
-        Blue(tx[2], tz[2]);
-        White(tx[39], tz[39]);
-        White(tx[38], tz[38]);
-        White(tx[36], tz[36]);
-        White(tx[37], tz[37]);
-        front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
-        break;
-    case 9:
-        SelectSlot(131);
-        DrawLine(tx[38], tz[38], tx[38], ty[38]);
-        DrawLine(tx[39], tz[39], tx[39], ty[39]);
-        SelectSlot(210);
-        plan.Line(2, 38);
-        plan.Line(2, 39);
-        Blue(tx[2], ty[2]);
-        White(tx[39], tz[39]);
-        White(tx[38], tz[38]);
-        White(tx[38], ty[38]);
-        White(tx[39], ty[39]);
-        plan.Labels(19, 0, 3, {{38, -22, -5, "B'"}, {39, -22, -5, "C'"}});
-        break;
-    case 10:
-        ClearScreen();
-        DrawFinal32();
-        Text5_32Page1();
-        Text5_32Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
+    OriginY = 350 * ScaleY;
+    StoreAxisPoint(0, 40, 30, 50);
+    StoreAxisPoint(1, 160, 150, 190);
+    StoreAxisPoint(2, 180, 80, 80);
+    Select(ThickPen(4));
+    front.Line(0, 1);
+    plan.Line(0, 1);
+    Blue(tx[2], tz[2]);
+    Blue(tx[2], ty[2]);
+    Line(ThinPen(0), 0, OriginY, 250 * ScaleX, OriginY);
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
+                      {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
+    Text5_32Page1();
 }
+
+void Step1() {
+    Slope2 = front.Slope(0, 1);
+    Slope3 = plan.Slope(0, 1);
+    ty[3] = ty[2];
+    tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
+    tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
+    Select(ThickPen(5));
+    front.Line(2, 3);
+    plan.Line(2, 3);
+    Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
+    Blue(tx[2], ty[2]);
+    Blue(tx[2], tz[2]);
+    White(tx[3], ty[3]);
+    White(tx[3], tz[3]);
+    Labels(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
+    Text5_32Page2();
+}
+
+void Step2() {
+    Slope4 = front.Slope(3, 2);
+    AlongAt(4, 2, 50 * ScaleY, Slope4, true);
+    AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
+    AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
+    Select(ThinPen(0));
+    FrontLine(5, 6);
+}
+
+void Step3() {
+    MeetAt(7, tx[0], tz[0], Slope4, tx[4], tz[4], -1 / Slope4);
+    MeetAt(8, tx[1], tz[1], Slope4, tx[4], tz[4], -1 / Slope4);
+    AlongAt(9, 7, ty[0] - OriginY, Slope4, true);
+    AlongAt(10, 8, ty[1] - OriginY, Slope4, true);
+    AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
+    Select(EmeraldPen);
+    DrawLine(tx[0], ty[0], tx[0], tz[0]);
+    LineOn5(tx[7], tz[7]);
+    LineOn5(tx[9], tz[9]);
+    DrawLine(tx[1], ty[1], tx[1], tz[1]);
+    LineOn5(tx[8], tz[8]);
+    LineOn5(tx[10], tz[10]);
+    FrontLine(2, 11);
+    Blue(tx[2], tz[2]);
+    Blue(tx[11], tz[11]);
+    Select(ThickPen(4));
+    FrontLine(9, 10);
+    WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
+    front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
+    front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
+}
+
+void Step4() {
+    Slope5 = front.Slope(10, 9);
+    AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
+    AlongAt(14, 13, 80 * ScaleY, Slope5, false);
+    AlongAt(15, 13, 160 * ScaleY, Slope5, true);
+    Select(ThinPen(0));
+    FrontLine(14, 15);
+}
+
+void Step5() {
+    MeetAt(19, tx[9], tz[9], -1 / Slope5, tx[14], tz[14], Slope5);
+    MeetAt(20, tx[10], tz[10], -1 / Slope5, tx[14], tz[14], Slope5);
+    Length3 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
+    Length4 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
+    Length5 = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
+    AlongAt(30, 19, Length3, -1 / Slope5, true);
+    AlongAt(31, 20, Length4, -1 / Slope5, true);
+    AlongAt(32, 13, Length5, -1 / Slope5, true);
+    Select(EmeraldPen);
+    FrontLine(9, 19);
+    FrontLine(10, 20);
+    FrontLine(11, 13);
+    FrontLine(19, 30);
+    FrontLine(20, 31);
+    FrontLine(13, 32);
+    Select(ThickPen(4));
+    FrontLine(30, 31);
+    Blue(tx[32], tz[32]);
+    front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
+    front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
+}
+
+void Step6() {
+    Slope1 = front.Slope(30, 31);
+    MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
+    Slope25 = std::tan(65 * Pi / 180);
+    Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
+    Length6 = Length1 / Slope25;
+    AlongAt(34, 33, Length6, Slope1, false);
+    AlongAt(35, 33, Length6, Slope1, true);
+    Slope20 = front.Slope(34, 32);
+    Slope21 = front.Slope(35, 32);
+    Select(ThickPen(9));
+    FrontLine(32, 34);
+    FrontLine(32, 35);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
+    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
+    Blue(tx[32], tz[32]);
+    White(tx[34], tz[34]);
+    White(tx[35], tz[35]);
+    front.Labels(19, 1, 0, {{34, -15, -38, "a"}, {35, -21, 10, "a"}});
+    front.Labels(19, 0, 3, {{34, 7, -5, "B''"}, {35, 7, -5, "C''"}});
+    front.Labels(14, 0, 0, {{34, 17, 5, "2"}, {35, 18, 5, "2"}});
+}
+
+void Step7() {
+    MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
+    MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
+    Select(EmeraldPen);
+    FrontLine(34, 36);
+    FrontLine(35, 37);
+    for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
+    front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
+    front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
+}
+
+void Step8() {
+    for (int i = 38; i <= 39; ++i) {
+        MeetAt(i, tx[i - 2], tz[i - 2], Slope4, tx[0], tz[0], Slope2);
+        ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
+    }
+    Select(EmeraldPen);
+    FrontLine(36, 38);
+    FrontLine(37, 39);
+    Select(ThickPen(9));
+    FrontLine(2, 38);
+    FrontLine(2, 39);
+    Blue(tx[2], tz[2]);
+    White(tx[39], tz[39]);
+    White(tx[38], tz[38]);
+    White(tx[36], tz[36]);
+    White(tx[37], tz[37]);
+    front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
+}
+
+void Step9() {
+    Select(EmeraldPen);
+    DrawLine(tx[38], tz[38], tx[38], ty[38]);
+    DrawLine(tx[39], tz[39], tx[39], ty[39]);
+    Select(ThickPen(9));
+    plan.Line(2, 38);
+    plan.Line(2, 39);
+    Blue(tx[2], ty[2]);
+    White(tx[39], tz[39]);
+    White(tx[38], tz[38]);
+    White(tx[38], ty[38]);
+    White(tx[39], ty[39]);
+    plan.Labels(19, 0, 3, {{38, -22, -5, "B'"}, {39, -22, -5, "C'"}});
+}
+
+void Step10() {
+    ClearScreen();
+    DrawFinal32();
+    Text5_32Page1();
+    Text5_32Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration5_32() { RunStep(Steps); }

@@ -139,12 +139,12 @@ void DrawQuestion2Picture() {
     auto h = [](int i) { return Pt{tx[i], ty[i]}; };
     auto f = [](int i) { return Pt{tx[i], tz[i]}; };
     auto onAxis = [](int i) { return Pt{tx[i], tz[0]}; };
-    SelectSlot(205);
-    SelectSlot(29);
+    Select(ThickPen(4));
+    Select(ButtonBrush);
     Polygon(ScreenDC, &QuadPts[0], 3);
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, &QuadPts[3], 3);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Path({f(1), f(0), h(7)});
     for (int i = 3; i <= 5; ++i) Line(f(6), onAxis(i));
     Line(onAxis(3), onAxis(5));
@@ -154,10 +154,10 @@ void DrawQuestion2Picture() {
     Line(h(12), h(11));
     Line(h(7), h(21));
     Line(h(17), h(22));
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(h(21), h(22));
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Line({tx[0] - 10 * ScaleX, tz[0]}, {tx[1] + 20 * ScaleX, tz[0]});
     Line(h(9), h(8));
     Path({f(15), onAxis(15), h(17)});
@@ -186,8 +186,8 @@ void DrawQuestion2() {
     ComputeQuestion2();
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(182);
-    SelectSlot(85);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k)
         Rectangle(ScreenDC, DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth),
                   Trunc(AnswerRowTop[k] + TickHeight));
@@ -260,6 +260,7 @@ void Illustration5_33() {
     // key pressed while a score panel was shown included), so that its boxes
     // take ticks and its "готово" shows its panel.
     if (StepIndex <= 5) ExerciseMode5_33 = 1;
+    // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0:
         SetCaption("   5.33  Вопросы  и  упражнения");

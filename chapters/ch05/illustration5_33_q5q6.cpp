@@ -42,18 +42,18 @@ void Q5Prism() {
         tb[i] = {t[i].x, base[i].y};
     }
     const double k2 = Slope(x, At(160, -73)), k3 = Slope(x, At(80, -73));
-    SelectSlot(201);
-    SelectSlot(29);
+    Select(ThickPen(0));
+    Select(ButtonBrush);
     Fill({base[0], base[1], base[2]});
     Fill({tb[0], tb[1], tb[2]});
-    SelectSlot(195);
+    Select(ThinPen(14));
     Fill({At(180, 0), At(205, 0), cut[2], cut[1]});
-    SelectSlot(201);
+    Select(ThickPen(0));
     Path({fEnd, x, At(120, 90)});
     for (int i = 0; i < 3; ++i) Line(At(edges[i], 0), cut[i]);
     Line(At(145, 0), At(205, 0));
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Line(At(8, 0), At(232, 0));
     for (int i = 0; i < 3; ++i) Line(At(edges[i], -73), cut[i]);
     Line(At(145, -73), At(205, -73));
@@ -63,7 +63,7 @@ void Q5Prism() {
     Arc(x, r[2], k3, 0, 3);
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
     for (int i = 0; i < 3; ++i)
-        Dots(181, 85, {base[i], cut[i], tb[i], t[i]}, 2);
+        Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
     SetTextColor(ScreenDC, 0);
     Tags(16, 0, 0,
          {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
@@ -89,10 +89,10 @@ void Q5Move() {
     const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
     const Pt e = Mix(xb, p2b, 2.1);
     const double dimY = V(85 - 30);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Path({fEnd, x, hEnd});
     Path({At(150, 85), xb, e});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(At(8, 0), At(232, 0));
     Line(pd, qd);
     Path({p2, p1, AtX(p1, kh, U(120))});
@@ -102,7 +102,7 @@ void Q5Move() {
     Line(Off(qd, -5, 0), Off(qd, 5, 0));
     Line(Off({xb.x, dimY}, -5, -5), Off({xb.x, dimY}, 5, 5));
     Line(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
-    Dots(181, 85, {p2, p1, p2b, p1b});
+    Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
     Tags(19, 0, 3, {{pd, 1, -28, "d"}, {At(164, 37), 0, 0, "d"}, {At(105, -83), 0, 0, "f"}, {At(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
     LabelBar(At(130, 71), 0, 14, 0);
@@ -135,16 +135,16 @@ void Q5Parallels() {
         return Along(Meet(end, k2, r2, -1 / k2), k2, Dist(given, Foot(given, c, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
     Line(na[0], na[1]);
     Line(nb[0], nb[1]);
-    Dots(181, 71, {ab}, 2);
-    Dots(181, 71, {bb}, 2);
-    SelectSlot(85);
+    Dots(ThinPen(0), ColorBrush(0), {ab}, 2);
+    Dots(ThinPen(0), ColorBrush(0), {bb}, 2);
+    Select(ColorBrush(14));
     Line({U(30), axis}, {U(135), axis});
     for (int i = 0; i < 2; ++i) {
         Line(a2[i], a1[i]);
@@ -160,7 +160,7 @@ void Q5Parallels() {
     Line(nb[1], bb);
     Line(ab, bb);
     for (int i = 0; i < 2; ++i)
-        Dots(181, 85, {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
+        Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
     Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
                {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
@@ -176,19 +176,19 @@ void Q5Turn() {
     const double l = Dist(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line(b2, a2);
     Line(b1, a1);
     Line(a1, bb1);
     Line(a2, bb2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({U(120), a2.y - 8 * ScaleY}, At(120, 0));
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(At(8, 0), At(232, 0));
     Path({bb1, bb2, b2});
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
-    Dots(181, 85, {b1, a1, b2, a2, bb2, bb1});
+    Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
     Tags(18, 0, 3,
          {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
           {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
@@ -209,15 +209,15 @@ void Q6Point() {
     const double r = Dist(n, p1);
     const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(At(175, -85), At(175, 0));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(At(8, 0), At(232, 0));
     Line(p2, At(20, -40));
     Arc(n, r, 0, 0, 0);
@@ -227,12 +227,12 @@ void Q6Point() {
     Line(AtX(h1, kh, U(20)), AtX(h1, kh, pb2.x + 10 * ScaleX));
     Arc(n, 12 * ScaleY, k6, k5, 0);
     Arc(n, 17 * ScaleY, k7, k5, 2);
-    Dots(181, 71, {n}, 2);
-    Dots(181, 71, {p2});
-    Dots(181, 71, {p1});
-    Dots(181, 85, {q1, q2, h1, h2}, 2);
-    Dots(181, 85, {pb1});
-    Dots(181, 85, {pb2});
+    Dots(ThinPen(0), ColorBrush(0), {n}, 2);
+    Dots(ThinPen(0), ColorBrush(0), {p2});
+    Dots(ThinPen(0), ColorBrush(0), {p1});
+    Dots(ThinPen(0), ColorBrush(14), {q1, q2, h1, h2}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {pb1});
+    Dots(ThinPen(0), ColorBrush(14), {pb2});
     SetTextColor(ScreenDC, 0);
     Tags(18, 0, 3,
          {{At(15, -88), 0, 0, "a''"}, {At(61, -90), 0, 0, "b''"}, {At(15, 51), 0, 0, "a'"},
@@ -259,16 +259,16 @@ void Q6Triangle() {
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
     const Pt m = Mid(c1, d), f = Foot(b1, a1, kh);
-    SelectSlot(201);
-    SelectSlot(28);
+    Select(ThickPen(0));
+    Select(PaleLavenderBrush);
     Fill({a2, b2, c2});
     Fill({a1, b1, c1});
     Path({cb, bb, a1, cb});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(a2, {c2.x + 20 * ScaleX, V(-40)});
     Line(a1, o);
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Line(c1, o);
     Line(c2, {c2.x + 20 * ScaleX, c2.y});
     Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, V(-40)});
@@ -282,10 +282,10 @@ void Q6Triangle() {
     Line(Off(m, -2, 4), Off(m, 2, -4));
     Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
     Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
-    Dots(181, 85, {a2, b2, c2, a1, b1, c1}, 2);
-    Dots(181, 85, {q1, q2, o}, 2.5);
-    Dots(181, 85, {cb}, 2);
-    Dots(181, 85, {bb}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {a2, b2, c2, a1, b1, c1}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {q1, q2, o}, 2.5);
+    Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
     Tags(18, 0, 3,
          {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
           {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
@@ -316,21 +316,21 @@ void Q6Planes() {
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
     const Pt m = Mid(l2, d);
     const double s = 8 * ScaleY;
-    SelectSlot(201);
+    Select(ThickPen(0));
     Path({f1End, x1, h1End});
     Path({f2End, x2, h2End});
     Path({q1, lb, q2});
     Path({q1, l2, q2});
     Path({p1, l1, p1b});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(p1, p1b);
     Line(q1, q2);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(At(7, 0), At(232, 0));
-    Dots(181, 71, {l1}, 2.5);
-    Dots(181, 71, {l2}, 2.5);
-    SelectSlot(85);
+    Dots(ThinPen(0), ColorBrush(0), {l1}, 2.5);
+    Dots(ThinPen(0), ColorBrush(0), {l2}, 2.5);
+    Select(ColorBrush(14));
     Path({e12, l2, e22});
     Path({e11, l1, e21});
     Line(l2, o);
@@ -351,8 +351,8 @@ void Q6Planes() {
     Line(p1b, Off(p1b, 0, -15));
     Line(q1, Off(q1, 0, 15));
     Line(q2, Off(q2, 0, 25));
-    Dots(181, 85, {p1, p1b, q1, q2, o}, 2);
-    Dots(181, 85, {lb}, 2.5);
+    Dots(ThinPen(0), ColorBrush(14), {p1, p1b, q1, q2, o}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {lb}, 2.5);
     Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
     Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
     Tags(18, 1, 0, {{lb, 10, 11, "a"}});
@@ -377,7 +377,7 @@ void Q6Skew() {
     const Pt j1 = Foot(k1, a1[0], ka);
     const Pt k2 = AtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line(a2[0], a2[1]);
     Line(a1[0], a1[1]);
     Line(b2[0], b2[1]);
@@ -386,14 +386,14 @@ void Q6Skew() {
     Line(k1, j1);
     Line(k2, j2);
     Line(ab, kk);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(At(8, 0), At(120, 0));
     Line(a1[1], ab);
     Line(x1a, x1b);
     Line(b1[0], bb1);
     Line(b1[1], bb2);
-    Dots(181, 71, {ab});
+    Dots(ThinPen(0), ColorBrush(0), {ab});
     Line(kk, k1);
     Line(k1, k2);
     Line(j1, j2);
@@ -403,11 +403,11 @@ void Q6Skew() {
     }
     Arc(kk, 8 * ScaleY, kb, -1 / kb, 1);
     Arc(j1, 8 * ScaleY, ka, -1 / ka, 2);
-    Dots(181, 85, {kk, k1, j1, k2, j2});
+    Dots(ThinPen(0), ColorBrush(14), {kk, k1, j1, k2, j2});
     for (int i = 0; i < 2; ++i)
-        Dots(181, 85, {a2[i], a1[i], b2[i], b1[i]}, 2);
-    Dots(181, 85, {bb1}, 2);
-    Dots(181, 85, {bb2}, 2);
+        Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
     Tags(18, 0, 3,
          {{At(40, -38), 0, 0, "a''"}, {At(50, -89), 0, 0, "b''"}, {At(30, 65), 0, 0, "a'"}, {At(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});

@@ -14,23 +14,23 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int AxisPen = 181;
-constexpr int FacePen = 205;
-constexpr int AxisLinePen = 210;
-constexpr int LinkPen = 131;
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen FacePen = ThickPen(4);
+constexpr Pen AxisLinePen = ThickPen(9);
+constexpr Pen LinkPen = EmeraldPen;
 
-// A marker of radius 3 in ThinPen pen, white inside.
-void Mark(double x, double y, int pen = 4) {
-    Dots(181 + pen, 85, {{x, y}}, FloatScaled{3});
+// A marker of radius 3 in the pen, white inside.
+void Mark(double x, double y, Pen pen = ThinPen(4)) {
+    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
     QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
     QuadPts[first + 2] = {Trunc(x3), Trunc(y3)};
 }
-void Fill(int pen, int brush, int first, int n) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void Fill(Pen pen, Brush brush, int first, int n) {
+    Select(pen);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[first], n);
 }
 
@@ -52,8 +52,8 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 2] = py + by;
     tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
     ty[first + 3] = py + (ay + by) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 1, first + 2});
     plan.Dot(first + 3, 2);
 }
@@ -75,7 +75,7 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     SlopeVector(Slope25, 1);
     const double vx = LineIsectX, vy = LineIsectY;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
     LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
 }
@@ -86,13 +86,13 @@ void MidTick(double x1, double y1, double x2, double y2, double dy) {
     DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
 }
 void Example2Ticks() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     MidTick(tx[1], tz[1], tx[5], tz[5], 2);
     MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
-    Fill(FacePen, 16, 0, 4);
-    Fill(FacePen, 16, 6, 4);
+    Fill(FacePen, PlaneQuadBrush, 0, 4);
+    Fill(FacePen, PlaneQuadBrush, 6, 4);
 }
 
 // ------------------------------------------------------------- text pages
@@ -227,301 +227,319 @@ void Text5_4Page5() {
     Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
 }
 
-void Illustration5_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
-        OriginY = 250 * ScaleY;
-        StoreAxisPoint(1, 50, 140, 100);
-        StoreAxisPoint(2, 180, 200, 180);
-        StoreAxisPoint(3, 340, 40, 130);
-        tx[4] = 360 * ScaleX;
-        Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
-        Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
-        Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-        Fill(FacePen, 17, 0, 3);
-        Fill(FacePen, 17, 4, 3);
-        for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-        for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
-        SetTextColor(ScreenDC, 0);
-        Example1Labels();
-        Text5_4Page1();
-        break;
-    case 1:
-        Slope2 = front.Slope(2, 3);
-        tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
-        Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
-        Mark(tx[5], tz[1]);
-        Mark(tx[1], tz[1]);
-        Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
-        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
-        break;
-    case 2:
-        Slope3 = plan.Slope(2, 3);
-        ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
-        Slope25 = plan.Slope(1, 5);
-        ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
-        Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
-        plan.Line(AxisLinePen, 1, 4);
-        Mark(tx[5], ty[5]);
-        Mark(tx[5], tz[1]);
-        Mark(tx[1], ty[1]);
-        plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
-        plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
-        Text5_4Page2();
-        break;
-    case 3:
-        plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
-        RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
-        plan.Line(AxisLinePen, 3, 6);
-        Mark(tx[6], ty[6], 9);
-        Mark(tx[3], ty[3]);
-        plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
-        break;
-    case 4:
-        Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
-        Mark(tx[6], tz[1], 9);
-        Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
-        Text5_4Page3();
-        break;
-    case 5:
-        Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
-        Mark(tx[6], tz[1], 9);
-        Mark(tx[3], tz[3]);
-        break;
-    case 6:
-        SelectSlot(LinkPen);
-        DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
-        DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
-        Line(203, tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
-        Mark(tx[3], tz[3]);
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
-        Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
-        break;
-    case 7: {
-        SlopeVector(Slope25, tz[3] - tz[1]);
-        tx[7] = tx[3] + LineIsectX;
-        ty[7] = ty[3] + LineIsectY;
-        plan.Line(203, 3, 7);
-        Mark(tx[3], ty[3]);
-        RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
-        SelectSlot(181);
-        DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
-        plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
-        break;
-    }
-    case 8:
-        plan.Line(AxisLinePen, 6, 7);
-        Mark(tx[6], ty[6], 9);
-        plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
-        break;
-    case 9:
-        Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
-        SlopeVector(-1 / Slope25, Length1);
-        tx[8] = tx[6] + LineIsectX;
-        ty[8] = ty[6] + LineIsectY;
-        Slope4 = plan.Slope(6, 7);
-        Slope3 = plan.Slope(6, 8);
-        plan.Line(AxisLinePen, 6, 8);
-        Mark(tx[6], ty[6], 9);
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
-        Mark(tx[8], ty[8]);
-        Mark(tx[3], ty[3]);
-        LabelBar({tx[8], ty[8]}, -5, 17, -27);
-        plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
-        break;
-    case 10:
-        Slope4 = plan.Slope(5, 8);
-        plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
-        plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
-        SlopeVector(-1 / Slope25, 30 * ScaleY);
-        tx[10] = tx[9] - LineIsectX;
-        ty[10] = ty[9] - LineIsectY;
-        SelectSlot(AxisLinePen);
-        plan.Path({0, 2, 9, 10});
-        Mark(tx[2], ty[2]);
-        RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
-        break;
-    case 11:
-        SlopeVector(Slope4, 30);
-        tx[11] = tx[9] - LineIsectX * ScaleX;
-        ty[11] = ty[9] - LineIsectY * ScaleY;
-        SelectSlot(207);
-        plan.Path({8, 5, 9, 11});
-        Mark(tx[8], ty[8], 6);
-        Mark(tx[9], ty[9], 6);
-        Mark(tx[5], ty[5]);
-        LabelBar({tx[9], ty[9]}, 8, 24, 5);
-        plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
-        break;
-    case 12:
-        SelectSlot(207);
-        plan.Line(8, 1);
-        plan.Line(9, 1);
-        Mark(tx[8], ty[8], 6);
-        Mark(tx[9], ty[9], 6);
-        Mark(tx[1], ty[1]);
-        break;
-    case 13:
-        Slope1 = plan.Slope(1, 3);
-        Slope25 = plan.Slope(9, 8);
-        plan.Meet(40, 1, Slope1, 8, Slope25);
-        QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
-        QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
-        QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
-        QuadPts[13] = {Trunc(tx[9]), Trunc(ty[9])};
-        Polygon3(14, tx[1], ty[1], tx[8], ty[8], tx[40], ty[40]);
-        Polygon3(18, tx[1], ty[1], tx[2], ty[2], tx[5], ty[5]);
-        Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
-        Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
-        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-        Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-        Fill(FacePen, 17, 26, 3);
-        Fill(FacePen, 17, 4, 3);
-        Fill(129, 19, 10, 4);
-        Fill(129, 19, 14, 3);
-        Fill(FacePen, 22, 18, 3);
-        Fill(133, 23, 22, 3);
-        plan.Line(185, 1, 4);
-        SelectSlot(207);
-        DrawLine(tx[1], tz[1], tx[8], tz[1]);
-        plan.Line(8, 9);
-        plan.Line(8, 1);
-        plan.Line(9, 1);
-        plan.Line(220, 1, 40);
-        for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-        for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
-        Mark(tx[8], ty[8]);
-        Mark(tx[9], ty[9]);
-        Mark(tx[8], tz[1]);
-        Mark(tx[9], tz[1]);
-        Mark(tx[5], ty[5]);
-        Mark(tx[5], tz[1]);
-        LabelBar({tx[9], ty[9]}, 8, 24, 5);
-        LabelBar({tx[8], ty[8]}, -5, 17, -27);
-        LabelBar({tx[8], tz[1]}, -10, 15, -27);
-        LabelBar({tx[9], tz[1]}, -3, 15, -26);
-        Example1Labels();
-        Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
-                          {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
-        Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
-        break;
-    case 14: {
-        ClearScreen();
-        OriginY = 340 * ScaleY;
-        const double top = OriginY - 180 * ScaleY;
-        WorkX6 = 150 * ScaleX;
-        tx[1] = 120 * ScaleX;
-        tx[2] = 220 * ScaleX;
-        tx[3] = tx[2] + WorkX6;
-        tx[4] = tx[1] + WorkX6;
-        ty[1] = ty[4] = OriginY + 50 * ScaleY;
-        ty[2] = ty[3] = OriginY + 140 * ScaleY;
-        tz[1] = tz[2] = OriginY;
-        tz[3] = tz[4] = top;
-        for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
-        const int horizontal[4] = {1, 4, 3, 2};
-        for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
-        Parallelograms();
-        for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
-        for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
-        Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
-                          {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
-        Text5_4Page4();
-        break;
-    }
-    case 15: {
-        Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
-        Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
-        IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
-        front.TakeA(5);
-        IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
-        front.TakeA(7);
-        SlopeVector(-1 / Slope25, 40 * ScaleY);
-        tx[6] = tx[5] - LineIsectX;
-        tz[6] = tz[5] - LineIsectY;
-        tx[8] = tx[7] - LineIsectX;
-        tz[8] = tz[7] - LineIsectY;
-        front.Meet(9, 1, Slope25, 2, -1 / Slope25);
-        SelectSlot(AxisLinePen);
-        front.Line(2, 6);
-        front.Line(3, 8);
-        RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-        RotationArrow(tx[3], tz[3], tx[8], tz[8]);
-        Mark(tx[2], tz[2]);
-        Mark(tx[3], tz[3]);
-        RightAngle(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0);
-        Text5_4Page5();
-        break;
-    }
-    case 16: {
-        Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
-        Slope3 = 1000;
-        SelectSlot(181);
-        MidTick(tx[1], ty[1], tx[2], ty[2], 3);
-        MidTick(tx[4], ty[4], tx[3], ty[3], 3);
-        Example2Ticks();
-        const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
-        DrawLine(lx, ly, 110 * ScaleX, ty[2]);
-        LineTo(ScreenDC, Trunc(85 * ScaleX), Trunc(ty[2]));
-        const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
-        DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
-        LineTo(ScreenDC, Trunc(25 * ScaleX), Trunc(OriginY - 20 * ScaleY));
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
-        DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
-        SelectSlot(FacePen);
-        front.Line(1, 5);
-        front.Line(4, 7);
-        Mark(tx[1], tz[1]);
-        Mark(tx[4], tz[4]);
-        Mark(tx[5], tz[5]);
-        Mark(tx[7], tz[7]);
-        Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
-                          {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
-                          {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
-        front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
-        break;
-    }
-    case 17:
-        front.Line(FacePen, 5, 7);
-        Mark(tx[5], tz[5]);
-        Mark(tx[7], tz[7]);
-        break;
-    case 18:
-        QuadPts[10] = {Trunc(tx[1]), Trunc(tz[1])};
-        QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
-        QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
-        QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
-        Fill(FacePen, 24, 10, 4);
-        front.Line(AxisLinePen, 2, 6);
-        SelectSlot(190);
-        DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
-        RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-        Mark(tx[1], tz[1]);
-        Mark(tx[4], tz[4]);
-        Mark(tx[5], tz[5]);
-        Mark(tx[7], tz[7]);
-        Example2Ticks();
-        break;
-    case 19:
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        Parallelograms();
-        Fill(FacePen, 24, 10, 4);
-        SetTextColor(ScreenDC, 0);
-        Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
-                          {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                          {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                          {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
-                          {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
-        front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
+    OriginY = 250 * ScaleY;
+    StoreAxisPoint(1, 50, 140, 100);
+    StoreAxisPoint(2, 180, 200, 180);
+    StoreAxisPoint(3, 340, 40, 130);
+    tx[4] = 360 * ScaleX;
+    Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
+    Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+    Fill(FacePen, CreamBrush, 0, 3);
+    Fill(FacePen, CreamBrush, 4, 3);
+    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+    SetTextColor(ScreenDC, 0);
+    Example1Labels();
+    Text5_4Page1();
 }
+
+void Step1() {
+    Slope2 = front.Slope(2, 3);
+    tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
+    Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
+    Mark(tx[5], tz[1]);
+    Mark(tx[1], tz[1]);
+    Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
+    Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
+}
+
+void Step2() {
+    Slope3 = plan.Slope(2, 3);
+    ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
+    Slope25 = plan.Slope(1, 5);
+    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
+    Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
+    plan.Line(AxisLinePen, 1, 4);
+    Mark(tx[5], ty[5]);
+    Mark(tx[5], tz[1]);
+    Mark(tx[1], ty[1]);
+    plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
+    plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
+    Text5_4Page2();
+}
+
+void Step3() {
+    plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
+    RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
+    plan.Line(AxisLinePen, 3, 6);
+    Mark(tx[6], ty[6], ThinPen(9));
+    Mark(tx[3], ty[3]);
+    plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
+}
+
+void Step4() {
+    Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
+    Mark(tx[6], tz[1], ThinPen(9));
+    Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
+    Text5_4Page3();
+}
+
+void Step5() {
+    Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
+    Mark(tx[6], tz[1], ThinPen(9));
+    Mark(tx[3], tz[3]);
+}
+
+void Step6() {
+    Select(LinkPen);
+    DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
+    DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
+    Line(ThickPen(2), tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
+    Mark(tx[3], tz[3]);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
+    Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
+}
+
+void Step7() {
+    SlopeVector(Slope25, tz[3] - tz[1]);
+    tx[7] = tx[3] + LineIsectX;
+    ty[7] = ty[3] + LineIsectY;
+    plan.Line(ThickPen(2), 3, 7);
+    Mark(tx[3], ty[3]);
+    RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
+    Select(ThinPen(0));
+    DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
+    plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
+}
+
+void Step8() {
+    plan.Line(AxisLinePen, 6, 7);
+    Mark(tx[6], ty[6], ThinPen(9));
+    plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
+}
+
+void Step9() {
+    Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
+    SlopeVector(-1 / Slope25, Length1);
+    tx[8] = tx[6] + LineIsectX;
+    ty[8] = ty[6] + LineIsectY;
+    Slope4 = plan.Slope(6, 7);
+    Slope3 = plan.Slope(6, 8);
+    plan.Line(AxisLinePen, 6, 8);
+    Mark(tx[6], ty[6], ThinPen(9));
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
+    Mark(tx[8], ty[8]);
+    Mark(tx[3], ty[3]);
+    LabelBar({tx[8], ty[8]}, -5, 17, -27);
+    plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
+}
+
+void Step10() {
+    Slope4 = plan.Slope(5, 8);
+    plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
+    plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
+    SlopeVector(-1 / Slope25, 30 * ScaleY);
+    tx[10] = tx[9] - LineIsectX;
+    ty[10] = ty[9] - LineIsectY;
+    Select(AxisLinePen);
+    plan.Path({0, 2, 9, 10});
+    Mark(tx[2], ty[2]);
+    RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
+}
+
+void Step11() {
+    SlopeVector(Slope4, 30);
+    tx[11] = tx[9] - LineIsectX * ScaleX;
+    ty[11] = ty[9] - LineIsectY * ScaleY;
+    Select(ThickPen(6));
+    plan.Path({8, 5, 9, 11});
+    Mark(tx[8], ty[8], ThinPen(6));
+    Mark(tx[9], ty[9], ThinPen(6));
+    Mark(tx[5], ty[5]);
+    LabelBar({tx[9], ty[9]}, 8, 24, 5);
+    plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
+}
+
+void Step12() {
+    Select(ThickPen(6));
+    plan.Line(8, 1);
+    plan.Line(9, 1);
+    Mark(tx[8], ty[8], ThinPen(6));
+    Mark(tx[9], ty[9], ThinPen(6));
+    Mark(tx[1], ty[1]);
+}
+
+void Step13() {
+    Slope1 = plan.Slope(1, 3);
+    Slope25 = plan.Slope(9, 8);
+    plan.Meet(40, 1, Slope1, 8, Slope25);
+    QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
+    QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
+    QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
+    QuadPts[13] = {Trunc(tx[9]), Trunc(ty[9])};
+    Polygon3(14, tx[1], ty[1], tx[8], ty[8], tx[40], ty[40]);
+    Polygon3(18, tx[1], ty[1], tx[2], ty[2], tx[5], ty[5]);
+    Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
+    Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
+    WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+    Fill(FacePen, CreamBrush, 26, 3);
+    Fill(FacePen, CreamBrush, 4, 3);
+    Fill(KhakiPen, KhakiBrush, 10, 4);
+    Fill(KhakiPen, KhakiBrush, 14, 3);
+    Fill(FacePen, SecondCreamBrush, 18, 3);
+    Fill(PaleCreamPen, BoxTopBrush, 22, 3);
+    plan.Line(ThinPen(4), 1, 4);
+    Select(ThickPen(6));
+    DrawLine(tx[1], tz[1], tx[8], tz[1]);
+    plan.Line(8, 9);
+    plan.Line(8, 1);
+    plan.Line(9, 1);
+    plan.Line(DashedPen(12), 1, 40);
+    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+    Mark(tx[8], ty[8]);
+    Mark(tx[9], ty[9]);
+    Mark(tx[8], tz[1]);
+    Mark(tx[9], tz[1]);
+    Mark(tx[5], ty[5]);
+    Mark(tx[5], tz[1]);
+    LabelBar({tx[9], ty[9]}, 8, 24, 5);
+    LabelBar({tx[8], ty[8]}, -5, 17, -27);
+    LabelBar({tx[8], tz[1]}, -10, 15, -27);
+    LabelBar({tx[9], tz[1]}, -3, 15, -26);
+    Example1Labels();
+    Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
+                      {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
+    Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
+}
+
+void Step14() {
+    ClearScreen();
+    OriginY = 340 * ScaleY;
+    const double top = OriginY - 180 * ScaleY;
+    WorkX6 = 150 * ScaleX;
+    tx[1] = 120 * ScaleX;
+    tx[2] = 220 * ScaleX;
+    tx[3] = tx[2] + WorkX6;
+    tx[4] = tx[1] + WorkX6;
+    ty[1] = ty[4] = OriginY + 50 * ScaleY;
+    ty[2] = ty[3] = OriginY + 140 * ScaleY;
+    tz[1] = tz[2] = OriginY;
+    tz[3] = tz[4] = top;
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+    const int horizontal[4] = {1, 4, 3, 2};
+    for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
+    Parallelograms();
+    for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
+    for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
+    Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
+                      {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                      {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                      {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
+    Text5_4Page4();
+}
+
+void Step15() {
+    Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
+    Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
+    IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
+    front.TakeA(5);
+    IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
+    front.TakeA(7);
+    SlopeVector(-1 / Slope25, 40 * ScaleY);
+    tx[6] = tx[5] - LineIsectX;
+    tz[6] = tz[5] - LineIsectY;
+    tx[8] = tx[7] - LineIsectX;
+    tz[8] = tz[7] - LineIsectY;
+    front.Meet(9, 1, Slope25, 2, -1 / Slope25);
+    Select(AxisLinePen);
+    front.Line(2, 6);
+    front.Line(3, 8);
+    RotationArrow(tx[2], tz[2], tx[6], tz[6]);
+    RotationArrow(tx[3], tz[3], tx[8], tz[8]);
+    Mark(tx[2], tz[2]);
+    Mark(tx[3], tz[3]);
+    RightAngle(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0);
+    Text5_4Page5();
+}
+
+void Step16() {
+    Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
+    Slope3 = 1000;
+    Select(ThinPen(0));
+    MidTick(tx[1], ty[1], tx[2], ty[2], 3);
+    MidTick(tx[4], ty[4], tx[3], ty[3], 3);
+    Example2Ticks();
+    const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
+    DrawLine(lx, ly, 110 * ScaleX, ty[2]);
+    LineTo(ScreenDC, Trunc(85 * ScaleX), Trunc(ty[2]));
+    const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
+    DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
+    LineTo(ScreenDC, Trunc(25 * ScaleX), Trunc(OriginY - 20 * ScaleY));
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
+    DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
+    Select(FacePen);
+    front.Line(1, 5);
+    front.Line(4, 7);
+    Mark(tx[1], tz[1]);
+    Mark(tx[4], tz[4]);
+    Mark(tx[5], tz[5]);
+    Mark(tx[7], tz[7]);
+    Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
+                      {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
+                      {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+    front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
+}
+
+void Step17() {
+    front.Line(FacePen, 5, 7);
+    Mark(tx[5], tz[5]);
+    Mark(tx[7], tz[7]);
+}
+
+void Step18() {
+    QuadPts[10] = {Trunc(tx[1]), Trunc(tz[1])};
+    QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
+    QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
+    QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
+    Fill(FacePen, BoxSideBrush, 10, 4);
+    front.Line(AxisLinePen, 2, 6);
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
+    RotationArrow(tx[2], tz[2], tx[6], tz[6]);
+    Mark(tx[1], tz[1]);
+    Mark(tx[4], tz[4]);
+    Mark(tx[5], tz[5]);
+    Mark(tx[7], tz[7]);
+    Example2Ticks();
+}
+
+void Step19() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    Parallelograms();
+    Fill(FacePen, BoxSideBrush, 10, 4);
+    SetTextColor(ScreenDC, 0);
+    Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
+                      {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
+                      {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
+                      {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
+                      {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
+    front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, nullptr,
+                              nullptr, nullptr};
+
+}  // namespace
+
+void Illustration5_4() { RunStep(Steps); }

@@ -15,9 +15,8 @@ constexpr int StepCount = 26;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int SectionBrush = 16;
-constexpr int LinkPen = 131;
-constexpr int WhiteBrush = 85;
+constexpr Brush SectionBrush = PlaneQuadBrush;
+constexpr Pen LinkPen = EmeraldPen;
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
@@ -26,13 +25,13 @@ double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
-    Dots(190, WhiteBrush, {{x, y - lift * ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
 void AxisMark(double x, double r) {
-    Dots(191, 81, {{x, OriginY}}, r);
+    Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    Dots(185, WhiteBrush, {{WorkX2, OriginY}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{WorkX2, OriginY}}, FloatScaled{3});
     Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
@@ -54,14 +53,14 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Line(181, x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
+    Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
 }
 void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, r, k, 0, 1);
 }
 
@@ -76,13 +75,13 @@ double RotX(int k) { return tx[20 + k]; }
 }  // namespace
 
 void DrawPyramid5_5() {
-    Line(181, 0, OriginY, tx[5] + Sx(25), OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, tx[5] + Sx(25), OriginY);
+    Select(ThickPen(4));
     FillFacesTemp(16119288, {0, 20}, 3);
     FillFacesTemp(15461358, {2, 8, 22}, 3);
     FillFacesTemp(14342877, {4, 24}, 3);
     FillFacesTemp(14145497, {6, 26}, 3);
-    SelectSlot(205);
+    Select(ThickPen(4));
     plan.Line(5, 1);
     plan.Line(5, 0);
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
@@ -127,12 +126,12 @@ void Scene1SectionMarks() {
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 void Scene1CutAndSection() {
-    SelectSlot(195);
-    SelectSlot(WhiteBrush);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Polygon(ScreenDC, &QuadPts2[10], 5);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
-    SelectSlot(SectionBrush);
+    Select(SectionBrush);
     Polygon(ScreenDC, &QuadPts2[0], 6);
 }
 
@@ -156,16 +155,16 @@ void ShadeCylinder() {
         const double xl = WorkX1 - std::cos(n * step) * Length1;
         const double xr = 2 * WorkX1 - xl;
         const COLORREF colour = RGB((c + 5) % 256, c % 256, (c + 4) % 256);
-        GdiSlots[10] = CreateSolidBrush(colour);
-        GdiSlots[236] = CreatePen(PS_SOLID, 1, colour);
-        SelectSlot(10);
-        SelectSlot(236);
+        TemporaryBrush.Handle() = CreateSolidBrush(colour);
+        TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
+        Select(TemporaryBrush);
+        Select(TemporaryPen);
         Rectangle(ScreenDC, Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
         Rectangle(ScreenDC, Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
-        SelectSlot(WhiteBrush);
-        SelectSlot(195);
-        DeleteSlot(10);
-        DeleteSlot(236);
+        Select(ColorBrush(14));
+        Select(ThinPen(14));
+        DeleteSlot(TemporaryBrush);
+        DeleteSlot(TemporaryPen);
         left = xl;
         right = xr;
         c += 2;
@@ -190,16 +189,16 @@ void TrueShapeArc() {
 void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
     const double rx = WorkX2 - l;
     RotationArc(l, Slope25);
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawLine(x, WorkY1 + half - lift * ScaleY, rx, WorkY1 + half - lift * ScaleY);
     if (pair) DrawLine(x, WorkY1 - half, rx, WorkY1 - half);
-    Line(191, rx, OriginY, rx, WorkY1 + half);
+    Line(ThinPen(10), rx, OriginY, rx, WorkY1 + half);
     AxisMark(rx, axisR);
 }
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
 void Scene2RotationLines() {
-    SelectSlot(183);
+    Select(ThinPen(2));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
         {tx[4], ty[4], Length7, 0}, {tx[3], ty[3], Length6, 1}, {P1x(), ty[0], Length3, 0}};
@@ -235,349 +234,354 @@ MORLIN_PAGE("5.5", Page1);
 
 void Text5_5Page1() { PrintPage(Page1); }
 
-void Illustration5_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
-        OriginY = Sy(285);
-        tx[0] = Sx(425);
-        ty[0] = OriginY + Sy(160);
-        tz[0] = OriginY - Sy(255);
-        const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
-        for (int k = 1; k <= 5; ++k) {
-            tx[k] = Sx(base[k - 1][0]);
-            ty[k] = OriginY + Sy(base[k - 1][1]);
-            tz[k] = OriginY;
-        }
-        WorkX2 = tx[1] - Sx(20);
-        WorkX3 = tx[4] - Sx(15);
-        WorkY3 = OriginY - Sy(220);
-        const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
-        for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
-        for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
-        DrawPyramid5_5();
-        Text5_5Page1();
-        break;
-    }
-    case 1:
-        Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
-        for (int k = 1; k <= 5; ++k) {
-            Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
-            Slope3 = plan.Slope(k, 0);
-            front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
-            ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
-        }
-        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
-        Line(205, SecX(1), SecF(1), WorkX2, OriginY);
-        Line(205, WorkX3, WorkY3, SecX(5), SecF(5));
-        Line(210, SecX(1), SecF(1), SecX(5), SecF(5));
-        LabelFrontalSection5_5();
-        for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
-        OMark(-20, -22);
-        break;
-    case 2:
-        SelectSlot(LinkPen);
-        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
-        SelectSlot(210);
-        DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
-        for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(SecX(k)), Trunc(SecH(k)));
-        LineTo(ScreenDC, Trunc(SecX(1)), Trunc(SecH(1)));
-        LabelHorizontalSection5_5();
-        Scene1SectionMarks();
-        break;
-    case 3: {
-        const int ring[] = {1, 2, 3, 4, 4, 5};
-        for (int i = 0; i < 6; ++i) QuadPts2[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
-        QuadPts2[10] = {Trunc(tx[0]), 0};
-        QuadPts2[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
-        QuadPts2[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
-        QuadPts2[13] = {Trunc(SecX(5)), 0};
-        QuadPts2[14] = {0, 0};
-        Scene1CutAndSection();
-        SelectSlot(LinkPen);
-        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
-        Scene1SectionMarks();
-        break;
-    }
-    case 4:
-        WhiteRectPx(0, 0, tx[5] + Sx(5), ScreenHeight);
-        DrawPyramid5_5();
-        LabelFrontalSection5_5();
-        LabelHorizontalSection5_5();
-        Scene1CutAndSection();
-        Scene1SectionMarks();
-        OMark(-20, -22);
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9: {
-        const int k = StepIndex - 4;
-        Length1 = std::hypot(SecF(k) - OriginY, SecX(k) - WorkX2);
-        tx[20 + k] = WorkX2 - Length1;
-        RotationArc(Length1, Slope1);
-        DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-        Line(191, RotX(k), OriginY, RotX(k), SecH(k));
-        AxisMark(RotX(k), 2);
-        PointMark(RotX(k), SecH(k));
-        PointMark(SecX(k), SecH(k));
-        PointMark(SecX(k), SecF(k));
-        if (k == 2) {
-            Leader(RotX(k), SecH(k), 25, 32, 40, 32);
-            PointMark(RotX(k), SecH(k));
-        }
-        const Scene1Rotation& r = Rotations1[k - 1];
-        BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
-        break;
-    }
-    case 10:
-        SelectSlot(210);
-        DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
-        for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(RotX(k)), Trunc(SecH(k)));
-        LineTo(ScreenDC, Trunc(RotX(1)), Trunc(SecH(1)));
-        for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
-        break;
-    case 11: {
-        const int ring[] = {1, 2, 3, 4, 4, 5};
-        for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
-        SelectSlot(210);
-        SelectSlot(SectionBrush);
-        Polygon(ScreenDC, &QuadPts2[10], 6);
-        SelectSlot(183);
-        for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-        SelectSlot(191);
-        for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
-        for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
-        for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
-        break;
-    }
+namespace {
 
-    // ----------------------------------------------- scene 2: the cylinder
-    case 12:
-        Length1 = 90 * ScaleY;
-        tz[0] = OriginY - Sy(220);
-        WorkX1 = Sx(410);
-        WorkY1 = OriginY + Sy(150);
-        WorkX2 = WorkX1 - Length1 - Sx(20);
-        WorkX3 = Sx(500);
-        WorkY3 = OriginY - Sy(255);
-        Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
-        WhiteRectPx(0, 0, Sx(550), ScreenHeight);
-        WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
-        Line(181, 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
-        ShadeCylinder();
-        GdiSlots[10] = CreateSolidBrush(12631233);
-        SelectSlot(181);
-        SelectSlot(10);
-        DrawCircle(WorkX1, WorkY1, Length1);
-        SelectSlot(WhiteBrush);
-        DeleteSlot(10);
-        SelectSlot(205);
-        DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-        LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
-        OMark(-17, -20);
-        Text5_5Page1();
-        break;
-    case 13:
-        tx[0] = (tz[0] - OriginY) / Slope25 + WorkX2;
-        tz[1] = (WorkX1 - Length1 - WorkX2) * Slope25 + OriginY;
-        Line(215, WorkX3, WorkY3, WorkX2, OriginY);
-        Line(205, WorkX3, WorkY3, tx[0], tz[0]);
-        Line(205, WorkX1 - Length1, tz[1], WorkX2, OriginY);
-        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
-        SelectSlot(185);
-        Dot(WorkX2, OriginY, FloatScaled{3});
-        break;
-    case 14:
-        ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
-        Slope2 = ty[0] / (WorkX1 - tx[0]);
-        StoreCorner(0, WorkX1 - Length1, tz[1]);
-        StoreCorner(1, tx[0], tz[0]);
-        StoreCorner(2, WorkX1 - Length1, tz[0]);
-        SelectSlot(195);
-        SelectSlot(WhiteBrush);
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Line(210, WorkX1 - Length1, tz[1], tx[0], tz[0]);
-        Line(LinkPen, tx[0], tz[0], tx[0], H2());
-        BeginPath(ScreenDC);
-        DrawLine(tx[0], H1(), tx[0], H2());
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
-        SelectSlot(SectionBrush);
-        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-        SelectClipRgn(ScreenDC, nullptr);
-        SelectSlot(210);
-        DrawLine(tx[0], H1(), tx[0], H2());
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
-        PointMark(tx[0], tz[0]);
-        PointMark(tx[0], H1(), 1);
-        PointMark(tx[0], H2());
-        PointNumbers({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
-        break;
-    case 15: {
-        Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
-        const double rx = WorkX2 - Length3;
-        RotatePair(Length3, tx[0], ty[0], true, 0, 2);
-        PointMark(rx, H2());
-        PointMark(rx, H1());
-        PointMark(tx[0], tz[0]);
-        PointMark(tx[0], H1(), 1);
-        PointMark(tx[0], H2());
-        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"},
-                      {rx, OriginY, 7, -18, 7, 20, "1''"}});
-        break;
+void Step0() {
+    SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
+    OriginY = Sy(285);
+    tx[0] = Sx(425);
+    ty[0] = OriginY + Sy(160);
+    tz[0] = OriginY - Sy(255);
+    const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
+    for (int k = 1; k <= 5; ++k) {
+        tx[k] = Sx(base[k - 1][0]);
+        ty[k] = OriginY + Sy(base[k - 1][1]);
+        tz[k] = OriginY;
     }
-    case 16:
-        Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
-        PointMark(WorkX1 - Length1, WorkY1);
-        PointMark(WorkX1 - Length1, tz[1]);
-        PointNumbers({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
-        break;
-    case 17: {
-        Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
-        const double rx = WorkX2 - Length4;
-        RotatePair(Length4, WorkX1 - Length1, 0, false, 0, 2);
-        PointMark(rx, WorkY1);
-        PointMark(WorkX1 - Length1, WorkY1);
-        PointMark(WorkX1 - Length1, tz[1]);
-        BarredLabels({{rx, WorkY1, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
-        break;
+    WorkX2 = tx[1] - Sx(20);
+    WorkX3 = tx[4] - Sx(15);
+    WorkY3 = OriginY - Sy(220);
+    const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
+    for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
+    for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
+    DrawPyramid5_5();
+    Text5_5Page1();
+}
+
+void Step1() {
+    Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+    for (int k = 1; k <= 5; ++k) {
+        Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
+        Slope3 = plan.Slope(k, 0);
+        front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
+        ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
     }
-    case 18:
-        tz[2] = (WorkX1 - tx[0]) * Slope25 + tz[0];
-        Length5 = std::hypot(WorkX2 - WorkX1, OriginY - tz[2]);
-        Line(LinkPen, WorkX1, WorkY1 + Length1, WorkX1, tz[2]);
-        PointMark(WorkX1, WorkY1 - Length1);
-        PointMark(WorkX1, WorkY1 + Length1, 1);
-        PointMark(WorkX1, tz[2]);
-        PointNumbers({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
-                {WorkX1, tz[2], -8, -21, "5''"}});
-        break;
-    case 19: {
-        const double rx = WorkX2 - Length5;
-        RotatePair(Length5, WorkX1, Length1, true, 1, 3);
-        PointMark(rx, WorkY1 - Length1);
-        PointMark(rx, WorkY1 + Length1, 1);
-        PointMark(WorkX1, WorkY1 - Length1);
-        PointMark(WorkX1, WorkY1 + Length1, 1);
-        PointMark(WorkX1, tz[2]);
-        BarredLabels({{rx, WorkY1 + Length1, 1, 4, 1, 13, "5'"},
-                      {rx, WorkY1 - Length1, 4, -17, 4, 16, "6'"},
-                      {rx, OriginY, -17, -18, -17, -4, "5''"}});
-        break;
+    Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
+    Line(ThickPen(4), SecX(1), SecF(1), WorkX2, OriginY);
+    Line(ThickPen(4), WorkX3, WorkY3, SecX(5), SecF(5));
+    Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
+    LabelFrontalSection5_5();
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+    OMark(-20, -22);
+}
+
+void Step2() {
+    Select(LinkPen);
+    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+    Select(ThickPen(9));
+    DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
+    for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(SecX(k)), Trunc(SecH(k)));
+    LineTo(ScreenDC, Trunc(SecX(1)), Trunc(SecH(1)));
+    LabelHorizontalSection5_5();
+    Scene1SectionMarks();
+}
+
+void Step3() {
+    const int ring[] = {1, 2, 3, 4, 4, 5};
+    for (int i = 0; i < 6; ++i) QuadPts2[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
+    QuadPts2[10] = {Trunc(tx[0]), 0};
+    QuadPts2[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
+    QuadPts2[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
+    QuadPts2[13] = {Trunc(SecX(5)), 0};
+    QuadPts2[14] = {0, 0};
+    Scene1CutAndSection();
+    Select(LinkPen);
+    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+    Scene1SectionMarks();
+}
+
+void Step4() {
+    WhiteRectPx(0, 0, tx[5] + Sx(5), ScreenHeight);
+    DrawPyramid5_5();
+    LabelFrontalSection5_5();
+    LabelHorizontalSection5_5();
+    Scene1CutAndSection();
+    Scene1SectionMarks();
+    OMark(-20, -22);
+}
+
+void Step5() {
+    const int k = StepIndex - 4;
+    Length1 = std::hypot(SecF(k) - OriginY, SecX(k) - WorkX2);
+    tx[20 + k] = WorkX2 - Length1;
+    RotationArc(Length1, Slope1);
+    DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
+    Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
+    AxisMark(RotX(k), 2);
+    PointMark(RotX(k), SecH(k));
+    PointMark(SecX(k), SecH(k));
+    PointMark(SecX(k), SecF(k));
+    if (k == 2) {
+        Leader(RotX(k), SecH(k), 25, 32, 40, 32);
+        PointMark(RotX(k), SecH(k));
     }
-    case 20:
-        tx[3] = (WorkX1 + tx[0]) / 2;
-        tz[3] = (tz[2] + tz[0]) / 2;
-        ty[3] = Root(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
-        Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
-        Line(191, tx[3], WorkY1 + ty[3], tx[3], tz[3]);
-        PointMark(tx[3], WorkY1 - ty[3]);
-        PointMark(tx[3], WorkY1 + ty[3], 1);
-        PointMark(tx[3], tz[3]);
-        PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
-                      {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
-                      {tx[3], tz[3], -8, -21, "7''"}});
-        break;
-    case 21: {
-        const double rx = WorkX2 - Length6;
-        RotatePair(Length6, tx[3], ty[3], true, 1, 2);
-        PointMark(rx, WorkY1 - ty[3]);
-        PointMark(rx, WorkY1 + ty[3], 1);
-        PointMark(tx[3], WorkY1 - ty[3]);
-        PointMark(tx[3], WorkY1 + ty[3], 1);
-        PointMark(tx[3], tz[3]);
-        BarredLabels({{rx, WorkY1 + ty[3], 0, 6, 0, 12, "7'"},
-                      {rx, WorkY1 - ty[3], 4, -16, 4, 16, "8'"},
-                      {rx, OriginY, -16, -18, -16, -3, "7''"}});
-        break;
-    }
-    case 22:
-    case 23: {
-        tx[4] = WorkX1 - Length1 / 2;
-        tz[4] = (tz[2] + tz[1]) / 2;
-        ty[4] = Root(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
-        Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
-        if (StepIndex == 22) {
-            Line(191, tx[4], WorkY1 + ty[4], tx[4], tz[4]);
-            PointMark(tx[4], WorkY1 - ty[4]);
-            PointMark(tx[4], WorkY1 + ty[4], 1);
-            PointMark(tx[4], tz[4]);
-            PointNumbers({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
-                    {tx[4], tz[4], -8, -22, "9''"}});
-            break;
-        }
-        const double rx = WorkX2 - Length7;
-        RotatePair(Length7, tx[4], ty[4], true, 0, 2);
-        Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
-        Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
-        LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
-        LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
-        LabelBar({rx, OriginY}, -16, -3, -18);
-        PointMark(rx, WorkY1 - ty[4]);
-        PointMark(rx, WorkY1 + ty[4], 1);
+    const Scene1Rotation& r = Rotations1[k - 1];
+    BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
+}
+
+void Step10() {
+    Select(ThickPen(9));
+    DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
+    for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(RotX(k)), Trunc(SecH(k)));
+    LineTo(ScreenDC, Trunc(RotX(1)), Trunc(SecH(1)));
+    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+}
+
+void Step11() {
+    const int ring[] = {1, 2, 3, 4, 4, 5};
+    for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
+    Select(ThickPen(9));
+    Select(SectionBrush);
+    Polygon(ScreenDC, &QuadPts2[10], 6);
+    Select(ThinPen(2));
+    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
+    Select(ThinPen(10));
+    for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+}
+
+void Step12() {
+    Length1 = 90 * ScaleY;
+    tz[0] = OriginY - Sy(220);
+    WorkX1 = Sx(410);
+    WorkY1 = OriginY + Sy(150);
+    WorkX2 = WorkX1 - Length1 - Sx(20);
+    WorkX3 = Sx(500);
+    WorkY3 = OriginY - Sy(255);
+    Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+    WhiteRectPx(0, 0, Sx(550), ScreenHeight);
+    WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
+    ShadeCylinder();
+    TemporaryBrush.Handle() = CreateSolidBrush(12631233);
+    Select(ThinPen(0));
+    Select(TemporaryBrush);
+    DrawCircle(WorkX1, WorkY1, Length1);
+    Select(ColorBrush(14));
+    DeleteSlot(TemporaryBrush);
+    Select(ThickPen(4));
+    DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
+    LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
+    OMark(-17, -20);
+    Text5_5Page1();
+}
+
+void Step13() {
+    tx[0] = (tz[0] - OriginY) / Slope25 + WorkX2;
+    tz[1] = (WorkX1 - Length1 - WorkX2) * Slope25 + OriginY;
+    Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
+    Line(ThickPen(4), WorkX3, WorkY3, tx[0], tz[0]);
+    Line(ThickPen(4), WorkX1 - Length1, tz[1], WorkX2, OriginY);
+    Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
+    Select(ThinPen(4));
+    Dot(WorkX2, OriginY, FloatScaled{3});
+}
+
+void Step14() {
+    ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
+    Slope2 = ty[0] / (WorkX1 - tx[0]);
+    StoreCorner(0, WorkX1 - Length1, tz[1]);
+    StoreCorner(1, tx[0], tz[0]);
+    StoreCorner(2, WorkX1 - Length1, tz[0]);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
+    Line(LinkPen, tx[0], tz[0], tx[0], H2());
+    BeginPath(ScreenDC);
+    DrawLine(tx[0], H1(), tx[0], H2());
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Select(SectionBrush);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+    Select(ThickPen(9));
+    DrawLine(tx[0], H1(), tx[0], H2());
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+    PointMark(tx[0], tz[0]);
+    PointMark(tx[0], H1(), 1);
+    PointMark(tx[0], H2());
+    PointNumbers({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
+}
+
+void Step15() {
+    Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
+    const double rx = WorkX2 - Length3;
+    RotatePair(Length3, tx[0], ty[0], true, 0, 2);
+    PointMark(rx, H2());
+    PointMark(rx, H1());
+    PointMark(tx[0], tz[0]);
+    PointMark(tx[0], H1(), 1);
+    PointMark(tx[0], H2());
+    BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"},
+                  {rx, OriginY, 7, -18, 7, 20, "1''"}});
+}
+
+void Step16() {
+    Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
+    PointMark(WorkX1 - Length1, WorkY1);
+    PointMark(WorkX1 - Length1, tz[1]);
+    PointNumbers({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
+}
+
+void Step17() {
+    Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
+    const double rx = WorkX2 - Length4;
+    RotatePair(Length4, WorkX1 - Length1, 0, false, 0, 2);
+    PointMark(rx, WorkY1);
+    PointMark(WorkX1 - Length1, WorkY1);
+    PointMark(WorkX1 - Length1, tz[1]);
+    BarredLabels({{rx, WorkY1, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
+}
+
+void Step18() {
+    tz[2] = (WorkX1 - tx[0]) * Slope25 + tz[0];
+    Length5 = std::hypot(WorkX2 - WorkX1, OriginY - tz[2]);
+    Line(LinkPen, WorkX1, WorkY1 + Length1, WorkX1, tz[2]);
+    PointMark(WorkX1, WorkY1 - Length1);
+    PointMark(WorkX1, WorkY1 + Length1, 1);
+    PointMark(WorkX1, tz[2]);
+    PointNumbers({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
+            {WorkX1, tz[2], -8, -21, "5''"}});
+}
+
+void Step19() {
+    const double rx = WorkX2 - Length5;
+    RotatePair(Length5, WorkX1, Length1, true, 1, 3);
+    PointMark(rx, WorkY1 - Length1);
+    PointMark(rx, WorkY1 + Length1, 1);
+    PointMark(WorkX1, WorkY1 - Length1);
+    PointMark(WorkX1, WorkY1 + Length1, 1);
+    PointMark(WorkX1, tz[2]);
+    BarredLabels({{rx, WorkY1 + Length1, 1, 4, 1, 13, "5'"},
+                  {rx, WorkY1 - Length1, 4, -17, 4, 16, "6'"},
+                  {rx, OriginY, -17, -18, -17, -4, "5''"}});
+}
+
+void Step20() {
+    tx[3] = (WorkX1 + tx[0]) / 2;
+    tz[3] = (tz[2] + tz[0]) / 2;
+    ty[3] = Root(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
+    Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
+    Line(ThinPen(10), tx[3], WorkY1 + ty[3], tx[3], tz[3]);
+    PointMark(tx[3], WorkY1 - ty[3]);
+    PointMark(tx[3], WorkY1 + ty[3], 1);
+    PointMark(tx[3], tz[3]);
+    PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
+                  {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
+                  {tx[3], tz[3], -8, -21, "7''"}});
+}
+
+void Step21() {
+    const double rx = WorkX2 - Length6;
+    RotatePair(Length6, tx[3], ty[3], true, 1, 2);
+    PointMark(rx, WorkY1 - ty[3]);
+    PointMark(rx, WorkY1 + ty[3], 1);
+    PointMark(tx[3], WorkY1 - ty[3]);
+    PointMark(tx[3], WorkY1 + ty[3], 1);
+    PointMark(tx[3], tz[3]);
+    BarredLabels({{rx, WorkY1 + ty[3], 0, 6, 0, 12, "7'"},
+                  {rx, WorkY1 - ty[3], 4, -16, 4, 16, "8'"},
+                  {rx, OriginY, -16, -18, -16, -3, "7''"}});
+}
+
+void Step22() {
+    tx[4] = WorkX1 - Length1 / 2;
+    tz[4] = (tz[2] + tz[1]) / 2;
+    ty[4] = Root(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
+    Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
+    if (StepIndex == 22) {
+        Line(ThinPen(10), tx[4], WorkY1 + ty[4], tx[4], tz[4]);
         PointMark(tx[4], WorkY1 - ty[4]);
         PointMark(tx[4], WorkY1 + ty[4], 1);
         PointMark(tx[4], tz[4]);
-        PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
-                      {rx, WorkY1 - ty[4], 27, -41, "10'"},
-                      {rx, OriginY, -16, -18, "9''"}});
-        break;
+        PointNumbers({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
+                {tx[4], tz[4], -8, -22, "9''"}});
+        return;
     }
-    case 24:
-        SelectSlot(210);
-        TrueShapeArc();
-        PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
-        PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
-        PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
-        PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
-        PointMark(WorkX2 - Length5, WorkY1 - Length1);
-        PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
-        PointMark(WorkX2 - Length4, WorkY1);
-        PointMark(WorkX2 - Length3, H2());
-        PointMark(WorkX2 - Length3, H1());
-        break;
-    case 25: {
-        const double rx = WorkX2 - Length3;
-        BeginPath(ScreenDC);
-        TrueShapeArc();
-        DrawLine(rx, H2(), rx, H1());
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
-        SelectSlot(SectionBrush);
-        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-        SelectClipRgn(ScreenDC, nullptr);
-        SelectSlot(210);
-        TrueShapeArc();
-        DrawLine(rx, H2(), rx, H1());
-        Scene2RotationLines();
-        SelectSlot(191);
-        DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
-        DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
-        DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
-        PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
-        PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
-        PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
-        PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
-        PointMark(WorkX2 - Length5, WorkY1 - Length1);
-        PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
-        PointMark(WorkX2 - Length4, WorkY1);
-        PointMark(rx, H2());
-        PointMark(rx, H1());
-        PointMark(tx[4], WorkY1 - ty[4]);
-        PointMark(tx[4], WorkY1 + ty[4], 1);
-        PointMark(tx[3], WorkY1 - ty[3]);
-        PointMark(tx[3], WorkY1 + ty[3], 1);
-        PointMark(tx[0], H1(), 1);
-        PointMark(tx[0], H2());
-        BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}});
-        break;
-    }
-    default:
-        break;
-    }
-    ++StepIndex;
+    const double rx = WorkX2 - Length7;
+    RotatePair(Length7, tx[4], ty[4], true, 0, 2);
+    Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
+    Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
+    LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
+    LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
+    LabelBar({rx, OriginY}, -16, -3, -18);
+    PointMark(rx, WorkY1 - ty[4]);
+    PointMark(rx, WorkY1 + ty[4], 1);
+    PointMark(tx[4], WorkY1 - ty[4]);
+    PointMark(tx[4], WorkY1 + ty[4], 1);
+    PointMark(tx[4], tz[4]);
+    PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
+                  {rx, WorkY1 - ty[4], 27, -41, "10'"},
+                  {rx, OriginY, -16, -18, "9''"}});
 }
+
+void Step24() {
+    Select(ThickPen(9));
+    TrueShapeArc();
+    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
+    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
+    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
+    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
+    PointMark(WorkX2 - Length5, WorkY1 - Length1);
+    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
+    PointMark(WorkX2 - Length4, WorkY1);
+    PointMark(WorkX2 - Length3, H2());
+    PointMark(WorkX2 - Length3, H1());
+}
+
+void Step25() {
+    const double rx = WorkX2 - Length3;
+    BeginPath(ScreenDC);
+    TrueShapeArc();
+    DrawLine(rx, H2(), rx, H1());
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Select(SectionBrush);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+    Select(ThickPen(9));
+    TrueShapeArc();
+    DrawLine(rx, H2(), rx, H1());
+    Scene2RotationLines();
+    Select(ThinPen(10));
+    DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
+    DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
+    DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
+    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
+    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
+    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
+    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
+    PointMark(WorkX2 - Length5, WorkY1 - Length1);
+    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
+    PointMark(WorkX2 - Length4, WorkY1);
+    PointMark(rx, H2());
+    PointMark(rx, H1());
+    PointMark(tx[4], WorkY1 - ty[4]);
+    PointMark(tx[4], WorkY1 + ty[4], 1);
+    PointMark(tx[3], WorkY1 - ty[3]);
+    PointMark(tx[3], WorkY1 + ty[3], 1);
+    PointMark(tx[0], H1(), 1);
+    PointMark(tx[0], H2());
+    BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step5, Step10,
+                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+                              Step21, Step22, Step22, Step24, Step25};
+
+}  // namespace
+
+void Illustration5_5() { RunStep(Steps); }

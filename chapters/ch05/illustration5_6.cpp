@@ -16,7 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
 void Mark(double x, double y, bool blue = false) {
-    Dots(blue ? 185 : 190, 85, {{x, y}}, FloatScaled{3});
+    Dots(blue ? ThinPen(4) : ThinPen(9), ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 // A stroke about the centre (x, y) between two design offsets.
 
@@ -30,8 +30,8 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
     plan.Dot(first + 3, 2);
 }
@@ -39,8 +39,8 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
 void DrawTraces(double subDx) {
-    Line(181, 0, OriginY, 410 * ScaleX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY);
+    Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
@@ -112,201 +112,217 @@ void Text5_6Page2() { PrintPage(Page2); }
 
 void Text5_6Page3() { PrintPage(Page3); }
 
-void Illustration5_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.6  Способ совмещения");
-        OriginY = 260 * ScaleY;
-        tx[0] = 187 * ScaleX;
-        tx[1] = 407 * ScaleX;
-        tz[1] = OriginY - 200 * ScaleY;
-        tx[2] = 367 * ScaleX;
-        ty[2] = OriginY + 200 * ScaleY;
-        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        SetTextColor(ScreenDC, 0);
-        DrawTraces(-32);
-        Text5_6Page1();
-        break;
-    case 1:
-        tx[3] = tx[0] + 115 * ScaleX;
-        tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
-        Line(211, tx[3], tz[3], tx[3], OriginY);
-        Mark(tx[3], tz[3]);
-        Mark(tx[3], OriginY);
-        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
-        break;
-    case 2:
-        tx[4] = tx[0] - 90 * ScaleX;
-        ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
-        plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
-        Line(211, tx[3], OriginY, tx[5], ty[5]);
-        LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
-        Mark(tx[5], ty[5]);
-        Mark(tx[3], OriginY);
-        RightAngle(tx[5], ty[5], false, false, 15);
-        plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
-        plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
-        break;
-    case 3:
-        PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
-        tx[10] = (tx[3] + tx[6]) / 2;
-        ty[10] = (OriginY + ty[6]) / 2;
-        tz[10] = (OriginY + tz[3]) / 2;
-        Line(211, tx[3], OriginY, tx[6], ty[6]);
-        DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
-        Mark(tx[3], OriginY);
-        SelectSlot(201);
-        Tick({tx[3], tz[10]}, -9, 4, 9, -4);
-        Tick({tx[10], ty[10]}, -9, 4, 9, -4);
-        RightAngle(tx[3], OriginY, true, false, 11);
-        break;
-    case 4:
-        plan.Line(214, 5, 6);
-        Mark(tx[5], ty[5]);
-        plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
-        plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
-        break;
-    case 5:
-        Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
-        PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
-        Slope4 = plan.Slope(5, 6);
-        tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
-        ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
-        tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
-        ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
-        SelectSlot(214);
-        DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
-        Mark(tx[7] + ScaleX, ty[7]);
-        SelectSlot(201);
-        Tick({tx[20], ty[20]}, 6, -7, -6, 7);
-        Tick({tx[20], ty[20]}, 14, -5, 2, 9);
-        Tick({tx[21], ty[21]}, 7, 6, -7, -6);
-        Tick({tx[21], ty[21]}, 12, 1, -2, -11);
-        Tick({tx[7], ty[7]}, -9, -25, 3, -25);
-        plan.Labels(21, 0, 3, {{7, -10, -25, "A"}});
-        break;
-    case 6:
-        Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
-        tx[8] = tx[7] - 35 * ScaleX;
-        ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
-        Mark(tx[7], ty[7]);
-        SelectSlot(181);
-        Tick({tx[8], ty[8]}, 10, -7, 24, -7);
-        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
-        plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
-        break;
-    case 7:
-        Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
-        tx[25] = (tx[0] + tx[7]) / 2 + 5 * ScaleX;
-        ty[25] = (OriginY + ty[7]) / 2 - 29 * ScaleY;
-        tx[26] = (tx[0] + tx[3]) / 2 + ScaleX;
-        tz[26] = (OriginY + tz[3]) / 2 - 25 * ScaleY;
-        EqualSigns();
-        Text5_6Page2();
-        break;
-    case 8:
-        SelectSlot(210);
-        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
-        Mark(tx[7], ty[7]);
-        Mark(tx[3], tz[3]);
-        break;
-    case 9:
-        WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
-        SetTextColor(ScreenDC, 0);
-        DrawTraces(-31);
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
-        Line(211, tx[3], tz[3], tx[3], OriginY);
-        DrawLine(tx[4], ty[4], tx[3], OriginY);
-        SelectSlot(210);
-        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
-        Mark(tx[3], tz[3]);
-        Mark(tx[3], OriginY);
-        Mark(tx[7], ty[7]);
-        EqualSigns();
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
-                          {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
-        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
-        Text5_6Page3();
-        break;
-    case 10:
-        WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
-        tx[3] = tx[0] + 155 * ScaleX;
-        tz[3] = OriginY - 90 * ScaleY;
-        SetTextColor(ScreenDC, 0);
-        DrawTraces(-31);
-        Mark(tx[3], tz[3], true);
-        front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
-        break;
-    case 11:
-        tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
-        tx[5] = tx[3] + 40 * ScaleX;
-        ty[3] = (tx[3] - tx[4]) * Slope3 + OriginY;
-        ty[5] = (tx[5] - tx[4]) * Slope3 + OriginY;
-        SelectSlot(214);
-        DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
-        DrawLine(tx[4], OriginY, tx[5], ty[5]);
-        SelectSlot(211);
-        DrawLine(tx[4], tz[3], tx[4], OriginY);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        Mark(tx[3], tz[3], true);
-        Mark(tx[3], ty[3], true);
-        Mark(tx[4], tz[3]);
-        Mark(tx[4], OriginY);
-        Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
-        Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
-        break;
-    case 12:
-        Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
-        tx[6] = tx[0] - 80 * ScaleX;
-        ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
-        IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
-        plan.TakeA(7);
-        Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
-        tx[8] = tx[7] - 30 * ScaleX;
-        ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
-        plan.Set(40, Meet({tx[4], OriginY}, -1 / Slope3, {tx[0], OriginY}, Slope3));
-        tx[45] = (tx[0] + tx[4]) / 2;
-        tz[45] = (OriginY + tz[3]) / 2;
-        tx[46] = (tx[0] + tx[7]) / 2;
-        ty[46] = (OriginY + ty[7]) / 2;
-        RightAngle(tx[40], ty[40], true, false, 41);
-        Line(207, tx[0], OriginY, tx[8], ty[8]);
-        Line(211, tx[4], OriginY, tx[6], ty[6]);
-        SelectSlot(210);
-        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
-        SelectSlot(201);
-        Tick({tx[45], tz[45]}, -8, -4, 8, 4);
-        Tick({tx[46], ty[46]}, -8, -3, 9, 3);
-        Mark(tx[7], ty[7]);
-        Mark(tx[4], tz[3]);
-        Mark(tx[4], OriginY);
-        plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
-        plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
-        plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
-        break;
-    case 13:
-        tx[9] = tx[7] + 130 * ScaleX;
-        ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
-        plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
-        plan.Line(214, 7, 9);
-        Mark(tx[7], ty[7]);
-        SelectSlot(181);
-        Tick({tx[9], ty[9]}, 7, -5, 17, -5);
-        plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
-        break;
-    case 14:
-        plan.Line(211, 3, 10);
-        Mark(tx[10], ty[10], true);
-        Mark(tx[3], ty[3], true);
-        SelectSlot(181);
-        Tick({tx[10], ty[10]}, -19, 3, -6, 3);
-        plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.6  Способ совмещения");
+    OriginY = 260 * ScaleY;
+    tx[0] = 187 * ScaleX;
+    tx[1] = 407 * ScaleX;
+    tz[1] = OriginY - 200 * ScaleY;
+    tx[2] = 367 * ScaleX;
+    ty[2] = OriginY + 200 * ScaleY;
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SetTextColor(ScreenDC, 0);
+    DrawTraces(-32);
+    Text5_6Page1();
 }
+
+void Step1() {
+    tx[3] = tx[0] + 115 * ScaleX;
+    tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
+    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
+    Mark(tx[3], tz[3]);
+    Mark(tx[3], OriginY);
+    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+}
+
+void Step2() {
+    tx[4] = tx[0] - 90 * ScaleX;
+    ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
+    plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
+    Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+    Mark(tx[5], ty[5]);
+    Mark(tx[3], OriginY);
+    RightAngle(tx[5], ty[5], false, false, 15);
+    plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
+    plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
+}
+
+void Step3() {
+    PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
+    tx[10] = (tx[3] + tx[6]) / 2;
+    ty[10] = (OriginY + ty[6]) / 2;
+    tz[10] = (OriginY + tz[3]) / 2;
+    Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
+    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
+    Mark(tx[3], OriginY);
+    Select(ThickPen(0));
+    Tick({tx[3], tz[10]}, -9, 4, 9, -4);
+    Tick({tx[10], ty[10]}, -9, 4, 9, -4);
+    RightAngle(tx[3], OriginY, true, false, 11);
+}
+
+void Step4() {
+    plan.Line(ThickPen(13), 5, 6);
+    Mark(tx[5], ty[5]);
+    plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
+    plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
+}
+
+void Step5() {
+    Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
+    PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
+    Slope4 = plan.Slope(5, 6);
+    tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
+    ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
+    tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
+    ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
+    Select(ThickPen(13));
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
+    Mark(tx[7] + ScaleX, ty[7]);
+    Select(ThickPen(0));
+    Tick({tx[20], ty[20]}, 6, -7, -6, 7);
+    Tick({tx[20], ty[20]}, 14, -5, 2, 9);
+    Tick({tx[21], ty[21]}, 7, 6, -7, -6);
+    Tick({tx[21], ty[21]}, 12, 1, -2, -11);
+    Tick({tx[7], ty[7]}, -9, -25, 3, -25);
+    plan.Labels(21, 0, 3, {{7, -10, -25, "A"}});
+}
+
+void Step6() {
+    Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    tx[8] = tx[7] - 35 * ScaleX;
+    ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
+    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
+    Mark(tx[7], ty[7]);
+    Select(ThinPen(0));
+    Tick({tx[8], ty[8]}, 10, -7, 24, -7);
+    plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
+}
+
+void Step7() {
+    Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
+    tx[25] = (tx[0] + tx[7]) / 2 + 5 * ScaleX;
+    ty[25] = (OriginY + ty[7]) / 2 - 29 * ScaleY;
+    tx[26] = (tx[0] + tx[3]) / 2 + ScaleX;
+    tz[26] = (OriginY + tz[3]) / 2 - 25 * ScaleY;
+    EqualSigns();
+    Text5_6Page2();
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+    Mark(tx[7], ty[7]);
+    Mark(tx[3], tz[3]);
+}
+
+void Step9() {
+    WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
+    SetTextColor(ScreenDC, 0);
+    DrawTraces(-31);
+    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
+    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
+    DrawLine(tx[4], ty[4], tx[3], OriginY);
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+    Mark(tx[3], tz[3]);
+    Mark(tx[3], OriginY);
+    Mark(tx[7], ty[7]);
+    EqualSigns();
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
+                      {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
+    Text5_6Page3();
+}
+
+void Step10() {
+    WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
+    tx[3] = tx[0] + 155 * ScaleX;
+    tz[3] = OriginY - 90 * ScaleY;
+    SetTextColor(ScreenDC, 0);
+    DrawTraces(-31);
+    Mark(tx[3], tz[3], true);
+    front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
+}
+
+void Step11() {
+    tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
+    tx[5] = tx[3] + 40 * ScaleX;
+    ty[3] = (tx[3] - tx[4]) * Slope3 + OriginY;
+    ty[5] = (tx[5] - tx[4]) * Slope3 + OriginY;
+    Select(ThickPen(13));
+    DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
+    DrawLine(tx[4], OriginY, tx[5], ty[5]);
+    Select(ThickPen(10));
+    DrawLine(tx[4], tz[3], tx[4], OriginY);
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    Mark(tx[3], tz[3], true);
+    Mark(tx[3], ty[3], true);
+    Mark(tx[4], tz[3]);
+    Mark(tx[4], OriginY);
+    Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
+    Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
+}
+
+void Step12() {
+    Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
+    tx[6] = tx[0] - 80 * ScaleX;
+    ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
+    IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
+    plan.TakeA(7);
+    Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    tx[8] = tx[7] - 30 * ScaleX;
+    ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
+    plan.Set(40, Meet({tx[4], OriginY}, -1 / Slope3, {tx[0], OriginY}, Slope3));
+    tx[45] = (tx[0] + tx[4]) / 2;
+    tz[45] = (OriginY + tz[3]) / 2;
+    tx[46] = (tx[0] + tx[7]) / 2;
+    ty[46] = (OriginY + ty[7]) / 2;
+    RightAngle(tx[40], ty[40], true, false, 41);
+    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
+    Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
+    Select(ThickPen(0));
+    Tick({tx[45], tz[45]}, -8, -4, 8, 4);
+    Tick({tx[46], ty[46]}, -8, -3, 9, 3);
+    Mark(tx[7], ty[7]);
+    Mark(tx[4], tz[3]);
+    Mark(tx[4], OriginY);
+    plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
+    plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
+}
+
+void Step13() {
+    tx[9] = tx[7] + 130 * ScaleX;
+    ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
+    plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
+    plan.Line(ThickPen(13), 7, 9);
+    Mark(tx[7], ty[7]);
+    Select(ThinPen(0));
+    Tick({tx[9], ty[9]}, 7, -5, 17, -5);
+    plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
+}
+
+void Step14() {
+    plan.Line(ThickPen(10), 3, 10);
+    Mark(tx[10], ty[10], true);
+    Mark(tx[3], ty[3], true);
+    Select(ThinPen(0));
+    Tick({tx[10], ty[10]}, -19, 3, -6, 3);
+    plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12, Step13, Step14};
+
+}  // namespace
+
+void Illustration5_6() { RunStep(Steps); }

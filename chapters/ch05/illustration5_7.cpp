@@ -15,21 +15,21 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int LevelPen = 204;
-constexpr int LinkPen = 131;
-constexpr int FaceBrush = 17;
+constexpr Pen LevelPen = ThickPen(3);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush FaceBrush = CreamBrush;
 
 void VertexDot(double x, double y) {
-    Dots(185, 85, {{x, y}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 void AuxDot(double x, double y) {
-    Dots(190, 80, {{x, y}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2);
 }
 void Triangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) QuadPts[first + k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
-    SelectSlot(205);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     Polygon(ScreenDC, &QuadPts[first], 3);
 }
 // A label of a turned element: its text in the font h (italic letters,
@@ -65,145 +65,159 @@ void Text5_7Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration5_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   5.7  Способ  совмещения");
-        OriginY = 210 * ScaleY;
-        tx[0] = 320 * ScaleX;
-        StoreAxisPoint(1, 60, 195, 0);
-        StoreAxisPoint(2, 115, 0, 285);
-        StoreAxisPoint(3, 45, 0, 95);
-        StoreAxisPoint(4, 80, 0, 175);
-        StoreAxisPoint(5, 230, 0, 45);
-        Line(181, 0, OriginY, 400 * ScaleX, OriginY);
-        SelectSlot(205);
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-        Triangle(0, 3, 4, 5, false);
-        for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
-        SetTextColor(ScreenDC, 0);
-        plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
-        Labels(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
-        Labels(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});
-        Text5_7Page1();
-        break;
-    case 1:
-        Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        for (int v = 3; v <= 5; ++v) {
-            tx[v + 3] = tx[v] + (OriginY - ty[v]) / Slope2;
-            tz[v] = OriginY + (tx[v + 3] - tx[0]) * Slope3;
-        }
-        Triangle(4, 3, 4, 5, true);
-        SelectSlot(LevelPen);
-        for (int v = 3; v <= 5; ++v) {
-            DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
-            DrawLine(tx[v], tz[v], tx[v + 3], tz[v]);
-        }
-        SelectSlot(LinkPen);
-        for (int v = 3; v <= 5; ++v) DrawLine(tx[v + 3], tz[v], tx[v + 3], OriginY);
-        for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], OriginY);
-        for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], tz[v]);
-        for (int v = 3; v <= 5; ++v) VertexDot(tx[v], tz[v]);
-        for (int v = 3; v <= 5; ++v) VertexDot(tx[v], ty[v]);
-        front.Labels(19, 0, 3, {{3, -22, -14, "A''"}, {4, -22, -12, "B''"}, {5, -12, 3, "C ''"}});
-        Labels(16, 0, 0, {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
-                          {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
-                          {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
-        break;
-    case 2:
-        Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
-        IntersectLineCircle(tx[0], OriginY, Length1, tx[8], OriginY, -1 / Slope2);
-        plan.TakeB(10);
-        Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
-        Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
-        SelectSlot(194);
-        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope4, Slope3, 1);
-        AuxDot(tx[10], ty[10]);
-        AuxDot(tx[8], OriginY);
-        BarLabel(tx[10], ty[10], 6, -4, "3", true, 7);
-        break;
-    case 3:
-        tx[11] = tx[0] + 140 * ScaleX;
-        ty[11] = OriginY + (tx[11] - tx[0]) * Slope4;
-        Line(207, tx[0], OriginY, tx[11], ty[11]);
-        AuxDot(tx[10], ty[10]);
-        BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
-        plan.Labels(15, 0, 0, {{11, -9, 12, "0"}});
-        break;
-    case 4:
-        LevelEnd(12, 10, -130);
-        plan.Line(LevelPen, 10, 12);
-        AuxDot(tx[10], ty[10]);
-        break;
-    case 5:
-        plan.Meet(21, 10, Slope2, 5, -1 / Slope2);
-        plan.Line(LinkPen, 5, 21);
-        VertexDot(tx[21], ty[21]);
-        VertexDot(tx[5], ty[5]);
-        BarLabel(tx[21], ty[21], 6, 2, "C", false, 13);
-        break;
-    case 6:
-        plan.Set(13, Meet({tx[0], OriginY}, Slope4, {tx[7], OriginY}, -1 / Slope2));
-        Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
-        AuxDot(tx[13], ty[13]);
-        AuxDot(tx[7], OriginY);
-        BarLabel(tx[13], ty[13], 6, -4, "2", true, 7);
-        break;
-    case 7:
-        LevelEnd(14, 13, -80);
-        plan.Line(LevelPen, 13, 14);
-        AuxDot(tx[13], ty[13]);
-        break;
-    case 8:
-        plan.Meet(22, 13, Slope2, 4, -1 / Slope2);
-        plan.Line(LinkPen, 4, 22);
-        VertexDot(tx[22], ty[22]);
-        VertexDot(tx[4], ty[4]);
-        BarLabel(tx[22], ty[22], -6, 4, "B", false, 13);
-        break;
-    case 9:
-        plan.Set(15, Meet({tx[0], OriginY}, Slope4, {tx[6], OriginY}, -1 / Slope2));
-        Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
-        AuxDot(tx[15], ty[15]);
-        AuxDot(tx[6], OriginY);
-        BarLabel(tx[15], ty[15], 6, -4, "1", true, 7);
-        break;
-    case 10:
-        LevelEnd(16, 15, 40);
-        plan.Line(LevelPen, 15, 16);
-        AuxDot(tx[15], ty[15]);
-        break;
-    case 11:
-        plan.Meet(23, 15, Slope2, 3, -1 / Slope2);
-        plan.Line(LinkPen, 3, 23);
-        VertexDot(tx[23], ty[23]);
-        VertexDot(tx[3], ty[3]);
-        BarLabel(tx[23], ty[23], 6, 2, "A", false, 13);
-        break;
-    case 12:
-        Triangle(8, 21, 22, 23, false);
-        SelectSlot(LinkPen);
-        for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
-        DrawLine(tx[6], OriginY, tx[15], ty[15]);
-        SelectSlot(LevelPen);
-        plan.Line(10, 12);
-        plan.Line(13, 14);
-        plan.Line(15, 16);
-        for (const auto& p : Perpendiculars) {
-            VertexDot(tx[p[1]], ty[p[1]]);
-            VertexDot(tx[p[0]], ty[p[0]]);
-        }
-        AuxDot(tx[15], ty[15]);
-        AuxDot(tx[6], OriginY);
-        AuxDot(tx[13], ty[13]);
-        AuxDot(tx[7], OriginY);
-        AuxDot(tx[10], ty[10]);
-        AuxDot(tx[8], OriginY);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.7  Способ  совмещения");
+    OriginY = 210 * ScaleY;
+    tx[0] = 320 * ScaleX;
+    StoreAxisPoint(1, 60, 195, 0);
+    StoreAxisPoint(2, 115, 0, 285);
+    StoreAxisPoint(3, 45, 0, 95);
+    StoreAxisPoint(4, 80, 0, 175);
+    StoreAxisPoint(5, 230, 0, 45);
+    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    DrawLine(tx[1], tz[1], tx[0], OriginY);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    Triangle(0, 3, 4, 5, false);
+    for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
+    SetTextColor(ScreenDC, 0);
+    plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
+    Labels(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
+    Labels(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});
+    Text5_7Page1();
 }
+
+void Step1() {
+    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    for (int v = 3; v <= 5; ++v) {
+        tx[v + 3] = tx[v] + (OriginY - ty[v]) / Slope2;
+        tz[v] = OriginY + (tx[v + 3] - tx[0]) * Slope3;
+    }
+    Triangle(4, 3, 4, 5, true);
+    Select(LevelPen);
+    for (int v = 3; v <= 5; ++v) {
+        DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
+        DrawLine(tx[v], tz[v], tx[v + 3], tz[v]);
+    }
+    Select(LinkPen);
+    for (int v = 3; v <= 5; ++v) DrawLine(tx[v + 3], tz[v], tx[v + 3], OriginY);
+    for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], OriginY);
+    for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], tz[v]);
+    for (int v = 3; v <= 5; ++v) VertexDot(tx[v], tz[v]);
+    for (int v = 3; v <= 5; ++v) VertexDot(tx[v], ty[v]);
+    front.Labels(19, 0, 3, {{3, -22, -14, "A''"}, {4, -22, -12, "B''"}, {5, -12, 3, "C ''"}});
+    Labels(16, 0, 0, {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
+                      {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
+                      {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
+}
+
+void Step2() {
+    Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
+    IntersectLineCircle(tx[0], OriginY, Length1, tx[8], OriginY, -1 / Slope2);
+    plan.TakeB(10);
+    Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
+    Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
+    Select(ThinPen(13));
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope4, Slope3, 1);
+    AuxDot(tx[10], ty[10]);
+    AuxDot(tx[8], OriginY);
+    BarLabel(tx[10], ty[10], 6, -4, "3", true, 7);
+}
+
+void Step3() {
+    tx[11] = tx[0] + 140 * ScaleX;
+    ty[11] = OriginY + (tx[11] - tx[0]) * Slope4;
+    Line(ThickPen(6), tx[0], OriginY, tx[11], ty[11]);
+    AuxDot(tx[10], ty[10]);
+    BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
+    plan.Labels(15, 0, 0, {{11, -9, 12, "0"}});
+}
+
+void Step4() {
+    LevelEnd(12, 10, -130);
+    plan.Line(LevelPen, 10, 12);
+    AuxDot(tx[10], ty[10]);
+}
+
+void Step5() {
+    plan.Meet(21, 10, Slope2, 5, -1 / Slope2);
+    plan.Line(LinkPen, 5, 21);
+    VertexDot(tx[21], ty[21]);
+    VertexDot(tx[5], ty[5]);
+    BarLabel(tx[21], ty[21], 6, 2, "C", false, 13);
+}
+
+void Step6() {
+    plan.Set(13, Meet({tx[0], OriginY}, Slope4, {tx[7], OriginY}, -1 / Slope2));
+    Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
+    AuxDot(tx[13], ty[13]);
+    AuxDot(tx[7], OriginY);
+    BarLabel(tx[13], ty[13], 6, -4, "2", true, 7);
+}
+
+void Step7() {
+    LevelEnd(14, 13, -80);
+    plan.Line(LevelPen, 13, 14);
+    AuxDot(tx[13], ty[13]);
+}
+
+void Step8() {
+    plan.Meet(22, 13, Slope2, 4, -1 / Slope2);
+    plan.Line(LinkPen, 4, 22);
+    VertexDot(tx[22], ty[22]);
+    VertexDot(tx[4], ty[4]);
+    BarLabel(tx[22], ty[22], -6, 4, "B", false, 13);
+}
+
+void Step9() {
+    plan.Set(15, Meet({tx[0], OriginY}, Slope4, {tx[6], OriginY}, -1 / Slope2));
+    Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
+    AuxDot(tx[15], ty[15]);
+    AuxDot(tx[6], OriginY);
+    BarLabel(tx[15], ty[15], 6, -4, "1", true, 7);
+}
+
+void Step10() {
+    LevelEnd(16, 15, 40);
+    plan.Line(LevelPen, 15, 16);
+    AuxDot(tx[15], ty[15]);
+}
+
+void Step11() {
+    plan.Meet(23, 15, Slope2, 3, -1 / Slope2);
+    plan.Line(LinkPen, 3, 23);
+    VertexDot(tx[23], ty[23]);
+    VertexDot(tx[3], ty[3]);
+    BarLabel(tx[23], ty[23], 6, 2, "A", false, 13);
+}
+
+void Step12() {
+    Triangle(8, 21, 22, 23, false);
+    Select(LinkPen);
+    for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
+    DrawLine(tx[6], OriginY, tx[15], ty[15]);
+    Select(LevelPen);
+    plan.Line(10, 12);
+    plan.Line(13, 14);
+    plan.Line(15, 16);
+    for (const auto& p : Perpendiculars) {
+        VertexDot(tx[p[1]], ty[p[1]]);
+        VertexDot(tx[p[0]], ty[p[0]]);
+    }
+    AuxDot(tx[15], ty[15]);
+    AuxDot(tx[6], OriginY);
+    AuxDot(tx[13], ty[13]);
+    AuxDot(tx[7], OriginY);
+    AuxDot(tx[10], ty[10]);
+    AuxDot(tx[8], OriginY);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+                              Step11, Step12};
+
+}  // namespace
+
+void Illustration5_7() { RunStep(Steps); }

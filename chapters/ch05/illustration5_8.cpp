@@ -15,33 +15,33 @@ constexpr int StepCount = 44;
 
 const Drawing plan(DevicePixels);
 
-constexpr int HorizontalPen = 214;
-constexpr int PathPen = 211;
-constexpr int CirclePen = 205;
-constexpr int CircleBrush = 19;
+constexpr Pen HorizontalPen = ThickPen(13);
+constexpr Pen PathPen = ThickPen(10);
+constexpr Pen CirclePen = ThickPen(4);
+constexpr Brush CircleBrush = KhakiBrush;
 
 void RedMark(double x, double y) {
-    Dots(190, 80, {{x, y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
 }
 void BlueMark(double x, double y) {
-    Dots(185, 85, {{x, y}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 
-void FrontalBarTrace() { Line(207, tx[0], OriginY, tx[5], ty[5]); }
+void FrontalBarTrace() { Line(ThickPen(6), tx[0], OriginY, tx[5], ty[5]); }
 void FrontalBarLabel() {
     LabelBar({tx[5], ty[5]}, -40, -27, -27);
     plan.Labels(21, 0, 3, {{5, -40, -27, "f"}});
     plan.Labels(15, 0, 0, {{5, -32, -17, "0"}});
 }
 void TraceLines() {
-    Line(181, 0, OriginY, 420 * ScaleX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, 420 * ScaleX, OriginY);
+    Select(ThickPen(4));
     DrawLine(tx[2], tz[2], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
 }
 void FilledCircle() {
-    SelectSlot(CirclePen);
-    SelectSlot(CircleBrush);
+    Select(CirclePen);
+    Select(CircleBrush);
     DrawCircle(WorkX1, WorkY1, Length3);
 }
 
@@ -114,7 +114,7 @@ void CyclePhase(int c, int phase) {
     switch (phase) {
     case 1: DrawHorizontalBar(c); break;
     case 2:
-        SelectSlot(PathPen);
+        Select(PathPen);
         DrawLine(tx[11], ty[11], tx[12], OriginY);
         DrawLine(tx[12], OriginY, tx[12], tz[15]);
         BlueMark(tx[12], OriginY);
@@ -122,14 +122,14 @@ void CyclePhase(int c, int phase) {
         BlueMark(tx[11], ty[11]);
         break;
     case 3:
-        SelectSlot(HorizontalPen);
+        Select(HorizontalPen);
         DrawLine(tx[12], OriginY, tx[14], ty[14]);
         DrawLine(tx[12], tz[15], tx[14], tz[15]);
         BlueMark(tx[12], OriginY);
         BlueMark(tx[12], tz[15]);
         break;
     case 4:
-        SelectSlot(PathPen);
+        Select(PathPen);
         plan.Line(10, 15);
         DrawLine(tx[15], ty[15], tx[15], tz[15]);
         if (pair) {
@@ -160,11 +160,11 @@ void CyclePhase(int c, int phase) {
 }
 
 void DrawEllipses() {
-    SelectSlot(CirclePen);
-    SelectSlot(CircleBrush);
+    Select(CirclePen);
+    Select(CircleBrush);
     FillPolyBuf(250, 0);
     FillPolyBuf(250, 550);
-    SelectSlot(CirclePen);
+    Select(CirclePen);
     DrawPolyBuf(250, 0);
     DrawPolyBuf(250, 550);
 }
@@ -277,7 +277,7 @@ void Illustration5_8() {
         Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
         tx[5] = tx[4] + 140 * ScaleX;
         ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
-        SelectSlot(PathPen);
+        Select(PathPen);
         DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
         DrawLine(tx[3], OriginY, tx[4], ty[4]);
         RedMark(tx[4], ty[4]);
