@@ -29,8 +29,8 @@ void Ring6(int pen, Pt c, double r) {
 }
 
 void Leader6(Pt inner, Pt outer) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(inner.x, inner.y, outer.x, outer.y);
     LineTo(ScreenDC, Trunc(outer.x + 20 * ScaleX), Trunc(outer.y));
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
@@ -44,7 +44,7 @@ void Label6(Pt p, double dx, double dy, const char* text, double h, int style) {
 
 void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
                   double ruleY) {
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(ruleX * ScaleX, ruleY * ScaleY, ScreenWidth, ruleY * ScaleY);
     const TextLine heading[] = {{x, y, "Задача:"}};
     SetTextColor(ScreenDC, 0xff0000);

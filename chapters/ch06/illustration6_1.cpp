@@ -150,8 +150,8 @@ void ListPage(double hx, const char* heading, double hf, double hg, const TextLi
 const char PointsHeading[] = "Простейшие геометрические места точек";
 
 void WipePanel() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(WorkX1 + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 

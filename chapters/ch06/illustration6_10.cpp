@@ -42,7 +42,7 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
     Path(ThinPenBase + 0, {q1, q3, q2});
-    UseBrush(0);
+    Select(ColorBrush(0));
     Dot(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
 }
 
@@ -169,7 +169,7 @@ void Text6_10Page1() {
 void Text6_10Page2() {
     if (TextHidden == 1) return;
     const double s = BandShift(0, 0, -10, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(0, 55 * ScaleY, 550 * ScaleX, 55 * ScaleY);
     Heading(15, 62, "Решение:");
     PrintLines(Page2Lines, Body(), 0, 0, 0);
@@ -325,7 +325,7 @@ void Illustration6_10() {
         P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
         Line(ThickPenBase + 9, P22, P23);
         Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
-        UseThinPen(0);
+        Select(ThinPen(0));
         // The arc radius is in device pixels, as the angle mark of a figure.
         DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
         Line(ThinPenBase + 0, P27, Off6(P22, 10, 50));

@@ -33,7 +33,7 @@ int Greek() { return ScaledFontHeight(24); }
 // A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
 // design lineX.
 void PageBar(double lineX, double x1, double x2, double y) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
 }
 void Heading(double x, double y, const char* text) {
@@ -89,8 +89,8 @@ const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}
 // ---------------------------------------------------------- the drawing
 Pt OnAxis(Pt p) { return {p.x, O.y}; }
 void Circle(Pt p) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(p, 3);
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
@@ -101,11 +101,11 @@ void Text(Pt p, double dx, double dy, const char* text, double h, int face, int 
     ReleaseFont();
 }
 void BarAt(Pt p, double dx1, double dy, double dx2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
 void HorizontalTrace() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
 void GivenLabels() {
@@ -155,7 +155,7 @@ void Text6_11Page1() {
 }
 void Text6_11Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
     Heading(451, 272, "Решение:");
     PrintLines(Page2Lines, Body(), 0, 0, 0);
@@ -202,7 +202,7 @@ void Illustration6_11() {
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
         Line(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Sf.x, Sf.y, O.x, O.y);
         LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
         DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
@@ -224,7 +224,7 @@ void Illustration6_11() {
         Line(ThinPenBase + 0, S, T);
         DrawLine(r1.x, r1.y, r3.x, r3.y);
         LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
-        UseBrush(0);
+        Select(ColorBrush(0));
         Dot(Lerp6(r1, r2, 0.5), 2);
         BarAt(S, -21, 5, -5);
         Text(S, -20, 5, "X", 22, 0, 0);
@@ -274,7 +274,7 @@ void Illustration6_11() {
         PairLinks(C, ThinPenBase + 14, ThinPenBase + 14);
         PairLinks(A, ThinPenBase + 14, ThinPenBase + 14);
         PointOneLinks(ThinPenBase + 14, ThinPenBase + 14);
-        UseThinPen(14);
+        Select(ThinPen(14));
         Dot(P1bar, 3);
         Dot(P1, 3);
         Line(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
@@ -293,7 +293,7 @@ void Illustration6_11() {
         Kb = Slope(Kp, W);
         Line(ThinPenBase + 9, Bar[B], Kp);
         Line(ThinPenBase + 9, Bar[D], Kp);
-        UseBrush(14);
+        Select(ColorBrush(14));
         Dot(Kp, 3);
         BarAt(Kp, -5, 7, 5);
         Text(Kp, -5, 7, "2'", 16, 0, 0);
@@ -302,14 +302,14 @@ void Illustration6_11() {
     case 10:
         Line(ThickPenBase + 9, Kp, W);
         Dots(ThinPenBase + 9, ColorBrushBase + 14, {Kp}, 3);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
         BarAt(W, 3, -21, 18);
         Text(W, 3, -20, "b'", 21, 0, 3);
         break;
     case 11: {
         Fbar = Meet(Kp, Kb, Sf, Kt);
-        UseThinPen(0);
+        Select(ThinPen(0));
         const Pt q = Off6(Fbar, -50, -20);
         DrawLine(Fbar.x, Fbar.y, q.x, q.y);
         LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
@@ -60,7 +60,7 @@ void Heading(double x, double y, const char* text) {
     PrintLines(heading, PageHeight(), 0, 0, 0);
 }
 void Rule() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
 // A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
@@ -71,19 +71,19 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at), &head);
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at + len), &upTo);
     ReleaseFont();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
 }
 
 // A label with a bar along its top edge, the bar from dx1 to dx2.
 void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
     Label6(p, dx, dy, text, h, style);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
 void Marks(int brush, std::initializer_list<Pt> ps, double r = 3) {
-    UseThinPen(4);
-    UseBrush(brush);
+    Select(ThinPen(4));
+    Select(ColorBrush(brush));
     for (const Pt& p : ps) Dot(p, r);
 }
 void DottedLinks(int pen) {
@@ -174,7 +174,7 @@ void Illustration6_12() {
         VerticalCentre();
         Marks(4, {Af, Ah, Bf});
         Dot(Kh, 2);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
         LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
         LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
@@ -212,7 +212,7 @@ void Illustration6_12() {
         T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
         DottedLinks(DottedPen(9));
         Heights(ThinPenBase + 2);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(U1.x, U1.y, U2.x, U2.y);
         LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
         LineTo(ScreenDC, Trunc(U1.x), Trunc(U1.y));
@@ -248,14 +248,14 @@ void Illustration6_12() {
         const Pt w1 = CircleLine6(G, s, G, -1 / Kg, false);
         const Pt w2 = CircleLine6(G, s, G, Kg, true);
         const Pt w3 = CircleLine6(w1, s, w1, Kg, true);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         DrawLine(w1.x, w1.y, w3.x, w3.y);
         LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
         Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
         Line(ThickPenBase + 9, Abar, G);
         Marks(4, {Abar});
-        UseBrush(14);
+        Select(ColorBrush(14));
         Dot(G, 2);
         SetTextColor(ScreenDC, 0);
         Label6(G, -24, 18, "R", 20, 3);
@@ -272,7 +272,7 @@ void Illustration6_12() {
         M2x = CircleLine6(Af, R, Bf, 0, true).x;
         Line(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
         Marks(4, {Bf});
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
         LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
         SetTextColor(ScreenDC, 0);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
 
@@ -30,11 +30,11 @@ const TextLine Page2Lines[] = {
 int PageHeight() { return TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.5); }
 
 void GivenData() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
 void GivenLabels() {
@@ -82,7 +82,7 @@ void Illustration6_13() {
         Ch = Lerp6(Ah, Bh, 0.5);
         Line(ThickPenBase + 5, Af, Bf);
         Line(ThickPenBase + 5, Ah, Bh);
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
         Dots(ThinPenBase + 5, ColorBrushBase + 14, {Cf}, 3);
         Dot(Ch, 3);
@@ -115,7 +115,7 @@ void Illustration6_13() {
     case 5:
         Line(LinkPen, P1f, P1h);
         Line(LinkPen, P2f, P2h);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
@@ -124,10 +124,10 @@ void Illustration6_13() {
         Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
         Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
         Line(ThickPenBase + 9, P1h, Nh);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Dot(P1h, 3);
         Dot(P2h, 3);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Dot(Nh, 3);
         SetTextColor(ScreenDC, 0);
         NLabelH();
@@ -135,7 +135,7 @@ void Illustration6_13() {
     }
     case 7:
         Line(LinkPen, Nf, Nh);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Dot(Nh, 3);
         Dot(Nf, 3);
         SetTextColor(ScreenDC, 0);

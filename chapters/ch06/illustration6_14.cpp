@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
@@ -32,14 +32,14 @@ void Thick(Pt a, Pt b) { Line(ThickPenBase + 4, a, b); }
 void Axis(Pt a, Pt b) { Line(ThinPenBase + 0, a, b); }
 // The polyline a -> b -> c in green, one line continued.
 void Link(Pt a, Pt b, Pt c) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(a.x, a.y, b.x, b.y);
     LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
 }
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
 void Points(int colour, std::initializer_list<Pt> ps) {
-    UseThinPen(colour);
-    UseBrush(14);
+    Select(ThinPen(colour));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 
@@ -284,8 +284,8 @@ void Illustration6_14() {
         Line(ThickPenBase + 9, B2a, B2b);
         // The label's place under P'2 is cleared of the bisectors and the
         // label written again.
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX),
                   Trunc(P2.y + 27 * ScaleY));
         Points(4, {P2});

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 11;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 enum { B, A, C, U, V, Count };
 
@@ -78,7 +78,7 @@ void GivenLabels() {
                  {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
 void Leader(Pt p, double dx, double dy, double dx2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     const Pt q = Off6(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
@@ -93,7 +93,7 @@ void Text6_15Page1() {
     PrintLines(heading, Body(), 0, 0, PageShift());
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, Body(), 0, 0, PageShift());
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(489 * ScaleX + PageShift(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -209,7 +209,7 @@ void Illustration6_15() {
         Line(LinkPen, P12, P11);
         Line(ThickPenBase + 9, V1[A], N1);
         Leader(P11, 5, 50, 20);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Dots({P12, P11, V1[A]});
         BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
         BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
@@ -219,7 +219,7 @@ void Illustration6_15() {
         Nh = Lerp6(Pl[A], P1h, 2.1);
         Line(LinkPen, P11, P1h);
         Line(ThickPenBase + 9, Pl[A], Nh);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Dots({P11, P1h, Pl[A]});
         BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
         break;
@@ -228,7 +228,7 @@ void Illustration6_15() {
         Nf = Lerp6(Fr[A], P1f, 1.6);
         Line(LinkPen, P1h, P1f);
         Line(ThickPenBase + 9, Fr[A], Nf);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Dots({P1f, P1h, Fr[A]});
         BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
         Text6_15Page3();
@@ -241,7 +241,7 @@ void Illustration6_15() {
         Line(ThickPenBase + 4, Pl[U], Pl[V]);
         Line(ThickPenBase + 4, Fr[A], Nf);
         Line(ThickPenBase + 4, Pl[A], Nh);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Dots({P1f, P1h, Fr[A], Pl[A]});
         BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
         GivenLabels();

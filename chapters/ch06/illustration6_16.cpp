@@ -13,8 +13,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int LinkPen = 131;
-constexpr int FaceBrush = 26;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush FaceBrush = MistBrush;
 
 // A point: x, the y of its frontal and of its horizontal projection.
 struct V6 {
@@ -77,13 +77,13 @@ const TextPiece Page3Signs[] = {
 };
 
 void Marks(int brush, std::initializer_list<Pt> ps, double r) {
-    UseThinPen(4);
-    UseBrush(brush);
+    Select(ThinPen(4));
+    Select(ColorBrush(brush));
     for (const Pt& p : ps) Dot(p, r);
 }
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     Polygon(ScreenDC, Faces, 3);
     Polygon(ScreenDC, Faces + 3, 3);
 }
@@ -122,7 +122,7 @@ void Result() {
     Eb2 = -0.7 * P[C] + 1.7 * Three;
     ClearScreen();
     Triangles();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
     DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
@@ -152,7 +152,7 @@ void Text6_16Page1() {
     PrintLines(heading, h, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, h, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -226,7 +226,7 @@ void Illustration6_16() {
         break;
     case 4:
         for (int i = 0; i < Count; ++i) {
-            SelectSlot(LinkPen);
+            Select(LinkPen);
             DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
             DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
             DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
@@ -265,11 +265,11 @@ void Illustration6_16() {
         Base2[D] = {300 * ScaleX + Dist6(V1[B], G), 530 * ScaleY};
         for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
         WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
         for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
-        UseThickPen(4);
-        SelectSlot(FaceBrush);
+        Select(ThickPen(4));
+        Select(FaceBrush);
         for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
         Polygon(ScreenDC, &QuadPts[0], 3);
         Marks(4, {V2[D]}, 3);
@@ -289,7 +289,7 @@ void Illustration6_16() {
     case 7:
         Pd = Polar6(V1[D], D0, D0, -105);
         Ring6(ThickPenBase + 6, V1[D], D0);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
         BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
@@ -304,14 +304,14 @@ void Illustration6_16() {
         Line(ThickPenBase + 9, K1, K2);
         break;
     case 9:
-        UseThickPen(9);
+        Select(ThickPen(9));
         CircleOutline(V2[D].x, V2[D].y, Rho);
         break;
     case 10:
         EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
         T1 = {IsectAX, IsectAY};
         T2 = {IsectBX, IsectBY};
-        UseThickPen(9);
+        Select(ThickPen(9));
         for (int i = 0; i < 2; ++i) {
             const Pt& t = i == 0 ? T1 : T2;
             const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
@@ -334,7 +334,7 @@ void Illustration6_16() {
         S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
         Line(LinkPen, S2, {S2.x, y});
         Line(LinkPen, S3, {S3.x, y});
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
         LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
         Marks(14, {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
@@ -368,7 +368,7 @@ void Illustration6_16() {
         AnswerPlanLabels();
         break;
     case 15:
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(P[C].x, P[C].f, Two.x, Two.f);
         DrawLine(P[C].x, P[C].f, Three.x, Three.f);
         DrawLine(P[C].x, P[C].h, Two.x, Two.h);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int StepCount = 15;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
@@ -61,8 +61,8 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
 }
 
 void Small(std::initializer_list<Pt> ps) {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 2);
 }
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
@@ -119,7 +119,7 @@ void Text6_17Page1() {
     PrintLines(Page1Lines, Body(), 0, 0, 0);
     SubAfterLine(Page1Lines[1], "1", 279);
     SubAfterLine(Page1Lines[3], "2", 299);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -191,7 +191,7 @@ void Illustration6_17() {
         Ring6(ThickPenBase + 6, B1f, R2);
         const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
         const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(t50, -30, 30, -20);
         Leader(t51, -30, -10, -20);
         BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
@@ -206,7 +206,7 @@ void Illustration6_17() {
         Kh = Slope(Ah, Bh);
         Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
         Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(O1, 20, -50, 20);
         Line(ThickPenBase + 9, P4, P5);
         Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1});
@@ -215,7 +215,7 @@ void Illustration6_17() {
         BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
         break;
     case 6:
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(Of, -50, -15, -23);
         Leader(Oh, 50, -15, 23);
         Path(LinkPen, {O1, Of, Oh});
@@ -226,7 +226,7 @@ void Illustration6_17() {
         L5 = O1.x - P4.x;
         P60 = Lerp6(O1, P5, 0.5);
         const Pt m = {O1.x, A1h.y + Rho / 2};
-        UseThinPen(4);
+        Select(ThinPen(4));
         Leader(P60, -10, 30, -17);
         Leader(m, -20, 35, -17);
         Line(LinkPen, {P4.x, A1h.y}, P4);
@@ -239,7 +239,7 @@ void Illustration6_17() {
         break;
     }
     case 8:
-        UseThickPen(9);
+        Select(ThickPen(9));
         FullEllipse({O1.x, A1h.y}, L5, Rho);
         Small({{P4.x, A1h.y}, {P5.x, A1h.y}});
         break;
@@ -253,7 +253,7 @@ void Illustration6_17() {
         Line(ThickPenBase + 6, Ah, P10);
         Line(ThickPenBase + 6, Bh, P11);
         Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah});
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(P61, 10, 50, 17);
         Line(ThickPenBase + 9, P8, P9);
         Line(ThickPenBase + 9, P10, P11);
@@ -287,7 +287,7 @@ void Illustration6_17() {
         P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
         P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
         P70 = Lerp6(P12, P14, 0.5);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(P70, 30, -10, 17);
         Line(ThickPenBase + 9, P13, P14);
         Dots(ThinPenBase + 4, ColorBrushBase + 14, {P12});
@@ -310,7 +310,7 @@ void Illustration6_17() {
         P16 = CircleLine6(Of, Rho, Of, -1 / Kv, true);
         P17 = CircleLine6(Of, L7, Of, Kv, false);
         P18 = CircleLine6(Of, L7, Of, Kv, true);
-        UseThickPen(9);
+        Select(ThickPen(9));
         TiltedEllipse(Of, L7, Rho, Kv);
         Line(ThickPenBase + 9, P15, P16);
         Line(ThickPenBase + 9, P17, P18);
@@ -331,7 +331,7 @@ void Illustration6_17() {
         DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
         Line(ThinPenBase + 0, t80, t81);
         Line(ThinPenBase + 0, t82, t83);
-        UseThickPen(4);
+        Select(ThickPen(4));
         TiltedEllipse(Oh, L5, Rho, Kh);
         TiltedEllipse(Of, L7, Rho, Kv);
         GivenLabels();

@@ -146,14 +146,14 @@ void DrawTask(int task) {
     Deal(task);
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ColorBrush(14));
     DrawDoneButton(0);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(5), Tasks[task].heading);
     TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
     ReleaseFont();
-    UseThinPen(1);
+    Select(ThinPen(1));
     for (int k = 1; k <= Tasks[task].count; ++k) {
         Quiz6_18LeftRow(task, 0, k);
         Quiz6_18RightRow(task, 0, k);

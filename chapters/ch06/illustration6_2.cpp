@@ -10,8 +10,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr int LinkPen = 131;
-constexpr int CentrePen = 219;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
@@ -56,13 +56,13 @@ void GivenData() {
     Line(ThinPenBase + 0, {0, Axis}, {395 * ScaleX, Axis});
     Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2}, 3);
     Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1}, 3);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(P1.x, P1.y, Q1.x, Q1.y);
     DrawLine(P2.x, P2.y, Q2.x, Q2.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
     const Pt d1 = {d0.x + D, d0.y};
     Line(ThickPenBase + 6, d0, d1);
-    UseThinPen(6);
+    Select(ThinPen(6));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(20, 0, 3,
@@ -135,12 +135,12 @@ void Illustration6_2() {
         C1 = CircleLine6(A1, D, P1, Kh, false);
         C2 = CircleLine6(A1, D, P1, Kh, true);
         Rs = Dist6(C1, C2) / 2;
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawLine(Q1.x, Q1.y, T.x, T.y);
         LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
         Line(ThickPenBase + 9, C1, C2);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
         Text6_2Page3();
         break;
@@ -159,17 +159,17 @@ void Illustration6_2() {
         const Pt feet[3] = {Ga, Gp, Gq};
         const Pt carried[3] = {An, Pn, Qn};
         for (int i = 0; i < 3; ++i) {
-            UseThickPen(10);
+            Select(ThickPen(10));
             DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
             DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
-            SelectSlot(LinkPen);
+            Select(LinkPen);
             DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
             LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
         }
         Ring6(ThickPenBase + 6, An, D);
         Line(ThickPenBase + 4, Pn, Qn);
         for (const Pt& p : {An, A2, A1}) Dots(ThinPenBase + 4, ColorBrushBase + 4, {p}, 3);
-        UseBrush(14);
+        Select(ColorBrush(14));
         for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
         Leader6(L1, L2);
         DrawLabelGroup(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
@@ -202,7 +202,7 @@ void Illustration6_2() {
         R2h = Foot(P1, Kh, R2n);
         Line(LinkPen, R1n, R1h);
         Line(LinkPen, R2n, R2h);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
         AnswerLabelsH();
         break;
@@ -212,7 +212,7 @@ void Illustration6_2() {
         R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
         Line(LinkPen, R1h, R1f);
         Line(LinkPen, R2h, R2f);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
         AnswerLabelsF();
         Text6_2Page4();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int StepCount = 22;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
@@ -141,7 +141,7 @@ void Text6_3Page3() { PrintPage(Page3); }
 
 void Illustration6_3() {
     if (StepIndex == StepCount) return;
-    UseBrush(14);
+    Select(ColorBrush(14));
     switch (StepIndex) {
     case 0:
         SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
@@ -191,7 +191,7 @@ void Illustration6_3() {
     case 4:
         Line(ThinPenBase + 14, K2, K1);
         for (int i : {1, 3, 4}) Line(ThinPenBase + 10, H[i], Fi[i]);
-        UseThickPen(13);
+        Select(ThickPen(13));
         for (int i = 1; i <= 4; ++i) {
             DrawLine(F[i].x, F[i].y, F[i].x, Axis);
             DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
@@ -261,7 +261,7 @@ void Illustration6_3() {
         Dots(ThinPenBase + 9, ColorBrushBase + 14, {O2}, 3);
         Marks(ThinPenBase + 4, 2, {M23, M24});
         Marks(ThinPenBase + 4, 3, {V2[2], V2[3], V2[4]});
-        UseThinPen(0);
+        Select(ThinPen(0));
         for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
         for (double t : {0.75, 0.25}) {
             const Pt s = Lerp6(V2[2], V2[3], t);
@@ -278,7 +278,7 @@ void Illustration6_3() {
         Radius1 = Dist6(O2, V2[1]);
         const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
         const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
         Marks(ThinPenBase + 4, 3, {V2[1]});
         break;
@@ -318,7 +318,7 @@ void Illustration6_3() {
         Line(ThinPenBase + 2, O2, O1);
         Marks(ThinPenBase + 9, 3, {O1, O2});
         Marks(ThinPenBase + 4, 2, {Off6(N1, 1, 1)});
-        UseThinPen(0);
+        Select(ThinPen(0));
         for (double t : {0.13, 0.6}) {
             const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
             DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
@@ -333,7 +333,7 @@ void Illustration6_3() {
         const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
         const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
         const Pt l = Polar6(O1, Sphere, Sphere, 110);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
         Marks(ThinPenBase + 4, 3, {V1[3]});
         for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
@@ -344,7 +344,7 @@ void Illustration6_3() {
     case 14: {
         const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
         const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), 2);
         break;
     }
@@ -387,13 +387,13 @@ void Illustration6_3() {
     case 19: {
         const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
         const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
         CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
         break;
     }
     case 20:
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i = 1; i <= 4; ++i) {
             DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
             DrawLine(Of.x, Of.y, F[i].x, F[i].y);
@@ -405,10 +405,10 @@ void Illustration6_3() {
         break;
     case 21:
         ClearScreen();
-        UseBrush(4);
+        Select(ColorBrush(4));
         MarksOf(ThinPenBase + 4, F);
         MarksOf(ThinPenBase + 4, H);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MainAxis();
         Marks(ThinPenBase + 9, 3, {Oh, Of});
         GivenLabels();

@@ -106,22 +106,22 @@ void SketchEllipse(double x, double y) {
 
 // The spatial sketch of the cylinder through the four points.
 void Sketch() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     SketchEllipse(630, 110);
     const Pt saved = PolyPoint(60);
     SketchEllipse(570, 50);
     SketchEllipse(685, 165);
     const Pt q30 = PolyPoint(30), q108 = PolyPoint(108), q240 = PolyPoint(240);
-    UseThinPen(4);
+    Select(ThinPen(4));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
     Path(ThickPenBase + 13, {q30, q108, q240, q30});
-    Line(218, Off6(q240, -90, -90), saved);
+    Line(DottedPen(9), Off6(q240, -90, -90), saved);
     Line(ThinPenBase + 2, q240, saved);
     Line(ThinPenBase + 2, q30, Off6(q30, -80, -80));
     Line(ThinPenBase + 2, q108, Off6(q108, -60, -60));
     Line(ThickPenBase + 4, Off6(q108, -100, -100), Off6(q108, -60, -60));
-    SelectSlot(ThinPenBase + 4);
+    Select(ThinPen(4));
     for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
                         Off6(q240, -90, -90)})
         Dot(p, 3);
@@ -181,7 +181,7 @@ void Illustration6_4() {
         Text6_4Page1();
         break;
     case 1:
-        UseBrush(14);
+        Select(ColorBrush(14));
         Sketch();
         Text6_4Page2();
         break;
@@ -285,7 +285,7 @@ void Illustration6_4() {
         RedPoint(O);
         Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
         Dot(M2, 2);
-        UseThinPen(0);
+        Select(ThinPen(0));
         for (double t : {0.25, 0.75}) {
             const Pt p = Lerp6(V2[B], V2[C], t);
             Stroke(p, -5, -4, 5, 4);
@@ -318,7 +318,7 @@ void Illustration6_4() {
         break;
     case 13:
         Line(ThinPenBase + 14, O, N1);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Dot(O, 3);
         break;
     case 14: {

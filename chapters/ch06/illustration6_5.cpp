@@ -43,12 +43,12 @@ int PageHeight() { return TwoLevelFontHeight(21.2, 19.5); }
 
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 void Hollow(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void GivenLines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const auto& v : {Fr, Pl}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
@@ -78,7 +78,7 @@ void Text6_5Page1() {
     if (TextHidden == 1) return;
     const double s1 = Trunc(BandShift(-20, -18, 0, 0, 0));
     const double s2 = Trunc(BandShift(-20, -18, -6, -2, -2));
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX + s2, 70 * ScaleY, ScreenWidth, 70 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintLines(Page1Heading, PageHeight(), 0, 0, s1);
@@ -104,7 +104,7 @@ void Illustration6_5() {
         Kh = Slope(Pl[Cc], Pl[Dd]);
         MainAxis();
         DSegment();
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (double x : {DStart().x, DStart().x + Dist})
             DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
         GivenLines();
@@ -149,7 +149,7 @@ void Illustration6_5() {
         Line(ThinPenBase + 0, X1a, X1b);
         MainAxis();
         Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
         DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
         DrawLine(Fr[Aa].x, Fr[Aa].y, Fr[Bb].x, Fr[Bb].y);
@@ -170,10 +170,10 @@ void Illustration6_5() {
         G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
         for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], K1, true);
         V2[Cc] = V2[Dd];
-        UseThinPen(10);
+        Select(ThinPen(10));
         for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
         for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
-        UseThickPen(3);
+        Select(ThickPen(3));
         for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
         for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
         C2Dot();
@@ -186,7 +186,7 @@ void Illustration6_5() {
                         {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
         break;
     case 6:
-        UseThickPen(14);
+        Select(ThickPen(14));
         for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
         for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
         for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);

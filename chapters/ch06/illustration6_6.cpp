@@ -59,7 +59,7 @@ void Tangents() {
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
 void AngleArc() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Alpha * Pi / 180), 0, 3);
 }
 void AlphaLabel() {
@@ -81,7 +81,7 @@ void FrontalAnswerLabels() {
 void Text6_6Page1() {
     if (TextHidden == 1) return;
     const int h = PageHeight();
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
     TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -12));
     SetTextColor(ScreenDC, 255);
@@ -125,11 +125,11 @@ void Illustration6_6() {
         K1 = Slope(T1, Base);
         K2 = Slope(T2, Base);
         Line(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
-        UseThickPen(4);
+        Select(ThickPen(4));
         FrontalTriangle();
         VisibleBase();
         Tangents();
-        SelectSlot(220);
+        Select(DashedPen(12));
         HiddenBase();
         Dots(ThinPenBase + 4, ColorBrushBase + 14, {Sh}, 2);
         Dot(Sf, 2);
@@ -139,7 +139,7 @@ void Illustration6_6() {
     case 1:
         R = (Axis - Sf.y) / std::tan(Alpha * Pi / 180);
         Cc = {Sf.x + R, Axis};
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
         LineTo(ScreenDC, Trunc(Cc.x), Trunc(Cc.y));
         LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
@@ -156,7 +156,7 @@ void Illustration6_6() {
         P2 = {IsectBX, IsectBY};
         P1f = {P1.x, Axis};
         P2f = {P2.x, Axis};
-        UseBrush(9);
+        Select(ColorBrush(9));
         Dot(P1, 3);
         Dot(P2, 3);
         SetTextColor(ScreenDC, 0);
@@ -171,35 +171,35 @@ void Illustration6_6() {
     case 4:
         Line(ThinPenBase + 2, P1f, P1);
         Line(ThinPenBase + 2, P2f, P2);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
         SetTextColor(ScreenDC, 0);
         FrontalAnswerLabels();
         break;
     case 5:
         Line(ThickPenBase + 9, Sf, P1f);
-        Line(223, Sf, P2f);
+        Line(DashedPen(9), Sf, P2f);
         Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sf}, 2);
         break;
     case 6:
         M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
         ClearScreen();
-        UseThickPen(4);
+        Select(ThickPen(4));
         FrontalTriangle();
         VisibleBase();
         Tangents();
         DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
         DrawLine(Sh.x, Sh.y, P1.x, P1.y);
         DrawLine(Sh.x, Sh.y, P2.x, P2.y);
-        SelectSlot(220);
+        Select(DashedPen(12));
         HiddenBase();
         DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Dot(Sh, 2);
         Dot(Sf, 2);
         for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawLine(M.x, M.y, Cc.x, Cc.y);
         LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));
         AngleArc();

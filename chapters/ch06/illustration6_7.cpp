@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int StepCount = 30;
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal
 // projection (device pixels).
@@ -89,8 +89,8 @@ void Both(int pen, const V6& a, const V6& b) {
     Line(pen, a.H(), b.H());
 }
 void RedDots(std::initializer_list<Pt> ps) {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots(ps, 3);
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
@@ -104,10 +104,10 @@ void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     Dot(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
 }
 
@@ -180,7 +180,7 @@ void Text6_7Page1() {
     if (TextHidden == 1) return;
     const int h = Body();
     const int s = PageShiftY6_7;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
     Heading(465, 200, "Задача:", h, s);
     ShiftedLines({{533, 200, "Через точку А провести одну из"},
@@ -229,7 +229,7 @@ void Text6_7Page5() {
                   {475, 502, "её центр, который находим, учитывая,"},
                   {475, 522, "что LK - горизонталь, SK - фронталь."}},
                  h, 0, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
 }
 
@@ -299,7 +299,7 @@ void Illustration6_7() {
         Line(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
         Line(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
         RedDots({P1.H(), P2.H(), P3.H(), A.H()});
-        UseThinPen(0);
+        Select(ThinPen(0));
         const int t = Trunc(9 * ScaleY);
         const double y = P1.h + 60 * ScaleY;
         DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
@@ -318,7 +318,7 @@ void Illustration6_7() {
         Line(ThickPenBase + 13, P1.F(), E1);
         Line(ThickPenBase + 13, P2.F(), E2);
         Line(ThickPenBase + 13, P3.F(), E3);
-        UseThinPen(5);
+        Select(ThinPen(5));
         const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
         Stroke(t2, -6, 2, 6, -2);
         Stroke(t1, -6, 2, 6, -2);
@@ -346,7 +346,7 @@ void Illustration6_7() {
         break;
     case 8:
         R = Dist6(A.F(), E2) + 65 * ScaleY;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
         break;
     case 9:
@@ -406,8 +406,8 @@ void Illustration6_7() {
         break;
     case 14:
         P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(P4.F(), 2);
         Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
         Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
@@ -415,15 +415,15 @@ void Illustration6_7() {
         break;
     case 15:
         Line(LinkPen, P4.F(), P4.H());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dots({P4.H(), P4.F()}, 2);
         Label6(P4.H(), 5, -18, "4'", 16, 0);
         break;
     case 16:
         Line(ThinPenBase + 14, P4.F(), P4.H());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dots({P4.H(), P4.F()}, 2);
         break;
     case 17:
@@ -438,23 +438,23 @@ void Illustration6_7() {
         Mlk = Slope(L.H(), K.H());
         P5 = {m.x + ScaleX, K.f, 0};
         P5.h = K.h + (P5.x - K.x) * Mlk;
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(P5.F(), 2);
         Label6(P5.F(), 4, 2, "5''", 16, 0);
         break;
     }
     case 19:
         Line(LinkPen, P5.F(), P5.H());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dots({P5.H(), P5.F()}, 2);
         Label6(P5.H(), 5, 1, "5'", 16, 0);
         break;
     case 20:
         Line(ThinPenBase + 14, P5.F(), P5.H());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dots({P5.H(), P5.F()}, 2);
         break;
     case 21: {
@@ -462,15 +462,15 @@ void Illustration6_7() {
         const double nx = D.x + 8 * ScaleX;
         N = {nx, K.h + (nx - P4.x) * M45};
         Line(ThinPenBase + 9, P4.H(), N);
-        UseBrush(14);
+        Select(ColorBrush(14));
         Dot(P5.H(), 2);
         break;
     }
     case 22:
         P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
         T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(P6.H(), 2);
         for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
             Stroke(c, -2, -5, 2, 5);
@@ -500,8 +500,8 @@ void Illustration6_7() {
         BisectorLines();
         break;
     case 27:
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
         Axis();
         Given();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int StepCount = 16;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 constexpr COLORREF Grey = 9211020;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal
@@ -120,7 +120,7 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
 
 // ---------------------------------------------------------- the drawing
 void GivenLines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const V6* l : {&H1a, &H2a, &Ma}) {
         const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
         DrawLine(l->x, l->h, b.x, b.h);
@@ -145,10 +145,10 @@ void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     Dot(Lerp6(a, b, 0.5), 2);
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
@@ -163,7 +163,7 @@ void AnswerLabels() {
 void Text6_8Page1() {
     if (TextHidden == 1) return;
     const int h = Body();
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
     const TextLine heading[] = {{425, 30, "Задача:"}};
     SetTextColor(ScreenDC, 0xff0000);
@@ -216,7 +216,7 @@ void Text6_8Page4(int variant) {
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
     PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
     PrintPieces(Page4Sigma, Greek(), 1, 0, Shift(-7, -15, -18, -12, -1));
-    UseThinPen(0);
+    Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
     DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
@@ -269,7 +269,7 @@ void Illustration6_8() {
     case 3:
         P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
         Line(ThickPenBase + 3, H2a.H(), P2.H());
-        UseThinPen(4);
+        Select(ThinPen(4));
         Marks({H2a.H(), P2.H()});
         DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
         Label6(H2a.H(), 8, 3, "f '", 19, 3);
@@ -277,21 +277,21 @@ void Illustration6_8() {
     case 4:
         Line(ThickPenBase + 3, H2a.F(), P2.F());
         Line(LinkPen, P2.H(), P2.F());
-        UseThinPen(4);
+        Select(ThinPen(4));
         Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
         DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
         Label6(H2a.F(), 4, 14, "f ''", 19, 3);
         break;
     case 5:
         Line(ThickPenBase + 14, P2.H(), P2.F());
-        UseThinPen(4);
+        Select(ThinPen(4));
         Marks({P2.H(), P2.F()});
         break;
     case 6:
         L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
-        UseThinPen(9);
+        Select(ThinPen(9));
         Marks({L.F(), L.H()});
-        UseThinPen(0);
+        Select(ThinPen(0));
         Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
         Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
         DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
@@ -301,7 +301,7 @@ void Illustration6_8() {
         H3.h = (H3.x - L.x) * K + L.h;
         Line(ThickPenBase + 6, L.H(), H3.H());
         Line(ThickPenBase + 6, L.F(), H3.F());
-        UseThinPen(9);
+        Select(ThinPen(9));
         Marks({L.F(), L.H()});
         DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
         DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
@@ -312,7 +312,7 @@ void Illustration6_8() {
         Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
         Line(ThickPenBase + 9, L.H(), Nh);
         Line(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
-        UseThinPen(9);
+        Select(ThinPen(9));
         Marks({L.H()});
         RightAngle(L.H(), -1 / K, K, true, true, true);
         Label6(L.H(), 30, 70, "n'", 20, 3);
@@ -344,13 +344,13 @@ void Illustration6_8() {
         P4.h = (P4.x - L.x) * K + L.h;
         Line(LinkPen, P3.F(), P3.H());
         Line(LinkPen, P4.F(), P4.H());
-        UseThinPen(4);
+        Select(ThinPen(4));
         Marks({P3.H(), P4.H(), P3.F(), P4.F()});
         DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
         break;
     case 12:
         Line(ThinPenBase + 13, P3.H(), P4.H());
-        UseThinPen(4);
+        Select(ThinPen(4));
         Marks({P3.H(), P4.H()});
         break;
     case 13: {
@@ -365,7 +365,7 @@ void Illustration6_8() {
     case 14:
         M.f = (M.x - Ma.x) * Km + Ma.f;
         Line(LinkPen, M.H(), M.F());
-        UseThinPen(9);
+        Select(ThinPen(9));
         Marks({M.F(), M.H()});
         Label6(M.F(), 7, -17, "M ''", 20, 3);
         break;

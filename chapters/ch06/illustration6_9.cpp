@@ -13,8 +13,8 @@ namespace {
 
 constexpr int StepCount = 16;
 
-constexpr int LinkPen = 218;
-constexpr int FaceBrush = 26;
+constexpr Pen LinkPen = DottedPen(9);
+constexpr Brush FaceBrush = MistBrush;
 constexpr COLORREF Grey = 9211020;
 
 enum { A, B, C, Mm, Count };
@@ -81,23 +81,23 @@ const TextLine Page6Lines[] = {
 
 // ---------------------------------------------------------- the drawing
 void Filled(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void Hollow(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void Small(int pen, std::initializer_list<Pt> ps) {
     SelectSlot(pen);
-    UseBrush(14);
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 2);
 }
 void Triangle(const Pt* v) {
-    UseThickPen(4);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
 }
@@ -133,7 +133,7 @@ void View2Dots() {
     Hollow({V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
 void BaseCircle() {
-    UseThickPen(13);
+    Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
 
@@ -208,7 +208,7 @@ MORLIN_PAGE("6.9", Page6);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     Heading(425, 60, "Задача:");
     SetTextColor(ScreenDC, 0);
@@ -325,7 +325,7 @@ void Illustration6_9() {
         Small(ThinPenBase + 13, {K, L});
         Hollow({V1[A]});
         Filled({V1[Mm]});
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
         SetTextColor(ScreenDC, 0);
         LabelFont(17, 1, 0);
