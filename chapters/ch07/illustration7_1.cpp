@@ -37,18 +37,18 @@ Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * Root(A2 * A2 - (x - Cm2.x)
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(O.x, O.y, O.x - Lx, O.y);
     DrawLine(O.x, O.y, O.x, O.y - Lz);
     DrawLine(O.x, O.y, O.x + 0.45 * Lx, O.y + 0.45 * Lz);
 }
 void Projections() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawPolyBuf(80, 0);
     DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
 }
 void Links() {
-    UseThinPen(2);
+    Select(ThinPen(2));
     DrawLine(Bp.x, Bp.y, Bx, O.y);
     DrawLine(Ap.x, Ap.y, Ax, O.y);
     DrawLine(App.x, App.y, Ax, O.y);
@@ -72,9 +72,9 @@ Pt Below(Pt c, double x, bool lower) {
 }
 
 void TwoViews() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(F.x, F.y, EA, EB2, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
 }
@@ -91,14 +91,14 @@ void LabelsA() {
     Italic(19, PtA1, -5, 3, "A'");
 }
 void FrontalArrow() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), 0);
     DrawArrowHead(Pt2.x, Pt2.y, -1.1, 12 * ScaleX, 1, 2);
 }
 void EraseDrawingSide() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(350 * ScaleX), ScreenHeight);
 }
 
@@ -121,19 +121,19 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
     Lead = OnCurve(200);
     ClearScreen();
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveArc();
-    UseThickPen(9);
+    Select(ThickPen(9));
     CurveCircle(Oc.x, Oc.y, r);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Path({M1, M, M2});
     Path({N1, Oc, N2});
     Hollow(Oc, 9);
     for (Pt p : {M, M1, M2}) Hollow(p, 4);
     // The right-angle marks, opening towards O.
     const double s = side * ScaleY;
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
     const Pt r3 = AlongLine(r2, k1, s, false);
     Path({r1, r3, r2});
@@ -211,22 +211,22 @@ void Illustration7_1() {
             const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
             PolyBuf[300 + 2 * p] = Trunc(pp.x);
             PolyBuf[301 + 2 * p] = Trunc(mp.y);
-            UseThinPen(9);
+            Select(ThinPen(9));
             Path({pp, mp, mpp});
             Sleep(10);
-            UseThinPen(14);
+            Select(ThinPen(14));
             Path({pp, mp, mpp});
             Axes();
             Projections();
             FourMarkers();
             LabelB2();
         }
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(78, 302);
         Links();
         const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
         const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
-        UseThinPen(9);
+        Select(ThinPen(9));
         Path({PolyPoint(1), m1, Bpp});
         Path({Ap, aStar, App});
         for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
@@ -250,7 +250,7 @@ void Illustration7_1() {
     case 3:
         PtA2 = OnEllipse(F, EA, EB2, -125);
         PtA1 = Below(H, PtA2.x, false);
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(PtA1, PtA2);
         PointA();
         LabelsA();
@@ -273,7 +273,7 @@ void Illustration7_1() {
         Pt2h = Below(H5, Pt2.x, true);
         EraseDrawingSide();
         TwoViews();
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(PtA1, PtA2);
         PointA();
         FrontalArrow();
@@ -299,12 +299,12 @@ void Illustration7_1() {
         }
         P2 = Meet(Chord2[1], Slope(Chord2[1], Chord2[2]), Chord2[3], Slope(Chord2[3], Chord2[4]));
         P1 = Meet(Chord1[1], Slope(Chord1[1], Chord1[2]), Chord1[3], Slope(Chord1[3], Chord1[4]));
-        UseThinPen(2);
+        Select(ThinPen(2));
         for (int i = 1; i <= 4; ++i) {
             DrawLine(Chord2[i].x, Chord2[i].y, Chord2[i].x, Chord2[i].y + 20 * ScaleY);
             DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
         }
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Chord2[1], Chord2[2]);
         Line(Chord1[1], Chord1[2]);
         Line(Chord2[3], Chord2[4]);
@@ -322,7 +322,7 @@ void Illustration7_1() {
         break;
     }
     case 8:
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(P2, P1);
         Filled(P2, 9, 9);
         Filled(P1, 9, 9);
@@ -351,7 +351,7 @@ void Illustration7_1() {
         T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
         T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
         ClearScreen();
-        UseThickPen(4);
+        Select(ThickPen(4));
         CurveArc();
         Line(S1, S2);
         Line(T1, T2);
@@ -372,17 +372,17 @@ void Illustration7_1() {
             const Pt p = OnCurve(170 + i * 4.0);
             const double k = Slope(M, p);
             const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
-            UseThinPen(4);
+            Select(ThinPen(4));
             Line(q1, q2);
             FloatDot(p);
             Sleep(100);
-            UseThinPen(14);
+            Select(ThinPen(14));
             Line(q1, q2);
             FloatDot(p);
-            UseThickPen(4);
+            Select(ThickPen(4));
             CurveArc();
             Line(T1, T2);
-            UseThinPen(4);
+            Select(ThinPen(4));
             FloatDot(M);
             FloatDot(M1);
         }
@@ -396,14 +396,14 @@ void Illustration7_1() {
         const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
         const Pt k = AlongLine(M, Kn, rc, true);
         ClearScreen();
-        UseThickPen(4);
+        Select(ThickPen(4));
         CurveArc();
-        UseThickPen(9);
+        Select(ThickPen(9));
         CurveCircle(k.x, k.y, rc);
         Line(M, k);
         Hollow(M, 4);
         Hollow(k, 9);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
         CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
         SetTextColor(ScreenDC, 0);
@@ -413,7 +413,7 @@ void Illustration7_1() {
         Upright(19, k, 10, -170, "1");
         Italic(21, Lead, -55, -60, "m");
         DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
         Text7_1Page9();
         Text7_1Page10();

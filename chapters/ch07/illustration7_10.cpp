@@ -87,7 +87,7 @@ void Illustration7_10() {
         Ox = 300 * ScaleY;
         Oy = 190 * ScaleY;
         Rad = 57 * ScaleY;
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawCircle(Ox, Oy, Rad);
         Text7_10Page1();
         InvoluteFrame = 0;
@@ -110,7 +110,7 @@ void Illustration7_10() {
         break;
     }
     case 2:
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawPolyBuf(21, 0);
         break;
     case 3: {
@@ -124,13 +124,13 @@ void Illustration7_10() {
             ++n;
             theta += 0.023 * Pi;
         }
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(n - 1, 0);
         CurveCircle(Ox, Oy, Rad);
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
         break;
     }

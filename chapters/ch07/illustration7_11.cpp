@@ -58,21 +58,21 @@ void RunMark(int index, double r) { Mark(PolyBuf[index], PolyBuf[index + 1], r);
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
 void LinesThroughPole() {
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(L.ox, 0, L.ox, ScreenHeight);
     DrawLine(0, L.oy, 400 * Sy(), L.oy);
 }
 
 void LineK() {
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(L.xk, 0, L.xk, ScreenHeight);
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
     const double y = L.oy + 160 * Sy();
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(L.ox, y, L.xk, y);
     DrawArrowHead(L.ox, y, 0.01, 12 * Sx(), 1, 2);
     DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
@@ -125,10 +125,10 @@ void DesignLine(double x1, double y1, double x2, double y2) {
 void DesignMark(double x, double y) { Mark(x * Sx(), y * Sy(), 3); }
 
 void CircleScene() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
     DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawEllipseArcBetweenSlopes(CentreX * Sx(), PoleY * Sy(), Radius * Sx(), Radius * Sy(), 0, 0, 0);
 }
 
@@ -150,12 +150,12 @@ void ClosedConchoid(int n, bool marks, int pen) {
         ConchoidPoints(tx[i], ty[i], &tx[50 + i], &ty[50 + i], &tx[50 + n + i], &ty[50 + n + i]);
     }
     if (marks) {
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
         for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
     }
-    UseThickPen(pen);
+    Select(ThickPen(pen));
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
     for (int i = 2; i <= 2 * n; ++i) {
         const int k = 50 + (i % (2 * n));
@@ -196,11 +196,11 @@ void ChordStep(int step) {
     const double qx = tx[50 + j], qy = ty[50 + j];
 
     // 1. The previous ray and segment in white.
-    UseThickPen(14);
+    Select(ThickPen(14));
     if (Previous.ray) DesignLine(PoleX, PoleY, Previous.rayX, Previous.rayY);
     DesignLine(Previous.segX1, Previous.segY1, Previous.segX2, Previous.segY2);
     // What the erasing took from lines that stay.
-    UseThinPen(0);
+    Select(ThinPen(0));
     if (step == 9) DesignLine(0, PoleY, 420, PoleY);
     if (step == 14) DesignLine(PoleX, PoleY, tx[55], ty[55]);
     if (step == 19) DesignLine(tx[0], ty[0], tx[60], ty[60]);
@@ -215,18 +215,18 @@ void ChordStep(int step) {
         now.ray = !noRay;
         now.rayX = dp < dq ? tx[i] : qx;
         now.rayY = dp < dq ? ty[i] : qy;
-        UseThinPen(0);
+        Select(ThinPen(0));
         if (now.ray) DesignLine(PoleX, PoleY, now.rayX, now.rayY);
         // 3. The segment d from the circle point to Q_j.
         now.segX1 = tx[i];
         now.segY1 = ty[i];
         now.segX2 = qx;
         now.segY2 = qy;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DesignLine(tx[i], ty[i], qx, qy);
     }
     // 4. The chord, and the chords the erasing crossed.
-    UseThickPen(9);
+    Select(ThickPen(9));
     DesignLine(tx[49 + j], ty[49 + j], qx, qy);
     auto chord = [](int a) { DesignLine(tx[50 + a], ty[50 + a], tx[51 + a], ty[51 + a]); };
     if (step >= 16 && step != 24 && step != 25) chord(6);
@@ -237,8 +237,8 @@ void ChordStep(int step) {
     if (step >= 25) chord(13);
     if (closing) DesignLine(tx[69], ty[69], tx[50], ty[50]);
     // 5. Marks at O, this step's points and the previous step's.
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DesignMark(PoleX, PoleY);
     if (!closing) DesignMark(tx[i], ty[i]);
     DesignMark(qx, qy);
@@ -354,8 +354,8 @@ void Illustration7_11() {
         LinesThroughPole();
         DimensionOfA();
         LineK();
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         RunMark(0, 3);
         RunMark(200, 3);
         LineLabels();
@@ -366,10 +366,10 @@ void Illustration7_11() {
         const int n = ConchoidRay;
         StoreRay(n, 0, 200);
         const double m = -n * L.h / L.a;
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         RunMark(2 * n, 2);
         RunMark(200 + 2 * n, 2);
         if (n < 13) {
@@ -381,11 +381,11 @@ void Illustration7_11() {
     case 2:
         ConchoidRay++;
         StoreRay(ConchoidRay, 0, 200);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(14, 0);
         DrawPolyBuf(14, 200);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int n = 0; n <= 13; ++n) {
             RunMark(2 * n, 2);
             RunMark(200 + 2 * n, 2);
@@ -396,11 +396,11 @@ void Illustration7_11() {
         PolyBuf[530] = PolyBuf[28];
         PolyBuf[531] = ScreenHeight;
         MirrorRun(200, 800, 15);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(15, 500);
         DrawPolyBuf(14, 800);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         RunMark(0, 3);
         RunMark(200, 3);
         break;
@@ -409,13 +409,13 @@ void Illustration7_11() {
         LinesThroughPole();
         DimensionOfA();
         LineK();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(14, 0);
         DrawPolyBuf(14, 200);
         DrawPolyBuf(15, 500);
         DrawPolyBuf(14, 800);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         RunMark(0, 3);
         RunMark(200, 3);
         LineLabels();
@@ -437,13 +437,13 @@ void Illustration7_11() {
         WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
         LinesThroughPole();
         LineK();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(249, 0);
         DrawPolyBuf(249, 500);
         DrawPolyBuf(249, 1000);
         DrawPolyBuf(249, 1500);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Mark(L.xk - L.d, L.oy, 3);
         Mark(L.xk + L.d, L.oy, 3);
         DrawLabelGroup(20, 0, 3,
@@ -452,8 +452,8 @@ void Illustration7_11() {
     case 6:
         ClearScreen();
         CircleScene();
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DesignMark(PoleX, PoleY);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
@@ -461,8 +461,8 @@ void Illustration7_11() {
         break;
     case 7:
         ConchoidDivisions = 10;
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 0; i < 10; ++i) {
             CirclePoint(i, 10, 0, &tx[i], &ty[i]);
             DesignMark(tx[i], ty[i]);
@@ -471,10 +471,10 @@ void Illustration7_11() {
     case 8:
         tx[50] = tx[0] + Segment;
         ty[50] = ty[0];
-        UseThickPen(6);
+        Select(ThickPen(6));
         DesignLine(tx[0], ty[0], tx[50], ty[50]);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DesignMark(tx[0], ty[0]);
         DesignMark(tx[50], ty[50]);
         SetTextColor(ScreenDC, 0);
@@ -482,8 +482,8 @@ void Illustration7_11() {
         Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
         break;
     case 29:
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 0; i < 10; ++i) {
             CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
             DesignMark(tx[11 + i], ty[11 + i]);
@@ -492,8 +492,8 @@ void Illustration7_11() {
     case 30:
         for (int i = 0; i < 10; ++i)
             ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
         break;
     case 31:
@@ -509,8 +509,8 @@ void Illustration7_11() {
         CircleScene();
         ConchoidDivisions = 40;
         ClosedConchoid(40, false, 4);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DesignMark(PoleX, PoleY);
         CircleLabels(true);
         Text7_11Page2();

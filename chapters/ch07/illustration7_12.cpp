@@ -29,7 +29,7 @@ void LineMarks(double qy) {
 }
 
 void Axes(int pen) {
-    pen == 0 ? UseThickPen(0) : UseThinPen(0);
+    pen == 0 ? Select(ThickPen(0)) : Select(ThinPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
 }
@@ -98,7 +98,7 @@ void Text7_12Page1() {
     PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
 }
 
@@ -113,10 +113,10 @@ void Illustration7_12() {
         SX_ = OX + D;
         H = 15 * Sy();
         Axes(0);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Mark(SX_, OY, 3);
-        UseBrush(9);
+        Select(ColorBrush(9));
         Mark(OX, OY, 3);
         AxisLabels(true);
         StrophoidLine = 1;
@@ -130,14 +130,14 @@ void Illustration7_12() {
         const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
         Put(2 * n, ax, ay);
         Put(LoopRun + 2 * n, bx, by);
-        UseThinPen(6);
+        Select(ThinPen(6));
         DrawLine(SX_, OY, OX - D, 2 * qy - OY);
         DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Mark(OX, qy, 2);
         Mark(SX_, OY, 3);
-        UseBrush(9);
+        Select(ColorBrush(9));
         Mark(OX, OY, 3);
         Mark(ax, ay, 2);
         Mark(bx, by, 2);
@@ -150,13 +150,13 @@ void Illustration7_12() {
     case 2: {
         // The last line's construction in white, then the branches.
         const double qy = CrossY(18);
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Mark(SX_, OY, 3);
         Mark(OX, qy, 2);
         DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
         DrawLine(SX_, OY, OX - D, 2 * qy - OY);
-        UseThickPen(0);
+        Select(ThickPen(0));
         DrawLine(OX, 0, OX, ScreenHeight);
         Put(0, OX, OY);
         Put(LoopRun, OX, OY);
@@ -171,19 +171,19 @@ void Illustration7_12() {
         ++count;
         Put(LoopRun + 2 * count, SX_, OY);
         LoopLast = count;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(18, 0);
         DrawPolyBuf(LoopLast, LoopRun);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Mark(SX_, OY, 3);
-        UseBrush(9);
+        Select(ColorBrush(9));
         Mark(OX, OY, 3);
         break;
     }
     case 3:
         ClearScreen();
         Axes(1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(18, 0);
         DrawPolyBuf(LoopLast, LoopRun);
         for (int i = 0; i <= 18; ++i) PolyBuf[2 * i + 1] = Trunc(2 * OY - PolyBuf[2 * i + 1]);
@@ -191,13 +191,13 @@ void Illustration7_12() {
             PolyBuf[LoopRun + 2 * i + 1] = Trunc(2 * OY - PolyBuf[LoopRun + 2 * i + 1]);
         DrawPolyBuf(18, 0);
         DrawPolyBuf(LoopLast, LoopRun);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Mark(SX_, OY, 3);
         AxisLabels(false);
         Text7_12Page1();
         break;
     case 4:
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(OX - D, 0, OX - D, ScreenHeight);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});

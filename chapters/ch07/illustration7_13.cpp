@@ -26,7 +26,7 @@ void Put(int index, double x, double y) {
 }
 
 void CircleAndLine() {
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(OX + R, OY, R, 0, 0, 0);
     DrawLine(XP, 0, XP, ScreenHeight);
 }
@@ -91,12 +91,12 @@ void Illustration7_13() {
         H = 29 * Sy();
         Put(UpperRun, OX, OY);
         Put(LowerRun, OX, OY);
-        UseThickPen(0);
+        Select(ThickPen(0));
         DrawLine(OX, 0, OX, ScreenHeight);
         DrawLine(0, OY, 400 * Sy(), OY);
         CircleAndLine();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Mark(OX, OY, 3);
         CurveLabels(false);
         CissoidRay = 1;
@@ -114,17 +114,17 @@ void Illustration7_13() {
         Put(UpperRun + 2 * n, px, py);
         Put(LowerRun + 2 * n, px, 2 * OY - py);
         Put(MirrorRun + 2 * n, mx, 2 * OY - my);
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(OX, OY, XP, ty_);
         DrawLine(OX, OY, XP, ty2);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Mark(XP, ty_ + 1, 2);
         Mark(mx + 1, my + 1, 2);
         Mark(XP, ty2, 2);
         Mark(mx, 2 * OY - my, 2);
         Mark(OX, OY, 3);
-        UseBrush(9);
+        Select(ColorBrush(9));
         Mark(px, py + 1, 2);
         Mark(px, 2 * OY - py, 2);
         if (py > 0) {
@@ -134,29 +134,29 @@ void Illustration7_13() {
         break;
     }
     case 2:
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawPolyBuf(CissoidRay, UpperRun);
         DrawPolyBuf(CissoidRay, LowerRun);
         break;
     case 3:
         // The seventh ray below the axis: |OP'| = |T'M'|.
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(OX, OY, PolyBuf[LowerRun + 14], PolyBuf[LowerRun + 15]);
         DrawLine(XP, OY + 7 * H, PolyBuf[MirrorRun + 14], PolyBuf[MirrorRun + 15]);
         break;
     case 4:
         WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(OX, 0, OX, ScreenHeight);
         DrawLine(0, OY, 400 * Sy(), OY);
         CircleAndLine();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(CissoidRay, UpperRun);
         DrawPolyBuf(CissoidRay, LowerRun);
         CurveLabels(true);
         break;
     case 5:
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(XP, 0, XP, ScreenHeight);
         break;
     }

@@ -32,7 +32,7 @@ Pt Kept[6];   // the six-part construction's points, whole design units
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
 void MarkWithPen(Pt p, int pen) {
-    UseThinPen(pen);
+    Select(ThinPen(pen));
     MarkAt(p);
 }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -67,10 +67,10 @@ Pt At13(Pt v, double k, int side) {
 void RightAngle(Pt v, double ku, int su, double kw, int sw) {
     const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
     const Pt z = At13(u, kw, sw);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(u), Dev(z));
     LineOn(w);
-    UseBrush(0);
+    Select(ColorBrush(0));
     const Pt m = Mid(u, w);
     Mark(m.x * Sx(), m.y * Sy(), 2);
 }
@@ -96,7 +96,7 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
@@ -127,10 +127,10 @@ void Curve3() {
     LineOn(M);
 }
 void Scene3(bool withYAxis) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(60, 550), Dev(580, 420));
     if (withYAxis) {
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(Dev(Vertex), Dev(YEnd));
         Line(Dev(B3), Dev(M));
     }
@@ -141,8 +141,8 @@ void DivisionNumerals(int n) {
     for (int j = 1; j < n; ++j) Numeral(Qj[j], -12, -19, n - j);
 }
 void DivisionMarks(int n) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int j = 1; j < n; ++j) MarkAt(Pj[j]);
     for (int j = 1; j < n; ++j) MarkAt(Qj[j]);
 }
@@ -150,8 +150,8 @@ void DivisionMarks(int n) {
 void RayFrame(int i, const double (*offsets)[2]) {
     const int n = ParabolaDivisions;
     PointR(i);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(Dev(Pj[n - i]), Dev(Rj[i]));
     Line(Dev(Qj[i]), Dev(Vertex));
     MarkAt(Pj[n - i]);
@@ -373,10 +373,10 @@ void Illustration7_14() {
         IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
         Fx = LineIsectX;
         Dx = 2 * Ox - Fx;
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt({Fx, Y0});
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(Dx, 212.5), Dev(Dx, 540));
         SetTextColor(ScreenDC, 255);
         Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
@@ -384,9 +384,9 @@ void Illustration7_14() {
         break;
     }
     case 1:
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(50, 400), Dev(500, 400));
-        UseThinPen(9);
+        Select(ThinPen(9));
         MarkAt({Fx, Y0});
         Upright({{485, 404, "X"}});
         Text7_14Page2();
@@ -395,12 +395,12 @@ void Illustration7_14() {
         Step = (Fx - Ox) / 2;
         Base = Ox - Dx;
         ParabolaFrame = 0;
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(175, 212.5), Dev(175, 540));
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         MarkAt({Ox, Y0});
-        UseBrush(14);
+        Select(ColorBrush(14));
         Italic({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
         Upright({{159, 216.5, "Y"}});
         break;
@@ -412,8 +412,8 @@ void Illustration7_14() {
         Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
                 {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
         if (i == 0) Text7_14Page3();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
         LineOn({Fx, Y0});
         MarkAt(Pts[i]);
@@ -425,18 +425,18 @@ void Illustration7_14() {
     }
     case 4:
         EraseRLabels(8);
-        UseThickPen(4);
+        Select(ThickPen(4));
         ParabolaLine(9, false);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i = 0; i < 9; ++i) MarkAt(Pts[i]);
         break;
     case 5:
-        UseThickPen(14);
+        Select(ThickPen(14));
         ParabolaLine(9, false);
         ParabolaPoints(90, Step / 10);
-        UseThickPen(4);
+        Select(ThickPen(4));
         ParabolaLine(90, false);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i = 9; i < 90; i += 10) MarkAt(Pts[i]);
         break;
     case 6:
@@ -444,12 +444,12 @@ void Illustration7_14() {
         Fx -= 5;
         Y0 = 380;
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(50, 380), Dev(500, 380));
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt({Fx, Y0});
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(Dx, 212.5), Dev(Dx, 520));
         SetTextColor(ScreenDC, 255);
         Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
@@ -457,38 +457,38 @@ void Illustration7_14() {
         Upright({{485, 384, "X"}});
         ParabolaPoints(160, (Fx - Ox) * 0.05);
         M = Pts[70];
-        UseThickPen(4);
+        Select(ThickPen(4));
         ParabolaLine(160, false);
         ParabolaLine(140, true);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         MarkAt(M);
         Italic({{M.x + 11, M.y - 4, "M"}});
         Text7_14Page4();
         break;
     case 7:
         D = {Dx, M.y};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(D), Dev(M));
         LineOn({Fx, Y0});
-        UseThinPen(9);
+        Select(ThinPen(9));
         MarkAt(M);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MarkAt({Fx, Y0});
         break;
     case 8: {
         K = Mid(D, {Fx, Y0});
         K2 = {2 * M.x - K.x, 2 * M.y - K.y};
-        UseThinPen(6);
+        Select(ThinPen(6));
         Line(Dev(D), Dev(Fx, Y0));
-        UseThickPen(0);
+        Select(ThickPen(0));
         for (Pt t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
-        UseThickPen(13);
+        Select(ThickPen(13));
         Line(Dev(K), Dev(K2));
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         MarkAt(M);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MarkAt({Fx, Y0});
         Italic({{K2.x - 55, K2.y - 10, "t ( M )"}});
         break;
@@ -498,10 +498,10 @@ void Illustration7_14() {
         IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
         N1 = {IsectAX, IsectAY};
         N2 = {IsectBX, IsectBY};
-        UseThickPen(13);
+        Select(ThickPen(13));
         Line(Dev(N1), Dev(N2));
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         MarkAt(M);
         RightAngle(M, -1 / Tangent, 0, Tangent, 1);
         Italic({{N1.x - 45, N1.y + 5, "n ( M )"}});
@@ -510,10 +510,10 @@ void Illustration7_14() {
         Ox = 300;
         M = {500, 255};
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(50, 430), Dev(675, 430));
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         MarkAt({Ox, 430});
         MarkAt(M);
         SetTextColor(ScreenDC, 0);
@@ -522,53 +522,53 @@ void Illustration7_14() {
         Text7_14Page5();
         break;
     case 11:
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(300, 430), Dev(300, 242.5));
-        UseThinPen(4);
+        Select(ThinPen(4));
         MarkAt({Ox, 430});
         Upright({{283, 246.5, "Y"}});
         break;
     case 12:
         A = {M.x, 430};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(Ox, 430), Dev(A));
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Dev(M), Dev(A));
-        UseThinPen(4);
+        Select(ThinPen(4));
         MarkAt({Ox, 430});
         MarkAt(M);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         MarkAt(A);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
         LineOn({A.x, A.y - 13});
-        UseBrush(0);
+        Select(ColorBrush(0));
         Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
         Italic({{495, 434, "A"}});
         break;
     case 13:
         B = {2 * Ox - A.x, 430};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(Ox, 430), Dev(B));
-        UseThickPen(0);
+        Select(ThickPen(0));
         for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
-        UseThinPen(9);
+        Select(ThinPen(9));
         MarkAt(B);   // in the black brush of the right-angle dot
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         MarkAt({Ox, 430});
         Italic({{95, 434, "B"}});
         break;
     case 14: {
         Tangent = (M.y - 430) / (M.x - B.x);
         C = {Ox, M.y + Tangent * (Ox - M.x)};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(B), Dev(M));
-        UseThinPen(4);
+        Select(ThinPen(4));
         MarkAt(M);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         MarkAt(B);
         MarkAt(C);
         Italic({{285, 325.5, "C"}});
@@ -577,18 +577,18 @@ void Illustration7_14() {
     case 15:
         IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
         Fx = LineIsectX;
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Dev(C), Dev(Fx, 430));
-        UseThinPen(9);
+        Select(ThinPen(9));
         MarkAt(C);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MarkAt({Fx, 430});
         RightAngle(C, -1 / Tangent, 1, Tangent, 1);
         Italic({{Fx - 5, 434, "F"}});
         break;
     case 16:
         Dx = 2 * Ox - Fx;
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(Dx, 242.5), Dev(Dx, 550));
         Italic({{Dx - 15, 257.5, "d"}});
         break;
@@ -597,8 +597,8 @@ void Illustration7_14() {
         M = {580 - 15 * 2.6, 420 - 100 * 2.6};
         ClearScreen();
         Scene3(false);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt(Vertex);
         MarkAt(M);
         SetTextColor(ScreenDC, 0);
@@ -611,11 +611,11 @@ void Illustration7_14() {
         B3 = {LineIsectX, LineIsectY};
         YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
         Scene3(true);
-        UseThinPen(9);
+        Select(ThinPen(9));
         MarkAt(Vertex);
         MarkAt(M);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         MarkAt(B3);
         RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
         Italic({{B3.x + 4, B3.y - 25, "B"}});
@@ -623,8 +623,8 @@ void Illustration7_14() {
         break;
     case 19:
         Divide3(5);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int j = 1; j < 5; ++j) MarkAt(Pj[j]);
         for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
         break;
@@ -644,12 +644,12 @@ void Illustration7_14() {
     }
     case 22:
     case 25:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Curve3();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int i = 1; i < ParabolaDivisions; ++i) MarkAt(Rj[i]);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MarkAt(Vertex);
         MarkAt(M);
         break;
@@ -658,11 +658,11 @@ void Illustration7_14() {
         ClearScreen();
         Scene3(true);
         DivisionMarks(6);
-        UseThinPen(4);
+        Select(ThinPen(4));
         MarkAt(B3);
         ParabolaFrame = 1;
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt(Vertex);
         MarkAt(M);
         SetTextColor(ScreenDC, 0);
@@ -683,16 +683,16 @@ void Illustration7_14() {
         break;
     }
     case 26:
-        UseThickPen(14);
+        Select(ThickPen(14));
         Curve3();
         Divide3(25);
         for (int i = 1; i < 25; ++i) PointR(i);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Curve3();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int i = 1; i <= 5; ++i) MarkAt(Kept[i]);
-        UseBrush(9);
+        Select(ColorBrush(9));
         MarkAt(Vertex);
         MarkAt(M);
         break;
@@ -700,14 +700,14 @@ void Illustration7_14() {
         A4 = Along(E1, C4, 0.1);
         B4 = Along(E2, C4, 0.1);
         ClearScreen();
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(E2), Dev(C4));
         LineOn(E1);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt(A4);
         MarkAt(B4);
-        UseBrush(14);
+        Select(ColorBrush(14));
         MarkAt(C4);
         SetTextColor(ScreenDC, 255);
         Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
@@ -715,8 +715,8 @@ void Illustration7_14() {
         break;
     case 28:
         Divide4(5);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int j = 1; j < 5; ++j) {
             MarkAt(Pj[j]);
             MarkAt(Qj[j]);
@@ -752,13 +752,13 @@ void Illustration7_14() {
         QuadPts3[0] = QuadPts[0];
         for (int j = 1; j <= 28; ++j)
             QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
              Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
         for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
         LineOn(B4);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         MarkAt(A4);
         MarkAt(B4);
         break;

@@ -46,16 +46,16 @@ void ArcOf(Pt c, double r, Pt from, Pt to) {
 }
 
 void TheCircle() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     FullCircle(O, R);
 }
 void CentreCross() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
     Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
     Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
@@ -82,10 +82,10 @@ void Numbers(std::initializer_list<Named> labels) { Names(16, 0, 0, labels); }
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(x), Dev(x2));
     LineOn({x2.x - 25, x2.y});
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
     Names({{x2, -18, -20, "R"}});
 }
@@ -95,14 +95,14 @@ void RadiusLeader(Pt x, Pt x2) {
 void Fill(std::initializer_list<Pt> corners) {
     int n = 0;
     for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 void FillVertices(int n) {
     for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 
@@ -170,7 +170,7 @@ constexpr double G = 5;
 double DegreeRing(double after, double y) {
     const double r = 3 * Sy();
     const double cx = after + 2 * Sx() + r;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawCircleArcBetweenSlopes(cx, (y + 5) * Sy(), r, 0, 0, 0);
     return cx + r;
 }
@@ -373,7 +373,7 @@ void Illustration7_17() {
         Names({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
         break;
     case 3:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(A), Dev(B));
         BlueRing(A);
         BlueRing(B);
@@ -381,13 +381,13 @@ void Illustration7_17() {
     case 4:
         IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
         C = {IsectBX, IsectBY};
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(Dev(PointP), Dev(C));
         BlueRing(C);
         Names({{C, 6, -2, "C"}});
         break;
     case 5:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Polyline({A, C, B});
         BlueRing(A);
         BlueRing(B);
@@ -395,7 +395,7 @@ void Illustration7_17() {
         break;
     case 6:
         Fill({A, B, C});
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(Dev(PointP), Dev(C));
         FullCircle(PointP, R);
         CentreCross();
@@ -428,7 +428,7 @@ void Illustration7_17() {
     case 9:
         MeetCircles(O, R, A, R, &F, &B);
         MeetCircles(O, R, D, R, &E, &C);
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
         BlueRing(B);
@@ -438,7 +438,7 @@ void Illustration7_17() {
         Names({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
         break;
     case 10:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Polyline({A, B, C, D, E, F, A});
         RedDot(Dev(A));
         RedDot(Dev(D));
@@ -446,7 +446,7 @@ void Illustration7_17() {
         break;
     case 11:
         Fill({A, B, C, D, E, F});
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
         ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
         Axes();
@@ -477,9 +477,9 @@ void Illustration7_17() {
         B = {O.x, O.y - R};
         KB = std::hypot(K.x - O.x, R);
         M = {K.x + KB, O.y};
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(K, KB, M, {K.x, K.y - KB});
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(K), Dev(B));
         RedDot(Dev(B));
         RedDot(Dev(M));
@@ -487,21 +487,21 @@ void Illustration7_17() {
         break;
     case 16:
         A5 = std::hypot(M.x - O.x, R);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(M), Dev(B));
         RedDot(Dev(B));
         RedDot(Dev(M));
         break;
     case 17:
         MeetCircles(B, A5, O, R, &F, &C);
-        UseThinPen(6);
+        Select(ThinPen(6));
         ArcOf(B, A5, F, C);
         BlueRing(C);
         BlueRing(F);
         RedDot(Dev(M));
         break;
     case 18:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(B), Dev(C));
         Line(Dev(B), Dev(F));
         BlueRing(C);
@@ -521,10 +521,10 @@ void Illustration7_17() {
         G2 = {IsectBX, IsectBY};
         G1m = {2 * O.x - G1.x, G1.y};
         G2m = {2 * O.x - G2.x, G2.y};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(C), Dev(D));
         Line(Dev(F), Dev(E));
-        UseThinPen(6);
+        Select(ThinPen(6));
         ArcOf(F, A5, G1, G2);
         ArcOf(C, A5, G2m, G1m);
         for (Pt v : {D, E, C, F}) BlueRing(v);
@@ -532,7 +532,7 @@ void Illustration7_17() {
         break;
     }
     case 20:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(D), Dev(E));
         BlueRing(D);
         BlueRing(E);
@@ -573,20 +573,20 @@ void Illustration7_17() {
         break;
     case 24:
         H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
-        UseThickPen(9);
+        Select(ThickPen(9));
         Polyline({O, V[3], V[4], O});
         for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(O), Dev(H));
-        UseThinPen(0);
+        Select(ThinPen(0));
         ArcOf(O, 35, V[3], V[4]);
         ArcOf(O, 45, V[3], H);
         Names({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
         break;
     case 25:
-        UseThickPen(6);
+        Select(ThickPen(6));
         FullCircle(O, R * std::cos(Pi / 7));
         break;
     case 26:
@@ -604,10 +604,10 @@ void Illustration7_17() {
         Text7_17Page4();
         break;
     case 27:
-        UseThickPen(9);
+        Select(ThickPen(9));
         NonagonTick(2);
         NonagonTick(9);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(V[1]), Dev(V[2]));
         Line(Dev(V[1]), Dev(V[9]));
         RedDot(Dev(V[1]));
@@ -621,10 +621,10 @@ void Illustration7_17() {
     case 30: {
         // The ticks and sides of the next pair, on both sides of the axis.
         const int left = StepIndex - 25, right = 11 - left;   // 3 and 8, 4 and 7, 5 and 6
-        UseThickPen(9);
+        Select(ThickPen(9));
         NonagonTick(left);
         NonagonTick(right);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(V[left - 1]), Dev(V[left]));
         Line(Dev(V[right + 1]), Dev(V[right]));
         if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
@@ -638,9 +638,9 @@ void Illustration7_17() {
     }
     case 31:
         FillVertices(9);
-        UseThickPen(9);
+        Select(ThickPen(9));
         for (int v = 2; v <= 9; ++v) NonagonTick(v);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
         CentreCross();
         RedDot(Dev(V[1]));
@@ -655,17 +655,17 @@ void Illustration7_17() {
         const Pt w1 = {IsectAX, IsectAY};
         IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
         const Pt w2 = {IsectBX, IsectBY};
-        UseThickPen(9);
+        Select(ThickPen(9));
         for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
         RedRing(V[1]);
         for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
-        UseThinPen(0);
+        Select(ThinPen(0));
         ArcOf(V[1], 85, w1, w2);
         // The axis wiped and drawn again with a gap for the middle alpha;
         // the ring at vertex 1 and the centre cross it crossed come back.
-        UseThinPen(14);
+        Select(ThinPen(14));
         Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
         Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
         RedRing(V[1]);

@@ -11,19 +11,19 @@
 namespace {
 
 constexpr int StepCount = 34;
-constexpr int LinkPen = 131;
-constexpr int DashDotBlack = 219;
-constexpr int ShadeBrush = 27;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DashDotBlack = DashDotPen(0);
+constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 void Marks(std::initializer_list<Pt> points) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (Pt p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 void SmallMarks(std::initializer_list<Pt> points) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (Pt p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
 }
 void EraseBox(Pt p, double dx1, double dy1, double dx2, double dy2) {
@@ -45,7 +45,7 @@ void ItalicLabels(std::initializer_list<Named> labels) {
     ReleaseFont();
 }
 void Link(Pt p, Pt q) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Line(p, q);
 }
 
@@ -56,13 +56,13 @@ Pt Sh, Sf, Sp;                                 // S', S'', S'''
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
 void Carry(double x, double d, double y) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(x, TopY + d, OriginX, TopY + d);
     CurveLineTo(ProfileX + d, OriginY);
     CurveLineTo(ProfileX + d, y);
 }
 void CentreLines() {
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
@@ -73,17 +73,17 @@ void ApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 
 // the trace drawn before the centre lines (the ellipse) or after them.
 void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 2 * OriginX, OriginY);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Sh.x, Sh.y, Rad);
     Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
     Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
     CentreLines();
     if (!traceFirst) {
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(traceFrom, traceTo);
     }
     SetTextColor(ScreenDC, 0);
@@ -141,7 +141,7 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     const Pt at = {ProfileX, V1.y};
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     Link(V1, P1p());
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
     CurveLineTo(P3p().x, P3p().y);
     DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
@@ -161,7 +161,7 @@ void AxisPoint() {
 }
 
 void AxisPointToTop() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
     Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
     Marks({P5h(), P4h(), P4p(), P5p()});
@@ -189,10 +189,10 @@ void LevelSection(double y, double x, double* r, double* half) {
     *half = Root(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(AxisX1 - r, y, AxisX1 - r, TopY);
     DrawLine(AxisX1 + r, y, ProfileX - r, y);
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
     CurveCircle(Sh.x, Sh.y, r);
@@ -277,15 +277,15 @@ void ThreeCones() {
     ty[6] = tz[6] + (WorkX4 - tx[6]) * Slope5;
 
     const double axes[3] = {WorkX1, WorkX3, WorkX4};
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], base);
     DrawLine(tx[6], tz[6], tx[5], base);
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX1, ty[2], 25 * ScaleY, Slope4, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX3, ty[3], 35 * ScaleY, k0, 200, 2);
@@ -358,7 +358,7 @@ void Illustration7_2() {
     case 2:
         Link(E1, {E1.x, TopY});
         Link(E2, {E2.x, TopY});
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(E1.x, TopY, E2.x, TopY);
         Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
         UprightLabels(
@@ -368,7 +368,7 @@ void Illustration7_2() {
         EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
         Link(E1, {ProfileX, E1.y});
         Link(E2, {ProfileX, E2.y});
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(ProfileX, E1.y, ProfileX, E2.y);
         Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
         UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
@@ -384,7 +384,7 @@ void Illustration7_2() {
         LevelLeft = AxisX1 + (EO.y - ApexY) / K;
         LevelRight = 2 * AxisX1 - LevelLeft;
         Link({LevelRight, EO.y}, {LevelRight, TopY});
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
         DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
         CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
@@ -393,7 +393,7 @@ void Illustration7_2() {
         break;
     case 6:
         SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
         Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
         UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
@@ -402,9 +402,9 @@ void Illustration7_2() {
         const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
         Carry(EO.x, -SemiB, EO.y);
         Carry(EO.x, SemiB, EO.y);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(p5, p4);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
         Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
         Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
@@ -414,7 +414,7 @@ void Illustration7_2() {
     case 8:
         SemiA = (E2.x - E1.x) * 0.5;
         SemiC = (E1.y - E2.y) * 0.5;
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
         DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
         Marks({{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
@@ -440,10 +440,10 @@ void Illustration7_2() {
         TrueB = SemiB;
         TrueCx = TrueX + TrueA;
         RandomValue = TrueCx;
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
         DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
         const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
         const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
@@ -454,16 +454,16 @@ void Illustration7_2() {
     }
     case 12:
         ClearScreen();
-        UseThickPen(4);
+        Select(ThickPen(4));
         CurveCircle(Sh.x, Sh.y, Rad);
         Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
         Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
-        SelectSlot(ShadeBrush);
+        Select(ShadeBrush);
         Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
         Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
         Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
-        UseBrush(14);
-        UseThinPen(4);
+        Select(ColorBrush(14));
+        Select(ThinPen(4));
         Path({E1, Sf, E2});
         Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
         CentreLines();
@@ -502,7 +502,7 @@ void Illustration7_2() {
             StorePoint(2 * i, {IsectAX, IsectAY});
             StorePoint(200 + 2 * i, {IsectBX, IsectBY});
         }
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(80, 0);
         DrawPolyBuf(80, 200);
         Marks({P1h(), P5h(), P4h(), P3h(), P2h()});
@@ -521,7 +521,7 @@ void Illustration7_2() {
             StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
             StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
         }
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(80, 400);
         DrawPolyBuf(80, 600);
         Marks({P1p(), P4p(), P5p(), P2p(), P3p()});
@@ -538,23 +538,23 @@ void Illustration7_2() {
         StorePoint(764, P1p());
         ClearScreen();
         const double m = HalfChord / (AxisX1 - V2.x);
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
         Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
         Path({P5p(), Sp, P4p()});
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
         Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
         Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
         Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
-        SelectSlot(ShadeBrush);
+        Select(ShadeBrush);
         for (int s : {0, 200, 400, 600}) {
             FillPolyBuf(82, s);
             DrawPolyBuf(80, s);
         }
         CentreLines();
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Line(P2p(), P3p());
         Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
         SectionLabels(5, 2);
@@ -587,7 +587,7 @@ void Illustration7_2() {
         const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
         Carry(H6.x, -Half6, H6.y);
         Carry(H6.x, Half6, H6.y);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
         Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
         Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
@@ -640,7 +640,7 @@ void Illustration7_2() {
         StorePoint(100 + 2 * n, P3h());
         StorePoint(200 + 2 * n, P3p());
         StorePoint(300 + 2 * n, P2p());
-        UseThickPen(4);
+        Select(ThickPen(4));
         for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
         Marks({P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
                {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
@@ -654,16 +654,16 @@ void Illustration7_2() {
         StorePoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
         StorePoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
         ClearScreen();
-        SelectSlot(ShadeBrush);
+        Select(ShadeBrush);
         for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
-        UseThickPen(4);
+        Select(ThickPen(4));
         for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
         Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
         const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
         Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
         Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
         Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
-        UseThinPen(4);
+        Select(ThinPen(4));
         Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
         Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
         Line(Sp, P5p());

@@ -15,7 +15,7 @@ short EllipsePointCount = 0;
 namespace {
 
 constexpr int StepCount = 22;
-constexpr int DashDotBlack = 219;
+constexpr Pen DashDotBlack = DashDotPen(0);
 
 Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
 
@@ -38,17 +38,17 @@ double KAB, KAD, KP, KPD;
 Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
 
 void Circles() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Ox, Oy, RadA);
     CurveCircle(Ox, Oy, RadB);
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
     DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
 }
 
 void AxisEnds() {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     FloatDot({Ox + RadA, Oy});
     FloatDot({Ox, Oy - RadB});
     FloatDot({Ox - RadA, Oy});
@@ -89,14 +89,14 @@ void FamilyPoints(int f, double t) {
 }
 
 void DrawFamilyLinks(int f) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
-    UseBrush(14);
+    Select(ColorBrush(14));
     for (int j = 0; j < 2; ++j) {
         FloatDot(OnDC[f][j]);
         FloatDot(OnAB[f][j]);
     }
-    UseBrush(9);
+    Select(ColorBrush(9));
     for (const Pt& p : Family[f]) FloatDot(p);
 }
 
@@ -131,7 +131,7 @@ void WholeEllipse() {
     StorePoint(200 + 2 * N, Touch2);
     StorePoint(400 + 2 * N, Touch1);
     StorePoint(600 + 2 * N, Touch2);
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (int start : {0, 200, 400, 600}) DrawPolyBuf(N, start);
 }
 
@@ -180,7 +180,7 @@ void Text7_3Page1() {
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, 16711680);
     PrintLines(Page1Formulas, ScaledFontHeight(23), 0, 3, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     SetTextColor(ScreenDC, 0);
     DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
 }
@@ -217,10 +217,10 @@ void Illustration7_3() {
         PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
         PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
         LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(Ox, Oy, PointA.x, PointA.y);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(PointA);
         FloatDot(PointB);
         const int k = EllipsePointCount;
@@ -230,17 +230,17 @@ void Illustration7_3() {
         break;
     }
     case 3:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(PointA.x, PointA.y, PointA.x, Oy);
-        UseThinPen(9);
+        Select(ThinPen(9));
         FloatDot(PointA);
         break;
     case 4:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
-        UseThinPen(9);
+        Select(ThinPen(9));
         FloatDot(PointB);
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot({PointA.x, PointB.y});
         break;
     case 5: {
@@ -260,10 +260,10 @@ void Illustration7_3() {
         break;
     }
     case 6:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
             Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
         FloatDot({Ox + RadA, Oy});
         FloatDot({Ox, Oy - RadB});
@@ -279,7 +279,7 @@ void Illustration7_3() {
         D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
         C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
         ClearScreen();
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
         CurveLineTo(SquareX + S, SquareY + S);
         CurveLineTo(SquareX - S, SquareY + S);
@@ -288,7 +288,7 @@ void Illustration7_3() {
         CurveLineTo(C2.x, C2.y);
         CurveLineTo(D2.x, D2.y);
         CurveLineTo(A2.x, A2.y);
-        UseThickPen(4);
+        Select(ThickPen(4));
         CurveCircle(SquareX, SquareY, S);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 3,
@@ -309,8 +309,8 @@ void Illustration7_3() {
         Touch3 = Midpoint(A2, D2);
         Touch4 = Midpoint(B2, C2);
         O2 = Midpoint(A2, C2);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
                      Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
             FloatDot(p);
@@ -326,8 +326,8 @@ void Illustration7_3() {
                         {Touch4.x, Touch4.y, 8, -14, "4'"}});
         break;
     case 9: {
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (double t : {0.25, 0.75}) {
             const double y = SquareY - S + 2 * t * S;
             DrawLine(SquareX - S, y, SquareX + S, y);
@@ -339,10 +339,10 @@ void Illustration7_3() {
             FloatDot(Along(A2, D2, t));
             FloatDot(Along(B2, C2, t));
         }
-        UseBrush(9);
+        Select(ColorBrush(9));
         for (double sy : {-0.5, 0.5})
             for (double sx : {-r3, r3}) FloatDot({SquareX + sx * S, SquareY + sy * S});
-        UseThinPen(0);
+        Select(ThinPen(0));
         FloatTick({SquareX - S, SquareY - 0.75 * S}, -5, 3, 5, -3);
         FloatTick({SquareX - S, SquareY - 0.35 * S}, -5, 3, 5, -3);
         FloatTick(Along(A2, Touch3, 0.25), -5, 3, 5, -3);
@@ -350,8 +350,8 @@ void Illustration7_3() {
         break;
     }
     case 10:
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
         for (double sx : {-r3, r3}) {
             FloatDot({SquareX + sx * S, SquareY - S});
@@ -364,12 +364,12 @@ void Illustration7_3() {
         IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
         P = {IsectAX, IsectAY};
         M = Midpoint(C2, P);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(C2, P);
         break;
     }
     case 12:
-        UseThinPen(5);
+        Select(ThinPen(5));
         Line(P, D2);
         break;
     case 13:
@@ -377,18 +377,18 @@ void Illustration7_3() {
         KAB = Slope(A2, B2);
         KAD = Slope(A2, D2);
         CarryFamily(0, r3 * S);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(OnCP[0][0]);
         FloatDot(OnCP[0][1]);
         break;
     case 14:
     case 19: {
         const int f = StepIndex == 14 ? 0 : 1;
-        UseThinPen(5);
+        Select(ThinPen(5));
         for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int j = 0; j < 2; ++j) {
             FloatDot(OnCP[f][j]);
             FloatDot(OnDC[f][j]);
@@ -400,8 +400,8 @@ void Illustration7_3() {
         DrawFamilyLinks(0);
         break;
     case 16: {
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
         DrawLine(SquareX + S, yl, SquareX - S, yl);
         DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
@@ -412,7 +412,7 @@ void Illustration7_3() {
         FloatDot({SquareX + r7 * S - ScaleX, yl});
         FloatDot({SquareX - r7 * S, yu});
         FloatDot({SquareX + r7 * S, yu});
-        UseBrush(14);
+        Select(ColorBrush(14));
         FloatDot({SquareX + S, yl});
         FloatDot({SquareX + S, yu});
         FloatDot({SquareX - S, yl});
@@ -422,8 +422,8 @@ void Illustration7_3() {
         break;
     }
     case 17:
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
         DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
         for (double sx : {-r7, r7}) {
@@ -433,8 +433,8 @@ void Illustration7_3() {
         break;
     case 18:
         CarryFamily(1, r7 * S);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(OnCP[1][0]);
         FloatDot(OnCP[1][1]);
         break;
@@ -444,8 +444,8 @@ void Illustration7_3() {
         break;
     case 21:
         WholeEllipse();
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (Pt p : {Touch1, Touch2, Touch3, Touch4}) FloatDot(p);
         for (int f = 0; f < 2; ++f)
             for (const Pt& p : Family[f]) FloatDot(p);

@@ -12,11 +12,11 @@
 namespace {
 
 constexpr int StepCount = 18;
-constexpr int GreenLink = 131;
-constexpr int DashDotBlack = 219;
+constexpr Pen GreenLink = EmeraldPen;
+constexpr Pen DashDotBlack = DashDotPen(0);
 constexpr int DashedRed = 223;
-constexpr int DashedBlue = 220;
-constexpr int DottedBlue = 217;
+constexpr Pen DashedBlue = DashedPen(12);
+constexpr Pen DottedBlue = DottedPen(12);
 
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
@@ -68,7 +68,7 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
                LP5 = {&P5, -20, -16, "5'''", NAN, 0};
 
 void CentreLines() {
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     for (Pt c : {CF, CP, CH}) {
         Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
@@ -76,7 +76,7 @@ void CentreLines() {
 }
 
 void GivenProjection() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(Dev(F1), Dev(F2));
     CurveLineTo(Sx(F3.x), Sy(F3.y));
     CurveLineTo(Sx(F4.x), Sy(F4.y));
@@ -84,7 +84,7 @@ void GivenProjection() {
 }
 
 void Leaders() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(P3b.x), Sy(P3b.y), Sx(P3b.x - 20), Sy(P3b.y - 20));
     CurveLineTo(Sx(P3b.x - 40), Sy(P3b.y - 20));
     DrawLine(Sx(P3.x), Sy(P3.y), Sx(P3.x + 20), Sy(P3.y - 20));
@@ -95,7 +95,7 @@ void Leaders() {
 // part below the equator.
 void HorizontalEllipse(int visiblePen, int hiddenSlot) {
     const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
-    UseThickPen(visiblePen);
+    Select(ThickPen(visiblePen));
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, 0);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, 3);
     SelectSlot(hiddenSlot);
@@ -104,7 +104,7 @@ void HorizontalEllipse(int visiblePen, int hiddenSlot) {
 
 void ProfileEllipse() {
     const double k8 = DevSlope(OP, P3b);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, 0);
 }
 
@@ -126,7 +126,7 @@ void Text7_6Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(360), Sy(345), ScreenWidth, Sy(345));
 }
 
@@ -146,7 +146,7 @@ void Illustration7_6() {
         F3 = {170 - 0.35 * R, F2.y};
         F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
         GivenProjection();
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (Pt p : {F1, F2, F3, F4}) FloatDot(Dev(p));
         CentreLines();
         SetTextColor(ScreenDC, 0);
@@ -155,13 +155,13 @@ void Illustration7_6() {
         break;
     case 1:
         R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(270, 67), Dev(270, 422));
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(F2), Dev(270, 67));
         Line(Dev(F3), Dev(70, 67));
         Outline(CH, R2, R2);
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F2));
         FloatDot(Dev(F3));
         Text7_6Page2();
@@ -174,30 +174,30 @@ void Illustration7_6() {
         H3b = {126.25, 422 - d3};
         H3 = {126.25, 422 + d3};
         H1 = {232.5, 422};
-        UseThickPen(14);
+        Select(ThickPen(14));
         Outline(CH, R2, R2);
-        UseThinPen(14);
+        Select(ThinPen(14));
         Line(Dev(270, 67), Dev(270, 422));
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(F2), Dev(H2b));
         Line(Dev(F3), Dev(H3b));
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(H2b), Dev(H2));
         ArcFromTo(CH, R2, H3, H2);
         ArcFromTo(CH, R2, H2b, H3b);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (Pt p : {H2b, H2, H3b, H3, H1}) FloatDot(Dev(p));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F3));
         FloatDot(Dev(F2));
         DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
         break;
     }
     case 3:
-        UseThickPen(14);
+        Select(ThickPen(14));
         Line(Dev(F2), Dev(270, 67));
         Line(Dev(F3), Dev(70, 67));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F2));
         FloatDot(Dev(F3));
         break;
@@ -208,13 +208,13 @@ void Illustration7_6() {
         H5b = {F5.x, 422 - d5};
         H5 = {F5.x, 422 + d5};
         H4 = {F4.x, 422};
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(F4), Dev(H4));
         Line(Dev(F5), Dev(H5b));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F4));
         FloatDot(Dev(F5));
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (Pt p : {H4, H5b, H5}) FloatDot(Dev(p));
         DrawLabels({LH4, LF5, LH5b, LH5});
         break;
@@ -224,15 +224,15 @@ void Illustration7_6() {
         E = {IsectBX, IsectBY};
         OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
         OH = {OF.x, 422};
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Dev(F3), Dev(E));
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(OF), Dev(OH));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F5));
         FloatDot(Dev(F3));
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(OF));
         FloatDot(Dev(OH));
         DrawLabels({LOF, LOH});
@@ -241,8 +241,8 @@ void Illustration7_6() {
         A1 = OF.x - F4.x;
         Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
         HorizontalEllipse(9, DashedRed);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (Pt p : {H5b, H5, H3b, H3, H4}) FloatDot(Dev(p));
         break;
     case 7: {
@@ -251,47 +251,47 @@ void Illustration7_6() {
         P2b = {460 - d, 67};
         P2 = {460 + d, 67};
         P1 = {460, F1.y};
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(F2), Dev(P2b));
         Line(Dev(F1), Dev(P1));
-        SelectSlot(DashedBlue);
+        Select(DashedBlue);
         ArcFromTo(CP, R1, P2, P2b);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (Pt p : {P1, P2b, P2}) FloatDot(Dev(p));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F1));
         FloatDot(Dev(F2));
         DrawLabels({LP1, LP2b, LP2});
         break;
     }
     case 8:
-        UseThinPen(14);
+        Select(ThinPen(14));
         Line(Dev(F2), Dev(P2b));
         Line(Dev(F1), Dev(P1));
         P3b = {460 - (422 - H3b.y), 67};
         P3 = {460 + (422 - H3b.y), 67};
-        SelectSlot(DashedBlue);
+        Select(DashedBlue);
         Line(Dev(P2b), Dev(360, 67));
         Line(Dev(P2), Dev(560, 67));
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(360, 67), Dev(P3b));
         Line(Dev(560, 67), Dev(P3));
         Leaders();
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (Pt p : {P3b, P3, P2b, P2}) FloatDot(Dev(p));
         DrawLabels({LP3b, LP3});
         break;
     case 9:
         OP = {460, OF.y};
         P4 = {460, F4.y};
-        SelectSlot(GreenLink);
+        Select(GreenLink);
         Line(Dev(OF), Dev(OP));
         Line(Dev(F4), Dev(P4));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(Dev(F4));
-        UseThinPen(9);
+        Select(ThinPen(9));
         FloatDot(Dev(P4));
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot(Dev(OF));
         FloatDot(Dev(OP));
         DrawLabels({LOP, LP4});
@@ -299,8 +299,8 @@ void Illustration7_6() {
     case 10:
         B3 = F4.y - OF.y;
         ProfileEllipse();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (Pt p : {P3b, P3, P4}) FloatDot(Dev(p));
         break;
     case 11:
@@ -317,12 +317,12 @@ void Illustration7_6() {
         ProfileEllipse();
         HorizontalEllipse(4, DashedBlue);
         ArcFromTo(CP, R1, P2, P2b);
-        SelectSlot(DottedBlue);
+        Select(DottedBlue);
         Line(Dev(P2b), Dev(360, 67));
         Line(Dev(P2), Dev(560, 67));
         Leaders();
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
             FloatDot(Dev(p));
         DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,

@@ -11,9 +11,9 @@
 namespace {
 
 constexpr int StepCount = 7;
-constexpr int DashedBlue = 220;
-constexpr int DashDotBlack = 219;
-constexpr int DashedRed = 223;
+constexpr Pen DashedBlue = DashedPen(12);
+constexpr Pen DashDotBlack = DashDotPen(0);
+constexpr Pen DashedRed = DashedPen(9);
 
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
@@ -59,14 +59,14 @@ void FrontLabelsOnly(int from, int to) {
 void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
 
 void Body() {
-    SelectSlot(DashedBlue);
+    Select(DashedBlue);
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
     DrawLine(Cx, Cy - L, AxisX, Cy - L);
     CurveLineTo(AxisX, Cy + L);
@@ -91,17 +91,17 @@ void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBe
     H[a] = {F[a].x, FrontY(ro, F[a].x)};
     H[b] = {F[b].x, FrontY(ro, F[b].x)};
     H[c] = {F[c].x, FrontY(ri, F[c].x)};
-    UseThinPen(outerLinkPen);
+    Select(ThinPen(outerLinkPen));
     DrawLine(xl, zl, xl, Oy);
-    UseThinPen(2);
+    Select(ThinPen(2));
     DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
     for (int i : {a, b, c}) DrawLine(F[i].x, F[i].y, H[i].x, H[i].y);
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(xl, zl, AxisX, zl);
     DrawLine(xl, zu, AxisX, zu);
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (int i : {a, b, c}) FloatDot(H[i]);
     for (int i : {a, b, c}) FloatDot(F[i]);
     PointLabels(a, c);
@@ -128,8 +128,8 @@ void SampleCurve() {
 }
 
 void FinalMarks() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {2, 1, 3}) FloatDot(F[i]);
     FloatDot(H[1]);
     FloatDot(H[2]);
@@ -159,7 +159,7 @@ void Text7_8Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }
 
@@ -184,7 +184,7 @@ void Illustration7_8() {
         F[2] = {Cx + 1.25 * L, Cy - L};
         F[3] = {AxisX, Cy};
         Body();
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (int i : {2, 1, 3}) FloatDot(F[i]);
         SetTextColor(ScreenDC, 0);
         FrontLabelsOnly(1, 3);
@@ -194,13 +194,13 @@ void Illustration7_8() {
         H[1] = {F[1].x, Oy};
         H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
         H[3] = {AxisX, Oy + L};
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
         DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(F[1]);
         FloatDot(F[2]);
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
         LabelFont(16, 0, 0);
         for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
@@ -212,38 +212,38 @@ void Illustration7_8() {
         K2 = (F[2].y - Cy) / (F[2].x - AxisX);
         F[4] = {OnOuter(Cy), Cy};
         H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(H[4]);
         FloatDot(F[4]);
         PointLabels(4, 4);
         break;
     case 3:
         Parallels(0.45 * L, 5, 6, 7, 2, false);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
         CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
         break;
     case 4: Parallels(0.75 * L, 8, 9, 10, 10, true); break;
     case 5:
         SampleCurve();
-        SelectSlot(DashedRed);
+        Select(DashedRed);
         DrawPolyBuf(80, 0);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawPolyBuf(80, 200);
         DrawPolyBuf(80, 400);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
         break;
     case 6:
         ClearScreen();
         Body();
-        SelectSlot(DashedBlue);
+        Select(DashedBlue);
         DrawPolyBuf(80, 0);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(80, 200);
         DrawPolyBuf(80, 400);
         FinalMarks();

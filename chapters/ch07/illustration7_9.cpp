@@ -11,14 +11,14 @@
 namespace {
 
 constexpr int StepCount = 30;
-constexpr int DashDotBlack = 219;
-constexpr int OvoidBrush = 27;
+constexpr Pen DashDotBlack = DashDotPen(0);
+constexpr Brush OvoidBrush = LavenderGreyBrush;
 
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     FloatDots(points);
 }
 void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
@@ -49,7 +49,7 @@ void Junctions() {
 }
 
 void OvalArcs() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     ArcOf(O1, SmallR, K2, K1, 3);
     ArcOf(O2, SmallR, K2, K1, 0);
     ArcOf(C2, R, -K2, K2, 1);
@@ -57,12 +57,12 @@ void OvalArcs() {
 }
 
 void AxisLine(double over) {
-    SelectSlot(DashDotBlack);
+    Select(DashDotBlack);
     DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
 }
 
 void OvoidArcs() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     ArcOf(C1, L, -Ka, 200, 2);
     ArcOf(C2, L, -200, Ka, 1);
     ArcOf(O2, SmallR, Ka, -Ka, 3);
@@ -152,7 +152,7 @@ void Text7_9Page3() { PrintPage(Page3); }
 
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
@@ -177,7 +177,7 @@ void Illustration7_9() {
         C2 = {O.x, Axis + d};
         K1 = (Axis - C1.y) / (O1.x - O.x);
         K2 = (Axis - C2.y) / (O1.x - O.x);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(A, B);
         RedPenDots({A, B, O1, O2, O});
         SetTextColor(ScreenDC, 0);
@@ -193,7 +193,7 @@ void Illustration7_9() {
         break;
     }
     case 1:
-        UseThinPen(9);
+        Select(ThinPen(9));
         Circle(O1, L / 2);
         Circle(O2, L / 2);
         Circle(O1, SmallR);
@@ -208,29 +208,29 @@ void Illustration7_9() {
         Junctions();
         R = Dist(C1, P1);
         LeadR = Blend(P1, 0.31, C1, 0.69);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadR, -40, -40, -60);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(C1, P1);
         RedPenDots({C1, P1, O1});
         Num(P1, -8, 3, "1");
         Letter(LeadR, -55, -59, "R");
         break;
     case 3:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C1, R, K1, -K1, 2);
         RedPenDots({P1, P2});
         Num(P2, 3, 3, "2");
         break;
     case 4:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C2, R, -K2, K2, 1);
         RedPenDots({P4, P3});
         Num(P4, -8, -19, "4");
         Num(P3, 3, -19, "3");
         break;
     case 5:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(O1, SmallR, K2, K1, 3);
         ArcOf(O2, SmallR, K2, K1, 0);
         RedPenDots({P4, P3, P1, P2, A, B});
@@ -240,7 +240,7 @@ void Illustration7_9() {
         OvalArcs();
         AxisLine(10);
         DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) FloatDot(p);
         Letter(A, -17, 3, "A");
         Letter(B, 8, 3, "B");
@@ -269,8 +269,8 @@ void Illustration7_9() {
         LeadRR = Blend(O2, 0.7, C1, 0.3);
         LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
         ClearScreen();
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         Leader(LeadSmall, -30, -30, -45);
         DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
         DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
@@ -278,8 +278,8 @@ void Illustration7_9() {
         DrawLine(O1.x, y, O2.x, y);
         DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
         DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
-        UseThickPen(4);
-        UseBrush(14);
+        Select(ThickPen(4));
+        Select(ColorBrush(14));
         Circle(O1, SmallR);
         Circle(O2, SmallR);
         AxisLine(10);
@@ -295,19 +295,19 @@ void Illustration7_9() {
         break;
     }
     case 8:
-        SelectSlot(DashDotBlack);
+        Select(DashDotBlack);
         DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
         RedPenDots({A, B, O});
         Letter(O, 4, 3, "O");
         break;
     case 9: {
         const double t60 = std::tan(60 * Pi / 180);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadRR, 30, -30, 60);
-        UseThickPen(6);
+        Select(ThickPen(6));
         ArcOf(O1, R - SmallR, t60, -t60, 0);
         ArcOf(O2, R - SmallR, t60, -t60, 3);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(O2, C1);
         RedPenDots({C1, C2, O2});
         Letter(LeadRR, 32, -48, "R - r");
@@ -318,29 +318,29 @@ void Illustration7_9() {
         break;
     }
     case 10:
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadR, -30, -30, -50);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(P1, C1);
         RedPenDots({C1, O1, P1});
         Letter(LeadR, -45, -48, "R");
         Num(P1, -4, 4, "1");
         break;
     case 11:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C1, R, K1, -K1, 2);
         RedPenDots({P1, P2});
         Num(P2, -2, 4, "2");
         break;
     case 12:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C2, R, -K2, K2, 1);
         RedPenDots({P4, P3});
         Num(P4, -4, -20, "4");
         Num(P3, -2, -20, "3");
         break;
     case 13:
-        UseThickPen(14);
+        Select(ThickPen(14));
         Circle(O1, SmallR);
         Circle(O2, SmallR);
         OvalArcs();
@@ -377,7 +377,7 @@ void Illustration7_9() {
         O2 = {O.x + HalfB, Axis};
         SmallR = O1.x - A.x;
         ClearScreen();
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(A, B);
         Line(PC, PD);
         RedPenDots({A, B, O, PC, PD});
@@ -390,7 +390,7 @@ void Illustration7_9() {
         Text7_9Page4();
         break;
     case 16:
-        UseThinPen(9);
+        Select(ThinPen(9));
         Circle(O, HalfA);
         Circle(O, HalfB);
         RedPenDots({A, B, PC, PD, O1, O2});
@@ -400,7 +400,7 @@ void Illustration7_9() {
         Sub(O2, 14, 13, "2");
         break;
     case 17:
-        UseThinPen(9);
+        Select(ThinPen(9));
         Circle(O1, SmallR);
         Circle(O2, SmallR);
         RedPenDots({A, B});
@@ -410,7 +410,7 @@ void Illustration7_9() {
         R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
         C1 = {O.x, PD.y - R};
         C2 = {O.x, PC.y + R};
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(PC, C1);
         Line(PD, C2);
         RedPenDots({PC, PD, C1, C2});
@@ -425,38 +425,38 @@ void Illustration7_9() {
         K2 = (Axis - C2.y) / (O1.x - O.x);
         Junctions();
         LeadR = Blend(C1, 0.5, P1, 0.5);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadR, -80, -80, -100);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(C1, P1);
         RedPenDots({C1, O1, P1});
         Letter(LeadR, -95, -98, "R");
         Num(P1, 11, -8, "1");
         break;
     case 20:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C1, R, K1, -K1, 2);
         RedPenDots({P1, PD, P2});
         Num(P2, -17, -8, "2");
         break;
     case 21:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(C2, R, -K2, K2, 1);
         RedPenDots({P4, P3, PC});
         Num(P3, -12, 0, "3");
         Num(P4, 5, 0, "4");
         break;
     case 22:
-        UseThickPen(4);
+        Select(ThickPen(4));
         ArcOf(O1, SmallR, K2, K1, 3);
         ArcOf(O2, SmallR, K2, K1, 0);
         RedPenDots({A, B, P1, P4, P2, P3});
         break;
     case 23:
         LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
-        UseThinPen(6);
+        Select(ThinPen(6));
         Leader(LeadEllipse, 40, 40, 112);
         RedPenDots({PC, PD, A, B});
         SetTextColor(ScreenDC, 12823040);
@@ -486,12 +486,12 @@ void Illustration7_9() {
         LeadSum = {C1.x + (L - SmallR) * std::cos(108 * Pi / 180), C1.y + (L - SmallR) * std::sin(108 * Pi / 180)};
         LeadSmall = {O2.x + SmallR * std::cos(-162 * Pi / 180), O2.y + SmallR * std::sin(-162 * Pi / 180)};
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadR, 40, 40, 60);
         AxisLine(20);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Circle(O1, R1);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(C2, C1);
         RedPenDots({C1, C2, B, O1});
         SetTextColor(ScreenDC, 0);
@@ -506,16 +506,16 @@ void Illustration7_9() {
         Text7_9Page5();
         break;
     case 25:
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(C1, L, S1, 200, 2);
         ArcOf(C2, L, -200, -S1, 1);
         RedPenDots({PC, PD});
         break;
     case 26: {
         const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadSum, -80, 90, -160);
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(C1, L - SmallR, t135, t100, 3);
         ArcOf(C2, L - SmallR, -t100, -t135, 3);
         RedPenDots({O2});
@@ -527,17 +527,17 @@ void Illustration7_9() {
         break;
     }
     case 27:
-        UseThinPen(0);
+        Select(ThinPen(0));
         Leader(LeadSmall, -40, -40, -55);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Circle(O2, SmallR);
         RedPenDots({P1, P1b, E});
         Letter(LeadSmall, -50, -59, "r");
         break;
     case 28:
-        UseThickPen(14);
+        Select(ThickPen(14));
         Circle(O1, R1);
-        UseThinPen(9);
+        Select(ThinPen(9));
         ArcOf(O1, R1, -200, 200, 0);
         OvoidArcs();
         RedPenDots({P1, P1b, E, PC, PD, B});
@@ -547,7 +547,7 @@ void Illustration7_9() {
         // The pieces of the fill get a pen of their own colour, so that their
         // joins leave no white lines inside the ovoid.
         SelectTempPen(234, PS_SOLID, 1, 15656678);
-        SelectSlot(OvoidBrush);
+        Select(OvoidBrush);
         DrawCircle(O1.x, O1.y, R1);
         DrawCircle(O2.x, O2.y, SmallR);
         Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
