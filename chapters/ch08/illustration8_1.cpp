@@ -15,11 +15,11 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr int BeigeBrush = 18;
-constexpr int TintBrush = 27;
-constexpr int GreenPen = 131;
-constexpr int GreenDashPen = 140;
-constexpr int BlueDashPen = 220;
+constexpr Brush BeigeBrush = TanBrush;
+constexpr Brush TintBrush = LavenderGreyBrush;
+constexpr Pen GreenPen = EmeraldPen;
+constexpr Pen GreenDashPen = DashedEmeraldPen;
+constexpr Pen BlueDashPen = DashedPen(12);
 
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
@@ -61,24 +61,24 @@ void DrawRay(const Ray& r) {
 void ContourAndOutline() {
     const double kx = MapX(358), ky = MapY(218);
     const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
-    SelectSlot(195);
-    SelectSlot(BeigeBrush);
+    Select(ThinPen(14));
+    Select(BeigeBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Polygon(ScreenDC, QuadPts, 4);
-    SelectSlot(GreenDashPen);
+    Select(GreenDashPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
-    SelectSlot(BlueDashPen);
+    Select(BlueDashPen);
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 1);
-    SelectSlot(GreenPen);
-    UseBrush(14);
+    Select(GreenPen);
+    Select(ColorBrush(14));
     for (const Ray& r : VisibleRays) DrawRay(r);
-    UseThickPen(15);
+    Select(ThickPen(15));
     EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 2);
     DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, 0);
     DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, 2);
-    UseThinPen(4);
+    Select(ThinPen(4));
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
     SetTextColor(ScreenDC, 0);
@@ -96,11 +96,11 @@ double TopY() { return 360 * ScaleY; }
 double SphereR() { return 100 * ScaleY; }
 
 void SphereDrawing() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
     Cross8(SphereX(), FrontY(), 10);
     Cross8(SphereX(), TopY(), 10);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CircleOutline(SphereX(), FrontY(), SphereR());
     CircleOutline(SphereX(), TopY(), SphereR());
 }
@@ -124,18 +124,18 @@ void PointsFromTop() {
         return FrontY() - Root(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
-    SelectSlot(195);
-    SelectSlot(TintBrush);
+    Select(ThinPen(14));
+    Select(TintBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
           Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
     CircleOutline(cx, TopY(), R);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(cx - R, TopY(), cx + R, TopY());
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(cx, TopY() - 10 * ScaleY, cx, TopY() + 10 * ScaleY);
-    UseBrush(4);
+    Select(ColorBrush(4));
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -153,19 +153,19 @@ void PointsFromFront() {
         return TopY() + Root(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
-    SelectSlot(195);
-    SelectSlot(TintBrush);
+    Select(ThinPen(14));
+    Select(TintBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
           Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
-    UseThinPen(4);
+    Select(ThinPen(4));
     CircleOutline(cx, FrontY(), R);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawCircle(ax, ay, 3 * ScaleY);
-    UseBrush(9);
+    Select(ColorBrush(9));
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -178,11 +178,11 @@ void Torus() {
     WorkY2 = 80 * ScaleY;
     Length1 = 0.9 * 120 * ScaleY;
     Length3 = 0.9 * 65 * ScaleY;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawTorusSurfaceLines();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawTorusOutline();
-    UseThinPen(0);
+    Select(ThinPen(0));
     Cross8(WorkX1, WorkY1, 10);
 }
 
@@ -191,7 +191,7 @@ void ShadedSpheres() {
     const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
     ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
     ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Cross8(cx, Trunc(420 * ScaleY), 10);
 }
 
@@ -271,7 +271,7 @@ void Illustration8_1() {
         break;
     case 3: {
         const double R = SphereR();
-        UseThickPen(4);
+        Select(ThickPen(4));
         CircleOutline(SphereX(), FrontY(), R);
         DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
         DrawLabelGroup(22, 0, 3,
@@ -285,7 +285,7 @@ void Illustration8_1() {
         ClearScreen();
         SphereDrawing();
         const double R = SphereR();
-        UseThickPen(9);
+        Select(ThickPen(9));
         CircleOutline(SphereX(), TopY(), R);
         DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
         DrawLabelGroup(22, 0, 3,

@@ -32,34 +32,34 @@ Generator Make(int k, int n) {
 }
 
 void Directrices() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -200, 0, 1);
     Line(P0, Q0);
     Line(O, E0);
 }
 
 void BaseFigure() {
-    UseThinPen(6);
+    Select(ThinPen(6));
     Line(O, P0);
     Directrices();
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(O, Q0);
     Line(P0, E0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(C, ArcLeft);
     Line(C, ArcTop);
-    Dots(185, 85, {P0, Q0, O, E0, ArcTop, ArcLeft, C});
+    Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
 }
 
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
-    UseThinPen(6);
+    Select(ThinPen(6));
     Line(g.p, O);
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(g.p, g.e);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(g.foot, g.arc);
-    Dots(185, 85, {g.p, g.foot, g.arc, g.e, O});
+    Dots(ThinPen(4), ColorBrush(14), {g.p, g.foot, g.arc, g.e, O});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -112,24 +112,24 @@ void Illustration8_10() {
         ClearScreen();
         Text8_10Page1();
         const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
-        SelectSlot(223);
+        Select(DashedPen(9));
         Line(O, w);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Q0, w);
         Line(P0, E0);
         for (int k = 1; k <= 24; ++k) {
             const Generator g = Make(k, 25);
             const double t = VisibleShare(k);
             const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
-            UseThickPen(9);
+            Select(ThickPen(9));
             Line(g.p, s);
             if (t > 0) {
-                SelectSlot(223);
+                Select(DashedPen(9));
                 LineTo(ScreenDC, Trunc(g.e.x), Trunc(g.e.y));
             }
         }
         Directrices();
-        Dots(185, 85, {P0, Q0, O, E0});
+        Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0});
         break;
     }
     default: break;

@@ -46,7 +46,7 @@ void StoreTurned(double theta, double z) {
 Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
 
 void AxesAndLeader() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -84,7 +84,7 @@ void Illustration8_12() {
         SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
         EllipseToPolyBuf(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100);
         AxesAndLeader();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawF();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(22, 0, 0,
@@ -103,7 +103,7 @@ void Illustration8_12() {
         StoreTurned(Theta1, 0);
         const Pt end = Stored(75);
         TurnSlope = (end.y - O.y) / (end.x - O.x);
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
         for (int p : {46, 61}) {
             const Turn t = TurnOf(FPoint(p));
@@ -113,13 +113,13 @@ void Illustration8_12() {
         const Turn t46 = TurnOf(FPoint(46));
         Line(t46.axis, Stored(46));
         Line(t46.axis, FPoint(46));
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
         const Pt p55 = Stored(55);
         DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
         LineTo(ScreenDC, Trunc(p55.x + Sx(99)), Trunc(p55.y - Sy(40)));
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         DrawPolyBuf(50, 600);
         Dot(end, 2);
         Dot(Stored(25), 2);
@@ -131,21 +131,21 @@ void Illustration8_12() {
     case 2: {
         const int rise = Trunc(Sy(70));
         for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
-        UseThinPen(9);
+        Select(ThinPen(9));
         for (int p : {75, 46, 61}) {
             const Pt q = Stored(p);
             DrawLine(q.x, q.y, q.x, q.y + Sy(70));
         }
         const Pt f25 = FPoint(25);
         DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         DrawPolyBuf(50, 600);
         Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
         DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
         DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
         DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
         DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
         DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
@@ -157,14 +157,14 @@ void Illustration8_12() {
         AxesAndLeader();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawF();
         int trajectory[42];
         trajectory[0] = PolyBuf[150];
         trajectory[1] = PolyBuf[151];
         for (int n = 1; n <= 20; ++n) {
             StoreTurned(ThetaX - n * Delta, Sy(5) * n);
-            UseThinPen(4);
+            Select(ThinPen(4));
             DrawPolyBuf(50, 600);
             Sleep(3);
             trajectory[2 * n] = PolyBuf[700];
@@ -172,20 +172,20 @@ void Illustration8_12() {
         }
         DrawPolyBuf(50, 600);
         for (int i = 0; i < 42; ++i) PolyBuf[1000 + i] = trajectory[i];
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawPolyBuf(20, 1000);
         DrawF();
         break;
     }
     case 4:
-        UseThinPen(4);
+        Select(ThinPen(4));
         Parallel(45, 19);
         Parallel(55, 20);
         Parallel(65, 20);
         Text8_12Page2();
         break;
     case 5:
-        UseThinPen(4);
+        Select(ThinPen(4));
         Parallel(40, 19);
         Parallel(50, 20);
         Parallel(60, 20);
@@ -242,7 +242,7 @@ MORLIN_PAGE("8.12", Page1);
 
 void Text8_12Page1() {
     if (!PrintPage(Page1)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
     DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
 }

@@ -23,8 +23,8 @@ namespace {
 constexpr int StepCount = 41;
 
 // Palette slots of the construction.
-constexpr int GreenPen = 131;
-constexpr int DottedBlue = 217;
+constexpr Pen GreenPen = EmeraldPen;
+constexpr Pen DottedBlue = DottedPen(12);
 constexpr int DashDot = 219;
 constexpr int PanelSigma = 28;
 constexpr int PanelOmega = 29;
@@ -63,7 +63,7 @@ OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y,
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
 void Bar(Pt p, double a, double b, double dy) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double y = Trunc(p.y + dy * ScaleY);
     DrawLine(p.x + a * ScaleX, y, p.x + b * ScaleX, y);
 }
@@ -227,7 +227,7 @@ void Step2() {
 }
 
 void Step3() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
     Line(Thick(9), Os, T);
     FloatDots(Thin(9), Brush(14), {T});
@@ -238,13 +238,13 @@ void Step3() {
 void Step4() {
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
-    SelectSlot(DottedBlue);
+    Select(DottedBlue);
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
     Path(DottedBlue, {Os, T, Ss});
     Line(Thick(9), E, F);
     Line(DashDot, Os, Ss);
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
     Line(Thick(4), Ss, U1);
     Line(Thick(4), Ss, U2);
@@ -692,13 +692,13 @@ void HorizontalMinorAxis() {
 }
 
 void Step38() {
-    UseThickPen(9);
+    Select(ThickPen(9));
     FrontalBase();
 }
 
 void Step39() {
     HorizontalMinorAxis();
-    UseThickPen(9);
+    Select(ThickPen(9));
     HorizontalBase();
     DrawLine(E3.x, E3.y, E4.x, E4.y);
 }
@@ -710,7 +710,7 @@ void Step40() {
     AxisX();
     KDots({K.h, K.f});
     GivenFigures(Brush(14));
-    UseThickPen(4);
+    Select(ThickPen(4));
     HorizontalBase();
     FrontalBase();
     Line(DashDot, S.f, O.f);

@@ -15,7 +15,7 @@ Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
 void PointMarks() {
-    Dots(185, 75, {Of, Oh, Af, Ah});
+    Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah});
 }
 
 void PointLabels(double h) {
@@ -26,22 +26,22 @@ void PointLabels(double h) {
 }
 
 void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(Oh.x, Oh.y, E.x, Oh.y);
     DrawLine(Ah.x, Ah.y, E.x, Ah.y);
 }
 
 void RightAngle() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(C1.x, C1.y, C3.x, C3.y);
     LineTo(ScreenDC, Trunc(C2.x), Trunc(C2.y));
     DrawCircle(D.x, D.y, 2 * ScaleY);
@@ -58,14 +58,14 @@ void Illustration8_14() {
         Af = {Sx(270), Sy(275 - 210)};
         Oh = {Sx(200), Sy(275 + 145)};
         Ah = {Sx(270), Sy(275 + 225)};
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(0, Sy(275), Sx(410), Sy(275));
         PointMarks();
         PointLabels(22);
         Text8_14Page1();
         break;
     case 1:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Oh, Ah);
         Line(Of, Af);
         PointMarks();
@@ -74,8 +74,8 @@ void Illustration8_14() {
     case 2:
         E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
         ExtensionLines();
-        Dots(185, 75, {Oh, Ah});
-        UseThickPen(9);
+        Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
+        Select(ThickPen(9));
         DrawLine(E.x, Oh.y, E.x, Ah.y);
         DeltaLabel(E, 10, 5, 28, -10);
         break;
@@ -97,19 +97,19 @@ void Illustration8_14() {
         DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
         LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
         DeltaLabel(M, 36, -59, 54, -74);
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Af, T);
         break;
     }
     case 4:
         N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Of, T);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
         break;
     case 5:
-        UseThickPen(4);
+        Select(ThickPen(4));
         CircleOutline(Of.x, Of.y, R);
         CircleOutline(Oh.x, Oh.y, R);
         break;
@@ -118,13 +118,13 @@ void Illustration8_14() {
         ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
         ExtensionLines();
         RightAngle();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-        UseThickPen(9);
+        Select(ThickPen(9));
         Line(Af, T);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Of, T);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Oh, Ah);
         Line(Of, Af);
         PointMarks();
@@ -214,6 +214,6 @@ void Text8_14Page2() {
     SetTextColor(ScreenDC, 0xff0000);
     PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
                       Page2Oa.y * ScaleY);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
 }

@@ -37,24 +37,24 @@ void Name(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 
 void Index(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 void CentreLines(Pt c) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double h = R + Sy(5);
     DrawLine(c.x - h, c.y, c.x + h, c.y);
     DrawLine(c.x, c.y - h, c.x, c.y + h);
 }
 
 void GivenViews(double groundTo) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(Of.x, Of.y, R);
     CircleOutline(Oh.x, Oh.y, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
-    UseBrush(4);
+    Select(ColorBrush(4));
     Dot(Oh, 2);
     Dot(Of, 2);
     CentreLines(Of);
     CentreLines(Oh);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
     SetTextColor(ScreenDC, 0);
     Name(Of, -26, -18, "O''");
@@ -92,7 +92,7 @@ void Illustration8_15() {
         P1 = Along(F1, -1 / Sh, Sy(20));
         X1a = Along(P1, Sh, Sy(140), false);
         X1b = Along(P1, Sh, Sy(140));
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(X1a, X1b);
         Text8_15Page2();
         break;
@@ -101,20 +101,20 @@ void Illustration8_15() {
         M1 = NewFrontal(Mh, Mf);
         N1 = NewFrontal(Nh, Nf);
         S1 = Slope(M1, N1);
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(Of, Oh);
         LineTo(ScreenDC, Trunc(O1.x), Trunc(O1.y));
         Line(Oh, Mh);
         LineTo(ScreenDC, Trunc(M1.x), Trunc(M1.y));
         Line(Nf, Nh);
         LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
-        UseThinPen(4);
+        Select(ThinPen(4));
         Dot(O1, 2);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(M1, N1);
         CircleOutline(O1.x, O1.y, R);
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
         Name(O1, -36, -10, "O''");
         Index(O1, -24, 0, "1");
@@ -125,7 +125,7 @@ void Illustration8_15() {
         P2 = Along(N1, S1, Sy(20));
         X2a = Along(P2, -1 / S1, Sy(100), false);
         X2b = Along(P2, -1 / S1, Sy(100));
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(X2a, X2b);
         break;
     case 4: {
@@ -136,17 +136,17 @@ void Illustration8_15() {
         Sa = {IsectAX, IsectAY};
         IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
         Ea = {IsectAX, IsectAY};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(O1, O2);
         Line(N1, A2);
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(O1, 2);
         Dot(O2, 2);
         Ring(A2);
-        UseBrush(14);
+        Select(ColorBrush(14));
         Ring(N1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Arc(ScreenDC, Trunc(O2.x - R), Trunc(O2.y - R), Trunc(O2.x + R), Trunc(O2.y + R), Trunc(Sa.x), Trunc(Sa.y),
             Trunc(Ea.x), Trunc(Ea.y));
         Name(O2, -11, 7, "O'");
@@ -158,13 +158,13 @@ void Illustration8_15() {
     case 5:
         IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
         B2 = {IsectAX, IsectAY};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(O2, A2);
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(O2, 2);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(B2);
         Ring(A2);
         Name(B2, 7, -21, "B'");
@@ -177,29 +177,29 @@ void Illustration8_15() {
         Q1 = Along(A1, S1, Sy(10));
         Q2 = Along(A1, -1 / S1, Sy(10));
         K = Meet(Q2, S1, Q1, -1 / S1);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         Line(Q1, K);
         LineTo(ScreenDC, Trunc(Q2.x), Trunc(Q2.y));
         DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
         LineTo(ScreenDC, Trunc(A1.x + Sx(20)), Trunc(A1.y - Sy(50)));
         DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(O1, A1);
-        UseBrush(4);
+        Select(ColorBrush(4));
         Dot(O1, 2);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(A1);
         Name(A1, -2, -74, "A''");
         Index(A1, 9, -64, "1");
         break;
     case 7:
         B1 = Meet(B2, S1, A1, -1 / S1);
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(B2, B1);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(B2);
         Ring(B1);
         Name(B1, 10, -6, "B''");
@@ -207,60 +207,60 @@ void Illustration8_15() {
         break;
     case 8:
         Ah = Meet(A1, -1 / Sh, Mh, Sh);
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(A1, Ah);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(A1);
         Ring(Ah);
         Name(Ah, 10, -13, "A'");
         break;
     case 9:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Oh, Ah);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(Ah);
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(Oh, 2);
         break;
     case 10:
         Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(B1, Bh);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(Bh);
         Ring(B1);
         Name(Bh, -18, -26, "B'");
         break;
     case 11:
         Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(Ah, Af);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(Af);
         Ring(Ah);
         Name(Af, 10, -8, "A''");
         break;
     case 12:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Of, Af);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(Af);
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(Of, 2);
         break;
     case 13:
         Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(Bh, Bf);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Ring(Bf);
         Ring(Bh);
         Name(Bf, -8, -24, "B''");
@@ -268,11 +268,11 @@ void Illustration8_15() {
     case 14:
         ClearScreen();
         GivenViews(20);
-        UseThinPen(6);
+        Select(ThinPen(6));
         Line(Of, Af);
         Line(Oh, Ah);
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (Pt p : {Bf, Bh, Af, Ah}) Ring(p);
         Name(Ah, 10, -13, "A'");
         Name(Bh, -8, -23, "B'");
@@ -326,6 +326,6 @@ void Text8_15Page1() { PrintPage(Page1); }
 
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // Design values of the construction (computed at step 0).
 double R, R1, R2, Q, Fy;
@@ -64,8 +64,8 @@ void A(double cy, double r, double x1, double y1, double x2, double y2) {
 }
 // A hollow point mark in ThinPen 9 at a design point.
 void HollowMark(double x, double y) {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
 }
 // The numbers of the points, upright, in black.
@@ -83,7 +83,7 @@ void OutlineArcs() {
 }
 
 void HorizontalView() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     OutlineArcs();
     L(XL, OutTop, XL, OutBot);
     L(XR, OutTop, XR, OutBot);
@@ -104,13 +104,13 @@ void HorizontalView() {
 }
 
 void CentreLines(double cy) {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     L(Cx - R - 10, cy, Cx + R + 10, cy);
     L(Cx, cy - R - 5, Cx, cy + R + 5);
 }
 
 void Link(double x, double y1, double y2) {
-    UseThickPen(10);
+    Select(ThickPen(10));
     L(x, y1, x, y2);
 }
 
@@ -122,17 +122,17 @@ void Illustration8_17() {
     case 0:
         SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
         Compute();
-        UseBrush(14);
+        Select(ColorBrush(14));
         HorizontalView();
         CentreLines(Hy);
         Text8_17Page1();
         break;
     case 1:
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
         DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
         CentreLines(Fy);
-        UseThickPen(4);
+        Select(ThickPen(4));
         OutlineArcs();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
@@ -141,7 +141,7 @@ void Illustration8_17() {
     case 2:
         Link(Cx - R, Hy, Fy);
         Link(Cx - R1, Hy, Up);
-        UseThickPen(4);
+        Select(ThickPen(4));
         A(Fy, R, Cx - R1, Up, Cx - R, Fy);
         HollowMark(Cx - R, Hy);
         HollowMark(Cx - R, Fy);
@@ -152,7 +152,7 @@ void Illustration8_17() {
     case 3:
         Link(R1L, FrTop, Up);
         Link(OutL, FrTop, Fy);
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(Cx - R1, Up, R1L, Up);
         A(Fy, L5, R1L, Up, OutL, Fy);
         HollowMark(Cx - R1, Up);
@@ -164,7 +164,7 @@ void Illustration8_17() {
                 At(OutL + 4, 148, "4''")});
         break;
     case 4:
-        UseThickPen(4);
+        Select(ThickPen(4));
         A(Fy, R, Cx - R, Fy, Cx - R1, Down);
         A(Fy, L5, OutL, Fy, R1L, Down);
         HollowMark(Cx - R, Fy);
@@ -174,7 +174,7 @@ void Illustration8_17() {
         break;
     case 5:
         Link(XL, OutTop, Down);
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(R1L, Down, XL, Down);
         HollowMark(R1L, Down);
         HollowMark(XL, Down);
@@ -183,7 +183,7 @@ void Illustration8_17() {
         break;
     case 6:
         Link(R2L, R1Top, Z7);
-        UseThickPen(4);
+        Select(ThickPen(4));
         A(Fy, L6, R2L, Z7, XL, Down);
         HollowMark(R2L, R1Top);
         HollowMark(R2L, Z7);
@@ -192,7 +192,7 @@ void Illustration8_17() {
         break;
     case 7:
         Link(XL, Down, Z7);
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(R2L, Z7, XL, Z7);
         HollowMark(XL, R2Top);
         HollowMark(R2L, Z7);
@@ -201,7 +201,7 @@ void Illustration8_17() {
         Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
         break;
     case 8:
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(XL, Z7, XL, Z8);
         HollowMark(XL, Z8);
         HollowMark(XL, Hy);
@@ -209,7 +209,7 @@ void Illustration8_17() {
         Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
         break;
     case 9:
-        UseThickPen(4);
+        Select(ThickPen(4));
         A(Fy, R, XR, Z8, XL, Z8);
         HollowMark(XR, Z8);
         HollowMark(XR, Hy);
@@ -217,7 +217,7 @@ void Illustration8_17() {
         Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
         break;
     case 10:
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(XR, Z8, XR, Z7);
         L(XR, Z7, R2R, Z7);
         A(Fy, L6, XR, Down, R2R, Z7);
@@ -225,7 +225,7 @@ void Illustration8_17() {
         HollowMark(XR, Z8);
         break;
     case 11:
-        UseThickPen(4);
+        Select(ThickPen(4));
         L(Cx + R1, Up, R1R, Up);
         A(Fy, R, Cx + R1, Down, Cx + R1, Up);
         A(Fy, L5, R1R, Down, R1R, Up);
@@ -302,6 +302,6 @@ void Text8_17Page2() {
         {416, 290, "окружностей  соответственно."},
     };
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
 }

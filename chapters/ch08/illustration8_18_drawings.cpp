@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Outline = 201;   // ThickPen 0
+constexpr Pen Outline = ThickPen(0);   // ThickPen 0
 constexpr int Hidden = 222;    // dashed black
 constexpr int Centre = 219;    // dash-dot black
 constexpr int Thin = 181;      // ThinPen 0
@@ -55,13 +55,13 @@ void ThinCross(double cx, double cy, double h) {
 
 // A marked point: a hollow circle of radius 3.
 void Hollow(Pt p) {
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(p.x, p.y, 3 * Sy());
 }
 void Solid(Pt p, double r) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawCircle(p.x, p.y, r * Sy());
 }
 
@@ -155,7 +155,7 @@ void Q2Cone() {
     Line(Thin, p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
-    SelectSlot(Outline);
+    Select(Outline);
     DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
     if (EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0) != 0) {
         Line(Outline, p8.x, y0, IsectAX, IsectAY);
@@ -247,8 +247,8 @@ void Q4Prism() {
     Line(Hidden, f[P20], f[P21]);
     const Pt af = Along(f[P22], f[P25], 0.72), ah = Along(h[P22], h[P25], 0.72);
     // A white disc clears the hidden edge behind the label of A''.
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(af.x + 13 * Sx(), af.y, R(14));
     Line(Outline, h[P20], h[P21]);
     Line(Outline, h[P24], h[P25]);
@@ -308,8 +308,8 @@ void Q5Cylinder() {
     Line(Centre, cx, BoxY(-90), cx, BoxY(92));
     Line(Centre, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
     Circle(Outline, cx, hy, r);
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
     Line(Centre, cx, BoxY(-90), cx, M);
     const Pt p1 = P(110, -70), p2 = P(120 + 37 - 15, -20), p3 = P(100, -20);
@@ -403,8 +403,8 @@ void DrawQuiz8_18Cube() {
     for (int i = 0; i < 4; ++i) c[4 + i] = {c[i].x + d * sx, c[i].y - d * sy};
     const int quad[4] = {3, 4, 1, 6};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
-    UseThinPen(14);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
@@ -417,7 +417,7 @@ void DrawQuiz8_18Cube() {
         const double t = i / 16.0;
         Line(ThinPenBase + 4, Along(c[4], c[3], t), Along(c[1], c[6], t));
     }
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
@@ -427,8 +427,8 @@ void DrawQuiz8_18Part() {
     const double sx = Sx(), sy = Sy();
     const double yc = AnswerTop + 200 * sy;
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
@@ -436,7 +436,7 @@ void DrawQuiz8_18Part() {
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
     UpperHalf(Outline, g2.x, g2.y, 10 * sx);
-    SelectSlot(Outline);
+    Select(Outline);
     Rectangle(ScreenDC, DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
     Line(Outline, at(210, -40), at(255, -40));
     Line(Outline, at(210, 40), at(255, 40));
@@ -446,8 +446,8 @@ void DrawQuiz8_18Part() {
         const double a = (90 + 60 * i) * Pi / 180;
         QuadPts[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Polygon(ScreenDC, QuadPts.data(), 6);
     Circle(Outline, c.x, c.y, 50 * sy);
     Circle(Outline, c.x, c.y, 40 * sy);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int StepCount = 25;
 
-constexpr int DashPen = 220;
-constexpr int CentrePen = 219;
+constexpr Pen DashPen = DashedPen(12);
+constexpr Pen CentrePen = DashDotPen(0);
 
 // The body (device pixels, computed at step 0).
 double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
@@ -27,9 +27,9 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
-void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
-void SmallRing(double x, double y) { Dots(190, 85, {{x, y}}, 2); }
-void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
+void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void SmallRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 2); }
+void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
@@ -91,9 +91,9 @@ void BodyOutline() {
 
 // The hidden bottom circle and the centre lines.
 void CentreLines() {
-    SelectSlot(DashPen);
+    Select(DashPen);
     HalfCircle(BottomR);
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
     DrawLine(Ox, Oy, AxisX + EquatorR + 25 * ScaleX, Oy);
     DrawLine(AxisX, BaseY + 10 * ScaleY, AxisX, TopEdgeY - 20 * ScaleY);
@@ -159,14 +159,14 @@ void PointRings(const PointStep& p) {
 }
 
 void DrawParallelStep(const Parallel& p) {
-    UseThinPen(2);
+    Select(ThinPen(2));
     ParallelLine(p);
     ParallelSegments(p);
     ParallelRings(p);
 }
 
 void DrawPointStep(const PointStep& p) {
-    UseThinPen(2);
+    Select(ThinPen(2));
     PointLine(p);
     if (p.step == 11) Leader8(P3x, Y3, 40, -40, 60);
     PointRings(p);
@@ -201,22 +201,22 @@ void DrawPointStep(const PointStep& p) {
 // erase has cut through it: the body, the centre lines, the parallel through
 // A, m', the parallels found so far and the rings and dots.
 void RedrawStanding(int upTo) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     BodyOutline();
     CentreLines();
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
     HalfCircle(RadiusA);
     if (upTo >= 4) {
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(P1x, P1y, P4x, P4y);
     }
     if (upTo >= 15) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R5);
     }
     if (upTo >= 18) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R6);
     }
     for (const Parallel& p : Parallels)
@@ -309,7 +309,7 @@ void Illustration8_2() {
         SetCaption("    8.2  Построение  полумеридиана");
         ComputeBody();
         SetTextColor(ScreenDC, 0);
-        UseThickPen(4);
+        Select(ThickPen(4));
         BodyOutline();
         LeaderOfA();
         BlueDot(Afx, Afy);
@@ -325,9 +325,9 @@ void Illustration8_2() {
         // no longer reaches the x of A'': A' then goes to the front point of
         // the parallel's circle at its nearest.
         Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
         HalfCircle(RadiusA);
         BlueDot(Afx, Afy);
@@ -336,7 +336,7 @@ void Illustration8_2() {
         Text8_2Page2();
         break;
     case 2:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(Afx, Afy, Ahx, Ahy);
         Leader8(Ahx, Ahy, -20, 80, -40);
         BlueDot(Ahx, Ahy);
@@ -344,7 +344,7 @@ void Illustration8_2() {
         Names(Ahx, Ahy, -35, 60, "A'");
         break;
     case 3:
-        UseThinPen(14);
+        Select(ThinPen(14));
         DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
         DrawLine(Afx, Afy, Ahx, Ahy);
         RedrawStanding(2);
@@ -358,7 +358,7 @@ void Illustration8_2() {
         Lx = 0.9 * P1x + 0.1 * P4x;
         Ly = 0.9 * P1y + 0.1 * P4y;
         LeaderOfM();
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(P1x, P1y, P4x, P4y);
         BlueDot(Ahx, Ahy);
         Names(Lx, Ly, 55, -60, "m'");
@@ -391,7 +391,7 @@ void Illustration8_2() {
     case 12: DrawParallelStep(Parallels[3]); break;
     case 13: DrawPointStep(Points[3]); break;
     case 14:
-        UseThinPen(14);
+        Select(ThinPen(14));
         for (int k = 3; k >= 0; --k) {
             PointLine(Points[k]);
             ParallelLine(Parallels[k]);
@@ -402,7 +402,7 @@ void Illustration8_2() {
         P5x = 0.65 * P4x + 0.35 * P3x;
         P5y = 0.65 * P4y + 0.35 * P3y;
         R5 = std::hypot(P5x - Ox, P5y - Oy);
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R5);
         Ring(P5x, P5y);
         Number(15, P4x, P5y, 13, -9, "5'");
@@ -419,7 +419,7 @@ void Illustration8_2() {
         P6x = (P1x + P2x) / 2;
         P6y = (P1y + P2y) / 2;
         R6 = std::hypot(P6x - Ox, P6y - Oy);
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R6);
         Ring(P6x, P6y);
         Number(15, P6x, P6y, -6, 3, "6'");
@@ -433,7 +433,7 @@ void Illustration8_2() {
     }
     case 20: DrawPointStep(Points[5]); break;
     case 21:
-        UseThinPen(14);
+        Select(ThinPen(14));
         PointLine(Points[5]);
         ParallelLine(Parallels[5]);
         PointLine(Points[4]);
@@ -444,17 +444,17 @@ void Illustration8_2() {
         break;
     case 22:
         FillBrokenLine();
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawPolyBuf(10, 0);
         FrontalRings();
         break;
     case 23:
-        UseThickPen(14);
+        Select(ThickPen(14));
         DrawPolyBuf(10, 0);
         RedrawStanding(22);
         FillMeridian();
-        UseThickPen(9);
-        UseBrush(14);
+        Select(ThickPen(9));
+        Select(ColorBrush(14));
         DrawPolyBuf(163, 0);
         FrontalRings();
         Names(Afx, Afy, -3, 70, "m''");
@@ -462,7 +462,7 @@ void Illustration8_2() {
     case 24:
         WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
         LeaderOfM();
-        UseThickPen(4);
+        Select(ThickPen(4));
         BodyOutline();
         DrawLine(P1x, P1y, P4x, P4y);
         DrawPolyBuf(163, 0);
@@ -538,7 +538,7 @@ void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int StepCount = 4;
 
-constexpr int CentrePen = 219;
-constexpr int DashPen = 220;
+constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen DashPen = DashedPen(12);
 
 void GeneratorViews() {
     EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);
@@ -19,7 +19,7 @@ void GeneratorViews() {
 }
 
 void FrontalAxis() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1, WorkY2 - Length3 - 20 * ScaleY, WorkX1, WorkY2 + Length3 + 20 * ScaleY);
 }
 
@@ -35,7 +35,7 @@ void HiddenHalves() {
 }
 
 void GroundLine() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, 165 * ScaleY, 400 * ScaleX, 165 * ScaleY);
 }
 
@@ -55,40 +55,40 @@ void Illustration8_5() {
         PlaceTorusGenerator();
         GroundLine();
         FrontalAxis();
-        UseThinPen(4);
+        Select(ThinPen(4));
         GeneratorViews();
-        UseThinPen(0);
+        Select(ThinPen(0));
         Cross8(WorkX13, WorkY2, 10);
         Cross8(WorkX1, WorkY1, 10);
         Text8_5Page1();
         break;
     case 1:
-        UseThinPen(14);
+        Select(ThinPen(14));
         Cross8(WorkX13, WorkY2, 10);
         for (int k = 1; k <= 100; ++k) {
-            UseThinPen(14);
+            Select(ThinPen(14));
             GeneratorViews();
             Angle1 += 0.02 * Pi;
             PlaceTorusGenerator();
-            UseThinPen(4);
+            Select(ThinPen(4));
             GeneratorViews();
             FrontalAxis();
             Sleep(20);
         }
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (int k = 1; k <= 19; ++k) {
             Angle1 = k * 0.1 * Pi;
             PlaceTorusGenerator();
             GeneratorViews();
             Sleep(50);
         }
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
         DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
         DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
         CircleOutline(WorkX1, WorkY1, Length1 + Length3);
         CircleOutline(WorkX1, WorkY1, Length1 - Length3);
-        UseThinPen(0);
+        Select(ThinPen(0));
         OutlineCrosses();
         break;
     case 2: {
@@ -99,21 +99,21 @@ void Illustration8_5() {
         const double reachY = (Length1 + Length3) + 20 * ScaleY;
         DrawLine(WorkX1, WorkY1 - reachY, WorkX1, WorkY1 + reachY);
         DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawTorusOutline();
-        SelectSlot(DashPen);
+        Select(DashPen);
         HiddenHalves();
-        UseThinPen(0);
+        Select(ThinPen(0));
         OutlineCrosses();
         break;
     }
     case 3:
-        UseThinPen(14);
+        Select(ThinPen(14));
         HiddenHalves();
         OutlineCrosses();
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawTorusSurfaceLines();
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawTorusOutline();
         break;
     default: break;

@@ -19,7 +19,7 @@ double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 Pt O, XEnd, YEnd, ZEnd;
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -35,7 +35,7 @@ Pt OnDirectrix(double deg) {
 }
 
 void VisibleHalfOfM() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
     DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, 2);
 }
@@ -44,10 +44,10 @@ void VisibleHalfOfM() {
 void ConeStanding() {
     Axes();
     VisibleHalfOfM();
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(M1, S);
     Line(M2, S);
-    Dots(185, 75, {S}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {S}, 2);
     Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
@@ -84,18 +84,18 @@ void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
 }
 
 void Directrix2() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, 1);
     DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, 2);
 }
 
 void CylinderStanding(bool second) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawArrow(Tail, Tip, H1, H2, 1, -1);
     DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
     Axes();
     Directrix2();
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(N1, T1);
     if (second) Line(N2, T2);
     Labels(22, 3, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
@@ -129,7 +129,7 @@ void SetEnds(MongeDirectrix& d, double x2, double x3) {
 }
 
 void DrawDirectrix(const MongeDirectrix& d) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
                                 Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), 0);
     DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
@@ -162,17 +162,17 @@ void Illustration8_6() {
         break;
     }
     case 1:
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(M2, S);
         break;
     case 2:
         for (int i = 0; i <= 34; ++i) {
             const Pt p = OnDirectrix(170 - 5 * i);
-            UseThinPen(4);
+            Select(ThinPen(4));
             Line(p, S);
             Line(M1, S);
             Sleep(30);
-            UseThinPen(14);
+            Select(ThinPen(14));
             Line(p, S);
             // The white line cut the axes it crossed.
             Axes();
@@ -180,7 +180,7 @@ void Illustration8_6() {
         ConeStanding();
         break;
     case 3:
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (int i = 0; i <= 8; ++i) {
             Line(OnDirectrix(155 - 20 * i), S);
             Sleep(45);
@@ -217,7 +217,7 @@ void Illustration8_6() {
         break;
     }
     case 5:
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(N2, T2);
         break;
     case 6:
@@ -225,23 +225,23 @@ void Illustration8_6() {
             for (int i = 0; i <= 29; ++i) {
                 const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
                 const Pt q = GeneratorEnd(p);
-                UseThinPen(4);
+                Select(ThinPen(4));
                 Line(p, q);
                 if (run == 0) Line(N1, T1);
                 else Line(N2, T2);
                 Axes();
                 Sleep(25);
-                UseThinPen(14);
+                Select(ThinPen(14));
                 Line(p, q);
                 // The white line cut what it crossed: the axes (O-X too),
                 // the directrix, the generators and the labels.
                 CylinderStanding(true);
             }
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(N2, T2);
         break;
     case 7:
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (int i = 0; i <= 13; ++i) {
             const Pt p = OnEllipse1(191 + 10 * i);
             Line(p, GeneratorEnd(p));
@@ -252,7 +252,7 @@ void Illustration8_6() {
             Line(p, GeneratorEnd(p));
             Sleep(25);
         }
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(O, ZEnd);
         break;
     case 8:
@@ -262,15 +262,15 @@ void Illustration8_6() {
         Sf = Dev(250, 30);
         Af3 = Dev(130, 190);
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(0, Sy(300), Sx(450), Sy(300));
         DrawDirectrix(D3);
-        Dots(185, 75, {Sh, Sf}, 2);
+        Dots(ThinPen(4), ColorBrush(4), {Sh, Sf}, 2);
         Line(D3.p2h, Sh);
         Line(D3.p3h, Sh);
         Line(D3.p2f, Sf);
         Line(D3.p3f, Sf);
-        Dots(190, 80, {Af3});
+        Dots(ThinPen(9), ColorBrush(9), {Af3});
         SetTextColor(ScreenDC, 0);
         Labels(22, 3,
                {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
@@ -280,27 +280,27 @@ void Illustration8_6() {
     case 9:
         IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
         One3f = {IsectBX, IsectBY};
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(Sf, One3f);
-        Dots(194, 84, {{One3f.x + ScaleX, One3f.y}}, 2);
+        Dots(ThinPen(13), ColorBrush(13), {{One3f.x + ScaleX, One3f.y}}, 2);
         Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
         break;
     case 10:
         One3h = {One3f.x, UpperY(D3, One3f.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(One3f, One3h);
-        Dots(194, 84, {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
+        Dots(ThinPen(13), ColorBrush(13), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
         Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
         break;
     case 11:
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(One3h, Sh);
         break;
     case 12:
         Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(Af3, Ah3);
-        Dots(190, 80, {Ah3, Af3});
+        Dots(ThinPen(9), ColorBrush(9), {Ah3, Af3});
         Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
         break;
     case 13: {
@@ -321,18 +321,18 @@ void Illustration8_6() {
         Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
         ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
         ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
         DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
         DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
         DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
         DrawDirectrix(D4);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(D4.p2h, Eh);
         Line(D4.p2f, Ef);
         Line(D4.p3h, Far3h);
         Line(D4.p3f, Far3f);
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
         Labels(22, 3,
                {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"}, {Ah4.x, Ah4.y, 12, -14, "A'"},
@@ -344,30 +344,30 @@ void Illustration8_6() {
         IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
         One4h = {IsectAX, IsectAY};
         Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(One4h, Far1h);
-        UseThinPen(13);
+        Select(ThinPen(13));
         DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
         Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
         break;
     case 15:
         One4f = {One4h.x, LowerY(D4, One4h.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(One4h, One4f);
-        UseThinPen(13);
+        Select(ThinPen(13));
         DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
         Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
         break;
     case 16:
         Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(One4f, Far1f);
         break;
     case 17:
         Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
-        UseThinPen(2);
+        Select(ThinPen(2));
         Line(Ah4, Af4);
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
         DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
         Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});

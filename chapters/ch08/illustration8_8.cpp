@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 12;
 
-constexpr int GreenPen = 131;
+constexpr Pen GreenPen = EmeraldPen;
 
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
@@ -71,7 +71,7 @@ void Illustration8_8() {
         StepAy = -(Edge + Depth);
         StepBx = -Depth;
         StepBy = Depth - Edge;
-        UseThinPen(0);
+        Select(ThinPen(0));
         Rectangle(ScreenDC, Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
         const double bx = fx + Depth, by = fy - Depth;
         DrawLine(bx, by, bx, by + Edge);
@@ -82,7 +82,7 @@ void Illustration8_8() {
         DrawLine(fx + Edge, fy, bx + Edge, by);
         DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
         DrawLine(fx, fy + Edge, bx, by + Edge);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(P0x, P0y, bx, by);
         DrawLine(Q0x, Q0y, fx + Edge, fy);
         SetTextColor(ScreenDC, 0);
@@ -93,8 +93,8 @@ void Illustration8_8() {
         break;
     }
     case 1:
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         DrawLine(P0x, P0y, Q0x, Q0y);
         DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
         HalvingCounter = 0;
@@ -112,15 +112,15 @@ void Illustration8_8() {
         AfY = FrontalAt(GenA, 220);
         BfY = FrontalAt(GenB, 270);
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(0, Sy(280), Sx(470), Sy(280));
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
         DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
         DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
         DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
-        UseThinPen(4);
-        UseBrush(4);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
         DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
         DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
@@ -134,14 +134,14 @@ void Illustration8_8() {
         break;
     case 4:
         DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-        Dots(190, 80, {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
         break;
     case 5:
-        SelectSlot(GreenPen);
+        Select(GreenPen);
         DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
         DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
         DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
         DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
@@ -150,16 +150,16 @@ void Illustration8_8() {
                        {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
         break;
     case 6:
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
         DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
         break;
     case 7:
-        SelectSlot(GreenPen);
+        Select(GreenPen);
         DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-        Dots(185, 75, {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
+        Dots(ThinPen(4), ColorBrush(4), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
         DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
         break;
     case 8:
@@ -168,16 +168,16 @@ void Illustration8_8() {
         break;
     case 9:
         DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-        Dots(190, 80, {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
+        Dots(ThinPen(9), ColorBrush(9), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
         DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
         break;
     case 10:
-        SelectSlot(GreenPen);
+        Select(GreenPen);
         DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
         DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
         DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
         DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
@@ -186,9 +186,9 @@ void Illustration8_8() {
                        {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
         break;
     case 11:
-        SelectSlot(GreenPen);
+        Select(GreenPen);
         DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-        Dots(185, 75, {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
+        Dots(ThinPen(4), ColorBrush(4), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
         DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
         break;
     default: break;

@@ -48,16 +48,16 @@ Generator Make(double f) {
 }
 
 void PartA(const Generator& g, int pen) {
-    UseThinPen(pen);
+    Select(ThinPen(pen));
     Line(g.q, g.l);
     Line(g.q, g.u);
 }
 void PartB(const Generator& g) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawLine(g.mx, g.top, g.mx, g.bottom);
 }
 void PartC(const Generator& g, int pen = 4) {
-    UseThinPen(pen);
+    Select(ThinPen(pen));
     Line(g.l, g.u);
 }
 
@@ -66,7 +66,7 @@ void Remember(double f) {
 }
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, ZEnd);
     Line(O, YEnd);
@@ -114,25 +114,25 @@ void PictureLabels() {
 // picture cuts through, drawn again.
 void PictureStanding() {
     Axes();
-    UseThickPen(4);
+    Select(ThickPen(4));
     M2();
     if (Conoid) Line(Z2, X2);
     else M1();
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
     Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, Ky);
     Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, Kx);
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
-    UseThinPen(4);
+    Select(ThinPen(4));
     for (Pt p : {top, side, Ky, Kx}) Mark(p);
     PictureLabels();
 }
 
 void MongeMarks() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const double top = Conoid ? 330 : 300;
     for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)},
                  Pt{Sx(700), Sy(540)}, Pt{Sx(700), Sy(400)}})
@@ -190,17 +190,17 @@ void Illustration8_9() {
         Axes();
         DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
         DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-        UseThickPen(4);
+        Select(ThickPen(4));
         M2();
         DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
         DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
         M1();
         DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
         DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Line({double(M1Points[100]), double(M1Points[101])}, Ky);
         Line({double(M1Points[0]), double(M1Points[1])}, Kx);
         for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
@@ -256,17 +256,17 @@ void Illustration8_9() {
         Axes();
         DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
         DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-        UseThickPen(4);
+        Select(ThickPen(4));
         M2();
         DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
         Line(Z2, X2);
         DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
         DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
         DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Line(Z2, Ky);
         Line(X2, Kx);
         for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
