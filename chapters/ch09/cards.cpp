@@ -27,7 +27,7 @@ void CardChord(double x1, double y1, double x2, double y2, double xs, double ys,
 
 void WhiteGround(int pen) {
     SelectSlot(pen);
-    SelectSlot(85);
+    Select(ColorBrush(14));
 }
 
 const double H1 = 62 * 0.35 / 1.06;
@@ -263,8 +263,8 @@ void Card9_4() {
     WhiteGround(195);
     CardChord(68, 135, 192, 259, 85, 239, 175, 239);
     Rectangle(ScreenDC, Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
-    SelectSlot(79);
-    SelectSlot(189);
+    Select(ColorBrush(8));
+    Select(ThinPen(8));
     CardChord(149, 187, 201, 239, 149, 213, 201, 213);
     CardChord(59, 187, 111, 239, 59, 213, 111, 213);
     DrawCardStrokes(4, Sketch4, sizeof Sketch4 / sizeof Sketch4[0]);

@@ -35,9 +35,9 @@ double R() { return Length1; }
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void DrawGiven(double xHeight) {
-    Line(181, 0, OriginY, 330 * ScaleX, OriginY);
-    SelectSlot(205);
-    SelectSlot(75);
+    Line(ThinPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(ColorBrush(4));
     CircleOutline(tx[0], tz[0], R());
     CircleOutline(tx[0], ty[0], R());
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
@@ -77,7 +77,7 @@ void Illustration9_1() {
         DrawGiven(22);
         Text9_1Page1();
         break;
-    case 1: Line(214, tx[2], ty[2], tx[3], ty[3]); break;
+    case 1: Line(ThickPen(13), tx[2], ty[2], tx[3], ty[3]); break;
     case 2: {
         Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
         Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
@@ -94,7 +94,7 @@ void Illustration9_1() {
         ty[7] = ty[5] - LineIsectY;
         tx[8] = tx[6] + LineIsectX;
         ty[8] = ty[6] + LineIsectY;
-        Line(181, tx[7], ty[7], tx[8], ty[8]);
+        Line(ThinPen(0), tx[7], ty[7], tx[8], ty[8]);
         DrawLabelGroup(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
         DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
         break;
@@ -105,17 +105,17 @@ void Illustration9_1() {
         ty[11] = ty[5] + hP * Ny;
         tx[12] = tx[6] + hQ * Nx;
         ty[12] = ty[6] + hQ * Ny;
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[2], ty[2], tx[5], ty[5]);
         DrawLine(tx[3], ty[3], tx[6], ty[6]);
         DrawLine(tx[2], ty[2], tx[2], OriginY);
         DrawLine(tx[3], ty[3], tx[3], OriginY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[5], ty[5], tx[11], ty[11]);
         DrawLine(tx[6], ty[6], tx[12], ty[12]);
         DrawLine(tx[2], OriginY, tx[2], tz[2]);
         DrawLine(tx[3], OriginY, tx[3], tz[3]);
-        Line(205, tx[11], ty[11], tx[12], ty[12]);
+        Line(ThickPen(4), tx[11], ty[11], tx[12], ty[12]);
         BarLabel9(tx[11], ty[11], 3, -40, "m''", 21, 3);
         break;
     }
@@ -125,14 +125,14 @@ void Illustration9_1() {
         ty[13] = LineIsectY;
         tx[14] = tx[13] + R() * Nx;
         ty[14] = ty[13] + R() * Ny;
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[0], ty[0], tx[13], ty[13]);
         DrawLine(tx[0], ty[0], tx[0], OriginY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[0], tz[0], tx[0], OriginY);
         DrawLine(tx[14], ty[14], tx[13], ty[13]);
-        SelectSlot(205);
-        SelectSlot(75);
+        Select(ThickPen(4));
+        Select(ColorBrush(4));
         CircleOutline(tx[14], ty[14], R());
         DrawCircle(tx[14], ty[14], 2 * ScaleY);
         BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
@@ -157,25 +157,25 @@ void Illustration9_1() {
     case 6: {
         const double x1 = tx[15] + tx[30], y1 = ty[15] + ty[30];
         const double x2 = tx[16] + tx[30], y2 = ty[16] + ty[30];
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[15], ty[15], x1, y1);
         DrawLine(tx[16], ty[16], x2, y2);
-        SelectSlot(194);
-        SelectSlot(31);
+        Select(ThinPen(13));
+        Select(BlushBrush);
         DrawCircle(tx[14], ty[14], Length3);
-        Line(190, tx[14], ty[14], tx[13], ty[13]);
-        SelectSlot(185);
-        SelectSlot(75);
+        Line(ThinPen(9), tx[14], ty[14], tx[13], ty[13]);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         DrawCircle(tx[14], ty[14], 3 * ScaleY);
-        Line(219, tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
+        Line(DashDotPen(0), tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
         RedDot9(x1 + ScaleX, y1 + ScaleY);
         RedDot9(x2 + ScaleX, y2 + ScaleY);
         Shifted(15, false);
         Shifted(16, false);
         tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
         ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[25] + 32 * ScaleX), Trunc(ty[25] + 45 * ScaleY));
         ItalicLabels9({{tx[25], ty[25], 17, 24, "R"}});
@@ -202,7 +202,7 @@ void Illustration9_1() {
         BarLabel9(tx[21], ty[21], 2, 10, "N ''", 21, 3);
         break;
     case 8:
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[22], ty[22], tx[20], ty[20]);
         DrawLine(tx[23], ty[23], tx[21], ty[21]);
         RedDot9(tx[22], ty[22]);
@@ -212,7 +212,7 @@ void Illustration9_1() {
     case 9:
         tz[22] = tz[2] + (tx[22] - tx[2]) * Slope2;
         tz[23] = tz[2] + (tx[23] - tx[2]) * Slope2;
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[22], ty[22], tx[22], tz[22]);
         DrawLine(tx[23], ty[23], tx[23], tz[23]);
         RedDot9(tx[22], tz[22]);
@@ -232,55 +232,55 @@ void Illustration9_1() {
                        {tx[23], tz[23], -7, -24, "N ''"}});
         break;
     case 11:
-        Line(215, tx[2], ty[2], tx[3], ty[3]);
+        Line(ThickPen(14), tx[2], ty[2], tx[3], ty[3]);
         // The white line notched the outline where m' crosses it.
-        SelectSlot(205);
+        Select(ThickPen(4));
         CircleOutline(tx[0], ty[0], R());
         DrawLine(tx[2], ty[2], tx[15], ty[15]);
         DrawLine(tx[3], ty[3], tx[16], ty[16]);
-        Line(220, tx[15], ty[15], tx[16], ty[16]);
+        Line(DashedPen(12), tx[15], ty[15], tx[16], ty[16]);
         HollowPoint9(tx[22], ty[22]);
         HollowPoint9(tx[23], ty[23]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
         DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
         DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
         break;
     case 12:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
         Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
-        SelectSlot(205);
+        Select(ThickPen(4));
         CircleOutline(tx[0], tz[0], R());
-        SelectSlot(83);
+        Select(ColorBrush(12));
         DrawCircle(tx[0], tz[0], 2 * ScaleY);
         break;
     case 13:
-        Line(215, tx[2], tz[2], tx[3], tz[3]);
-        SelectSlot(205);
+        Line(ThickPen(14), tx[2], tz[2], tx[3], tz[3]);
+        Select(ThickPen(4));
         CircleOutline(tx[0], tz[0], R());
         DrawLine(tx[2], tz[2], tx[22], tz[22]);
         DrawLine(tx[3], tz[3], tx[23], tz[23]);
-        Line(220, tx[22], tz[22], tx[23], tz[23]);
+        Line(DashedPen(12), tx[22], tz[22], tx[23], tz[23]);
         HollowPoint9(tx[22], tz[22]);
         HollowPoint9(tx[23], tz[23]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
         DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
         DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
         break;
     case 14:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
         Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
-        SelectSlot(205);
+        Select(ThickPen(4));
         CircleOutline(tx[0], ty[0], R());
         ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
-        SelectSlot(83);
+        Select(ColorBrush(12));
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
         break;
     default: break;

@@ -49,12 +49,12 @@ int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
 
 void HLines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
     DrawLine(WorkX21, WorkY29, WorkX16, WorkY16);
 }
 void TLines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(WorkX1, WorkY1, WorkX17, WorkY18);
     DrawLine(WorkX1, WorkY17, WorkX17, WorkY20);
 }
@@ -63,8 +63,8 @@ void ALabels() {
                 {WorkX21 - 5 * ScaleX, WorkY21 - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     FloatDot(WorkX21, WorkY21);
     FloatDot(WorkX21, WorkY29);
 }
@@ -107,11 +107,11 @@ void Tangent9_10Solve() {
 }
 
 void Figure9_10Draw() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1 - Length3 - 25 * ScaleX, WorkY1, WorkX1 + Length3 + 15 * ScaleX, WorkY1);
     DrawLine(WorkX1, 5 * ScaleY, WorkX1, WorkY1 + Length3 + 15 * ScaleY);
     ADots();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX13 - Length1, WorkY11, RandomValue + Length1, WorkY11);
     DrawCircleArcBetweenSlopes(RandomValue, WorkY11, Length1, 0, -Slope20, 0);
     DrawCircleArcBetweenSlopes(WorkX13, WorkY11, Length1, Slope20, 0, 3);
@@ -152,21 +152,21 @@ void Illustration9_10() {
         Text9_10Page1();
         break;
     case 1:
-        Line(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
-        SelectSlot(185);
-        SelectSlot(75);
+        Line(ThickPen(9), WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         FloatDot(WorkX21, WorkY21);
         Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
         Text9_10Page2();
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(WorkX18, WorkY21, WorkX18, WorkY1);
         DrawLine(WorkX1 + Length4, WorkY21, WorkX1 + Length4, WorkY1);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int side : {-1, 1}) {
             FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY1);
             FloatDot(WorkX1 + side * (Length4 - ScaleX), WorkY21);
@@ -178,19 +178,19 @@ void Illustration9_10() {
                         {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
         break;
     case 3:
-        Line(210, WorkX21, WorkY29, WorkX16, WorkY16);
-        SelectSlot(190);
+        Line(ThickPen(9), WorkX21, WorkY29, WorkX16, WorkY16);
+        Select(ThinPen(9));
         FloatDot(WorkX15, WorkY15);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         FloatDot(WorkX21, WorkY29);
         Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
         Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
         break;
     case 4:
-        Line(131, WorkX15, WorkY15, WorkX15, WorkY21);
-        SelectSlot(190);
-        SelectSlot(85);
+        Line(EmeraldPen, WorkX15, WorkY15, WorkX15, WorkY21);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(WorkX15, WorkY15);
         FloatDot(WorkX15, WorkY21);
         Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
@@ -199,29 +199,29 @@ void Illustration9_10() {
         Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
         WorkY18 = ScreenHeight - 10 * ScaleY;
         WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
-        Line(210, WorkX1, WorkY1, WorkX17, WorkY18);
-        SelectSlot(190);
+        Line(ThickPen(9), WorkX1, WorkY1, WorkX17, WorkY18);
+        Select(ThinPen(9));
         FloatDot(WorkX15, WorkY15);
         Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
         Text9_10Page3();
         break;
     case 6:
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
         DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
-        SelectSlot(190);
+        Select(ThinPen(9));
         FloatDot(WorkX1 - (Length4 - ScaleX), WorkY21);
         FloatDot(WorkX1 + (Length4 - ScaleX), WorkY21);
         FloatDot(WorkX1, WorkY17);
         Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
         break;
     case 7:
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         FloatDot(WorkX1, WorkY1);
         FloatDot(WorkX15, WorkY15);
-        SelectSlot(185);
+        Select(ThinPen(4));
         FloatDot(WorkX1 - (Length4 - ScaleX), WorkY1);
         FloatDot(WorkX1 + (Length4 - ScaleX), WorkY1);
         Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
@@ -229,8 +229,8 @@ void Illustration9_10() {
     case 8:
         Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
         WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
-        Line(210, WorkX1, WorkY17, WorkX17, WorkY20);
-        SelectSlot(190);
+        Line(ThickPen(9), WorkX1, WorkY17, WorkX17, WorkY20);
+        Select(ThinPen(9));
         FloatDot(WorkX1, WorkY17);
         FloatDot(WorkX15, WorkY21);
         Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
@@ -241,8 +241,8 @@ void Illustration9_10() {
         Figure9_10Draw();
         HLines();
         TLines();
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(WorkX15, WorkY15);
         FloatDot(WorkX15, WorkY21);
         ADots();

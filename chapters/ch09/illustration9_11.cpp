@@ -60,8 +60,8 @@ double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 
 void Outline(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 void OpenDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     DrawCircle(x, y, 3 * ScaleY);
 }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) {
@@ -69,12 +69,12 @@ void Italic(double h, std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(h, 0, 3, labels);
 }
 void CentreLines(double cx, double cy, double a, double b) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(cx - a - 10 * ScaleX, cy, cx + a + 10 * ScaleX, cy);
     DrawLine(cx, cy - b - 10 * ScaleY, cx, cy + b + 10 * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleX);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleX));
 }
@@ -84,7 +84,7 @@ void Views(bool profile) {
     CentreLines(WorkX1, WorkY1, A(), C());
     CentreLines(WorkX1, WorkY3, A(), B());
     if (profile) CentreLines(WorkX3, WorkY1, B(), C());
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline(WorkX1, WorkY1, A(), C());
     Outline(WorkX1, WorkY3, A(), B());
     if (profile) Outline(WorkX3, WorkY1, B(), C());
@@ -180,7 +180,7 @@ void Illustration9_11() {
         WorkY1 = OriginY - C() - 20 * ScaleY;
         WorkY3 = OriginY + B() + 20 * ScaleY;
         WorkX3 = WorkX1 + A() + 35 * ScaleX + B();
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(WorkX1 - A(), WorkY1, WorkX1 + A(), WorkY1);
         DrawLine(WorkX1, WorkY1 - C(), WorkX1, WorkY1 + C());
         DrawLine(WorkX1 - A(), WorkY3, WorkX1 + A(), WorkY3);
@@ -190,7 +190,7 @@ void Illustration9_11() {
         OpenDot(WorkX1, WorkY1);
         OpenDot(WorkX1, WorkY3);
         OpenDot(WorkX3, WorkY1);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Outline(WorkX1, WorkY1, A(), C());
         Outline(WorkX1, WorkY3, A(), B());
         Outline(WorkX3, WorkY1, B(), C());
@@ -234,14 +234,14 @@ void Illustration9_11() {
         tx[8] = IsectBX;
         ty[8] = IsectBY;
         EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        SelectSlot(183);
+        Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+        Select(ThinPen(2));
         DrawLine(tx[1], ty[1], tx[5], ty[5]);
         DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[5], ty[5], tx[6], ty[6]);
         DrawLine(tx[7], ty[7], tx[8], ty[8]);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(200, 0);
         OpenDot(tx[0], ty[0]);
         Italic(20, {{tx[0] + 0.3 * A(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * C(), 0, 0, "c"}});
@@ -257,7 +257,7 @@ void Illustration9_11() {
         Text9_11Page3();
         Views(true);
         Leader(XA(), ZA(), 30, -40, 50);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}});
         Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
         break;
     case 4: {
@@ -271,8 +271,8 @@ void Illustration9_11() {
         ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
         Length6 = tx[1] - WorkX1;
         Length7 = tx[4] - WorkX3;
-        Line(181, tx[5], ty[5], tx[6], ty[6]);
-        SelectSlot(131);
+        Line(ThinPen(0), tx[5], ty[5], tx[6], ty[6]);
+        Select(EmeraldPen);
         DrawLine(tx[1], ZA(), tx[1], WorkY3);
         DrawLine(tx[2], ZA(), tx[2], WorkY3);
         DrawLine(tx[1], ZA(), tx[4], ZA());
@@ -280,28 +280,28 @@ void Illustration9_11() {
             DrawLine(tx[i], ZA(), tx[i], ty[i]);
             LineTo(ScreenDC, Trunc(WorkX1), Trunc(ty[i]));
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[1], ZA(), tx[2], ZA());
         DrawLine(tx[3], ZA(), tx[4], ZA());
         ParallelEllipse();
-        FloatDots(185, 75, {{XA(), ZA()}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}});
         break;
     }
     case 5:
         ty[0] = PointOnParallel();
-        Line(131, XA(), ZA(), XA(), ty[0]);
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        Line(EmeraldPen, XA(), ZA(), XA(), ty[0]);
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}});
         Leader(XA(), ty[0], 20, 40, 40);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}});
         Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
         break;
     case 6:
         tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(XA(), ty[0], tx[7], ty[0]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
         Leader(tx[7], ZA(), -20, -40, -40);
-        FloatDots(185, 75, {{tx[7], ZA()}, {XA(), ty[0]}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}});
         Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
         break;
     case 7:
@@ -321,10 +321,10 @@ void Illustration9_11() {
         Text9_11Page1();
         Text9_11Page3();
         Views(false);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[1], ZA(), tx[2], ZA());
         ParallelEllipse();
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}});
         Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
         Text9_11Page4();
         break;
@@ -336,18 +336,18 @@ void Illustration9_11() {
         tx[11] = IsectBX;
         ty[11] = IsectBY;
         Length8 = (tx[11] - tx[10]) / 2;
-        Line(210, tx[10], ty[10], tx[11], ty[11]);
-        FloatDots(185, 75, {{XA(), ty[0]}});
+        Line(ThickPen(9), tx[10], ty[10], tx[11], ty[11]);
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}});
         break;
     case 9:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[10], ty[10], tx[10], WorkY1);
         DrawLine(tx[11], ty[11], tx[11], WorkY1);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
-        SelectSlot(223);
+        Select(DashedPen(9));
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}});
         break;
     case 10: {
         tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
@@ -358,14 +358,14 @@ void Illustration9_11() {
         ty[17] = IsectAY;
         tx[18] = IsectBX;
         ty[18] = IsectBY;
-        SelectSlot(181);
+        Select(ThinPen(0));
         for (int i : {12, 13}) DrawLine(tx[i], WorkY3 - 5 * ScaleY, tx[i], WorkY3 + 5 * ScaleY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[12], WorkY3, tx[14], ty[14]);
         DrawLine(tx[13], WorkY3, tx[15], ty[15]);
         DrawLine(XA(), ty[0], tx[16], ty[16]);
-        Line(210, tx[17], ty[17], tx[18], ty[18]);
-        FloatDots(185, 75, {{XA(), ty[0]}});
+        Line(ThickPen(9), tx[17], ty[17], tx[18], ty[18]);
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}});
         break;
     }
     case 11: {
@@ -377,14 +377,14 @@ void Illustration9_11() {
         tz[25] = IsectAY;
         tx[26] = IsectBX;
         tz[26] = IsectBY;
-        SelectSlot(181);
+        Select(ThinPen(0));
         for (int i : {20, 21}) DrawLine(tx[i], WorkY1 - 5 * ScaleY, tx[i], WorkY1 + 5 * ScaleY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[20], WorkY1, tx[22], tz[22]);
         DrawLine(tx[21], WorkY1, tx[23], tz[23]);
         DrawLine(XA(), ZA(), tx[24], tz[24]);
-        Line(210, tx[25], tz[25], tx[26], tz[26]);
-        FloatDots(185, 75, {{XA(), ZA()}});
+        Line(ThickPen(9), tx[25], tz[25], tx[26], tz[26]);
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}});
         break;
     }
     case 12:
@@ -399,12 +399,12 @@ void Illustration9_11() {
         Text9_11Page3();
         Text9_11Page4();
         Views(false);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[17], ZA(), tx[18], ZA());
         DrawLine(tx[17], ty[17], tx[18], ty[18]);
         DrawLine(tx[27], tz[27], tx[28], tz[28]);
         DrawLine(tx[27], ty[27], tx[28], ty[28]);
-        FloatDots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}});
+        FloatDots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}});
         FinalLabels();
         Italic(18, {{XA(), ty[0], -5, -21, "A'"},
                     {tx[27], tz[27], -20, 4, "m''"},

@@ -39,7 +39,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 // dx to bx (design offsets).
 void Barred(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
 
 void MeridianArcs(double left, double right) {
@@ -47,7 +47,7 @@ void MeridianArcs(double left, double right) {
     DrawCircleArcBetweenSlopes(right, WorkY1, Length1, -Slope2, -Slope3, 0);
 }
 void Outline() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
     CircleOutline(WorkX1, WorkY2, Length3);
@@ -56,7 +56,7 @@ void Outline() {
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
 }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(RandomValue - 5 * ScaleX, WorkY1, WorkX14 + 15 * ScaleX, WorkY1);
     DrawLine(WorkX1, WorkY2 - Length3 - 5 * ScaleY, WorkX1, WorkY2 + Length3 + 5 * ScaleY);
@@ -65,7 +65,7 @@ void CentreLines() {
     DrawLine(WorkX15 - 15 * ScaleX, WorkY1, WorkX16 + 15 * ScaleX, WorkY1);
 }
 void BottomCircle() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     CircleOutline(WorkX1, WorkY2, Length4);
 }
 void PlaneLabel() {
@@ -96,8 +96,8 @@ void PartialParallel() { DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length6, -Sl
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
     DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
     FloatDot(tx[p], tz[p]);
@@ -180,17 +180,17 @@ void Illustration9_12() {
         IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
         tx[1] = IsectBX;
         tz[1] = IsectBY;
-        FloatDots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}});
         Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         for (int i = 0; i < 2; ++i) {
             DrawLine(OriginX, tz[i], tx[i], tz[i]);
             LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
         }
         for (int i = 0; i < 2; ++i) {
-            FloatDots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}});
+            FloatDots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}});
         }
         Labels16({{tx[0], WorkY2, -15, 3, "1'"},
                   {tx[1], WorkY2, -15, 3, "2'"},
@@ -199,7 +199,7 @@ void Illustration9_12() {
         break;
     case 3:
         tz[2] = SigmaY(WorkX1);
-        FloatDots(190, 80, {{WorkX1, tz[2]}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}});
         Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
         break;
     case 4:
@@ -208,8 +208,8 @@ void Illustration9_12() {
         tx[3] = 2 * WorkX1 - tx[2];
         tx[4] = tx[2] + WorkX8;
         tx[5] = tx[3] + WorkX8;
-        Line(131, WorkX1, tz[2], tx[5], tz[2]);
-        FloatDots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
+        Line(EmeraldPen, WorkX1, tz[2], tx[5], tz[2]);
+        FloatDots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}});
         Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
         Subs14({{tx[4], tz[2], 12, 11, "1"}});
         break;
@@ -217,21 +217,21 @@ void Illustration9_12() {
         Length5 = WorkX1 - tx[2];
         ty[2] = WorkY2 + Length5;
         ty[3] = WorkY2 - Length5;
-        Line(131, tx[3], tz[2], tx[3], WorkY2);
-        SelectSlot(206);
+        Line(EmeraldPen, tx[3], tz[2], tx[3], WorkY2);
+        Select(ThickPen(5));
         DrawLine(tx[2], tz[2], tx[3], tz[2]);
         CircleOutline(WorkX1, WorkY2, Length5);
-        SelectSlot(186);
-        SelectSlot(85);
+        Select(ThinPen(5));
+        Select(ColorBrush(14));
         FloatDot(tx[3], WorkY2);
         FloatDot(tx[3], tz[2]);
-        FloatDots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}});
         Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
         Subs14({{WorkX1, ty[3], -8, 11, "1"}});
         break;
     case 6:
         tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-        FloatDots(190, 80, {{tx[6], WorkY1}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[6], WorkY1}});
         Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
         break;
     case 7:
@@ -240,13 +240,13 @@ void Illustration9_12() {
         ty[7] = WorkY2 - tx[7];
         tx[8] = OriginX - tx[7];
         tx[9] = OriginX + tx[7];
-        Line(131, tx[6], WorkY1, tx[6], ty[6]);
-        FloatDots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}});
+        Line(EmeraldPen, tx[6], WorkY1, tx[6], ty[6]);
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}, {tx[6], ty[7]}});
         Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
         Subs14({{tx[6], ty[7], -8, -14, "1"}});
         break;
     case 8:
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(tx[8], WorkY1, tx[9], WorkY1);
         DrawLine(tx[6], ty[6], tx[6], ty[7]);
         FloatDot(tx[8], WorkY1);
@@ -257,15 +257,15 @@ void Illustration9_12() {
     case 9: {
         GeneralPoint(10, 0.7);
         const double right = 2 * WorkX1 - tx[11];
-        SelectSlot(206);
+        Select(ThickPen(5));
         DrawLine(tx[11], tz[10], right, tz[10]);
         PartialParallel();
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(right, tz[10], right, WorkY2);
         DrawLine(tx[10], tz[10], tx[10], ty[12]);
         DrawLine(right, tz[10], tx[12], tz[10]);
-        SelectSlot(186);
-        SelectSlot(85);
+        Select(ThinPen(5));
+        Select(ColorBrush(14));
         FloatDot(right, tz[10]);
         FloatDot(right, WorkY2);
         GeneralChordsAndDots(10);
@@ -280,12 +280,12 @@ void Illustration9_12() {
     case 10: {
         GeneralPoint(14, 0.35);
         const double right = 2 * WorkX1 - tx[15];
-        Line(206, tx[15], tz[14], right, tz[14]);
-        SelectSlot(131);
+        Line(ThickPen(5), tx[15], tz[14], right, tz[14]);
+        Select(EmeraldPen);
         DrawLine(tx[14], tz[14], tx[14], ty[16]);
         DrawLine(right, tz[14], tx[16], tz[14]);
-        SelectSlot(186);
-        SelectSlot(85);
+        Select(ThinPen(5));
+        Select(ColorBrush(14));
         PartialParallel();
         GeneralChordsAndDots(14);
         Labels16({{tx[14], tz[14], -10, -17, "6''"},
@@ -306,9 +306,9 @@ void Illustration9_12() {
         tx[22] = TrueX(tx[14]);
         tx[23] = TrueX(WorkX1);
         tx[24] = TrueX(tx[10]);
-        Line(205, WorkX6, WorkY2, WorkX7, WorkY2);
-        SelectSlot(190);
-        SelectSlot(80);
+        Line(ThickPen(4), WorkX6, WorkY2, WorkX7, WorkY2);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 20; i <= 25; ++i) FloatDot(tx[i], WorkY2);
         {
             const double y = WorkY2 - 17 * ScaleY;
@@ -321,18 +321,18 @@ void Illustration9_12() {
         }
         break;
     case 12: {
-        SelectSlot(183);
+        Select(ThinPen(2));
         TrueLinks(tx[6], tx[21], ty[6], ty[7], 40, 40);
         TrueLinks(tx[14], tx[22], ty[17], ty[16], 22, 40);
         TrueLinks(WorkX1, tx[23], ty[2], ty[3], 60, 30);
         TrueLinks(tx[10], tx[24], ty[13], ty[12], 15, 40);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         const int chordX[4] = {21, 22, 23, 24};
         const double front[4] = {ty[6], ty[17], ty[2], ty[13]};
         const double back[4] = {ty[7], ty[16], ty[3], ty[12]};
         for (int k = 0; k < 4; ++k) {
-            SelectSlot(190);
+            Select(ThinPen(9));
             DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
             FloatDot(tx[chordX[k]], front[k]);
             FloatDot(tx[chordX[k]], back[k]);
@@ -379,13 +379,13 @@ void Illustration9_12() {
                 PolyBuf[starts[k] + ScratchJ + 1] = Trunc(py[k]);
             }
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         for (int s : starts) DrawPolyBuf(80, s);
         break;
     }
     case 14:
         ClearScreen();
-        SelectSlot(28);
+        Select(PaleLavenderBrush);
         Outline();
         for (int s : {0, 200, 400, 600, 800, 1000}) {
             FillPolyBuf(80, s);

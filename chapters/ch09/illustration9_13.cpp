@@ -66,7 +66,7 @@ void RemovedOutline() {
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
 }
 void Axes(bool vertical) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
     DrawLine(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
     if (vertical) DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
@@ -85,7 +85,7 @@ void SlotSolid() {
     DrawLine(tx[5], ty[8], tx[5], ty[7]);
 }
 void SlotDashed() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
     DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
@@ -107,7 +107,7 @@ void SlotFinished(bool removed) {
     DrawLine(tx[11], tz[4], tx[12], tz[4]);
     ProfileBelowFloor();
     SlotDashed();
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[24], tz[7], tx[25], tz[7]);
     if (removed) RemovedOutline();
     Axes(false);
@@ -122,7 +122,7 @@ void ParabolaFinished() {
     DrawLine(tx[31], tz[2], tx[32], tz[2]);
     DrawLine(tx[10], tz[0], tx[33], tz[33]);
     DrawLine(tx[10], tz[0], tx[34], tz[33]);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
@@ -161,7 +161,7 @@ void ConeStep(int step) {
     case 0:
         SetCaption("    9.13  Комплексные  вырезы  плоскостями");
         ConeGiven();
-        SelectSlot(85);
+        Select(ColorBrush(14));
         FrontalPolygon();
         RemovedOutline();
         Axes(true);
@@ -208,7 +208,7 @@ void ConeStep(int step) {
         tx[25] = tx[10] + (ty[8] - ty[0]);
         Thin(0);
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
         Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
         Thick(4);
@@ -219,7 +219,7 @@ void ConeStep(int step) {
     case 4:
         tx[26] = tx[10] - (ty[0] - ty[5]);
         tx[27] = tx[10] + (ty[7] - ty[0]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
         Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
         Thick(4);
@@ -255,7 +255,7 @@ void ConeStep(int step) {
     case 6:
         ClearScreen();
         SlotFinished(true);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[1], tz[1], tx[1], ty[0]);
         DrawLine(tx[1], tz[1], tx[10], tz[1]);
         Thin(4);
@@ -275,14 +275,14 @@ void ConeStep(int step) {
         CircleOutline(tx[0], ty[0], Length5);
         Thin(9);
         DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[28], tz[2], tx[28], ty[0]);
         DrawLine(tx[28], tz[2], tx[29], tz[2]);
         break;
     case 8:
         ty[2] = ty[0] + Root(Length5, tx[2] - tx[0]);
         ty[3] = 2 * ty[0] - ty[2];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
         Thin(4);
         FloatDot(tx[2], tz[2]);
@@ -294,7 +294,7 @@ void ConeStep(int step) {
         tx[32] = tx[10] + (ty[2] - ty[0]);
         Thin(0);
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
         Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
         Thin(4);
@@ -307,7 +307,7 @@ void ConeStep(int step) {
         tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
         tx[33] = (tz[33] - tz[0]) / Slope2 + tx[10];
         tx[34] = 2 * tx[10] - tx[33];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[0], tz[33], tx[34], tz[33]);
         Thin(4);
         FloatDot(tx[0], tz[33]);
@@ -317,7 +317,7 @@ void ConeStep(int step) {
     case 11:
         ty[33] = ty[0] - (tx[10] - tx[33]);
         ty[34] = 2 * ty[0] - ty[33];
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
         Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
         Thin(4);
@@ -368,7 +368,7 @@ void ConeStep(int step) {
         ClearScreen();
         SlotFinished(true);
         ParabolaFinished();
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[3], tz[3], tx[3], ty[0]);
         DrawLine(tx[3], tz[3], tx[10], tz[3]);
         DrawLine(tx[0], tz[35], tx[36], tz[35]);
@@ -397,7 +397,7 @@ void ConeStep(int step) {
         FloatDot(tx[40], tz[40]);
         break;
     case 15:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[40], tz[40], tx[40], ty[0]);
         DrawLine(tx[42], tz[40], tx[10], tz[40]);
         DrawLine(tx[42], tz[40], tx[42], ty[0]);
@@ -454,12 +454,12 @@ void ConeStep(int step) {
 
 void RedMark(double x, double y) {
     Thin(9);
-    SelectSlot(80);
+    Select(ColorBrush(9));
     FloatDot(x, y);
 }
 void WhiteMark(double x, double y) {
     Thin(9);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     FloatDot(x, y);
 }
 // The frontal outline that remains: the arc from K4 over the top to K1 and
@@ -471,7 +471,7 @@ void SphereFrontal() {
     LineTo(ScreenDC, Trunc(WorkX15), Trunc(WorkY15));
 }
 void SphereCentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double ex = Length1 + 5 * ScaleX;
     const double ey = Length1 + 5 * ScaleY;
     DrawLine(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
@@ -545,7 +545,7 @@ void SphereStep(int step) {
         tx[1] = 2 * WorkX2 - tx[0];
         Length3 = WorkX2 - tx[0];
         Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         DrawLine(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
         Thick(9);
@@ -560,7 +560,7 @@ void SphereStep(int step) {
         ty[1] = WorkY2 - Root(Length3, WorkX15 - WorkX1);
         Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
         Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(RandomValue, WorkY12, RandomValue, WorkY2);
         DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
         DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
@@ -570,7 +570,7 @@ void SphereStep(int step) {
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         Thick(9);
         HorizontalCircleArcs();
-        SelectSlot(223);
+        Select(DashedPen(9));
         HorizontalEdges();
         RedMark(RandomValue, WorkY2);
         break;
@@ -585,7 +585,7 @@ void SphereStep(int step) {
         Slope7 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
         tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
         ty[4] = WorkY2 + Root(Length1, tx[4] - WorkX1);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[4], WorkY1, tx[4], ty[4]);
         RedMark(tx[4], ty[4]);
         RedMark(tx[4], 2 * WorkY2 - ty[4]);
@@ -609,14 +609,14 @@ void SphereStep(int step) {
         RedMark(tx[6], WorkY2);
         Thick(9);
         EllipseSolid();
-        SelectSlot(223);
+        Select(DashedPen(9));
         EllipseDashed();
         break;
     case 27:
         Length6 = WorkY15 - WorkY1;
         tx[7] = WorkX2 - Root(Length6, WorkY1 - WorkY14);
         Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
         RedMark(WorkX2, WorkY15);
         Thick(9);
@@ -640,7 +640,7 @@ void SphereStep(int step) {
         DrawLine(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
         Thick(9);
         TraceSolid();
-        SelectSlot(223);
+        Select(DashedPen(9));
         TraceMiddle();
         break;
     case 31:
@@ -652,7 +652,7 @@ void SphereStep(int step) {
         ProfileArcUnder();
         Thick(9);
         ProfileArcVisible();
-        SelectSlot(223);
+        Select(DashedPen(9));
         ProfileArcUnder();
         break;
     case 32:
@@ -670,7 +670,7 @@ void SphereStep(int step) {
             Trunc(ty[6] + Length7), Trunc(tx[7]), Trunc(WorkY14), Trunc(2 * WorkX2 - tx[7]),
             Trunc(WorkY14));
         TraceSolid();
-        SelectSlot(220);
+        Select(DashedPen(12));
         HorizontalEdges();
         EllipseDashed();
         ProfileArcUnder();

@@ -81,7 +81,7 @@ void MLine(int slot, bool frontal) {
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
     OutlineFlag = EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY16);
-    SelectSlot(213);
+    Select(ThickPen(12));
     if (OutlineFlag == 1) {
         tx[15] = IsectAX;
         ty[15] = IsectAY;
@@ -92,7 +92,7 @@ void DrawHorizontalOutline() {
         DrawLine(tx[15], ty[15], WorkX11, WorkY16);
         DrawLine(tx[16], ty[16], WorkX11, WorkY16);
         DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[16], ty[16], tx[15], ty[15]);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
     } else {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
@@ -100,14 +100,14 @@ void DrawHorizontalOutline() {
 }
 
 void DrawApexDots() {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
     DrawCircle(WorkX11, WorkY11, 3 * ScaleY);
 }
 
 void DrawFrontalCone() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
     LineTo(ScreenDC, Trunc(WorkX11), Trunc(WorkY11));
     LineTo(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY));
@@ -232,7 +232,7 @@ void Illustration9_2() {
         WorkX13 = 360 * ScaleX;
         WorkY13 = 200 * ScaleY;
         WorkY15 = 435 * ScaleY;
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();
         MLine(213, true);
@@ -249,24 +249,24 @@ void Illustration9_2() {
         IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
         break;
     case 2:
-        Line(203, WorkX11, WorkY11, tx[32], OriginY);
-        Line(228, tx[32], OriginY, 0, tz[32]);
+        Line(ThickPen(2), WorkX11, WorkY11, tx[32], OriginY);
+        Line(DashedPen(6), tx[32], OriginY, 0, tz[32]);
         RedDot9(tx[31], tz[31]);
         RedDot9(tx[32], OriginY);
         IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
         ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
         break;
     case 3:
-        Line(191, tx[31], tz[31], tx[31], ty[31]);
+        Line(ThinPen(10), tx[31], tz[31], tx[31], ty[31]);
         RedDot9(tx[31], tz[31]);
         RedDot9(tx[31], ty[31]);
         IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
         break;
     case 4:
         tz[0] = WorkY16 - WorkX11 * Slope4;
-        Line(191, tx[32], OriginY, tx[32], ty[32]);
-        Line(203, WorkX11, WorkY16, tx[32], ty[32]);
-        Line(228, tx[32], ty[32], 0, tz[0]);
+        Line(ThinPen(10), tx[32], OriginY, tx[32], ty[32]);
+        Line(ThickPen(2), WorkX11, WorkY16, tx[32], ty[32]);
+        Line(DashedPen(6), tx[32], ty[32], 0, tz[0]);
         RedDot9(tx[32], ty[32]);
         RedDot9(tx[31], ty[31]);
         RedDot9(tx[32], OriginY);
@@ -281,23 +281,23 @@ void Illustration9_2() {
         tx[1] = OriginX;
         tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
         ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
-        Line(203, WorkX11, WorkY11, tx[34], OriginY);
-        Line(228, tx[34], OriginY, tx[1], tz[1]);
+        Line(ThickPen(2), WorkX11, WorkY11, tx[34], OriginY);
+        Line(DashedPen(6), tx[34], OriginY, tx[1], tz[1]);
         RedDot9(tx[33], tz[33]);
         RedDot9(tx[34], OriginY);
         IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
         ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
         break;
     case 7:
-        Line(191, tx[33], tz[33], tx[33], ty[33]);
+        Line(ThinPen(10), tx[33], tz[33], tx[33], ty[33]);
         RedDot9(tx[33], ty[33]);
         RedDot9(tx[33], tz[33]);
         IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
         break;
     case 8:
-        Line(191, tx[34], OriginY, tx[34], ty[34]);
-        Line(203, WorkX11, WorkY16, tx[34], ty[34]);
-        Line(228, tx[34], ty[34], tx[1], ty[1]);
+        Line(ThinPen(10), tx[34], OriginY, tx[34], ty[34]);
+        Line(ThickPen(2), WorkX11, WorkY16, tx[34], ty[34]);
+        Line(DashedPen(6), tx[34], ty[34], tx[1], ty[1]);
         RedDot9(tx[34], ty[34]);
         RedDot9(tx[33], ty[33]);
         RedDot9(tx[34], OriginY);
@@ -307,8 +307,8 @@ void Illustration9_2() {
     case 9:
         tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
         ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
-        Line(182, tx[32], ty[32], tx[34], ty[34]);
-        SelectSlot(181);
+        Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
+        Select(ThinPen(0));
         DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
         ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
@@ -320,7 +320,7 @@ void Illustration9_2() {
         IndexLabels9({{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
         break;
     case 11:
-        SelectSlot(182);
+        Select(ThinPen(1));
         DrawLine(tx[35], ty[35], WorkX11, WorkY16);
         LineTo(ScreenDC, Trunc(tx[36]), Trunc(ty[36]));
         RedDot9(tx[35], ty[35]);
@@ -336,21 +336,21 @@ void Illustration9_2() {
         QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
         QuadPts[1] = {Trunc(WorkX11), Trunc(WorkY16)};
         QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
-        SelectSlot(182);
-        SelectSlot(31);
+        Select(ThinPen(1));
+        Select(BlushBrush);
         Polygon(ScreenDC, QuadPts.data(), 3);
         for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
-        SelectSlot(193);
-        SelectSlot(83);
+        Select(ThinPen(12));
+        Select(ColorBrush(12));
         DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(tx[37], ty[37], tx[38], ty[38]);
         if (OutlineFlag == 1) DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, tx[15], ty[15], tx[16], ty[16]);
         GeneratorLabels();
         MeetingLabelsH();
         break;
     case 14:
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[37], ty[37], tx[37], tz[37]);
         DrawLine(tx[38], ty[38], tx[38], tz[38]);
         for (int i : {37, 38}) RedDot9(tx[i], tz[i]);
@@ -359,30 +359,30 @@ void Illustration9_2() {
         break;
     case 15:
         MLine(215, true);
-        SelectSlot(213);
+        Select(ThickPen(12));
         DrawLine(EndX(), WorkY12, tx[37], tz[37]);
         DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
-        Line(220, tx[37], tz[37], tx[38], tz[38]);
+        Line(DashedPen(12), tx[37], tz[37], tx[38], tz[38]);
         RedDot9(tx[37], tz[37]);
         RedDot9(tx[38], tz[38]);
         break;
     case 16:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         // The page's lines begin at x 418 and its last line reaches down to
         // y 420: the clearing stops short of them.
         Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
         Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();
-        SelectSlot(213);
+        Select(ThickPen(12));
         DrawLine(EndX(), WorkY12, tx[37], tz[37]);
         DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
         DrawLine(EndX(), WorkY14, tx[37], ty[37]);
         DrawLine(WorkX13, WorkY15, tx[38], ty[38]);
         DrawHorizontalOutline();
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(tx[37], tz[37], tx[38], tz[38]);
         DrawLine(tx[37], ty[37], tx[38], ty[38]);
         for (int i : {37, 38}) {

@@ -41,12 +41,12 @@ const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 // it (hidden), between its two points of contact.
 void LowerVisibleHalf() { DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY11, RandomValue, WorkY12); }
 void LowerHiddenHalf() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArc(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, WorkY12, WorkX11, WorkY11);
 }
 
 void DrawCylinder() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     LowerVisibleHalf();
     DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
     DrawLine(WorkX11, WorkY11, WorkX13, WorkY13);
@@ -58,7 +58,7 @@ void DrawCylinder() {
 }
 
 void DrawM() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     FrontalSegment(0, 1);
     HorizontalSegment(0, 1);
 }
@@ -87,7 +87,7 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     ty[e] = LineYAt(tx[p], ty[p], Slope1, tx[e]);
     tx[s] = tx[t] - back * ScaleX;
     ty[s] = LineYAt(tx[p], ty[p], Slope1, tx[s]);
-    SelectSlot(203);
+    Select(ThickPen(2));
     DrawLine(tx[t], OriginY, tx[e], tz[e]);
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
@@ -152,7 +152,7 @@ void Illustration9_3() {
             tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
             ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
         }
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();
@@ -160,7 +160,7 @@ void Illustration9_3() {
         Text9_3Page1();
         break;
     case 1:
-        SelectSlot(191);
+        Select(ThinPen(10));
         TwoViewLink(2);
         RedDot9(tx[2], tz[2]);
         RedDot9(tx[2], ty[2]);
@@ -173,14 +173,14 @@ void Illustration9_3() {
         ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
         break;
     case 3:
-        Line(191, tx[3], OriginY, tx[3], ty[3]);
-        Line(215, tx[5], ty[5], tx[3], ty[3]);
+        Line(ThinPen(10), tx[3], OriginY, tx[3], ty[3]);
+        Line(ThickPen(14), tx[5], ty[5], tx[3], ty[3]);
         RedDot9(tx[3], OriginY);
         RedDot9(tx[3], ty[3]);
         DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
         break;
     case 4:
-        SelectSlot(191);
+        Select(ThinPen(10));
         TwoViewLink(6);
         RedDot9(tx[6], tz[6]);
         LowDot(6);
@@ -193,14 +193,14 @@ void Illustration9_3() {
         ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
         break;
     case 6:
-        Line(191, tx[7], OriginY, tx[7], ty[7]);
-        Line(215, tx[9], ty[9], tx[7], ty[7]);
+        Line(ThinPen(10), tx[7], OriginY, tx[7], ty[7]);
+        Line(ThickPen(14), tx[9], ty[9], tx[7], ty[7]);
         RedDot9(tx[7], OriginY);
         RedDot9(tx[7], ty[7]);
         DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
         break;
     case 7:
-        Line(202, tx[3], ty[3], tx[7], ty[7]);
+        Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
         RedDot9(tx[7], ty[7]);
         RedDot9(tx[3], ty[3]);
         break;
@@ -222,15 +222,15 @@ void Illustration9_3() {
     case 9: {
         const int order[4] = {10, 11, 13, 12};
         for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
-        SelectSlot(182);
-        SelectSlot(31);
+        Select(ThinPen(1));
+        Select(BlushBrush);
         Polygon(ScreenDC, QuadPts.data(), 4);
-        Line(202, tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(213);
+        Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
+        Select(ThickPen(12));
         HorizontalSegment(0, 1);
         DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
         LowerHiddenHalf();
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[7], OriginY, tx[7], ty[7]);
         TwoViewLink(6);
         for (int i : {10, 11, 7, 3}) RedDot9(tx[i], ty[i]);
@@ -250,7 +250,7 @@ void Illustration9_3() {
         LabelsH();
         break;
     case 11:
-        SelectSlot(191);
+        Select(ThinPen(10));
         TwoViewLink(14);
         TwoViewLink(15);
         RedDot9(tx[14], tz[14]);
@@ -261,7 +261,7 @@ void Illustration9_3() {
         break;
     case 12:
         ClearDrawing9(480 * ScaleX);
-        Line(201, 0, OriginY, OriginX, OriginY);
+        Line(ThickPen(0), 0, OriginY, OriginX, OriginY);
         DrawCylinder();
         DrawM();
         LowerHiddenHalf();
@@ -279,18 +279,18 @@ void Illustration9_3() {
         IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, tx[0], ty[0], Slope5);
         tx[22] = IsectBX;
         ty[22] = IsectBY;
-        SelectSlot(215);
+        Select(ThickPen(14));
         FrontalSegment(0, 1);
         HorizontalSegment(0, 1);
         // The white lines notched the outlines they crossed.
         DrawCylinder();
         LowerHiddenHalf();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(tx[0], tz[0], tx[20], tz[20]);
         DrawLine(tx[1], tz[1], tx[21], tz[21]);
         DrawLine(tx[0], ty[0], tx[15], ty[15]);
         DrawLine(tx[1], ty[1], tx[22], ty[22]);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(tx[21], tz[21], tx[20], tz[20]);
         DrawLine(tx[15], ty[15], tx[22], ty[22]);
         HollowMeetings();

@@ -42,8 +42,8 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line(181, 0, WorkY11, 440 * ScaleY, WorkY11);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, WorkY11, 440 * ScaleY, WorkY11);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1, Slope2 - 1.53, Slope2, 2);
     DrawCircleArcBetweenSlopes(WorkX1 - Length3, OriginY - Length4, Length4, 200, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
@@ -53,7 +53,7 @@ void DrawSolid() {
     CircleOutline(WorkX1, WorkY1, Length3 - Length4);
 }
 void DrawCentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1 - Length3 - 20, WorkY1, WorkX1 + Length3 + 10, WorkY1);
     DrawLine(WorkX1, 3 * ScaleY, WorkX1, ScreenHeight - 5 * ScaleY);
 }
@@ -92,7 +92,7 @@ double CapParallel(double y) {
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
+    Line(ThinPen(0), tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -143,14 +143,14 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
         tx[4] = IsectAX;
         tz[4] = IsectAY;
-        Line(214, tx[1], tz[1], tx[4], tz[4]);
+        Line(ThickPen(13), tx[1], tz[1], tx[4], tz[4]);
         break;
     case 2:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[1], tz[1], tx[1], WorkY1);
         DrawLine(tx[2], OriginY, tx[2], ty[2]);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Parallel(tz[1], WorkX1 - tx[1]);
         FloatDot(tx[1], tz[1]);
         FloatDot(tx[2], OriginY);
@@ -167,10 +167,10 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[3], 0);
         Length5 = WorkX1 - IsectAX;
         ty[3] = WorkY1 - Root(Length5, WorkX1 - tx[3]);
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[3], tz[3], tx[3], ty[3]);
         DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Parallel(tz[3], Length5);
         FloatDot(tx[3], tz[3]);
         FloatDot(tx[3], ty[3]);
@@ -183,9 +183,9 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[5], 0);
         Length7 = (WorkX1 - IsectAX) + 7 * ScaleX;
         Slope5 = (ty[2] - WorkY1) / (tx[2] - tx[5]);
-        SelectSlot(214);
+        Select(ThickPen(13));
         EllipseArc();
-        SelectSlot(190);
+        Select(ThinPen(9));
         FloatDot(tx[3], ty[3]);
         FloatDot(tx[2], ty[2]);
         FloatDot(tx[1], WorkY1);
@@ -195,17 +195,17 @@ void Illustration9_4() {
         tx[6] = IsectAX;
         ty[6] = IsectAY;
         tz[6] = MFrontalY(tx[6]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[6], ty[6]);
         ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
         break;
     case 6:
-        Line(183, tx[6], ty[6], tx[6], tz[6]);
-        SelectSlot(181);
+        Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
+        Select(ThinPen(0));
         DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         FloatDot(tx[6], ty[6]);
         FloatDot(tx[6], tz[6]);
         ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
@@ -213,7 +213,7 @@ void Illustration9_4() {
     case 7: {
         // The construction lines of points 1-3 and A go in white; where they
         // crossed the axis and the outlines small gaps stay until the redraw.
-        SelectSlot(195);
+        Select(ThinPen(14));
         Parallel(tz[3], Length5);
         Parallel(tz[1], WorkX1 - tx[1]);
         DrawLine(tx[6], ty[6], tx[6], tz[6]);
@@ -221,24 +221,24 @@ void Illustration9_4() {
         DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
         DrawLine(tx[1], tz[1], tx[1], WorkY1);
         DrawLine(tx[2], OriginY, tx[2], ty[2]);
-        SelectSlot(214);
+        Select(ThickPen(13));
         EllipseArc();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[6], ty[6]);
         FloatDot(tx[6], tz[6]);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         FloatDot(tx[3], ty[3]);
         FloatDot(tx[2], ty[2]);
         FloatDot(tx[1], WorkY1);
         break;
     }
     case 8: {
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[4], tz[4], tx[4], WorkY1);
         DrawLine(tx[2], OriginY, tx[2], FrontY2());
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(tx[4], tz[4]);
         FloatDot(tx[4], WorkY1);
         FloatDot(tx[2], OriginY);
@@ -262,8 +262,8 @@ void Illustration9_4() {
         const int i = 11 + 2 * level;
         tx[i] = CapParallel(AnswerTop);
         tz[i] = AnswerTop;
-        Line(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
-        SelectSlot(190);
+        Line(ThinPen(2), 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
+        Select(ThinPen(9));
         Parallel(tz[i], Length5);
         break;
     }
@@ -276,8 +276,8 @@ void Illustration9_4() {
         tz[i] = tz[i - 1];
         tx[i] = MFrontalX(tz[i]);
         ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
-        Line(183, tx[i], tz[i], tx[i], ty[i]);
-        SelectSlot(190);
+        Line(ThinPen(2), tx[i], tz[i], tx[i], ty[i]);
+        Select(ThinPen(9));
         FloatDot(tx[i], tz[i]);
         FloatDot(tx[i], ty[i]);
         static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
@@ -301,9 +301,9 @@ void Illustration9_4() {
         }
         PolyBuf[200] = Trunc(tx[4]);
         PolyBuf[201] = Trunc(WorkY1);
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawPolyBuf(100, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int i : {18, 16, 14, 12}) FloatDot(tx[i], ty[i]);
         FloatDot(tx[2], FrontY2());
         FloatDot(tx[4], WorkY1);
@@ -312,17 +312,17 @@ void Illustration9_4() {
         tx[20] = PolyBuf[146] + ScaleX;
         ty[20] = PolyBuf[147];
         tz[20] = MFrontalY(tx[20]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[20], ty[20]);
         ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
         break;
     case 19:
-        Line(183, tx[20], ty[20], tx[20], tz[20]);
-        SelectSlot(190);
+        Line(ThinPen(2), tx[20], ty[20], tx[20], tz[20]);
+        Select(ThinPen(9));
         FloatDot(tx[20], ty[20]);
         FloatDot(tx[20], tz[20]);
         ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
@@ -330,17 +330,17 @@ void Illustration9_4() {
     case 20: {
         ClearDrawing9(450 * ScaleX);
         DrawFigure();
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(tx[1], tz[1], tx[4], tz[4]);
         EllipseArc();
         DrawPolyBuf(100, 0);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i : {6, 20}) {
             FloatDot(tx[i], ty[i]);
             FloatDot(tx[i], tz[i]);
         }
-        SelectSlot(85);
+        Select(ColorBrush(14));
         FloatDot(tx[2], ty[2]);
         FloatDot(tx[2], OriginY);
         FloatDot(tx[3], ty[3]);
@@ -384,8 +384,8 @@ void Illustration9_4() {
     case 21:
         ClearDrawing9(450 * ScaleX);
         DrawFigure();
-        SelectSlot(193);
-        SelectSlot(85);
+        Select(ThinPen(12));
+        Select(ColorBrush(14));
         for (int i : {6, 20}) {
             FloatDot(tx[i], ty[i]);
             FloatDot(tx[i], tz[i]);
@@ -397,16 +397,16 @@ void Illustration9_4() {
                        {tx[6], tz[6], -5, -23, "A''"}});
         break;
     case 22:
-        Line(215, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(ThickPen(14), RandomValue, WorkY12, WorkX13, WorkY13);
         // The white line notched the outline where m'' crossed it.
         DrawSolid();
         DrawCentreLines();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
         DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-        Line(220, tx[20], tz[20], tx[1], tz[1]);
-        SelectSlot(193);
-        SelectSlot(85);
+        Line(DashedPen(12), tx[20], tz[20], tx[1], tz[1]);
+        Select(ThinPen(12));
+        Select(ColorBrush(14));
         FloatDot(tx[6], tz[6]);
         FloatDot(tx[20], tz[20]);
         break;
@@ -414,19 +414,19 @@ void Illustration9_4() {
         IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
         tx[0] = IsectAX;
         ty[0] = IsectAY;
-        Line(215, RandomValue, WorkY14, WorkX13, WorkY15);
+        Line(ThickPen(14), RandomValue, WorkY14, WorkX13, WorkY15);
         DrawSolid();
         DrawCentreLines();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
         DrawLine(tx[20], tz[20], WorkX13, WorkY13);
         DrawLine(RandomValue, WorkY14, tx[0], ty[0]);
         DrawLine(tx[20], ty[20], WorkX13, WorkY15);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(tx[20], tz[20], tx[1], tz[1]);
         DrawLine(tx[20], ty[20], tx[0], ty[0]);
-        SelectSlot(193);
-        SelectSlot(85);
+        Select(ThinPen(12));
+        Select(ColorBrush(14));
         for (int i : {6, 20}) {
             FloatDot(tx[i], ty[i]);
             FloatDot(tx[i], tz[i]);

@@ -90,13 +90,13 @@ double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * Root(EllipseA
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
 void Generators(bool frontal, bool horizontal, bool dots) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) {
         if (frontal) DrawLine(tx[i], tz[i], tx[i + 11], tz[i + 11]);
         if (horizontal) DrawLine(tx[i], ty[i], tx[i + 11], ty[i + 11]);
     }
     if (!dots) return;
-    SelectSlot(85);
+    Select(ColorBrush(14));
     for (int i = 0; i <= 21; ++i) {
         FloatDot(tx[i], tz[i]);
         FloatDot(tx[i], ty[i]);
@@ -105,7 +105,7 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(int kSlot2, int kSlot1) {
-    Line(181, 0, OriginY, OriginX, OriginY);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
     DirectingCurves(205);
     Generators(true, true, false);
     SelectSlot(kSlot1);
@@ -131,8 +131,8 @@ void MeetingLabels() {
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     FloatDot(tx[40], ty[40]);
     FloatDot(tx[41], ty[41]);
     FloatDot(tx[40], tz[40] + (shifted ? ScaleY : 0));
@@ -141,17 +141,17 @@ void MeetingDots(bool shifted) {
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcK2(Slope2, Slope3, 0);
-    SelectSlot(220);
+    Select(DashedPen(12));
     ArcK2(Slope3, 0, 1);
     ArcK2(6.75, Slope2, 0);
 }
 void KHorizontalParts() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcK1(Slope5, 0, 2);
     ArcK1(10, Slope6, 0);
-    SelectSlot(220);
+    Select(DashedPen(12));
     ArcK1(Slope6, Slope5, 1);
 }
 
@@ -248,11 +248,11 @@ void Illustration9_5() {
             ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
             ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
         }
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Generators(true, true, false);
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
             FloatDot(tx[i], tz[i]);
@@ -263,17 +263,17 @@ void Illustration9_5() {
         break;
     }
     case 1:
-        SelectSlot(195);
+        Select(ThinPen(14));
         for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
         for (int i = 0; i <= 21; ++i) {
             FloatDot(tx[i], tz[i]);
             FloatDot(tx[i], ty[i]);
         }
         // The white lines cut the axis and the generators: both are drawn again.
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DirectingCurves(205);
         Generators(true, true, false);
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int i = 0; i <= 21; ++i) {
             FloatDot(tx[i], tz[i]);
             FloatDot(tx[i], ty[i]);
@@ -281,13 +281,13 @@ void Illustration9_5() {
         GivenLabels();
         break;
     case 2:
-        SelectSlot(216);
+        Select(ThickPen(15));
         ArcK2(6.75, 0, 1);
         ArcK1(10, 0, 0);
         CurveLabels();
         break;
     case 3:
-        SelectSlot(202);
+        Select(ThickPen(1));
         ArcK2(6.75, 0, 1);
         Text9_5Page2();
         break;
@@ -304,30 +304,30 @@ void Illustration9_5() {
             PolyBuf[ScratchK] = Trunc(tx[j]);
             PolyBuf[ScratchK + 1] = Trunc(ty[j]);
         }
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int j = 25; j <= 35; ++j) FloatDot(tx[j], tz[j]);
         break;
     case 5:
         for (int j = 25; j <= 35; ++j) {
-            Line(183, tx[j], tz[j], tx[j], ty[j]);
-            SelectSlot(190);
+            Line(ThinPen(2), tx[j], tz[j], tx[j], ty[j]);
+            Select(ThinPen(9));
             FloatDot(tx[j], tz[j]);
             FloatDot(tx[j], ty[j]);
         }
         break;
     case 6:
-        SelectSlot(202);
+        Select(ThickPen(1));
         DrawPolyBuf(10, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int j = 25; j <= 35; ++j) FloatDot(tx[j], ty[j]);
         break;
     case 7:
-        SelectSlot(195);
+        Select(ThinPen(14));
         for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
         RedrawBase(202, 216);
-        SelectSlot(202);
+        Select(ThickPen(1));
         DrawPolyBuf(10, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int j = 25; j <= 35; ++j) {
             FloatDot(tx[j], tz[j]);
             FloatDot(tx[j], ty[j]);
@@ -343,8 +343,8 @@ void Illustration9_5() {
         IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[32], ty[32], Slope3);
         tx[41] = IsectAX;
         ty[41] = IsectAY;
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[40], ty[40]);
         FloatDot(tx[41], ty[41]);
         ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
@@ -352,23 +352,23 @@ void Illustration9_5() {
     case 9:
         tz[40] = K2At(tx[40]);
         tz[41] = K2At(tx[41]);
-        SelectSlot(183);
+        Select(ThinPen(2));
         TwoViewLink(40);
         TwoViewLink(41);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[40], tz[40] + ScaleY);
         FloatDot(tx[41], tz[41]);
         ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
         break;
     case 10:
-        SelectSlot(195);
+        Select(ThinPen(14));
         TwoViewLink(40);
         TwoViewLink(41);
         RedrawBase(202, 216);
-        SelectSlot(202);
+        Select(ThickPen(1));
         DrawPolyBuf(10, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int j = 25; j <= 35; ++j) {
             FloatDot(tx[j], tz[j]);
             FloatDot(tx[j], ty[j]);
@@ -379,7 +379,7 @@ void Illustration9_5() {
         break;
     case 11:
         ClearDrawing9(500 * ScaleX);
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DirectingCurves(216);
         ArcK2(6.75, 0, 1);
         ArcK1(10, 0, 0);
@@ -391,9 +391,9 @@ void Illustration9_5() {
         break;
     case 12:
         ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
-        Line(191, tx[25], tz[25], tx[25], ty[25]);
-        SelectSlot(190);
-        SelectSlot(85);
+        Line(ThinPen(10), tx[25], tz[25], tx[25], ty[25]);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(tx[25], tz[25]);
         FloatDot(tx[25], ty[25]);
         FloatDot(tx[25], ty[42]);
@@ -401,41 +401,41 @@ void Illustration9_5() {
     case 13:
         Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
         Slope3 = (tz[41] - WorkY16) / (tx[41] - WorkX16);
-        SelectSlot(215);
+        Select(ThickPen(14));
         ArcK2(6.75, 0, 1);
         // The white arc cut the frontal generators and the directing curves.
         Generators(true, false, false);
-        SelectSlot(216);
+        Select(ThickPen(15));
         ArcN2();
         ArcM2();
         KFrontalParts();
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(tx[25], tz[25]);
-        SelectSlot(80);
+        Select(ColorBrush(9));
         FloatDot(tx[40], tz[40]);
         FloatDot(tx[41], tz[41]);
         MeetingLabels();
         break;
     case 14:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         FloatDot(tx[25], tz[25]);
         FloatDot(tx[25], ty[25]);
         FloatDot(tx[25], ty[42]);
         DrawLine(tx[25], tz[25], tx[25], ty[25]);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        SelectSlot(216);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+        Select(ThickPen(15));
         ArcN2();
         ArcN1();
         ArcM2();
         ArcM1();
         KFrontalParts();
-        SelectSlot(205);
+        Select(ThickPen(4));
         ArcK1(10, 0, 0);
         Generators(true, true, false);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[40], ty[40]);
         FloatDot(tx[41], ty[41]);
         FloatDot(tx[40], tz[40]);
@@ -447,9 +447,9 @@ void Illustration9_5() {
         tx[43] = IsectBX;
         ty[43] = IsectBY;
         tz[43] = K2At(tx[43]);
-        Line(191, tx[43], tz[43], tx[43], ty[43]);
-        SelectSlot(190);
-        SelectSlot(85);
+        Line(ThinPen(10), tx[43], tz[43], tx[43], ty[43]);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(tx[43], tz[43]);
         FloatDot(tx[43], ty[43]);
         FloatDot(tx[43], tz[4]);
@@ -457,31 +457,31 @@ void Illustration9_5() {
     case 16:
         Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
         Slope6 = (ty[41] - WorkY17) / (tx[41] - WorkX17);
-        SelectSlot(215);
+        Select(ThickPen(14));
         ArcK1(10, 0, 0);
         // The white arc cut the horizontal generators and the directing curves.
         Generators(false, true, false);
-        SelectSlot(216);
+        Select(ThickPen(15));
         ArcN1();
         ArcM1();
         KHorizontalParts();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(tx[40], ty[40]);
         FloatDot(tx[41], ty[41]);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         FloatDot(tx[43], ty[43]);
         MeetingLabels();
         break;
     case 17:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         FloatDot(tx[43], tz[43]);
         FloatDot(tx[43], ty[43]);
         FloatDot(tx[43], tz[4]);
         DrawLine(tx[43], tz[43], tx[43], ty[43]);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        SelectSlot(216);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+        Select(ThickPen(15));
         ArcN2();
         ArcN1();
         ArcM2();

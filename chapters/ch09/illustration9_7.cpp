@@ -97,23 +97,23 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void Axis() { Line(181, 0, OriginY, OriginX, OriginY); }
+void Axis() { Line(ThinPen(0), 0, OriginY, OriginX, OriginY); }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
     DrawLine(WorkX1 - EllipseA - 5 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void Traces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
     DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
-    Line(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+    Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
 }
@@ -121,9 +121,9 @@ void AxisName() { DrawLabelGroup(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
 void GivenFigure() {
     Axis();
-    SelectSlot(205);
+    Select(ThickPen(4));
     BaseCurve();
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
     Traces();
     CentreLines();
@@ -171,8 +171,8 @@ void CyclePointLabel(int c) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(bool labels) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int c = FirstElement(); c <= PointCounter; c += 2) {
         FloatDot(PolyBuf[c], PolyBuf[c + 501]);
         FloatDot(PolyBuf[c], PolyBuf[c + 1]);
@@ -183,7 +183,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i = 0; i < 2; ++i) {
-        FloatDots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}, {tx[i], tz[i]}});
     }
 }
 void MeetingLabels() {
@@ -198,7 +198,7 @@ void MeetingLabels() {
 void ClearPoint() {
     PointPath(true);
     Axis();
-    SelectSlot(205);
+    Select(ThickPen(4));
     BaseCurve();
     DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
     LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(OriginY));
@@ -219,8 +219,8 @@ void ClearPoint() {
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     ClearDrawing9(OriginX - 40 * ScaleX);
     Axis();
-    SelectSlot(205);
-    SelectSlot(31);
+    Select(ThickPen(4));
+    Select(BlushBrush);
     FillPolyBuf(fillPoints, 0);
     const int l = Trunc(WorkX1 - EllipseA), t = Trunc(WorkY1 - EllipseB);
     const int r = Trunc(WorkX1 + EllipseA), b = Trunc(WorkY1 + EllipseB);
@@ -239,7 +239,7 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
         LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
     }
     DrawPolyBuf(fillPoints, 0);
-    SelectSlot(202);
+    Select(ThickPen(1));
     for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
     SetTextColor(ScreenDC, 0);
     AxisName();
@@ -273,7 +273,7 @@ void Illustration9_7() {
         SetCaption("    9.7  Цилиндр  и  плоскость");
         SetExample(1);
         Axis();
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
         DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
         GivenFigure();
@@ -286,8 +286,8 @@ void Illustration9_7() {
     case 9:
         SectionPoint(PointCounter, true);
         PointPath(false);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(WorkX16, WorkY16);
         FloatDot(WorkX16, PolyBuf[PointCounter + 1]);
         CyclePointLabel(PointCounter);
@@ -317,17 +317,17 @@ void Illustration9_7() {
         }
         PolyBuf[160] = PolyBuf[0];
         PolyBuf[161] = PolyBuf[1];
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawPolyBuf(40, 0);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(40, 80);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int p = 0; p <= 80; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         break;
     case 4: CutSolid(80, 40, 79); break;
     case 5:
-        SelectSlot(202);
+        Select(ThickPen(1));
         for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
         break;
     case 6:
@@ -349,7 +349,7 @@ void Illustration9_7() {
         const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
         Angle5 = (Angle2 - tb) * 0.2;
         Angle4 = Angle5;
-        SelectSlot(191);
+        Select(ThinPen(10));
         TwoViewLink(0);
         TwoViewLink(1);
         MeetingDots();
@@ -357,11 +357,11 @@ void Illustration9_7() {
         break;
     }
     case 8:
-        SelectSlot(195);
+        Select(ThinPen(14));
         TwoViewLink(0);
         TwoViewLink(1);
         Axis();
-        SelectSlot(205);
+        Select(ThickPen(4));
         BaseCurve();
         DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
         MeetingDots();
@@ -380,12 +380,12 @@ void Illustration9_7() {
         PolyBuf[117] = Trunc(OriginY);
         PolyBuf[118] = PolyBuf[0];
         PolyBuf[119] = PolyBuf[1];
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawPolyBuf(34, 0);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(24, 68);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int p = 0; p <= 56; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
         MeetingDots();
         break;

@@ -94,10 +94,10 @@ void Names(std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleY));
 }
@@ -143,7 +143,7 @@ void H34Marks() {
     Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
 }
 void H34Lines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(tx[13], ty[13], tx[15], OriginY);
     DrawLine(tx[14], ty[14], tx[16], OriginY);
     DrawLine(tx[13], tz[13], tx[15], tz[13]);
@@ -177,8 +177,8 @@ void SecondViewLinks(int k, int linkPen, int depthPen) {
 }  // namespace
 
 void Figure9_9Draw() {
-    Line(181, 0, OriginY, OriginX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(4));
     for (int i : {1, 3, 5}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
@@ -201,14 +201,14 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    Line(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
     SetTextColor(ScreenDC, 0);
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, 0xff0000);
-    SelectSlot(185);
+    Select(ThinPen(4));
 }
 
 void Text9_9Page3() {
@@ -225,8 +225,8 @@ void Text9_9Page3() {
 void Text9_9Page4() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
@@ -278,7 +278,7 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
         WorkX13 = IsectBX;
         WorkY13 = IsectBY;
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
         Sub({{RandomValue, WorkY12, 10, 13, "1"}});
@@ -297,20 +297,20 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX17, WorkY17, OriginY - tz[6], WorkX17, WorkY17, Slope2);
         WorkX16 = IsectBX;
         WorkY16 = IsectBY;
-        SelectSlot(203);
+        Select(ThickPen(2));
         DrawLine(tx[3], tz[3], tx[3], OriginY);
         DrawLine(tx[5], tz[5], tx[5], OriginY);
         DrawLine(WorkX14, WorkY14, WorkX15, WorkY15);
         DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[3], ty[3], tx[3], OriginY);
         DrawLine(tx[5], ty[5], tx[5], OriginY);
         DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         front.Dot(3, 2);
         front.Dot(5, 2);
         plan.Dot(3, 2);
@@ -327,7 +327,7 @@ void Illustration9_9() {
         ty[50] = WorkY14 + R() * c;
         tx[51] = WorkX16 + R() * c;
         ty[51] = WorkY16 + R() * c;
-        SelectSlot(207);
+        Select(ThickPen(6));
         CircleOutline(WorkX14, WorkY14, R());
         CircleOutline(WorkX16, WorkY16, R());
         Leader(tx[50], ty[50], 30, 30, 50);
@@ -344,26 +344,26 @@ void Illustration9_9() {
         Leader(tx[11], ty[11], 60, -60, 85);
         Stroke(tx[11], ty[11], 65, -84, 82);
         Stroke(tx[12], ty[12], 3, 5, 20);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         plan.Dot(11);
         plan.Dot(12);
         Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
         Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
         break;
     case 6:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[3], ty[3], tx[3], OriginY);
         DrawLine(tx[5], ty[5], tx[5], OriginY);
         DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
         // The white lines cut the axis, h1' and X1: they are drawn again.
         Figure9_9Draw();
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        SelectSlot(185);
-        SelectSlot(75);
+        Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         plan.Dot(3, 2);
         plan.Dot(5, 2);
         GivenLabels(true);
@@ -378,17 +378,17 @@ void Illustration9_9() {
         ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
         tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
         ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
-        SelectSlot(191);
+        Select(ThinPen(10));
         plan.Line(13, 11);
         plan.Line(14, 12);
-        SelectSlot(210);
+        Select(ThickPen(9));
         plan.Line(13, 15);
         plan.Line(14, 16);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         plan.Dot(11);
         plan.Dot(12);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         plan.Dots({13, 14, 15, 16}, 2);
         Leader(tx[60], ty[60], 70, -40, 98);
         Leader(tx[61], ty[61], -50, 40, -80);
@@ -403,22 +403,22 @@ void Illustration9_9() {
         tz[13] = tz[15] = OriginY - EllipseA2;
         tz[14] = tz[16] = OriginY - EllipseB2;
         tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[13], OriginY, tx[13], ty[13]);
         DrawLine(tx[14], OriginY, tx[14], ty[14]);
-        SelectSlot(203);
+        Select(ThickPen(2));
         plan.Line(11, 31);
         plan.Line(12, 32);
         DrawLine(tx[13], OriginY, tx[13], tz[13]);
         DrawLine(tx[14], OriginY, tx[14], tz[14]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[13], tz[13], tx[15], tz[13]);
         DrawLine(tx[14], tz[14], tx[16], tz[14]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         plan.Dot(11);
         plan.Dot(12);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         plan.Dots({13, 14, 15, 16}, 2);
         front.Dot(13, 2);
         front.Dot(14, 2);
@@ -429,19 +429,19 @@ void Illustration9_9() {
     case 9:
         ClearScreen();
         Figure9_9Draw();
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(WorkX14, WorkY14);
         Dot(WorkX16, WorkY16);
-        SelectSlot(207);
+        Select(ThickPen(6));
         CircleOutline(WorkX14, WorkY14, R());
         CircleOutline(WorkX16, WorkY16, R());
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         plan.Dot(11);
         plan.Dot(12);
         H34Lines();
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
@@ -456,7 +456,7 @@ void Illustration9_9() {
         IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
         WorkX23 = IsectBX;
         WorkY23 = IsectBY;
-        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
         Sub({{WorkX23, WorkY23, 10, 10, "2"}});
@@ -467,14 +467,14 @@ void Illustration9_9() {
         ty[20] = IsectBY;
         tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
         tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
-        Line(191, tx[63], ty[1], tx[63], tz[63]);
-        SelectSlot(204);
+        Line(ThinPen(10), tx[63], ty[1], tx[63], tz[63]);
+        Select(ThickPen(3));
         DrawLine(tx[63], ty[1], tx[63], OriginY);
         DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         plan.Dot(20);
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Dot(tx[63], ty[1], 2);
         Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
         Stroke(tx[20], ty[20], -4, -25, 11);
@@ -483,9 +483,9 @@ void Illustration9_9() {
     case 12:
         tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
         ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
-        SelectSlot(207);
+        Select(ThickPen(6));
         CircleOutline(tx[20], ty[20], R());
-        Line(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
+        Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
         Italic({{tx[64], ty[64], -55, -23, "R"}});
         break;
     case 13:
@@ -497,9 +497,9 @@ void Illustration9_9() {
             tx[25 + k] = IsectBX;
             ty[25 + k] = IsectBY;
             SecondViewLinks(k, 191, 204);
-            Line(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+            Line(ThickPen(9), tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
         }
-        SelectSlot(190);
+        Select(ThinPen(9));
         plan.Dots({13, 14, 15, 16}, 2);
         front.Dot(13, 2);
         front.Dot(14, 2);
@@ -511,30 +511,30 @@ void Illustration9_9() {
         break;
     case 14:
         for (int k = 0; k < 2; ++k) SecondViewLinks(k, 215, 215);
-        SelectSlot(215);
+        Select(ThickPen(14));
         DrawLine(tx[63], ty[1], tx[63], tz[63]);
         DrawLine(tx[63], ty[1], tx[63], OriginY);
         DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Dot(tx[63], ty[1], 2);
         Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
         plan.Dots({13, 14, 15, 16}, 2);
         front.Dot(13, 2);
         front.Dot(14, 2);
         plan.Dots({25, 26, 21, 22}, 2);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         plan.Dot(20);
-        SelectSlot(207);
+        Select(ThickPen(6));
         CircleOutline(tx[20], ty[20], R());
         H34Lines();
         plan.Line(21, 25);
         plan.Line(22, 26);
-        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
+        Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
         Figure9_9Draw();
         // What the white lines crossed: the first new view and the labels.
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
+        Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
         FirstViewMarks();
         H34Marks();
         GivenLabels(true);
@@ -556,8 +556,8 @@ void Illustration9_9() {
             tx[29 + k] = IsectBX;
             ty[29 + k] = IsectBY;
         }
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         plan.Dots({27, 28, 29, 30});
         Stroke(tx[27], ty[27], -2, -19, 10);
         Stroke(tx[29], ty[29], 3, 5, 15);
@@ -574,10 +574,10 @@ void Illustration9_9() {
             const int h = (j == 27 || j == 29) ? 13 : 14;
             front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
             ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
-            SelectSlot(183);
+            Select(ThinPen(2));
             DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
             LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
-            SelectSlot(190);
+            Select(ThinPen(9));
             front.Dot(j + 4);
             plan.Dot(j + 4);
         }
@@ -587,8 +587,8 @@ void Illustration9_9() {
     case 17:
         ClearScreen();
         Figure9_9Draw();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i : {31, 32, 33, 34}) {
             front.Dot(i);
             plan.Dot(i);
