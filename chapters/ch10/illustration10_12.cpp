@@ -19,7 +19,7 @@ int CurveEnd10_12 = 0;
 
 void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
 void Link(double x, double y1, double y2) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawLine(x, y1, x, y2);
 }
 
@@ -137,21 +137,21 @@ void SolveKeyPoints10_12() {
 
 void DrawFigure10_12(int mode) {
     if (mode == 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, OriginY, Sx(430), OriginY);
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
     DrawLine(WorkX2, WorkY2 - Length1 - Sy(8), WorkX2, WorkY2 + Length1 + Sy(5));
     DrawLine(WorkX3, WorkY3 - EllipseB - Sy(8), WorkX3, WorkY3 + EllipseB + Sy(5));
     DrawLine(WorkX3, WorkY12 - Sy(8), WorkX3, OriginY + Sy(5));
     DrawLine(WorkX11, WorkY11, WorkX2, OriginY);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope2, -Slope2, 3);
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope3, Slope3, 0);
     DrawLine(AX(), WorkY13, AX(), OriginY);
     DrawLine(AX(), WorkY13, WorkX2 + Length1, OriginY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
     DrawLine(WorkX11, WorkY2, WorkX14, WorkY14);
     DrawLine(WorkX11, WorkY2, WorkX15, WorkY15);
@@ -191,7 +191,7 @@ void Illustration10_12() {
         Label(WorkX16, WorkY16, 10, -15, "B'");
         Label(WorkX16, WorkY21, 10, 2, "B'");
         ReleaseFont();
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(WorkX16 + Sx(10), WorkY16 - Sy(15), WorkX16 + Sx(24), WorkY16 - Sy(15));
         break;
     case 3:
@@ -199,7 +199,7 @@ void Illustration10_12() {
         if (StepIndex == 3) {
             Link(WorkX16, WorkY21, WorkY1);
         } else {
-            SelectSlot(195);
+            Select(ThinPen(14));
             DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
         }
         RedDot10(WorkX16, WorkY1, 3);
@@ -208,10 +208,10 @@ void Illustration10_12() {
         if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
         break;
     case 5:
-        SelectSlot(187);
+        Select(ThinPen(6));
         DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
         Ring(WorkX17, WorkY17);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
         LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
         RedDot10(WorkX18, WorkY18, 3);
@@ -221,7 +221,7 @@ void Illustration10_12() {
         break;
     case 6:
         Link(WorkX17, WorkY17, OriginY);
-        SelectSlot(187);
+        Select(ThinPen(6));
         DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
         Ring(WorkX17, OriginY);
         Ring(WorkX17, WorkY17);
@@ -255,13 +255,13 @@ void Illustration10_12() {
         tz[3] = FrontY(WorkX18);
         tx[4] = WorkX19;
         tz[4] = FrontY(WorkX19);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
         Ring(WorkX17, WorkY17);
         break;
     case 10:
         Link(WorkX17, WorkY17, OriginY);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
         Ring(WorkX17, OriginY);
         Ring(WorkX17, WorkY17);
@@ -279,8 +279,8 @@ void Illustration10_12() {
         RedDot10(WorkX19, WorkY19, 3);
         break;
     case 13:
-        SelectSlot(215);
-        SelectSlot(85);
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
         DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
         DrawLine(WorkX18, WorkY18, WorkX18, tz[3]);
         DrawLine(WorkX19, WorkY19, WorkX19, tz[4]);
@@ -316,7 +316,7 @@ void Illustration10_12() {
         PolyBuf[300 + j] = Trunc(WorkX16);
         PolyBuf[301 + j] = Trunc(WorkY1);
         CurveEnd10_12 = j;
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(j / 2, 0);
         DrawPolyBuf(j / 2, 300);
         KeyDots();
@@ -327,7 +327,7 @@ void Illustration10_12() {
     case 15:
         WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
         DrawFigure10_12(1);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(CurveEnd10_12 / 2, 0);
         DrawPolyBuf(CurveEnd10_12 / 2, 300);
         Slope6 = (WorkY3 - WorkY16) / (WorkX3 - WorkX16);

@@ -39,7 +39,7 @@ double CrossTop() { return WorkY2 - Length5; }
 double CrossBottom() { return WorkY2 + Length5; }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
     DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
     DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
@@ -69,7 +69,7 @@ void SetFirstFigure() {
 }
 
 void DrawFirstFigure() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
     EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
     Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
@@ -77,8 +77,8 @@ void DrawFirstFigure() {
     Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
     EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
     CentreLines();
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     FloatDot(WorkX1, WorkY1 - Length4);
     FloatDot(WorkX1, WorkY1 + Length4);
     FloatDot(WorkX1, WorkY2);
@@ -142,16 +142,16 @@ void DiameterSign(double x, double y, double dx, double dy) {
 }
 
 void DrawSecondFigure() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Outline(RandomValue, AnswerTop, WorkX13, OriginY);
     const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
     DrawPath(pipe, 5);
     DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     InclinedAxis();
     VerticalAxis();
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     d.Line(1, 11);
     d.Line(2, 12);
     d.Line(13, 14);
@@ -245,8 +245,8 @@ void Illustration10_18() {
         Text10_18Page1();
         break;
     case 1:
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         CrossCorners();
         Labels(16, 0,
                {{Sx(72), Sy(32), 0, 0, "1''"},
@@ -256,8 +256,8 @@ void Illustration10_18() {
         Text10_18Page2();
         break;
     case 2:
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(WorkX2, CrossTop());
         FloatDot(WorkX2, CrossBottom());
         FloatDot(CrossLeft(), WorkY1);
@@ -270,24 +270,24 @@ void Illustration10_18() {
         Text10_18Page3();
         break;
     case 3:
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
         DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         CrossCorners();
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot(WorkX1, WorkY2);
         break;
     case 4:
-        UseThickPen(14);
+        Select(ThickPen(14));
         Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-        SelectSlot(220);
+        Select(DashedPen(12));
         Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
         // The centre lines cross the erased sides: they come back whole.
         CentreLines();
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         CrossCorners();
         break;
     case 5:
@@ -304,14 +304,14 @@ void Illustration10_18() {
         ReleaseFont();
         break;
     case 7:
-        UseThickPen(4);
+        Select(ThickPen(4));
         JointSegments();
-        UseThinPen(9);
+        Select(ThinPen(9));
         FloatDot(WorkX1, WorkY1);
         break;
     case 8:
-        UseThickPen(14);
-        UseBrush(14);
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)),
                   Trunc(WorkY1 + Sy(10)));
         DrawLine(tx[0], ty[0], RandomValue, ty[6]);
@@ -319,12 +319,12 @@ void Illustration10_18() {
         DrawLine(WorkX13, ty[0], WorkX13, ty[3]);
         InclinedAxis();
         VerticalAxis();
-        UseThickPen(4);
+        Select(ThickPen(4));
         JointSegments();
         // The erased lines ended on the left outline: it is drawn again
         // whole, without their notches.
         DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         DrawLine(tx[9], ty[9], WorkX1, WorkY1);
         VerticalAxis();
         break;

@@ -32,12 +32,12 @@ void LabelAt(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx,
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(P(1), S2());
     Line(P(0), S1());
 }
 void ProjectionAxis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
     Label(Sx(10), Sy(530), 0, 0, "X");
@@ -148,7 +148,7 @@ void PrepareFigure10_19() {
 }
 
 void DrawFigure10_19() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(S1(), E1a());
     Line(S1(), E1b());
     Line(E1a(), E1b());
@@ -156,7 +156,7 @@ void DrawFigure10_19() {
     Line(S2(), E2b());
     Line(E2a(), E2b());
     Axes();
-    UseThickPen(9);
+    Select(ThickPen(9));
     Sphere();
     MarkWith(WorkX1, WorkY1, 3, 9, 9);
     SetTextColor(ScreenDC, 0);
@@ -176,11 +176,11 @@ void Illustration10_19() {
         Text10_19Page1();
         break;
     case 1:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(T1a(), T1b());
         Line(T2a(), T2b());
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         TangentMarks();
         LabelFont(21, 0, 3);
         LabelAt(T1b(), 45, 15, "a''");
@@ -195,7 +195,7 @@ void Illustration10_19() {
         Slope6 = Slope(T1a(), T1b());
         Slope7 = Slope(T2a(), T2b());
         d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(P(2));
         LabelA();
         break;
@@ -210,9 +210,9 @@ void Illustration10_19() {
         ReleaseFont();
         break;
     case 4:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(P(3), P(4));
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (int k : {2, 3, 4}) FloatDot(P(k));
         break;
     case 5:
@@ -226,9 +226,9 @@ void Illustration10_19() {
         Slope25 = Slope(P(5), P(2));
         Slope1 = Slope(E1a(), E1b());
         d.Set(6, Meet(E1a(), Slope1, P(5), Slope25));
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(P(5), P(6));
-        UseThinPen(4);
+        Select(ThinPen(4));
         FloatDot(P(2));
         FloatDot(P(5));
         break;
@@ -237,56 +237,56 @@ void Illustration10_19() {
         d.Set(7, Meet(S1(), Slope3, E2a(), Slope7));
         d.Set(8, Meet(S2(), Slope5, E1a(), Slope1));
         d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
-        UseThickPen(14);
+        Select(ThickPen(14));
         Line(S1(), E1a());
         Line(S1(), E1b());
         Line(S2(), E2a());
         Line(S2(), E2b());
         Line(E1a(), E1b());
-        UseThickPen(4);
+        Select(ThickPen(4));
         VisibleParts();
-        UseThickPen(9);
+        Select(ThickPen(9));
         Sphere();
-        SelectSlot(220);
+        Select(DashedPen(12));
         HiddenParts();
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int k : {2, 5, 3, 4}) FloatDot(P(k));
-        UseThinPen(9);
+        Select(ThinPen(9));
         TangentMarks();
         break;
     case 8:
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
-        UseThickPen(4);
+        Select(ThickPen(4));
         VisibleParts();
         Line(E2a(), E2b());
         Conics();
-        SelectSlot(220);
+        Select(DashedPen(12));
         HiddenParts();
         Axes();
-        UseThinPen(9);
+        Select(ThinPen(9));
         Sphere();
         ProjectionAxis();
         // The first apex's label reaches into the cleared strip.
         VertexLabels();
         break;
     default:
-        UseThickPen(14);
+        Select(ThickPen(14));
         HiddenParts();
         Sphere();
         // The erased lines crossed the outlines and axes: those come back
         // whole before the conics.
-        UseThickPen(4);
+        Select(ThickPen(4));
         VisibleParts();
         Line(E2a(), E2b());
         Axes();
-        UseThickPen(4);
+        Select(ThickPen(4));
         Conics();
         ProjectionAxis();
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         FloatDot(P(2));
         LabelA();
         break;

@@ -19,8 +19,8 @@ constexpr int StepCount = 8;
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
 void FourPoints() {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     FloatDot(Left(), ty[1]);
     FloatDot(Left(), ty[2]);
     FloatDot(Right(), ty[1]);
@@ -52,7 +52,7 @@ void EndLabels() {
 }
 
 void AxisPieces() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Left(), OriginY);
     DrawLine(Right(), OriginY, OriginX, OriginY);
 }
@@ -97,18 +97,18 @@ void PipeJoint() {
     P(6, QuadPts[2].x + WorkX9, QuadPts[2].y + rise);
     P(5, QuadPts[3].x + WorkX9, QuadPts[3].y + rise);
     auto Seg = [](int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); };
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     POINT joint[4] = {QuadPts[0], QuadPts[1], QuadPts[2], QuadPts[3]};
     Polygon(ScreenDC, joint, 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
     Seg(0, 9);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Seg(6, 5);
     Seg(9, 8);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     auto Mid = [](int a, int b, int c) {
         return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
     };
@@ -214,10 +214,10 @@ void Illustration10_20() {
         Length4 = Sy(85 * Slope25);
         WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
         OriginX = WorkX13 + Sx(100);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         VerticalCentreLines();
         DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
         AxisPieces();
@@ -225,12 +225,12 @@ void Illustration10_20() {
         break;
     case 1:
         WorkY2 = (OriginY + AnswerTop) / 2;
-        UseThinPen(14);
+        Select(ThinPen(14));
         DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         SphereCentreLines();
         MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
         FloatDot(WorkX1, WorkY1 - Length4);
@@ -254,17 +254,17 @@ void Illustration10_20() {
         break;
     }
     case 3:
-        UseThickPen(4);
+        Select(ThickPen(4));
         SectionSegments();
         FourPoints();
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot(WorkX1, WorkY2);
         break;
     case 4: {
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
-        UseThickPen(4);
+        Select(ThickPen(4));
         const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
         DrawPath(upper, 4);
         const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
@@ -273,18 +273,18 @@ void Illustration10_20() {
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
         SectionSegments();
         PlanOutlines();
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
         DrawLine(Left(), ty[1], Left(), ty[2]);
         DrawLine(Right(), ty[1], Right(), ty[2]);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         VerticalCentreLines();
         SphereCentreLines();
         FourPoints();
         FloatDot(Left(), WorkY1);
         FloatDot(Right(), WorkY1);
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot(WorkX1, WorkY2);
         FloatDot(WorkX1, WorkY1 + Length4);
         FloatDot(WorkX1, WorkY1 - Length4);
@@ -296,16 +296,16 @@ void Illustration10_20() {
         break;
     }
     case 5: {
-        UseThickPen(4);
+        Select(ThickPen(4));
         const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
         DrawPath(first, 3);
         const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
         DrawPath(second, 3);
         FourPoints();
-        UseBrush(9);
+        Select(ColorBrush(9));
         FloatDot(WorkX1, WorkY2);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         RightAngle(tx[3], 1);
         RightAngle(2 * WorkX1 - tx[3], -1);
         RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
@@ -313,7 +313,7 @@ void Illustration10_20() {
         break;
     }
     case 6:
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
         SetTextColor(ScreenDC, 200);
         RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});

@@ -44,7 +44,7 @@ const SampleFace Samples[3] = {
 };
 
 void DrawSizes() {
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (const SampleFace& s : Samples) {
         // The sample is kept in face 2 while it is drawn: [column][row].
         for (int row = 0; row < s.n; ++row) {
@@ -257,7 +257,7 @@ void CubeGameHover(LPARAM lParam) {
     SelectClipPath(ScreenDC, RGN_AND);
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
         DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());

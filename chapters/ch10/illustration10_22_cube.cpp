@@ -70,7 +70,7 @@ void DrawCubeSticker10_22(int face, int i, int j) {
 
 void DrawCubeNet10_22() {
     const int n = ScratchP;
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) DrawCubeSticker10_22(f, i, j);
@@ -157,7 +157,7 @@ void TurnCubeLayer10_22() {
     // The stickers that moved, in their new colours.
     const int n = ScratchP;
     const int l = layer - 1;
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (int x = 0; x < n; ++x) {
         switch (axis) {
             case 1:

@@ -73,28 +73,28 @@ void BoxFace(int brushSlot, std::initializer_list<double> xy) {
 }
 
 void DrawFrame() {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Rectangle(ScreenDC, DevX(90), DevY(40), DevX(710), DevY(520));
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(100), DevY(50), DevX(700), DevY(510));
     ComputeButtonCorners();
-    UseThinPen(1);
+    Select(ThinPen(1));
     BoxFace(23, {90, 40, 105, 25, 725, 25, 710, 40});
     BoxFace(23, {60, 190, 75, 175, 90, 175, 90, 190});
     BoxFace(24, {725, 25, 710, 40, 710, 519, 725, 504});
 }
 
 void DrawHunter(int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+    Select(ThinPen(pen));
+    Select(ColorBrush(brush));
     Square(WorkX19, WorkY19, HunterSize);
 }
 
 void DrawPrey(int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+    Select(ThinPen(pen));
+    Select(ColorBrush(brush));
     Square(WorkX21, WorkY21, PreySize);
 }
 
@@ -106,10 +106,10 @@ bool OnButton(int b) {
 }  // namespace
 
 void DrawArrowButtons10_23() {
-    UseThickPen(9);
-    UseBrush(14);
+    Select(ThickPen(9));
+    Select(ColorBrush(14));
     for (int b = 0; b < 4; ++b) Polygon(ScreenDC, &QuadPts[6 + 4 * b], 4);
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
 
@@ -122,7 +122,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     for (int b = 0; b < 4; ++b) {
         if (!OnButton(b)) continue;
         DrawArrowButtons10_23();
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawArrow(b);
         switch (b) {
             case 0:

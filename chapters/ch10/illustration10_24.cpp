@@ -101,8 +101,8 @@ void StatementPage(int n, double first) {
             }
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
-    SelectSlot(ThinPenBase + 1);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     for (int k = 1; k <= n; ++k)
         Box(Sx(60), AnswerRowTop[k], Sx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
 }
@@ -202,8 +202,8 @@ int Quiz10_24Grade(double points) {
 }
 
 void Quiz10_24Statement(int k) {
-    SelectSlot(156);
-    SelectSlot(46);
+    Select(AnswerBandPen);
+    Select(AnswerBandBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {

@@ -95,7 +95,7 @@ void TwoCones7() {
     Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     SelectSlot(Thin0);
-    SelectSlot(32);
+    Select(DoneButtonBrush);
     for (int i = 1; i <= 4; ++i) Dot(c[i][0], c[i][1], 3);
 }
 

@@ -41,8 +41,8 @@ void OptionPage(int n, double first) {
             }
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ThinPenBase + 1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k)
         Box(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
     Box(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);

@@ -102,13 +102,13 @@ void Pass(int levels, double spacing, bool fine) {
 // The white rectangle reaches one pixel further than the axis's end pixel,
 // which the line sets.
 void ClearDrawingSide(double right) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
 }
 
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[3], tz[3], tx[4], OriginY);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
@@ -124,11 +124,11 @@ void TouchingRoots(double e, double f, double g, int& count) {
 
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
     CircleOutline(tx[10], ty[10], Length1);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
     Dot(tx[10], WorkY8, 2);
     if (PlaneHasPoints10_3) {
@@ -143,8 +143,8 @@ void PaintOverPlane() {
     DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
     CentreCross(tx[10], ty[10], true);
     DrawFigure10_3();
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     if (PlaneHasPoints10_3) {
         Dot(tx[11], WorkY8, 2);
         Dot(tx[12], WorkY8, 2);
@@ -208,12 +208,12 @@ void SolveTangentLevels10_3() {
 }
 
 void DrawFigure10_3() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 420 * ScaleX, OriginY);
     CentreCross(tx[0], ty[0], false);
     CentreCross(tx[4], ty[4], false);
     Axes();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[1], OriginY, tx[1], tz[0]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
@@ -222,8 +222,8 @@ void DrawFigure10_3() {
     LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
     CircleOutline(tx[4], ty[4], Length4);
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
     SetTextColor(ScreenDC, 0);
     ApexLabels();
@@ -260,8 +260,8 @@ void Illustration10_3() {
         break;
     case 1:
         BasePoints();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(tx[7], ty[7], 3);
         Dot(tx[8], ty[8], 3);
         LabelFont(16, 0, 0);
@@ -270,10 +270,10 @@ void Illustration10_3() {
         break;
     case 2:
         BasePoints();
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[7], ty[7], tx[7], OriginY);
         DrawLine(tx[8], ty[8], tx[8], OriginY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         EndDots();
         LabelFont(16, 0, 0);
         FrontLabels();
@@ -283,10 +283,10 @@ void Illustration10_3() {
         WorkY8 = FirstLevel();
         LevelStep = 20 * ScaleY;
         PlanesShown = 0;
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[7], ty[7], tx[7], OriginY);
         DrawLine(tx[8], ty[8], tx[8], OriginY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         EndDots();
         break;
     case 4:
@@ -294,17 +294,17 @@ void Illustration10_3() {
         WorkY8 = FirstLevel() + PlanesShown * LevelStep;
         PlaneHasPoints10_3 = false;
         SectionCircle(WorkY8);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[10], WorkY8, tx[10], ty[10]);
         DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         CentreCross(tx[10], ty[10], true);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
         CircleOutline(tx[10], ty[10], Length1);
         CircleOutline(tx[0], ty[0], Length3);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(tx[10], ty[10], 2);
         Dot(tx[10], WorkY8, 2);
         break;
@@ -314,8 +314,8 @@ void Illustration10_3() {
             ty[11] = IsectAY;
             tx[12] = IsectBX;
             ty[12] = IsectBY;
-            SelectSlot(190);
-            SelectSlot(80);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             Dot(tx[11], ty[11], 2);
             Dot(tx[12], ty[12], 2);
             PlaneHasPoints10_3 = true;
@@ -325,10 +325,10 @@ void Illustration10_3() {
         }
         break;
     case 6:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[11], ty[11], tx[11], WorkY8);
         DrawLine(tx[12], ty[12], tx[12], WorkY8);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(tx[11], WorkY8, 2);
         Dot(tx[12], WorkY8, 2);
         Dot(tx[11], ty[11], 2);
@@ -338,17 +338,17 @@ void Illustration10_3() {
     case 8:
         SolveTangentLevels10_3();
         Length1 = Length4 * tz[31];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[21], ty[21], tx[21], tz[21]);
         DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         CentreCross(tx[21], ty[21], true);
-        SelectSlot(207);
-        SelectSlot(85);
+        Select(ThickPen(6));
+        Select(ColorBrush(14));
         DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
         CircleOutline(tx[21], ty[21], Length1);
         CircleOutline(tx[0], ty[0], Length3);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(tx[21], ty[21], 2);
         Dot(tx[21], tz[21], 2);
         break;
@@ -357,22 +357,22 @@ void Illustration10_3() {
         IntersectLineCircle(tx[0], ty[0], Length3, tx[21], ty[21], Slope20);
         tx[40] = IsectBX;
         ty[40] = IsectBY;
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(tx[40], ty[40], 2);
         break;
     case 10:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[40], ty[40], tx[40], tz[21]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(tx[40], tz[21], 2);
         break;
     case 11:
         Pass(CoarseLevels, 20 * ScaleY, false);
         ClearDrawingSide(400);
         DrawFigure10_3();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 2; i <= PassEnd - 2; i += 2) {
             Dot(PolyBuf[i], PolyBuf[i + 1], 2);
             Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
@@ -393,12 +393,12 @@ void Illustration10_3() {
         Pass(FineLevels, 2 * ScaleY, true);
         ClearDrawingSide(400);
         DrawFigure10_3();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(PassEnd / 2, 0);
         DrawPolyBuf(PassEnd / 2, BranchB);
         Pass(CoarseLevels, 20 * ScaleY, false);
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         for (int i = 0; i <= PassEnd - 2; i += 2) {
             Dot(PolyBuf[i], PolyBuf[i + 1], 2);
             Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
@@ -413,15 +413,15 @@ void Illustration10_3() {
         tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
         tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
         ClearDrawingSide(420);
-        SelectSlot(181);
+        Select(ThinPen(0));
         CentreCross(tx[0], ty[0], false);
         CentreCross(tx[4], ty[4], false);
         Axes();
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(tx[3], ty[3], 2);
         DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY - 58 * ScaleY));
@@ -436,10 +436,10 @@ void Illustration10_3() {
         const int from = std::max(2, end - 20);
         if (end > from) DrawPolyBuf((end - from) / 2, from);
         DrawPolyBuf(32, end + 136);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
         DrawLine(tx[2], tz[2], tx[1], tz[1]);
-        SelectSlot(185);
+        Select(ThinPen(4));
         for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
         ApexLabels();
         break;

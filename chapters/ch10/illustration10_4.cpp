@@ -97,13 +97,13 @@ void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].firs
 double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 
 void ClearDrawingSide() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
 }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({Left() - 10 * ScaleX, ty[4]}, {Right() + 10 * ScaleX, ty[4]});
     Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
 }
@@ -123,8 +123,8 @@ void VertexLabels() {
 
 // The frontal points 1'' to 8'' with their labels.
 void FrontPoints() {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(tx[10], tz[10], 3);
     Dot(tx[8], tz[8], 3);
     Dot(tx[9], tz[9], 3);
@@ -211,7 +211,7 @@ void SolveIncircle10_4() {
 
 void DrawFigure10_4() {
     CentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[1], ty[1]}, {tx[2], ty[2]});
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
@@ -255,8 +255,8 @@ void Illustration10_4() {
         Pierce(8, 1, Slope5);
         Pierce(9, 2, Slope6);
         Pierce(10, 3, Slope7);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(tx[8], ty[8], 3);
         Dot(tx[9], ty[9], 3);
         Dot(tx[10], ty[10], 3);
@@ -273,9 +273,9 @@ void Illustration10_4() {
         tz[8] = tz[0] + (tx[8] - tx[0]) * Slope8;
         tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
         tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-        SelectSlot(190);
+        Select(ThinPen(9));
         PiercingDots();
         LabelFont(16, 0, 0);
         Label(tx[8], tz[8], 5, -15, "2''");
@@ -284,9 +284,9 @@ void Illustration10_4() {
         ReleaseFont();
         break;
     case 3:
-        SelectSlot(195);
+        Select(ThinPen(14));
         for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int k = 8; k <= 10; ++k) {
             Dot(tx[k], ty[k], 3);
             Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
@@ -301,9 +301,9 @@ void Illustration10_4() {
         ReleaseFont();
         break;
     case 5:
-        SelectSlot(183);
+        Select(ThinPen(2));
         TouchingLinks();
-        SelectSlot(190);
+        Select(ThinPen(9));
         TouchingDots();
         TouchingFrontDots();
         LabelFont(16, 0, 0);
@@ -322,18 +322,18 @@ void Illustration10_4() {
             PolyBuf[Stretches[s].first] = Trunc(tx[starts[s]]);
             PolyBuf[Stretches[s].first + 1] = Trunc(tz[starts[s]]);
         }
-        SelectSlot(195);
+        Select(ThinPen(14));
         TouchingLinks();
-        SelectSlot(190);
+        Select(ThinPen(9));
         TouchingDots();
         TouchingFrontDots();
         break;
     }
     case 7:
-        SelectSlot(181);
+        Select(ThinPen(0));
         Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
         LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(Left(), ty[4], 3);
         Dot(Right(), ty[4], 3);
         LabelFont(16, 0, 0);
@@ -350,18 +350,18 @@ void Illustration10_4() {
         IntersectLines(tx[0], ty[0], Slope21, tx[1], ty[1], Slope2);
         tx[101] = LineIsectX;
         ty[101] = LineIsectY;
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({tx[0], ty[0]}, {tx[100], ty[100]});
         Line({tx[0], ty[0]}, {tx[101], ty[101]});
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Dot(tx[100], ty[100], 2);
         Dot(tx[101], ty[101], 2);
         break;
     case 9:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line({tx[100], OriginY}, {tx[100], ty[100]});
         Line({tx[101], OriginY}, {tx[101], ty[101]});
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({tx[100], OriginY}, {tx[0], tz[0]});
         Line({tx[101], OriginY}, {tx[0], tz[0]});
         Dot(tx[100], ty[100], 2);
@@ -376,7 +376,7 @@ void Illustration10_4() {
         tz[102] = tz[0] - Length1 * Slope22 + ScaleY;
         tx[103] = tx[0] + Length1 - ScaleX;
         tz[103] = tz[0] + Length1 * Slope23 - 2 * ScaleY;
-        SelectSlot(80);
+        Select(ColorBrush(9));
         Dot(tx[102], tz[102], 3);
         Dot(tx[103], tz[103], 3);
         LabelFont(16, 0, 0);
@@ -394,39 +394,39 @@ void Illustration10_4() {
     case 12:
         AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
         SectionTriangle(AnswerTop);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
         break;
     case 13:
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         for (int k = 11; k <= 13; ++k) Dot(tx[k], AnswerTop, 2);
         break;
     case 14:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line({tx[12], AnswerTop}, {tx[12], ty[12]});
         Line({tx[13], AnswerTop}, {tx[13], ty[13]});
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line({tx[11], ty[11]}, {tx[12], ty[12]});
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(tx[12], AnswerTop, 2);
         Dot(tx[13], AnswerTop, 2);
         for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
         break;
     case 15:
         LevelPoints(AnswerTop);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int s = 0; s < 6; ++s)
             if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
         break;
     case 16:
-        SelectSlot(183);
+        Select(ThinPen(2));
         for (int s = 0; s < 6; ++s)
             if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], AnswerTop});
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int s = 0; s < 6; ++s)
             if (FoundNow[s]) {
                 Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
@@ -436,8 +436,8 @@ void Illustration10_4() {
     case 17:
         ClearDrawingSide();
         DrawFigure10_4();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int s = 0; s < 6; ++s) {
             if (StretchIndex10_4[s] <= 2) continue;
             for (int i = 0; i < StretchIndex10_4[s]; i += 2)
@@ -462,12 +462,12 @@ void Illustration10_4() {
             PolyBuf[i] = Trunc(tx[Stretches[s].end]);
             PolyBuf[i + 1] = Trunc(OriginY);
         }
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawStretch(0);
         DrawStretch(3);
         DrawStretch(1);
         DrawStretch(2);
-        SelectSlot(185);
+        Select(ThinPen(4));
         DrawStretch(4);
         DrawStretch(5);
         break;
@@ -477,7 +477,7 @@ void Illustration10_4() {
         tz[100] = (Right() - tx[2]) * Slope20 + OriginY;
         tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
         ClearDrawingSide();
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line({tx[2], OriginY}, {Right(), tz[100]});
         Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
         Line({tx[3], OriginY}, {Left(), tz[101]});
@@ -494,7 +494,7 @@ void Illustration10_4() {
         DrawStretch(3);
         DrawStretch(1);
         DrawStretch(2);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawStretch(4);
         DrawStretch(5);
         Line({tx[0], tz[0]}, {Right(), tz[100]});

@@ -45,8 +45,8 @@ void StorePoint(int stretch, int j, double x, double y) {
 // Clears the drawing area; the rectangle takes in the end pixels that the
 // traces and the axis, drawn to its right edge, set there.
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
 }
 
@@ -101,16 +101,16 @@ void SetUpFigure10_5() {
 }
 
 void DrawFigure10_5(int mode) {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(Dev(WorkX14, WorkY18), 2);
     Dot(Dev(WorkX17, WorkY19), 2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
     Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
     Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));
     Line(Dev(WorkX3, OriginY), Dev(WorkX17, WorkY17));
-    SelectSlot(181);
+    Select(ThinPen(0));
     if (mode == 0) {
         Line(Dev(0, OriginY), Dev(30, OriginY));
         Line(Dev(OriginX, OriginY), Dev(355, OriginY));
@@ -119,7 +119,7 @@ void DrawFigure10_5(int mode) {
     Line(Dev(WorkX1, WorkY1 - 10), Dev(WorkX1, WorkY1 + 10));
     Line(Dev(WorkX3 - 10, WorkY3), Dev(WorkX3 + 10, WorkY3));
     Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (mode == 0) {
         Ellipse(WorkX1, WorkY1, Length1);
         Ellipse(WorkX3, WorkY3, Length3);
@@ -141,7 +141,7 @@ void DrawFigure10_5(int mode) {
         LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
         LineTo(ScreenDC, Trunc(Sx(WorkX14)), Trunc(Sy(WorkY14)));
         LineTo(ScreenDC, Trunc(Sx(WorkX21)), Trunc(Sy(WorkY21)));
-        SelectSlot(220);
+        Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
         ArcFromTo(WorkX3, WorkY3, Length3, tx[1], ty[1], tx[0], ty[0]);
@@ -193,8 +193,8 @@ void Illustration10_5() {
         StorePoint(200, 0, tx[1], ty[1]);
         StorePoint(400, 0, tx[0], OriginY);
         StorePoint(600, 0, tx[1], OriginY);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(Dev(tx[0], ty[0]), 2);
         Dot(Dev(tx[1], ty[1]), 2);
         LabelFont(16, 0, 0);
@@ -203,10 +203,10 @@ void Illustration10_5() {
         ReleaseFont();
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
         Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         BaseDots();
         LabelFont(16, 0, 0);
         Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
@@ -228,28 +228,28 @@ void Illustration10_5() {
         PlaneK = 10;
         AnswerTop = OriginY - WorkY8;
         tz[10] = AnswerTop;
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
         Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         BaseDots();
         break;
     case 4:
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dev(5, AnswerTop), Dev(OriginX, AnswerTop));
         break;
     case 5:
         Section(AnswerTop);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Ellipse(tx[2], ty[2], Length4);
         Ellipse(tx[3], ty[3], Length5);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
         Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
         Line(Dev(tx[4], AnswerTop), Dev(tx[4], ty[2]));
         Line(Dev(tx[5], AnswerTop), Dev(tx[5], ty[3]));
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(Dev(tx[2], AnswerTop), 2);
         Dot(Dev(tx[3], AnswerTop), 2);
         Dot(Dev(tx[2], ty[2]), 2);
@@ -265,16 +265,16 @@ void Illustration10_5() {
         ty[k] = IsectAY;
         tx[k + 1] = IsectBX;
         ty[k + 1] = IsectBY;
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(Dev(tx[k], ty[k]), 2);
         Dot(Dev(tx[k + 1], ty[k + 1]), 2);
         break;
     case 7:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Dev(tx[k], ty[k]), Dev(tx[k], AnswerTop));
         Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], AnswerTop));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(Dev(tx[k], AnswerTop), 2);
         Dot(Dev(tx[k + 1], AnswerTop), 2);
         Dot(Dev(tx[k], ty[k]), 2);
@@ -283,8 +283,8 @@ void Illustration10_5() {
     case 8:
         ClearDrawing();
         DrawFigure10_5(0);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         BaseDots();
         for (int i = 10; i <= k; i += 2) {
             Dot(Dev(tx[i], tz[i]), 2);
@@ -324,7 +324,7 @@ void Illustration10_5() {
         StorePoint(200, 19, cx, cy);
         StorePoint(400, 19, cx, fy);
         StorePoint(600, 19, cx, fy);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawPolyBuf(19, 0);
         DrawPolyBuf(19, 200);
         DrawPolyBuf(19, 400);
@@ -336,11 +336,11 @@ void Illustration10_5() {
     case 10:
         ClearDrawing();
         DrawFigure10_5(1);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(19, 0);
         DrawPolyBuf(19, 200);
         DrawPolyBuf(19, 400);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawPolyBuf(19, 600);
         break;
     default: break;

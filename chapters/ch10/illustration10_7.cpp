@@ -51,18 +51,18 @@ void SolvePlane(double r) {
 // The section of the plane at tx[4] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void Section(double r) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
-    SelectSlot(207);
+    Select(ThickPen(6));
     Circle(WorkX3, WorkY1, r);
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     FloatDot(Dev(tx[4], WorkY1 - r));
     FloatDot(Dev(WorkX3, WorkY1 - r));
 }
 void EraseSection(double r) {
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     FloatDot(Dev(tx[4], WorkY1 - r));
     FloatDot(Dev(WorkX3, WorkY1 - r));
     Circle(WorkX3, WorkY1, r);
@@ -90,8 +90,8 @@ void StorePlane(int j) {
 double MirrorX(int x, double shift) { return Trunc(2 * WorkX1 * ScaleX - shift - x); }
 
 void StoredDots(int last, bool mirrors) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int s : {FrontA, TopA, FrontB, TopB})
         for (int j = 0; j <= last; ++j) {
             const int x = PolyBuf[s + 2 * j], y = PolyBuf[s + 2 * j + 1];
@@ -140,7 +140,7 @@ void FinalPicture() {
     ClearScreen();
     DrawFigure10_7();
     DrawProfile10_7(0);
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
@@ -149,14 +149,14 @@ void FinalPicture() {
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
     const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
     const double y320 = Sy(WorkY14), y500 = Sy(WorkY15);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(tx[51], WorkY13), Dev(tx[52], WorkY13));
     ArcFromTo(WorkX1, WorkY1, Length4, tx[52], WorkY13, tx[51], WorkY13);
     DrawPolyBuf(122, FrontA);
     Circle(WorkX1, WorkY3, Length4);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcFromTo(WorkX1, WorkY1, Length4, tx[51], WorkY13, tx[52], WorkY13);
     Line(Dev(RandomValue, WorkY13), Dev(tx[51], WorkY13));
     Line(Dev(tx[52], WorkY13), Dev(WorkX13, WorkY13));
@@ -169,7 +169,7 @@ void FinalPicture() {
     DrawPolyBuf(124, FrontB - 2);
     DrawPolyBuf(15, TopA + 106);
     DrawPolyBuf(48, TopB + 74);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(54, TopA);
     DrawPolyBuf(54, TopA + 136);
     DrawPolyBuf(37, TopB);
@@ -182,7 +182,7 @@ void FinalPicture() {
 void Text10_7() { PrintPage(Page); }
 
 void DrawFigure10_7() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (double y0 : {WorkY12, WorkY14}) {
         const double y1 = y0 + 2 * Length3;
         Line(Dev(RandomValue, y0), Dev(WorkX13, y0));
@@ -192,7 +192,7 @@ void DrawFigure10_7() {
     }
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
     Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
@@ -201,13 +201,13 @@ void DrawFigure10_7() {
 }
 
 void DrawProfile10_7(int mode) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(WorkX3, WorkY1, Length4);
     Circle(WorkX2, WorkY2, Length3);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     for (const double* c : {&WorkX3, &WorkX2}) {
         const double cx = *c;
         const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
@@ -216,7 +216,7 @@ void DrawProfile10_7(int mode) {
         Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
     }
     if (mode == 1) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         ArcFromTo(WorkX2, WorkY2, Length3, tx[1], ty[1], tx[2], ty[2]);
     }
 }
@@ -266,7 +266,7 @@ void Illustration10_7() {
         Length5 = Length7;
         Length1 = Length7 / 2;
         tx[4] = PlaneX(Length1);
-        SelectSlot(207);
+        Select(ThickPen(6));
         TraceAt(tx[4]);
         break;
     case 4: Section(Length1); break;
@@ -276,20 +276,20 @@ void Illustration10_7() {
         break;
     case 6:
         tx[4] = PlaneX(Length7);
-        SelectSlot(207);
+        Select(ThickPen(6));
         TraceAt(tx[4]);
         break;
     case 7: Section(Length7); break;
     case 8:
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[3], tz[3]));
         break;
     case 9:
-        SelectSlot(183);
+        Select(ThinPen(2));
         PointLinks(tx[3], tz[3], ty[3]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[3], tz[3]));
         FloatDot(Dev(tx[4], tz[3]));
         FloatDot(Dev(tx[4], ty[3]));
@@ -299,14 +299,14 @@ void Illustration10_7() {
         StoreAt(TopA, 0, tx[4], ty[3]);
         StoreAt(FrontB, 0, tx[4], tz[3]);
         StoreAt(TopB, 0, tx[4], ty[3]);
-        SelectSlot(215);
-        SelectSlot(85);
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
         PointLinks(tx[3], tz[3], ty[3]);
         EraseSection(Length7);
         FloatDot(Dev(tx[3], tz[3]));
         Redraw();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[4], tz[3]));
         FloatDot(Dev(tx[4], ty[3]));
         WorkY8 = (Length4 - Length7) / 8;
@@ -314,22 +314,22 @@ void Illustration10_7() {
         break;
     case 11:
         SolvePlane(Length7 + PlaneI * WorkY8);
-        SelectSlot(207);
+        Select(ThickPen(6));
         TraceAt(tx[4]);
         break;
     case 12: Section(Length5); break;
     case 13:
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[3], tz[3]));
         FloatDot(Dev(tx[5], tz[5]));
         break;
     case 14:
-        SelectSlot(183);
+        Select(ThinPen(2));
         PointLinks(tx[3], tz[3], ty[3]);
         PointLinks(tx[5], tz[5], ty[5]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[4], tz[3]));
         FloatDot(Dev(tx[4], tz[5]));
         FloatDot(Dev(tx[4], ty[3]));
@@ -339,8 +339,8 @@ void Illustration10_7() {
         break;
     case 15:
         StorePlane(PlaneI);
-        SelectSlot(215);
-        SelectSlot(85);
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
         PointLinks(tx[3], tz[3], ty[3]);
         PointLinks(tx[5], tz[5], ty[5]);
         EraseSection(Length5);
@@ -370,7 +370,7 @@ void Illustration10_7() {
                 PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
                 PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
             }
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
         break;
     }

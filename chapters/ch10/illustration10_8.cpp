@@ -29,7 +29,7 @@ void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
 void HalfCircle(double r) { ArcFromTo(ConeX, AxisY, r, r, ConeX, AxisY - r, ConeX, AxisY + r); }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(20, AxisY), Dev(415, AxisY));
     DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
     Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
@@ -122,7 +122,7 @@ namespace {
 // brush in force, otherwise hollow (to mend what an erase cut from them
 // without covering the dots inside).
 void Outlines(bool fill) {
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
     Rectangle(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
     Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
@@ -140,12 +140,12 @@ void Outlines(bool fill) {
     Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
     Line(Dev(tx[0], WorkY15), Dev(tx[1], WorkY15));
     Line(Dev(ProfileAxis - Length1, TopY), Dev(ProfileAxis + Length1, TopY));
-    if (!fill) SelectSlot(85);
+    if (!fill) Select(ColorBrush(14));
 }
 }  // namespace
 
 void DrawFigure10_8() {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Outlines(true);
     CentreLines();
 }
@@ -185,8 +185,8 @@ void Illustration10_8() {
         Text10_8();
         break;
     case 1:
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(WorkX17, TopY));
         FloatDot(Dev(WorkX17, AxisY - Length1));
         FloatDot(Dev(WorkX17, AxisY + Length1));
@@ -205,85 +205,85 @@ void Illustration10_8() {
             Outlines(false);
             CentreLines();
         }
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(WorkX18, WorkY18));
         FloatDot(Dev(WorkX18, AxisY));
         FloatDot(Dev(ProfileAxis, WorkY18));
         break;
     case 4:
         AnswerTop += WorkY8;
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
         break;
     case 5:
         Section(y);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(Dev(tx[11], y));
-        SelectSlot(80);
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[10], y));
         break;
     case 6:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         FloatDot(Dev(tx[11], y));
         FloatDot(Dev(tx[11], AxisY));
         break;
     case 7:
-        SelectSlot(207);
+        Select(ThickPen(6));
         HalfCircle(Length3);
-        SelectSlot(190);
+        Select(ThinPen(9));
         FloatDot(Dev(tx[11], AxisY));
         break;
     case 8:
         if (tx[10] > ConeX) {
-            SelectSlot(207);
+            Select(ThickPen(6));
             SideLines();
         }
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(tx[10], AxisY - Length4));
         FloatDot(Dev(tx[10], AxisY + Length4));
         FloatDot(Dev(tx[10], y));
         break;
     case 9:
-        SelectSlot(183);
+        Select(ThinPen(2));
         ProfileLinks(y);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(ProfileAxis - Length4, y));
         FloatDot(Dev(ProfileAxis + Length4, y));
         FloatDot(Dev(tx[10], AxisY - Length4));
         FloatDot(Dev(tx[10], AxisY + Length4));
         break;
     case 10:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Line(Dev(tx[11], y), Dev(tx[11], AxisY));
         Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
         ProfileLinks(y);
-        SelectSlot(215);
+        Select(ThickPen(14));
         if (tx[10] > ConeX) SideLines();
         HalfCircle(Length3);
         Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
-        SelectSlot(195);
+        Select(ThinPen(14));
         FloatDot(Dev(tx[10], y));
         FloatDot(Dev(tx[11], y));
         FloatDot(Dev(tx[11], AxisY));
         // The white erase cut the outlines it crossed: they are drawn again,
         // hollow, before the contour, the ellipse and the centre lines.
         Outlines(false);
-        SelectSlot(205);
+        Select(ThickPen(4));
         ConeContour();
         QuarterEllipse();
         CentreLines();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         FloatDot(Dev(ProfileAxis - Length4, y));
         FloatDot(Dev(ProfileAxis + Length4, y));
         FloatDot(Dev(tx[10], AxisY - Length4));
@@ -303,14 +303,14 @@ void Illustration10_8() {
         IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
         WorkX1 = LineIsectX;
         Length5 = WorkX1 - WorkX18;
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLineAndTip();
         break;
     }
     case 12:
         ClearScreen();
         DrawFigure10_8();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLineAndTip();
         Text10_8();
         break;
