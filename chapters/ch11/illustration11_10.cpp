@@ -75,12 +75,12 @@ void Cap() {
     Al1 = Pi * Scale * R60 / L1;
     A1 = {550, 150};
     CapL = LeftEnd(A1, L1, Al1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     ArcFrom(A1, L1, CapL, Right(CapL));
     Line(Dev(A1), Dev(CapL));
     Line(Dev(A1), Dev(Right(CapL)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30),
           Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
     Group(0, 3, 20, {{V.x - R60 + 24, V.y - R - 14, "L"}, {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
@@ -112,14 +112,14 @@ void Belt2() {
     A2 = {550, A1.y + L1 - L2i};
     B2iL = LeftEnd(A2, L2i, Al2);
     B2oL = LeftEnd(A2, L2o, Al2);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
-    SelectSlot(210);
+    Select(ThickPen(9));
     Ring(A2, L2i, L2o, B2iL, B2oL, false);
     Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Small(V.x, Ap2);
     Small(V.x + R30, Y30);
     const Pt e = Right(B2iL);
@@ -140,10 +140,10 @@ void Belt3() {
     B3iL = LeftEnd(A3, L3i, Al3);
     B3oL = LeftEnd(A3, L3o, Al3);
     Ym = A3.y + L3o + 0.5;
-    SelectSlot(210);
+    Select(ThickPen(9));
     Ring(A3, L3i, L3o, B3iL, B3oL, false);
     Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Small(V.x + R30, Y30);
     const Pt e = Right(B3iL);
     Group(0, 3, 20, {{V.x - R - 8, V.y - 45, "L"}, {V.x + 0.4 * R, V.y - 22, "R"}, {e.x + 3, e.y + 12, "L"},
@@ -152,12 +152,12 @@ void Belt3() {
 }
 
 void Axis(double below) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
 }
 
 void Mirrored() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
     Ring(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
     Ring(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
@@ -165,11 +165,11 @@ void Mirrored() {
     Line(Dev(a1), Dev(Low(CapL)));
     Line(Dev(a1), Dev(Right(Low(CapL))));
     Axis(230);
-    SelectSlot(187);
+    Select(ThinPen(6));
     Small(550, Ym);
     Small(550, a3.y - L3i);
     Small(550, a2.y - L2i);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Small(550, A1.y + L1);
     Small(550, A2.y + L2o);
 }
@@ -182,26 +182,26 @@ void Illustration11_10() {
     case 0:
         SetCaption("    11.10  Условная  развёртка  способом  конусов");
         Data();
-        SelectSlot(181);
+        Select(ThinPen(0));
         Line(Dev(0, 280), Dev(315, 280));
-        SelectSlot(219);
+        Select(DashDotPen(0));
         for (const Pt& c : {T, V}) {
             Line(Dev(20, c.y), Dev(300, c.y));
             Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
         }
-        SelectSlot(205);
+        Select(ThickPen(4));
         Circle(T, R);
         Circle(V, R);
         Text11_10Page1();
         break;
     case 1:
-        SelectSlot(205);
+        Select(ThickPen(4));
         Chords();
         Circle(T, R30);
         Circle(T, R60);
         break;
     case 2:
-        SelectSlot(207);
+        Select(ThickPen(6));
         Polygon12();
         Chords();
         Circle(T, R30);
@@ -210,10 +210,10 @@ void Illustration11_10() {
         break;
     case 3:
         ClearScreen();
-        SelectSlot(207);
+        Select(ThickPen(6));
         Polygon12();
         Chords();
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
         Text11_10Page2();
         break;

@@ -33,8 +33,8 @@ void Square() {
         const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
         QuadPts[i] = {Trunc(p.x), Trunc(p.y)};
     }
-    SelectSlot(205);
-    SelectSlot(27);
+    Select(ThickPen(4));
+    Select(LavenderGreyBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
 }
 
@@ -49,9 +49,9 @@ void Illustration11_11() {
         Text11_11Page1();
         break;
     case 1:
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Y0, Sx(380), Y0);
-        Dots(185, 85, {A, B, C, D}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {A, B, C, D}, 2);
         SetTextColor(ScreenDC, 0);
         FloatLabels(20, 3,
                {{A.x, A.y, -17, -10, "A"},
@@ -62,55 +62,55 @@ void Illustration11_11() {
     case 2:
         F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
         E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
-        SelectSlot(161);
+        Select(DashDotDotPen(0));
         Line(A, F);
         Line(A, E);
-        Dots(185, 85, {F, E, A}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {F, E, A}, 2);
         FloatLabels(20, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
         Text11_11Page2();
         break;
     case 3:
-        SelectSlot(161);
+        Select(DashDotDotPen(0));
         Line(F, E);
-        Dots(185, 85, {F, E}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {F, E}, 2);
         break;
     case 4:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(B, C);
         LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(B, F);
         Line(D, E);
         QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
         QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
         QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
-        SelectSlot(207);
-        SelectSlot(85);
+        Select(ThickPen(6));
+        Select(ColorBrush(14));
         Polygon(ScreenDC, &QuadPts[4], 3);
-        Dots(185, 85, {B, C, D, F, E}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {B, C, D, F, E}, 2);
         FloatLabels(20, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
         break;
     case 5:
         Cf = {C.x, Y0};
         Ff = {F.x, Y0};
-        SelectSlot(215);
+        Select(ThickPen(14));
         DrawLine(F.x, Y0, C.x, Y0);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(F, Ff);
         Line(C, Cf);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Ff, Cf);
-        Dots(185, 85, {C, F, Cf, Ff}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {C, F, Cf, Ff}, 2);
         FrontLabels();
         break;
     case 6: {
         Side = std::hypot(B.x - A.x, B.y - A.y);
         Af = {C.x, Y0 - Side};
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Cf, Af);
-        Dots(185, 85, {Cf, Af}, 2);
-        SelectSlot(181);
-        SelectSlot(71);
+        Dots(ThinPen(4), ColorBrush(14), {Cf, Af}, 2);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
         DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
         const double my = (Cf.y + Af.y) / 2;
@@ -129,14 +129,14 @@ void Illustration11_11() {
         break;
     }
     case 7:
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Ff, Af);
-        Dots(185, 85, {Ff, Af}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {Ff, Af}, 2);
         break;
     case 8:
         // The projection lines go; the front label that the line from F
         // crossed is printed again over itself.
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(F, Ff);
         Line(C, Cf);
         FrontLabels();
@@ -148,7 +148,7 @@ void Illustration11_11() {
 
 void Text11_11Page1() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(183), ScreenWidth, Sy(183));
     static const TextLine Lines[] = {
         {490, 110, "Данный квадрат - совмещённая с  го-"},

@@ -20,8 +20,8 @@ enum { A, B, C, D, E };
 
 Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 void WhiteBox(const Pt& p, double x1, double y1, double x2, double y2) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(p.x + Sx(x1)), Trunc(p.y + Sy(y1)), Trunc(p.x + Sx(x2)), Trunc(p.y + Sy(y2)));
 }
 Pt OnCircle(const Pt& c, double r, double k, bool larger) {
@@ -59,18 +59,18 @@ void Finished(int pen, bool axis) {
     Put(17, V[E]), Put(18, St), Put(19, V[B]);
     ClearScreen();
     if (axis) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Y0, V[B].x, Y0);
         DrawLine(V[E].x, Y0, Sx(400), Y0);
     }
     SelectSlot(pen);
     Pentagon(26);
-    SelectSlot(30);
+    Select(FaintLavenderBrush);
     Poly(5, 3);
     Poly(11, 3);
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     Poly(17, 3);
-    SelectSlot(29);
+    Select(ButtonBrush);
     Poly(14, 3);
     Poly(8, 3);
     FinalLabels();
@@ -90,9 +90,9 @@ void Illustration11_12() {
             const double a = Pi / 2 + 0.4 * Pi * i;
             V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
         }
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Y0, Sx(400), Y0);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Pentagon(27);
         SetTextColor(ScreenDC, 0);
         FloatLabels(20, 3,
@@ -106,11 +106,11 @@ void Illustration11_12() {
     case 1:
         F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
         WhiteBox(V[B], -20, -10, -2, 10);
-        SelectSlot(161);
+        Select(DashDotDotPen(0));
         Line(V[B], F);
         LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
         LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
-        Dots(185, 85, {V[A], V[B], V[C], V[D], V[E], F}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
         FloatLabels(20, 3,
                {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
         Text11_12Page2();
@@ -132,73 +132,73 @@ void Illustration11_12() {
         M34 = OnCircle(K2, m, K3s, true);
         M35 = Meet(M34, -1 / K3s, M33, K3s);
         M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
-        SelectSlot(181);
-        SelectSlot(71);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         Line(M28, M30);
         LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
         DrawCircle(M31.x, M31.y, 2 * ScaleY);
         Line(M33, M35);
         LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
         DrawCircle(M36.x, M36.y, 2 * ScaleY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(T1, V[C]);
         Line(T2, V[D]);
-        Dots(185, 85, {V[C], V[D], St}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[C], V[D], St}, 2);
         FloatLabels(20, 3, {{St.x, St.y, -5, -25, "S '"}});
         break;
     }
     case 3:
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Plus(V[B], 0, -1), St);
         Line(Plus(V[E], 0, -1), St);
-        Dots(185, 85, {V[B], V[C], V[D], V[E], St}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[B], V[C], V[D], V[E], St}, 2);
         break;
     case 4:
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(St.x, St.y, St.x, F.y);
-        Dots(185, 85, {St, F}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {St, F}, 2);
         break;
     case 5:
         Bf = {V[B].x, Y0};
         Ef = {V[E].x, Y0};
-        SelectSlot(215);
+        Select(ThickPen(14));
         DrawLine(0, Y0, Sx(400), Y0);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Y0, V[B].x, Y0);
         DrawLine(V[E].x, Y0, Sx(400), Y0);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Bf, Ef);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(V[B], Bf);
         Line(V[E], Ef);
-        Dots(185, 85, {V[B], V[E], Bf, Ef}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[B], V[E], Bf, Ef}, 2);
         FloatLabels(20, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
         break;
     case 6:
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(V[B], Bf);
         Line(V[E], Ef);
         break;
     case 7:
         Hh = V[B].y - V[A].y;
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
-        Dots(185, 85, {V[A]}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[A]}, 2);
         FloatLabels(20, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
         break;
     case 8:
         Q = {V[E].x + Sx(40), V[E].y};
         WhiteBox(V[E], 4, -10, 30, 10);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
         DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(Q.x, V[A].y, Q.x, V[E].y);
-        Dots(185, 85, {V[E]}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {V[E]}, 2);
         FloatLabels(20, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
         break;
     case 9:
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawEllipseArc(Q.x, Q.y, Hh, Hh, Q.x, Q.y + Hh, Q.x, Q.y - Hh);
         DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
         break;
@@ -206,14 +206,14 @@ void Illustration11_12() {
         Dd = St.y - V[E].y;
         P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
         if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
-        SelectSlot(214);
+        Select(ThickPen(13));
         Line(Q, P22);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(Q.x, St.y, P22.x, P22.y);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(St.x, St.y, Q.x, St.y);
-        Dots(185, 85, {V[D]}, 2);
-        SelectSlot(181);
+        Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
+        Select(ThinPen(0));
         Line(Plus(P22, -25, 0), Plus(P22, -75, 50));
         LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
         FloatLabels(20, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
@@ -222,17 +222,17 @@ void Illustration11_12() {
         Height = P22.x - Q.x;
         Ff = {St.x, Y0};
         Sf = {St.x, Y0 - Height};
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Ff, Sf);
-        Dots(185, 85, {Ff, Sf}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {Ff, Sf}, 2);
         FloatLabels(20, 3,
                {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
         break;
     case 12:
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Bf, Sf);
         Line(Ef, Sf);
-        Dots(185, 85, {Bf, Ef, Sf}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {Bf, Ef, Sf}, 2);
         break;
     case 13: Finished(205, true); break;
     case 14: Finished(185, false); break;
@@ -263,7 +263,7 @@ void Text11_12Page1() { PrintPage(Page1); }
 
 void Text11_12Page2() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
     static const TextLine Lines[] = {
         {448, 82, "Основанием пирамиды является равнобед-"},

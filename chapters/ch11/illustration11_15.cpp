@@ -76,7 +76,7 @@ void Views(bool filled) {
 }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
     DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
 }
@@ -117,10 +117,10 @@ void DevelopmentSoFar() {
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     if (FrontAxis) Line(AxisA, AxisB);
     if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DevelopmentSoFar();
 }
 
@@ -210,7 +210,7 @@ void Illustration11_15() {
         Y13 = Y12 - Sy(155);
         LastA = LastB = LastC = LastD = 0;
         FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
-        SelectSlot(205);
+        Select(ThickPen(4));
         Draw11_15Views();
         CentreLines();
         Text11_15Page1();
@@ -231,7 +231,7 @@ void Illustration11_15() {
         tx[41] = OX + A / 2;
         ty[42] = (Y1 + Y3) / 2;
         ty[43] = (OY + tz[0]) / 2;
-        SelectSlot(210);
+        Select(ThickPen(9));
         Draw11_15RightFaceSize();
         break;
     case 2:
@@ -240,12 +240,12 @@ void Illustration11_15() {
         Delta = Phi = 0.1 * Pi;
         break;
     case 3:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Draw11_15RightFaceSize();
-        SelectSlot(205);
+        Select(ThickPen(4));
         Views(false);
         CentreLines();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Draw11_15RightFace();
         LastA = 1;
         break;
@@ -254,9 +254,9 @@ void Illustration11_15() {
         Rotation(214, 131, 210);
         break;
     case 5:
-        SelectSlot(181);
+        Select(ThinPen(0));
         Compasses();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(D, P[I]);
         Line(P[I - 1], P[I]);
         break;
@@ -267,14 +267,14 @@ void Illustration11_15() {
         LastA = I;
         // The erase crossed the views, the centre lines and the lines of
         // the development: all of them are drawn again.
-        SelectSlot(205);
+        Select(ThickPen(4));
         Views(false);
         CentreLines();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Draw11_15RightFace();
         for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
         DevelopmentSoFar();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
         DrawLine(X1, Y13, X1 + R, Y13);
         Phi += Delta;
@@ -283,7 +283,7 @@ void Illustration11_15() {
             StepIndex = 3;
             break;
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         ArcQuarter(X1, Y1 + R, X1 + R, Y1);
         DrawLine(X1, Y13, X1 + R, Y13);
         DrawLine(X4, Y12, X1, Y13);
@@ -295,9 +295,9 @@ void Illustration11_15() {
         T = Midpoint(P[6], P[7]);
         N = Midpoint(D, P[7]);
         T2 = Lerp(D, P[6], 0.75);
-        SelectSlot(181);
+        Select(ThinPen(0));
         FrontFaceMarks();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(D, P[7]);
         Line(P[6], P[7]);
         DrawLine(X3, Y4, X1, Y1 + R);
@@ -307,7 +307,7 @@ void Illustration11_15() {
         FrontFace = true;
         break;
     case 8:
-        SelectSlot(215);
+        Select(ThickPen(14));
         FrontFaceMarks();
         RestoreDevelopment();
         DrawLine(X3, Y4, X4, Y4);
@@ -316,7 +316,7 @@ void Illustration11_15() {
         M = (P[6].y - N.y) / (P[6].x - N.x);
         AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
         AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(AxisA, AxisB);
         FrontAxis = true;
         L = 5;
@@ -326,13 +326,13 @@ void Illustration11_15() {
         break;
     case 10:
         P[K] = AcrossAxis(P[L]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(P[L], P[K]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(P[7], P[K]);
         break;
     case 11:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(P[L], P[K]);
         LastB = K;
         RestoreDevelopment();
@@ -342,7 +342,7 @@ void Illustration11_15() {
             StepIndex = 9;
             break;
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(X3, Y12, X1 - R, Y13);
         LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
         ArcQuarter(X1 - R, Y1, X1, Y1 + R);
@@ -350,9 +350,9 @@ void Illustration11_15() {
         break;
     case 12:
         P[16] = AcrossAxis(BackCorner);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(BackCorner, P[16]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(P[15], P[16]);
         Line(P[7], P[16]);
         DrawLine(X3, Y4, X3, Y3);
@@ -360,14 +360,14 @@ void Illustration11_15() {
         LeftFace = true;
         break;
     case 13:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(BackCorner, P[16]);
         Line(AxisA, AxisB);
         FrontAxis = false;
         RestoreDevelopment();
         break;
     case 14:
-        SelectSlot(219);
+        Select(DashDotPen(0));
         DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
         RightAxis = true;
         J = 2;
@@ -377,13 +377,13 @@ void Illustration11_15() {
         break;
     case 15:
         P[I] = AcrossOY(P[J]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(P[J], P[I]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(BackCorner, P[I]);
         break;
     case 16:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(P[J], P[I]);
         LastC = I;
         RestoreDevelopment();
@@ -393,15 +393,15 @@ void Illustration11_15() {
             StepIndex = 14;
             break;
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(X4, Y3, X1, Y1 - R);
         ArcQuarter(X1 + R, Y1, X1, Y1 - R);
         break;
     case 17:
         P[27] = AcrossOY(P[7]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(P[7], P[27]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(BackCorner, P[27]);
         Line(P[24], P[27]);
         DrawLine(X4, Y3, X3, Y3);
@@ -409,7 +409,7 @@ void Illustration11_15() {
         BackFace = true;
         break;
     case 18:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(P[7], P[27]);
         RestoreDevelopment();
         J = 11;
@@ -419,13 +419,13 @@ void Illustration11_15() {
         break;
     case 19:
         P[K] = AcrossOY(P[J]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(P[J], P[K]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(P[27], P[K]);
         break;
     case 20:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(P[J], P[K]);
         LastD = K;
         RestoreDevelopment();
@@ -444,14 +444,14 @@ void Illustration11_15() {
         QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
         for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
         ClearScreen();
-        SelectSlot(205);
+        Select(ThickPen(4));
         Draw11_15Views();
         CentreLines();
         Text11_15Page1();
-        SelectSlot(205);
-        SelectSlot(26);
+        Select(ThickPen(4));
+        Select(MistBrush);
         Polygon(ScreenDC, &QuadPts[0], 26);
-        SelectSlot(185);
+        Select(ThinPen(4));
         for (int j = 1; j <= 6; ++j) Line(D, P[j]);
         for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
         for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);

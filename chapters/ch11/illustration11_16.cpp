@@ -31,8 +31,8 @@ double Len, Lhyp, Off, LastL;
 Pt P[9];
 
 void BlueDot(const Pt& p) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 // n equal-length strokes across the middle of the segment pq: thick black,
@@ -42,7 +42,7 @@ void Strokes(const Pt& p, const Pt& q, int n) {
     const double len = std::hypot(dx, dy);
     if (len <= 0) return;
     const double ux = dx / len, uy = dy / len;
-    SelectSlot(201);
+    Select(ThickPen(0));
     for (int k = 0; k < n; ++k) {
         const double t = (k - (n - 1) / 2.0) * 4;
         const double mx = (p.x + q.x) / 2 + Sx(ux * t), my = (p.y + q.y) / 2 + Sy(uy * t);
@@ -52,11 +52,11 @@ void Strokes(const Pt& p, const Pt& q, int n) {
 
 // The pieces that the redraws show again.
 void AxisAbc() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({A, B, P[0], A});
 }
 void Fan(int from, int to, const Pt& apex) {
@@ -66,14 +66,14 @@ void Fan(int from, int to, const Pt& apex) {
     }
 }
 void FirstHighlight() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 200, 2);
     Line(A1, C1);
     Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
 }
 void SecondHighlight() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({D2, FrontUp, F2, D2});
     Line(D1, Front);
     Line(D1, F1);
@@ -86,21 +86,21 @@ void DivisionDots() {
     }
 }
 void LineH(double off) {
-    SelectSlot(206);
+    Select(ThickPen(5));
     DrawLine(Xv, Yb + off, Xv, Yt + off);
     Labels(19, 3, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
 void Leg(double a, double off) {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(Xv, Yt + off, Xv + a, Yt + off);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     RightAngleMark(Xv, Yt + off, 1, 1, 12, 6, 6, 2);
 }
 void Hypotenuse(double a, double off) {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(Xv, Yb + off, Xv + a, Yt + off);
 }
 // The truncated intersection of two circles, the one of greater or of
@@ -124,7 +124,7 @@ void Redraw() {
 }  // namespace
 
 void Draw11_16Views() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
     Path({B1, A1, C1, B1});
@@ -135,13 +135,13 @@ void Draw11_16Views() {
     Line(A1, Front);
     Line(Sb, E1);
     Line(Sf, D1);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(B1, Sb);
     Line(A1, Sf);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Yb, Xa, Yb);
     DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
@@ -187,39 +187,39 @@ void Illustration11_16() {
         Text11_16Page2();
         break;
     case 1:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Xa, Yc - W, Xa, Yb);
         DrawLine(Xd, Yc - W, Xd, Yb);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(B1, A1);
         Line(Sb, E1);
         Line(E1, D1);
         Line(D1, Sf);
         Line(A2, D2);
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(B1, Sb);
         Line(A1, Sf);
-        SelectSlot(223);
+        Select(DashedPen(9));
         Line(B1, Sb);
         Line(A1, Sf);
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(C1, C2);
         Line(F1, F2);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
         Line(C2, F2);
         break;
     case 3:
         Redraw();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(A2, C2);
         Path({B1, A1, C1, B1});
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Xa, Yc - W, Xa, Yb);
         Line(C1, C2);
-        for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(190, 85, {p}, 2);
+        for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
         SetTextColor(ScreenDC, 0);
         Labels(19, 3,
                {{Xa, Yc + W, -22, -10, "A'"},
@@ -235,26 +235,26 @@ void Illustration11_16() {
         Ym = Yc - Sy(150);
         A = {Xo, Ym + W};
         B = {Xo, Ym - W};
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(A, B);
-        Dots(190, 85, {A}, 2);
-        Dots(190, 85, {B}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {A}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {B}, 2);
         Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
         break;
     case 5:
         Hc = std::hypot(Xc - R - Xa, H);
         P[0] = {Xo + Hc + Sx(3), Ym};
-        SelectSlot(206);
+        Select(ThickPen(5));
         DrawLine(Xo, Ym, P[0].x, P[0].y);
-        Dots(190, 85, {P[0]}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {P[0]}, 2);
         Strokes({Xo, Ym}, P[0], 1);
         Strokes(A2, C2, 1);
         Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
         break;
     case 6:
-        SelectSlot(210);
+        Select(ThickPen(9));
         Path({B, P[0], A});
-        for (const Pt& p : {P[0], A, B}) Dots(190, 85, {p}, 2);
+        for (const Pt& p : {P[0], A, B}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
         break;
     case 7:
         Redraw();
@@ -280,7 +280,7 @@ void Illustration11_16() {
         Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
         Lhyp = std::hypot(Len, H);
         Leg(Len, Off);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A1, Q[I]);
         BlueDot(Q[I]);
         Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
@@ -289,9 +289,9 @@ void Illustration11_16() {
     case 11: Hypotenuse(Len, Off); break;
     case 12:
         P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(A, P[I]);
         Line(P[I - 1], P[I]);
         Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
@@ -322,17 +322,17 @@ void Illustration11_16() {
         Text11_16Page4();
         break;
     case 15:
-        SelectSlot(210);
+        Select(ThickPen(9));
         Path({A2, FrontUp, D2, A2});
         Path({A1, Front, D1, Sf});
-        SelectSlot(223);
+        Select(DashedPen(9));
         Line(A1, Sf);
         LineH(0);
         break;
     case 16:
         Len = std::hypot(Xc - Xd, R - W);
         Lhyp = std::hypot(Len, H);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(D1, Front);
         Leg(Len, 0);
         Strokes(D1, Front, 1);
@@ -341,14 +341,14 @@ void Illustration11_16() {
     case 17: Hypotenuse(Len, 0); break;
     case 18:
         D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(A, D);
         Line(D, P[4]);
         Strokes(A, D, 3);
         Strokes(A2, D2, 3);
         Strokes(D, P[4], 2);
         Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
                                    SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
         DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
@@ -376,7 +376,7 @@ void Illustration11_16() {
         Lhyp = std::hypot(Len, H);
         LastL = Lhyp;
         Leg(Len, 0);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(D1, Q[I]);
         BlueDot(Q[I]);
         Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
@@ -385,9 +385,9 @@ void Illustration11_16() {
     case 23: Hypotenuse(Len, 0); break;
     case 24:
         P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawCircleArcBetweenSlopes(P[3 + I].x + Sx(1), P[3 + I].y + Sy(1), S, 0, 0, 0);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(D, P[4 + I]);
         Line(P[3 + I], P[4 + I]);
         Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
@@ -419,10 +419,10 @@ void Illustration11_16() {
         Line(A, D);
         Line(D, P[4]);
         Fan(5, 8, D);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Path({E1, D1, F1, E1});
         Line(D2, F2);
-        for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(190, 85, {p}, 2);
+        for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
         Labels(19, 3,
                {{Xd, Yc + W, -22, 2, "D'"},
                 {Xd, Yc - W, -22, -20, "E'"},
@@ -437,18 +437,18 @@ void Illustration11_16() {
         Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
         AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
         AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(D, E);
         Line(E, P[8]);
-        for (const Pt& p : {D, E, P[8]}) Dots(190, 85, {p}, 2);
+        for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
         Strokes(D1, E1, 1);
         Strokes(D, E, 1);
         Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
         break;
     case 28:
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(AxisE1, AxisE2);
-        Dots(190, 85, {P[8]}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {P[8]}, 2);
         break;
     case 29: {
         for (int k = 0; k <= 8; ++k) {
@@ -462,16 +462,16 @@ void Illustration11_16() {
             k += 2;
         }
         Redraw();
-        SelectSlot(205);
-        SelectSlot(28);
+        Select(ThickPen(4));
+        Select(PaleLavenderBrush);
         FillPolyBuf(12, 0);
         DrawPolyBuf(13, 0);
-        SelectSlot(185);
+        Select(ThinPen(4));
         for (int j = 1; j <= 3; ++j) Line(A, P[j]);
         for (int j = 5; j <= 7; ++j) Line(D, P[j]);
         AxisAbc();
         Line(AxisE1, AxisE2);
-        SelectSlot(161);
+        Select(DashDotDotPen(0));
         Line(D, P[8]);
         Line(D, P[4]);
         Line(A, P[0]);
@@ -488,7 +488,7 @@ namespace {
 
 int Height16() { return TwoLevelFontHeight(21.5, 20); }
 void Rule16() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(95), ScreenWidth, Sy(95));
 }
 
@@ -541,8 +541,8 @@ void Text11_16Page3() {
 // foot of that page's last line.
 void Text11_16Page4() {
     if (TextHidden) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(425)), Trunc(Sy(95)), ScreenWidth, Trunc(Sy(185)));
     Rule16();
     static const TextLine Lines[] = {

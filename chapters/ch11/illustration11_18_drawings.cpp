@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int BodyPen = 201;    // 2 px black
-constexpr int FinePen = 181;     // 1 px black
-constexpr int HiddenPen = 222;   // dashed black
-constexpr int AxisPen = 219;     // dash-dot black
+constexpr Pen BodyPen = ThickPen(0);    // 2 px black
+constexpr Pen FinePen = ThinPen(0);     // 1 px black
+constexpr Pen HiddenPen = DashedPen(0);   // dashed black
+constexpr Pen AxisPen = DashDotPen(0);     // dash-dot black
 constexpr int WhiteThick = 215;
 constexpr int WhiteThin = 195;
-constexpr int LinkPen = 131;     // thin green
-constexpr int FillBrush = 29;
-constexpr int WhiteBrush = 85;
+constexpr Pen LinkPen = EmeraldPen;     // thin green
+constexpr Brush FillBrush = ButtonBrush;
+constexpr Brush WhiteBrush = ColorBrush(14);
 
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -34,7 +34,7 @@ void PathOf(int pen, const Pt* p, int n) {
 void FillOf(int pen, const Pt* p, int n) {
     for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
     SelectSlot(pen);
-    SelectSlot(FillBrush);
+    Select(FillBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 void Fill(int pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
@@ -297,7 +297,7 @@ void TruncatedCylinder() {
 
     Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
     Line(BodyPen, Dev(g10), Dev(g10Top));
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     DrawCircleArcBetweenSlopes(Sx(c.x), Sy(c.y), r * Sy(), 0, 0, 0);
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
@@ -363,10 +363,10 @@ void InclinedCylinder() {
     // Plan.
     Line(BodyPen, Dev(lc.x, lc.y - (r - 0.5)), Dev(uc.x, uc.y - (r - 0.5)));
     Line(BodyPen, Dev(lc.x, lc.y + (r - 1)), Dev(uc.x, uc.y + (r - 1)));
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 0);
     DrawCircleArcBetweenSlopes(Sx(uc.x), Sy(uc.y), r * Sy(), 0, 0, 0);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 3);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
@@ -395,7 +395,7 @@ void SphereByCones(double L, double Ym) {
     double rp[4];
     for (int i = 0; i < 4; ++i) rp[i] = std::sqrt(R * R - h[i] * h[i]);
     double outerEndY = O.y, firstOuterX = O.x;
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     for (int i = 1; i <= 4; ++i) {
         const double lowerY = O.y - h[i - 1];
         double l = 0, inner = 0;

@@ -38,17 +38,17 @@ void TwoViews() {
         Front[j] = {Sx(tx[j]), Y0};
     }
     SetTextColor(ScreenDC, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Y0, Sx(420), Y0);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 3; ++j) Line(Sf, Front[j]);
     Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) Line(St, Top[j]);
     Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Sf, Front[3]);
-    Dots(185, 0, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
+    Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
          2);
     FloatLabels(19, 3,
            {{Sf.x, Sf.y, 2, -20, "S''"},
@@ -73,9 +73,9 @@ void TrueLengths() {
         Lambda[j] = Dist(Sd, e);
         m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
     Line(Sf, Sd);
     for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, Y0);
@@ -83,12 +83,12 @@ void TrueLengths() {
     const double xd = Moved(3).x;
     DrawLine(xd, Sy(350), xd, Sy(300));
     DrawLine(xd, Sy(274), xd, Y0);
-    SelectSlot(210);
+    Select(ThickPen(9));
     for (int j = 0; j < 4; ++j) Line(Sd, MovedAxis(j));
-    Dots(185, 0, {Sf, Sd}, 2);
-    for (int j = 0; j < 4; ++j) Dots(185, 0, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+    Dots(ThinPen(4), NoBrush, {Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Dots(ThinPen(4), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
     DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
     Line(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
@@ -115,9 +115,9 @@ void FirstEdge() {
     Dev[0] = At(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
     if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Dev[0], Dev[1]);
-    Dots(185, 0, {Dev[0], Dev[1]}, 3);
+    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1]}, 3);
     FloatLabels(19, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
@@ -134,28 +134,28 @@ void Face(int k) {
         const bool aFirst = (IsectAX > IsectBX) == greater;
         x = aFirst ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     }
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) Dots(185, 0, {s, p, x}, 3);
-    SelectSlot(205);
+    if (k == 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
+    Select(ThickPen(4));
     LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
-    if (k != 2) Dots(185, 0, {s, p, x}, 3);
+    if (k != 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
     FloatLabels(19, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
     Polygon(ScreenDC, &QuadPts[0], 6);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
-    SelectSlot(85);
-    Dots(185, 0, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
 }
 
 }  // namespace

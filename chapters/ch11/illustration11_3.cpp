@@ -55,19 +55,19 @@ void GivenData() {
 }
 
 void Prism() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, O.y, Sx(390), O.y);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 3; ++j) Line(Base2[j], Top2[j]);
     Path({Top2[0], Top2[2], Top2[1]});
     Path({Base2[0], Base2[2], Base2[1], Base2[0]});
     for (int j = 0; j < 3; ++j) Line(Base1[j], Top1[j]);
     Path({Top1[0], Top1[2], Top1[1], Top1[0]});
     Path({Base1[1], Base1[0], Base1[2]});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Top2[0], Top2[1]);
     Line(Base1[1], Base1[2]);
-    FloatDots(185, 85,
+    FloatDots(ThinPen(4), ColorBrush(14),
          {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
           Top1[1], Top1[2]});
     SetTextColor(ScreenDC, 0);
@@ -100,13 +100,13 @@ void Section() {
         Cut[j] = {LineIsectX, LineIsectY};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({T, O, Plus(O, 0, 30)});
-    FloatDots(190, 85, {Cut[0], Cut[1], Cut[2]});
+    FloatDots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2]});
     const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({p1, p3, p2});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     const Pt c = Mid(Cut[0], p3);
     DrawCircle(c.x, c.y, 2 * ScaleY);
     Labels(16, 0,
@@ -119,8 +119,8 @@ void Section() {
 void Rotation() {
     static const double lx[] = {-5, 6, 10}, ly[] = {5, -16, -16};
     static const char* const names[] = {"1", "2", "3"};
-    SelectSlot(131);
-    SelectSlot(81);
+    Select(EmeraldPen);
+    Select(ColorBrush(10));
     for (int j = 0; j < 3; ++j) {
         const double r = Dist(O, Cut[j]);
         const Pt axis = {O.x - r, O.y};
@@ -129,12 +129,12 @@ void Rotation() {
         Line(Rot[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (int j = 0; j < 3; ++j) {
         const Pt l = Plus(Rot[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    FloatDots(190, 85, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
+    FloatDots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
     Labels(16, 0,
            {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
             {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
@@ -142,9 +142,9 @@ void Rotation() {
 }
 
 void TrueShape() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({Rot[0], Rot[1], Rot[2], Rot[0]});
-    FloatDots(190, 85, {Rot[0], Rot[1], Rot[2]});
+    FloatDots(ThinPen(9), ColorBrush(14), {Rot[0], Rot[1], Rot[2]});
 }
 
 // The strokes of the equal-length marks about a centre, design offsets.
@@ -158,10 +158,10 @@ void Unrolled() {
     YD = Sy(250);
     Dv[0] = {Sx(460), YD};
     for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Dist(Rot[j], Rot[(j + 1) % 3]), YD};
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Dv[0], Dv[3]);
-    FloatDots(190, 85, {Dv[0], Dv[1], Dv[2], Dv[3]});
-    SelectSlot(181);
+    FloatDots(ThinPen(9), ColorBrush(14), {Dv[0], Dv[1], Dv[2], Dv[3]});
+    Select(ThinPen(0));
     Strokes(Mid(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
     Strokes(Mid(Dv[0], Dv[1]), {-3, 6, 3, -6});
     Strokes(Mid(Rot[1], Rot[2]), {-6, -4, 6, 4, -7, 1, 5, 9});
@@ -195,22 +195,22 @@ void Edge(int i) {
     const int j = i % 3;
     Up[j] = Dist(Base2[j], Cut[j]);
     Down[j] = Dist(Top2[j], Cut[j]);
-    SelectSlot(214);
+    Select(ThickPen(13));
     Line(UpperEnd(i), Dv[i]);
     if (i < 3) Line(Cut[j], Base2[j]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(LowerEnd(i), Dv[i]);
     if (i < 3) {
-        FloatDots(190, 85, {Cut[j], Dv[i]});
-        FloatDots(185, 85, {Base2[j], LowerEnd(i), UpperEnd(i)});
+        FloatDots(ThinPen(9), ColorBrush(14), {Cut[j], Dv[i]});
+        FloatDots(ThinPen(4), ColorBrush(14), {Base2[j], LowerEnd(i), UpperEnd(i)});
     } else {
-        FloatDots(190, 85, {Dv[i]});
-        FloatDots(185, 85, {LowerEnd(i), UpperEnd(i)});
+        FloatDots(ThinPen(9), ColorBrush(14), {Dv[i]});
+        FloatDots(ThinPen(4), ColorBrush(14), {LowerEnd(i), UpperEnd(i)});
     }
     if (i == 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         Path({Plus(Dv[0], 0, -13), Plus(Dv[0], 13, -13), Plus(Dv[0], 13, 0)});
-        SelectSlot(71);
+        Select(ColorBrush(0));
         const Pt c = Plus(Dv[0], 6.5, -6.5);
         DrawCircle(c.x, c.y, 2 * ScaleY);
     }
@@ -218,11 +218,11 @@ void Edge(int i) {
 }
 
 void Ends() {
-    SelectSlot(214);
+    Select(ThickPen(13));
     Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    FloatDots(185, 85,
+    FloatDots(ThinPen(4), ColorBrush(14),
          {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
           LowerEnd(3)});
 }
@@ -233,12 +233,12 @@ void Finished() {
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
     for (int i = 0; i < 8; ++i) QuadPts[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[0], 8);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    FloatDots(185, 85,
+    FloatDots(ThinPen(4), ColorBrush(14),
          {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }

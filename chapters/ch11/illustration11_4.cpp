@@ -57,10 +57,10 @@ void GivenData() {
 }
 
 void Prism() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(T0[B], T1[B]);
     Line(F1[A], F1[B]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     LineTo(ScreenDC, Trunc(F1[C].x), Trunc(F1[C].y));
     LineTo(ScreenDC, Trunc(F1[A].x), Trunc(F1[A].y));
     Path({F0[A], F0[B], F0[C], F0[A]});
@@ -69,7 +69,7 @@ void Prism() {
     Line(T0[C], T1[C]);
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
-    FloatDots(185, 85, {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]});
+    FloatDots(ThinPen(4), ColorBrush(14), {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]});
     SetTextColor(ScreenDC, 0);
     VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
                   {F0[B], -26, -10, "B''", false, 0, 0},
@@ -112,8 +112,8 @@ void FaceFill(int k) {
                               {Roll1[B], Roll1[A], Roll0[A], Roll0[B]},
                               {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
 }
 
@@ -126,9 +126,9 @@ Pt OnCircle(const Pt& v, double k, bool larger) {
 void RightAngle(const Pt& v, bool edgeLarger) {
     const Pt p1 = OnCircle(v, EdgeSlope, edgeLarger), p2 = OnCircle(v, PathSlope, true),
              p3 = OnCircle(p2, EdgeSlope, edgeLarger);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({p1, p3, p2});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     const Pt c = Mix(p1, p2, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
 }
@@ -161,16 +161,16 @@ void Face(int k) {
     const int j = moving[k], i = before[k];
     const Pt prev1 = k == 1 ? T1[C] : Roll1[i], prev0 = k == 1 ? T0[C] : Roll0[i];
     FaceFill(k);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(T1[j], Roll1[j]);
     Line(T0[j], Roll0[j]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(F1[j], F1[i]);
     Line(Roll1[j], prev1);
     Line(Roll0[j], prev0);
     if (k < 3) RightAngle(k == 1 ? T1[B] : T1[A], false);
     else RightAngle(T0[C], true);
-    SelectSlot(181);
+    Select(ThinPen(0));
     switch (k) {
     case 1:
         Strokes(Mix(F1[B], F1[C], 0.5), {3, 6, -3, -6});
@@ -188,7 +188,7 @@ void Face(int k) {
         Strokes(Mix(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    FloatDots(185, 85, {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]});
+    FloatDots(ThinPen(4), ColorBrush(14), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]});
     RolledLabels(k);
 }
 
@@ -196,7 +196,7 @@ void Finished() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    FloatDots(185, 85, {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]});
+    FloatDots(ThinPen(4), ColorBrush(14), {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -213,9 +213,9 @@ void Illustration11_4() {
         break;
     case 1:
         EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(T0[C], T1[C]);
-        FloatDots(185, 85, {T0[C], T1[C]});
+        FloatDots(ThinPen(4), ColorBrush(14), {T0[C], T1[C]});
         break;
     case 2:
         RollAll();

@@ -43,12 +43,12 @@ void SetD(int j, double x, double y) {
 // design x `line` (0: none) and the front view when asked.
 void Views(double line, bool front) {
     if (line > 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, OY, Sx(line), OY);
     }
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, 2);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, 1);
     Line(TA, St);
     Line(TB, St);
@@ -57,8 +57,8 @@ void Views(double line, bool front) {
         LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
         LineTo(ScreenDC, Trunc(Bc.x - A), Trunc(OY));
     }
-    Dots(185, 85, {St}, 2);
-    Dots(185, 85, {Sf}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
 }
 void ViewLabels() {
     SetTextColor(ScreenDC, 0);
@@ -93,7 +93,7 @@ Pt LegEnd() { return {Sf.x + Rho, OY}; }
 // circle about S of the true length meets the circle about the vertex
 // before of the plan chord.
 void Develop() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
         if (IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1) == 2) {
@@ -119,31 +119,31 @@ void Develop() {
             }
         }
         SetD(J, next.x, next.y);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(S, D(J));
-        SelectSlot(214);
+        Select(ThickPen(13));
         Line(before, D(J));
         Line(P[J - 1], P[J]);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(P[J - 1], 3);
         Dot(P[J], 3);
     }
-    Dots(185, 85, {S}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
 }
 
 void CleanUp() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(St, Cur);
     Line(Sf, LegEnd());
     Line(Foot(), LegEnd());
     Line(P[J - 1], P[J]);
     Views(300, false);
-    for (int i = 0; i < 20; ++i) Dots(190, 80, {P[i]});
+    for (int i = 0; i < 20; ++i) Dots(ThinPen(9), ColorBrush(9), {P[i]});
 }
 
 void Outline(int brush) {
-    SelectSlot(205);
+    Select(ThickPen(4));
     SelectSlot(brush);
     FillPolyBuf(21, 0);
     DrawPolyBuf(22, 0);
@@ -165,12 +165,12 @@ void Illustration11_6() {
         H2 = (OY - Sf.y) * (OY - Sf.y);
         for (int i = 0; i < 22; ++i)
             P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
-        for (const Pt& p : P) Dots(190, 80, {p});
+        for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
         break;
     case 2:
-        SelectSlot(203);
+        Select(ThickPen(2));
         Line(Sf, Foot());
-        Dots(185, 85, {Sf}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
         SetTextColor(ScreenDC, 0);
         FloatLabels(21, 3, {{Sf.x, OY, 10, -50, "h"}});
         J = 1;
@@ -182,20 +182,20 @@ void Illustration11_6() {
         Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
         Rho = Dist(St, Cur);
         Len = std::sqrt(Rho * Rho + H2);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(St, Cur);
-        Dots(185, 85, {St}, 2);
-        Dots(190, 80, {Cur});
+        Dots(ThinPen(4), ColorBrush(14), {St}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {Cur});
         break;
     case 4:
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Foot(), LegEnd());
         break;
     case 5:
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Sf, LegEnd());
-        Dots(185, 85, {Sf}, 2);
-        SelectSlot(205);
+        Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+        Select(ThickPen(4));
         break;
     case 6: Develop(); break;
     case 7:
@@ -211,9 +211,9 @@ void Illustration11_6() {
         ClearScreen();
         Views(0, true);
         Outline(26);
-        SelectSlot(185);
+        Select(ThinPen(4));
         for (int j = 1; j <= 21; ++j) Line(S, D(j));
-        SelectSlot(26);
+        Select(MistBrush);
         Dot(S, 3);
         ViewLabels();
         SLabel();
@@ -221,7 +221,7 @@ void Illustration11_6() {
         break;
     case 9:
         Outline(27);
-        Dots(185, 85, {S}, 3);
+        Dots(ThinPen(4), ColorBrush(14), {S}, 3);
         break;
     default: break;
     }

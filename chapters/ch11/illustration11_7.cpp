@@ -34,7 +34,7 @@ void GivenData() {
 }
 
 void Body() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
 }
@@ -43,7 +43,7 @@ void RemovedPart(int pen) {
     Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
     DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));
@@ -69,21 +69,21 @@ void Division() {
         Gx[i] = XL + i * L / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        FloatDots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}});
-        FloatDots(190, 80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}});
+        FloatDots(ThinPen(9), ColorBrush(9), {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
     }
     Counter = 4;
 }
 
 void Generators(int i) {
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
     DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
     DrawLine(Tx[i], Tz[i], Mirror(Gx[i]), Tz[i]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (double x : {Tx[i], Gx[i], Mirror(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    FloatDots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
-    FloatDots(190, 85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
+    FloatDots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}});
+    FloatDots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
 }
 
 void CutCurve() {
@@ -99,11 +99,11 @@ void CutCurve() {
         PolyBuf[200 + 2 * j] = Trunc(j == 0 ? XR : Mirror(x));
         PolyBuf[201 + 2 * j] = Trunc(y);
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 200);
-    for (int i = 1; i <= 4; ++i) FloatDots(190, 85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
-    FloatDots(190, 85, {{XM, Y2}, {XL, Y1}, {XR, Y1}});
+    for (int i = 1; i <= 4; ++i) FloatDots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}});
+    FloatDots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}});
 }
 
 void Finished() {
@@ -118,8 +118,8 @@ void Finished() {
     }
     ClearScreen();
     Body();
-    SelectSlot(205);
-    SelectSlot(23);
+    Select(ThickPen(4));
+    Select(BoxTopBrush);
     FillPolyBuf(44, 0);
     DrawPolyBuf(44, 0);
     RemovedPart(187);
@@ -148,31 +148,31 @@ void Illustration11_7() {
         L = 2 * Pi * R;
         XR = XL + L;
         XM = XL + L / 2;
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
         SetTextColor(ScreenDC, 0);
         TwoPiR();
         Text11_7Page2();
         break;
     case 2:
-        SelectSlot(205);
+        Select(ThickPen(4));
         Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Xr, Y1, XR, Y1);
         DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-        FloatDots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
+        FloatDots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
         FloatLabels(
             16, 0,
             {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
         break;
     case 3:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Xl, Y2, XM, Y2);
         DrawLine(Xl, Yc, Xl, Yc - Sy(60));
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(XM, Yb, XM, Y2);
-        FloatDots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
+        FloatDots(ThinPen(9), ColorBrush(14), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
         FloatLabels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
         break;
     case 4:
