@@ -377,7 +377,7 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
     EllipseToPolyBuf(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5), 55 * ScaleY, 1, 100);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     HoverPen(7, 210, 216);
     FillPolyBuf(200, 0);
     Strokes(7, Sketch7);
@@ -428,7 +428,7 @@ void Card12_12() { DrawCard(12, 534, 552, "12.12  Корпус", 0, 0, nullptr, 
 // The helix of 53 points over its isometric circle.
 void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
-    SelectSlot(85);
+    Select(ColorBrush(14));
     HoverPen(13, 210, 216);
     DrawEllipseArcBetweenSlopes(CardX(134), CardY(861), 50 * ScaleX, 29 * ScaleY, 0, 0, 0);
     double px = 0, py = 0;
@@ -450,8 +450,8 @@ void Card12_13() {
 // plan and front view, the section hatched inside its clip path.
 void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(353), IY(816), IX(353), IY(890));
     Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(451), IY(890), IX(451), IY(816));
     Rectangle(ScreenDC, IX(353), IY(817), IX(451), IY(889));
@@ -501,8 +501,8 @@ void Card12_15() {
 void Card12_16() {
     if (!CardTitleFrame(16, 15, 912, "12.16  Вилка", 0, 0, nullptr)) return;
     Strokes(16, Sketch16Face);
-    SelectSlot(189);
-    SelectSlot(79);
+    Select(ThinPen(8));
+    Select(ColorBrush(8));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
     Rectangle(ScreenDC, IX(89), IY(1021), IX(101), IY(1075));
     Strokes(16, Sketch16Lines);
@@ -513,15 +513,15 @@ void Card12_16() {
 void Card12_17() {
     if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
     Base12_17Frame(1.5, 275, 520);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Base12_17Silhouette();
     HoverPen(17, 210, 216);
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();
     Base12_17BackHole(79);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     HoverPen(17, 190, 196);
     Base12_17HatchY30(0, -8, 100);
     Base12_17HatchX67(2.5, 0, 150);

@@ -42,7 +42,7 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
 }
 
 void Mark(const Pt& p, int brush, double r = 2) {
-    SelectSlot(190);
+    Select(ThinPen(9));
     SelectSlot(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
@@ -80,7 +80,7 @@ void SetModel() {
 }
 
 void TriadAndCentreLines() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     const Pt t = Dev(50, 70);
     Line(t, AlongX(t, 50));
     const Pt x = AlongX(t, 50);
@@ -92,7 +92,7 @@ void TriadAndCentreLines() {
     DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
 }
 void Axes(double d) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
     const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
     DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
@@ -103,14 +103,14 @@ void Step0() {
     SetCaption("    12.11  Цилиндр  и  конус");
     SetModel();
     TriadAndCentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(S, T1);
     Line(S, T2);
     Base(-Slope1, Slope1, 0);
     DrawPolyBuf(200, 0);
     Line(M1, M1b);
     Line(M2, M2b);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Base(Slope1, -Slope1, 0);
     Axes(15);
     White({O, C, S});
@@ -140,9 +140,9 @@ void Step16() {
             PolyBuf[1501 + 2 * (i - 30)] = yi;
         }
     }
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(29, 1500);
     Red({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
 }
@@ -154,7 +154,7 @@ void Step17() {
     V = {IsectBX, IsectBY};
     const double sV = Slope(O, V);
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(S, T2);
     Line(S, U);
     Base(-Slope1, sV, 1);
@@ -162,7 +162,7 @@ void Step17() {
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
     DrawPolyBuf(29, 1500);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
     Line(T1, U);
     Base(sV, -Slope1, 2);
@@ -194,7 +194,7 @@ void Illustration12_11() {
     case 0: Step0(); break;
     case 1:
         A = AlongX(S, 230);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(S, A);
         Red({A});
         White({S});
@@ -202,7 +202,7 @@ void Illustration12_11() {
         break;
     case 2:
         B = {A.x, A.y + 350 * ScaleY};
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A, B);
         Line(B, O);
         White({O, C});
@@ -213,37 +213,37 @@ void Illustration12_11() {
         IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
         P1 = {IsectAX, IsectAY};
         P2 = {IsectBX, IsectBY};
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(P1, P2);
         Red({B});
         break;
     case 4:
         FE = PlaneF(End(15));
         FD = PlaneF(End(137));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A, FE);
         Line(A, FD);
         Red({End(15), End(137), A, B});
         Letters({At(End(15), 6, -12, "E"), At(End(137), -14, -24, "D")});
         break;
     case 5:
-        SelectSlot(215);
+        Select(ThickPen(14));
         Line(P1, P2);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(FD, FE);
         Red({B});
         break;
     case 6:
         Numbered[1] = FD;
         Numbered[2] = PlaneG(FD);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Numbered[1], Numbered[2]);
         White({Numbered[1], Numbered[2]});
         Numbers({At(Numbered[1], 4, -2, "1"), At(Numbered[2], -3, 2, "2")});
         break;
     case 7:
         Numbered[3] = CurvePoint(Numbered[2], End(137));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Numbered[2], S);
         Line(Numbered[3], End(137));
         White({Numbered[2], S});
@@ -255,7 +255,7 @@ void Illustration12_11() {
         Numbered[4] = End(100);
         Numbered[5] = End(163);
         Numbered[6] = PlaneF(Numbered[4]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A, Numbered[6]);
         Red({Numbered[4], Numbered[5], A});
         White({Numbered[6]});
@@ -266,7 +266,7 @@ void Illustration12_11() {
         Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
         Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
         Numbered[9].y += ScaleY;
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Numbered[5], Numbered[9]);
         Line(Numbered[6], Numbered[7]);
         Line(Numbered[7], S);
@@ -278,7 +278,7 @@ void Illustration12_11() {
     case 10:
         Numbered[10] = End(0);
         Numbered[11] = PlaneF(Numbered[10]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A, Numbered[11]);
         Red({Numbered[10], A});
         White({Numbered[11]});
@@ -287,7 +287,7 @@ void Illustration12_11() {
     case 11:
         Numbered[12] = PlaneG(Numbered[11]);
         Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Numbered[11], Numbered[12]);
         Line(Numbered[12], S);
         White({Numbered[11], Numbered[12], S});
@@ -303,7 +303,7 @@ void Illustration12_11() {
         IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
         Numbered[15] = {IsectBX, IsectBY};
         Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Numbered[15], S);
         Line(Numbered[14], Numbered[16]);
         Red({Numbered[16]}, 3);
@@ -312,7 +312,7 @@ void Illustration12_11() {
         break;
     case 14:
         FQ = PlaneF(End(120));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(A, FQ);
         Red({End(120), End(150), A});
         White({FQ});
@@ -321,7 +321,7 @@ void Illustration12_11() {
         GQ = PlaneG(FQ);
         X1 = CurvePoint(GQ, End(120));
         X2 = CurvePoint(GQ, End(150));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(End(150), X2);
         Line(End(120), X1);
         Line(FQ, GQ);
