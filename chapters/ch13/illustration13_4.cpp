@@ -32,10 +32,10 @@ MORLIN_PAGE("13.4", Page1);
 const Drawing d(DevicePixels);
 
 void DotsAA() {
-    d.FloatDots(185, 75, {2, 3});
+    d.FloatDots(ThinPen(4), ColorBrush(4), {2, 3});
 }
 void DotsOneTwo() {
-    d.FloatDots(190, 85, {6, 7});
+    d.FloatDots(ThinPen(9), ColorBrush(14), {6, 7});
 }
 void Mid(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
@@ -56,10 +56,10 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
     cLarger ? d.TakeB(at + 2) : d.TakeA(at + 2);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[at], ty[at], tx[at + 2], ty[at + 2]);
     LineTo(ScreenDC, Trunc(tx[at + 1]), Trunc(ty[at + 1]));
-    SelectSlot(71);
+    Select(ColorBrush(0));
     DrawCircle(tx[at + 3], ty[at + 3], 2 * ScaleY);
 }
 
@@ -79,9 +79,9 @@ void Step4() {
     d.TakeA(19);
     d.TakeB(20);
     ty[20] -= ScaleY;
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[16], ty[16], tx[17], ty[17]);
     LineTo(ScreenDC, Trunc(tx[16] + 115 * ScaleX), Trunc(ty[17]));
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
@@ -108,7 +108,7 @@ void Illustration13_4() {
         ty[2] = OriginY + 125 * ScaleY;
         tx[3] = 196 * ScaleX;
         ty[3] = OriginY - 194 * ScaleY;
-        d.Line(206, 0, 1);
+        d.Line(ThickPen(5), 0, 1);
         DotsAA();
         SetTextColor(ScreenDC, 0);
         Labels(21, 0, 3,
@@ -116,17 +116,17 @@ void Illustration13_4() {
         Text13_4Page1();
         break;
     case 1:
-        d.Line(211, 2, 3);
-        d.FloatDots(185, 0, {2, 3});
+        d.Line(ThickPen(10), 2, 3);
+        d.FloatDots(ThinPen(4), NoBrush, {2, 3});
         break;
     case 2:
         Mid(4, 2, 3);
         Mid(10, 2, 4);
         Mid(11, 4, 3);
-        SelectSlot(201);
+        Select(ThickPen(0));
         TickAcross(10);
         TickAcross(11);
-        d.FloatDots(190, 80, {4});
+        d.FloatDots(ThinPen(9), ColorBrush(9), {4});
         Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
         break;
     case 3:
@@ -136,9 +136,9 @@ void Illustration13_4() {
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
         RightAngle(4, Slope25, true, false, false, 1, 0, 12);
-        d.Line(207, 4, 5);
-        d.FloatDots(190, 80, {5});
-        d.FloatDots(190, 80, {4});
+        d.Line(ThickPen(6), 4, 5);
+        d.FloatDots(ThinPen(9), ColorBrush(9), {5});
+        d.FloatDots(ThinPen(9), ColorBrush(9), {4});
         Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
         break;
     case 4: Step4(); break;
@@ -152,10 +152,10 @@ void Illustration13_4() {
     case 6:
         Mid(30, 6, 2);
         Mid(31, 2, 7);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[6], ty[6], tx[2], ty[2]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.FloatDots(185, 75, {2});
+        d.FloatDots(ThinPen(4), ColorBrush(4), {2});
         DotsOneTwo();
         SetTextColor(ScreenDC, 255);
         Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
@@ -163,10 +163,10 @@ void Illustration13_4() {
     case 7:
         Mid(32, 6, 3);
         Mid(33, 3, 7);
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(tx[6], ty[6], tx[3], ty[3]);
         LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.FloatDots(185, 75, {3});
+        d.FloatDots(ThinPen(4), ColorBrush(4), {3});
         DotsOneTwo();
         Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
         break;

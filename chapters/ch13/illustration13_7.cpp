@@ -41,11 +41,11 @@ void Step0() {
     ty[3] = ty[0] - 80 * Slope25;
     tx[4] = tx[3] + 150 * Slope25;
     ty[4] = ty[0] + 120 * Slope25;
-    d.Line(206, 0, 1);
-    SelectSlot(205);
+    d.Line(ThickPen(5), 0, 1);
+    Select(ThickPen(4));
     d.Circle(3, Length1);
-    d.Line(211, 3, 4);
-    d.FloatDots(185, 75, {3, 4});
+    d.Line(ThickPen(10), 3, 4);
+    d.FloatDots(ThinPen(4), ColorBrush(4), {3, 4});
     SetTextColor(ScreenDC, 0);
     d.Labels(20, 0, 3,
            {{3, -20, -14, "A"},
@@ -68,11 +68,11 @@ void Step2() {
     d.TakeA(22);
     tx[23] = (tx[20] + tx[21]) / 2;
     ty[23] = (ty[20] + ty[21]) / 2;
-    d.Line(207, 5, 10);
-    d.FloatDots(185, 85, {10});
-    d.FloatDots(190, 80, {5});
-    d.Path(181, {20, 22, 21});
-    SelectSlot(71);
+    d.Line(ThickPen(6), 5, 10);
+    d.FloatDots(ThinPen(4), ColorBrush(14), {10});
+    d.FloatDots(ThinPen(9), ColorBrush(9), {5});
+    d.Path(ThinPen(0), {20, 22, 21});
+    Select(ColorBrush(0));
     d.FloatDots({23}, 2);
     d.Labels(20, 0, 3, {{10, 5, -1, "O"}});
 }
@@ -92,18 +92,18 @@ void Illustration13_7() {
         ty[6] = 0.45 * ty[3] + 0.55 * ty[5];
         tx[7] = (tx[5] + tx[4]) / 2;
         ty[7] = (ty[5] + ty[4]) / 2;
-        SelectSlot(201);
+        Select(ThickPen(0));
         FloatTick(d.At(6), -7, 0, 7, 0);
         FloatTick(d.At(7), -7, 0, 7, 0);
-        d.FloatDots(190, 80, {5});
+        d.FloatDots(ThinPen(9), ColorBrush(9), {5});
         d.Labels(20, 0, 3, {{5, -21, -9, "K"}});
         break;
     case 2: Step2(); break;
     case 3:
         Length3 = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
-        SelectSlot(207);
+        Select(ThickPen(6));
         d.Circle(10, Length3);
-        d.FloatDots(185, 75, {3, 4});
+        d.FloatDots(ThinPen(4), ColorBrush(4), {3, 4});
         break;
     case 4:
         IntersectLineEllipse(tx[10], ty[10], Length3, Length3, tx[0], ty[0], Slope1);
@@ -112,14 +112,14 @@ void Illustration13_7() {
         ty[11] = IsectAY;
         tx[12] = IsectBX;
         ty[12] = IsectBY;
-        d.FloatDots(190, 85, {11, 12});
+        d.FloatDots(ThinPen(9), ColorBrush(14), {11, 12});
         d.Labels(20, 0, 3, {{11, 7, 1, "N"}, {12, -18, 3, "M"}});
         break;
     case 5:
-        d.Path(210, {11, 3, 12});
-        d.Path(210, {11, 4, 12});
-        d.FloatDots(185, 75, {3, 4});
-        d.FloatDots(190, 85, {11, 12});
+        d.Path(ThickPen(9), {11, 3, 12});
+        d.Path(ThickPen(9), {11, 4, 12});
+        d.FloatDots(ThinPen(4), ColorBrush(4), {3, 4});
+        d.FloatDots(ThinPen(9), ColorBrush(14), {11, 12});
         break;
     case 6:
         Slope3 = d.Slope(3, 11);
@@ -128,24 +128,24 @@ void Illustration13_7() {
         d.TakeB(15);
         IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], -1 / Slope3);
         d.TakeB(16);
-        d.FloatDots(185, 0, {15, 16});
+        d.FloatDots(ThinPen(4), NoBrush, {15, 16});
         d.Labels(17, 0, 0, {{15, 7, -17, "1"}, {16, 8, -19, "2"}});
         break;
     case 7:
         d.Meet(17, 15, Slope2, 4, Slope4);
         d.Meet(18, 16, Slope2, 4, -1 / Slope4);
-        d.Line(211, 15, 17);
-        d.Line(211, 16, 18);
-        d.FloatDots(185, 0, {15, 16, 17, 18});
+        d.Line(ThickPen(10), 15, 17);
+        d.Line(ThickPen(10), 16, 18);
+        d.FloatDots(ThinPen(4), NoBrush, {15, 16, 17, 18});
         d.Labels(17, 0, 0, {{17, 10, -12, "1'"}, {18, -19, -6, "2'"}});
         break;
     case 8:
         EllipseA = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
         EllipseB = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
         EllipseToPolyBuf(tx[4], ty[4], EllipseA, EllipseB, Slope4, 500);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBufScaled(1000, 0);
-        d.FloatDots(185, 0, {17, 18});
+        d.FloatDots(ThinPen(4), NoBrush, {17, 18});
         d.Labels(20, 0, 3, {{4, -30, 50, "a'"}});
         break;
     default: break;

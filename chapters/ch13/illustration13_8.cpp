@@ -47,13 +47,13 @@ void Store(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
 // A filled triangle from QuadPts[first..first + 2]; the white brush is then
 // selected again for the dots.
 void Triangle(int first) {
-    SelectSlot(205);
-    SelectSlot(29);
+    Select(ThickPen(4));
+    Select(ButtonBrush);
     Polygon(ScreenDC, &QuadPts[first], 3);
-    SelectSlot(85);
+    Select(ColorBrush(14));
 }
 void Axis() {
-    Line(206, Dev(0, OriginY), Dev(440, OriginY));
+    Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY));
 }
 void AxisName() { Letters({{{20, OriginY}, 0, 3, "m"}}); }
 
@@ -77,8 +77,8 @@ void Step0() {
     Store(2, B());
     Axis();
     Triangle(0);
-    Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    FloatDots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
     SetTextColor(ScreenDC, 0);
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisName();
@@ -107,13 +107,13 @@ void Step11() {
     Axis();
     StageOne();
     Triangle(6);
-    Line(211, Dev(A2()), Dev(A2i()));
-    Line(211, Dev(C()), Dev(C1()));
-    Line(211, Dev(B()), Dev(B1()));
-    Line(211, Dev(A()), Dev(A1()));
-    Path(190, {Dev(C()), Dev(One()), Dev(C1())});
-    Line(183, Dev(B()), Dev(B1()));
-    FloatDots(185, 0,
+    Line(ThickPen(10), Dev(A2()), Dev(A2i()));
+    Line(ThickPen(10), Dev(C()), Dev(C1()));
+    Line(ThickPen(10), Dev(B()), Dev(B1()));
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    Path(ThinPen(9), {Dev(C()), Dev(One()), Dev(C1())});
+    Line(ThinPen(2), Dev(B()), Dev(B1()));
+    FloatDots(ThinPen(4), NoBrush,
          {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
           Dev(A2i())});
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
@@ -153,8 +153,8 @@ void Step17() {
     Store(2, B());
     ClearScreen();
     ThirdTriangle();
-    Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    FloatDots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -167,8 +167,8 @@ void Step22() {
     ClearScreen();
     ThirdTriangle();
     Triangle(3);
-    Line(211, Dev(A()), Dev(A1()));
-    FloatDots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    FloatDots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
     Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}});
     AxisName();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
@@ -185,17 +185,17 @@ void Illustration13_8() {
     case 1:
         tx[4] = tx[3] + Length1;
         ty[4] = ty[3];
-        Line(211, Dev(C()), Dev(C1()));
-        Line(205, Dev(A1()), Dev(C1()));
-        FloatDots(185, 0, {Dev(C1()), Dev(C()), Dev(A1())});
+        Line(ThickPen(10), Dev(C()), Dev(C1()));
+        Line(ThickPen(4), Dev(A1()), Dev(C1()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C1()), Dev(C()), Dev(A1())});
         Letters({{C1(), 7, 4, "C'"}});
         Text13_8Page2();
         break;
     case 2:
         Slope2 = Slope(B(), C());
         OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
-        Line(190, Dev(C()), Dev(One()));
-        FloatDots(185, 0, {Dev(C()), Dev(C1()), Dev(One())});
+        Line(ThinPen(9), Dev(C()), Dev(One()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C()), Dev(C1()), Dev(One())});
         Digits({{One(), 0, -22, "1"}});
         break;
     case 3: {
@@ -203,9 +203,9 @@ void Illustration13_8() {
         const Pt b = Meet(B(), Slope1, C1(), Slope3);
         tx[5] = b.x;
         ty[5] = b.y;
-        Line(190, Dev(One()), Dev(B1()));
-        Line(211, Dev(B()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())});
+        Line(ThinPen(9), Dev(One()), Dev(B1()));
+        Line(ThickPen(10), Dev(B()), Dev(B1()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())});
         Letters({{B1(), 5, 2, "B'"}});
         break;
     }
@@ -214,8 +214,8 @@ void Illustration13_8() {
         Store(4, C1());
         Store(5, B1());
         Triangle(3);
-        Line(183, Dev(B()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())});
+        Line(ThinPen(2), Dev(B()), Dev(B1()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())});
         break;
     case 5:
         for (int i = 0; i < 3; ++i) {
@@ -228,23 +228,23 @@ void Illustration13_8() {
         Store(7, C2());
         Store(8, B2());
         Triangle(6);
-        Line(211, Dev(A2()), Dev(A2i()));
-        FloatDots(185, 0, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())});
+        Line(ThickPen(10), Dev(A2()), Dev(A2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())});
         Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
         Text13_8Page3(0);
         break;
     case 6:
         tx[10] = tx[9] + Length1;
         ty[10] = ty[9];
-        Line(211, Dev(C2()), Dev(C2i()));
-        Line(205, Dev(A2i()), Dev(C2i()));
-        FloatDots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
+        Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+        Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())});
         Letters({{C2i(), 7, 4, "C'"}});
         break;
     case 7:
         WorkX6 = OriginX + 210;
-        Line(190, Dev(C2()), Dev(OneOf2()));
-        FloatDots(185, 0, {Dev(C2()), Dev(C2i()), Dev(OneOf2())});
+        Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C2()), Dev(C2i()), Dev(OneOf2())});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 8: {
@@ -252,9 +252,9 @@ void Illustration13_8() {
         const Pt b = Meet(B2(), Slope1, C2i(), Slope3);
         tx[11] = b.x;
         ty[11] = b.y;
-        Line(190, Dev(OneOf2()), Dev(B2i()));
-        Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())});
+        Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
+        Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     }
@@ -263,32 +263,32 @@ void Illustration13_8() {
         Store(10, C2i());
         Store(11, B2i());
         Triangle(9);
-        Line(183, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
+        Line(ThinPen(2), Dev(B2()), Dev(B2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
         break;
     case 10: Text13_8Page4(0); break;
     case 11: Step11(); break;
     case 12:
         tx[10] = tx[7];
         ty[10] = ty[9];
-        Line(211, Dev(C2()), Dev(C2i()));
-        Line(205, Dev(A2i()), Dev(C2i()));
-        FloatDots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())});
+        Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+        Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())});
         Letters({{C2i(), -24, -22, "C'"}});
         break;
     case 13:
         WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
-        Line(190, Dev(C2()), Dev(OneOf2()));
-        FloatDots(185, 0, {Dev(C2()), Dev(OneOf2())});
+        Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C2()), Dev(OneOf2())});
         Digits({{OneOf2(), 0, -22, "1"}});
         break;
     case 14:
         Slope3 = Slope(OneOf2(), C2i());
         tx[11] = tx[8];
         ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
-        Line(190, Dev(OneOf2()), Dev(B2i()));
-        Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())});
+        Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
+        Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())});
         Letters({{B2i(), 5, 2, "B'"}});
         break;
     case 15:
@@ -296,8 +296,8 @@ void Illustration13_8() {
         Store(10, C2i());
         Store(11, B2i());
         Triangle(9);
-        Line(211, Dev(B2()), Dev(B2i()));
-        FloatDots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
+        Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())});
         break;
     case 16:
         Text13_8Page4(1);
@@ -311,10 +311,10 @@ void Illustration13_8() {
         const Pt b = Meet(B(), Slope1, OneOf2(), Slope3);
         tx[4] = b.x;
         ty[4] = b.y;
-        Line(211, Dev(B()), Dev(C1()));
-        Path(190, {Dev(A()), Dev(OneOf2()), Dev(C1())});
-        SelectSlot(85);
-        FloatDots(185, 0, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())});
+        Line(ThickPen(10), Dev(B()), Dev(C1()));
+        Path(ThinPen(9), {Dev(A()), Dev(OneOf2()), Dev(C1())});
+        Select(ColorBrush(14));
+        FloatDots(ThinPen(4), NoBrush, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())});
         Digits({{OneOf2(), -11, -21, "1"}});
         Letters({{C1(), -12, 5, "B'"}});
         break;
@@ -322,8 +322,8 @@ void Illustration13_8() {
     case 19:
         Slope4 = Slope(C(), B());
         WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-        Path(190, {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
-        FloatDots(185, 0, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())});
+        Path(ThinPen(9), {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
+        FloatDots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())});
         Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
         break;
     case 20: {
@@ -331,8 +331,8 @@ void Illustration13_8() {
         const Pt c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
         tx[5] = c.x;
         ty[5] = c.y;
-        Line(211, Dev(C()), Dev(B1()));
-        FloatDots(185, 0, {Dev(B1()), Dev(C())});
+        Line(ThickPen(10), Dev(C()), Dev(B1()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B1()), Dev(C())});
         Letters({{B1(), 7, -12, "C'"}});
         break;
     }
@@ -341,8 +341,8 @@ void Illustration13_8() {
         Store(4, C1());
         Store(5, B1());
         Triangle(3);
-        Line(183, Dev(B()), Dev(C1()));
-        FloatDots(185, 0, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
+        Line(ThinPen(2), Dev(B()), Dev(C1()));
+        FloatDots(ThinPen(4), NoBrush, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())});
         break;
     case 22: Step22(); break;
     case 23: {
@@ -351,11 +351,11 @@ void Illustration13_8() {
         const Pt d1 = Meet(d, Slope1, A1(), Slope3);
         tx[11] = d1.x;
         ty[11] = d1.y;
-        Line(210, Dev(d), Dev(C()));
-        Line(210, Dev(B1()), Dev(d1));
-        Line(211, Dev(d), Dev(d1));
-        FloatDots(185, 0, {Dev(C()), Dev(B1())});
-        FloatDots(190, 0, {Dev(d), Dev(d1)}, 2);
+        Line(ThickPen(9), Dev(d), Dev(C()));
+        Line(ThickPen(9), Dev(B1()), Dev(d1));
+        Line(ThickPen(10), Dev(d), Dev(d1));
+        FloatDots(ThinPen(4), NoBrush, {Dev(C()), Dev(B1())});
+        FloatDots(ThinPen(9), NoBrush, {Dev(d), Dev(d1)}, 2);
         break;
     }
     case 24: {
@@ -369,11 +369,11 @@ void Illustration13_8() {
         ty[14] = e1.y;
         tx[15] = f1.x;
         ty[15] = f1.y;
-        Line(210, Dev(e), Dev(f));
-        Line(210, Dev(f1), Dev(e1));
-        Line(211, Dev(e), Dev(e1));
-        Line(211, Dev(f), Dev(f1));
-        FloatDots(190, 0, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, 2);
+        Line(ThickPen(9), Dev(e), Dev(f));
+        Line(ThickPen(9), Dev(f1), Dev(e1));
+        Line(ThickPen(10), Dev(e), Dev(e1));
+        Line(ThickPen(10), Dev(f), Dev(f1));
+        FloatDots(ThinPen(9), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, 2);
         break;
     }
     default: break;
