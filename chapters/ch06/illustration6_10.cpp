@@ -41,7 +41,7 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const Pt q1 = CircleLine6(v, s, v, K1, false);
     const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
-    Path(ThinPenBase + 0, {q1, q3, q2});
+    Path(ThinPen(0), {q1, q3, q2});
     Select(ColorBrush(0));
     Dot(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
 }
@@ -202,11 +202,11 @@ void Illustration6_10() {
             V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
             H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Line(ThinPenBase + 0, {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-        Line(ThickPenBase + 4, V[0], V[1]);
-        Line(ThickPenBase + 4, H[0], H[1]);
-        Line(ThickPenBase + 4, V[2], V[3]);
-        Line(ThickPenBase + 4, H[2], H[3]);
+        Line(ThinPen(0), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
+        Line(ThickPen(4), V[0], V[1]);
+        Line(ThickPen(4), H[0], H[1]);
+        Line(ThickPen(4), V[2], V[3]);
+        Line(ThickPen(4), H[2], H[3]);
         SetTextColor(ScreenDC, 0);
         Label6(V[1], -70, 12, "a''", 22, 3);
         Label6(H[1], -70, -38, "a'", 22, 3);
@@ -221,7 +221,7 @@ void Illustration6_10() {
         Kp = CircleLine6(H[2], 70 * ScaleY, H[2], Kh, false);
         X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
         X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
-        Line(ThinPenBase + 0, X1a, X1b);
+        Line(ThinPen(0), X1a, X1b);
         SetTextColor(ScreenDC, 0);
         Label6(X1b, -28, -12, "X", 21, 0);
         Label6(X1b, -12, -2, "1", 15, 0);
@@ -229,8 +229,8 @@ void Illustration6_10() {
         break;
     case 3:
         P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
-        LinksOfStep3(DottedPen(9), ThinPenBase + 2);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
+        LinksOfStep3(DottedPen(9), ThinPen(2));
+        Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
         NameH1();
         break;
     case 4:
@@ -238,20 +238,20 @@ void Illustration6_10() {
         P8 = Meet(H[1], Kh, Kp, -1 / Kh);
         P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
         P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
-        LinksOfStep4(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P7, P9);
+        LinksOfStep4(DottedPen(9), ThinPen(2));
+        Line(ThickPen(4), P7, P9);
         Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
         break;
     case 5:
-        LinksOfStep3(ThinPenBase + 14, ThinPenBase + 14);
-        LinksOfStep4(ThinPenBase + 14, ThinPenBase + 14);
+        LinksOfStep3(ThinPen(14), ThinPen(14));
+        LinksOfStep4(ThinPen(14), ThinPen(14));
         break;
     case 6:
         K1 = Slope(P7, P9);
         P10 = Meet(P5, -1 / K1, P7, K1);
-        Line(ThickPenBase + 9, P5, P10);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P10}, 3);
+        Line(ThickPen(9), P5, P10);
+        Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
+        Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
         RightMark(P10, true, true, 0);
         NameA1();
         Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
@@ -259,8 +259,8 @@ void Illustration6_10() {
     case 7: {
         P11 = Lerp6(P5, P10, 0.5);
         const Pt t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
-        for (Pt t : {t1, t2}) Line(ThinPenBase + 0, Off6(t, 3, -4), Off6(t, -3, 4));
+        Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
+        for (Pt t : {t1, t2}) Line(ThinPen(0), Off6(t, 3, -4), Off6(t, -3, 4));
         Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
         Text6_10Page4();
         break;
@@ -268,15 +268,15 @@ void Illustration6_10() {
     case 8:
         P12 = CircleLine6(P11, 80 * ScaleY, P11, K1, false);
         P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
-        Line(ThickPenBase + 9, P12, P13);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
+        Line(ThickPen(9), P12, P13);
+        Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
         RightMark(P11, false, false, 1);
         Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
         break;
     case 9:
         G1 = Off6({P7.x, OriginY}, -50, 40);
         G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
-        Line(ThinPenBase + 0, G1, G2);
+        Line(ThinPen(0), G1, G2);
         SetTextColor(ScreenDC, 0);
         Label6(G2, -27, -20, "X", 21, 0);
         Label6(G2, -12, -10, "2", 15, 0);
@@ -288,8 +288,8 @@ void Illustration6_10() {
         P40 = Meet(P9, -1 / K1, G1, K1);
         P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
         P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
-        LinksOfStep10(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P14, P15);
+        LinksOfStep10(DottedPen(9), ThinPen(2));
+        Line(ThickPen(4), P14, P15);
         Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
         break;
     case 11:
@@ -297,13 +297,13 @@ void Illustration6_10() {
         L5 = Dist6(H[2], H[3]);
         P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
         P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
-        LinksOfStep11(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P16, P17);
+        LinksOfStep11(DottedPen(9), ThinPen(2));
+        Line(ThickPen(4), P16, P17);
         Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
         break;
     case 12:
-        LinksOfStep10(ThinPenBase + 14, ThinPenBase + 14);
-        LinksOfStep11(ThinPenBase + 14, ThinPenBase + 14);
+        LinksOfStep10(ThinPen(14), ThinPen(14));
+        LinksOfStep11(ThinPen(14), ThinPen(14));
         // The white line K-P5 runs through the names at A''1 = h''1: they are
         // written again, so that no letter is left partly wiped.
         NamesAtP5();
@@ -312,7 +312,7 @@ void Illustration6_10() {
         K2 = Slope(P14, P15);
         K3 = Slope(P16, P17);
         P18 = Meet(P14, K2, P16, K3);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
         Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
         break;
     case 14:
@@ -323,12 +323,12 @@ void Illustration6_10() {
         P22 = Meet(P18, Kn, P12, -1 / K1);
         P23 = Meet(P18, Kn, G1, K1);
         P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
-        Line(ThickPenBase + 9, P22, P23);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
+        Line(ThickPen(9), P22, P23);
+        Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
         Select(ThinPen(0));
         // The arc radius is in device pixels, as the angle mark of a figure.
         DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
-        Line(ThinPenBase + 0, P27, Off6(P22, 10, 50));
+        Line(ThinPen(0), P27, Off6(P22, 10, 50));
         Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
         Label6(P22, -20, 50, "биссектриса", 19, 3);
         break;
@@ -339,23 +339,23 @@ void Illustration6_10() {
         P44 = Meet(Kp, -1 / Kh, P12, Kh);
         P25 = Meet(P43, Kh, Kp, -1 / Kh);
         P24 = CircleLine6(P44, D6, P44, Kh, true);
-        LinksOfStep15(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 9, P24, P25);
+        LinksOfStep15(DottedPen(9), ThinPen(2));
+        Line(ThickPen(9), P24, P25);
         SetTextColor(ScreenDC, 0);
         Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
         break;
-    case 16: LinksOfStep15(ThinPenBase + 14, ThinPenBase + 14); break;
+    case 16: LinksOfStep15(ThinPen(14), ThinPen(14)); break;
     case 17:
         E1h = Dist6(P12, P44);
         E2h = Dist6(P43, P25);
         P24v = {P24.x, OriginY - E1h};
         P25v = {P25.x, OriginY - E2h};
-        LinksOfStep17(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 9, P24v, P25v);
+        LinksOfStep17(DottedPen(9), ThinPen(2));
+        Line(ThickPen(9), P24v, P25v);
         SetTextColor(ScreenDC, 0);
         Label6(P24v, -70, 4, "n''", 21, 3);
         break;
-    case 18: LinksOfStep17(ThinPenBase + 14, ThinPenBase + 14); break;
+    case 18: LinksOfStep17(ThinPen(14), ThinPen(14)); break;
     case 19: Text6_10Page5(); break;
     default: break;
     }

@@ -201,7 +201,7 @@ void Illustration6_11() {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Line(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
+        Line(ThinPen(0), {0, O.y}, {400 * ScaleX, O.y});
         Select(ThickPen(4));
         DrawLine(Sf.x, Sf.y, O.x, O.y);
         LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
@@ -221,7 +221,7 @@ void Illustration6_11() {
         const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
         const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
         const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
-        Line(ThinPenBase + 0, S, T);
+        Line(ThinPen(0), S, T);
         DrawLine(r1.x, r1.y, r3.x, r3.y);
         LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
         Select(ColorBrush(0));
@@ -242,14 +242,14 @@ void Illustration6_11() {
         P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
         Kt = Slope(Sf, P1bar);
         E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
-        PointOneLinks(DottedPen(9), ThinPenBase + 2);
+        PointOneLinks(DottedPen(9), ThinPen(2));
         Circle(P1bar);
         Circle(P1);
         BarAt(P1bar, -5, -24, 8);
         Text(P1bar, -5, -24, "1'", 19, 0, 0);
         break;
     case 5:
-        Line(ThickPenBase + 4, Sf, E);
+        Line(ThickPen(4), Sf, E);
         Circle(P1bar);
         BarAt(E, -10, 9, 36);
         NewTraceLabel();
@@ -261,8 +261,8 @@ void Illustration6_11() {
             Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
             Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
         }
-        PairLinks(p, DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, Bar[p], Bar[p + 1]);
+        PairLinks(p, DottedPen(9), ThinPen(2));
+        Line(ThickPen(4), Bar[p], Bar[p + 1]);
         if (p == A) BarAt(Bar[A], 28, -3, 45);
         else BarAt(Bar[C], 15, 7, 29);
         NewLineLabels(p == C);
@@ -271,15 +271,15 @@ void Illustration6_11() {
     case 8:
         WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
         WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
-        PairLinks(C, ThinPenBase + 14, ThinPenBase + 14);
-        PairLinks(A, ThinPenBase + 14, ThinPenBase + 14);
-        PointOneLinks(ThinPenBase + 14, ThinPenBase + 14);
+        PairLinks(C, ThinPen(14), ThinPen(14));
+        PairLinks(A, ThinPen(14), ThinPen(14));
+        PointOneLinks(ThinPen(14), ThinPen(14));
         Select(ThinPen(14));
         Dot(P1bar, 3);
         Dot(P1, 3);
-        Line(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+        Line(ThinPen(14), Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
         HorizontalTrace();
-        Line(ThickPenBase + 4, Sf, E);
+        Line(ThickPen(4), Sf, E);
         // The labels the white lines crossed are written again.
         GivenLabels();
         NewTraceLabel();
@@ -291,8 +291,8 @@ void Illustration6_11() {
         Kp = Meet(Bar[A], km, Bar[C], kn);
         W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
         Kb = Slope(Kp, W);
-        Line(ThinPenBase + 9, Bar[B], Kp);
-        Line(ThinPenBase + 9, Bar[D], Kp);
+        Line(ThinPen(9), Bar[B], Kp);
+        Line(ThinPen(9), Bar[D], Kp);
         Select(ColorBrush(14));
         Dot(Kp, 3);
         BarAt(Kp, -5, 7, 5);
@@ -300,8 +300,8 @@ void Illustration6_11() {
         break;
     }
     case 10:
-        Line(ThickPenBase + 9, Kp, W);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Kp}, 3);
+        Line(ThickPen(9), Kp, W);
+        Dots(ThinPen(9), ColorBrush(14), {Kp}, 3);
         Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
         BarAt(W, 3, -21, 18);
@@ -323,7 +323,7 @@ void Illustration6_11() {
         G = Meet(Fbar, Kf, Sf, -1 / Kf);
         L = Meet(Fbar, Kf, {0, O.y}, 0);
         Line(DottedPen(9), Fbar, G);
-        Line(ThickPenBase + 6, G, OnAxis(L));
+        Line(ThickPen(6), G, OnAxis(L));
         Circle(Fbar);
         Circle(OnAxis(L));
         Text(G, -60, 17, "f ''", 20, 0, 3);
@@ -333,7 +333,7 @@ void Illustration6_11() {
         const double d = Dist6(Fbar, G);
         Lh = {L.x, O.y + d};
         Line(DottedPen(9), OnAxis(L), Lh);
-        Line(ThickPenBase + 6, Lh, {G.x, Lh.y});
+        Line(ThickPen(6), Lh, {G.x, Lh.y});
         Circle(Lh);
         Circle(OnAxis(L));
         Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);

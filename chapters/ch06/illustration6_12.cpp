@@ -169,7 +169,7 @@ void Illustration6_12() {
         Af = {120 * ScaleX, Axis - 85 * ScaleY};
         Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
         Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
-        Line(ThinPenBase + 0, {0, Axis}, {330 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {330 * ScaleX, Axis});
         Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
         VerticalCentre();
         Marks(4, {Af, Ah, Bf});
@@ -190,7 +190,7 @@ void Illustration6_12() {
     case 1: Text6_12Page2(0); break;
     case 2:
         K = Slope(Ah, Kh);
-        Line(ThickPenBase + 9, Ah, Kh);
+        Line(ThickPen(9), Ah, Kh);
         Marks(4, {Ah});
         Dot(Kh, 2);
         Text6_12Page2(1);
@@ -200,7 +200,7 @@ void Illustration6_12() {
         N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
         E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
         E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), E1, E2);
         SetTextColor(ScreenDC, 0);
         BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
         break;
@@ -211,7 +211,7 @@ void Illustration6_12() {
         D2 = CircleLine6(Kh, Rb, Kh, K, true);
         T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
         DottedLinks(DottedPen(9));
-        Heights(ThinPenBase + 2);
+        Heights(ThinPen(2));
         Select(ThickPen(4));
         DrawLine(U1.x, U1.y, U2.x, U2.y);
         LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
@@ -223,22 +223,22 @@ void Illustration6_12() {
     case 5:
         V1 = CircleLine6(N, 8 * ScaleY, N, -1 / K, false);
         V2 = CircleLine6(T, 8 * ScaleY, T, -1 / K, true);
-        DottedLinks(ThinPenBase + 14);
-        Heights(ThinPenBase + 14);
-        Ring6(ThickPenBase + 4, Kh, Rb);
+        DottedLinks(ThinPen(14));
+        Heights(ThinPen(14));
+        Ring6(ThickPen(4), Kh, Rb);
         VerticalCentre();
         Line(CentrePen, V1, V2);
         break;
     case 6:
         F = Meet(Ah, -1 / K, N, K);
         Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
-        ALinks(DottedPen(9), ThinPenBase + 2);
+        ALinks(DottedPen(9), ThinPen(2));
         Marks(4, {Abar});
         SetTextColor(ScreenDC, 0);
         BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
         break;
     case 7:
-        ALinks(ThinPenBase + 14, ThinPenBase + 14);
+        ALinks(ThinPen(14), ThinPen(14));
         Marks(4, {Abar, Af, Ah});
         break;
     case 8: {
@@ -253,7 +253,7 @@ void Illustration6_12() {
         DrawLine(w1.x, w1.y, w3.x, w3.y);
         LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
         Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
-        Line(ThickPenBase + 9, Abar, G);
+        Line(ThickPen(9), Abar, G);
         Marks(4, {Abar});
         Select(ColorBrush(14));
         Dot(G, 2);
@@ -264,13 +264,13 @@ void Illustration6_12() {
     }
     case 9:
         R = Dist6(Abar, G);
-        Ring6(ThickPenBase + 9, Ah, R);
-        Ring6(ThickPenBase + 9, Af, R);
+        Ring6(ThickPen(9), Ah, R);
+        Ring6(ThickPen(9), Af, R);
         break;
     case 10:
         M1x = CircleLine6(Af, R, Bf, 0, false).x;
         M2x = CircleLine6(Af, R, Bf, 0, true).x;
-        Line(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
+        Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
         Marks(4, {Bf});
         Select(ThinPen(0));
         DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
@@ -282,8 +282,8 @@ void Illustration6_12() {
         Rho = (M2x - M1x) / 2;
         const double dx = M1x + 45 * ScaleX - Ah.x;
         L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
-        Line(ThinPenBase + 2, {M1x, Bf.y}, {M1x, Ah.y});
-        Ring6(ThickPenBase + 9, Ah, Rho);
+        Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
+        Ring6(ThickPen(9), Ah, Rho);
         Marks(4, {Bf});
         DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
@@ -296,7 +296,7 @@ void Illustration6_12() {
         const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
         B1 = {Bf.x, Ah.y + delta};
         B2 = {Bf.x, Ah.y - delta};
-        Line(ThinPenBase + 2, Bf, B1);
+        Line(ThinPen(2), Bf, B1);
         Marks(4, {B1, Bf, B2});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});

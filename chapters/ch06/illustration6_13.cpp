@@ -80,11 +80,11 @@ void Illustration6_13() {
     case 2:
         Cf = Lerp6(Af, Bf, 0.5);
         Ch = Lerp6(Ah, Bh, 0.5);
-        Line(ThickPenBase + 5, Af, Bf);
-        Line(ThickPenBase + 5, Ah, Bh);
+        Line(ThickPen(5), Af, Bf);
+        Line(ThickPen(5), Ah, Bh);
         Select(ThinPen(4));
         for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
-        Dots(ThinPenBase + 5, ColorBrushBase + 14, {Cf}, 3);
+        Dots(ThinPen(5), ColorBrush(14), {Cf}, 3);
         Dot(Ch, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
@@ -93,10 +93,10 @@ void Illustration6_13() {
         const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
         F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
         H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
-        Line(ThickPenBase + 6, Cf, F);
-        Line(ThickPenBase + 6, Ch, {F.x, Ch.y});
-        Line(ThickPenBase + 3, Cf, {H.x, Cf.y});
-        Line(ThickPenBase + 3, Ch, H);
+        Line(ThickPen(6), Cf, F);
+        Line(ThickPen(6), Ch, {F.x, Ch.y});
+        Line(ThickPen(3), Cf, {H.x, Cf.y});
+        Line(ThickPen(3), Ch, H);
         break;
     }
     case 4: {
@@ -106,7 +106,7 @@ void Illustration6_13() {
         P1h = {P1f.x, Ch.y};
         P2f = Meet(M0f, smf, Cf, 0);
         P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P1f}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {P1f}, 3);
         Dot(P2f, 3);
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
@@ -123,7 +123,7 @@ void Illustration6_13() {
     case 6: {
         Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
         Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
-        Line(ThickPenBase + 9, P1h, Nh);
+        Line(ThickPen(9), P1h, Nh);
         Select(ThinPen(9));
         Dot(P1h, 3);
         Dot(P2h, 3);
@@ -144,7 +144,7 @@ void Illustration6_13() {
     case 8:
         ClearScreen();
         GivenData();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Nh}, 3);
+        Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
         Dot(Nf, 3);
         GivenLabels();
         NLabelH();

@@ -28,8 +28,8 @@ Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // The pens of the construction, by role.
-void Thick(Pt a, Pt b) { Line(ThickPenBase + 4, a, b); }
-void Axis(Pt a, Pt b) { Line(ThinPenBase + 0, a, b); }
+void Thick(Pt a, Pt b) { Line(ThickPen(4), a, b); }
+void Axis(Pt a, Pt b) { Line(ThinPen(0), a, b); }
 // The polyline a -> b -> c in green, one line continued.
 void Link(Pt a, Pt b, Pt c) {
     Select(LinkPen);
@@ -201,8 +201,8 @@ void Illustration6_14() {
     case 3:
         P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
         P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-        Line(ThinPenBase + 9, Fr[M1], P1f);
-        Line(ThinPenBase + 9, Hz[M1], P1h);
+        Line(ThinPen(9), Fr[M1], P1f);
+        Line(ThinPen(9), Hz[M1], P1h);
         Line(LinkPen, P1f, P1h);
         Points(4, {P1f, P1h});
         SetTextColor(ScreenDC, 0);
@@ -280,8 +280,8 @@ void Illustration6_14() {
         const double k2 = -1 / Slope(B1a, B1b);
         B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
         B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
-        Line(ThickPenBase + 9, B1a, B1b);
-        Line(ThickPenBase + 9, B2a, B2b);
+        Line(ThickPen(9), B1a, B1b);
+        Line(ThickPen(9), B2a, B2b);
         // The label's place under P'2 is cleared of the bisectors and the
         // label written again.
         Select(ThinPen(14));

@@ -60,7 +60,7 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page3Rho[] = {{658, 388, "r"}, {670, 408, "r"}};
 
-void Triangle(const Pt* v) { Path(ThickPenBase + 4, {v[B], v[A], v[C], v[B]}); }
+void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
@@ -120,9 +120,9 @@ void Illustration6_15() {
         D0 = 53;
         Triangle(Fr);
         Triangle(Pl);
-        Line(ThickPenBase + 4, Fr[U], Fr[V]);
-        Line(ThickPenBase + 4, Pl[U], Pl[V]);
-        Line(ThinPenBase + 0, {0, OriginY}, {270 * ScaleX, OriginY});
+        Line(ThickPen(4), Fr[U], Fr[V]);
+        Line(ThickPen(4), Pl[U], Pl[V]);
+        Line(ThinPen(0), {0, OriginY}, {270 * ScaleX, OriginY});
         GivenLabels();
         Text6_15Page1();
         break;
@@ -131,7 +131,7 @@ void Illustration6_15() {
         H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
         E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
         E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), E1, E2);
         BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
         BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
         Text6_15Page2();
@@ -144,7 +144,7 @@ void Illustration6_15() {
             Line(LinkPen, Pl[i], V1[i]);
         }
         Triangle(V1);
-        Line(ThickPenBase + 4, V1[U], V1[V]);
+        Line(ThickPen(4), V1[U], V1[V]);
         BlackLabels(19, 3,
                     {{V1[U].x, V1[U].y, 12, -25, "m''"},
                      {V1[B].x, V1[B].y, -22, 0, "B''"},
@@ -161,7 +161,7 @@ void Illustration6_15() {
         W = CircleLine6(V1[V], 110 * ScaleY, V1[V], K2, true);
         E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
         E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
-        Line(ThinPenBase + 0, E3, E4);
+        Line(ThinPen(0), E3, E4);
         BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
         BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
         break;
@@ -174,7 +174,7 @@ void Illustration6_15() {
         for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
         Line(LinkPen, V1[V], M2);
         Triangle(V2);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {M2}, 2);
+        Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
         BlackLabels(19, 3,
                     {{M2.x, M2.y, 8, -5, "m'"},
                      {V2[B].x, V2[B].y, -22, -12, "B'"},
@@ -188,7 +188,7 @@ void Illustration6_15() {
         break;
     case 5:
         Z = {M2.x + std::cos(150 * Pi / 180) * D0 * ScaleX, M2.y - std::sin(150 * Pi / 180) * D0 * ScaleY};
-        Ring6(ThickPenBase + 6, M2, D0 * ScaleY);
+        Ring6(ThickPen(6), M2, D0 * ScaleY);
         Leader(Z, -30, -30, -20);
         BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
         break;
@@ -197,8 +197,8 @@ void Illustration6_15() {
         T = {IsectBX, IsectBY};
         P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
         N2 = Lerp6(V2[A], P12, 1.5);
-        Line(ThickPenBase + 9, V2[A], N2);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P12}, 3);
+        Line(ThickPen(9), V2[A], N2);
+        Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
         Dots({T, V2[A]});
         BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
         BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
@@ -207,7 +207,7 @@ void Illustration6_15() {
         P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
         N1 = Lerp6(V1[A], P11, 1.5);
         Line(LinkPen, P12, P11);
-        Line(ThickPenBase + 9, V1[A], N1);
+        Line(ThickPen(9), V1[A], N1);
         Leader(P11, 5, 50, 20);
         Select(ThinPen(9));
         Dots({P12, P11, V1[A]});
@@ -218,7 +218,7 @@ void Illustration6_15() {
         P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
         Nh = Lerp6(Pl[A], P1h, 2.1);
         Line(LinkPen, P11, P1h);
-        Line(ThickPenBase + 9, Pl[A], Nh);
+        Line(ThickPen(9), Pl[A], Nh);
         Select(ThinPen(9));
         Dots({P11, P1h, Pl[A]});
         BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
@@ -227,7 +227,7 @@ void Illustration6_15() {
         P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
         Nf = Lerp6(Fr[A], P1f, 1.6);
         Line(LinkPen, P1h, P1f);
-        Line(ThickPenBase + 9, Fr[A], Nf);
+        Line(ThickPen(9), Fr[A], Nf);
         Select(ThinPen(9));
         Dots({P1f, P1h, Fr[A]});
         BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
@@ -237,10 +237,10 @@ void Illustration6_15() {
         ClearScreen();
         Triangle(Fr);
         Triangle(Pl);
-        Line(ThickPenBase + 4, Fr[U], Fr[V]);
-        Line(ThickPenBase + 4, Pl[U], Pl[V]);
-        Line(ThickPenBase + 4, Fr[A], Nf);
-        Line(ThickPenBase + 4, Pl[A], Nh);
+        Line(ThickPen(4), Fr[U], Fr[V]);
+        Line(ThickPen(4), Pl[U], Pl[V]);
+        Line(ThickPen(4), Fr[A], Nf);
+        Line(ThickPen(4), Pl[A], Nh);
         Select(ThinPen(4));
         Dots({P1f, P1h, Fr[A], Pl[A]});
         BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});

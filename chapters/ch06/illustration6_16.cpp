@@ -189,7 +189,7 @@ void Illustration6_16() {
         Triangles();
         Marks(4, {P[D].F(), P[D].H()}, 3);
         Marks(14, {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
-        Line(ThinPenBase + 0, {0, Axis}, {400 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
         GivenLabels(false);
         Text6_16Page1();
         break;
@@ -199,8 +199,8 @@ void Illustration6_16() {
         Kh = Slope(P[A].H(), One.H());
         E = {One.x - 60 * ScaleX, P[A].f, 0};
         E.h = AtX(P[A].H(), Kh, E.x).y;
-        Line(ThickPenBase + 5, P[A].F(), E.F());
-        Line(ThickPenBase + 5, P[A].H(), E.H());
+        Line(ThickPen(5), P[A].F(), E.F());
+        Line(ThickPen(5), P[A].H(), E.H());
         Line(LinkPen, One.F(), One.H());
         Marks(14, {One.F(), One.H()}, 3);
         Marks(14, {P[A].H(), P[A].F()}, 2);
@@ -211,7 +211,7 @@ void Illustration6_16() {
     }
     case 2:
         AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
-        Line(ThinPenBase + 0, O, AxisEnd);
+        Line(ThinPen(0), O, AxisEnd);
         break;
     case 3:
         for (int i = 0; i < Count; ++i) {
@@ -231,7 +231,7 @@ void Illustration6_16() {
             DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
             DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
         }
-        Line(ThickPenBase + 4, V1[B], V1[C]);
+        Line(ThickPen(4), V1[B], V1[C]);
         Marks(4, {V1[D], P[D].F()}, 3);
         Marks(14, {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
         BlackLabels(19, 3,
@@ -250,7 +250,7 @@ void Illustration6_16() {
         Base2[B] = {300 * ScaleX, y};
         Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
         Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
-        Line(ThickPenBase + 4, Base2[B], Base2[C]);
+        Line(ThickPen(4), Base2[B], Base2[C]);
         Marks(14, {Base2[B], Base2[C], Base2[A]}, 2);
         BlackLabels(
             19, 3,
@@ -288,7 +288,7 @@ void Illustration6_16() {
     }
     case 7:
         Pd = Polar6(V1[D], D0, D0, -105);
-        Ring6(ThickPenBase + 6, V1[D], D0);
+        Ring6(ThickPen(6), V1[D], D0);
         Select(ThinPen(0));
         DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
@@ -298,10 +298,10 @@ void Illustration6_16() {
         K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
         K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
         Rho = Dist6(G, K1);
-        Line(ThickPenBase + 14, V1[B], V1[C]);
-        Line(ThickPenBase + 4, V1[B], K1);
-        Line(ThickPenBase + 4, K2, V1[C]);
-        Line(ThickPenBase + 9, K1, K2);
+        Line(ThickPen(14), V1[B], V1[C]);
+        Line(ThickPen(4), V1[B], K1);
+        Line(ThickPen(4), K2, V1[C]);
+        Line(ThickPen(9), K1, K2);
         break;
     case 9:
         Select(ThickPen(9));

@@ -154,15 +154,15 @@ void Illustration6_17() {
         Bh = {175 * ScaleX, 455 * ScaleY};
         R1 = 105 * ScaleY;
         R2 = 65 * ScaleY;
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
+        Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
         GivenLabels();
         Text6_17Page1();
         break;
     }
     case 1:
-        Line(ThickPenBase + 6, Af, Bf);
-        Line(ThickPenBase + 6, Ah, Bh);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
+        Line(ThickPen(6), Af, Bf);
+        Line(ThickPen(6), Ah, Bh);
+        Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
         Text6_17Page2();
         break;
     case 2:
@@ -171,8 +171,8 @@ void Illustration6_17() {
         B1h = {A1h.x + L1, A1h.y};
         A1f = {A1h.x, Af.y};
         B1f = {B1h.x, Bf.y};
-        Line(ThickPenBase + 6, A1h, B1h);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1h, B1h});
+        Line(ThickPen(6), A1h, B1h);
+        Dots(ThinPen(4), ColorBrush(4), {A1h, B1h});
         BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
         BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
         break;
@@ -181,14 +181,14 @@ void Illustration6_17() {
         Line(LinkPen, Bf, B1f);
         Line(LinkPen, A1h, A1f);
         Line(LinkPen, B1h, B1f);
-        Line(ThickPenBase + 6, A1f, B1f);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Bf, A1h, B1h, A1f, B1f});
+        Line(ThickPen(6), A1f, B1f);
+        Dots(ThinPen(4), ColorBrush(4), {Af, Bf, A1h, B1h, A1f, B1f});
         BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
         BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
         break;
     case 4: {
-        Ring6(ThickPenBase + 6, A1f, R1);
-        Ring6(ThickPenBase + 6, B1f, R2);
+        Ring6(ThickPen(6), A1f, R1);
+        Ring6(ThickPen(6), B1f, R2);
         const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
         const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
         Select(ThinPen(0));
@@ -208,8 +208,8 @@ void Illustration6_17() {
         Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
         Select(ThinPen(0));
         Leader(O1, 20, -50, 20);
-        Line(ThickPenBase + 9, P4, P5);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1});
+        Line(ThickPen(9), P4, P5);
+        Dots(ThinPen(4), ColorBrush(14), {O1});
         Small({P4, P5});
         BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
         BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
@@ -219,7 +219,7 @@ void Illustration6_17() {
         Leader(Of, -50, -15, -23);
         Leader(Oh, 50, -15, 23);
         Path(LinkPen, {O1, Of, Oh});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1, Of, Oh});
+        Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
         BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
         break;
     case 7: {
@@ -231,9 +231,9 @@ void Illustration6_17() {
         Leader(m, -20, 35, -17);
         Line(LinkPen, {P4.x, A1h.y}, P4);
         Line(LinkPen, {P5.x, A1h.y}, P5);
-        Line(ThickPenBase + 9, {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
-        Line(ThickPenBase + 9, {P4.x, A1h.y}, {P5.x, A1h.y});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{O1.x, A1h.y}});
+        Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
+        Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
+        Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
         Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
         BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
         break;
@@ -249,16 +249,16 @@ void Illustration6_17() {
         P10 = CircleLine6(Oh, L5, Oh, Kh, false);
         P11 = CircleLine6(Oh, L5, Oh, Kh, true);
         P61 = Lerp6(Oh, P8, 0.5);
-        Line(ThickPenBase + 14, Ah, Bh);
-        Line(ThickPenBase + 6, Ah, P10);
-        Line(ThickPenBase + 6, Bh, P11);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah});
+        Line(ThickPen(14), Ah, Bh);
+        Line(ThickPen(6), Ah, P10);
+        Line(ThickPen(6), Bh, P11);
+        Dots(ThinPen(4), ColorBrush(4), {Af, Ah});
         Select(ThinPen(0));
         Leader(P61, 10, 50, 17);
-        Line(ThickPenBase + 9, P8, P9);
-        Line(ThickPenBase + 9, P10, P11);
+        Line(ThickPen(9), P8, P9);
+        Line(ThickPen(9), P10, P11);
         TiltedEllipse(Oh, L5, Rho, Kh);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Oh});
+        Dots(ThinPen(4), ColorBrush(14), {Oh});
         BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
         break;
     case 10:
@@ -267,9 +267,9 @@ void Illustration6_17() {
         B2f = {A2f.x + L6, A2f.y};
         A2h = {A2f.x, Ah.y - 240 * ScaleY};
         B2h = {B2f.x, Bh.y - 240 * ScaleY};
-        Line(ThickPenBase + 6, A2f, B2f);
-        Line(ThickPenBase + 6, A2h, B2h);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2f, B2f, A2h, B2h});
+        Line(ThickPen(6), A2f, B2f);
+        Line(ThickPen(6), A2h, B2h);
+        Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
         BlackLabels(19, 3,
                     {{A2f.x, A2f.y, -3, 3, "A''"},
                      {B2f.x, B2f.y, -5, 3, "B''"},
@@ -289,8 +289,8 @@ void Illustration6_17() {
         P70 = Lerp6(P12, P14, 0.5);
         Select(ThinPen(0));
         Leader(P70, 30, -10, 17);
-        Line(ThickPenBase + 9, P13, P14);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P12});
+        Line(ThickPen(9), P13, P14);
+        Dots(ThinPen(4), ColorBrush(14), {P12});
         BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
         BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
         BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
@@ -299,10 +299,10 @@ void Illustration6_17() {
         L7 = P12.x - P13.x;
         Line(LinkPen, P14, {P14.x, A2f.y});
         Line(LinkPen, P13, {P13.x, A2f.y});
-        Line(ThickPenBase + 9, {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
-        Line(ThickPenBase + 9, {P14.x, A2f.y}, {P13.x, A2f.y});
+        Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
+        Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
         FullEllipse({P12.x, A2f.y}, L7, Rho);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{P12.x, A2f.y}});
+        Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
         Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
         break;
     case 13:
@@ -312,16 +312,16 @@ void Illustration6_17() {
         P18 = CircleLine6(Of, L7, Of, Kv, true);
         Select(ThickPen(9));
         TiltedEllipse(Of, L7, Rho, Kv);
-        Line(ThickPenBase + 9, P15, P16);
-        Line(ThickPenBase + 9, P17, P18);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Of});
+        Line(ThickPen(9), P15, P16);
+        Line(ThickPen(9), P17, P18);
+        Dots(ThinPen(4), ColorBrush(14), {Of});
         Text6_17Page3();
         break;
     case 14: {
         const Pt t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
         const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
         ClearScreen();
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
+        Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
         SelectSlot(DottedPen(12));
         CircleOutline(Af.x, Af.y, R1);
         CircleOutline(Bf.x, Bf.y, R2);
@@ -329,8 +329,8 @@ void Illustration6_17() {
         CircleOutline(Bh.x, Bh.y, R2);
         DrawLine(Af.x, Af.y, Bf.x, Bf.y);
         DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-        Line(ThinPenBase + 0, t80, t81);
-        Line(ThinPenBase + 0, t82, t83);
+        Line(ThinPen(0), t80, t81);
+        Line(ThinPen(0), t82, t83);
         Select(ThickPen(4));
         TiltedEllipse(Oh, L5, Rho, Kh);
         TiltedEllipse(Of, L7, Rho, Kv);

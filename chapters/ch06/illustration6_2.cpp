@@ -53,15 +53,15 @@ int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
 void GivenData() {
-    Line(ThinPenBase + 0, {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2}, 3);
-    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1}, 3);
+    Line(ThinPen(0), {0, Axis}, {395 * ScaleX, Axis});
+    Dots(ThinPen(4), ColorBrush(4), {A2}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {A1}, 3);
     Select(ThickPen(4));
     DrawLine(P1.x, P1.y, Q1.x, Q1.y);
     DrawLine(P2.x, P2.y, Q2.x, Q2.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
     const Pt d1 = {d0.x + D, d0.y};
-    Line(ThickPenBase + 6, d0, d1);
+    Line(ThickPen(6), d0, d1);
     Select(ThinPen(6));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SetTextColor(ScreenDC, 0);
@@ -117,8 +117,8 @@ void Illustration6_2() {
         D2 = Polar6(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
         H1 = Polar6(A1, D, D, 20);
         H2 = Polar6(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
-        Ring6(ThickPenBase + 6, A2, D);
-        Ring6(ThickPenBase + 6, A1, D);
+        Ring6(ThickPen(6), A2, D);
+        Ring6(ThickPen(6), A1, D);
         Leader6(D1, D2);
         Leader6(H1, H2);
         DrawLabelGroup(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
@@ -138,13 +138,13 @@ void Illustration6_2() {
         Select(ThinPen(9));
         DrawLine(Q1.x, Q1.y, T.x, T.y);
         LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
-        Line(ThickPenBase + 9, C1, C2);
+        Line(ThickPen(9), C1, C2);
         Select(ThinPen(0));
         Select(ColorBrush(0));
         RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
         Text6_2Page3();
         break;
-    case 3: Line(ThinPenBase + 0, E1, E2); break;
+    case 3: Line(ThinPen(0), E1, E2); break;
     case 4: {
         Ga = Foot(E1, Kh, A1);
         Gp = Foot(E1, Kh, P1);
@@ -166,9 +166,9 @@ void Illustration6_2() {
             DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
             LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
         }
-        Ring6(ThickPenBase + 6, An, D);
-        Line(ThickPenBase + 4, Pn, Qn);
-        for (const Pt& p : {An, A2, A1}) Dots(ThinPenBase + 4, ColorBrushBase + 4, {p}, 3);
+        Ring6(ThickPen(6), An, D);
+        Line(ThickPen(4), Pn, Qn);
+        for (const Pt& p : {An, A2, A1}) Dots(ThinPen(4), ColorBrush(4), {p}, 3);
         Select(ColorBrush(14));
         for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
         Leader6(L1, L2);
@@ -184,15 +184,15 @@ void Illustration6_2() {
         Line(LinkPen, C1, S1);
         Line(LinkPen, C2, S2);
         Line(CentrePen, M1, M2);
-        Ring6(ThickPenBase + 9, An, Rs);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {C1}, 2);
+        Ring6(ThickPen(9), An, Rs);
+        Dots(ThinPen(9), ColorBrush(14), {C1}, 2);
         for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
         break;
     case 6:
         K1 = Slope(Pn, Qn);
         R1n = CircleLine6(An, Rs, Pn, K1, false);
         R2n = CircleLine6(An, Rs, Pn, K1, true);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {R1n}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {R1n}, 3);
         Dot(R2n, 3);
         DrawLabelGroup(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
         DrawLabelGroup(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
@@ -221,7 +221,7 @@ void Illustration6_2() {
     case 9:
         ClearScreen();
         GivenData();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {R1h}, 3);
+        Dots(ThinPen(4), ColorBrush(14), {R1h}, 3);
         for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
         AnswerLabelsH();
         AnswerLabelsF();

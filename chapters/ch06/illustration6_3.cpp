@@ -101,7 +101,7 @@ void AxisName(Pt e, const char* digit) {
     Label6(e, 11, 13, digit, 15, 0);
 }
 
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis}); }
 
 // A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
 // with a1 along k and a2 along the normal, on the sides chosen.
@@ -110,7 +110,7 @@ void RightAngle(Pt m, double k, bool alongLarger, bool normalLarger, bool corner
     const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
     const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
     const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
-    Path(ThinPenBase + 0, {a1, a3, a2});
+    Path(ThinPen(0), {a1, a3, a2});
 }
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
@@ -150,16 +150,16 @@ void Illustration6_3() {
             F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
+        MarksOf(ThinPen(4), F);
+        MarksOf(ThinPen(4), H);
         MainAxis();
         GivenLabels();
         Text6_3Page1();
         break;
     case 1:
-        Triangle(ThickPenBase + 4, F);
-        Triangle(ThickPenBase + 4, H);
-        Marks(ThinPenBase + 4, 3, {F[2], F[3], F[4], H[2], H[3], H[4]});
+        Triangle(ThickPen(4), F);
+        Triangle(ThickPen(4), H);
+        Marks(ThinPen(4), 3, {F[2], F[3], F[4], H[2], H[3], H[4]});
         Text6_3Page2();
         break;
     case 2: {
@@ -170,10 +170,10 @@ void Illustration6_3() {
         P = {xK + 40 * ScaleX, 0};
         P.y = H[2].y + (P.x - H[2].x) * Kh;
         Line(LinkPen, K2, K1);
-        Line(ThickPenBase + 3, F[2], {P.x, F[2].y});
-        Line(ThickPenBase + 3, H[2], P);
-        Marks(ThinPenBase + 2, 2, {K1, K2});
-        Marks(ThinPenBase + 4, 3, {F[2], H[2]});
+        Line(ThickPen(3), F[2], {P.x, F[2].y});
+        Line(ThickPen(3), H[2], P);
+        Marks(ThinPen(2), 2, {K1, K2});
+        Marks(ThinPen(4), 3, {F[2], H[2]});
         DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
         DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
         break;
@@ -185,21 +185,21 @@ void Illustration6_3() {
             Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
             V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
         }
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), E1, E2);
         AxisName(E1, "1");
         break;
     case 4:
-        Line(ThinPenBase + 14, K2, K1);
-        for (int i : {1, 3, 4}) Line(ThinPenBase + 10, H[i], Fi[i]);
+        Line(ThinPen(14), K2, K1);
+        for (int i : {1, 3, 4}) Line(ThinPen(10), H[i], Fi[i]);
         Select(ThickPen(13));
         for (int i = 1; i <= 4; ++i) {
             DrawLine(F[i].x, F[i].y, F[i].x, Axis);
             DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
         }
-        Line(ThickPenBase + 4, V1[4], V1[3]);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
+        Line(ThickPen(4), V1[4], V1[3]);
+        MarksOf(ThinPen(4), V1);
+        MarksOf(ThinPen(4), F);
+        MarksOf(ThinPen(4), H);
         View1Labels();
         break;
     case 5:
@@ -211,35 +211,35 @@ void Illustration6_3() {
             Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
             V2[i] = CircleLine6(Hi[i], Dist6(H[i], Fi[i]), Hi[i], -1 / Ke, true);
         }
-        Line(ThinPenBase + 0, G1, G2);
+        Line(ThinPen(0), G1, G2);
         AxisName(G1, "2");
         break;
     case 6:
         for (int i = 1; i <= 4; ++i) {
-            Line(ThinPenBase + 10, Hi[i], V1[i]);
-            Line(ThickPenBase + 2, H[i], Fi[i]);
-            Line(ThickPenBase + 2, Hi[i], V2[i]);
+            Line(ThinPen(10), Hi[i], V1[i]);
+            Line(ThickPen(2), H[i], Fi[i]);
+            Line(ThickPen(2), Hi[i], V2[i]);
         }
-        Triangle(ThickPenBase + 4, V2);
-        MarksOf(ThinPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, V2);
+        Triangle(ThickPen(4), V2);
+        MarksOf(ThinPen(4), H);
+        MarksOf(ThinPen(4), V1);
+        MarksOf(ThinPen(4), V2);
         Dot(K1, 2);
         View2Labels(false);
         break;
     case 7:
         ClearScreen();
-        Line(ThickPenBase + 4, V1[4], V1[3]);
-        Triangle(ThickPenBase + 4, V2);
-        Triangle(ThickPenBase + 4, F);
-        Triangle(ThickPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, V2);
+        Line(ThickPen(4), V1[4], V1[3]);
+        Triangle(ThickPen(4), V2);
+        Triangle(ThickPen(4), F);
+        Triangle(ThickPen(4), H);
+        MarksOf(ThinPen(4), F);
+        MarksOf(ThinPen(4), H);
+        MarksOf(ThinPen(4), V1);
+        MarksOf(ThinPen(4), V2);
         MainAxis();
-        Line(ThinPenBase + 0, G1, G2);
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), G1, G2);
+        Line(ThinPen(0), E1, E2);
         SetTextColor(ScreenDC, 0);
         AxisName(E1, "1");
         AxisName(G1, "2");
@@ -256,11 +256,11 @@ void Illustration6_3() {
         const double k24 = Slope(V2[2], V2[4]);
         O2 = Meet(M23, -1 / k23, M24, -1 / k24);
         Radius = Dist6(O2, V2[2]);
-        Path(ThickPenBase + 9, {M23, O2, M24});
-        Ring6(ThickPenBase + 9, O2, Radius);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {O2}, 3);
-        Marks(ThinPenBase + 4, 2, {M23, M24});
-        Marks(ThinPenBase + 4, 3, {V2[2], V2[3], V2[4]});
+        Path(ThickPen(9), {M23, O2, M24});
+        Ring6(ThickPen(9), O2, Radius);
+        Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
+        Marks(ThinPen(4), 2, {M23, M24});
+        Marks(ThinPen(4), 3, {V2[2], V2[3], V2[4]});
         Select(ThinPen(0));
         for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
         for (double t : {0.75, 0.25}) {
@@ -280,7 +280,7 @@ void Illustration6_3() {
         const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
         Select(ThickPen(6));
         DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
-        Marks(ThinPenBase + 4, 3, {V2[1]});
+        Marks(ThinPen(4), 3, {V2[1]});
         break;
     }
     case 10:
@@ -292,20 +292,20 @@ void Illustration6_3() {
         c2 = Meet(C2, -1 / Ke, V1[2], Ke);
         d1 = Meet(D1, -1 / Ke, V1[1], Ke);
         d2 = Meet(D2, -1 / Ke, V1[1], Ke);
-        Line(ThinPenBase + 2, C1, c1);
-        Line(ThinPenBase + 2, C2, c2);
-        Line(ThinPenBase + 2, D1, d1);
-        Line(ThinPenBase + 2, D2, d2);
-        Line(ThickPenBase + 9, c1, c2);
-        Line(ThickPenBase + 6, d1, d2);
-        MarksOf(ThinPenBase + 4, V1);
+        Line(ThinPen(2), C1, c1);
+        Line(ThinPen(2), C2, c2);
+        Line(ThinPen(2), D1, d1);
+        Line(ThinPen(2), D2, d2);
+        Line(ThickPen(9), c1, c2);
+        Line(ThickPen(6), d1, d2);
+        MarksOf(ThinPen(4), V1);
         Dot(V2[3], 3);
         for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
         break;
     case 11:
-        Line(ThickPenBase + 6, c1, d1);
-        Line(ThickPenBase + 6, c2, d2);
-        Marks(ThinPenBase + 4, 3, {V1[3], V2[3]});
+        Line(ThickPen(6), c1, d1);
+        Line(ThickPen(6), c2, d2);
+        Marks(ThinPen(4), 3, {V1[3], V2[3]});
         for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
         break;
     case 12: {
@@ -314,10 +314,10 @@ void Illustration6_3() {
         const double ka = Slope(c2, d2);
         const double kb = Slope(c1, d1);
         O1 = Meet(N1, -1 / ka, N2, -1 / kb);
-        Line(ThickPenBase + 9, N1, O1);
-        Line(ThinPenBase + 2, O2, O1);
-        Marks(ThinPenBase + 9, 3, {O1, O2});
-        Marks(ThinPenBase + 4, 2, {Off6(N1, 1, 1)});
+        Line(ThickPen(9), N1, O1);
+        Line(ThinPen(2), O2, O1);
+        Marks(ThinPen(9), 3, {O1, O2});
+        Marks(ThinPen(4), 2, {Off6(N1, 1, 1)});
         Select(ThinPen(0));
         for (double t : {0.13, 0.6}) {
             const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
@@ -335,9 +335,9 @@ void Illustration6_3() {
         const Pt l = Polar6(O1, Sphere, Sphere, 110);
         Select(ThickPen(4));
         DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
-        Marks(ThinPenBase + 4, 3, {V1[3]});
+        Marks(ThinPen(4), 3, {V1[3]});
         for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-        Path(ThinPenBase + 0, {l, Off6(l, -30, -40), Off6(l, -10, -40)});
+        Path(ThinPen(0), {l, Off6(l, -30, -40), Off6(l, -10, -40)});
         Label6(l, -25, -60, "R", 18, 3);
         break;
     }
@@ -352,37 +352,37 @@ void Illustration6_3() {
         Z2 = Meet(O1, -1 / Ke, G1, Ke);
         Z1 = Meet(O1, Kh, P, -1 / Kh);
         Oh = CircleLine6(Z1, Dist6(Z2, O2), Z1, Kh, false);
-        Line(ThickPenBase + 13, Z2, O2);
-        Line(ThickPenBase + 13, Z1, Oh);
-        Path(ThinPenBase + 2, {Z2, O1, Z1});
-        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
+        Line(ThickPen(13), Z2, O2);
+        Line(ThickPen(13), Z1, Oh);
+        Path(ThinPen(2), {Z2, O1, Z1});
+        Marks(ThinPen(9), 3, {Oh, O2, O1});
         Label6(Oh, -10, 3, "O'", 18, 3);
         break;
     case 16:
-        Line(ThickPenBase + 14, Z2, O2);
-        Line(ThickPenBase + 14, Z1, Oh);
-        Path(ThickPenBase + 14, {Z2, O1, Z1});
-        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
+        Line(ThickPen(14), Z2, O2);
+        Line(ThickPen(14), Z1, Oh);
+        Path(ThickPen(14), {Z2, O1, Z1});
+        Marks(ThinPen(9), 3, {Oh, O2, O1});
         break;
     case 17:
         Of = {Oh.x, Axis - Dist6(O1, Z1)};
-        Line(ThinPenBase + 10, Oh, {Oh.x, Axis});
-        Line(ThinPenBase + 10, Oh, Z1);
-        Line(ThickPenBase + 13, Of, {Oh.x, Axis});
-        Line(ThickPenBase + 13, O1, Z1);
-        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
+        Line(ThinPen(10), Oh, {Oh.x, Axis});
+        Line(ThinPen(10), Oh, Z1);
+        Line(ThickPen(13), Of, {Oh.x, Axis});
+        Line(ThickPen(13), O1, Z1);
+        Marks(ThinPen(9), 3, {Of, Oh, O1});
         Label6(Of, -10, -20, "O''", 18, 3);
         break;
     case 18:
-        Line(ThickPenBase + 14, Of, {Oh.x, Axis});
-        Line(ThickPenBase + 14, O1, Z1);
-        Line(ThickPenBase + 14, Oh, {Oh.x, Axis});
-        Line(ThickPenBase + 14, Oh, Z1);
-        Line(ThinPenBase + 14, C1, c1);
-        Line(ThinPenBase + 14, C2, c2);
-        Line(ThinPenBase + 14, D1, d1);
-        Line(ThinPenBase + 14, D2, d2);
-        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
+        Line(ThickPen(14), Of, {Oh.x, Axis});
+        Line(ThickPen(14), O1, Z1);
+        Line(ThickPen(14), Oh, {Oh.x, Axis});
+        Line(ThickPen(14), Oh, Z1);
+        Line(ThinPen(14), C1, c1);
+        Line(ThinPen(14), C2, c2);
+        Line(ThinPen(14), D1, d1);
+        Line(ThinPen(14), D2, d2);
+        Marks(ThinPen(9), 3, {Of, Oh, O1});
         break;
     case 19: {
         const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
@@ -398,19 +398,19 @@ void Illustration6_3() {
             DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
             DrawLine(Of.x, Of.y, F[i].x, F[i].y);
         }
-        Marks(ThinPenBase + 9, 3, {Of, Oh});
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
+        Marks(ThinPen(9), 3, {Of, Oh});
+        MarksOf(ThinPen(4), F);
+        MarksOf(ThinPen(4), H);
         Text6_3Page3();
         break;
     case 21:
         ClearScreen();
         Select(ColorBrush(4));
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
+        MarksOf(ThinPen(4), F);
+        MarksOf(ThinPen(4), H);
         Select(ColorBrush(9));
         MainAxis();
-        Marks(ThinPenBase + 9, 3, {Oh, Of});
+        Marks(ThinPen(9), 3, {Oh, Of});
         GivenLabels();
         FinalLabels();
         Text6_3Page1();

@@ -50,7 +50,7 @@ const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20); }
 
-void Point(Pt p) { Dots(ThinPenBase + 4, ColorBrushBase + 14, {p}, 3); }
+void Point(Pt p) { Dots(ThinPen(4), ColorBrush(14), {p}, 3); }
 void Points(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Point(p);
 }
@@ -67,19 +67,19 @@ void GivenLabels() {
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
 void Edges() {
-    Line(ThickPenBase + 4, V1[A], V1[B]);
-    Line(ThickPenBase + 4, Pl[A], Pl[B]);
+    Line(ThickPen(4), V1[A], V1[B]);
+    Line(ThickPen(4), Pl[A], Pl[B]);
 }
-void AxisX1() { Line(ThinPenBase + 0, S1, T1); }
-void AxisX2() { Line(ThinPenBase + 0, S2, T2); }
+void AxisX1() { Line(ThinPen(0), S1, T1); }
+void AxisX2() { Line(ThinPen(0), S2, T2); }
 void AxisName(Pt p, const char* digit) {
     Label6(p, -10, 3, "X", 21, 0);
     Label6(p, 5, 11, digit, 15, 0);
 }
 void TrueTriangle() {
-    Path(ThickPenBase + 13, {V2[B], V2[C], V2[D], V2[B]});
+    Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
 }
-void RedPoint(Pt p) { Dots(ThinPenBase + 9, ColorBrushBase + 9, {p}, 3); }
+void RedPoint(Pt p) { Dots(ThinPen(9), ColorBrush(9), {p}, 3); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -93,7 +93,7 @@ void RightAngle(Pt m, double k, bool vLarger) {
     const Pt u = CircleLine6(m, s, m, k, false);
     const Pt v = CircleLine6(m, s, m, -1 / k, vLarger);
     const Pt w = CircleLine6(v, s, v, k, false);
-    Path(ThinPenBase + 0, {u, w, v});
+    Path(ThinPen(0), {u, w, v});
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
@@ -115,17 +115,17 @@ void Sketch() {
     Select(ThinPen(4));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
-    Path(ThickPenBase + 13, {q30, q108, q240, q30});
+    Path(ThickPen(13), {q30, q108, q240, q30});
     Line(DottedPen(9), Off6(q240, -90, -90), saved);
-    Line(ThinPenBase + 2, q240, saved);
-    Line(ThinPenBase + 2, q30, Off6(q30, -80, -80));
-    Line(ThinPenBase + 2, q108, Off6(q108, -60, -60));
-    Line(ThickPenBase + 4, Off6(q108, -100, -100), Off6(q108, -60, -60));
+    Line(ThinPen(2), q240, saved);
+    Line(ThinPen(2), q30, Off6(q30, -80, -80));
+    Line(ThinPen(2), q108, Off6(q108, -60, -60));
+    Line(ThickPen(4), Off6(q108, -100, -100), Off6(q108, -60, -60));
     Select(ThinPen(4));
     for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
                         Off6(q240, -90, -90)})
         Dot(p, 3);
-    Line(ThickPenBase + 9, {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
+    Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SetTextColor(ScreenDC, 255);
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
@@ -174,7 +174,7 @@ void Illustration6_4() {
             Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
             Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
         }
-        Line(ThinPenBase + 0, {0, Axis}, {210 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
         GivenPoints();
         SetTextColor(ScreenDC, 0);
         GivenLabels();
@@ -188,8 +188,8 @@ void Illustration6_4() {
     case 2:
         Kh = Slope(Pl[A], Pl[B]);
         E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
-        Line(ThickPenBase + 4, Fr[A], Fr[B]);
-        Line(ThickPenBase + 4, Pl[A], Pl[B]);
+        Line(ThickPen(4), Fr[A], Fr[B]);
+        Line(ThickPen(4), Pl[A], Pl[B]);
         Points({Fr[A], Fr[B], Pl[A], Pl[B]});
         break;
     case 3:
@@ -204,12 +204,12 @@ void Illustration6_4() {
         for (int i = 0; i < Count; ++i) {
             F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
             V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-            Path(ThinPenBase + 2, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Line(ThickPenBase + 2, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 2, F1[i], V1[i]);
+            Path(ThinPen(2), {OnAxis(Pl[i]), Pl[i], F1[i]});
+            Line(ThickPen(2), Fr[i], OnAxis(Fr[i]));
+            Line(ThickPen(2), F1[i], V1[i]);
             Points({Fr[i], Pl[i]});
         }
-        Line(ThickPenBase + 4, V1[A], V1[B]);
+        Line(ThickPen(4), V1[A], V1[B]);
         Points({V1[A], V1[B], V1[C], V1[D]});
         DrawLabelGroup(19, 0, 3,
                        {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
@@ -220,14 +220,14 @@ void Illustration6_4() {
         break;
     case 5:
         for (int i = 0; i < Count; ++i) {
-            Path(ThickPenBase + 14, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Line(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 14, F1[i], V1[i]);
+            Path(ThickPen(14), {OnAxis(Pl[i]), Pl[i], F1[i]});
+            Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+            Line(ThickPen(14), F1[i], V1[i]);
         }
         Edges();
         GivenPoints();
         Points({V1[A], V1[B], V1[C], V1[D]});
-        Line(ThinPenBase + 0, {0, Axis}, {220 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
         AxisX1();
         break;
     case 6:
@@ -242,9 +242,9 @@ void Illustration6_4() {
         for (int i : {B, C, D}) {
             F2[i] = Meet(V1[i], K1, S2, -1 / K1);
             V2[i] = CircleLine6(F2[i], Dist6(Pl[i], F1[i]), F2[i], K1, true);
-            Path(ThinPenBase + 2, {F2[i], V1[i], F1[i]});
-            Line(ThickPenBase + 2, F2[i], V2[i]);
-            Line(ThickPenBase + 2, Pl[i], F1[i]);
+            Path(ThinPen(2), {F2[i], V1[i], F1[i]});
+            Line(ThickPen(2), F2[i], V2[i]);
+            Line(ThickPen(2), Pl[i], F1[i]);
             Points({V2[i], V1[i], Pl[i]});
         }
         DrawLabelGroup(19, 0, 3,
@@ -256,9 +256,9 @@ void Illustration6_4() {
         break;
     case 8:
         for (int i : {B, C, D}) {
-            Path(ThickPenBase + 14, {F2[i], V1[i], F1[i]});
-            Line(ThickPenBase + 14, F2[i], V2[i]);
-            Line(ThickPenBase + 14, Pl[i], F1[i]);
+            Path(ThickPen(14), {F2[i], V1[i], F1[i]});
+            Line(ThickPen(14), F2[i], V2[i]);
+            Line(ThickPen(14), Pl[i], F1[i]);
         }
         Edges();
         for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
@@ -280,10 +280,10 @@ void Illustration6_4() {
         const double kbd = Slope(V2[B], V2[D]);
         O = Meet(M1, -1 / kbc, M2, -1 / kbd);
         Radius = Dist6(O, V2[B]) + 1 * ScaleY;
-        Line(ThinPenBase + 9, M1, O);
-        Line(ThinPenBase + 9, M2, O);
+        Line(ThinPen(9), M1, O);
+        Line(ThinPen(9), M2, O);
         RedPoint(O);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
         Dot(M2, 2);
         Select(ThinPen(0));
         for (double t : {0.25, 0.75}) {
@@ -299,10 +299,10 @@ void Illustration6_4() {
         break;
     }
     case 11: {
-        Ring6(ThickPenBase + 4, O, Radius);
+        Ring6(ThickPen(4), O, Radius);
         Points({V2[B], V2[C], V2[D]});
         const Pt l = Polar6(O, Radius, Radius, -40);
-        Path(ThinPenBase + 0, {l, Off6(l, 40, 40), Off6(l, 60, 40)});
+        Path(ThinPen(0), {l, Off6(l, 40, 40), Off6(l, 60, 40)});
         Label6(l, 45, 20, "R", 20, 3);
         break;
     }
@@ -310,14 +310,14 @@ void Illustration6_4() {
         G = Meet(O, K1, S2, -1 / K1);
         N1 = CircleLine6(G, 80 * ScaleY, G, K1, false);
         N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
-        Line(ThinPenBase + 2, O, N1);
-        Line(ThickPenBase + 9, N1, N2);
+        Line(ThinPen(2), O, N1);
+        Line(ThickPen(9), N1, N2);
         RedPoint(O);
         Label6(N2, -28, -75, "m''", 20, 3);
         Label6(N2, -14, -65, "1", 14, 0);
         break;
     case 13:
-        Line(ThinPenBase + 14, O, N1);
+        Line(ThinPen(14), O, N1);
         Select(ThinPen(9));
         Dot(O, 3);
         break;
@@ -327,58 +327,58 @@ void Illustration6_4() {
         Kk2 = Meet(N2, -1 / Kh, S1, Kh);
         U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
         U2 = CircleLine6(Kk2, d, Kk2, -1 / Kh, false);
-        Path(ThinPenBase + 2, {G, N1, Kk1});
-        Line(ThinPenBase + 2, N2, Kk2);
-        Line(ThickPenBase + 2, O, G);
-        Line(ThickPenBase + 2, Kk2, U2);
-        Line(ThickPenBase + 2, Kk1, U1);
-        Line(ThickPenBase + 9, U2, U1);
+        Path(ThinPen(2), {G, N1, Kk1});
+        Line(ThinPen(2), N2, Kk2);
+        Line(ThickPen(2), O, G);
+        Line(ThickPen(2), Kk2, U2);
+        Line(ThickPen(2), Kk1, U1);
+        Line(ThickPen(9), U2, U1);
         Label6(U2, 36, -55, "m'", 20, 3);
         break;
     }
     case 15:
-        Path(ThickPenBase + 14, {G, N1, Kk1});
-        Line(ThickPenBase + 14, N2, Kk2);
-        Line(ThickPenBase + 14, O, G);
-        Line(ThickPenBase + 14, Kk2, U2);
-        Line(ThickPenBase + 14, Kk1, U1);
+        Path(ThickPen(14), {G, N1, Kk1});
+        Line(ThickPen(14), N2, Kk2);
+        Line(ThickPen(14), O, G);
+        Line(ThickPen(14), Kk2, U2);
+        Line(ThickPen(14), Kk1, U1);
         RedPoint(O);
-        Line(ThinPenBase + 9, M2, O);
+        Line(ThinPen(9), M2, O);
         TrueTriangle();
         AxisX2();
         AxisX1();
         Points({V2[B], V2[C], V2[D]});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
         Dot(M2, 2);
         break;
     case 16:
         W1 = {U1.x, Axis - Dist6(N1, Kk1)};
         W2 = {U2.x, Axis - Dist6(N2, Kk2)};
-        Line(ThickPenBase + 2, N2, Kk2);
-        Line(ThickPenBase + 2, N1, Kk1);
-        Line(ThickPenBase + 2, OnAxis(U2), W2);
-        Line(ThickPenBase + 2, OnAxis(U1), W1);
-        Path(ThinPenBase + 2, {OnAxis(U2), U2, Kk2});
-        Path(ThinPenBase + 2, {OnAxis(U1), U1, Kk1});
-        Line(ThickPenBase + 9, W2, W1);
+        Line(ThickPen(2), N2, Kk2);
+        Line(ThickPen(2), N1, Kk1);
+        Line(ThickPen(2), OnAxis(U2), W2);
+        Line(ThickPen(2), OnAxis(U1), W1);
+        Path(ThinPen(2), {OnAxis(U2), U2, Kk2});
+        Path(ThinPen(2), {OnAxis(U1), U1, Kk1});
+        Line(ThickPen(9), W2, W1);
         Label6(W2, 25, 0, "m''", 20, 3);
         break;
     case 17:
-        Line(ThickPenBase + 14, N2, Kk2);
-        Line(ThickPenBase + 14, N1, Kk1);
-        Line(ThickPenBase + 14, OnAxis(U2), W2);
-        Line(ThickPenBase + 14, OnAxis(U1), W1);
-        Path(ThickPenBase + 14, {OnAxis(U2), U2, Kk2});
-        Path(ThickPenBase + 14, {OnAxis(U1), U1, Kk1});
+        Line(ThickPen(14), N2, Kk2);
+        Line(ThickPen(14), N1, Kk1);
+        Line(ThickPen(14), OnAxis(U2), W2);
+        Line(ThickPen(14), OnAxis(U1), W1);
+        Path(ThickPen(14), {OnAxis(U2), U2, Kk2});
+        Path(ThickPen(14), {OnAxis(U1), U1, Kk1});
         AxisX2();
         AxisX1();
         break;
     case 18:
         WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
-        Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis});
         GivenPoints();
-        Line(ThickPenBase + 9, W2, W1);
-        Line(ThickPenBase + 9, U2, U1);
+        Line(ThickPen(9), W2, W1);
+        Line(ThickPen(9), U2, U1);
         SetTextColor(ScreenDC, 0);
         MLabels();
         GivenLabels();

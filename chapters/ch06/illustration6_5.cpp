@@ -54,9 +54,9 @@ void GivenLines() {
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {350 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
-void DSegment() { Line(ThickPenBase + 9, DStart(), {DStart().x + Dist, DStart().y}); }
+void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
 void GivenLabels() {
     DrawLabelGroup(19, 0, 3,
                    {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
@@ -70,7 +70,7 @@ void AnswerLabels() {
                    {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}, {Mf.x, Mf.y, -21, -15, "M ''"},
                     {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
-void C2Dot() { Dots(ThinPenBase + 4, ColorBrushBase + 4, {V2[Dd]}, 2); }
+void C2Dot() { Dots(ThinPen(4), ColorBrush(4), {V2[Dd]}, 2); }
 
 }  // namespace
 
@@ -116,7 +116,7 @@ void Illustration6_5() {
         Fc = CircleLine6(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
         X1a = CircleLine6(Fc, 50 * ScaleY, Fc, Kh, false);
         X1b = CircleLine6(Fc, 260 * ScaleY, Fc, Kh, true);
-        Line(ThinPenBase + 0, X1a, X1b);
+        Line(ThinPen(0), X1a, X1b);
         Label6(X1a, -10, 5, "X", 20, 0);
         Label6(X1a, 4, 13, "1", 15, 0);
         Text6_5Page2();
@@ -125,13 +125,13 @@ void Illustration6_5() {
         for (int i = 0; i < Count; ++i) {
             F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
             V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-            Line(ThinPenBase + 10, OnAxis(Fr[i]), Pl[i]);
-            Line(ThinPenBase + 10, Pl[i], F[i]);
-            Line(ThickPenBase + 3, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 3, F[i], V1[i]);
+            Line(ThinPen(10), OnAxis(Fr[i]), Pl[i]);
+            Line(ThinPen(10), Pl[i], F[i]);
+            Line(ThickPen(3), Fr[i], OnAxis(Fr[i]));
+            Line(ThickPen(3), F[i], V1[i]);
         }
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        Line(ThickPenBase + 4, V1[Aa], V1[Bb]);
+        Line(ThickPen(4), V1[Cc], V1[Dd]);
+        Line(ThickPen(4), V1[Aa], V1[Bb]);
         DrawLabelGroup(19, 0, 3,
                        {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"}, {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
                         {V1[Aa].x, V1[Aa].y, -5, 8, "A''"}, {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
@@ -141,14 +141,14 @@ void Illustration6_5() {
         break;
     case 3:
         for (int i = 0; i < Count; ++i) {
-            Line(ThickPenBase + 14, OnAxis(Fr[i]), Pl[i]);
-            Line(ThickPenBase + 14, Pl[i], F[i]);
-            Line(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 14, F[i], V1[i]);
+            Line(ThickPen(14), OnAxis(Fr[i]), Pl[i]);
+            Line(ThickPen(14), Pl[i], F[i]);
+            Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+            Line(ThickPen(14), F[i], V1[i]);
         }
-        Line(ThinPenBase + 0, X1a, X1b);
+        Line(ThinPen(0), X1a, X1b);
         MainAxis();
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
+        Line(ThickPen(4), V1[Cc], V1[Dd]);
         Select(ThickPen(4));
         DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
         DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
@@ -160,7 +160,7 @@ void Illustration6_5() {
         E = CircleLine6(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
         X2a = CircleLine6(E, 110 * ScaleY, E, -1 / K1, false);
         X2b = CircleLine6(E, 110 * ScaleY, E, -1 / K1, true);
-        Line(ThinPenBase + 0, X2a, X2b);
+        Line(ThinPen(0), X2a, X2b);
         Label6(X2a, -10, -21, "X", 20, 0);
         Label6(X2a, 5, -13, "2", 15, 0);
         break;
@@ -177,7 +177,7 @@ void Illustration6_5() {
         for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
         for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
         C2Dot();
-        Line(ThickPenBase + 4, V2[Aa], V2[Bb]);
+        Line(ThickPen(4), V2[Aa], V2[Bb]);
         DrawLabelGroup(19, 0, 3,
                        {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"},
                         {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
@@ -191,15 +191,15 @@ void Illustration6_5() {
         for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
         for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
         for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-        Line(ThinPenBase + 0, X1a, X1b);
-        Line(ThinPenBase + 0, X2a, X2b);
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        Line(ThickPenBase + 4, V1[Aa], V1[Bb]);
-        Line(ThickPenBase + 4, Pl[Cc], Pl[Dd]);
-        Line(ThickPenBase + 4, Pl[Aa], Pl[Bb]);
+        Line(ThinPen(0), X1a, X1b);
+        Line(ThinPen(0), X2a, X2b);
+        Line(ThickPen(4), V1[Cc], V1[Dd]);
+        Line(ThickPen(4), V1[Aa], V1[Bb]);
+        Line(ThickPen(4), Pl[Cc], Pl[Dd]);
+        Line(ThickPen(4), Pl[Aa], Pl[Bb]);
         C2Dot();
         break;
-    case 7: Ring6(ThickPenBase + 9, V2[Dd], Dist); break;
+    case 7: Ring6(ThickPen(9), V2[Dd], Dist); break;
     case 8: {
         const double k = Slope(V2[Aa], V2[Bb]);
         M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
@@ -213,8 +213,8 @@ void Illustration6_5() {
         const double k = Slope(V1[Aa], V1[Bb]);
         M1 = Meet(M2, K1, V1[Aa], k);
         N1 = Meet(N2, K1, V1[Aa], k);
-        Line(ThinPenBase + 2, M2, M1);
-        Line(ThinPenBase + 2, N2, N1);
+        Line(ThinPen(2), M2, M1);
+        Line(ThinPen(2), N2, N1);
         Hollow({M1, N1, M2, N2});
         DrawLabelGroup(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
         DrawLabelGroup(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
@@ -224,8 +224,8 @@ void Illustration6_5() {
         const double k = Slope(Pl[Aa], Pl[Bb]);
         Mh = Meet(Pl[Aa], k, M1, -1 / Kh);
         Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
-        Line(ThinPenBase + 2, M1, Mh);
-        Line(ThinPenBase + 2, N1, Nh);
+        Line(ThinPen(2), M1, Mh);
+        Line(ThinPen(2), N1, Nh);
         Hollow({Mh, Nh, M1, N1});
         DrawLabelGroup(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
         break;
@@ -234,8 +234,8 @@ void Illustration6_5() {
         const double k = Slope(Fr[Aa], Fr[Bb]);
         Mf = {Mh.x, Fr[Aa].y + (Mh.x - Fr[Aa].x) * k};
         Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
-        Line(ThinPenBase + 2, Mh, Mf);
-        Line(ThinPenBase + 2, Nh, Nf);
+        Line(ThinPen(2), Mh, Mf);
+        Line(ThinPen(2), Nh, Nf);
         Hollow({Mf, Nf, Mh, Nh});
         DrawLabelGroup(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
         break;

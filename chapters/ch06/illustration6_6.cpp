@@ -124,14 +124,14 @@ void Illustration6_6() {
         TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
         K1 = Slope(T1, Base);
         K2 = Slope(T2, Base);
-        Line(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
+        Line(ThinPen(0), {0, Axis}, {420 * ScaleX, Axis});
         Select(ThickPen(4));
         FrontalTriangle();
         VisibleBase();
         Tangents();
         Select(DashedPen(12));
         HiddenBase();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Sh}, 2);
+        Dots(ThinPen(4), ColorBrush(14), {Sh}, 2);
         Dot(Sf, 2);
         ApexLabels();
         Text6_6Page1();
@@ -164,13 +164,13 @@ void Illustration6_6() {
         Text6_6Page3();
         break;
     case 3:
-        Line(ThickPenBase + 9, Sh, P1);
-        Line(ThickPenBase + 9, Sh, P2);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sh}, 2);
+        Line(ThickPen(9), Sh, P1);
+        Line(ThickPen(9), Sh, P2);
+        Dots(ThinPen(9), ColorBrush(14), {Sh}, 2);
         break;
     case 4:
-        Line(ThinPenBase + 2, P1f, P1);
-        Line(ThinPenBase + 2, P2f, P2);
+        Line(ThinPen(2), P1f, P1);
+        Line(ThinPen(2), P2f, P2);
         Select(ThinPen(9));
         Select(ColorBrush(9));
         for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
@@ -178,9 +178,9 @@ void Illustration6_6() {
         FrontalAnswerLabels();
         break;
     case 5:
-        Line(ThickPenBase + 9, Sf, P1f);
+        Line(ThickPen(9), Sf, P1f);
         Line(DashedPen(9), Sf, P2f);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sf}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {Sf}, 2);
         break;
     case 6:
         M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};

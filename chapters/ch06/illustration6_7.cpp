@@ -112,11 +112,11 @@ void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql
 }
 
 // ---------------------------------------------------------- the drawing
-void Axis() { Line(ThickPenBase + 0, {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void Axis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
 void Given() {
-    Both(ThickPenBase + 4, Pl, Ql);
-    Both(ThickPenBase + 4, Ps, Qs);
-    Both(ThickPenBase + 4, Pk, Qk);
+    Both(ThickPen(4), Pl, Ql);
+    Both(ThickPen(4), Ps, Qs);
+    Both(ThickPen(4), Pk, Qk);
 }
 void BaseLabels() {
     SetTextColor(ScreenDC, 0);
@@ -126,7 +126,7 @@ void BaseLabels() {
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
 }
 void Parallels() {
-    const int p = ThickPenBase + 6;
+    const int p = ThickPen(6);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
     Line(p, A.H(), {L1h, AxisY});
@@ -167,9 +167,9 @@ void OLabels(double fdx) {
 }
 void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
 void BisectorLines() {
-    Line(ThinPenBase + 9, T, P6.H());
-    Line(ThinPenBase + 9, P4.H(), N);
-    Line(ThinPenBase + 9, P4.F(), D);
+    Line(ThinPen(9), T, P6.H());
+    Line(ThinPen(9), P4.H(), N);
+    Line(ThinPen(9), P4.F(), D);
 }
 // A point on the horizontal projection of a parallel through A, at x.
 double OnH(double x, double m) { return A.h + (x - A.x) * m; }
@@ -286,18 +286,18 @@ void Illustration6_7() {
                        {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
         break;
     case 4:
-        for (const V6* p : {&P1, &P2, &P3}) Line(ThinPenBase + 14, p->F(), p->H());
+        for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(14), p->F(), p->H());
         RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
         break;
     case 5: {
         const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
-        Line(ThinPenBase + 2, A.H(), {P1.x - 70 * ScaleX, A.h});
-        Line(ThinPenBase + 2, P2.H(), {x2, P2.h});
-        Line(ThinPenBase + 2, A.H(), {x3, A.h});
-        Line(ThinPenBase + 2, P3.H(), {x3, P3.h});
-        Line(ThickPenBase + 13, {P1.x, A.h}, P1.H());
-        Line(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
-        Line(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
+        Line(ThinPen(2), A.H(), {P1.x - 70 * ScaleX, A.h});
+        Line(ThinPen(2), P2.H(), {x2, P2.h});
+        Line(ThinPen(2), A.H(), {x3, A.h});
+        Line(ThinPen(2), P3.H(), {x3, P3.h});
+        Line(ThickPen(13), {P1.x, A.h}, P1.H());
+        Line(ThickPen(13), {x2, A.h}, {x2, P2.h});
+        Line(ThickPen(13), {x3, A.h}, {x3, P3.h});
         RedDots({P1.H(), P2.H(), P3.H(), A.H()});
         Select(ThinPen(0));
         const int t = Trunc(9 * ScaleY);
@@ -315,9 +315,9 @@ void Illustration6_7() {
         E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
         E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
         E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
-        Line(ThickPenBase + 13, P1.F(), E1);
-        Line(ThickPenBase + 13, P2.F(), E2);
-        Line(ThickPenBase + 13, P3.F(), E3);
+        Line(ThickPen(13), P1.F(), E1);
+        Line(ThickPen(13), P2.F(), E2);
+        Line(ThickPen(13), P3.F(), E3);
         Select(ThinPen(5));
         const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
         Stroke(t2, -6, 2, 6, -2);
@@ -340,9 +340,9 @@ void Illustration6_7() {
         break;
     }
     case 7:
-        Line(ThickPenBase + 3, A.F(), E1);
-        Line(ThickPenBase + 3, A.F(), E2);
-        Line(ThickPenBase + 3, A.F(), E3);
+        Line(ThickPen(3), A.F(), E1);
+        Line(ThickPen(3), A.F(), E2);
+        Line(ThickPen(3), A.F(), E3);
         break;
     case 8:
         R = Dist6(A.F(), E2) + 65 * ScaleY;
@@ -353,9 +353,9 @@ void Illustration6_7() {
         F1 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E1), false);
         F2 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E2), false);
         F3 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E3), true);
-        Line(ThickPenBase + 3, E1, F1);
-        Line(ThickPenBase + 3, E2, F2);
-        Line(ThickPenBase + 3, E3, F3);
+        Line(ThickPen(3), E1, F1);
+        Line(ThickPen(3), E2, F2);
+        Line(ThickPen(3), E3, F3);
         break;
     case 10: {
         const Pt l = Meet(F1, -1 / Mlf, A.F(), Mlf);
@@ -365,9 +365,9 @@ void Illustration6_7() {
         L = {l.x, y, 0};
         S = {s.x, s.y, 0};
         K = {k.x, y, 0};
-        Line(ThickPenBase + 13, F1, L.F());
-        Line(ThickPenBase + 13, F2, S.F());
-        Line(ThickPenBase + 13, F3, K.F());
+        Line(ThickPen(13), F1, L.F());
+        Line(ThickPen(13), F2, S.F());
+        Line(ThickPen(13), F3, K.F());
         RedDots({L.F(), S.F(), K.F()});
         DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
         Equal();
@@ -401,7 +401,7 @@ void Illustration6_7() {
         Text6_7Page4();
         break;
     case 13:
-        Triangles(ThickPenBase + 9);
+        Triangles(ThickPen(9));
         Text6_7Page5();
         break;
     case 14:
@@ -421,7 +421,7 @@ void Illustration6_7() {
         Label6(P4.H(), 5, -18, "4'", 16, 0);
         break;
     case 16:
-        Line(ThinPenBase + 14, P4.F(), P4.H());
+        Line(ThinPen(14), P4.F(), P4.H());
         Select(ThinPen(9));
         Select(ColorBrush(14));
         Dots({P4.H(), P4.F()}, 2);
@@ -430,7 +430,7 @@ void Illustration6_7() {
         Msk = Slope(S.F(), K.F());
         D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
         M4d = Slope(P4.F(), D);
-        Line(ThinPenBase + 9, P4.F(), D);
+        Line(ThinPen(9), P4.F(), D);
         RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
         break;
     case 18: {
@@ -452,7 +452,7 @@ void Illustration6_7() {
         Label6(P5.H(), 5, 1, "5'", 16, 0);
         break;
     case 20:
-        Line(ThinPenBase + 14, P5.F(), P5.H());
+        Line(ThinPen(14), P5.F(), P5.H());
         Select(ThinPen(9));
         Select(ColorBrush(14));
         Dots({P5.H(), P5.F()}, 2);
@@ -461,7 +461,7 @@ void Illustration6_7() {
         M45 = Slope(P4.H(), P5.H());
         const double nx = D.x + 8 * ScaleX;
         N = {nx, K.h + (nx - P4.x) * M45};
-        Line(ThinPenBase + 9, P4.H(), N);
+        Line(ThinPen(9), P4.H(), N);
         Select(ColorBrush(14));
         Dot(P5.H(), 2);
         break;
@@ -479,7 +479,7 @@ void Illustration6_7() {
         Label6(P6.H(), -14, -15, "6'", 16, 0);
         break;
     case 23:
-        Line(ThinPenBase + 9, P6.H(), T);
+        Line(ThinPen(9), P6.H(), T);
         RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
         break;
     case 24: {
@@ -491,12 +491,12 @@ void Illustration6_7() {
     }
     case 25:
         O.f = P4.f + (O.x - P4.x) * M4d;
-        Line(ThinPenBase + 2, O.H(), O.F());
+        Line(ThinPen(2), O.H(), O.F());
         RedDots({Off6(O.F(), 0, 1)});
         Label6(O.F(), -30, -2, "O''", 19, 3);
         break;
     case 26:
-        Line(ThinPenBase + 14, O.H(), O.F());
+        Line(ThinPen(14), O.H(), O.F());
         BisectorLines();
         break;
     case 27:
@@ -508,7 +508,7 @@ void Illustration6_7() {
         Parallels();
         RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
         ODots();
-        Triangles(ThinPenBase + 9);
+        Triangles(ThinPen(9));
         BaseLabels();
         ParallelLabels(21);
         LskLabels();
@@ -517,7 +517,7 @@ void Illustration6_7() {
     case 28: {
         const double zx = O.x - 12 * ScaleX;
         Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
-        Both(ThickPenBase + 9, A, Z);
+        Both(ThickPen(9), A, Z);
         break;
     }
     case 29:
@@ -525,7 +525,7 @@ void Illustration6_7() {
         Axis();
         Given();
         RedDots({A.F(), A.H(), O.F(), O.H()});
-        Both(ThickPenBase + 9, A, Z);
+        Both(ThickPen(9), A, Z);
         BaseLabels();
         OLabels(-29);
         Text6_7Page1();

@@ -268,14 +268,14 @@ void Illustration6_8() {
         break;
     case 3:
         P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
-        Line(ThickPenBase + 3, H2a.H(), P2.H());
+        Line(ThickPen(3), H2a.H(), P2.H());
         Select(ThinPen(4));
         Marks({H2a.H(), P2.H()});
         DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
         Label6(H2a.H(), 8, 3, "f '", 19, 3);
         break;
     case 4:
-        Line(ThickPenBase + 3, H2a.F(), P2.F());
+        Line(ThickPen(3), H2a.F(), P2.F());
         Line(LinkPen, P2.H(), P2.F());
         Select(ThinPen(4));
         Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
@@ -283,7 +283,7 @@ void Illustration6_8() {
         Label6(H2a.F(), 4, 14, "f ''", 19, 3);
         break;
     case 5:
-        Line(ThickPenBase + 14, P2.H(), P2.F());
+        Line(ThickPen(14), P2.H(), P2.F());
         Select(ThinPen(4));
         Marks({P2.H(), P2.F()});
         break;
@@ -299,8 +299,8 @@ void Illustration6_8() {
     case 7:
         H3 = {320 * ScaleX, L.f, 0};
         H3.h = (H3.x - L.x) * K + L.h;
-        Line(ThickPenBase + 6, L.H(), H3.H());
-        Line(ThickPenBase + 6, L.F(), H3.F());
+        Line(ThickPen(6), L.H(), H3.H());
+        Line(ThickPen(6), L.F(), H3.F());
         Select(ThinPen(9));
         Marks({L.F(), L.H()});
         DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
@@ -310,8 +310,8 @@ void Illustration6_8() {
         break;
     case 8:
         Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
-        Line(ThickPenBase + 9, L.H(), Nh);
-        Line(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
+        Line(ThickPen(9), L.H(), Nh);
+        Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
         Select(ThinPen(9));
         Marks({L.H()});
         RightAngle(L.H(), -1 / K, K, true, true, true);
@@ -320,8 +320,8 @@ void Illustration6_8() {
     case 9:
         Kf = Slope(H2a.F(), P2.F());
         Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
-        Line(ThickPenBase + 9, L.F(), Nf);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {L.F()}, 3);
+        Line(ThickPen(9), L.F(), Nf);
+        Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
         RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
         Label6(L.F(), 25, -90, "n''", 20, 3);
         Text6_8Page4(1);
@@ -332,9 +332,9 @@ void Illustration6_8() {
         const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
         P3 = {p3.x, p3.y, 0};
         P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
-        Line(ThickPenBase + 4, Ma.F(), P3.F());
-        Line(ThickPenBase + 4, Mb.F(), P4.F());
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P3.F()}, 3);
+        Line(ThickPen(4), Ma.F(), P3.F());
+        Line(ThickPen(4), Mb.F(), P4.F());
+        Dots(ThinPen(4), ColorBrush(14), {P3.F()}, 3);
         Dot(P4.F(), 3);
         DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
         break;
@@ -349,7 +349,7 @@ void Illustration6_8() {
         DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
         break;
     case 12:
-        Line(ThinPenBase + 13, P3.H(), P4.H());
+        Line(ThinPen(13), P3.H(), P4.H());
         Select(ThinPen(4));
         Marks({P3.H(), P4.H()});
         break;
@@ -358,7 +358,7 @@ void Illustration6_8() {
         const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
         const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
         M = {m.x, 0, m.y};
-        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
+        Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
         Label6(M.H(), 12, -10, "M '", 20, 3);
         break;
     }
@@ -372,7 +372,7 @@ void Illustration6_8() {
     case 15:
         ClearScreen();
         GivenLines();
-        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
+        Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
         Dot(M.F(), 3);
         SetTextColor(ScreenDC, 0);
         GivenLabels();

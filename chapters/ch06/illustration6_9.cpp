@@ -101,7 +101,7 @@ void Triangle(const Pt* v) {
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
 }
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {300 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
@@ -279,7 +279,7 @@ void Illustration6_9() {
         Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
         E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
         E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), E1, E2);
         AxisLabels(false);
         Text6_9Page2(1);
         Text6_9Page3(0);
@@ -296,19 +296,19 @@ void Illustration6_9() {
         Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
         E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
         E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
-        View1Links(LinkPen, ThinPenBase + 2);
-        Line(ThickPenBase + 4, V1[B], V1[C]);
+        View1Links(LinkPen, ThinPen(2));
+        Line(ThickPen(4), V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
         View1Labels();
         break;
     case 4:
-        View1Links(ThinPenBase + 14, ThinPenBase + 14);
+        View1Links(ThinPen(14), ThinPen(14));
         MainAxis();
-        Line(ThinPenBase + 0, E1, E2);
+        Line(ThinPen(0), E1, E2);
         Triangle(Pl);
         Triangle(Fr);
-        Line(ThickPenBase + 4, V1[B], V1[C]);
+        Line(ThickPen(4), V1[B], V1[C]);
         Filled({Fr[Mm], Pl[Mm], V1[Mm]});
         Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
         LabelsAgain(4);
@@ -319,10 +319,10 @@ void Illustration6_9() {
         K = CircleLine6(O, H, O, Ke, false);
         L = CircleLine6(O, H, O, Ke, true);
         Kk = Slope(V1[Mm], K);
-        Line(ThickPenBase + 13, V1[Mm], K);
+        Line(ThickPen(13), V1[Mm], K);
         DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
         LineTo(ScreenDC, Trunc(V1[A].x), Trunc(V1[A].y));
-        Small(ThinPenBase + 13, {K, L});
+        Small(ThinPen(13), {K, L});
         Hollow({V1[A]});
         Filled({V1[Mm]});
         Select(ThinPen(0));
@@ -333,7 +333,7 @@ void Illustration6_9() {
         ReleaseFont();
         break;
     case 6:
-        Line(ThinPenBase + 0, E3, E4);
+        Line(ThinPen(0), E3, E4);
         AxisLabels(true);
         Text6_9Page3(1);
         Text6_9Page4(0);
@@ -343,15 +343,15 @@ void Illustration6_9() {
             G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
             V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], -1 / Ke, true);
         }
-        View2Links(LinkPen, ThinPenBase + 2);
+        View2Links(LinkPen, ThinPen(2));
         Triangle(V2);
         View2Dots();
         View2Labels();
         break;
     case 8:
-        View2Links(ThinPenBase + 14, ThinPenBase + 14);
-        Line(ThinPenBase + 0, E3, E4);
-        Line(ThinPenBase + 0, E1, E2);
+        View2Links(ThinPen(14), ThinPen(14));
+        Line(ThinPen(0), E3, E4);
+        Line(ThinPen(0), E1, E2);
         Triangle(V2);
         View2Dots();
         LabelsAgain(8);
@@ -361,26 +361,26 @@ void Illustration6_9() {
         T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
         K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
         K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
-        Line(ThinPenBase + 2, K, T1);
-        Line(ThinPenBase + 2, L, T2);
+        Line(ThinPen(2), K, T1);
+        Line(ThinPen(2), L, T2);
         BaseCircle();
-        Small(ThinPenBase + 13, {T1, T2, K, L});
+        Small(ThinPen(13), {T1, T2, K, L});
         break;
     case 10:
-        Line(ThinPenBase + 14, K, T1);
-        Line(ThinPenBase + 14, L, T2);
-        Line(ThinPenBase + 0, E3, E4);
+        Line(ThinPen(14), K, T1);
+        Line(ThinPen(14), L, T2);
+        Line(ThinPen(0), E3, E4);
         BaseCircle();
-        Line(ThickPenBase + 13, K, V1[Mm]);
-        Small(ThinPenBase + 13, {T1, T2, K, L});
+        Line(ThickPen(13), K, V1[Mm]);
+        Small(ThinPen(13), {T1, T2, K, L});
         Filled({V1[Mm]});
         LabelsAgain(10);
         break;
     case 11:
         N = Meet(V1[Mm], -1 / Kab, K, Ke);
         R = CircleLine6(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
-        Line(ThickPenBase + 9, {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
-        Line(ThickPenBase + 9, V1[Mm], R);
+        Line(ThickPen(9), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
+        Line(ThickPen(9), V1[Mm], R);
         Filled({V1[Mm], Fr[Mm]});
         Text6_9Page4(1);
         Text6_9Page5(0);
@@ -390,17 +390,17 @@ void Illustration6_9() {
         P1h = CircleLine6(V2[Mm], H, N, -1 / Ke, true);
         U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
         U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {N}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {N}, 3);
         NLabel();
         Text6_9Page5(1);
         Text6_9Page6();
         break;
     }
     case 13:
-        Line(ThinPenBase + 2, N, P1h);
-        Line(ThickPenBase + 9, V2[Mm], U1);
-        Line(ThickPenBase + 9, V2[Mm], U2);
-        Small(ThinPenBase + 9, {});
+        Line(ThinPen(2), N, P1h);
+        Line(ThickPen(9), V2[Mm], U1);
+        Line(ThickPen(9), V2[Mm], U2);
+        Small(ThinPen(9), {});
         for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
         View2AnswerLabels();
         Text6_9Page5(1);
@@ -413,22 +413,22 @@ void Illustration6_9() {
         S2p = CircleLine6(Fn, Dist6(Gn, P2h), Fn, Kab, false);
         S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
         S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
-        Line(ThinPenBase + 14, N, P1h);
+        Line(ThinPen(14), N, P1h);
         Line(LinkPen, Fn, N);
         Line(LinkPen, Gn, N);
-        Line(ThinPenBase + 2, Fn, S1p);
-        Line(ThinPenBase + 2, Gn, P1h);
-        Line(ThinPenBase + 2, Fn, S2p);
-        Line(ThinPenBase + 2, Gn, P2h);
-        Small(ThinPenBase + 9, {});
+        Line(ThinPen(2), Fn, S1p);
+        Line(ThinPen(2), Gn, P1h);
+        Line(ThinPen(2), Fn, S2p);
+        Line(ThinPen(2), Gn, P2h);
+        Small(ThinPen(9), {});
         for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
         BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
         LabelsAgain(14);
         break;
     case 15:
-        Line(ThickPenBase + 9, Pl[Mm], S1);
-        Line(ThickPenBase + 9, Pl[Mm], S2);
-        Small(ThinPenBase + 9, {});
+        Line(ThickPen(9), Pl[Mm], S1);
+        Line(ThickPen(9), Pl[Mm], S2);
+        Small(ThinPen(9), {});
         Dot(S1p, 3);
         Dot(S2p, 3);
         Filled({Pl[Mm]});
