@@ -411,11 +411,11 @@ void DrawQuiz8_18Cube() {
     for (const auto& e : Edges) Line(Thin, c[e[0]], c[e[1]]);
     Line(Outline, c[3], c[4]);
     Line(Outline, c[1], c[6]);
-    Line(ThinPenBase + 4, c[4], c[1]);
-    Line(ThinPenBase + 4, c[3], c[6]);
+    Line(ThinPen(4), c[4], c[1]);
+    Line(ThinPen(4), c[3], c[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Line(ThinPenBase + 4, Along(c[4], c[3], t), Along(c[1], c[6], t));
+        Line(ThinPen(4), Along(c[4], c[3], t), Along(c[1], c[6], t));
     }
     Select(ColorBrush(14));
 }
