@@ -136,7 +136,7 @@ Pt Off6(Pt p, double dx, double dy);
 
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
-void Ring6(int pen, Pt c, double r);
+void Ring6(Pen pen, Pt c, double r);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).

@@ -23,8 +23,8 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
 
 Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
 
-void Ring6(int pen, Pt c, double r) {
-    SelectSlot(pen);
+void Ring6(Pen pen, Pt c, double r) {
+    Select(pen);
     CircleOutline(c.x, c.y, r);
 }
 

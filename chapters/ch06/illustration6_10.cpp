@@ -48,12 +48,12 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
-void LinksOfStep3(int dotted, int green) {
+void LinksOfStep3(Pen dotted, Pen green) {
     Path(dotted, {OnAxis(V[2]), H[2], Kp});
     Line(green, V[2], OnAxis(V[2]));
     Line(green, Kp, P5);
 }
-void LinksOfStep4(int dotted, int green) {
+void LinksOfStep4(Pen dotted, Pen green) {
     Path(dotted, {OnAxis(V[0]), H[0], P6});
     Path(dotted, {OnAxis(V[1]), H[1], P8});
     Line(green, V[0], OnAxis(V[0]));
@@ -61,7 +61,7 @@ void LinksOfStep4(int dotted, int green) {
     Line(green, V[1], OnAxis(V[1]));
     Line(green, P8, P9);
 }
-void LinksOfStep10(int dotted, int green) {
+void LinksOfStep10(Pen dotted, Pen green) {
     Path(dotted, {P6, P7, M1});
     Path(dotted, {P8, P9, P40});
     Line(green, H[0], P6);
@@ -69,19 +69,19 @@ void LinksOfStep10(int dotted, int green) {
     Line(green, H[1], P8);
     Line(green, P40, P15);
 }
-void LinksOfStep11(int dotted, int green) {
+void LinksOfStep11(Pen dotted, Pen green) {
     Line(dotted, Kp, P5);
     Line(dotted, P10, P41);
     Line(green, H[2], Kp);
     Line(green, P41, P16);
 }
-void LinksOfStep15(int dotted, int green) {
+void LinksOfStep15(Pen dotted, Pen green) {
     Path(dotted, {P42, P12, P44});
     Path(dotted, {P23, P43, P25});
     Line(green, P22, P42);
     Line(green, P44, P24);
 }
-void LinksOfStep17(int dotted, int green) {
+void LinksOfStep17(Pen dotted, Pen green) {
     Path(dotted, {P44, P24, OnAxis(P24)});
     Line(dotted, OnAxis(P25), P25);
     Line(green, P12, P44);

@@ -127,9 +127,9 @@ void NewLineLabels(bool n) {
     if (n) Text(Bar[C], 15, 6, "n'", 21, 0, 3);
 }
 // The link lines that carry the points of a pair into the new view.
-void PairLinks(int p, int pen1, int pen2) {
+void PairLinks(int p, Pen pen1, Pen pen2) {
     for (int i : {p, p + 1}) {
-        SelectSlot(pen1);
+        Select(pen1);
         DrawLine(Fr[i].x, O.y, Fr[i].x, Fr[i].y);
         LineTo(ScreenDC, Trunc(Ft[i].x), Trunc(Ft[i].y));
     }
@@ -138,7 +138,7 @@ void PairLinks(int p, int pen1, int pen2) {
         Line(pen2, Ft[i], Bar[i]);
     }
 }
-void PointOneLinks(int pen1, int pen2) {
+void PointOneLinks(Pen pen1, Pen pen2) {
     Line(pen1, OnAxis(P1), F1);
     Line(pen2, P1, OnAxis(P1));
     Line(pen2, F1, P1bar);

@@ -81,26 +81,26 @@ void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style,
     Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
-void Marks(int brush, std::initializer_list<Pt> ps, double r = 3) {
+void Marks(Brush brush, std::initializer_list<Pt> ps, double r = 3) {
     Select(ThinPen(4));
-    Select(ColorBrush(brush));
+    Select(brush);
     for (const Pt& p : ps) Dot(p, r);
 }
-void DottedLinks(int pen) {
-    SelectSlot(pen);
+void DottedLinks(Pen pen) {
+    Select(pen);
     DrawLine(Kh.x, Axis, Kh.x, Kh.y);
     LineTo(ScreenDC, Trunc(N.x), Trunc(N.y));
     DrawLine(D1.x, D1.y, U1.x, U1.y);
     DrawLine(D2.x, D2.y, U2.x, U2.y);
 }
-void Heights(int pen) {
-    SelectSlot(pen);
+void Heights(Pen pen) {
+    Select(pen);
     DrawLine(Kf.x, Kf.y, Kh.x, Axis);
     DrawLine(N.x, N.y, T.x, T.y);
 }
 void VerticalCentre() { Line(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
-void ALinks(int dotted, int green) {
-    SelectSlot(dotted);
+void ALinks(Pen dotted, Pen green) {
+    Select(dotted);
     DrawLine(Ah.x, Axis, Ah.x, Ah.y);
     LineTo(ScreenDC, Trunc(F.x), Trunc(F.y));
     Line(green, Af, {Af.x, Axis});
@@ -172,7 +172,7 @@ void Illustration6_12() {
         Line(ThinPen(0), {0, Axis}, {330 * ScaleX, Axis});
         Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
         VerticalCentre();
-        Marks(4, {Af, Ah, Bf});
+        Marks(ColorBrush(4), {Af, Ah, Bf});
         Dot(Kh, 2);
         Select(ThickPen(4));
         DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
@@ -191,7 +191,7 @@ void Illustration6_12() {
     case 2:
         K = Slope(Ah, Kh);
         Line(ThickPen(9), Ah, Kh);
-        Marks(4, {Ah});
+        Marks(ColorBrush(4), {Ah});
         Dot(Kh, 2);
         Text6_12Page2(1);
         Text6_12Page3();
@@ -233,13 +233,13 @@ void Illustration6_12() {
         F = Meet(Ah, -1 / K, N, K);
         Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
         ALinks(DottedPen(9), ThinPen(2));
-        Marks(4, {Abar});
+        Marks(ColorBrush(4), {Abar});
         SetTextColor(ScreenDC, 0);
         BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
         break;
     case 7:
         ALinks(ThinPen(14), ThinPen(14));
-        Marks(4, {Abar, Af, Ah});
+        Marks(ColorBrush(4), {Abar, Af, Ah});
         break;
     case 8: {
         Kg = Slope(U1, T);
@@ -254,7 +254,7 @@ void Illustration6_12() {
         LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
         Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
         Line(ThickPen(9), Abar, G);
-        Marks(4, {Abar});
+        Marks(ColorBrush(4), {Abar});
         Select(ColorBrush(14));
         Dot(G, 2);
         SetTextColor(ScreenDC, 0);
@@ -271,7 +271,7 @@ void Illustration6_12() {
         M1x = CircleLine6(Af, R, Bf, 0, false).x;
         M2x = CircleLine6(Af, R, Bf, 0, true).x;
         Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
-        Marks(4, {Bf});
+        Marks(ColorBrush(4), {Bf});
         Select(ThinPen(0));
         DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
         LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
@@ -284,7 +284,7 @@ void Illustration6_12() {
         L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
         Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
         Ring6(ThickPen(9), Ah, Rho);
-        Marks(4, {Bf});
+        Marks(ColorBrush(4), {Bf});
         DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
         LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
         SetTextColor(ScreenDC, 0);
@@ -297,7 +297,7 @@ void Illustration6_12() {
         B1 = {Bf.x, Ah.y + delta};
         B2 = {Bf.x, Ah.y - delta};
         Line(ThinPen(2), Bf, B1);
-        Marks(4, {B1, Bf, B2});
+        Marks(ColorBrush(4), {B1, Bf, B2});
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
         DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});

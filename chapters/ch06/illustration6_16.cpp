@@ -76,9 +76,9 @@ const TextPiece Page3Signs[] = {
     {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
 };
 
-void Marks(int brush, std::initializer_list<Pt> ps, double r) {
+void Marks(Brush brush, std::initializer_list<Pt> ps, double r) {
     Select(ThinPen(4));
-    Select(ColorBrush(brush));
+    Select(brush);
     for (const Pt& p : ps) Dot(p, r);
 }
 void Triangles() {
@@ -127,8 +127,8 @@ void Result() {
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
     DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Marks(14, {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
-    Marks(4, {P[D].F(), P[D].H()}, 3);
+    Marks(ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    Marks(ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     GivenLabels(true);
     BlackLabels(19, 3,
                 {{Ea2.x, Ea2.f, 5, -20, "a''"},
@@ -187,8 +187,8 @@ void Illustration6_16() {
             Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
         }
         Triangles();
-        Marks(4, {P[D].F(), P[D].H()}, 3);
-        Marks(14, {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+        Marks(ColorBrush(4), {P[D].F(), P[D].H()}, 3);
+        Marks(ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
         Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
         GivenLabels(false);
         Text6_16Page1();
@@ -202,8 +202,8 @@ void Illustration6_16() {
         Line(ThickPen(5), P[A].F(), E.F());
         Line(ThickPen(5), P[A].H(), E.H());
         Line(LinkPen, One.F(), One.H());
-        Marks(14, {One.F(), One.H()}, 3);
-        Marks(14, {P[A].H(), P[A].F()}, 2);
+        Marks(ColorBrush(14), {One.F(), One.H()}, 3);
+        Marks(ColorBrush(14), {P[A].H(), P[A].F()}, 2);
         BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
         BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
         Text6_16Page2();
@@ -221,8 +221,8 @@ void Illustration6_16() {
             Tt[i] = Dist6(P[i].H(), Ft[i]);
             Line(LinkPen, P[i].H(), Ft[i]);
         }
-        Marks(14, {P[A].H(), P[C].H(), P[B].H()}, 2);
-        Marks(4, {P[D].H()}, 3);
+        Marks(ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
+        Marks(ColorBrush(4), {P[D].H()}, 3);
         break;
     case 4:
         for (int i = 0; i < Count; ++i) {
@@ -232,8 +232,8 @@ void Illustration6_16() {
             DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
         }
         Line(ThickPen(4), V1[B], V1[C]);
-        Marks(4, {V1[D], P[D].F()}, 3);
-        Marks(14, {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+        Marks(ColorBrush(4), {V1[D], P[D].F()}, 3);
+        Marks(ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
         BlackLabels(19, 3,
                     {{V1[B].x, V1[B].y, -23, 2, "B''"},
                      {V1[C].x, V1[C].y, -19, -22, "C''"},
@@ -251,7 +251,7 @@ void Illustration6_16() {
         Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
         Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
         Line(ThickPen(4), Base2[B], Base2[C]);
-        Marks(14, {Base2[B], Base2[C], Base2[A]}, 2);
+        Marks(ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
         BlackLabels(
             19, 3,
             {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
@@ -272,8 +272,8 @@ void Illustration6_16() {
         Select(FaceBrush);
         for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
         Polygon(ScreenDC, &QuadPts[0], 3);
-        Marks(4, {V2[D]}, 3);
-        Marks(14, {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
+        Marks(ColorBrush(4), {V2[D]}, 3);
+        Marks(ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
         BlackLabels(19, 3,
                     {{V2[B].x, V2[B].y, -3, -20, "B'"},
                      {V2[C].x, V2[C].y, -19, -25, "C'"},
@@ -322,7 +322,7 @@ void Illustration6_16() {
         const double k8 = Slope(V2[B], V2[A]);
         S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
         S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
-        Marks(14, {S2, S3}, 3);
+        Marks(ColorBrush(14), {S2, S3}, 3);
         BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
         BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
         Text6_16Page3();
@@ -337,7 +337,7 @@ void Illustration6_16() {
         Select(ThinPen(0));
         DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
         LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
-        Marks(14, {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+        Marks(ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
         BlackLabels(16, 0,
                     {{S2.x, 0, -10, 533, "2''"},
                      {S3.x, 0, -5, 533, "3''"},
@@ -357,14 +357,14 @@ void Illustration6_16() {
         Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
         Line(LinkPen, S2a, Two.F());
         Line(LinkPen, S3a, Three.F());
-        Marks(14, {S2a, S3a, Two.F(), Three.F()}, 3);
+        Marks(ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);
         AnswerFrontalLabels();
         break;
     }
     case 14:
         Line(LinkPen, Two.H(), Two.F());
         Line(LinkPen, Three.H(), Three.F());
-        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+        Marks(ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
         AnswerPlanLabels();
         break;
     case 15:
@@ -373,8 +373,8 @@ void Illustration6_16() {
         DrawLine(P[C].x, P[C].f, Three.x, Three.f);
         DrawLine(P[C].x, P[C].h, Two.x, Two.h);
         DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
-        Marks(14, {P[C].F(), P[C].H()}, 2);
+        Marks(ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+        Marks(ColorBrush(14), {P[C].F(), P[C].H()}, 2);
         break;
     case 16: Result(); break;
     case 17: {

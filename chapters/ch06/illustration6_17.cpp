@@ -322,7 +322,7 @@ void Illustration6_17() {
         const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
         ClearScreen();
         Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
-        SelectSlot(DottedPen(12));
+        Select(DottedPen(12));
         CircleOutline(Af.x, Af.y, R1);
         CircleOutline(Bf.x, Bf.y, R2);
         CircleOutline(Ah.x, Ah.y, R1);

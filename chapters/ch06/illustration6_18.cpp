@@ -109,7 +109,7 @@ const MatchTask Tasks[5] = {
 
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
-    SelectSlot(highlight == 0 ? ColorBrush(14) : 36);
+    Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
     RoundRect(ScreenDC, Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9),
               Trunc(20 * ScaleX), Trunc(20 * ScaleY));

@@ -52,16 +52,16 @@ const TextLine Page3Lines[] = {
 
 Pt Mid(Pt a, Pt b) { return Lerp6(a, b, 0.5); }
 
-void Marks(int pen, double r, std::initializer_list<Pt> points) {
-    SelectSlot(pen);
+void Marks(Pen pen, double r, std::initializer_list<Pt> points) {
+    Select(pen);
     for (const Pt& p : points) Dot(p, r);
 }
-void MarksOf(int pen, const Pt* points) {
-    SelectSlot(pen);
+void MarksOf(Pen pen, const Pt* points) {
+    Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
 }
-void Triangle(int pen, const Pt* p) {
-    SelectSlot(pen);
+void Triangle(Pen pen, const Pt* p) {
+    Select(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
     LineTo(ScreenDC, Trunc(p[4].x), Trunc(p[4].y));
     LineTo(ScreenDC, Trunc(p[2].x), Trunc(p[2].y));

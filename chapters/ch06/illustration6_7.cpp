@@ -84,7 +84,7 @@ void ItemOne(int shift) {
 }
 
 // Lines of the two views in the pen of a slot.
-void Both(int pen, const V6& a, const V6& b) {
+void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.F(), b.F());
     Line(pen, a.H(), b.H());
 }
@@ -126,7 +126,7 @@ void BaseLabels() {
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
 }
 void Parallels() {
-    const int p = ThickPen(6);
+    const Pen p = ThickPen(6);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
     Line(p, A.H(), {L1h, AxisY});
@@ -154,7 +154,7 @@ void LskLabels() {
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
                     {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
-void Triangles(int pen) {
+void Triangles(Pen pen) {
     for (bool front : {true, false}) {
         const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
         Line(pen, l, s);

@@ -90,8 +90,8 @@ void Hollow(std::initializer_list<Pt> ps) {
     Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
-void Small(int pen, std::initializer_list<Pt> ps) {
-    SelectSlot(pen);
+void Small(Pen pen, std::initializer_list<Pt> ps) {
+    Select(pen);
     Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 2);
 }
@@ -109,7 +109,7 @@ void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels)
     Labels(h, style, labels);
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
-void View1Links(int dotted, int green) {
+void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, Pl[i], F[i]);
         Line(dotted, Pl[i], OnAxis(Pl[i]));
@@ -118,7 +118,7 @@ void View1Links(int dotted, int green) {
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
-void View2Links(int dotted, int green) {
+void View2Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, V1[i], F[i]);
         Line(dotted, V1[i], G[i]);
