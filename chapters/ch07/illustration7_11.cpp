@@ -144,7 +144,7 @@ void CircleLabels(bool bothD) {
 // The closed curve through the first points of the n circle points and
 // then their second points, back to the first point of P_0; with marks at
 // the circle points and the conchoid points when `marks`.
-void ClosedConchoid(int n, bool marks, int pen) {
+void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
         CirclePoint(i, n, 0, &tx[i], &ty[i]);
         ConchoidPoints(tx[i], ty[i], &tx[50 + i], &ty[50 + i], &tx[50 + n + i], &ty[50 + n + i]);
@@ -155,7 +155,7 @@ void ClosedConchoid(int n, bool marks, int pen) {
         for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
         for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
     }
-    Select(ThickPen(pen));
+    Select(pen);
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
     for (int i = 2; i <= 2 * n; ++i) {
         const int k = 50 + (i % (2 * n));
@@ -500,7 +500,7 @@ void Illustration7_11() {
         ClearScreen();
         CircleScene();
         ConchoidDivisions = 20;
-        ClosedConchoid(20, true, 9);
+        ClosedConchoid(20, true, ThickPen(9));
         CircleLabels(false);
         Text7_11Page2();
         break;
@@ -508,7 +508,7 @@ void Illustration7_11() {
         ClearScreen();
         CircleScene();
         ConchoidDivisions = 40;
-        ClosedConchoid(40, false, 4);
+        ClosedConchoid(40, false, ThickPen(4));
         Select(ThinPen(9));
         Select(ColorBrush(9));
         DesignMark(PoleX, PoleY);

@@ -28,8 +28,8 @@ void LineMarks(double qy) {
     IntersectLineCircle(OX, qy, r, OX, qy, r / D);
 }
 
-void Axes(int pen) {
-    pen == 0 ? Select(ThickPen(0)) : Select(ThinPen(0));
+void Axes(Pen pen) {
+    Select(pen);
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
 }
@@ -112,7 +112,7 @@ void Illustration7_12() {
         D = 165 * Sy();
         SX_ = OX + D;
         H = 15 * Sy();
-        Axes(0);
+        Axes(ThickPen(0));
         Select(ThinPen(9));
         Select(ColorBrush(14));
         Mark(SX_, OY, 3);
@@ -182,7 +182,7 @@ void Illustration7_12() {
     }
     case 3:
         ClearScreen();
-        Axes(1);
+        Axes(ThinPen(0));
         Select(ThickPen(4));
         DrawPolyBuf(18, 0);
         DrawPolyBuf(LoopLast, LoopRun);

@@ -31,8 +31,8 @@ Pt Kept[6];   // the six-part construction's points, whole design units
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
-void MarkWithPen(Pt p, int pen) {
-    Select(ThinPen(pen));
+void MarkWithPen(Pt p, Pen pen) {
+    Select(pen);
     MarkAt(p);
 }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -156,7 +156,7 @@ void RayFrame(int i, const double (*offsets)[2]) {
     Line(Dev(Qj[i]), Dev(Vertex));
     MarkAt(Pj[n - i]);
     MarkAt(Qj[i]);
-    MarkWithPen(Rj[i], 9);
+    MarkWithPen(Rj[i], ThinPen(9));
     SetTextColor(ScreenDC, 255);
     Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
 }

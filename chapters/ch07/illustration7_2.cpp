@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StepCount = 34;
 constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DashDotBlack = DashDotPen(0);
 constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
@@ -62,7 +61,7 @@ void Carry(double x, double d, double y) {
     CurveLineTo(ProfileX + d, y);
 }
 void CentreLines() {
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
@@ -283,7 +282,7 @@ void ThreeCones() {
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], base);
     DrawLine(tx[6], tz[6], tx[5], base);
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
     Select(ThinPen(0));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);

@@ -15,7 +15,6 @@ short EllipsePointCount = 0;
 namespace {
 
 constexpr int StepCount = 22;
-constexpr Pen DashDotBlack = DashDotPen(0);
 
 Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
 
@@ -41,7 +40,7 @@ void Circles() {
     Select(ThickPen(4));
     CurveCircle(Ox, Oy, RadA);
     CurveCircle(Ox, Oy, RadB);
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
     DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
 }

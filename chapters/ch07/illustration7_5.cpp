@@ -14,7 +14,6 @@ short RollingFrame = 0;
 namespace {
 
 constexpr int StepCount = 34;
-constexpr Pen DashDotBlack = DashDotPen(0);
 
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
@@ -141,7 +140,7 @@ void HypoFigure() {
     Select(ColorBrush(14));
     DrawCircle(O2.x, O2.y, GuideR);
     CurveCircle(P2.x, P2.y, RollR);
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     CurveCircle(O2.x, O2.y, GuideR - RollR);
 }
 

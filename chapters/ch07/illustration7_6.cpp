@@ -13,10 +13,6 @@ namespace {
 
 constexpr int StepCount = 18;
 constexpr Pen GreenLink = EmeraldPen;
-constexpr Pen DashDotBlack = DashDotPen(0);
-constexpr int DashedRed = 223;
-constexpr Pen DashedBlue = DashedPen(12);
-constexpr Pen DottedBlue = DottedPen(12);
 
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
@@ -68,7 +64,7 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
                LP5 = {&P5, -20, -16, "5'''", NAN, 0};
 
 void CentreLines() {
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     for (Pt c : {CF, CP, CH}) {
         Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
@@ -93,12 +89,12 @@ void Leaders() {
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
-void HorizontalEllipse(int visiblePen, int hiddenSlot) {
+void HorizontalEllipse(Pen visible, Pen hidden) {
     const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
-    Select(ThickPen(visiblePen));
+    Select(visible);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, 0);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, 3);
-    SelectSlot(hiddenSlot);
+    Select(hidden);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, 1);
 }
 
@@ -240,7 +236,7 @@ void Illustration7_6() {
     case 6:
         A1 = OF.x - F4.x;
         Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
-        HorizontalEllipse(9, DashedRed);
+        HorizontalEllipse(ThickPen(9), DashedPen(9));
         Select(ThinPen(9));
         Select(ColorBrush(14));
         for (Pt p : {H5b, H5, H3b, H3, H4}) FloatDot(Dev(p));
@@ -254,7 +250,7 @@ void Illustration7_6() {
         Select(GreenLink);
         Line(Dev(F2), Dev(P2b));
         Line(Dev(F1), Dev(P1));
-        Select(DashedBlue);
+        Select(DashedPen(12));
         ArcFromTo(CP, R1, P2, P2b);
         Select(ThinPen(9));
         for (Pt p : {P1, P2b, P2}) FloatDot(Dev(p));
@@ -270,7 +266,7 @@ void Illustration7_6() {
         Line(Dev(F1), Dev(P1));
         P3b = {460 - (422 - H3b.y), 67};
         P3 = {460 + (422 - H3b.y), 67};
-        Select(DashedBlue);
+        Select(DashedPen(12));
         Line(Dev(P2b), Dev(360, 67));
         Line(Dev(P2), Dev(560, 67));
         Select(ThickPen(4));
@@ -315,9 +311,9 @@ void Illustration7_6() {
         Line(Dev(360, 67), Dev(P3b));
         Line(Dev(560, 67), Dev(P3));
         ProfileEllipse();
-        HorizontalEllipse(4, DashedBlue);
+        HorizontalEllipse(ThickPen(4), DashedPen(12));
         ArcFromTo(CP, R1, P2, P2b);
-        Select(DottedBlue);
+        Select(DottedPen(12));
         Line(Dev(P2b), Dev(360, 67));
         Line(Dev(P2), Dev(560, 67));
         Leaders();

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int StepCount = 38;
-constexpr Pen DashDotBlack = DashDotPen(0);
 
 // Device geometry of step 0: the axis x, the radius, the bottom and top of
 // the frontal view, the centre y of the horizontal view, the rise per
@@ -32,7 +31,7 @@ void Outline(bool thickRectangle) {
     CurveLineTo(AxisX - Rad, Top);
     Select(ThickPen(4));
     CurveCircle(AxisX, CentreY, Rad);
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(AxisX, CentreY + Rad + 10 * ScaleY, AxisX, Top - 15 * ScaleY);
     DrawLine(AxisX - Rad - 10 * ScaleX, CentreY, AxisX + Rad + 10 * ScaleX, CentreY);
 }

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr int StepCount = 7;
-constexpr Pen DashedBlue = DashedPen(12);
-constexpr Pen DashDotBlack = DashDotPen(0);
-constexpr Pen DashedRed = DashedPen(9);
 
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
@@ -59,10 +56,10 @@ void FrontLabelsOnly(int from, int to) {
 void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
 
 void Body() {
-    Select(DashedBlue);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
@@ -81,7 +78,7 @@ void Body() {
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
 // link of the inner parallel starts at the lower or the upper level.
-void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBelow) {
+void Parallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBelow) {
     const double zl = Cy + d, zu = Cy - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
@@ -91,7 +88,7 @@ void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBe
     H[a] = {F[a].x, FrontY(ro, F[a].x)};
     H[b] = {F[b].x, FrontY(ro, F[b].x)};
     H[c] = {F[c].x, FrontY(ri, F[c].x)};
-    Select(ThinPen(outerLinkPen));
+    Select(outerLinkPen);
     DrawLine(xl, zl, xl, Oy);
     Select(ThinPen(2));
     DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
@@ -221,15 +218,15 @@ void Illustration7_8() {
         PointLabels(4, 4);
         break;
     case 3:
-        Parallels(0.45 * L, 5, 6, 7, 2, false);
+        Parallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
         Select(ThinPen(0));
         DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
         CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
         break;
-    case 4: Parallels(0.75 * L, 8, 9, 10, 10, true); break;
+    case 4: Parallels(0.75 * L, 8, 9, 10, ThinPen(10), true); break;
     case 5:
         SampleCurve();
-        Select(DashedRed);
+        Select(DashedPen(9));
         DrawPolyBuf(80, 0);
         Select(ThickPen(9));
         DrawPolyBuf(80, 200);
@@ -241,7 +238,7 @@ void Illustration7_8() {
     case 6:
         ClearScreen();
         Body();
-        Select(DashedBlue);
+        Select(DashedPen(12));
         DrawPolyBuf(80, 0);
         Select(ThickPen(4));
         DrawPolyBuf(80, 200);

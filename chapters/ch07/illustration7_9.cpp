@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int StepCount = 30;
-constexpr Pen DashDotBlack = DashDotPen(0);
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
 double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
@@ -57,7 +56,7 @@ void OvalArcs() {
 }
 
 void AxisLine(double over) {
-    Select(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
 }
 
@@ -295,7 +294,7 @@ void Illustration7_9() {
         break;
     }
     case 8:
-        Select(DashDotBlack);
+        Select(DashDotPen(0));
         DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
         RedPenDots({A, B, O});
         Letter(O, 4, 3, "O");
