@@ -144,7 +144,7 @@ void Card8_3() {
     WhitePenAndBrush();
     FillPolyBuf(15, 0);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);
-    UseThickPen(Hovered(3) ? 9 : 15);
+    Select(Hovered(3) ? ThickPen(9) : ThickPen(15));
     DrawPolyBuf(7, 0);
     DrawPolyBuf(7, 16);
 }

@@ -24,9 +24,9 @@ void WhitePen() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
 }
-void CardThin(int item) { UseThinPen(Hovered(item) ? 9 : 15); }
-void CardThick(int item) { UseThickPen(Hovered(item) ? 9 : 15); }
-void CardDashDot(int item) { SelectSlot(Hovered(item) ? 225 : 226); }
+void CardThin(int item) { Select(Hovered(item) ? ThinPen(9) : ThinPen(15)); }
+void CardThick(int item) { Select(Hovered(item) ? ThickPen(9) : ThickPen(15)); }
+void CardDashDot(int item) { Select(Hovered(item) ? DashDotPen(9) : DashDotPen(12)); }
 void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
 
 // ------------------------------------------------------------------ 8.7
@@ -168,7 +168,7 @@ void Card8_10() {
         CardThin(10);
         DrawLine(px, py, vx, vy);
         if (i >= 6) {
-            SelectSlot(Hovered(10) ? 218 : 217);
+            Select(Hovered(10) ? DottedPen(9) : DottedPen(12));
             DrawLine(vx, vy, gx, gy);
         }
     }

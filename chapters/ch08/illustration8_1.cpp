@@ -15,12 +15,6 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr Brush BeigeBrush = TanBrush;
-constexpr Brush TintBrush = LavenderGreyBrush;
-constexpr Pen GreenPen = EmeraldPen;
-constexpr Pen GreenDashPen = DashedEmeraldPen;
-constexpr Pen BlueDashPen = DashedPen(12);
-
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
 double MapX(double u) { return (2.3 * u - 310) * ScaleX; }
@@ -62,15 +56,15 @@ void ContourAndOutline() {
     const double kx = MapX(358), ky = MapY(218);
     const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
     Select(ThinPen(14));
-    Select(BeigeBrush);
+    Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Polygon(ScreenDC, QuadPts, 4);
-    Select(GreenDashPen);
+    Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
-    Select(BlueDashPen);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 1);
-    Select(GreenPen);
+    Select(EmeraldPen);
     Select(ColorBrush(14));
     for (const Ray& r : VisibleRays) DrawRay(r);
     Select(ThickPen(15));
@@ -125,7 +119,7 @@ void PointsFromTop() {
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(14));
-    Select(TintBrush);
+    Select(LavenderGreyBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
           Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
     Select(ThinPen(4));
@@ -154,7 +148,7 @@ void PointsFromFront() {
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(14));
-    Select(TintBrush);
+    Select(LavenderGreyBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
           Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
     Select(ThickPen(9));

@@ -22,16 +22,9 @@ namespace {
 
 constexpr int StepCount = 41;
 
-// Palette slots of the construction.
-constexpr Pen GreenPen = EmeraldPen;
-constexpr Pen DottedBlue = DottedPen(12);
-constexpr int DashDot = 219;
-constexpr int PanelSigma = 28;
-constexpr int PanelOmega = 29;
-
-int Thin(int k) { return ThinPenBase + k; }
-int Thick(int k) { return ThickPenBase + k; }
-int Brush(int k) { return ColorBrushBase + k; }
+// The brushes of the planes sigma and omega.
+constexpr Brush PanelSigma = PaleLavenderBrush;
+constexpr Brush PanelOmega = ButtonBrush;
 
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
@@ -47,9 +40,9 @@ Pt Along(Pt p, double k, double r, bool greater = true) {
 // The point of the line through p of slope k at the x of q.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
-void FilledPolygon(int pen, int brush, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
+    Select(pen);
+    Select(brush);
     POINT q[4];
     int n = 0;
     for (const Pt& p : pts) q[n++] = {Trunc(p.x), Trunc(p.y)};
@@ -100,20 +93,20 @@ Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
 Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
 
 // ------------------------------------------------------- recurring parts
-void AxisX() { Line(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
-void AxisX1() { Line(Thin(0), X1s, X1e); }
-void KDots(std::initializer_list<Pt> pts) { FloatDots(Thin(4), Brush(4), pts); }
+void AxisX() { Line(ThinPen(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
+void AxisX1() { Line(ThinPen(0), X1s, X1e); }
+void KDots(std::initializer_list<Pt> pts) { FloatDots(ThinPen(4), ColorBrush(4), pts); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
-void GivenFigures(int brush) {
-    Line(Thick(4), M1.f, M2.f);
-    Line(Thick(4), M1.h, M2.h);
-    Line(Thick(4), N1.f, N2.f);
-    Line(Thick(4), N1.h, N2.h);
-    FilledPolygon(Thick(4), brush, {A.h, B.h, C.h});
-    FilledPolygon(Thick(4), brush, {A.f, B.f, C.f});
+void GivenFigures(Brush brush) {
+    Line(ThickPen(4), M1.f, M2.f);
+    Line(ThickPen(4), M1.h, M2.h);
+    Line(ThickPen(4), N1.f, N2.f);
+    Line(ThickPen(4), N1.h, N2.h);
+    FilledPolygon(ThickPen(4), brush, {A.h, B.h, C.h});
+    FilledPolygon(ThickPen(4), brush, {A.f, B.f, C.f});
 }
-void TriangleDots() { FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
+void TriangleDots() { FloatDots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f}); }
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
@@ -123,9 +116,9 @@ void GivenLabels() {
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
-    Line(Thick(9), P5.h, P3.h);
-    Line(Thick(9), P5.f, P3.f);
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f});
+    Line(ThickPen(9), P5.h, P3.h);
+    Line(ThickPen(9), P5.f, P3.f);
+    FloatDots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f});
 }
 void Labels35() {
     Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
@@ -133,19 +126,19 @@ void Labels35() {
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    FilledPolygon(Thin(14), PanelSigma, {E, G, H, F});
-    FilledPolygon(Thin(14), PanelOmega, {F, J, I, E});
+    FilledPolygon(ThinPen(14), PanelSigma, {E, G, H, F});
+    FilledPolygon(ThinPen(14), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
-    Line(Thick(4), Ma, Mb);
-    Line(Thick(4), Na, Nb);
-    Path(Thick(4), {Ta, Tb, Tc, Ta});
+    Line(ThickPen(4), Ma, Mb);
+    Line(ThickPen(4), Na, Nb);
+    Path(ThickPen(4), {Ta, Tb, Tc, Ta});
 }
 void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
-    Line(Thick(9), Rs, Rs + Pt{LR, 0});
+    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
     SetTextColor(ScreenDC, 0);
     Letters({At(Rs, 35, 3, "R")});
 }
@@ -210,7 +203,7 @@ void Step1() {
     Tb = J + Dev(-36, 24);
     Tc = J + Dev(-12, 84);
     SketchPanels();
-    Line(Thick(9), E, F);
+    Line(ThickPen(9), E, F);
     SketchLines();
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
@@ -220,8 +213,8 @@ void Step1() {
 }
 
 void Step2() {
-    Line(DashDot, Os, Ss);
-    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
+    Line(DashDotPen(0), Os, Ss);
+    FloatDots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)});
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
 }
@@ -229,28 +222,28 @@ void Step2() {
 void Step3() {
     Select(ThickPen(4));
     EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
-    Line(Thick(9), Os, T);
-    FloatDots(Thin(9), Brush(14), {T});
-    FloatDots(Thin(4), Brush(14), {Os});
+    Line(ThickPen(9), Os, T);
+    FloatDots(ThinPen(9), ColorBrush(14), {T});
+    FloatDots(ThinPen(4), ColorBrush(14), {Os});
     SketchLabel(Os, 15, -20, "R");
 }
 
 void Step4() {
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
-    Select(DottedBlue);
+    Select(DottedPen(12));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
-    Path(DottedBlue, {Os, T, Ss});
-    Line(Thick(9), E, F);
-    Line(DashDot, Os, Ss);
+    Path(DottedPen(12), {Os, T, Ss});
+    Line(ThickPen(9), E, F);
+    Line(DashDotPen(0), Os, Ss);
     Select(ThickPen(4));
     Select(ColorBrush(14));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
-    Line(Thick(4), Ss, U1);
-    Line(Thick(4), Ss, U2);
+    Line(ThickPen(4), Ss, U1);
+    Line(ThickPen(4), Ss, U2);
     SketchLines();
-    FloatDots(Thin(9), Brush(14), {T});
-    FloatDots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)});
+    FloatDots(ThinPen(9), ColorBrush(14), {T});
+    FloatDots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)});
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
     SketchLabel(Os, -15, 0, "O");
@@ -265,17 +258,17 @@ void Step5() {
     P1.f = AtX(A.f, Slope(A.f, B.f), P1.h.x);
     P2.h = Meet(M1.h, Kp, B.h, kbc);
     P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
-    Line(Thick(6), M2.h, P2.h);
-    FloatDots(Thin(13), Brush(13), {P1.h, P2.h});
+    Line(ThickPen(6), M2.h, P2.h);
+    FloatDots(ThinPen(13), ColorBrush(13), {P1.h, P2.h});
     Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
 void Step6() {
-    Line(Thin(2), P1.h, P1.f);
-    Line(Thin(2), P2.h, P2.f);
-    Line(Thick(6), P2.f, P1.f);
-    FloatDots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h});
+    Line(ThinPen(2), P1.h, P1.f);
+    Line(ThinPen(2), P2.h, P2.f);
+    Line(ThickPen(6), P2.f, P1.f);
+    FloatDots(ThinPen(13), ColorBrush(13), {P1.f, P2.f, P1.h, P2.h});
     Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
 }
 
@@ -283,44 +276,44 @@ void Step7() {
     K12 = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
     P3.h = AtX(M1.h, Kp, P3.f.x);
-    Line(Thin(4), M2.f, P3.f);
-    FloatDots(Thin(9), Brush(14), {P3.f});
+    Line(ThinPen(4), M2.f, P3.f);
+    FloatDots(ThinPen(9), ColorBrush(14), {P3.f});
     Digits({At(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
-    Line(Thin(2), P3.f, P3.h);
-    FloatDots(Thin(9), Brush(14), {P3.h, P3.f});
+    Line(ThinPen(2), P3.f, P3.h);
+    FloatDots(ThinPen(9), ColorBrush(14), {P3.h, P3.f});
     Digits({At(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
     P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
-    Line(Thick(6), N2.h, P4.h);
-    FloatDots(Thin(13), Brush(13), {P4.h});
+    Line(ThickPen(6), N2.h, P4.h);
+    FloatDots(ThinPen(13), ColorBrush(13), {P4.h});
     Digits({At(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
-    Line(Thin(2), P4.h, P4.f);
-    FloatDots(Thin(13), Brush(13), {P4.f, P4.h});
+    Line(ThinPen(2), P4.h, P4.f);
+    FloatDots(ThinPen(13), ColorBrush(13), {P4.f, P4.h});
     Digits({At(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
     P5.f = Meet(N1.f, Kpp, P4.f, K12);
     P5.h = AtX(N1.h, Kp, P5.f.x);
-    Line(Thin(4), P5.f, N2.f);
-    Line(Thick(6), P5.f, P4.f);
-    FloatDots(Thin(13), Brush(13), {P4.f});
-    FloatDots(Thin(9), Brush(14), {P5.f});
+    Line(ThinPen(4), P5.f, N2.f);
+    Line(ThickPen(6), P5.f, P4.f);
+    FloatDots(ThinPen(13), ColorBrush(13), {P4.f});
+    FloatDots(ThinPen(9), ColorBrush(14), {P5.f});
     Digits({At(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
-    Line(Thin(2), P5.f, P5.h);
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f});
+    Line(ThinPen(2), P5.f, P5.h);
+    FloatDots(ThinPen(9), ColorBrush(14), {P5.h, P5.f});
     Digits({At(P5.h, 8, -13, "5'")});
 }
 
@@ -355,19 +348,19 @@ void Step16() {
     A5 = FootX1(P5.f);
     Bar3 = OffX1(A3, P3.h.y - OriginY);
     Bar5 = OffX1(A5, P5.h.y - OriginY);
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
-    Line(Thin(2), P3.f, A3);
-    Line(Thin(2), P5.f, A5);
-    Line(Thin(2), P3.f, Axis(P3.f));
-    Line(Thin(2), P5.f, Axis(P5.f));
-    Line(Thin(9), P3.h, Axis(P3.h));
-    Line(Thin(9), P5.h, Axis(P5.h));
-    Line(Thin(9), A3, Bar3);
-    Line(Thin(9), A5, Bar5);
-    Line(Thick(9), Bar3, Bar5);
-    FloatDots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
+    Line(ThinPen(2), P3.f, A3);
+    Line(ThinPen(2), P5.f, A5);
+    Line(ThinPen(2), P3.f, Axis(P3.f));
+    Line(ThinPen(2), P5.f, Axis(P5.f));
+    Line(ThinPen(9), P3.h, Axis(P3.h));
+    Line(ThinPen(9), P5.h, Axis(P5.h));
+    Line(ThinPen(9), A3, Bar3);
+    Line(ThinPen(9), A5, Bar5);
+    Line(ThickPen(9), Bar3, Bar5);
+    FloatDots(ThinPen(9), ColorBrush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5});
     Bar(Bar3, -12, -2, 8);
     Bar(Bar5, 10, 20, -13);
     AxisX1();
@@ -377,36 +370,36 @@ void Step16() {
 void Step17() {
     A6 = FootX1(N1.f);
     Bar6 = OffX1(A6, N1.h.y - OriginY);
-    Line(Thin(2), N1.f, A6);
-    Line(Thin(2), N1.f, Axis(N1.f));
-    Line(Thin(9), Axis(N1.h), N1.h);
-    Line(Thin(9), A6, Bar6);
-    FloatDots(Thin(4), Brush(14), {Bar6, N1.h, N1.f});
+    Line(ThinPen(2), N1.f, A6);
+    Line(ThinPen(2), N1.f, Axis(N1.f));
+    Line(ThinPen(9), Axis(N1.h), N1.h);
+    Line(ThinPen(9), A6, Bar6);
+    FloatDots(ThinPen(4), ColorBrush(14), {Bar6, N1.h, N1.f});
     Bar(Bar6, -5, 5, 8);
     Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { FilledPolygon(Thin(14), PanelSigma, {Bar3, Bar5, Bar6}); }
-void OmegaBar1() { FilledPolygon(Thin(14), PanelOmega, {Bar3, Bar5, BarA}); }
+void SigmaBar1() { FilledPolygon(ThinPen(14), PanelSigma, {Bar3, Bar5, Bar6}); }
+void OmegaBar1() { FilledPolygon(ThinPen(14), PanelOmega, {Bar3, Bar5, BarA}); }
 
 void Step18() {
     SigmaBar1();
-    Line(Thick(9), Bar3, Bar5);
-    Line(Thick(4), Bar6, Bar5);
-    Line(Thick(4), Bar6, Bar3);
-    FloatDots(Thin(4), Brush(14), {Bar6});
-    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
+    Line(ThickPen(9), Bar3, Bar5);
+    Line(ThickPen(4), Bar6, Bar5);
+    Line(ThickPen(4), Bar6, Bar3);
+    FloatDots(ThinPen(4), ColorBrush(14), {Bar6});
+    FloatDots(ThinPen(9), ColorBrush(14), {Bar3, Bar5});
 }
 
 void Step19() {
     AA = FootX1(A.f);
     BarA = OffX1(AA, A.h.y - OriginY);
-    Line(Thin(2), A.f, AA);
-    Line(Thin(2), A.f, Axis(A.f));
-    Line(Thin(9), Axis(A.h), A.h);
-    Line(Thin(9), AA, BarA);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, BarA});
+    Line(ThinPen(2), A.f, AA);
+    Line(ThinPen(2), A.f, Axis(A.f));
+    Line(ThinPen(9), Axis(A.h), A.h);
+    Line(ThinPen(9), AA, BarA);
+    FloatDots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA});
     Bar(BarA, -5, 10, -20);
     SetTextColor(ScreenDC, 0);
     Letters({At(BarA, -5, -20, "A'")});
@@ -414,21 +407,21 @@ void Step19() {
 
 void Step20() {
     OmegaBar1();
-    Line(Thin(9), AA, BarA);
-    Line(Thick(9), Bar3, Bar5);
-    Line(Thick(4), BarA, Bar5);
-    Line(Thick(4), BarA, Bar3);
-    FloatDots(Thin(4), Brush(14), {BarA});
-    FloatDots(Thin(9), Brush(14), {Bar3, Bar5});
+    Line(ThinPen(9), AA, BarA);
+    Line(ThickPen(9), Bar3, Bar5);
+    Line(ThickPen(4), BarA, Bar5);
+    Line(ThickPen(4), BarA, Bar3);
+    FloatDots(ThinPen(4), ColorBrush(14), {BarA});
+    FloatDots(ThinPen(9), ColorBrush(14), {Bar3, Bar5});
 }
 
 void Step21() {
     AK = FootX1(K.f);
     BarK = OffX1(AK, K.h.y - OriginY);
-    Line(Thin(2), K.f, AK);
-    Line(Thin(2), K.f, Axis(K.f));
-    Line(Thin(9), Axis(K.h), K.h);
-    Line(Thin(9), AK, BarK);
+    Line(ThinPen(2), K.f, AK);
+    Line(ThinPen(2), K.f, Axis(K.f));
+    Line(ThinPen(9), Axis(K.h), K.h);
+    Line(ThinPen(9), AK, BarK);
     KDots({BarK, K.h, K.f});
     Bar(BarK, -15, 3, -19);
     SetTextColor(ScreenDC, 0);
@@ -439,13 +432,13 @@ void Step22() {
     KL = Slope(Bar3, Bar5);
     X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
     X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
-    Line(Thin(0), X2a, X2b);
-    FloatDots(Thin(9), Brush(14), {Bar5});
+    Line(ThinPen(0), X2a, X2b);
+    FloatDots(ThinPen(9), ColorBrush(14), {Bar5});
 }
 
 void Step23() {
     CleanPicture();
-    Line(Thin(0), X2a, X2b);
+    Line(ThinPen(0), X2a, X2b);
     Bar(BarK, -15, 3, -19);
     Bar(BarA, -5, 10, -20);
     Bar(Bar6, -5, 5, 8);
@@ -455,15 +448,15 @@ void Step23() {
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    Line(Thick(4), BarA, Bar5);
-    Line(Thick(4), BarA, Bar3);
-    Line(Thick(4), Bar6, Bar5);
-    Line(Thick(4), Bar6, Bar3);
-    Line(Thick(9), P5.h, P3.h);
-    Line(Thick(9), P5.f, P3.f);
-    Line(Thick(9), Bar3, Bar5);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
-    FloatDots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
+    Line(ThickPen(4), BarA, Bar5);
+    Line(ThickPen(4), BarA, Bar3);
+    Line(ThickPen(4), Bar6, Bar5);
+    Line(ThickPen(4), Bar6, Bar3);
+    Line(ThickPen(9), P5.h, P3.h);
+    Line(ThickPen(9), P5.f, P3.f);
+    Line(ThickPen(9), Bar3, Bar5);
+    FloatDots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f});
+    FloatDots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -485,25 +478,25 @@ void Step24() {
     KSigma = Slope(Bar5b, Bar6b);
     KOmega = Slope(Bar5b, BarAb);
     W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
-    Line(GreenPen, Bar6, B6);
-    Line(GreenPen, BarA, BA);
-    Line(GreenPen, BarK, BK);
-    Line(GreenPen, Bar5, A5);
-    Line(GreenPen, Bar6, A6);
-    Line(GreenPen, BarA, AA);
-    Line(GreenPen, BarK, AK);
-    Line(Thin(9), P5.f, A5);
-    Line(Thin(9), N1.f, A6);
-    Line(Thin(9), A.f, AA);
-    Line(Thin(9), K.f, AK);
-    Line(Thin(9), Bar5b, Bar5);
-    Line(Thin(9), Bar6b, B6);
-    Line(Thin(9), BarAb, BA);
-    Line(Thin(9), BarKb, BK);
-    Line(Thick(4), Bar5b, W);
-    Line(Thick(4), Bar5b, Bar6b);
-    FloatDots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h});
-    FloatDots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
+    Line(EmeraldPen, Bar6, B6);
+    Line(EmeraldPen, BarA, BA);
+    Line(EmeraldPen, BarK, BK);
+    Line(EmeraldPen, Bar5, A5);
+    Line(EmeraldPen, Bar6, A6);
+    Line(EmeraldPen, BarA, AA);
+    Line(EmeraldPen, BarK, AK);
+    Line(ThinPen(9), P5.f, A5);
+    Line(ThinPen(9), N1.f, A6);
+    Line(ThinPen(9), A.f, AA);
+    Line(ThinPen(9), K.f, AK);
+    Line(ThinPen(9), Bar5b, Bar5);
+    Line(ThinPen(9), Bar6b, B6);
+    Line(ThinPen(9), BarAb, BA);
+    Line(ThinPen(9), BarKb, BK);
+    Line(ThickPen(4), Bar5b, W);
+    Line(ThickPen(4), Bar5b, Bar6b);
+    FloatDots(ThinPen(9), ColorBrush(14), {Bar5b, Bar5, P5.h});
+    FloatDots(ThinPen(4), ColorBrush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f});
     KDots({BarKb, BarK, K.h, K.f});
     Bar(Bar5b, -5, 5, -20);
     Bar(Bar6b, -2, 8, -22);
@@ -517,8 +510,8 @@ void Step24() {
 void Step25() {
     BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
-    Line(DashDot, BarSb, BarOb);
-    FloatDots(Thin(9), Brush(9), {BarSb, BarOb});
+    Line(DashDotPen(0), BarSb, BarOb);
+    FloatDots(ThinPen(9), ColorBrush(9), {BarSb, BarOb});
     Bar(BarSb, -5, 12, -22);
     Bar(BarOb, 14, 32, -5);
     Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
@@ -526,9 +519,9 @@ void Step25() {
 
 void Step26() {
     V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
-    Path(Thick(9), {Bar5b, BarSb, V, Bar5b});
-    FloatDots(Thin(9), Brush(14), {Bar5b});
-    FloatDots(Thin(4), Brush(14), {BarAb});
+    Path(ThickPen(9), {Bar5b, BarSb, V, Bar5b});
+    FloatDots(ThinPen(9), ColorBrush(14), {Bar5b});
+    FloatDots(ThinPen(4), ColorBrush(14), {BarAb});
     Letters({At(BarOb, -13, -40, "R")});
 }
 
@@ -543,12 +536,12 @@ void Step27() {
 void Step28() {
     BarS = Meet(BarSb, KL, BarK, -1 / KL);
     BarO = Meet(BarOb, KL, BarK, -1 / KL);
-    Line(GreenPen, BarSb, BarS);
-    Line(GreenPen, BarOb, BarO);
-    Line(DashDot, BarS, BarO);
+    Line(EmeraldPen, BarSb, BarS);
+    Line(EmeraldPen, BarOb, BarO);
+    Line(DashDotPen(0), BarS, BarO);
     Bar(BarS, -1, 13, 9);
     Bar(BarO, -15, 0, 8);
-    FloatDots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb});
+    FloatDots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb});
     SetTextColor(ScreenDC, 0);
     Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
 }
@@ -560,16 +553,16 @@ void Step29() {
     AO = FootX1(BarO);
     S.f = Along(AS, -1 / K35, Dist(BarSb, BS), false);
     O.f = Along(AO, -1 / K35, Dist(BarOb, BO), false);
-    Line(Thin(14), BarSb, BarS);
-    Line(GreenPen, BarS, BS);
-    Line(GreenPen, BarO, BO);
-    Line(GreenPen, BarS, AS);
-    Line(GreenPen, BarO, O.f);
-    Line(Thin(9), BarSb, BS);
-    Line(Thin(9), BarOb, BO);
-    Line(Thin(9), S.f, AS);
-    Line(DashDot, O.f, S.f);
-    FloatDots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO});
+    Line(ThinPen(14), BarSb, BarS);
+    Line(EmeraldPen, BarS, BS);
+    Line(EmeraldPen, BarO, BO);
+    Line(EmeraldPen, BarS, AS);
+    Line(EmeraldPen, BarO, O.f);
+    Line(ThinPen(9), BarSb, BS);
+    Line(ThinPen(9), BarOb, BO);
+    Line(ThinPen(9), S.f, AS);
+    Line(DashDotPen(0), O.f, S.f);
+    FloatDots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
 }
@@ -577,14 +570,14 @@ void Step29() {
 void Step30() {
     S.h = {S.f.x, OriginY + Dist(BarS, AS)};
     O.h = {O.f.x, OriginY + Dist(BarO, AO)};
-    Line(Thin(14), O.f, BarO);
-    Line(GreenPen, S.f, S.h);
-    Line(GreenPen, O.f, Axis(O.f));
-    Line(GreenPen, O.f, AO);
-    Line(Thin(9), O.h, Axis(O.h));
-    Line(Thin(9), BarO, AO);
-    Line(DashDot, S.h, O.h);
-    FloatDots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f});
+    Line(ThinPen(14), O.f, BarO);
+    Line(EmeraldPen, S.f, S.h);
+    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, O.f, AO);
+    Line(ThinPen(9), O.h, Axis(O.h));
+    Line(ThinPen(9), BarO, AO);
+    Line(DashDotPen(0), S.h, O.h);
+    FloatDots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
 }
@@ -596,11 +589,11 @@ void Step31() {
     AxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
-    Line(Thick(9), Rs, Rs + Pt{LR, 0});
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
-    Line(DashDot, S.h, O.h);
-    Line(DashDot, S.f, O.f);
-    FloatDots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f});
+    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
+    FloatDots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
+    Line(DashDotPen(0), S.h, O.h);
+    Line(DashDotPen(0), S.f, O.f);
+    FloatDots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -616,13 +609,13 @@ void Step32() {
     Mf2 = Along(O.f, -1 / Kf, R);
     Mh1 = Along(O.h, -1 / Kh, R, false);
     Mh2 = Along(O.h, -1 / Kh, R);
-    Line(Thick(9), Mf1, Mf2);
-    Line(Thick(9), Mh1, Mh2);
+    Line(ThickPen(9), Mf1, Mf2);
+    Line(ThickPen(9), Mh1, Mh2);
 }
 
 void Step33() {
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
     Rectangle(ScreenDC, Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
     RadiusSegment();
@@ -634,7 +627,7 @@ void Step33() {
 void Step34() {
     Q1 = Along(Mf2, Kf, 100 * ScaleY, false);
     Q2 = Along(Mf2, Kf, 100 * ScaleY);
-    Line(Thin(0), Q1, Q2);
+    Line(ThinPen(0), Q1, Q2);
 }
 
 void Step35() {
@@ -642,32 +635,32 @@ void Step35() {
     CO = Meet(Mf2, Kf, O.f, -1 / Kf);
     K3 = Along(CK, -1 / Kf, K.h.y - OriginY);
     O3 = Along(CO, -1 / Kf, O.h.y - OriginY);
-    Line(Thin(9), K.h, Axis(K.h));
-    Line(Thin(9), O.h, Axis(O.h));
-    Line(Thin(9), K3, CK);
-    Line(Thin(9), O3, CO);
-    Line(GreenPen, K.f, Axis(K.f));
-    Line(GreenPen, O.f, Axis(O.f));
-    Line(GreenPen, K.f, CK);
-    Line(DashDot, K3, O3);
+    Line(ThinPen(9), K.h, Axis(K.h));
+    Line(ThinPen(9), O.h, Axis(O.h));
+    Line(ThinPen(9), K3, CK);
+    Line(ThinPen(9), O3, CO);
+    Line(EmeraldPen, K.f, Axis(K.f));
+    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, K.f, CK);
+    Line(DashDotPen(0), K3, O3);
     KDots({K.h, K.f, K3});
-    FloatDots(Thin(9), Brush(9), {O.h, O.f, O3});
+    FloatDots(ThinPen(9), ColorBrush(9), {O.h, O.f, O3});
 }
 
 void Step36() {
     const double k3 = Slope(K3, O3);
     D1 = Along(O3, -1 / k3, R, false);
     D2 = Along(O3, -1 / k3, R);
-    Line(Thick(9), D1, D2);
+    Line(ThickPen(9), D1, D2);
 }
 
 void Step37() {
     E1 = Meet(D1, -1 / Kf, O.f, Kf);
     E2 = Meet(D2, -1 / Kf, O.f, Kf);
     Bf = Dist(E2, O.f);
-    Line(GreenPen, E1, D1);
-    Line(GreenPen, E2, D2);
-    Line(Thick(9), E1, E2);
+    Line(EmeraldPen, E1, D1);
+    Line(EmeraldPen, E2, D2);
+    Line(ThickPen(9), E1, E2);
 }
 
 // The frontal and the horizontal ellipse of the base with their contour
@@ -709,13 +702,13 @@ void Step40() {
     Text8_13Page7();
     AxisX();
     KDots({K.h, K.f});
-    GivenFigures(Brush(14));
+    GivenFigures(ColorBrush(14));
     Select(ThickPen(4));
     HorizontalBase();
     FrontalBase();
-    Line(DashDot, S.f, O.f);
-    Line(DashDot, S.h, O.h);
-    FloatDots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
+    Line(DashDotPen(0), S.f, O.f);
+    Line(DashDotPen(0), S.h, O.h);
+    FloatDots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
              At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),

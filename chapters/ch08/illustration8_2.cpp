@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 25;
 
-constexpr Pen DashPen = DashedPen(12);
 constexpr Pen CentrePen = DashDotPen(0);
 
 // The body (device pixels, computed at step 0).
@@ -91,7 +90,7 @@ void BodyOutline() {
 
 // The hidden bottom circle and the centre lines.
 void CentreLines() {
-    Select(DashPen);
+    Select(DashedPen(12));
     HalfCircle(BottomR);
     Select(CentrePen);
     DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
@@ -109,7 +108,7 @@ struct Parallel {
     double* radius;
     double* upTo;
     double* segments[2];
-    int pen;
+    Pen pen;
     double* rings[3];
 };
 struct PointStep {
@@ -119,12 +118,12 @@ struct PointStep {
 };
 
 const Parallel Parallels[] = {
-    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, 205, {&Oy, &EquatorY, nullptr}},
-    {8, &BottomR, &Y2, {&Y2, nullptr}, 185, {&Oy, &BaseY, &Y2}},
-    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, 185, {&Oy, &TopEdgeY, &Y3}},
-    {12, &NeckR, &NeckY, {&NeckY, nullptr}, 205, {&Oy, &NeckY, nullptr}},
-    {16, &R5, &Y5, {&Y5b, &Y5}, 204, {&Oy, &Y5, &Y5b}},
-    {19, &R6, &Y6, {&Y6b, &Y6}, 204, {&Y6b, &Y6, &Oy}},
+    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, ThickPen(4), {&Oy, &EquatorY, nullptr}},
+    {8, &BottomR, &Y2, {&Y2, nullptr}, ThinPen(4), {&Oy, &BaseY, &Y2}},
+    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, ThinPen(4), {&Oy, &TopEdgeY, &Y3}},
+    {12, &NeckR, &NeckY, {&NeckY, nullptr}, ThickPen(4), {&Oy, &NeckY, nullptr}},
+    {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(3), {&Oy, &Y5, &Y5b}},
+    {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(3), {&Y6b, &Y6, &Oy}},
 };
 const PointStep Points[] = {
     {7, &P1x, &P1y, {&EquatorY, nullptr}}, {9, &P2x, &P2y, {&BaseY, &Y2}},
@@ -144,7 +143,7 @@ void ParallelLine(const Parallel& p) {
 void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
 
 void ParallelSegments(const Parallel& p) {
-    SelectSlot(p.pen);
+    Select(p.pen);
     for (double* y : p.segments)
         if (y) DrawLine(AxisX + *p.radius, *y, AxisX - *p.radius, *y);
 }

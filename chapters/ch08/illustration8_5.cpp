@@ -11,7 +11,6 @@ namespace {
 constexpr int StepCount = 4;
 
 constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen DashPen = DashedPen(12);
 
 void GeneratorViews() {
     EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);
@@ -101,7 +100,7 @@ void Illustration8_5() {
         DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
         Select(ThickPen(4));
         DrawTorusOutline();
-        Select(DashPen);
+        Select(DashedPen(12));
         HiddenHalves();
         Select(ThinPen(0));
         OutlineCrosses();

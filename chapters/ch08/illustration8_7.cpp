@@ -12,8 +12,6 @@ namespace {
 
 constexpr int StepCount = 11;
 
-constexpr Pen DashPen = DashedPen(12);
-
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 struct Ellipse {
@@ -122,7 +120,7 @@ void Illustration8_7() {
         Select(ThinPen(14));
         for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
         SheetStanding(false);
-        Select(DashPen);
+        Select(DashedPen(12));
         for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
         break;
     case 4:
@@ -137,7 +135,7 @@ void Illustration8_7() {
         Segment(29, 9);
         for (int i = 1; i <= 6; ++i) Segment(20 + i, i);
         SheetStanding(true);
-        Select(DashPen);
+        Select(DashedPen(12));
         for (int i = 7; i <= 8; ++i) Segment(i, 20 + i);
         ArcBetween(E2, 30, 29, 1);
         Segment(31, 29);

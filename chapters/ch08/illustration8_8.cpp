@@ -13,8 +13,6 @@ namespace {
 
 constexpr int StepCount = 12;
 
-constexpr Pen GreenPen = EmeraldPen;
-
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
 
@@ -138,7 +136,7 @@ void Illustration8_8() {
         DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
         break;
     case 5:
-        Select(GreenPen);
+        Select(EmeraldPen);
         DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
         DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
         Select(ThinPen(9));
@@ -157,7 +155,7 @@ void Illustration8_8() {
         DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
         break;
     case 7:
-        Select(GreenPen);
+        Select(EmeraldPen);
         DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
         Dots(ThinPen(4), ColorBrush(4), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
         DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
@@ -172,7 +170,7 @@ void Illustration8_8() {
         DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
         break;
     case 10:
-        Select(GreenPen);
+        Select(EmeraldPen);
         DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
         DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
         Select(ThinPen(4));
@@ -186,7 +184,7 @@ void Illustration8_8() {
                        {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
         break;
     case 11:
-        Select(GreenPen);
+        Select(EmeraldPen);
         DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
         Dots(ThinPen(4), ColorBrush(4), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
         DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});

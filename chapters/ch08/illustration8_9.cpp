@@ -47,8 +47,8 @@ Generator Make(double f) {
     return g;
 }
 
-void PartA(const Generator& g, int pen) {
-    Select(ThinPen(pen));
+void PartA(const Generator& g, Pen pen) {
+    Select(pen);
     Line(g.q, g.l);
     Line(g.q, g.u);
 }
@@ -56,8 +56,8 @@ void PartB(const Generator& g) {
     Select(ThinPen(9));
     DrawLine(g.mx, g.top, g.mx, g.bottom);
 }
-void PartC(const Generator& g, int pen = 4) {
-    Select(ThinPen(pen));
+void PartC(const Generator& g, Pen pen = ThinPen(4)) {
+    Select(pen);
     Line(g.l, g.u);
 }
 
@@ -145,8 +145,8 @@ void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
     for (int k = 0; k < count; ++k) {
         const double f = first + k * step;
         const Generator g = Make(f);
-        if (a) PartA(g, 9);
-        if (whiteA) PartA(g, 14);
+        if (a) PartA(g, ThinPen(9));
+        if (whiteA) PartA(g, ThinPen(14));
         if (b) PartB(g);
         PartC(g);
         Remember(f);
@@ -215,32 +215,32 @@ void Illustration8_9() {
         Set(0.125, 0.25, 4, true, true, false);
         Extra = 0.95;
         const Generator g = Make(Extra);
-        PartA(g, 9);
+        PartA(g, ThinPen(9));
         PartC(g);
         break;
     }
     case 3: {
         for (int k = 1; k <= 7; ++k) {
             const Generator g = Make(k / 8.0);
-            PartA(g, 14);
+            PartA(g, ThinPen(14));
             PartC(g);
         }
         const Generator g = Make(Extra);
-        PartA(g, 14);
+        PartA(g, ThinPen(14));
         PartC(g);
         PictureStanding();
         break;
     }
     case 4: {
         Set(1 / 16.0, 1 / 8.0, 8, false, true, false);
-        PartC(Make(Extra), 14);
+        PartC(Make(Extra), ThinPen(14));
         Extra = 0.975;
         PictureStanding();
         break;
     }
     case 5:
         Set(1 / 32.0, 1 / 16.0, 16, false, false, false);
-        PartC(Make(Extra), 14);
+        PartC(Make(Extra), ThinPen(14));
         Extra = 0.9875;
         PictureStanding();
         break;
@@ -280,7 +280,7 @@ void Illustration8_9() {
     case 9:
         for (int k = 1; k <= 7; ++k) {
             const Generator g = Make(k / 8.0);
-            PartA(g, 14);
+            PartA(g, ThinPen(14));
             PartC(g);
         }
         PictureStanding();
