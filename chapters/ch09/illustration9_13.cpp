@@ -36,8 +36,6 @@ const TextLine Page2Lines[] = {
 // at a curve's ends gives zero instead of NaN.
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 
-void Thin(int k) { SelectSlot(181 + k); }
-void Thick(int k) { SelectSlot(201 + k); }
 // A point mark with the pen and brush in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     DrawLine(x1, y1, x2, y2);
@@ -52,12 +50,12 @@ void Put(int start, int i, double x, double y) {
 // ------------------------------------------------------------------ cone
 
 void FrontalPolygon() {
-    Thick(4);
+    Select(ThickPen(4));
     Polygon(ScreenDC, &QuadPts[0], 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
-    Thin(6);
+    Select(ThinPen(6));
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
     CircleOutline(tx[0], ty[0], Length1);
@@ -117,7 +115,7 @@ void Parabola() {
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
-    Thick(4);
+    Select(ThickPen(4));
     Parabola();
     DrawLine(tx[31], tz[2], tx[32], tz[2]);
     DrawLine(tx[10], tz[0], tx[33], tz[33]);
@@ -173,10 +171,10 @@ void ConeStep(int step) {
         tx[22] = tx[20] - tx[0] + tx[10];
         tx[23] = 2 * tx[10] - tx[22];
         Length3 = tx[0] - tx[20];
-        Thin(2);
+        Select(ThinPen(2));
         DrawLine(tx[21], tz[7], tx[21], ty[0]);
         DrawLine(tx[21], tz[7], tx[22], tz[7]);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[20], tz[6], tx[6], tz[6]);
         DrawLine(tx[21], tz[7], tx[7], tz[7]);
         DrawLine(tx[22], tz[7], tx[23], tz[7]);
@@ -190,12 +188,12 @@ void ConeStep(int step) {
         Slope3 = (ty[6] - ty[0]) / (tx[5] - tx[0]);
         Slope4 = (ty[5] - ty[0]) / (tx[5] - tx[0]);
         // The slot removes the horizontal view's vertical centre line.
-        Thick(14);
+        Select(ThickPen(14));
         DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
-        Thick(4);
+        Select(ThickPen(4));
         SlotSolid();
         SlotDashed();
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[0], ty[0] - Length3);
         FloatDot(tx[0], ty[0] + Length3);
         FloatDot(tx[5], ty[6]);
@@ -206,14 +204,14 @@ void ConeStep(int step) {
     case 3:
         tx[24] = tx[10] - (ty[0] - ty[6]);
         tx[25] = tx[10] + (ty[8] - ty[0]);
-        Thin(0);
+        Select(ThinPen(0));
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         Select(EmeraldPen);
         Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
         Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
-        Thick(4);
+        Select(ThickPen(4));
         ProfileBelowFloor();
-        Thin(4);
+        Select(ThinPen(4));
         for (int i = 22; i <= 25; ++i) FloatDot(tx[i], tz[7]);
         break;
     case 4:
@@ -222,9 +220,9 @@ void ConeStep(int step) {
         Select(EmeraldPen);
         Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
         Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[12], tz[4]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[26], tz[4]);
         FloatDot(tx[27], tz[4]);
         FloatDot(tx[5], ty[5]);
@@ -244,9 +242,9 @@ void ConeStep(int step) {
         }
         Put(0, 20, tx[24], tz[7]);
         Put(100, 20, tx[25], tz[7]);
-        Thick(4);
+        Select(ThickPen(4));
         Hyperbola();
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[26], tz[4]);
         FloatDot(tx[27], tz[4]);
         FloatDot(tx[24], tz[7]);
@@ -258,7 +256,7 @@ void ConeStep(int step) {
         Select(EmeraldPen);
         DrawLine(tx[1], tz[1], tx[1], ty[0]);
         DrawLine(tx[1], tz[1], tx[10], tz[1]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[1], tz[1]);
         FloatDot(tx[1], ty[0]);
         FloatDot(tx[10], tz[1]);
@@ -269,11 +267,11 @@ void ConeStep(int step) {
         Length5 = tx[28] - tx[0];
         tx[29] = tx[10] - Length5;
         tx[30] = tx[10] + Length5;
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[2], tz[2], tx[28], tz[2]);
         DrawLine(tx[29], tz[2], tx[30], tz[2]);
         CircleOutline(tx[0], ty[0], Length5);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
         Select(EmeraldPen);
         DrawLine(tx[28], tz[2], tx[28], ty[0]);
@@ -284,7 +282,7 @@ void ConeStep(int step) {
         ty[3] = 2 * ty[0] - ty[2];
         Select(EmeraldPen);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[2], tz[2]);
         FloatDot(tx[2], ty[2]);
         FloatDot(tx[2], ty[3]);
@@ -292,12 +290,12 @@ void ConeStep(int step) {
     case 9:
         tx[31] = tx[10] - (ty[0] - ty[3]);
         tx[32] = tx[10] + (ty[2] - ty[0]);
-        Thin(0);
+        Select(ThinPen(0));
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
         Select(EmeraldPen);
         Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
         Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[2], ty[2]);
         FloatDot(tx[2], ty[3]);
         FloatDot(tx[31] + ScaleX, tz[2]);
@@ -309,7 +307,7 @@ void ConeStep(int step) {
         tx[34] = 2 * tx[10] - tx[33];
         Select(EmeraldPen);
         DrawLine(tx[0], tz[33], tx[34], tz[33]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[0], tz[33]);
         FloatDot(tx[33], tz[33]);
         FloatDot(tx[34], tz[33]);
@@ -320,7 +318,7 @@ void ConeStep(int step) {
         Select(EmeraldPen);
         Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
         Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[33], ty[33]);
         FloatDot(tx[0], ty[33]);
         FloatDot(tx[34], ty[34]);
@@ -346,9 +344,9 @@ void ConeStep(int step) {
         Put(300, 40, tx[2], ty[2]);
         Put(400, 40, tx[31] + ScaleX, tz[2]);
         Put(500, 40, tx[32] - ScaleX, tz[2]);
-        Thick(4);
+        Select(ThickPen(4));
         Parabola();
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[33], tz[33]);
         FloatDot(tx[34], tz[33]);
         FloatDot(tx[0], ty[33]);
@@ -372,7 +370,7 @@ void ConeStep(int step) {
         DrawLine(tx[3], tz[3], tx[3], ty[0]);
         DrawLine(tx[3], tz[3], tx[10], tz[3]);
         DrawLine(tx[0], tz[35], tx[36], tz[35]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[3], tz[3]);
         FloatDot(tx[3], ty[0]);
         FloatDot(tx[10], tz[3]);
@@ -392,7 +390,7 @@ void ConeStep(int step) {
         Length5 = tx[0] - tx[41];
         EllipseA = tx[40] - tx[3];
         EllipseB = Root(Length5, tx[40] - tx[0]);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[2], tz[2], tx[37], tz[37]);
         FloatDot(tx[40], tz[40]);
         break;
@@ -401,38 +399,38 @@ void ConeStep(int step) {
         DrawLine(tx[40], tz[40], tx[40], ty[0]);
         DrawLine(tx[42], tz[40], tx[10], tz[40]);
         DrawLine(tx[42], tz[40], tx[42], ty[0]);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[40], ty[0], tx[40], ty[0] - EllipseB);
         DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[41], tz[40], tx[42], tz[40]);
         CircleOutline(tx[0], ty[0], Length5);
         FloatDot(tx[40], ty[0]);
         FloatDot(tx[40], tz[40]);
         FloatDot(tx[10], tz[40]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[3], ty[0]);
         break;
     case 16:
-        Thick(4);
+        Select(ThickPen(4));
         EllipseHorizontal();
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[3], ty[0]);
         break;
     case 17:
         Length6 = tz[3] - tz[40];
-        Thick(4);
+        Select(ThickPen(4));
         EllipseProfile();
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[10], tz[3]);
         FloatDot(tx[35], tz[35]);
         FloatDot(tx[36], tz[35]);
         break;
     case 18:
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[35], tz[35]);
         DrawLine(tx[12], tz[4], tx[36], tz[35]);
-        Thin(4);
+        Select(ThinPen(4));
         FloatDot(tx[35], tz[35]);
         FloatDot(tx[36], tz[35]);
         break;
@@ -440,7 +438,7 @@ void ConeStep(int step) {
         ClearScreen();
         SlotFinished(false);
         ParabolaFinished();
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[35], tz[35]);
         DrawLine(tx[12], tz[4], tx[36], tz[35]);
         EllipseHorizontal();
@@ -453,12 +451,12 @@ void ConeStep(int step) {
 // ---------------------------------------------------------------- sphere
 
 void RedMark(double x, double y) {
-    Thin(9);
+    Select(ThinPen(9));
     Select(ColorBrush(9));
     FloatDot(x, y);
 }
 void WhiteMark(double x, double y) {
-    Thin(9);
+    Select(ThinPen(9));
     Select(ColorBrush(14));
     FloatDot(x, y);
 }
@@ -531,9 +529,9 @@ void SphereStep(int step) {
     case 20:
         ClearScreen();
         SphereGiven();
-        Thick(4);
+        Select(ThickPen(4));
         SphereFrontal();
-        Thin(6);
+        Select(ThinPen(6));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
         CircleOutline(WorkX1, WorkY2, Length1);
         CircleOutline(WorkX2, WorkY1, Length1);
@@ -548,7 +546,7 @@ void SphereStep(int step) {
         Select(EmeraldPen);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         DrawLine(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
         DrawLine(tx[0], WorkY14, tx[1], WorkY14);
@@ -564,11 +562,11 @@ void SphereStep(int step) {
         DrawLine(RandomValue, WorkY12, RandomValue, WorkY2);
         DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
         DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
-        Thick(14);
+        Select(ThickPen(14));
         CircleOutline(WorkX1, WorkY2, Length3);
-        Thin(14);
+        Select(ThinPen(14));
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
-        Thick(9);
+        Select(ThickPen(9));
         HorizontalCircleArcs();
         Select(DashedPen(9));
         HorizontalEdges();
@@ -577,7 +575,7 @@ void SphereStep(int step) {
     case 23:
         ty[2] = WorkY2 - Root(Length1, WorkX15 - WorkX1);
         Slope6 = (ty[2] - WorkY2) / (WorkX15 - WorkX1);
-        Thick(9);
+        Select(ThickPen(9));
         ProfilePlaneSegments();
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
         break;
@@ -592,7 +590,7 @@ void SphereStep(int step) {
         break;
     case 25:
         Slope8 = (ty[4] - WorkY2) / (tx[4] - WorkX1);
-        Thick(9);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
         break;
     case 26:
@@ -607,7 +605,7 @@ void SphereStep(int step) {
         Slope10 = ((2 * WorkY2 - ty[4]) - WorkY2) / (tx[4] - tx[6]);
         RedMark(tx[6], ty[6]);
         RedMark(tx[6], WorkY2);
-        Thick(9);
+        Select(ThickPen(9));
         EllipseSolid();
         Select(DashedPen(9));
         EllipseDashed();
@@ -619,7 +617,7 @@ void SphereStep(int step) {
         Select(EmeraldPen);
         DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
         RedMark(WorkX2, WorkY15);
-        Thick(9);
+        Select(ThickPen(9));
         ProfileArcUnder();
         break;
     case 28:
@@ -632,13 +630,13 @@ void SphereStep(int step) {
     case 29:
         Length7 = WorkY12 - ty[6];
         Slope12 = (WorkY14 - ty[6]) / (tx[0] - WorkX2);
-        Thick(9);
+        Select(ThickPen(9));
         DrawEllipseArcBetweenSlopes(WorkX2, ty[6], Length4, Length7, Slope12, -Slope12, 0);
         break;
     case 30:
-        Thick(14);
+        Select(ThickPen(14));
         DrawLine(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
-        Thick(9);
+        Select(ThickPen(9));
         TraceSolid();
         Select(DashedPen(9));
         TraceMiddle();
@@ -648,16 +646,16 @@ void SphereStep(int step) {
         ty[8] = (tx[8] - RandomValue) * Slope7 + WorkY12;
         tx[9] = WorkX2 - Root(Length6, ty[8] - WorkY1);
         Slope20 = (ty[8] - WorkY1) / (tx[9] - WorkX2);
-        Thick(14);
+        Select(ThickPen(14));
         ProfileArcUnder();
-        Thick(9);
+        Select(ThickPen(9));
         ProfileArcVisible();
         Select(DashedPen(9));
         ProfileArcUnder();
         break;
     case 32:
         ClearScreen();
-        Thick(4);
+        Select(ThickPen(4));
         SphereFrontal();
         HorizontalCircleArcs();
         ProfilePlaneSegments();

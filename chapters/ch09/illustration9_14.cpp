@@ -115,7 +115,7 @@ void ParallelPoints(int k, double rho) {
 
 // The construction of the parallel of slot k: links, the parallel edge-on
 // and in the profile view, its hollow ends.
-void ParallelConstruction(int k, int circlePen) {
+void ParallelConstruction(int k, Pen circlePen) {
     const double rho = Rho[k];
     Select(EmeraldPen);
     DrawLine(ProfileX(), tz[k], tx[k], tz[k]);
@@ -125,7 +125,7 @@ void ParallelConstruction(int k, int circlePen) {
     Line(ThickPen(5), tx[k], OriginY - rho, tx[k], OriginY + rho);
     Hollow(tx[k], OriginY - rho);
     Hollow(tx[k], OriginY + rho);
-    SelectSlot(circlePen);
+    Select(circlePen);
     CircleOutline(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
@@ -248,7 +248,7 @@ void Illustration9_14() {
         Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
         Length6 = Rho[3];
         ParallelPoints(3, Rho[3]);
-        ParallelConstruction(3, 186);
+        ParallelConstruction(3, ThinPen(5));
         SlotDots(3, true);
         SlotFrontLabels(3, true);
         SlotProfileLabels(3);
@@ -266,7 +266,7 @@ void Illustration9_14() {
         Solid9_14Draw();
         Select(ThickPen(4));
         CutArc();
-        ParallelConstruction(k, 206);
+        ParallelConstruction(k, ThickPen(5));
         Leaders();
         ContactLine();
         SlotDots(k, true);

@@ -41,7 +41,7 @@ void ClickQuestion2(double x, double y) {
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
         if (Slot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, 29);
-            Quiz9_15MarkOption(29, k);
+            Quiz9_15MarkOption(ThickPen(9), k);
             Slot(5 + k) = 1;
         } else {
             DrawCheckMark(px, py, 1.0, 34);
@@ -210,10 +210,10 @@ void Quiz9_15DrawOption(int k) {
         CylinderOption(k, l, m);
 }
 
-void Quiz9_15MarkOption(int colour, int k) {
+void Quiz9_15MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
     const double l = Slot6Left[k], t = Slot6Top[k];
-    SelectSlot(181 + colour);
+    Select(pen);
     DrawLine(l, t, l + Slot6Width, t + Slot6Height);
     DrawLine(l, t + Slot6Height, l + Slot6Width, t);
 }

@@ -69,8 +69,8 @@ void PrintShifted(const ShiftedPiece (&pieces)[N], int height, int face, int sty
 // --------------------------------------------------------------- figures
 double EndX() { return RandomValue; }
 
-void MLine(int slot, bool frontal) {
-    SelectSlot(slot);
+void MLine(Pen pen, bool frontal) {
+    Select(pen);
     if (frontal)
         DrawLine(EndX(), WorkY12, WorkX13, WorkY13);
     else
@@ -235,8 +235,8 @@ void Illustration9_2() {
         Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         DrawApexDots();
         DrawFrontalCone();
-        MLine(213, true);
-        MLine(213, false);
+        MLine(ThickPen(12), true);
+        MLine(ThickPen(12), false);
         DrawHorizontalOutline();
         GivenLabels();
         Text9_2Page1();
@@ -358,7 +358,7 @@ void Illustration9_2() {
         MeetingLabelsF();
         break;
     case 15:
-        MLine(215, true);
+        MLine(ThickPen(14), true);
         Select(ThickPen(12));
         DrawLine(EndX(), WorkY12, tx[37], tz[37]);
         DrawLine(WorkX13, WorkY13, tx[38], tz[38]);

@@ -57,14 +57,14 @@ void DrawCentreLines() {
     DrawLine(WorkX1 - Length3 - 20, WorkY1, WorkX1 + Length3 + 10, WorkY1);
     DrawLine(WorkX1, 3 * ScaleY, WorkX1, ScreenHeight - 5 * ScaleY);
 }
-void DrawM(int slot) {
-    SelectSlot(slot);
+void DrawM(Pen pen) {
+    Select(pen);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
     DrawLine(RandomValue, WorkY14, WorkX13, WorkY15);
 }
 void DrawFigure() {
     DrawSolid();
-    DrawM(205);
+    DrawM(ThickPen(4));
     DrawCentreLines();
 }
 void MLabels() {

@@ -73,8 +73,8 @@ void ArcK2(double k1, double k2, int which) {
 void ArcK1(double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(WorkX17, WorkY17, Length1, 93 * ScaleY, k1, k2, which);
 }
-void DirectingCurves(int slot) {
-    SelectSlot(slot);
+void DirectingCurves(Pen pen) {
+    Select(pen);
     ArcN2();
     ArcN1();
     ArcM2();
@@ -104,13 +104,13 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 }
 
 // The given figure after a white line crossed it: axis, curves, generators.
-void RedrawBase(int kSlot2, int kSlot1) {
+void RedrawBase(Pen kPen2, Pen kPen1) {
     Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-    DirectingCurves(205);
+    DirectingCurves(ThickPen(4));
     Generators(true, true, false);
-    SelectSlot(kSlot1);
+    Select(kPen1);
     ArcK1(10, 0, 0);
-    SelectSlot(kSlot2);
+    Select(kPen2);
     ArcK2(6.75, 0, 1);
 }
 
@@ -249,7 +249,7 @@ void Illustration9_5() {
             ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
         }
         Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-        DirectingCurves(205);
+        DirectingCurves(ThickPen(4));
         Select(ColorBrush(14));
         Generators(true, true, false);
         Select(ThinPen(2));
@@ -271,7 +271,7 @@ void Illustration9_5() {
         }
         // The white lines cut the axis and the generators: both are drawn again.
         Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-        DirectingCurves(205);
+        DirectingCurves(ThickPen(4));
         Generators(true, true, false);
         Select(ThinPen(2));
         for (int i = 0; i <= 21; ++i) {
@@ -324,7 +324,7 @@ void Illustration9_5() {
     case 7:
         Select(ThinPen(14));
         for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
-        RedrawBase(202, 216);
+        RedrawBase(ThickPen(1), ThickPen(15));
         Select(ThickPen(1));
         DrawPolyBuf(10, 0);
         Select(ThinPen(9));
@@ -365,7 +365,7 @@ void Illustration9_5() {
         Select(ThinPen(14));
         TwoViewLink(40);
         TwoViewLink(41);
-        RedrawBase(202, 216);
+        RedrawBase(ThickPen(1), ThickPen(15));
         Select(ThickPen(1));
         DrawPolyBuf(10, 0);
         Select(ThinPen(9));
@@ -380,7 +380,7 @@ void Illustration9_5() {
     case 11:
         ClearDrawing9(500 * ScaleX);
         Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-        DirectingCurves(216);
+        DirectingCurves(ThickPen(15));
         ArcK2(6.75, 0, 1);
         ArcK1(10, 0, 0);
         Generators(true, true, true);

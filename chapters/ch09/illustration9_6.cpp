@@ -144,13 +144,13 @@ void StoreFrontalLine(int i, int k) {
 }
 // The lines of the frontal line through table entries k (N') and k + 1 (M):
 // M'N' and N''M'' (pen 185, or the white pen), and the links N'N'' and M'M''.
-void FrontalLineLines(int k, bool frontalLine, bool nLink, int lineSlot, int linkSlot) {
+void FrontalLineLines(int k, bool frontalLine, bool nLink, Pen linePen, Pen linkPen) {
     if (frontalLine) {
-        SelectSlot(lineSlot);
+        Select(linePen);
         DrawLine(tx[k + 1], ty[k], tx[k], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[k + 1]);
     }
-    SelectSlot(linkSlot);
+    Select(linkPen);
     if (nLink) DrawLine(tx[k], ty[k], tx[k], OriginY);
     DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
 }
@@ -175,7 +175,7 @@ void Rings(int s) {
 void ShowFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, 185, 183);
+        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(4), ThinPen(2));
     }
     for (int j = 0; j < 2; ++j)
         if (both || j == 1) Dots(ThinPen(9), ColorBrush(9), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
@@ -185,7 +185,7 @@ void ShowFrontalLines(int k, bool both) {
 void EraseFrontalLines(int k, bool both, int s) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, 195, 195);
+        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(14), ThinPen(14));
         if (both || j == 1) {
             Select(ColorBrush(14));
             Dot(tx[e], ty[e], 2);

@@ -147,13 +147,13 @@ void SectionPoint(int c, bool cycle) {
 // the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
     const double fy = PolyBuf[PointCounter + 1];
-    SelectSlot(erase ? 195 : 185);
+    Select(erase ? ThinPen(14) : ThinPen(4));
     DrawLine(WorkX16, WorkY16, WorkX17, WorkY16);
-    SelectSlot(erase ? 195 : 191);
+    Select(erase ? ThinPen(14) : ThinPen(10));
     DrawLine(WorkX17, WorkY16, WorkX17, OriginY);
-    SelectSlot(erase ? 195 : 185);
+    Select(erase ? ThinPen(14) : ThinPen(4));
     DrawLine(WorkX17, OriginY, WorkX16, fy);
-    SelectSlot(erase ? 195 : 191);
+    Select(erase ? ThinPen(14) : ThinPen(10));
     DrawLine(WorkX16, fy, WorkX16, WorkY16);
 }
 

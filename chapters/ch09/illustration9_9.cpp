@@ -161,15 +161,15 @@ void CentreLabels() {
 }
 
 // Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
-void SecondViewLinks(int k, int linkPen, int depthPen) {
+void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
     const double z = tz[13 + k];
-    SelectSlot(linkPen);
+    Select(linkPen);
     DrawLine(tx[end], OriginY, tx[end], z);
     LineTo(ScreenDC, Trunc(tx[a]), Trunc(ty[a]));
     DrawLine(tx[mid], OriginY, tx[mid], z);
     LineTo(ScreenDC, Trunc(tx[b]), Trunc(ty[b]));
-    SelectSlot(depthPen);
+    Select(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
     plan.Line(b, c);
 }
@@ -496,7 +496,7 @@ void Illustration9_9() {
             IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], Slope3);
             tx[25 + k] = IsectBX;
             ty[25 + k] = IsectBY;
-            SecondViewLinks(k, 191, 204);
+            SecondViewLinks(k, ThinPen(10), ThickPen(3));
             Line(ThickPen(9), tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
         }
         Select(ThinPen(9));
@@ -510,7 +510,7 @@ void Illustration9_9() {
         Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
         break;
     case 14:
-        for (int k = 0; k < 2; ++k) SecondViewLinks(k, 215, 215);
+        for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(14), ThickPen(14));
         Select(ThickPen(14));
         DrawLine(tx[63], ty[1], tx[63], tz[63]);
         DrawLine(tx[63], ty[1], tx[63], OriginY);
