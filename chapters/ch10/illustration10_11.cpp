@@ -46,15 +46,15 @@ void Moved(int to, int from, double dx, double dy) {
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void Outline(std::initializer_list<int> ids, int brush) {
+void Outline(std::initializer_list<int> ids, Brush brush) {
     int n = 0;
     for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
-    SelectSlot(brush);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[0], n);
 }
-void OutlineXY(const double* xy, int n, int brush) {
+void OutlineXY(const double* xy, int n, Brush brush) {
     for (int k = 0; k < n; ++k) QuadPts[k] = {Trunc(xy[2 * k]), Trunc(xy[2 * k + 1])};
-    SelectSlot(brush);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[0], n);
 }
 
@@ -413,7 +413,7 @@ void Step(int step) {
                       {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
         Select(ThinPen(9));
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, 16);
+        OutlineXY(tri, 3, PlaneQuadBrush);
         Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         RedMarkAt(3);
         RedMarkAt(4);
@@ -431,7 +431,7 @@ void Step(int step) {
         EraseLabel(tx[2], ty[2], Sx(10));
         Select(ThinPen(14));
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, 85);
+        OutlineXY(tri, 3, ColorBrush(14));
         Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         DrawTwoCones10_11();
         NextPlaneTwoCones10_11();
@@ -439,9 +439,9 @@ void Step(int step) {
         Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
         Line({WorkX21, WorkY21}, {tx[7], ty[7]});
         const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
-        OutlineXY(t1, 3, 16);
+        OutlineXY(t1, 3, PlaneQuadBrush);
         const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
-        OutlineXY(t2, 3, 16);
+        OutlineXY(t2, 3, PlaneQuadBrush);
         Line({tx[5], ty[5]}, {WorkX15, WorkY15});
         Line({tx[6], ty[6]}, {WorkX15, WorkY15});
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
@@ -495,7 +495,7 @@ void Step(int step) {
     }
     case 12:
         Select(ThinPen(9));
-        Outline({1, 2, 6, 5}, 15);
+        Outline({1, 2, 6, 5}, GridBrush);
         Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
@@ -508,7 +508,7 @@ void Step(int step) {
         break;
     case 13:
         Select(ThinPen(14));
-        Outline({1, 2, 6, 5}, 85);
+        Outline({1, 2, 6, 5}, ColorBrush(14));
         EraseLabel(tx[1], ty[1], Sy(10));
         EraseLabel(tx[2], ty[2], Sy(10));
         Select(ThinPen(14));
@@ -531,7 +531,7 @@ void Step(int step) {
         Select(ThinPen(9));
         tx[30] = WorkX14;
         ty[30] = WorkY14;
-        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, 15);
+        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
         Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         Select(ThinPen(9));
@@ -608,7 +608,7 @@ void Step(int step) {
         break;
     case 21:
         Select(ThinPen(9));
-        Outline({4, 5, 8, 7}, 15);
+        Outline({4, 5, 8, 7}, GridBrush);
         d.Line(2, 6);
         RedMarkAt(9);
         RedMarkAt(10);
@@ -618,7 +618,7 @@ void Step(int step) {
         break;
     case 22:
         Select(ThinPen(14));
-        Outline({4, 5, 8, 7}, 85);
+        Outline({4, 5, 8, 7}, ColorBrush(14));
         EraseLabel(tx[4], ty[4], Sx(10));
         EraseLabel(tx[5], ty[5], Sx(10));
         Select(ThinPen(14));
@@ -641,7 +641,7 @@ void Step(int step) {
         break;
     case 24:
         Select(ThinPen(9));
-        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, 15);
+        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
         Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);

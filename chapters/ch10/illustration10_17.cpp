@@ -178,9 +178,9 @@ void DrawCommonConic10_17(int colour) {
     Select(ThinPen(0));
     const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
-    SelectSlot(colour == 0 ? 223 : 220);
+    Select(colour == 0 ? DashedPen(9) : DashedPen(12));
     WholeA();
-    UseThickPen(colour == 0 ? 9 : 4);
+    Select(colour == 0 ? ThickPen(9) : ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);

@@ -115,11 +115,11 @@ void ComputeDenseLine() {
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
-void LeftBranch(int base, int upperPen, int lowerPen, int split) {
-    SelectSlot(upperPen);
+void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
+    Select(upperPen);
     DrawLine(tx[10], ty[0], SampleX10(base, 0), SampleY10(base, 0));
     SampleRun10(base, 1, split, false, 0, 0, true);
-    SelectSlot(lowerPen);
+    Select(lowerPen);
     SampleRun10(base, split, 198, false, 0, 0, true);
 }
 void RightBranch(int base, int d, int leftBase) {
@@ -351,15 +351,15 @@ void Illustration10_2() {
         DrawFigure10_2(step == 34 ? 0 : 1);
         if (step == 34) {
             Select(ThickPen(4));
-            LeftBranch(LeftFirst, 205, 205, 198);
-            LeftBranch(LeftSecond, 205, 205, 198);
+            LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
+            LeftBranch(LeftSecond, ThickPen(4), ThickPen(4), 198);
             RightBranch(RightFirst, 2, LeftFirst);
             RightBranch(RightSecond, 3, LeftSecond);
             Select(ThinPen(4));
             Select(ColorBrush(14));
         } else {
-            LeftBranch(LeftFirst, 205, 185, 96);
-            LeftBranch(LeftSecond, 205, 185, 96);
+            LeftBranch(LeftFirst, ThickPen(4), ThinPen(4), 96);
+            LeftBranch(LeftSecond, ThickPen(4), ThinPen(4), 96);
             Select(ThinPen(4));
             RightBranch(RightFirst, 2, LeftFirst);
             RightBranch(RightSecond, 3, LeftSecond);

@@ -52,7 +52,7 @@ void DrawSizes() {
         }
         for (int row = 0; row < s.n; ++row) {
             for (int col = 0; col < s.n; ++col) {
-                UseBrush(CubeFaces[2][col][row]);
+                Select(ColorBrush(CubeFaces[2][col][row]));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
                 Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
             }

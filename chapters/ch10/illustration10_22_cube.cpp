@@ -64,7 +64,7 @@ void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double
 void DrawCubeSticker10_22(int face, int i, int j) {
     double x1, y1, x2, y2;
     CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
-    UseBrush(CubeFaces[face][i][j] & 15);
+    Select(ColorBrush(CubeFaces[face][i][j] & 15));
     Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 

@@ -195,7 +195,7 @@ void Illustration10_8() {
         break;
     case 2:
     case 3:
-        SelectSlot(StepIndex == 2 ? 183 : 195);
+        Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
         Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
         Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
         if (StepIndex == 3) {
