@@ -31,9 +31,9 @@ Pt OnCircle(const Pt& c, double r, double k, bool larger) {
 void Poly(int first, int n) { Polygon(ScreenDC, &QuadPts[first], n); }
 void Put(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
 
-void Pentagon(int brush) {
+void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) Put(i, V[i]);
-    SelectSlot(brush);
+    Select(brush);
     Poly(0, 5);
 }
 
@@ -51,7 +51,7 @@ void FinalLabels() {
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
 // given pen.
-void Finished(int pen, bool axis) {
+void Finished(Pen pen, bool axis) {
     Put(5, Bf), Put(6, Ff), Put(7, Sf);
     Put(8, Ef), Put(9, Ff), Put(10, Sf);
     Put(11, V[B]), Put(12, St), Put(13, F);
@@ -63,8 +63,8 @@ void Finished(int pen, bool axis) {
         DrawLine(0, Y0, V[B].x, Y0);
         DrawLine(V[E].x, Y0, Sx(400), Y0);
     }
-    SelectSlot(pen);
-    Pentagon(26);
+    Select(pen);
+    Pentagon(MistBrush);
     Select(FaintLavenderBrush);
     Poly(5, 3);
     Poly(11, 3);
@@ -93,7 +93,7 @@ void Illustration11_12() {
         Select(ThinPen(0));
         DrawLine(0, Y0, Sx(400), Y0);
         Select(ThickPen(4));
-        Pentagon(27);
+        Pentagon(LavenderGreyBrush);
         SetTextColor(ScreenDC, 0);
         FloatLabels(20, 3,
                {{V[A].x, V[A].y, -3, -22, "A"},
@@ -234,8 +234,8 @@ void Illustration11_12() {
         Line(Ef, Sf);
         Dots(ThinPen(4), ColorBrush(14), {Bf, Ef, Sf}, 2);
         break;
-    case 13: Finished(205, true); break;
-    case 14: Finished(185, false); break;
+    case 13: Finished(ThickPen(4), true); break;
+    case 14: Finished(ThinPen(4), false); break;
     default: break;
     }
     ++StepIndex;

@@ -140,13 +140,13 @@ void PassA() {
     T = Lerp(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
-void Rotation(int arcPen, int linkPen, int redPen) {
-    SelectSlot(arcPen);
+void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
+    Select(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
     DrawLine(X4 + E, Y13, Q.x, Y13);
-    SelectSlot(linkPen);
+    Select(linkPen);
     DrawLine(X4 + E, Y4, X4 + E, Y13);
-    SelectSlot(redPen);
+    Select(redPen);
     DrawLine(X4, Y4, Q.x, Q.y);
     DrawLine(X4, Y4, X4 + E, Y4);
     DrawLine(X4, Y12, X4 + E, Y13);
@@ -251,7 +251,7 @@ void Illustration11_15() {
         break;
     case 4:
         PassA();
-        Rotation(214, 131, 210);
+        Rotation(ThickPen(13), EmeraldPen, ThickPen(9));
         break;
     case 5:
         Select(ThinPen(0));
@@ -261,7 +261,7 @@ void Illustration11_15() {
         Line(P[I - 1], P[I]);
         break;
     case 6:
-        Rotation(215, 215, 215);
+        Rotation(ThickPen(14), ThickPen(14), ThickPen(14));
         Compasses();
         Qv[I] = Q;
         LastA = I;

@@ -11,33 +11,32 @@
 
 namespace {
 
-constexpr Pen BodyPen = ThickPen(0);    // 2 px black
-constexpr Pen FinePen = ThinPen(0);     // 1 px black
-constexpr Pen HiddenPen = DashedPen(0);   // dashed black
-constexpr Pen AxisPen = DashDotPen(0);     // dash-dot black
-constexpr int WhiteThick = 215;
-constexpr int WhiteThin = 195;
-constexpr Pen LinkPen = EmeraldPen;     // thin green
+// The bodies' outlines, fine lines, hidden lines, axes and links, and the
+// brush of their faces.
+constexpr Pen BodyPen = ThickPen(0);
+constexpr Pen FinePen = ThinPen(0);
+constexpr Pen HiddenPen = DashedPen(0);
+constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
-constexpr Brush WhiteBrush = ColorBrush(14);
 
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-void PathOf(int pen, const Pt* p, int n) {
-    SelectSlot(pen);
+void PathOf(Pen pen, const Pt* p, int n) {
+    Select(pen);
     DrawLine(Sx(p[0].x), Sy(p[0].y), Sx(p[1].x), Sy(p[1].y));
     for (int i = 2; i < n; ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
 }
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
-void FillOf(int pen, const Pt* p, int n) {
+void FillOf(Pen pen, const Pt* p, int n) {
     for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
-    SelectSlot(pen);
+    Select(pen);
     Select(FillBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-void Fill(int pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
+void Fill(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
 // Labels: a text at its point plus a design offset, in black.
 struct Tag {
@@ -69,8 +68,8 @@ Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
 
 // An arc about c of radius r (design units, scaled by ScaleY),
 // counterclockwise on the screen from the direction of p to that of q.
-void ArcFromTo(int pen, Pt c, double r, Pt p, Pt q) {
-    SelectSlot(pen);
+void ArcFromTo(Pen pen, Pt c, double r, Pt p, Pt q) {
+    Select(pen);
     CircleArcFromTo(Sx(c.x), Sy(c.y), r * Sy(), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
 }
 
@@ -101,7 +100,7 @@ void Draw11_18RollingDrawing() {
     const Pt rB1 = LineCircle(rC1, bc, hB1, across, true);
     const Pt rB0 = LineCircle(rC0, bc, hB0, across, true);
 
-    Fill(WhiteThin, {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
+    Fill(ThinPen(14), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
     Line(BodyPen, Dev(fA0), Dev(fA1));
     Line(BodyPen, Dev(fB0), Dev(fB1));
@@ -122,7 +121,7 @@ void Draw11_18RollingDrawing() {
     Line(FinePen, Dev(hA1), Dev(rA1));
     Line(FinePen, Dev(hC1), Dev(rC1));
     Line(FinePen, Dev(hB1), Dev(rB1));
-    Dots(FinePen, WhiteBrush,
+    Dots(FinePen, ColorBrush(14),
          {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1),
           Dev(hB1), Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
          2);
@@ -189,7 +188,7 @@ void Draw11_18NormalSectionDrawing() {
     const Pt dA = {x1, base + Dist(s1, fA)}, dB = {x2, base + Dist(s2, fB)}, dC = {x3, base + Dist(s3, fC)};
     const Pt dA2 = {x4, dA.y};
 
-    Fill(WhiteThin, {dD, dE, dF, dD2, dA2, dC, dB, dA});
+    Fill(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
     Line(BodyPen, Dev(fA), Dev(fD));
     Line(BodyPen, Dev(fB), Dev(fE));
@@ -223,7 +222,7 @@ void Draw11_18NormalSectionDrawing() {
     Line(BodyPen, Dev(dD2), Dev(dA2));
     Path(BodyPen, {Dev(dD), Dev(dE), Dev(dF), Dev(dD2)});
     Path(BodyPen, {Dev(dA), Dev(dB), Dev(dC), Dev(dA2)});
-    Dots(FinePen, WhiteBrush,
+    Dots(FinePen, ColorBrush(14),
          {Dev(fA), Dev(fB), Dev(fC), Dev(fD), Dev(fE), Dev(fF),  Dev(hA), Dev(hB), Dev(hC), Dev(hD),
           Dev(hE), Dev(hF), Dev(s1), Dev(s2), Dev(s3), Dev(t1),  Dev(t2), Dev(t3), Dev(n1), Dev(n2),
           Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
@@ -301,14 +300,14 @@ void TruncatedCylinder() {
     DrawCircleArcBetweenSlopes(Sx(c.x), Sy(c.y), r * Sy(), 0, 0, 0);
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
-    Line(WhiteThick, Dev(dev[37]), Dev(dev[36]));
+    Line(ThickPen(14), Dev(dev[37]), Dev(dev[36]));
     Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
     Line(AxisPen, Dev(c.x - r - 5, c.y), Dev(c.x + r + 5, c.y));
     Line(AxisPen, Dev(c.x, c.y - r - 5), Dev(c.x, c.y + r + 5));
     Line(LinkPen, Dev(g10Top), Dev(d10));
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
-    Dots(FinePen, WhiteBrush, {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
+    Dots(FinePen, ColorBrush(14), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
     Tags(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
     Tags(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
 }
@@ -326,7 +325,7 @@ void PyramidFaces() {
     Line(BodyPen, Dev(S), Dev(C));
     Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
     Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
-    Dots(FinePen, WhiteBrush, {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
+    Dots(FinePen, ColorBrush(14), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
     Names({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
            {A1, 4, -8, "A"}});
 }
@@ -370,7 +369,7 @@ void InclinedCylinder() {
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 3);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
-    Line(WhiteThick, Dev(q[25]), Dev(q25Top));
+    Line(ThickPen(14), Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(P.x - 5, lc.y), Dev(uc.x + r + 10, lc.y));
     Line(AxisPen, Dev(lc.x, lc.y - (r - 0.5) - 5), Dev(lc.x, lc.y + (r - 1) + 5));
@@ -383,7 +382,7 @@ void InclinedCylinder() {
     Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
     Line(FinePen, Dev(M), Dev(Add(M, shiftX, 0)));
     Line(FinePen, Dev(q[12]), Dev(Add(q[12], shiftX, shiftY)));
-    Dots(FinePen, WhiteBrush, {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
+    Dots(FinePen, ColorBrush(14), {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
 }
 
 // Question 5, picture 1: half a hemisphere developed by cones, three belts

@@ -142,9 +142,9 @@ void CleanUp() {
     for (int i = 0; i < 20; ++i) Dots(ThinPen(9), ColorBrush(9), {P[i]});
 }
 
-void Outline(int brush) {
+void Outline(Brush brush) {
     Select(ThickPen(4));
-    SelectSlot(brush);
+    Select(brush);
     FillPolyBuf(21, 0);
     DrawPolyBuf(22, 0);
 }
@@ -210,7 +210,7 @@ void Illustration11_6() {
         SetD(22, S.x, S.y);
         ClearScreen();
         Views(0, true);
-        Outline(26);
+        Outline(MistBrush);
         Select(ThinPen(4));
         for (int j = 1; j <= 21; ++j) Line(S, D(j));
         Select(MistBrush);
@@ -220,7 +220,7 @@ void Illustration11_6() {
         Text11_6Page1();
         break;
     case 9:
-        Outline(27);
+        Outline(LavenderGreyBrush);
         Dots(ThinPen(4), ColorBrush(14), {S}, 3);
         break;
     default: break;

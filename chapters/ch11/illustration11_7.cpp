@@ -38,8 +38,8 @@ void Body() {
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
 }
-void RemovedPart(int pen) {
-    SelectSlot(pen);
+void RemovedPart(Pen pen) {
+    Select(pen);
     Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
 void CentreLines() {
@@ -122,7 +122,7 @@ void Finished() {
     Select(BoxTopBrush);
     FillPolyBuf(44, 0);
     DrawPolyBuf(44, 0);
-    RemovedPart(187);
+    RemovedPart(ThinPen(6));
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CentreLines();
     DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
@@ -139,7 +139,7 @@ void Illustration11_7() {
         SetCaption("    11.7  Усечённый  цилиндр");
         GivenData();
         Body();
-        RemovedPart(185);
+        RemovedPart(ThinPen(4));
         CentreLines();
         Text11_7Page1();
         break;

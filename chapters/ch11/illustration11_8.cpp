@@ -109,21 +109,21 @@ void Division() {
 
 // The top view of generator i from C_i' to E_i': dashed behind the inclined
 // end (from the circle to the ellipse's near side) for i above 4.
-void TopGenerator(int i, int pen) {
+void TopGenerator(int i, Pen pen) {
     if (i <= 4) {
-        SelectSlot(pen);
+        Select(pen);
         Line(Ct[i], Et[i]);
         return;
     }
     const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
     Select(DashedPen(9));
     Line(Ct[i], n);
-    SelectSlot(pen);
+    Select(pen);
     Line(n, Et[i]);
 }
-void Generator(int i, int pen) {
+void Generator(int i, Pen pen) {
     TopGenerator(i, pen);
-    SelectSlot(pen);
+    Select(pen);
     Line(Cf[i], Ef[i]);
 }
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
@@ -180,7 +180,7 @@ void DevelopE(int i) {
 }
 
 void PatchView(int i) {
-    Generator(i, i == 4 ? 210 : 190);
+    Generator(i, i == 4 ? ThickPen(9) : ThinPen(9));
     Diagonal(i);
     Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
     ViewLabels(i);
@@ -190,12 +190,12 @@ void PatchView(int i) {
 void BackPatchView(int i) {
     ClearViews();
     if (i == 5) {
-        Generator(4, 210);
+        Generator(4, ThickPen(9));
     } else {
-        Generator(i - 1, 190);
+        Generator(i - 1, ThinPen(9));
     }
     Diagonal(i);
-    Generator(i, i == 8 ? 210 : 190);
+    Generator(i, i == 8 ? ThickPen(9) : ThinPen(9));
     BothViewDots(i - 1);
     BothViewDots(i);
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
@@ -282,7 +282,7 @@ void Illustration11_8() {
         break;
     case 4:
         ClearViews();
-        Generator(0, 210);
+        Generator(0, ThickPen(9));
         Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
         DE[0] = {Sx(420), Sy(248)};
         DC[0] = {Sx(420), Sy(248) + Len[0]};
