@@ -41,16 +41,16 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
     return {LineIsectX, LineIsectY};
 }
 
-void Mark(const Pt& p, int brush, double r = 2) {
+void Mark(const Pt& p, Brush brush, double r = 2) {
     Select(ThinPen(9));
-    SelectSlot(brush);
+    Select(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
 void White(std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) Mark(p, 85);
+    for (const Pt& p : pts) Mark(p, ColorBrush(14));
 }
 void Red(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) Mark(p, 80, r);
+    for (const Pt& p : pts) Mark(p, ColorBrush(9), r);
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(18, 0, 3, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }

@@ -71,7 +71,7 @@ void Step0() {
     SetCaption("    12.17  Основание");
     Base12_17Frame(2.4, 390, 530);
     Select(ThickPen(4));
-    Base12_17BackHole(0);
+    Base12_17BackHole(NoBrush);
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();

@@ -27,7 +27,7 @@ void PressButton(int q) {
     Select(ThickPen(14));
     DrawLine(708 * sx, (top + 30) * sy, 782 * sx, (top + 30) * sy);
     LineTo(ScreenDC, DevX(782), DevY(top));
-    SelectSlot(q == 2 ? 205 : 201);
+    Select(q == 2 ? ThickPen(4) : ThickPen(0));
     DrawLine(782 * sx, top * sy, 708 * sx, top * sy);
     LineTo(ScreenDC, DevX(708), DevY(top + 30));
 }

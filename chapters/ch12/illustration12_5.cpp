@@ -217,7 +217,7 @@ void Step13() {
     UpperRim();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    GdiSlots[10] = CreateSolidBrush(13947093);
+    TemporaryBrush.Handle() = CreateSolidBrush(13947093);
     Select(TemporaryBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     Select(ColorBrush(14));
