@@ -20,16 +20,16 @@ struct SketchPen {
 
     void Use(char pen) const {
         switch (pen) {
-        case 't': SelectSlot(hovered ? pens.thinH : pens.thinN); break;
-        case 'T': SelectSlot(hovered ? pens.thickH : pens.thickN); break;
-        case 'd': SelectSlot(hovered ? 218 : 217); break;
-        case 'w': UseThinPen(14); break;
-        case 'W': UseThickPen(14); break;
-        case 'f': SelectSlot(85); break;
-        case 'b': SelectSlot(hovered ? pens.brushH : pens.brushN); break;
+        case 't': Select(hovered ? pens.thinH : pens.thinN); break;
+        case 'T': Select(hovered ? pens.thickH : pens.thickN); break;
+        case 'd': Select(hovered ? DottedPen(9) : DottedPen(12)); break;
+        case 'w': Select(ThinPen(14)); break;
+        case 'W': Select(ThickPen(14)); break;
+        case 'f': Select(ColorBrush(14)); break;
+        case 'b': Select(hovered ? pens.brushH : pens.brushN); break;
         case 'u':
-            SelectSlot(hovered ? pens.thinH : pens.thinN);
-            SelectSlot(85);
+            Select(hovered ? pens.thinH : pens.thinN);
+            Select(ColorBrush(14));
             break;
         default: break;
         }
@@ -58,7 +58,7 @@ struct SketchPen {
             for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, IX(p[2 * k]), IY(p[2 * k + 1]));
             break;
         case 'G':
-            SelectSlot(85);
+            Select(ColorBrush(14));
             Polygon(s);
             break;
         case 'Q': Polygon(s); break;
@@ -67,12 +67,12 @@ struct SketchPen {
             for (int k = 0; k < s.n; ++k) DrawCircle(X(p[2 * k + 1]), Y(p[2 * k + 2]), p[0] * ScaleY);
             break;
         case 'P':
-            SelectSlot(hovered ? pens.thinH : pens.thinN);
-            SelectSlot(hovered ? 80 : 75);
+            Select(hovered ? pens.thinH : pens.thinN);
+            Select(hovered ? ColorBrush(9) : ColorBrush(4));
             Marks(s);
             break;
         case 'C':
-            SelectSlot(85);
+            Select(ColorBrush(14));
             DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY);
             break;
         case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;
@@ -119,7 +119,7 @@ struct SketchPen {
             ::Polygon(ScreenDC, QuadPts.data(), 4);
             break;
         }
-        case 'S': SelectSlot(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0])); break;
+        case 'S': SelectSlot(SlotOfPaletteCode(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0]))); break;
         // (Added for the shadow curves of chapter 16's cards.)
         case 'x': EllipseToPolyBuf(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n); break;
         case 'y': DrawPolyBuf(s.n, static_cast<int>(p[0])); break;

@@ -5,15 +5,17 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/palette.h"
 
 // The pens and brush of a card, hovered and not: slots of the palette.
 struct CardPens {
-    int thinH, thinN, thickH, thickN, brushH, brushN;
+    Pen thinH, thinN, thickH, thickN;
+    Brush brushH, brushN;
 };
 // Red when hovered, violet otherwise, on the white brush.
-constexpr CardPens RedViolet = {190, 196, 210, 216, 85, 85};
+constexpr CardPens RedViolet = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
 // The same pens on a red (hovered) or blue brush.
-constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
+constexpr CardPens RedVioletFilled = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(9), ColorBrush(4)};
 
 // One stroke of a sketch.  x values are scaled by ScaleX, y values by
 // ScaleY and moved by the grid's scroll.
@@ -52,7 +54,8 @@ constexpr CardPens RedVioletFilled = {190, 196, 210, 216, 80, 75};
 //   'Z' trapezoid: bottom corners (p0, p1) and (p2, p3), top corners at x p4
 //       and p6, 50 units (x ScaleY) above the bottom's pixel row, filled in
 //       the brush in force;
-//   'S' selects the slot p0 (p1 when the card is hovered, unless p1 is 0).
+//   'S' selects the pen or brush of code p0 (p1 when the card is hovered,
+//       unless p1 is 0): written SelectStroke(plain[, hovered]).
 //   (Added for the longer outlines of chapter 15's cards:)
 //   'H' holds n corners for the next 'G' or 'Q' polygon, whose own corners
 //       follow them (a polygon of more corners than one stroke carries);
@@ -82,6 +85,24 @@ struct CardStroke {
     int n;
     double p[26];
 };
+
+// A stroke that selects a pen or brush: `plain` on a card, `hovered` (if
+// given) on the card under the pointer; with a pen letter, that pen first.
+constexpr CardStroke SelectStroke(Pen plain) { return {0, 'S', 0, {double(plain.Code())}}; }
+constexpr CardStroke SelectStroke(Pen plain, Pen hovered) {
+    return {0, 'S', 0, {double(plain.Code()), double(hovered.Code())}};
+}
+constexpr CardStroke SelectStroke(Brush plain) { return {0, 'S', 0, {double(plain.Code())}}; }
+constexpr CardStroke SelectStroke(Brush plain, Brush hovered) {
+    return {0, 'S', 0, {double(plain.Code()), double(hovered.Code())}};
+}
+constexpr CardStroke SelectStroke(char pen, Pen plain, Pen hovered) {
+    return {pen, 'S', 0, {double(plain.Code()), double(hovered.Code())}};
+}
+constexpr CardStroke SelectStroke(char pen, Brush plain) { return {pen, 'S', 0, {double(plain.Code())}}; }
+constexpr CardStroke SelectStroke(char pen, Brush plain, Brush hovered) {
+    return {pen, 'S', 0, {double(plain.Code()), double(hovered.Code())}};
+}
 
 struct CardSpec {
     int item;

@@ -10,6 +10,9 @@
 // registry merges them, and FindIllustration looks through all of them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/win.h"
 
 typedef void (*CardFunction)();
@@ -68,14 +71,23 @@ struct ChapterTable {
 };
 
 // Called by the static registrar below; the browser keeps the tables.
-void RegisterChapterTable(const ChapterTable* table);
+// `source` names the table in messages (MORLIN_CHAPTER gives its file and
+// name); it must outlive the registry.
+void RegisterChapterTable(const ChapterTable* table, const char* source = nullptr);
 const ChapterTable* FindChapterTable(int chapter);
 const IllustrationEntry* FindIllustration(int chapter, int item);
+// What the registry could not take, one message each, naming the table: a
+// table past the registry's room (MaxChapterTables), a chapter outside
+// 1-16, an item numbered outside 1 to MaxChapterItem.  What is named is left
+// out of the lookups; the program refuses to start while there is any.
+std::vector<std::string> ChapterTableFaults();
+constexpr int MaxChapterTables = 128;
+constexpr int MaxChapterItem = 119;   // chapter 14 has 114 cards
 
 struct ChapterRegistrar {
-    explicit ChapterRegistrar(const ChapterTable* table) { RegisterChapterTable(table); }
+    ChapterRegistrar(const ChapterTable* table, const char* source) { RegisterChapterTable(table, source); }
 };
 #define MORLIN_CHAPTER_CAT2(a, b) a##b
 #define MORLIN_CHAPTER_CAT(a, b) MORLIN_CHAPTER_CAT2(a, b)
 #define MORLIN_CHAPTER(table) \
-    static ChapterRegistrar MORLIN_CHAPTER_CAT(chapterRegistrar_, __LINE__)(&(table))
+    static ChapterRegistrar MORLIN_CHAPTER_CAT(chapterRegistrar_, __LINE__)(&(table), __FILE__ ": " #table)

@@ -62,8 +62,11 @@ void DrawContents() {
 
 void TrackContentsHover() {
     SelectWhite();
+    // A row's band runs across the client; a pointer beside the client (in
+    // the window's margin) is over no row, and the highlight stays.
     int r = CurrentChapter;
-    for (int k = 1; k <= ChapterCount; ++k) {
+    const bool inClient = MouseX >= 0 && MouseX < ScreenWidth;
+    for (int k = 1; inClient && k <= ChapterCount; ++k) {
         if ((30 * k + 40) * ScaleY < MouseY && MouseY < (30 * k + 65) * ScaleY) {
             r = k;
             break;

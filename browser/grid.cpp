@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr int FacePen = 189;          // ThinPen 8, light grey
-constexpr int FaceBrush = 79;         // ColorBrush 8, light grey
-constexpr int HoverThickPen = 121;    // 4 px: hovered bottom/right, pressed top/left
-constexpr int PlainThickPen = 122;    // 4 px: plain bottom/right
-constexpr int HoverThinPen = 123;     // 1 px: hovered top/left, pressed bottom/right
-constexpr int PlainThinPen = 124;     // 1 px: plain top/left
-constexpr int BackgroundPen = 125;    // 1 px in the grid background
-constexpr int BackgroundThickPen = 137;   // 4 px in the grid background
-constexpr int FaceThickPen = 138;     // 4 px in the face colour
+constexpr Pen FacePen = ThinPen(8);                  // light grey
+constexpr Brush FaceBrush = ColorBrush(8);
+constexpr Pen HoverThickPen = HoverBevelPen;         // 4 px: hovered bottom/right, pressed top/left
+constexpr Pen PlainThickPen = BevelPen;              // 4 px: plain bottom/right
+constexpr Pen HoverThinPen = HoverBevelEdgePen;      // 1 px: hovered top/left, pressed bottom/right
+constexpr Pen PlainThinPen = BevelEdgePen;           // 1 px: plain top/left
+constexpr Pen BackgroundPen = GridPen;               // 1 px in the grid background
+constexpr Pen BackgroundThickPen = WideGridPen;      // 4 px in the grid background
+constexpr Pen FaceThickPen = WideLightGreyPen;       // 4 px in the face colour
 constexpr COLORREF HoverTitleColour = 255;
 constexpr COLORREF PlainTitleColour = 13107280;
 
@@ -34,8 +34,8 @@ CardBox BoxOf(int r, int c) {
 }
 
 void FillFace(const CardBox& b) {
-    SelectSlot(FacePen);
-    SelectSlot(FaceBrush);
+    Select(FacePen);
+    Select(FaceBrush);
     Rectangle(ScreenDC, Trunc(b.left), Trunc(b.top), Trunc(b.right), Trunc(b.bottom));
 }
 
@@ -49,10 +49,25 @@ void TopAndLeft(const CardBox& b, double topEnd) {
     DrawLine(b.left, b.top, b.left, b.bottom);
 }
 
+// The card under the pointer as the grid is scrolled now: its item, 0 with
+// the pointer outside the grid area (also outside the client), -1 inside the
+// area but over no card (the gaps between the cards).
+int CardUnderPointer() {
+    if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) return 0;
+    for (int c = 0; c <= 2; ++c) {
+        if (!((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX)) continue;
+        for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
+            if ((180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY && MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY)
+                return 3 * r + c + 1;
+        }
+    }
+    return -1;
+}
+
 // The nine frames of the fixed window positions, not scrolled.
 void DrawEmptyFrames() {
-    SelectSlot(FaceBrush);
-    SelectSlot(FacePen);
+    Select(FaceBrush);
+    Select(FacePen);
     for (int c = 0; c <= 2; ++c)
         for (int j = 0; j <= 2; ++j)
             Rectangle(ScreenDC, DevX(258 * c + 10), DevY(180 * j + 10), DevX(258 * c + 258), DevY(180 * j + 180));
@@ -92,8 +107,12 @@ void OpenChapterGrid() {
 
 void RedrawChapterGrid() {
     DrawEmptyFrames();
-    CurrentItem = 0;
-    HoverItem = 0;
+    // The rows moved under the pointer: the card now under it is the one
+    // highlighted (and the one a click opens); over a gap or outside the
+    // cards, none is.
+    const int under = CardUnderPointer();
+    HoverItem = static_cast<short>(under > 0 ? under : 0);
+    CurrentItem = HoverItem;
     SelectCardTitleFont();
     ScreenLevel = 0;
     DrawChapterCards();
@@ -114,20 +133,9 @@ void DrawWholeGrid() {
 }
 
 void TrackGridHover() {
-    if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) {
-        HoverItem = 0;
-    } else {
-        for (int c = 0; c <= 2; ++c) {
-            for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
-                if ((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX &&
-                    (180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY &&
-                    MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY) {
-                    HoverItem = static_cast<short>(3 * r + c + 1);
-                    break;
-                }
-            }
-        }
-    }
+    // Over a gap between cards the highlight stays where it was.
+    const int under = CardUnderPointer();
+    if (under >= 0) HoverItem = static_cast<short>(under);
     if (PressedCard == HoverItem) return;
     if (HoverItem != CurrentItem) {
         DrawChapterCards();
@@ -140,13 +148,13 @@ void PressCard() {
     int r = (CurrentItem - 1) / 3;
     int c = (CurrentItem - 1) % 3;
     CardBox b = BoxOf(r, c);
-    SelectSlot(FaceThickPen);
+    Select(FaceThickPen);
     BottomAndRight(b);
-    SelectSlot(BackgroundPen);
+    Select(BackgroundPen);
     TopAndLeft(b, b.left);
-    SelectSlot(HoverThinPen);
+    Select(HoverThinPen);
     BottomAndRight(b);
-    SelectSlot(HoverThickPen);
+    Select(HoverThickPen);
     TopAndLeft(b, b.pressedTopEnd);
     PressedCard = CurrentItem;
 }
@@ -166,10 +174,10 @@ void UnpressCard() {
     // the inner half.  The face comes back only when its card function draws
     // it again.
     CardBox p = BoxOf((PressedCard - 1) / 3, (PressedCard - 1) % 3);
-    SelectSlot(BackgroundThickPen);
+    Select(BackgroundThickPen);
     TopAndLeft(p, p.pressedTopEnd);
     FillFace(p);
-    SelectSlot(BackgroundPen);
+    Select(BackgroundPen);
     BottomAndRight(p);
     PressedCard = -1;
 }
@@ -180,9 +188,9 @@ void DrawCardFrame(int r, int c) {
     FillFace(b);
     const bool hovered = HoverItem == 3 * r + c + 1;
     SetTextColor(ScreenDC, hovered ? HoverTitleColour : PlainTitleColour);
-    SelectSlot(hovered ? HoverThickPen : PlainThickPen);
+    Select(hovered ? HoverThickPen : PlainThickPen);
     BottomAndRight(b);
-    SelectSlot(hovered ? HoverThinPen : PlainThinPen);
+    Select(hovered ? HoverThinPen : PlainThinPen);
     TopAndLeft(b, b.left);
 }
 

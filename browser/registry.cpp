@@ -5,13 +5,16 @@
 // every piece of registry state lives in a function-local static.  A chapter
 // may register several tables (one per part); lookups merge them by item.
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "browser/browser.h"
 
 namespace {
 
-constexpr int MaxTables = 128;
-constexpr int MaxItems = 120;      // chapter 14 has 114 cards
+constexpr int MaxTables = MaxChapterTables;
+constexpr int MaxItems = MaxChapterItem + 1;   // slots 0 to MaxChapterItem, slot 0 unused
 constexpr int MaxRoutes = 64;
 
 struct Registry {
@@ -25,6 +28,8 @@ struct Registry {
     const ExerciseRoute* routes[MaxRoutes];
     StepFunction routeSteps[MaxRoutes];
     int routeCount;
+    // What registration could not take (see ChapterTableFaults).
+    std::vector<std::string> faults;
 };
 
 Registry& TheRegistry() {
@@ -84,14 +89,49 @@ void Rebuild() {
     }
 }
 
+// A table as messages name it: its file (from the chapters' folder on) and
+// name as MORLIN_CHAPTER gives them, and its chapter.
+std::string TableName(const ChapterTable* table, const char* source) {
+    std::string name = "chapter table";
+    if (source) {
+        // From the last "chapters/" of the path on, wherever the tree lies.
+        const char* from = source;
+        for (const char* at = source; (at = std::strstr(at, "chapters/")) != nullptr; ++at) from = at;
+        name += std::string(" ") + from;
+    }
+    return name + " (chapter " + std::to_string(table->chapter) + ", " + std::to_string(table->count) + " items)";
+}
+
 }  // namespace
 
-void RegisterChapterTable(const ChapterTable* table) {
+void RegisterChapterTable(const ChapterTable* table, const char* source) {
     Registry& reg = TheRegistry();
-    if (!table || reg.tableCount >= MaxTables) return;
+    if (!table) {
+        reg.faults.push_back(std::string("a null chapter table") + (source ? std::string(" from ") + source : ""));
+        return;
+    }
+    const std::string name = TableName(table, source);
+    if (reg.tableCount >= MaxTables) {
+        reg.faults.push_back(name + ": the registry holds at most " + std::to_string(MaxTables) +
+                             " tables; this one is left out");
+        return;
+    }
+    if (table->chapter < 1 || table->chapter > ChapterCount) {
+        reg.faults.push_back(name + ": there is no chapter " + std::to_string(table->chapter) + " (1-" +
+                             std::to_string(ChapterCount) + "); the table is left out");
+        return;
+    }
+    for (int i = 0; i < table->count; ++i) {
+        const int item = table->items[i].item;
+        if (item < 1 || item >= MaxItems)
+            reg.faults.push_back(name + ": item " + std::to_string(item) + " is outside 1-" +
+                                 std::to_string(MaxChapterItem) + "; it is left out");
+    }
     reg.tables[reg.tableCount++] = table;
     reg.dirty = true;
 }
+
+std::vector<std::string> ChapterTableFaults() { return TheRegistry().faults; }
 
 const ChapterTable* FindChapterTable(int chapter) {
     if (chapter < 1 || chapter > ChapterCount) return nullptr;

@@ -1,6 +1,8 @@
 // Start-up: the splash window with the intro screen, then the main window and
 // the message loop.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "browser/browser.h"
 
@@ -95,8 +97,8 @@ void ShowIntro() {
 
     // The turquoise frame, in a temporary pen; the pen it replaces is the
     // device context's default black pen, kept in slot 235 for the whole run.
-    GdiSlots[236] = CreatePen(PS_SOLID, 2, 13813780);
-    GdiSlots[235] = SelectObject(ScreenDC, GdiSlots[236]);
+    TemporaryPen.Handle() = CreatePen(PS_SOLID, 2, 13813780);
+    DefaultPen.Handle() = SelectObject(ScreenDC, TemporaryPen.Handle());
     DrawLine(DevX(335), DevY(430), DevX(450), DevY(430));
     DrawLine(DevX(380), DevY(455), DevX(405), DevY(455));
     MoveToEx(ScreenDC, DevX(790), DevY(575), nullptr);
@@ -104,8 +106,8 @@ void ShowIntro() {
     LineTo(ScreenDC, DevX(10), DevY(9));
     LineTo(ScreenDC, DevX(10), DevY(575));
     LineTo(ScreenDC, DevX(790), DevY(575));
-    SelectObject(ScreenDC, GdiSlots[235]);
-    DeleteSlot(236);
+    Select(DefaultPen);
+    DeleteSlot(TemporaryPen);
 
     for (int k = 1; k <= ChapterCount; ++k)
         FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);
@@ -121,6 +123,14 @@ void ShowIntro() {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // A chapter table the registry could not take would leave illustrations
+    // out of the program without a word: the program does not start.
+    const std::vector<std::string> faults = ChapterTableFaults();
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) std::fprintf(stderr, "morlin: %s\n", fault.c_str());
+        std::fprintf(stderr, "morlin: not started: %zu fault(s) in the chapter tables\n", faults.size());
+        return 1;
+    }
     ProgramInstance = instance;
 
     WNDCLASSA splash{};

@@ -15,10 +15,10 @@ void TakeMouse(LPARAM lParam) {
 }
 
 void DrawNextButtonPressed() {
-    SelectSlot(ThickPenBase + 14);
+    Select(ThickPen(14));
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
-    SelectSlot(ThickPenBase + 0);
+    Select(ThickPen(0));
     DrawLine(DevX(777), DevY(510), DevX(708), DevY(510));
     LineTo(ScreenDC, DevX(708), DevY(540));
 }
@@ -186,10 +186,10 @@ void PlacePress(int type) {
 }  // namespace
 
 void DrawNextButton() {
-    SelectSlot(ThickPenBase + 14);
-    SelectSlot(SlotNextBrush);
+    Select(ThickPen(14));
+    Select(NextBrush);
     Rectangle(ScreenDC, DevX(708), DevY(510), DevX(777), DevY(540));
-    SelectSlot(ThickPenBase + 0);
+    Select(ThickPen(0));
     DrawLine(DevX(708), DevY(540), DevX(777), DevY(540));
     LineTo(ScreenDC, DevX(777), DevY(510));
     SetTextColor(ScreenDC, 0);
@@ -238,8 +238,8 @@ short ScoreCurrentTask() {
 
 short EnterManualMark(int ch) {
     if (ch >= '1' && ch <= '5') {
-        SelectSlot(ThinPenBase + 14);
-        SelectSlot(ColorBrushBase + 14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, DevX(148), DevY(65), DevX(165), DevY(87));
         SetTextColor(ScreenDC, 255);
         SelectTestFont(0, DevY(20), 0, 0);

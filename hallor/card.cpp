@@ -122,37 +122,37 @@ void DrawRegistrationCard(int active) {
         CardBottom = CardTop + 360 * ScaleY;
         EmptyTexts();
     }
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(SlotCardBrush);
+    Select(ThinPen(14));
+    Select(CardBrush);
     Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop - 20 * ScaleY), Trunc(CardRight),
               Trunc(CardBottom));
-    SelectSlot(SlotTitleBarBrush);
+    Select(TitleBarBrush);
     Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop + 1 * ScaleY), Trunc(CardRight + 1 * ScaleX),
               Trunc(CardTop - 20 * ScaleY));
-    SelectSlot(SlotFieldPen);
-    SelectSlot(ColorBrushBase + 14);
+    Select(FieldPen);
+    Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k)
         CardRect(Fields[k].boxLeft, Fields[k].boxTop, Fields[k].boxRight, Fields[k].boxBottom);
-    SelectSlot(ThickPenBase + 0);
+    Select(ThickPen(0));
     for (int k = 1; k <= 4; ++k) {
         if (k == active) PressedEdges(Fields[k]);
         else RaisedEdges(Fields[k]);
     }
-    SelectSlot(ThickPenBase + 4);
+    Select(ThickPen(4));
     DrawLine(CardLeft, CardBottom, CardLeft, CardTop - 20 * ScaleY);
     LineTo(ScreenDC, Trunc(CardRight), Trunc(CardTop - 20 * ScaleY));
-    SelectSlot(ThinPenBase + 4);
+    Select(ThinPen(4));
     LineTo(ScreenDC, Trunc(CardRight), Trunc(CardBottom));
     LineTo(ScreenDC, Trunc(CardLeft), Trunc(CardBottom));
-    SelectSlot(ThinPenBase + 2);
+    Select(ThinPen(2));
     DrawLine(CardLeft, CardTop, CardRight, CardTop);
     // Close cross.
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(ColorBrushBase + 9);
+    Select(ThinPen(14));
+    Select(ColorBrush(9));
     RoundRect(ScreenDC, Trunc(CardRight - 20 * ScaleX), Trunc(CardTop - 17.5 * ScaleY),
               Trunc(CardRight - 2 * ScaleX), Trunc(CardTop - 1.5 * ScaleY), Trunc(8 * ScaleX),
               Trunc(8 * ScaleY));
-    SelectSlot(ThickPenBase + 14);
+    Select(ThickPen(14));
     DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX,
              CardTop - 5 * ScaleY);
     DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX,
@@ -192,11 +192,11 @@ void DrawRegistrationCard(int active) {
            Trunc(CardTop + 206 * ScaleY), FormatBuf8);
     ReleaseTestFont();
     // "ОК" button.
-    SelectSlot(ThickPenBase + 14);
-    SelectSlot(SlotOkBrush);
+    Select(ThickPen(14));
+    Select(OkBrush);
     Rectangle(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY),
               Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
-    SelectSlot(ThickPenBase + 0);
+    Select(ThickPen(0));
     DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
              CardBottom - 10 * ScaleY);
     LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
@@ -211,16 +211,16 @@ void HighlightCardField(int on) {
     int k = ActiveField;
     if (k < 1 || k > 4) return;
     const CardField& f = Fields[k];
-    SelectSlot(SlotFieldPen);
-    SelectSlot(SlotCardBrush);
+    Select(FieldPen);
+    Select(CardBrush);
     SelectTestFont(0, DevY(16), 0, 0);
     SetTextColor(ScreenDC, on == 1 ? 220 : 7864320);
     CardRect(f.eraseLeft, f.eraseTop, f.eraseRight, f.eraseBottom);
     TextAt(Trunc(CX(f.labelX)), Trunc(CY(f.labelY)), f.label);
     ReleaseTestFont();
-    SelectSlot(on == 1 ? ThickPenBase + 0 : SlotCardErasePen);
+    Select(on == 1 ? ThickPen(0) : CardErasePen);
     PressedEdges(f);
-    SelectSlot(on == 1 ? SlotCardErasePen : ThickPenBase + 0);
+    Select(on == 1 ? CardErasePen : ThickPen(0));
     RaisedEdges(f);
 }
 
@@ -240,11 +240,11 @@ short ClickRegistrationCard(LPARAM lParam) {
     }
     if (Inside(CardLeft + 20 * ScaleX, CardBottom - 38 * ScaleY, CardLeft + 90 * ScaleX,
                CardBottom - 10 * ScaleY)) {
-        SelectSlot(ThickPenBase + 14);
+        Select(ThickPen(14));
         DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
                  CardBottom - 10 * ScaleY);
         LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
-        SelectSlot(ThickPenBase + 0);
+        Select(ThickPen(0));
         LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
         LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
         CardState = 2;
@@ -263,8 +263,8 @@ short ClickRegistrationCard(LPARAM lParam) {
 }
 
 void DrawCardTexts() {
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 0);
     for (int k = 1; k <= 4; ++k) DrawFieldText(k);
@@ -298,8 +298,8 @@ void TypeRegistrationChar(int ch) {
     if (k < 1 || k > 4) return;
     const CardField& f = Fields[k];
     CheckedArray<char, 160>& text = FieldText(k);
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 0);
     int length = static_cast<int>(std::strlen(text));

@@ -172,26 +172,28 @@ void DrawJointPicturesPanel();   // the five pictures of task type 4
 
 // ------------------------------------------------------- palette slots
 // Hallor's own slots (see MakeTestDrawingTools).
-enum TestSlot {
-    SlotPanelBrush = 18,
-    SlotCardBrush = 29,
-    SlotOkBrush = 30,
-    SlotNextBrush = 33,
-    SlotHighlightBrush = 37,
-    SlotTitleBarBrush = 49,
-    SlotInfoPen = 118,
-    SlotFieldPen = 129,
-    SlotHeaderPen3 = 136,
-    SlotHeaderPen2 = 137,
-    SlotAboutPen = 140,
-    SlotCardErasePen = 149,
-    SlotCutPen = 153,
-    SlotWidePen = 154,
-    SlotCentrePen = 200,
-    SlotDashPen = 203,
-    SlotDotPen = 205,
-    SlotSavedPen = 216,
-    SlotTempPen = 217,
-    SlotMemoryBitmap = 9,
-    SlotMemoryDC = 221,
-};
+// Hallor's palette beyond the base colours, at its own slot numbers.
+constexpr Brush PanelBrush = Brush::AtSlot(18);
+constexpr Brush CardBrush = Brush::AtSlot(29);
+constexpr Brush OkBrush = Brush::AtSlot(30);
+constexpr Brush NextBrush = Brush::AtSlot(33);
+constexpr Brush AnswerHighlightBrush = Brush::AtSlot(37);
+constexpr Brush TitleBarBrush = Brush::AtSlot(49);
+constexpr Pen InfoPen = Pen::AtSlot(118);          // 2 px, the panels' colour
+constexpr Pen FieldPen = Pen::AtSlot(129);         // 1 px
+constexpr Pen HeaderWidePen = Pen::AtSlot(136);    // 3 px
+constexpr Pen HeaderPen = Pen::AtSlot(137);        // 2 px
+constexpr Pen AboutPen = Pen::AtSlot(140);         // 1 px
+constexpr Pen CardErasePen = Pen::AtSlot(149);     // 2 px, the card's colour
+constexpr Pen CutPen = Pen::AtSlot(153);           // 3 px black
+constexpr Pen WideBlackPen = Pen::AtSlot(154);     // 5 px black
+constexpr Pen CentrePen = Pen::AtSlot(200);        // dash-dot
+constexpr Pen DashPen = Pen::AtSlot(203);          // dashed
+constexpr Pen DotPen = Pen::AtSlot(205);           // dotted
+// The start-up frame's temporary pen and the pen it replaced.
+constexpr Pen SavedPen = Pen::AtSlot(216);
+constexpr Pen TempPen = Pen::AtSlot(217);
+// The memory device context of the registration card's backing store and
+// its bitmap.
+constexpr int SlotMemoryBitmap = 9;
+constexpr int SlotMemoryDC = 221;

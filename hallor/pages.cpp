@@ -106,8 +106,8 @@ void DrawDegreeRing(double cx, double cy, double r) {
 
 void DrawCaptions(int type, const CaptionSet& set) {
     for (int i = 1; i <= 4; ++i) {
-        SelectSlot(SlotHeaderPen2);
-        SelectSlot(ColorBrushBase + 14);
+        Select(HeaderPen);
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(PictureLeft[i]), Trunc(PictureTop[i] + 168 * ScaleY),
                   Trunc(PictureLeft[i] + 328 * ScaleX), Trunc(PictureTop[i] + 220 * ScaleY));
     }
@@ -172,7 +172,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
         const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line,
                                                ring.number, ringR, 1);
         ReleaseTestFont();
-        SelectSlot(ThinPenBase + 0);
+        Select(ThinPen(0));
         DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
     }
 }
@@ -233,13 +233,13 @@ void DrawPictureTask(int type, PlaceDrawer drawer, const CaptionSet& captions, i
 void DrawFrameAndHeader() {
     DrawPageFrame();
     DrawTimeGauge();
-    SelectSlot(SlotHeaderPen3);
+    Select(HeaderWidePen);
     DrawLine(0, AnswerTop - 18 * ScaleY, ScreenWidth, AnswerTop - 18 * ScaleY);
-    SelectSlot(SlotHeaderPen2);
+    Select(HeaderPen);
     DrawLine(0, AnswerTop - 16 * ScaleY, ScreenWidth, AnswerTop - 16 * ScaleY);
-    SelectSlot(ThickPenBase + 1);
+    Select(ThickPen(1));
     DrawLine(ScreenWidth - 14 * ScaleX, 0, ScreenWidth - 14 * ScaleX, ScreenHeight);
-    SelectSlot(ThinPenBase + 1);
+    Select(ThinPen(1));
     DrawLine(0, AnswerTop - 23 * ScaleY, ScreenWidth, AnswerTop - 23 * ScaleY);
 }
 
@@ -330,8 +330,8 @@ void DrawFinalTexts() {
 
 void DrawFinalBackground() {
     ShowScrollBar(MainWindow, SB_VERT, FALSE);
-    SelectSlot(SlotFieldPen);
-    SelectSlot(SlotCardBrush);
+    Select(FieldPen);
+    Select(CardBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 
@@ -372,7 +372,7 @@ void DrawPageFrame() {
     Rectangle(ScreenDC, 0, Trunc(AnswerTop - 15 * ScaleY), ScreenWidth, ScreenHeight);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(ThinPenBase + 7);
+    Select(ThinPen(7));
     for (double x = -ScreenWidth; x < ScreenWidth; x += 8 * ScaleX)
         DrawLine(x, 0, x + ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
@@ -405,11 +405,11 @@ void DrawTimeGaugeAt(double fraction) {
               Trunc(GaugeTop + GaugeHeight));
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(ThinPenBase + 7);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(7));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(GaugeLeft), Trunc(GaugeTop), Trunc(GaugeLeft + 15 * ScaleX),
               Trunc(GaugeTop + GaugeHeight));
-    SelectSlot(ThinPenBase + 0);
+    Select(ThinPen(0));
     double step = 2 * ScaleY;
     if (step > 0) {
         for (double y = GaugeTop + fill; y < GaugeTop + GaugeHeight; y += step)

@@ -78,12 +78,12 @@ void ComputeButton() {
 }
 
 void DrawButton(bool pressed) {
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(SlotCardBrush);
+    Select(ThinPen(14));
+    Select(CardBrush);
     Polygon(ScreenDC, InfoButtonPts, 3);
-    SelectSlot(pressed ? ThickPenBase + 0 : ThickPenBase + 8);
+    Select(pressed ? ThickPen(0) : ThickPen(8));
     DrawLine(InfoButtonPts[0].x, InfoButtonPts[0].y, InfoButtonPts[1].x, InfoButtonPts[1].y);
-    SelectSlot(pressed ? ThickPenBase + 8 : ThickPenBase + 0);
+    Select(pressed ? ThickPen(8) : ThickPen(0));
     DrawLine(InfoButtonPts[0].x, InfoButtonPts[0].y, InfoButtonPts[2].x, InfoButtonPts[2].y);
     LineTo(ScreenDC, InfoButtonPts[1].x, InfoButtonPts[1].y);
 }
@@ -92,10 +92,10 @@ void DrawButton(bool pressed) {
 
 void ShowTestAbout() {
     PanelState = 1;
-    SelectSlot(SlotAboutPen);
-    SelectSlot(SlotPanelBrush);
+    Select(AboutPen);
+    Select(PanelBrush);
     DesignRect(150, 200, 600, 400);
-    SelectSlot(ThinPenBase + 0);
+    Select(ThinPen(0));
     DesignRect(155, 205, 595, 395);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(16), 0, 0);
@@ -114,10 +114,10 @@ void ShowTestAbout() {
 }
 
 void ShowGeneralInfo() {
-    SelectSlot(SlotInfoPen);
-    SelectSlot(SlotPanelBrush);
+    Select(InfoPen);
+    Select(PanelBrush);
     DesignRect(130, 5, 700, 550);
-    SelectSlot(ThinPenBase + 1);
+    Select(ThinPen(1));
     DesignRect(133, 8, 697, 547);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(20), 0, 1);
@@ -130,8 +130,8 @@ void ShowGeneralInfo() {
 }
 
 void DrawInfoPage() {
-    SelectSlot(SlotInfoPen);
-    SelectSlot(SlotPanelBrush);
+    Select(InfoPen);
+    Select(PanelBrush);
     DesignRect(135, 204, 695, 545);
     SelectTestFont(0, DevY(20), 0, 0);
     if (PanelState == 2) PrintLines(StylesPage);

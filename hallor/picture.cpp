@@ -109,23 +109,23 @@ void HatchEnd(HatchDirection direction, double step) {
 }
 
 void DrawPlaceBox(short highlight, short place) {
-    SelectSlot(ThinPenBase + 1);
-    if (highlight == 0) SelectSlot(ColorBrushBase + 14);
-    else if (highlight == 1) SelectSlot(SlotHighlightBrush);
+    Select(ThinPen(1));
+    if (highlight == 0) Select(ColorBrush(14));
+    else if (highlight == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
     Rectangle(ScreenDC, Trunc(PictureLeft[place]), Trunc(PictureTop[place]),
               Trunc(PictureLeft[place] + 320 * ScaleX), Trunc(PictureTop[place] + 165 * ScaleY));
     SetTextColor(ScreenDC, 0);
 }
 
-void UseThick() { SelectSlot(ThickPenBase + 0); }
-void UseThin() { SelectSlot(ThinPenBase + 0); }
-void UseCentre() { SelectSlot(SlotCentrePen); }
-void UseDashed() { SelectSlot(SlotDashPen); }
-void UseDotted() { SelectSlot(SlotDotPen); }
-void UseCutting() { SelectSlot(SlotCutPen); }
-void UseWide() { SelectSlot(SlotWidePen); }
-void UseRed() { SelectSlot(ThinPenBase + 9); }
+void UseThick() { Select(ThickPen(0)); }
+void UseThin() { Select(ThinPen(0)); }
+void UseCentre() { Select(CentrePen); }
+void UseDashed() { Select(DashPen); }
+void UseDotted() { Select(DotPen); }
+void UseCutting() { Select(CutPen); }
+void UseWide() { Select(WideBlackPen); }
+void UseRed() { Select(ThinPen(9)); }
 
 void BezierTo(std::initializer_list<double> xy) {
     const double* p = xy.begin();

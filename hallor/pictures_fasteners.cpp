@@ -63,10 +63,10 @@ void HexagonNut() {
     Seg(150, 7.793, 150, 154);
     UseThin();
     ArcDeg(150, 112, 21.5, 20, 265);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ColorBrush(14));
     Disc(N(115), 112, 2);
     Disc(150, 152.703, 2);
-    SelectSlot(ColorBrushBase + 0);
+    Select(ColorBrush(0));
     // The 30-degree angle; its leader and shelf are measured with ScaleX.
     Seg(N(197), 35.928, N(234.6), 57.637);
     Seg(N(197), 35.928, N(234.6) + 5, 35.928);

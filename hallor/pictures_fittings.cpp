@@ -240,9 +240,9 @@ void ReducingCoupling() {
 }  // namespace
 
 void DrawFittingItem(short state, short place) {
-    SelectSlot(ThinPenBase + 1);
-    if (state == 0) SelectSlot(ColorBrushBase + 14);
-    else if (state == 1) SelectSlot(SlotHighlightBrush);
+    Select(ThinPen(1));
+    if (state == 0) Select(ColorBrush(14));
+    else if (state == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
     Box(0, 0, 320, 165);
     SetTextColor(ScreenDC, 0);

@@ -37,7 +37,7 @@ void ThreadedJoint() {
     Seg(110, 125, 110, 137);
     Seg(110, 203, 110, 215);
     UseThin();
-    SelectSlot(ColorBrushBase + 0);
+    Select(ColorBrush(0));
     Seg(90, 129, 110, 129);
     Seg(90, 211, 110, 211);
     Arrow(110, 129, 0.01, 8, 0);
@@ -287,8 +287,8 @@ void SetScrews() {
 }  // namespace
 
 void DrawJointPicturesPanel() {
-    SelectSlot(ThinPenBase + 1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
     SetPictureOrigin(0, 0);
     ThreadedJoint();

@@ -161,7 +161,7 @@ void HiddenBoundary() {
     Seg(cut, 27, cut, 43);
     Seg(cut, 137, cut, 153);
     UseThin();
-    SelectSlot(ColorBrushBase + 0);
+    Select(ColorBrush(0));
     Seg(45, 57, 145, 57);
     Seg(45, 123, 145, 123);
     static const double dashes[7][2] = {{53, 61}, {65, 73}, {77, 85}, {89, 97},

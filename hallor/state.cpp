@@ -113,7 +113,7 @@ void FreeTestDrawingTools() {
         FreeSlot(ThickPenBase + k);
     }
     for (const TestPaletteEntry& e : TestPalette) FreeSlot(e.slot);
-    FreeSlot(SlotTempPen);
+    FreeSlot(TempPen);
     if (GdiSlots[SlotMemoryDC]) DeleteDC(GdiSlots[SlotMemoryDC]);
     GdiSlots[SlotMemoryDC] = nullptr;
     FreeSlot(SlotMemoryBitmap);
@@ -122,7 +122,9 @@ void FreeTestDrawingTools() {
 // ------------------------------------------------------------------- fonts
 void SelectTestFont(int escapement, int height, int face, int style) {
     std::memset(&FontSpec, 0, sizeof FontSpec);
-    FontSpec.lfHeight = height;
+    // A scaled height of 0 (a tiny client) is 1: 0 would ask the platform
+    // for its default size.
+    FontSpec.lfHeight = height == 0 ? 1 : height;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
     if (face >= 0 && face <= 2) std::strcpy(FontSpec.lfFaceName, faces[face]);
     FontSpec.lfEscapement = escapement;

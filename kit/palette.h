@@ -40,6 +40,10 @@ public:
     operator int() const { return Slot(); }
     HANDLE& Handle() const { return GdiSlots[Slot()]; }
 
+    // The name as one number that a constant table of numbers can hold (a
+    // card's strokes); SlotOfPaletteCode turns it into the slot.
+    constexpr int Code() const { return family_ == ThinFamily ? 1000 + k_ : family_ == ThickFamily ? 2000 + k_ : k_; }
+
     constexpr bool operator==(const Pen& o) const { return family_ == o.family_ && k_ == o.k_; }
     constexpr bool operator!=(const Pen& o) const { return !(*this == o); }
 
@@ -59,6 +63,8 @@ public:
     operator int() const { return Slot(); }
     HANDLE& Handle() const { return GdiSlots[Slot()]; }
 
+    constexpr int Code() const { return colour_ ? 3000 + k_ : k_; }
+
     constexpr bool operator==(const Brush& o) const { return colour_ == o.colour_ && k_ == o.k_; }
     constexpr bool operator!=(const Brush& o) const { return !(*this == o); }
 
@@ -71,6 +77,8 @@ private:
 // Selects the pen or brush into ScreenDC; an empty slot selects nothing.
 void Select(Pen pen);
 void Select(Brush brush);
+// The slot of a pen's or brush's Code().
+int SlotOfPaletteCode(int code);
 
 // ------------------------------------------------------------ base colours
 // k: 0 black, 1 dark red, 2 dark green, 3 olive, 4 dark blue, 5 purple,

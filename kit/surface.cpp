@@ -20,7 +20,9 @@ void Line(Pen pen, double x1, double y1, double x2, double y2) {
 
 void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style) {
     std::memset(spec, 0, sizeof *spec);
-    spec->lfHeight = height;
+    // 0 would ask the platform for its default size, far larger than the
+    // scaled height meant.
+    spec->lfHeight = height == 0 ? 1 : height;
     spec->lfEscapement = escapement;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
     if (face >= 0 && face <= 2) std::strcpy(spec->lfFaceName, faces[face]);
@@ -240,3 +242,9 @@ void DrawPlaneQuad(int label) {
 
 void Select(Pen pen) { SelectSlot(pen.Slot()); }
 void Select(Brush brush) { SelectSlot(brush.Slot()); }
+int SlotOfPaletteCode(int code) {
+    return code >= 3000 ? ColorBrushBase + code - 3000
+           : code >= 2000 ? ThickPenBase + code - 2000
+           : code >= 1000 ? ThinPenBase + code - 1000
+                          : code;
+}

@@ -21,6 +21,9 @@ void Line(Pen pen, double x1, double y1, double x2, double y2);
 // 1 bold, 2 bold italic, 3 italic) into CurrentFont and selects it, keeping
 // the replaced font in PreviousFont.  The caller releases it with
 // ReleaseFont() (or selects PreviousFont back and deletes CurrentFont).
+// A height is a cell height in pixels (an em size when negative), as the
+// platform takes it; a height of 0, which a scaled height comes to on a
+// tiny client, is 1 (the platform would take 0 for its default size).
 void SelectFont(int escapement, int height, int face, int style);
 // The description SelectFont makes a font from, filled into *spec.
 void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int style);

@@ -111,6 +111,16 @@ bool MenuItemGrayed(UINT id);
 // Answers for the next time a dialog opens (see the README's `dialog` command).
 void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action);
 
+// Messages.  Printable shows every byte of s that is not part of a
+// printable UTF-8 character as \xNN (a message never writes a control or a
+// broken sequence to the terminal); Echo does the same for an argument
+// quoted in a message and cuts it after MaxEchoBytes of its bytes (never
+// inside a character), marking the cut with "…".  ScriptError and every
+// message the driver prints pass through Printable.
+constexpr size_t MaxEchoBytes = 200;
+std::string Printable(const std::string& s);
+std::string Echo(const std::string& s);
+
 // The strict numbers that scripts and command lines take: ASCII digits, a
 // leading '-' only where min is negative, for a decimal an optional fraction
 // ".DIGITS"; no blanks, '+', exponent or hexadecimal, at most 15 significant

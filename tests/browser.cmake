@@ -4,6 +4,7 @@
 if(TARGET morlin_app AND TARGET morlin_driver)
   add_executable(browser_tests
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_hover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_redraws.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_screens.cpp
@@ -13,4 +14,12 @@ if(TARGET morlin_app AND TARGET morlin_driver)
   target_link_libraries(browser_tests PRIVATE morlin_testable
                         GTest::gtest_main)
   gtest_discover_tests(browser_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900 LABELS browser)
+endif()
+
+# The registry's refusals: a program of its own, whose extra tables the
+# registry cannot take (they would stop every other test's program).
+if(TARGET morlin_app AND TARGET morlin_driver)
+  add_executable(registry_faults_tests ${CMAKE_CURRENT_LIST_DIR}/registry_faults.cpp)
+  target_link_libraries(registry_faults_tests PRIVATE morlin_testable GTest::gtest_main)
+  gtest_discover_tests(registry_faults_tests PROPERTIES LABELS browser TIMEOUT 120)
 endif()

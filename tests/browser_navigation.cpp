@@ -197,12 +197,14 @@ TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
         [] {
             EXPECT_EQ(ScrollPos, MaxScroll[1]);
             EXPECT_EQ(headless::ScrollPos(), MaxScroll[1]);
-            EXPECT_EQ(HoverItem, 0);
-            EXPECT_EQ(CurrentItem, 0);
-            bt::Move(CardX(7), 95);   // the top row is now row 2
+            // The pointer, still where the grid put it on card 1, is now
+            // over card 7.
+            EXPECT_EQ(HoverItem, 7);
+            EXPECT_EQ(CurrentItem, 7);
+            bt::Move(CardX(8), 95);   // the top row is now row 2
         },
         [] {
-            EXPECT_EQ(HoverItem, 7);
+            EXPECT_EQ(HoverItem, 8);
             bt::Scroll(SB_THUMBTRACK, 4);
         },
         [] {

@@ -131,7 +131,12 @@ TEST_P(GridRedraws, LeaveTheWholeGridsPicture) {
             bt::Move(CardX(4), CardY(4));
         }),
         Check("a release off the pressed card", [] { bt::Scroll(SB_LINEDOWN); }),
-        Check("a scroll step down", [] { bt::Move(CardX(7), CardY(7)); }),
+        Check("a scroll step down", [] {
+            // The pointer rested on card 4's place: card 7 came under it and
+            // was drawn red.
+            EXPECT_EQ(HoverItem, 7);
+            bt::Move(CardX(8), CardY(8));
+        }),
         Check("the pointer came onto a card after the scroll", [] { bt::Scroll(SB_THUMBTRACK, 1000); }),
         Check("the thumb dragged to the end", [] {
             const int top = ScrollPos / 10 * 3 + 1;

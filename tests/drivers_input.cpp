@@ -4,6 +4,9 @@
 // the edge forms that are sound still run.
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <thread>
+
 #include "tests/drivers_support.h"
 
 #ifndef MORLIN_HEADLESS
@@ -27,6 +30,37 @@ struct Refused {
     bool beforeStart = true;   // nothing ran: `report` printed nothing
 };
 
+// Whether a message is fit for a terminal: valid UTF-8 with no control
+// character but the line end (no ESC, no C1 control, no stray byte).
+bool PrintableMessage(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\n' || (c >= 0x20 && c < 0x7F)) {
+            ++i;
+            continue;
+        }
+        size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        unsigned cp = c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const unsigned char t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if (cp <= 0x9F || (cp >= 0xD800 && cp <= 0xDFFF) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Repeat(const std::string& s, size_t times) {
+    std::string out;
+    out.reserve(s.size() * times);
+    for (size_t i = 0; i < times; ++i) out += s;
+    return out;
+}
+
 void ExpectRefused(const std::string& program, const Refused& c) {
     std::string trace;
     for (const std::string& a : c.args) trace += "[" + a + "] ";
@@ -37,6 +71,7 @@ void ExpectRefused(const std::string& program, const Refused& c) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_TRUE(r.ErrHas(c.message)) << r.err;
     EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+    EXPECT_TRUE(PrintableMessage(r.err)) << r.err;
     if (c.beforeStart) {
         EXPECT_EQ(r.out, "");
     }
@@ -120,6 +155,12 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         // Messages show every byte that is no printable UTF-8 as \xNN: C1
         // controls, broken sequences; letters stay letters.
         {{"bogus \xC2\x85 \xFF \xD0 ё"}, "'bogus \\xC2\\x85 \\xFF \\xD0 ё': unknown command"},
+        // So is every argument a message echoes: a path, a character, an action, a file.
+        {{"-f", dir + "x\xFF\x1B[31m"}, "cannot read script " + dir + "x\\xFF\\x1B[31m: No such file or directory"},
+        {{"char \xFF"}, "got '\\xFF'"},
+        {{"dialog", "1", "\xFF\xFE", "1"}, "dialog: unknown action '\\xFF\\xFE'"},
+        {{"shot /missing/\xFF\xC2\x85.png"},
+         "shot: cannot write /missing/\\xFF\\xC2\\x85.png (in 'shot /missing/\\xFF\\xC2\\x85.png')", false},
         // A design position is checked against the client it scales to.
         {{"--size", "963x1931", "click -29999 25"}, "click takes X Y"},
         {{"--size", "1600x1200", "drag 0 0 15001 10"}, "drag takes X1 Y1 X2 Y2"},
@@ -237,6 +278,150 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
     struct stat st;
     EXPECT_EQ(stat(png.c_str(), &st), 0);
     std::remove(png.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// An argument echoed in a message is cut after 200 of its bytes, at a
+// letter's boundary, and the cut is marked: a megabyte of a bad line makes a
+// message of a line, not of a megabyte.
+TEST(DriverInput, LongArgumentsAreEchoedCut) {
+    // "bogus! " is 7 bytes: the 200th byte is the first half of a letter.
+    const std::string letters = Repeat("я", 500000);
+    const std::string command = drivers::WriteFile("long_command", "bogus! " + letters + "\n");
+    const std::string control = drivers::WriteFile("long_control", "press! " + letters + "\v\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"-f", command}, "malformed command 'bogus! " + Repeat("я", 96) + "…': unknown command"},
+        {{"-f", control}, "line 1: a vertical tab inside the line ('press! " + Repeat("я", 96) + "…'); words"},
+        {{"press\v" + Repeat("x", 100000)}, "a vertical tab inside the command 'press\\x0B" + Repeat("x", 194) + "…'"},
+        {{"-f", "/nonexistent/" + Repeat("ж", 150)}, "cannot read script /nonexistent/" + Repeat("ж", 93) + "…: "},
+    };
+    for (const std::string& program : Drivers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(program + " " + c.args.back().substr(0, 40));
+            Result r = Drive(program, c.args);
+            EXPECT_EQ(r.status, 2) << r.err.substr(0, 2000);
+            EXPECT_TRUE(r.ErrHas(c.message)) << r.err.substr(0, 2000);
+            EXPECT_LT(r.err.size(), 1000u);
+            EXPECT_TRUE(PrintableMessage(r.err)) << r.err.substr(0, 2000);
+        }
+    }
+    std::remove(command.c_str());
+    std::remove(control.c_str());
+}
+
+// A script source is opened without blocking and read as its bytes come: a
+// pipe or FIFO that delivers and closes runs, however late its writer
+// starts; one that gives no byte for five seconds (a FIFO nobody writes, a
+// writer that neither writes nor closes) is refused with exit status 2.
+// The cases run side by side, so the test waits the five seconds once.
+TEST(DriverInput, ScriptSourcesThatDeliverRunAndOnesThatGiveNothingAreRefused) {
+    struct Case {
+        std::string program;
+        std::string source;   // fifo, held fifo, written fifo, pipe, late pipe
+        Result result;
+    };
+    std::vector<Case> cases;
+    for (const std::string& program : Drivers)
+        for (const char* source : {"fifo", "held fifo", "written fifo", "pipe", "late pipe"})
+            cases.push_back({program, source, {}});
+    std::vector<std::string> fifos;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        fifos.push_back(drivers::TempPath("fifo"));
+        ASSERT_EQ(mkfifo(fifos.back().c_str(), 0600), 0);
+    }
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        runs.emplace_back([&c = cases[i], fifo = fifos[i]] {
+            if (c.source == "pipe" || c.source == "late pipe") {
+                drivers::Input input{true, "report\n", std::chrono::milliseconds(c.source == "pipe" ? 0 : 1500)};
+                c.result = Drive(c.program, {"-f", "/dev/stdin"}, input);
+            } else if (c.source == "held fifo") {
+                // A writer that writes a line and holds the FIFO open.
+                const int held = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+                if (held < 0 || write(held, "report\n", 7) != 7) return;
+                c.result = Drive(c.program, {"-f", fifo});
+                close(held);
+            } else if (c.source == "written fifo") {
+                // A writer that opens (waiting for the driver), writes and closes.
+                std::thread writer([fifo] {
+                    const int w = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+                    if (w < 0) return;
+                    if (write(w, "report\n", 7) != 7) {}
+                    close(w);
+                });
+                c.result = Drive(c.program, {"-f", fifo});
+                // Releases the writer if the driver never opened the FIFO.
+                const int r = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                writer.join();
+                if (r >= 0) close(r);
+            } else {
+                c.result = Drive(c.program, {"-f", fifo});
+            }
+        });
+    }
+    for (std::thread& t : runs) t.join();
+    for (const std::string& f : fifos) std::remove(f.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.source);
+        const Result& r = c.result;
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
+        if (c.source == "fifo" || c.source == "held fifo") {
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_TRUE(r.ErrHas("no byte came for 5 seconds and it did not end")) << r.err;
+            EXPECT_EQ(r.out, "");
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(r.Has("title:")) << r.out;
+        }
+    }
+}
+
+// Fonts scaled to a tiny client come out 1 pixel high, never 0 (which
+// would draw them at the platform's default size): every text a page or a
+// screen writes inks inside the client.
+TEST(DriverInput, TextsOnATinyClientInkInsideIt) {
+    struct Case {
+        std::string program;
+        int width, height;
+        std::vector<std::string> script;
+    };
+    const std::vector<Case> cases = {
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 1.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 4.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 10.1", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 14.3", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 15.2", "press 20", "inks"}},
+        {MORLIN_HEADLESS, 160, 120, {"move 400 300", "open 16.22", "press 30", "inks"}},
+        {HALLOR_HEADLESS, 24, 18, {"move 400 300", "enter", "enter", "solve", "enter", "inks"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--size", std::to_string(c.width) + "x" + std::to_string(c.height)};
+        args.insert(args.end(), c.script.begin(), c.script.end());
+        SCOPED_TRACE(c.program + " " + args[1] + " " + c.script[1]);
+        Result r = Drive(c.program, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::string line;
+        int texts = 0;
+        while (std::getline(lines, line)) {
+            int x, y, height, left, top, right, bottom;
+            if (std::sscanf(line.c_str(), "ink: %d %d %d %d %d %d %d:", &x, &y, &height, &left, &top, &right,
+                            &bottom) != 7)
+                continue;
+            ++texts;
+            EXPECT_NE(height, 0) << line;
+            if (left == right) continue;   // inks nothing
+            EXPECT_TRUE(left >= 0 && top >= 0 && right <= c.width && bottom <= c.height) << line;
+        }
+        EXPECT_GT(texts, 0) << r.out;
+    }
 }
 
 }  // namespace

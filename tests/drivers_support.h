@@ -3,12 +3,16 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,29 +35,55 @@ inline std::string Slurp(const std::string& path) {
 
 // A file of its own for this process and call (ctest runs cases in parallel).
 inline std::string TempPath(const std::string& stem) {
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     return ::testing::TempDir() + "drivers_" + stem + "_" + std::to_string(getpid()) + "_" +
            std::to_string(++serial);
 }
 
-inline Result Drive(const std::string& program, const std::vector<std::string>& args) {
+// Standard input for the driver: none (/dev/null), or a pipe that gets
+// `text` after `delay` and is then closed.
+struct Input {
+    bool piped = false;
+    std::string text;
+    std::chrono::milliseconds delay{0};
+};
+
+inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {}) {
     std::string outPath = TempPath("out"), errPath = TempPath("err");
     Result r;
+    int pipeEnds[2] = {-1, -1};
+    if (input.piped) {
+        // A driver that stops before reading its input must not kill the test.
+        signal(SIGPIPE, SIG_IGN);
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return r;
+    }
+    // Everything the child needs is made before the fork: the child of a
+    // test that drives from several threads allocates nothing.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int in = open("/dev/null", O_RDONLY);
+        int in = input.piped ? pipeEnds[0] : open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0) _exit(127);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
+    }
+    if (input.piped) {
+        close(pipeEnds[0]);
+        std::this_thread::sleep_for(input.delay);
+        for (size_t done = 0; done < input.text.size();) {
+            ssize_t n = write(pipeEnds[1], input.text.data() + done, input.text.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        close(pipeEnds[1]);
     }
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -50,3 +50,23 @@ if(TARGET platform_gtk)
     endforeach()
   endif()
 endif()
+
+# Morlin's highlight follows the real pointer (its own Xvfb with openbox, a
+# wide screen so the picture has grey margins): jumps in from the menu bar,
+# the title bar and the scroll bar, moves into the margin and onto the
+# scroll bar, a wheel step under the resting pointer.
+if(TARGET platform_gtk AND TARGET morlin)
+  find_program(XVFB_HOVER Xvfb)
+  find_program(OPENBOX_HOVER openbox)
+  find_program(XDOTOOL_HOVER xdotool)
+  find_program(IMPORT_HOVER import)
+  find_program(XWININFO_HOVER xwininfo)
+  find_program(XDPYINFO_HOVER xdpyinfo)
+  if(XVFB_HOVER AND OPENBOX_HOVER AND XDOTOOL_HOVER AND IMPORT_HOVER AND XWININFO_HOVER AND XDPYINFO_HOVER)
+    add_test(NAME gui_hover.morlin
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/gui_hover.sh $<TARGET_FILE:morlin> ${CMAKE_BINARY_DIR}/gui-hover)
+    set_tests_properties(gui_hover.morlin PROPERTIES LABELS gui TIMEOUT 180)
+  else()
+    message(STATUS "The GUI hover test needs Xvfb, openbox, xdotool, xwininfo, xdpyinfo and imagemagick: skipped")
+  endif()
+endif()

@@ -223,6 +223,25 @@ TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
     }
 }
 
+// A scaled height that comes to 0 on a tiny client makes a font 1 pixel
+// high, not one of the platform's default size; other heights, negative
+// (em) heights too, stay as given.
+TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
+    const struct {
+        int asked, made, maxInkHeight;
+    } cases[] = {{0, 1, 2}, {1, 1, 2}, {-7, -7, 8}, {23, 23, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        SelectFont(0, c.asked, 0, 0);
+        EXPECT_EQ(FontSpec.lfHeight, c.made);
+        RECT ink{};
+        const char* text = "Параллельное проецирование";
+        ASSERT_TRUE(GetTextInkExtent(ScreenDC, text, static_cast<int>(std::strlen(text)), &ink));
+        EXPECT_LE(ink.bottom - ink.top, c.maxInkHeight);
+        ReleaseFont();
+    }
+}
+
 TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     SetTextColor(ScreenDC, 255);
     SelectFont(0, 40, 0, 1);

@@ -14,7 +14,7 @@ namespace {
 void CardPen(int item, bool thick) { Select(thick ? (HoverItem == item ? ThickPen(9) : ThickPen(15)) : (HoverItem == item ? ThinPen(9) : ThinPen(15))); }
 
 const CardStroke Sketch1[] = {
-    {'T', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'L', 2, {39, 83, 176, 54}},
     {0, 'E', 0, {160, 130, 90, 70, 205, 69, 82, 165}},
     {0, 'L', 2, {35, 160, 160, 40}},
@@ -25,7 +25,7 @@ const CardStroke Sketch1[] = {
 };
 
 const CardStroke Sketch2[] = {
-    {'T', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'G', 3, {278, 100, 312, 30, 346, 100}},
     {0, 'G', 3, {358, 100, 392, 30, 426, 100}},
     {0, 'G', 3, {438, 100, 472, 30, 506, 100}},
@@ -41,20 +41,20 @@ const CardStroke Sketch2[] = {
 };
 
 const CardStroke Sketch3[] = {
-    {'T', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {555, 50, 745, 150}},
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {545, 100, 755, 100}},
     {0, 'L', 2, {650, 40, 650, 160}},
 };
 
 const CardStroke Sketch4[] = {
-    {'T', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {23, 250, 97, 310}},
     {0, 'B', 0, {97, 250, 171, 310}},
     {0, 'B', 0, {171, 250, 245, 310}},
-    {0, 'S', 0, {189, 0}},
-    {0, 'S', 0, {79, 0}},
+    SelectStroke(ThinPen(8)),
+    SelectStroke(ColorBrush(8)),
     {0, 'R', 0, {20, 280, 250, 330}},
     {'t', 'L', 2, {20, 280, 250, 280}},
 };
@@ -62,25 +62,25 @@ const CardStroke Sketch4[] = {
 const CardStroke Sketch6[] = {
     {'T', 'C', 0, {650, 280, 60}},
     {0, 'L', 3, {680, 228, 680, 244, 629, 244}},
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {585, 280, 715, 280}},
     {0, 'L', 2, {650, 215, 650, 345}},
 };
 
 const CardStroke Sketch7[] = {
-    {'T', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'L', 5, {125, 378, 189, 378, 189, 462, 125, 462, 125, 378}},
     {0, 'E', 0, {157, 500, 31, 31, 126, 500, 126, 500}},
 };
 
 const CardStroke Sketch8[] = {
-    {'w', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'D', 0, {360, 465, 55}},
     {0, 'R', 0, {360, 410, 470, 520}},
-    {0, 'S', 0, {220, 223}},
+    SelectStroke(DashedPen(12), DashedPen(9)),
     {0, 'a', 0, {360, 465, 55.1, -200, 200, 3}},
     {0, 'L', 2, {429, 410, 470, 465}},
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {360, 400, 360, 530}},
     {0, 'L', 2, {295, 465, 480, 465}},
     {'T', 'a', 0, {360, 465, 55, -200, 200, 0}},
@@ -90,7 +90,7 @@ const CardStroke Sketch8[] = {
 // The ovoid's inside: the two circles and the polygon; the chords follow by
 // hand, then the outline.
 const CardStroke Sketch9Fill[] = {
-    {'w', 'S', 0, {double(ColorBrush(14)), 0}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'D', 0, {677, 465, 58}},
     {0, 'D', 0, {595, 465, 30}},
     {0, 'G', 4, {577, 441, 577, 489, 677, 523, 677, 407}},
@@ -100,7 +100,7 @@ const CardStroke Sketch9Outline[] = {
     {0, 'E', 0, {677, 572, 165, 165, 677, 358, 577, 441}},
     {0, 'a', 0, {595.5, 465, 30, 1.3, -1.3, 3}},
     {0, 'a', 0, {677, 465, 58, -200, 200, 3}},
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {550, 465, 745, 465}},
 };
 

@@ -144,7 +144,7 @@ void Card7_16() {
         {'t', 'L', 2, {130, 1031, 100, 998}},
         {'t', 'K', 1, {3, 130, 1031}},
     };
-    static const CardPens FacePens = {190, 196, 210, 216, 79, 79};
+    static const CardPens FacePens = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(8), ColorBrush(8)};
     DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Strokes);
 }
 
@@ -158,7 +158,7 @@ void Card7_17() {
     const double v2y = 2 * cy - v1y + Sy();
     const CardStroke strokes[] = {
         {'T', 'G', 6, {cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},
-        {0, 'S', 0, {226, 225}},
+        SelectStroke(DashDotPen(12), DashDotPen(9)),
         {0, 'L', 2, {cx, v3y + 8, cx, v0y - 8}},
         {0, 'L', 2, {cx + r + 8, cy, cx - r - 8, cy}},
         {'t', 'E', 0, {cx, cy, r, r, cx, v0y, cx, v0y}},

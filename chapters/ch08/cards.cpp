@@ -23,7 +23,7 @@ bool Hovered(int item) { return HoverItem == item; }
 
 // ------------------------------------------------------------------ 8.1
 const CardStroke Sketch1Dashed[] = {
-    {0, 'S', 2, {220, 223}},
+    SelectStroke(DashedPen(12), DashedPen(9)),
     {0, 'L', 2, {69, 83, 140, 83}},
     {0, 'L', 2, {69, 112, 140, 112}},
     {0, 'A', 7, {98, 98, 16, 33, -100, 100, 1}},
@@ -58,8 +58,8 @@ const CardStroke Sketch3Lines[] = {
 
 // ------------------------------------------------------------------ 8.4
 const CardStroke Sketch4[] = {
-    {'f', 'S', 1, {85}},
-    {0, 'S', 2, {226, 225}},
+    SelectStroke('f', ColorBrush(14)),
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {130, 275, 130, 215}},
     {'t', 'L', 2, {20, 275, 240, 275}},
     {'T', 'L', 3, {130, 215, 160, 250, 210, 275}},
@@ -69,7 +69,7 @@ const CardStroke Sketch4[] = {
 
 // ------------------------------------------------------------------ 8.5
 const CardStroke Sketch5[] = {
-    {'w', 'S', 1, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'R', 4, {316, 239, 465, 319}},
     {0, 'B', 4, {276, 240, 356, 320}},
     {0, 'B', 4, {425, 240, 505, 320}},
@@ -175,9 +175,9 @@ const CardStroke Sketch2Lines[] = {
 };
 const CardStroke Sketch2Marks[] = {
     {0, 'P', 1, {402, 70}},
-    {0, 'S', 2, {220, 223}},
+    SelectStroke(DashedPen(12), DashedPen(9)),
     {0, 'a', 6, {384, 134, 31, 0, 0, 2}},
-    {0, 'S', 2, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {384, 173, 384, 25}},
     {0, 'L', 2, {340, 133, 428, 133}},
 };
@@ -223,7 +223,7 @@ const CardStroke Sketch16[] = {
     {'t', 'L', 3, {83.5, 968.8, 133, 1070, 147.5, 1040.3}},
 };
 const CardStroke Sketch16Axes[] = {
-    {0, 'S', 2, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {133, 932, 133, 1073}},
     {0, 'L', 2, {49, 987.7, 136, 1009.7}},
 };

@@ -9,14 +9,14 @@
 namespace {
 
 // The plain pens of 9.1 and 9.2 are 0xbe0000; the thin line of 9.14 is too.
-constexpr CardPens DarkBlue = {190, 185, 210, 205, 85, 85};
-constexpr CardPens DarkBlueThin = {190, 185, 210, 216, 85, 85};
+constexpr CardPens DarkBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
 
 // The dash-dot pen of the axes: red when hovered, blue otherwise.
-#define DASH_DOT {0, 'S', 0, {226, 225}}
+#define DASH_DOT SelectStroke(DashDotPen(12), DashDotPen(9))
 // The white ground's pens and the face colour's.
-#define WHITE_GROUND {0, 'S', 0, {195}}, {0, 'S', 0, {85}}
-#define FACE_CUT {0, 'S', 0, {79}}, {0, 'S', 0, {189}}
+#define WHITE_GROUND SelectStroke(ThinPen(14)), SelectStroke(ColorBrush(14))
+#define FACE_CUT SelectStroke(ColorBrush(8)), SelectStroke(ThinPen(8))
 
 // A chord of the ellipse in the box (x1, y1)-(x2, y2) from (xs, ys) to
 // (xe, ye), counter-clockwise, in the pen and brush in force.

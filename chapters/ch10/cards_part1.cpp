@@ -10,7 +10,7 @@
 namespace {
 
 // Red when hovered, blue otherwise.
-constexpr CardPens RedBlue = {190, 185, 210, 205, 85, 85};
+constexpr CardPens RedBlue = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
 
 const CardStroke Sketch1[] = {
     {'w', 'C', 0, {156, 62, 26}},
@@ -100,10 +100,10 @@ const CardStroke Sketch5[] = {
 
 // After the arch, drawn by hand (a pie).
 const CardStroke Sketch6[] = {
-    {0, 'S', 0, {79}},
-    {0, 'S', 0, {189}},
+    SelectStroke(ColorBrush(8)),
+    SelectStroke(ThinPen(8)),
     {0, 'D', 0, {673, 284, 35}},
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'R', 0, {624, 284, 675, 198}},
     {0, 'R', 0, {732, 294, 615, 340}},
     {0, 'D', 0, {732, 317, 23}},
@@ -126,7 +126,7 @@ const CardStroke Sketch6[] = {
 };
 
 const CardStroke Sketch7[] = {
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'R', 0, {123, 378, 229, 430}},
     {0, 'R', 0, {123, 468, 229, 520}},
     {0, 'C', 0, {176, 419, 35}},
@@ -248,7 +248,7 @@ const CardStroke Sketch12Rest[] = {
 };
 
 const CardStroke Sketch13[] = {
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'Q', 6, {91, 814, 138, 757, 144, 764, 153, 735, 171, 795, 188, 814}},
     {0, 'B', 0, {89, 822, 187, 896}},
     {0, 'D', 0, {138, 859, 1}},

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr CardStroke WhitePenAndBrush = {'w', 'S', 0, {85}};
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
 // The hidden lines of a card: dashed blue, dashed red when hovered.
-constexpr CardStroke HiddenPen = {0, 'S', 0, {220, 223}};
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
 
 const CardStroke Sketch1[] = {
     WhitePenAndBrush,
@@ -33,7 +33,7 @@ const CardStroke Sketch1[] = {
 };
 
 const CardStroke Sketch2[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 6, {355, 45, 335, 155, 365, 125, 395, 145, 435, 115, 465, 100}},
     {0, 'L', 2, {355, 45, 365, 125}},
     {0, 'L', 2, {355, 45, 395, 145}},
@@ -41,7 +41,7 @@ const CardStroke Sketch2[] = {
 };
 
 const CardStroke Sketch3[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 8, {585, 50, 615, 60, 665, 70, 715, 50, 715, 150, 665, 165, 615, 140, 585, 150}},
     {0, 'L', 2, {615, 60, 615, 140}},
     {0, 'L', 2, {665, 70, 665, 165}},
@@ -50,7 +50,7 @@ const CardStroke Sketch3[] = {
 };
 
 const CardStroke Sketch4[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 10, {88, 309, 98, 328, 92, 347, 117, 350, 142, 351, 192, 287, 167, 287, 169, 261, 148, 265, 138, 246}},
     {0, 'G', 5, {65, 211, 75, 238, 125, 238, 138, 221, 115, 211}},
     {0, 'G', 4, {88, 309, 65, 309, 115, 246, 138, 246}},
@@ -86,7 +86,7 @@ const CardStroke Sketch6[] = {
 };
 
 const CardStroke Sketch7[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 4, {95, 458, 165, 458, 165, 388, 95, 440}},
     {0, 'C', 0, {130, 500, 35}},
 };
@@ -147,7 +147,7 @@ const CardStroke Sketch14[] = {
 };
 
 const CardStroke Sketch15[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 4, {696, 821, 669, 754, 629, 754, 602, 821}},
     {0, 'L', 3, {602, 821, 649, 754, 696, 821}},
     {'f', 'R', 0, {602, 834, 697, 889}},
@@ -159,13 +159,13 @@ const CardStroke Sketch15[] = {
 };
 
 const CardStroke Sketch16[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 4, {48, 1072, 138, 948, 232, 948, 166, 1072}},
     {0, 'L', 3, {48, 1072, 185, 948, 166, 1072}},
 };
 
 const CardStroke Sketch17[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 8, {298, 1073, 394, 1073, 413, 996, 423, 986, 436, 983, 436, 930, 396, 941, 367, 970}},
     {0, 'L', 2, {423, 986, 396, 941}},
     {0, 'L', 2, {367, 970, 413, 996}},

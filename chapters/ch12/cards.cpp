@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
-constexpr CardStroke GreyBrush = {0, 'S', 0, {79}};
-constexpr CardStroke WhitePen = {0, 'S', 0, {195}};
-constexpr CardStroke GreyPen = {0, 'S', 0, {189}};
-constexpr CardStroke DashDot = {0, 'S', 0, {226, 225}};
-constexpr CardStroke Dashed = {0, 'S', 0, {220, 223}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke GreyBrush = SelectStroke(ColorBrush(8));
+constexpr CardStroke WhitePen = SelectStroke(ThinPen(14));
+constexpr CardStroke GreyPen = SelectStroke(ThinPen(8));
+constexpr CardStroke DashDot = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke Dashed = SelectStroke(DashedPen(12), DashedPen(9));
 
 int IX(double x) { return Trunc(CardX(x)); }
 int IY(double y) { return Trunc(CardY(y)); }

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
-constexpr CardStroke MarkerBrush = {0, 'S', 0, {75, 80}};
-constexpr CardStroke WhitePenAndBrush = {'w', 'S', 0, {85}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
 
 const CardStroke Sketch1[] = {
     WhiteBrush,

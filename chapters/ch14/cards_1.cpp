@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
-constexpr CardStroke WhitePenAndBrush = {'w', 'S', 0, {85}};
-constexpr CardStroke MarkerBrush = {0, 'S', 0, {75, 80}};
-constexpr CardStroke DashDotPen = {0, 'S', 0, {226, 225}};
-constexpr CardStroke BlueThinPen = {0, 'S', 0, {185, 190}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
+constexpr CardStroke WhitePenAndBrush = SelectStroke('w', ColorBrush(14));
+constexpr CardStroke MarkerBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke BlueThinPen = SelectStroke(ThinPen(4), ThinPen(9));
 
 const CardStroke Sketch1[] = {
     WhiteBrush,
@@ -147,7 +147,7 @@ const CardStroke Sketch13[] = {
     {'d', 'L', 2, {110, 836, 146, 800}},
     {'t', 'L', 2, {175, 771, 175, 845}},
     {0, 'M', 2, {175, 771, 175, 845}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {110, 759, 110, 841}},
     {0, 'L', 2, {69, 800, 151, 800}},
 };
@@ -183,7 +183,7 @@ const CardStroke Sketch16Rest[] = {
     {0, 'L', 2, {60, 1035, 120, 1070}},
     {'t', 'L', 2, {60, 1035, 60, 975}},
     {0, 'M', 2, {60, 975, 60, 1035}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {160, 930, 160, 1075}},
     {0, 'L', 2, {125, 1040, 195, 1040}},
 };
@@ -192,7 +192,7 @@ const CardStroke Sketch16Rest[] = {
 // that distance.
 const CardStroke Sketch17[] = {
     MarkerBrush,
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {300, 1020, 1.6 * 370 - 0.6 * 300, 1.6 * 970 - 0.6 * 1020}},
     BlueThinPen,
     {0, 'L', 2, {340, 980, 340, 1050}},

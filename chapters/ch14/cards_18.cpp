@@ -9,8 +9,8 @@
 namespace {
 
 // 14.19 draws its triangle, 14.22 its thin lines in dark blue while idle.
-constexpr CardPens DarkBlueThick = {190, 196, 210, 205, 85, 85};
-constexpr CardPens DarkBlueThin = {190, 185, 210, 216, 85, 85};
+constexpr CardPens DarkBlueThick = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
 
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {580, 970, 730, 970}},

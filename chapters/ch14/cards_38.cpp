@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
 
 const CardStroke Sketch38[] = {
     WhiteBrush,

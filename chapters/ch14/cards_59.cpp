@@ -11,7 +11,7 @@ namespace {
 
 // The hidden edge of a prism or pyramid: the dashed pen, red (223) on the
 // hovered card, blue (220) otherwise.
-constexpr CardStroke DashedPen = {0, 'S', 0, {220, 223}};
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
 
 const CardStroke Sketch59[] = {
     {'T', 'G', 4, {350, 3495, 436, 3495, 436, 3457, 369, 3457}},
@@ -188,7 +188,7 @@ const CardStroke Sketch74[] = {
 const CardStroke Sketch75[] = {
     {'T', 'R', 0, {620, 4427, 675, 4355}},
     {0, 'G', 3, {620, 4472, 674, 4490, 656, 4445}},
-    DashedPen,
+    DashedStrokes,
     {0, 'L', 2, {656, 4427, 656, 4355}},
     {'t', 'L', 2, {620, 4427, 620, 4472}},
     {0, 'L', 2, {674, 4427, 674, 4490}},
@@ -206,7 +206,7 @@ const CardStroke Sketch76[] = {
     {0, 'L', 2, {139, 4639, 210, 4658}},
     {0, 'L', 2, {139, 4639, 123, 4671}},
     {0, 'L', 2, {139, 4639, 144, 4610}},
-    DashedPen,
+    DashedStrokes,
     {0, 'L', 2, {139, 4532, 144, 4600}},
     {'t', 'M', 1, {125, 4593}},
 };

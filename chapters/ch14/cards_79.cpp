@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
 // Axes and centre lines: dash-dot, red when hovered, blue otherwise.
-constexpr CardStroke DashDot = {0, 'S', 0, {226, 225}};
+constexpr CardStroke DashDot = SelectStroke(DashDotPen(12), DashDotPen(9));
 // The hidden edge of card 14.81: dashed.
-constexpr CardStroke Dashed = {0, 'S', 0, {220, 223}};
+constexpr CardStroke Dashed = SelectStroke(DashedPen(12), DashedPen(9));
 
 const CardStroke Sketch79[] = {
     {'T', 'L', 2, {188, 4797, 111, 4713}},

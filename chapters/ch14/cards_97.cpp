@@ -12,7 +12,7 @@ namespace {
 
 // The dash-dot centre lines of a card: red when hovered, bright blue
 // otherwise.
-constexpr CardStroke CentrePen = {0, 'S', 0, {226, 225}};
+constexpr CardStroke CentrePen = SelectStroke(DashDotPen(12), DashDotPen(9));
 
 const CardStroke Sketch97[] = {
     {'T', 'C', 0, {174, 5835, 26}},
@@ -69,7 +69,7 @@ const CardStroke Sketch101[] = {
     {'T', 'G', 3, {340, 6034, 390, 6034, 409, 5972}},
     {0, 'G', 4, {340, 6070, 362, 6046, 390, 6061, 409, 6113}},
     {0, 'L', 2, {409, 6113, 362, 6046}},
-    {0, 'S', 0, {220, 223}},
+    SelectStroke(DashedPen(12), DashedPen(9)),
     {0, 'L', 2, {362, 6034, 409, 5972}},
     {0, 'L', 2, {340, 6070, 390, 6061}},
     {'t', 'L', 2, {409, 6113, 409, 5972}},
@@ -104,7 +104,7 @@ const CardStroke Sketch104[] = {
     {'t', 'L', 2, {360, 6227, 360, 6287}},
     {0, 'L', 2, {420, 6155, 420, 6287}},
     {0, 'M', 4, {360, 6287, 360, 6227, 420, 6287, 420, 6155}},
-    {0, 'S', 0, {85}},
+    SelectStroke(ColorBrush(14)),
 };
 
 const CardStroke Sketch106[] = {
@@ -118,13 +118,13 @@ const CardStroke Sketch106[] = {
 
 // Red when hovered; otherwise a dark blue thick pen, a violet thin one and
 // dark blue marks, on the white brush afterwards.
-constexpr CardPens BluePens107 = {190, 196, 210, 205, 80, 75};
+constexpr CardPens BluePens107 = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(9), ColorBrush(4)};
 const CardStroke Sketch107[] = {
     {'T', 'L', 2, {408, 6471, 450, 6422}},
     {0, 'L', 2, {408, 6330, 450, 6393}},
     {'t', 'L', 2, {380, 6429, 380, 6362}},
     {0, 'M', 2, {380, 6429, 380, 6362}},
-    {0, 'S', 0, {85}},
+    SelectStroke(ColorBrush(14)),
 };
 
 const CardStroke Sketch108[] = {
@@ -174,7 +174,7 @@ const CardStroke Sketch111[] = {
 };
 
 // The white brush only: a card without a sketch.
-const CardStroke NoSketch[] = {{0, 'S', 0, {85}}};
+const CardStroke NoSketch[] = {SelectStroke(ColorBrush(14))};
 
 }  // namespace
 

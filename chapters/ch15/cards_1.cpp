@@ -9,7 +9,7 @@
 namespace {
 
 // ColorBrush 15 (violet), or 9 (red) on the hovered card.
-constexpr CardStroke DotBrush = {0, 'S', 0, {86, 80}};
+constexpr CardStroke DotBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
 
 const CardStroke Sketch1[] = {
     {'w', 'G', 4, {55, 142, 158, 82, 210, 112, 107, 172}},
@@ -49,7 +49,7 @@ const CardStroke Sketch2[] = {
 };
 
 const CardStroke Sketch3[] = {
-    {'t', 'S', 0, {85}},
+    SelectStroke('t', ColorBrush(14)),
     {0, 'Q', 4, {620, 66, 620, 174, 670, 145, 670, 37}},
     {'T', 'L', 2, {620, 117, 670, 88}},
     {0, 'L', 2, {598, 48, 616, 80}},
@@ -156,7 +156,7 @@ const CardStroke Sketch8[] = {
 };
 
 const CardStroke Sketch9[] = {
-    {'f', 'S', 0, {85}},
+    SelectStroke('f', ColorBrush(14)),
     {'T', 'L', 2, {550, 430, 750, 430}},
     {0, 'L', 2, {620, 475, 715, 530}},
     {0, 'L', 2, {620, 395, 715, 505}},

@@ -8,9 +8,9 @@
 namespace {
 
 // The dot fill: red when the card is hovered, violet otherwise.
-constexpr CardStroke MarkBrush = {0, 'S', 0, {86, 80}};
+constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(15), ColorBrush(9));
 // The hidden lines: dashed, red when hovered, blue otherwise.
-constexpr CardStroke HiddenPen = {0, 'S', 0, {220, 223}};
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
 
 // A schematised building: the tower with its pyramid roof behind the
 // wing with its hipped roof, filled white.
@@ -49,7 +49,7 @@ const CardStroke Sketch21[] = {
 // A vertical cylinder and a truncated cone with an inclined axis between
 // the horizon and the base line.
 const CardStroke Sketch22[] = {
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'B', 0, {184, 1357, 236, 1409}},
     {0, 'B', 0, {143, 1334, 167, 1358}},
     {0, 'Q', 4, {159, 1335, 146, 1354, 191, 1401, 219, 1358}},
@@ -80,7 +80,7 @@ const CardStroke Sketch22[] = {
     {0, 'L', 2, {184, 1382, 143, 1346}},
     HiddenPen,
     {0, 'r', 0, {143, 1334, 167, 1358, 146, 1354, 159, 1335}},
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {149, 1342, 221, 1390}},
 };
 
@@ -151,7 +151,7 @@ const CardStroke Sketch26[] = {
 // A quadric's outline ellipse between the horizon and the base line, with
 // the lines to the vanishing points.
 const CardStroke Sketch24[] = {
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'L', 2, {535, 1306, 760, 1306}},
     {0, 'L', 2, {535, 1423, 760, 1423}},
     {0, 'L', 2, {679, 1376, 679, 1423}},
@@ -168,10 +168,10 @@ const CardStroke Sketch24[] = {
 // A wall with two arched openings between the ground line and the
 // horizon, the openings in the card face's grey.
 const CardStroke Sketch25[] = {
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'Q', 4, {52.5, 1608, 52.5, 1480.5, 210, 1480.5, 210, 1608}},
-    {0, 'S', 0, {79}},
-    {0, 'S', 0, {189}},
+    SelectStroke(ColorBrush(8)),
+    SelectStroke(ThinPen(8)),
     {0, 'Q', 4, {79.5, 1587, 120.5, 1587, 120.5, 1530.5, 79.5, 1530.5}},
     {0, 'Q', 4, {137.5, 1530.5, 137.5, 1587, 169.5, 1587, 169.5, 1530.5}},
     {0, 'B', 0, {79.5, 1510, 120.5, 1551}},

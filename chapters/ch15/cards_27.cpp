@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
 // Red when the card is hovered, blue otherwise.
-constexpr CardStroke AccentBrush = {0, 'S', 0, {75, 80}};
+constexpr CardStroke AccentBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
 // The card's light grey face (ColorBrush 8), which the frame left selected.
-constexpr CardStroke FaceBrush = {0, 'S', 0, {79}};
+constexpr CardStroke FaceBrush = SelectStroke(ColorBrush(8));
 
 // Two quadrilaterals under the horizon, the first joined to two points of
 // it.

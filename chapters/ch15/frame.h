@@ -136,7 +136,6 @@ void Polygon15(std::initializer_list<Pt> corners);
 // Palette slots by role.
 constexpr int Thin(int k) { return 181 + k; }     // ThinPen k
 constexpr int Thick(int k) { return 201 + k; }    // ThickPen k
-constexpr int Brush(int k) { return 71 + k; }     // ColorBrush k
 constexpr int PlaneBrush = 18;                    // the object plane and the picture
 constexpr int RayPlaneBrush = 20;                 // planes of visual rays
 constexpr int LinkGreen = 131;                    // the green 1-pixel pen
@@ -189,8 +188,8 @@ inline OffsetLabel DesignLabel(double x, double y, const char* text) { return {0
 
 // Point marks of radius r in ThinPen 4: a given point filled dark blue
 // (ColorBrush 4), a constructed one white (ColorBrush 14).
-inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(4), points, r); }
-inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), Brush(14), points, r); }
+inline void GivenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), ColorBrush(4), points, r); }
+inline void OpenDots(std::initializer_list<Pt> points, double r = 3) { Dots(Thin(4), ColorBrush(14), points, r); }
 
 // The marks of the constructions at entries of the device copy: a red dot
 // (a given point or a result), a blue dot (the viewpoint, the principal

@@ -119,7 +119,7 @@ void Step0() {
     ToDevice15(0, 18);
     SketchPlanes();
     Line(Q(0), Q(1));
-    Dots(Thin(4), Brush(4), {Q(9)});
+    Dots(Thin(4), ColorBrush(4), {Q(9)});
     Line(Thick(4), Q(4), Q(5));
     SetTextColor(ScreenDC, 0);
     SketchPlaneNames();
@@ -188,7 +188,7 @@ void Step10() {
     Line(Q(29), Q(32));
     Line(Q(29), Q(31));
     const Pt p = XY(Q(33), Q(34));   // P of the perspective view
-    Dots(Thin(4), Brush(4), {Q(9), Q(29), Q(30), Q(31), Q(32), Q(33), p, Q(35), Q(36), Q(37)});
+    Dots(Thin(4), ColorBrush(4), {Q(9), Q(29), Q(30), Q(31), Q(32), Q(33), p, Q(35), Q(36), Q(37)});
     Line(Thick(4), Q(4), Q(5));
     Line(XY(Q(21), Q(34)), XY(Q(22), Q(34)));
     SetTextColor(ScreenDC, 0);
@@ -230,7 +230,7 @@ void Step10() {
 }
 
 void Step11() {
-    Dots(Thin(4), Brush(4), {Q(38), Q(43)});
+    Dots(Thin(4), ColorBrush(4), {Q(38), Q(43)});
     SelectSlot(Thick(0));
     Tick(Q(39), -3, -5, 3, 5);
     Tick(Q(40), -5, -3, 5, 3);
@@ -252,7 +252,7 @@ void Step12() {
     const Pt a1 = At(Q(36), -155, 0);
     const Pt a = XY(a1, Q(37));
     Line(LinkGreen, a1, a);
-    Dots(Thin(4), Brush(4), {XY(At(Q(38), -135, 0), Q(38)), XY(At(Q(33), -150, 0), Q(38)), a1, a});
+    Dots(Thin(4), ColorBrush(4), {XY(At(Q(38), -135, 0), Q(38)), XY(At(Q(33), -150, 0), Q(38)), a1, a});
     Labels(21, 0, 3, {L(XY(Q(33), Q(38)), -153, 3, "P"), L(Q(38), -138, 3, "D"), L(XY(Q(35), Q(38)), 0, 3, "h"),
                       L(XY(Q(35), Q(31)), 0, -20, "k"), L(Q(36), -145, -10, "A'"),
                       L(XY(Q(36), Q(37)), -145, -10, "A'")});

@@ -176,7 +176,7 @@ void Step0() {
     Line(Q(18), Q(22));
     Line(Q(19), Q(23));
     Path({Q(9), Q(8), Q(10), Q(11), Q(9)});
-    Dots(Thin(4), Brush(4), {Q(9), Q(8), Q(14), Q(15), Q(16), Q(17), Q(10), Q(11)});
+    Dots(Thin(4), ColorBrush(4), {Q(9), Q(8), Q(14), Q(15), Q(16), Q(17), Q(10), Q(11)});
     SelectSlot(Thick(4));
     Line(Q(12), Q(13));
     Line(Q(14), Q(15));
@@ -184,7 +184,7 @@ void Step0() {
     Line(Q(4), Q(5));
     Line(Q(20), Q(21));
     Line(Q(22), Q(23));
-    Dots(Thin(4), Brush(14), {Q(20), Q(21), Q(22), Q(23)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(20), Q(21), Q(22), Q(23)}, 2);
     Path(Thin(0), {Q(23), At(Q(23), 10, -20), At(Q(23), 27, -20)});
     Path({Q(20), At(Q(20), -15, 45), At(Q(20), -35, 45)});
     SetTextColor(ScreenDC, 0);
@@ -205,8 +205,8 @@ void Step1() {
     SelectSlot(Thick(4));
     Line(Q(54), Q(55));
     Line(Q(56), Q(57));
-    Dots(Thin(4), Brush(14), {Q(54), Q(55), Q(56), Q(57)});
-    Dots(Thin(4), Brush(4), {Q(62), Q(63), Q(65)});
+    Dots(Thin(4), ColorBrush(14), {Q(54), Q(55), Q(56), Q(57)});
+    Dots(Thin(4), ColorBrush(4), {Q(62), Q(63), Q(65)});
     SelectSlot(Thick(0));
     Tick(Q(64), -3, -5, 3, 5);
     Tick(Q(66), -3, 5, 3, -5);
@@ -223,7 +223,7 @@ void Step2() {
     SelectSlot(Thin(4));
     Line(Q(56), Q(58));
     Line(Q(54), Q(59));
-    Dots(Thin(4), Brush(14), {Q(58), Q(59)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(58), Q(59)}, 2);
     Dots({Q(54), Q(55), Q(56)});
     Labels(19, 0, 3, {L(58, -10, 4, "L'"), L(59, -20, -10, "L'")});
     Labels(13, 0, 0, {L(58, 0, 14, "1")});
@@ -235,7 +235,7 @@ void Step3() {
     SelectSlot(Thin(4));
     Line(Q(57), Q(60));
     Line(Q(55), Q(61));
-    Dots(Thin(4), Brush(14), {Q(60), Q(61)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(60), Q(61)}, 2);
     Dots({Q(55), Q(57)});
     Labels(19, 0, 3, {L(60, -8, 4, "N'"), L(61, -5, -25, "N'")});
     Labels(13, 0, 0, {L(60, 2, 14, "1")});
@@ -269,7 +269,7 @@ void Step4() {
     Line(Q(4), Q(11));
     Line(Q(6), Q(9));
     Line(Q(7), Q(10));
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12)}, 2);
     Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
                       L(11, -5, -21, "N'"), L(9, -6, 3, "N'"), L(12, 8, -8, "L'"), L(10, -6, -25, "L'"),
                       L(8, 14, -8, "M' = M'")});
@@ -288,7 +288,7 @@ void Step5() {
     SelectSlot(Thin(4));
     Line(Q(5), Q(8));
     Line(Q(7), Q(8));
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8)}, 2);
     Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, 7, -8, "A'"), L(7, -4, 4, "B'"),
                       L(8, -2, 3, "L' = L'")});
     Labels(13, 0, 0, {L(6, 17, 2, "1"), L(7, 6, 14, "1"), L(8, 40, 13, "1")});
@@ -300,7 +300,7 @@ void Step6() {
     SelectSlot(Thick(4));
     Line(Q(9), Q(10));
     Line(Q(11), Q(10));
-    Dots(Thin(4), Brush(14), {Q(9), Q(11)}, 2);
+    Dots(Thin(4), ColorBrush(14), {Q(9), Q(11)}, 2);
     Dots({Q(10)});
     Labels(19, 0, 3, {L(10, 40, -62, "n'"), L(10, 35, 85, "n'"), L(10, -4, -22, "P"), L(11, -7, -21, "N'"),
                       L(9, -6, 3, "N'")});
@@ -325,8 +325,8 @@ void Step7() {
     Line(Q(8), Q(10));
     Line(Q(9), Q(11));
     Line(e1, f);
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12), f}, 2);
-    Dots(Thin(4), Brush(4), {e1});
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), Q(8), Q(9), Q(10), Q(11), Q(12), f}, 2);
+    Dots(Thin(4), ColorBrush(4), {e1});
     Labels(19, 0, 3, {L(4, 0, -22, "A'"), L(5, -20, -3, "B'"), L(6, -5, 4, "A'"), L(7, -8, 4, "B'"),
                       L(8, -2, -22, "C'"), L(9, -9, -22, "D'"), L(10, -2, 4, "C'"), L(11, -10, 4, "D'"),
                       L(12, 10, -10, "E'"), L(f, 10, -10, "F'"), L(e1, -22, 5, "E'  = F'")});
@@ -387,7 +387,7 @@ void Step8() {
     Line(Q(0), Q(1));
     Line(Q(8), Q(16));
     Line(Q(8), Q(17));
-    Dots(Thin(4), Brush(14),
+    Dots(Thin(4), ColorBrush(14),
          {Q(9), Q(8), Q(16), Q(17), Q(18), Q(19), Q(20), Q(21), Q(22), Q(23), Q(24), t1}, 2);
     SetTextColor(ScreenDC, 0);
     PlaneNames();

@@ -21,7 +21,7 @@ const Slots q;
 constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
 constexpr int Thick0 = Thick(0), Thick4 = Thick(4), Thick9 = Thick(9);
 constexpr int DashDot219 = 219, Dashed220 = 220;
-constexpr int BlueBrush = Brush(4), RedBrush = Brush(9), WhiteBrush = Brush(14);
+constexpr Brush BlueBrush = ColorBrush(4), RedBrush = ColorBrush(9), WhiteBrush = ColorBrush(14);
 
 // ------------------------------------------------ figure 1: the cylinder
 constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,

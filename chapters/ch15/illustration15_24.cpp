@@ -21,7 +21,7 @@ const Slots q;
 constexpr int Thin0 = Thin(0), Thin2 = Thin(2), Thin4 = Thin(4), Thin9 = Thin(9), Thin14 = Thin(14);
 constexpr int Thick0 = Thick(0), Thick2 = Thick(2), Thick4 = Thick(4), Thick9 = Thick(9), Thick14 = Thick(14);
 constexpr int DashDot219 = 219, Dashed220 = 220;
-constexpr int BlueBrush = Brush(4), RedBrush = Brush(9), WhiteBrush = Brush(14);
+constexpr Brush BlueBrush = ColorBrush(4), RedBrush = ColorBrush(9), WhiteBrush = ColorBrush(14);
 
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,

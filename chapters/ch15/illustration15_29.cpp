@@ -120,7 +120,7 @@ Pt PlanA() { return q.XY(10, 11); }
 Pt FrontA() { return q.XY(10, 5); }
 
 void Open(std::initializer_list<Pt> points) { OpenDots(points, Dot25); }
-void OpenAt(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, Dot25); }
+void OpenAt(std::initializer_list<int> points) { q.Dots(Thin(4), ColorBrush(14), points, Dot25); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -130,14 +130,14 @@ void RectBetween(Pt a, Pt b) {
 
 void RightAngleSign(int first, int corner, int second, int dot) {
     q.Path(Thin(0), {first, corner, second});
-    q.Dots(Thin(0), Brush(0), {dot}, 2);
+    q.Dots(Thin(0), ColorBrush(0), {dot}, 2);
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
 void Frame() {
     SelectSlot(Thin(0));
-    SelectSlot(Brush(0));
+    SelectSlot(ColorBrush(0));
     q.Line(7, 8);
     const double axisY = q.P(2).y - Sy(1);
     Line({Sx(5), axisY}, {q.P(2).x, axisY});
@@ -150,7 +150,7 @@ void Frame() {
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
 void GivenViews() {
     SelectSlot(Thick(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     RectBetween(q.P(0), q.P(1));
     RectBetween(q.P(2), q.P(3));
 }
@@ -232,7 +232,7 @@ void Step4() {
 // line is drawn again.
 void Step5() {
     SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dots({OnBase(21), OnBase(22)}, Dot25);
     Connectors();
     for (int i : {21, 22}) RectBetween(At(OnBase(i), -5, 6), At(OnBase(i), 12, 27));
@@ -317,7 +317,7 @@ void Step16() {
 }
 
 void Step17() {
-    Dots(Thin(4), Brush(4), {q.Off(55, 1, 0)}, Dot25);
+    Dots(Thin(4), ColorBrush(4), {q.Off(55, 1, 0)}, Dot25);
     Letters(I18, {L(55, -18, -3, "A")});
     Text15_29Page3();
 }
@@ -326,28 +326,28 @@ void Step17() {
 // blue when the text is hidden.
 void Step18() {
     q.Line(50, 56);
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     q.Dots({56, 50}, Dot25);
     Upright(16, {L(56, -2, 4, "5")});
 }
 
 void Step19() {
     Line(OnBase(51), Fh());
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dots({q.P(56), OnBase(51), Fh()}, Dot25);
     Upright(16, {L(OnBase(51), -2, 4, "6")});
 }
 
 void Step20() {
     q.Line(Thin(2), 55, 53);
-    q.Dots(Thin(4), Brush(4), {55, 53}, Dot25);
+    q.Dots(Thin(4), ColorBrush(4), {55, 53}, Dot25);
     Letters(I18, {L(53, -5, 3, "A")});
     Subscripts({L(53, 5, 13, "1")});
 }
 
 void Step21() {
     Line(Lh(), OnBase(52));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dots({OnBase(52), Lh()}, Dot25);
     Upright(16, {L(OnBase(52), -2, 4, "7")});
 }
@@ -369,7 +369,7 @@ void Step24() {
     Line(Thin(4), q.P(10), PlanA());
     Line(q.P(11), PlanA());
     OpenAt({10, 11});
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Dot(PlanA(), Dot25);
     Letters(I18, {L(PlanA(), -20, -10, "A'")});
 }

@@ -52,8 +52,8 @@ void Step0() {
     Line(Q(8), Q(9));
     Line(Q(10), Q(11));
     Line(Thin(9), Q(6), Q(7));
-    Dots(Thin(4), Brush(4), {Q(7)});
-    Dots(Thin(4), Brush(14), {Q(6)});
+    Dots(Thin(4), ColorBrush(4), {Q(7)});
+    Dots(Thin(4), ColorBrush(14), {Q(6)});
     SetTextColor(ScreenDC, 0);
     Labels(25, 1, 0, {L(1, 10, -50, "P")});
     Labels(14, 0, 0, {L(1, 27, -50, "0")});
@@ -64,7 +64,7 @@ void Step0() {
 
 void Step1() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Line(Q(9), Q(12));
     Line(Q(11), Q(13));
     Dots({Q(12), Q(13)});
@@ -73,8 +73,8 @@ void Step1() {
 
 void Step2() {
     Line(Thick(9), Q(7), Q(14));
-    Dots(Thin(4), Brush(4), {Q(7)});
-    Dots(Thin(4), Brush(14), {Q(14)});
+    Dots(Thin(4), ColorBrush(4), {Q(7)});
+    Dots(Thin(4), ColorBrush(14), {Q(14)});
     Labels(19, 0, 3, {L(14, -3, -22, "L'"), L(7, -30, -90, "S L' || a, b")});
 }
 
@@ -82,7 +82,7 @@ void Step3() {
     SelectSlot(Thick(4));
     Line(Q(14), Q(12));
     Line(Q(14), Q(13));
-    Dots(Thin(4), Brush(14), {Q(14), Q(12), Q(13)});
+    Dots(Thin(4), ColorBrush(14), {Q(14), Q(12), Q(13)});
     Labels(19, 0, 3, {L(14, -30, 40, "a'"), L(14, 17, 80, "b'")});
     Text15_3Page2();
 }
@@ -138,7 +138,7 @@ void Step4() {
     Line(Q(8), Q(11));
     Line(l1, Q(10));
     Line(l1, Q(12));
-    Dots(Thin(4), Brush(14), {Q(8), l1, Q(9), Q(10), Q(11), Q(12)});
+    Dots(Thin(4), ColorBrush(14), {Q(8), l1, Q(9), Q(10), Q(11), Q(12)});
     Labels(20, 0, 3, {L(4, 40, -60, "a'"), L(6, 45, -50, "b'"), L(13, 50, -68, "a'"), L(15, 45, -40, "b'"),
                       L(9, 7, -5, "A'"), L(11, 8, -7, "B'"), L(10, -3, 4, "A'"), L(12, -3, 4, "B'"),
                       L(8, -20, -12, "L'"), L(l1, -3, 5, "L'")});
@@ -177,8 +177,8 @@ void Step5() {
     Line(Q(6), Q(7));
     Line(Q(6), Q(9));
     Line(Q(6), Q(11));
-    Dots(Thin(4), Brush(4), {Q(6)});
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(9), Q(10), Q(7), Q(8), Q(11), Q(12)}, 2);
+    Dots(Thin(4), ColorBrush(4), {Q(6)});
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(9), Q(10), Q(7), Q(8), Q(11), Q(12)}, 2);
     Labels(20, 0, 3, {L(XY(Q(6), Q(2)), 0, -25, "P"), L(Q(4), 40, 20, "a'"), L(Q(7), 35, -50, "b'"),
                       L(XY(Q(4), Q(9)), 40, 52, "a'"), L(XY(Q(7), Q(11)), 35, 22, "b'")});
     Labels(13, 0, 0, {L(XY(Q(4), Q(9)), 50, 62, "1"), L(XY(Q(7), Q(11)), 45, 32, "1")});
@@ -219,8 +219,8 @@ void Step6() {
     Line(Q(7), d1);
     Line(Q(10), e1);
     Line(Q(12), g1);
-    Dots(Thin(4), Brush(4), {e1, g1});
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), Q(6), Q(7), a1, c1, d1, Q(9), Q(10), Q(11), Q(12)}, 2);
+    Dots(Thin(4), ColorBrush(4), {e1, g1});
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), Q(6), Q(7), a1, c1, d1, Q(9), Q(10), Q(11), Q(12)}, 2);
     Labels(19, 0, 3, {L(4, -3, -23, "A'"), L(5, -30, 3, "B' = B'"), L(a1, -4, 3, "A'"), L(6, -3, -23, "C '"),
                       L(7, 3, -25, "D'"), L(c1, -5, 3, "C '"), L(d1, -5, 3, "D'"), L(9, -3, -23, "E'"),
                       L(10, -24, -10, "F '"), L(11, -3, -23, "G'"), L(12, -24, -10, "H'"),
@@ -272,8 +272,8 @@ void Step7() {
     Line(Q(5), l);
     Line(Q(7), e);
     Line(Q(20), XY(Q(20), At(Q(0), 0, -20)));
-    Dots(Thin(4), Brush(4), {Q(7), e});
-    Dots(Thin(4), Brush(14), {Q(4), Q(5), n, l}, 2);
+    Dots(Thin(4), ColorBrush(4), {Q(7), e});
+    Dots(Thin(4), ColorBrush(14), {Q(4), Q(5), n, l}, 2);
     Labels(19, 0, 3, {L(n, 15, 3, "n'"), L(8, 5, -18, "m'"), L(n, -20, -10, "N'"), L(l, -3, -22, "L'"),
                       L(e, -2, -23, "E'"), L(XY(Q(4), Q(0)), -5, 3, "N'"), L(XY(Q(5), Q(2)), 2, 3, "L'"),
                       L(XY(Q(4), Q(0)), 34, -50, "n'"), L(XY(Q(8), Q(7)), 5, -9, "m'"), L(7, -2, 8, "E'"),

@@ -20,9 +20,9 @@ const Slots q;
 
 #define I18 18
 
-void Blue(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(4), points, Dot25); }
-void White(std::initializer_list<Pt> points) { Dots(Thin(4), Brush(14), points, Dot25); }
-void WhiteAt(std::initializer_list<int> points) { q.Dots(Thin(4), Brush(14), points, Dot25); }
+void Blue(std::initializer_list<Pt> points) { Dots(Thin(4), ColorBrush(4), points, Dot25); }
+void White(std::initializer_list<Pt> points) { Dots(Thin(4), ColorBrush(14), points, Dot25); }
+void WhiteAt(std::initializer_list<int> points) { q.Dots(Thin(4), ColorBrush(14), points, Dot25); }
 
 // A line across the whole client area at a device y.
 void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
@@ -101,7 +101,7 @@ void Step1() {
 
 void Step2() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Ph(), Ud());
     Dot(Ud(), Dot25);
     SelectSlot(Thin(0));
@@ -268,7 +268,7 @@ void Step12() {
     q.Path(Thick(4), {B2, A2, C2});
     SelectSlot(Thin(2));
     for (int k = 0; k < 3; ++k) q.Line(A12 + k, A2 + k);
-    q.Dots(Thin(4), Brush(4), {P2, D2}, Dot25);
+    q.Dots(Thin(4), ColorBrush(4), {P2, D2}, Dot25);
     WhiteAt({A12, B12, C12, A2, B2, C2});
     Letters(I18, {L(Pt{0, q.P(P2).y}, 7, 4, "h"), L(P2, 4, -20, "P"), L(D2, 4, -20, "D"), L(A12, 8, -6, "A"),
                   L(B12, -4, 5, "B"), L(C12, 6, -14, "C"), L(A2, 8, -6, "A"), L(B2, -14, 4, "B"),
@@ -291,7 +291,7 @@ void Step13() {
     q.Path(Thick(4), {61, 60, 62});
     q.Line(Thick(9), 51, 58);
     q.Line(Thick(6), 54, 55);
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     q.Path(Thin(4), {50, 51, 52, 53, 50});
     q.Line(54, 55);
     q.Line(52, 58);
@@ -433,7 +433,7 @@ void Step23() {
 
 void Step24() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(P3d(), U3());
     Line(At(P3d(), -60, -5), At(P3d(), -64, 5));
     Line(At(P3d(), -5, -66), At(P3d(), 5, -70));
@@ -442,7 +442,7 @@ void Step24() {
 }
 
 void Step25() {
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Line(Thin(4), U3(), q.P(E3));
     WhiteAt({E3});
 }
@@ -466,7 +466,7 @@ void Step28() {
     SelectSlot(Thin(0));
     ArcAbout(U3(), 50, q.P(11), q.P(10));
     ArcAbout(U3(), 60, q.P(13), q.P(12));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dot(q.Off(10, 0, 20), 2.5);
     Letters(I18, {L(K3, 8, -20, "K")});
     Upright(16, {L(10, -18, 17, "45")});
@@ -474,13 +474,13 @@ void Step28() {
 
 void Step29() {
     q.Line(Thin(0), K3, A3);
-    q.Dots(Thin(0), Brush(14), {K3, A3, C3}, Dot25);
+    q.Dots(Thin(0), ColorBrush(14), {K3, A3, C3}, Dot25);
     Letters(I18, {L(C3, -5, 6, "C")});
 }
 
 void Step30() {
     q.Line(Thin(0), E3, G3);
-    q.Dots(Thin(0), Brush(14), {E3, C3, G3}, Dot25);
+    q.Dots(Thin(0), ColorBrush(14), {E3, C3, G3}, Dot25);
     Letters(I18, {L(G3, -20, -8, "G")});
 }
 

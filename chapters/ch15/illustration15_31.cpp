@@ -111,7 +111,7 @@ void White(std::initializer_list<Pt> points) { Dots(points, Dot25); }
 void WhiteAt(std::initializer_list<int> points) { q.Dots(points, Dot25); }
 void UseBlue() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
 }
 
 // ------------------------------------------------- the shifted square
@@ -248,7 +248,7 @@ void Erase(std::initializer_list<std::pair<Pt, Pt>> lines) {
 }
 void EraseDot(Pt p) {
     SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dot(p, Dot25);
 }
 
@@ -259,7 +259,7 @@ void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
     Line(Thick(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
-    Dots(Thin(4), Brush(4), {Pd()}, 3);
+    Dots(Thin(4), ColorBrush(4), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());
     SelectSlot(Thick(6));
@@ -273,14 +273,14 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(Thin(4), Brush(4), {Dd()}, 3);
+    Dots(Thin(4), ColorBrush(4), {Dd()}, 3);
     Line(Ad(), Dd());
     Letters(I18, {L(Dd(), -3, -22, "D")});
 }
 
 void Step2() {
     SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(q.P(O).x + Sx(-2)), Trunc(q.P(O).y + Sy(3)), Trunc(q.P(O).x + Sx(2)),
               Trunc(q.P(O).y + Sy(20)));
     SelectSlot(Thin(4));

@@ -268,7 +268,7 @@ Pt OnN(double y) { return {q.P(2).x, DesignPt(0, y).y}; }
 
 void Step11() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     const double yh = ty[0];
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
     for (double y : ys) Line(q.P(7), OnN(y));
@@ -381,7 +381,7 @@ void Step16() {
 
 void Step17() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     const double yu = UBar().y, xp = tx[0];
     const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x, At(Ldev(), -50, 0).x};
     for (double x : xs) Line(q.P(8), {x, yu});
@@ -541,7 +541,7 @@ void Step28() {
     LineN8();
     q.Line(Thick(4), 2, 6);
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Line(U8(), q.P(5));
     q.Line(6, 5);
     for (int i = 7; i <= 12; ++i) Line(q.P(2), OnN8(i));

@@ -95,7 +95,7 @@ void Step0() {
     q.Line(Thick(4), 6, 8);
     q.Line(7, 9);
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     q.Line(10, 12);
     q.Line(11, 13);
     q.Dots({10, 11}, R);
@@ -118,10 +118,10 @@ void Step0() {
 void Step1() {
     ToRightEdge(Thick(0), 16);
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     q.Line(14, 15);
     q.Dots({14}, R);
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     q.Dots({15}, R);
     const Pt mark = q.XY(2, 17);
     Letters(18, {L(16, 5, 4, "k")});
@@ -350,7 +350,7 @@ void Step21() {
 void Step22() {
     q.Line(Thick(4), 12, 13);
     SelectSlot(Thin(0));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     ArcAbout(q.P(12), 50, q.P(21), q.P(22));
     const Pt ring = At(q.P(21), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
@@ -557,7 +557,7 @@ void Step37() {
     SelectSlot(15);
     q.Polygon({2, 3, 4, 5});
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     q.Line(2, 10);
     q.Line(4, 11);
     q.Line(5, 11);
@@ -598,7 +598,7 @@ void Step41() {
     q.Path(Thick(9), {10, 15, 11});
     q.Line(Thin(9), 13, 15);
     SelectSlot(Thin(0));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     ArcAbout(q.P(15), Arc50, q.P(16), q.P(17));
     ArcAbout(q.P(15), Arc40, q.P(19), q.P(18));
     const Pt ring = At(q.P(16), 16, 27);
@@ -610,7 +610,7 @@ void Step41() {
 void Step42() {
     Line(Thin(2), q.P(15), P4());
     Rings(q, {15}, R);
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Dot(P4(), R);
     Letters(18, {L(P4(), -5, 5, "P")});
 }

@@ -178,7 +178,7 @@ void Step2() {
     Polygon15({Q(14), Q(15), Q(16), Q(17)});
     FillApparatus();
     Line(Thick(9), Q(10), Q(11));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Outlines();
     Path({Q(10), Q(13), Q(12), Q(11)});
     Path({Q(10), Q(14), Q(15), Q(11)});
@@ -254,7 +254,7 @@ void Step7() {
     FillApparatus();
     Line(Thick(9), Q(9), Q(8));
     KAndH();
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Dots({Q(9), Q(8), Q(10), Q(11)});
@@ -277,13 +277,13 @@ void Step8() {
     }
     Line(Thick(9), Q(9), Q(8));
     KAndH();
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Path(Thin(0), {Q(10), At(Q(10), -30, 60), At(Q(10), -52, 60)});
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Dots({Q(9), Q(8), Q(10), Q(11)});
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     Dots({Q(14), Q(16), Q(15), Q(17)}, 2);
     Labels(21, 0, 3, {L(13, 5, -5, "h"), L(11, 8, -18, "P"), L(10, -47, 36, "P"), L(8, -21, -20, "S")});
     Labels(13, 0, 0, {L(8, -11, -10, "1"), L(10, -37, 46, "1"), L(16, -12, -7, "1"), L(14, -4, 4, "2"),
@@ -322,7 +322,7 @@ void Scene3Axis() {
 
 void Scene3Lines() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(8), Q(15));
     Outlines();
     PrincipalRays();
@@ -409,7 +409,7 @@ void Step12() {
     Line(Q(47), Q(54));
     Line(Q(48), Q(55));
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(41), Q(42));
     Line(Q(40), Q(43));
     Line(Q(43), Q(44));
@@ -599,7 +599,7 @@ void Step17() {
     ClearScreen();
     FillPencil(2);
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(17), Q(18));
     Line(Q(9), Q(17));
     Line(Q(20), Q(22));
@@ -628,7 +628,7 @@ void Step18() {
     Line(Q(52), Q(50));
     Line(Q(53), Q(51));
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(43), Q(49));
     Line(Q(40), Q(43));
     Line(Q(41), Q(42));
@@ -688,7 +688,7 @@ void Step19() {
     KAndH();
     Line(LinkGreen, Q(9), Q(8));
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Outlines();
     PrincipalRays();
     Scene6Labels();
@@ -707,7 +707,7 @@ void Step20() {
     Line(LinkGreen, Q(9), Q(8));
     KAndH();
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(14), Q(18));
     Line(Q(15), Q(19));
     Line(Q(14), Q(26));
@@ -727,7 +727,7 @@ void Step21() {
     SelectSlot(Thick(5));
     for (int k = 0; k < 4; ++k) Line(Q(44 + 2 * k), Q(45 + 2 * k));
     SelectSlot(Thin(4));
-    SelectSlot(Brush(4));
+    SelectSlot(ColorBrush(4));
     Line(Q(43), Q(40));
     Line(Q(41), {Q(41).x, Q(41).y - Sy(25)});
     Line(Q(42), {Q(42).x, Q(42).y + Sy(25)});

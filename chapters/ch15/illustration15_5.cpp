@@ -156,7 +156,7 @@ void Step0() {
     ty[12] = LineIsectY;
     ToDevice15(0, 29);
     Lines1(0);
-    Dots(Thin(4), Brush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
+    Dots(Thin(4), ColorBrush(4), {Q(4), Q(5), Q(6), Q(7), Q(9), Q(10), Q(11)});
     SetTextColor(ScreenDC, 0);
     Names(0);
     Text15_5Page1();
@@ -234,7 +234,7 @@ void Step9() {
     SelectSlot(LinkGreen);
     Line(Q(5), Q(3));
     Line(Q(6), Q(7));
-    Dots(Thin(4), Brush(4), {Q(6), Q(7)});
+    Dots(Thin(4), ColorBrush(4), {Q(6), Q(7)});
     OpenDots({Q(3), Q(5)});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},

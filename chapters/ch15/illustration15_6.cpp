@@ -165,7 +165,7 @@ void Step10() {
 void Step11() {
     Line(Thick(9), Q(4), Q(9));
     Dimension(4, 9);
-    Dots(Thin(9), Brush(14), {Q(9)});
+    Dots(Thin(9), ColorBrush(14), {Q(9)});
     OpenDots({Q(4)});
     GivenDots({Q(18)});
     Letters(19, {DesignLabel(160, 522, "| AB |")});
@@ -180,7 +180,7 @@ void Step12() {
     Line(Thick(9), Q(4), Q(11));
     Line(Thin(4), Q(9), Q(8));
     OpenDots({Q(11), Q(4)});
-    Dots(Thin(9), Brush(14), {Q(9)});
+    Dots(Thin(9), ColorBrush(14), {Q(9)});
     Letters(19, {DesignLabel(170, 335, "B")});
 }
 
@@ -194,7 +194,7 @@ void Step13() {
 void Step14() {
     Dimension(13, 14);
     Line(Thick(9), Q(13), Q(14));
-    Dots(Thin(9), Brush(14), {Q(14), Q(13)});
+    Dots(Thin(9), ColorBrush(14), {Q(14), Q(13)});
     Letters(19, {DesignLabel(377, 522, "| EF |")});
     Upright(18, {DesignLabel(461, 494, "3")});
 }
@@ -202,7 +202,7 @@ void Step14() {
 void Step15() {
     Line(Thin(4), Q(14), Q(12));
     OpenDots({Q(12)});
-    Dots(Thin(9), Brush(14), {Q(14)});
+    Dots(Thin(9), ColorBrush(14), {Q(14)});
 }
 
 void Step16() {

@@ -224,7 +224,7 @@ void TurnOfS1() {
 void Step10() {
     SelectSlot(218);
     TurnOfS1();
-    Dots(Thin(9), Brush(9), {Q(N1p)}, 2);
+    Dots(Thin(9), ColorBrush(9), {Q(N1p)}, 2);
     Line(217, Q(S1p), Q(N1p));
     Letters(19, {L(N1p, -20, 3, "N")});
     Subscripts({L(N1p, -10, 13, "1")});
@@ -238,7 +238,7 @@ void Step11() {
     Line(Q(46), At(Q(46), 0, 35));
     Line(Thin(9), Q(9), Q(47));
     Dots({Q(N1p)}, 2);   // still the red brush of the plan's N1
-    Dots(Thin(9), Brush(14), {Q(45), Q(46)}, 2);
+    Dots(Thin(9), ColorBrush(14), {Q(45), Q(46)}, 2);
     Letters(18, {L(46, -4, -23, "N"), L(45, -27, -13, "N")});
     Subscripts({L(45, -16, -4, "1")});
 }
@@ -286,7 +286,7 @@ void Step14() {
 
 void Step15() {
     SelectSlot(Thin(4));
-    SelectSlot(Brush(14));
+    SelectSlot(ColorBrush(14));
     for (int i : {One, Three, Four}) Line(Q(i), Q(Np));
     Dots({Q(Ap), Q(One), Q(Three), Q(Four), Q(Np)});
 }

@@ -69,7 +69,7 @@ void Step0() {
     Line(Thin(4), Q(A), Q(Lv));
     Line(Thick(4), Q(A), Q(B));
     Line(Thin(4), Q(P1), Q(S1));
-    Dots(Thin(4), Brush(4), {Q(P), Q(P1), Q(S1)});
+    Dots(Thin(4), ColorBrush(4), {Q(P), Q(P1), Q(S1)});
     OpenDots({Q(A1), Q(A), Q(Lv), Q(B)});
     SetTextColor(ScreenDC, 0);
     Letters(19, {L(0, 8, 3, "k"), L(2, 8, 3, "h"), L(A, -20, -12, "A'"), L(A1, 7, -6, "A'"), L(B, -2, -25, "B'"),

@@ -11,8 +11,8 @@ namespace {
 
 // The 3-pixel pen (slot 163 red, 165 violet) and the light tint (slot 52
 // red, 53 violet) of the card's colour.
-constexpr CardStroke WidePen = {0, 'S', 0, {165, 163}};
-constexpr CardStroke TintBrush = {0, 'S', 0, {53, 52}};
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
+constexpr CardStroke TintBrush = SelectStroke(PeriwinkleBrush, PinkBrush);
 
 // The two projection planes with a segment AB, its projections and its
 // shadow broken on the axis.
@@ -28,7 +28,7 @@ const CardStroke Sketch1[] = {
     {'T', 'L', 2, {72.4, 101.7, 115.5, 84.8}},
     {0, 'L', 2, {72.4, 132.1, 115.5, 138.3}},
     {0, 'L', 2, {101.3, 70.3, 141.4, 61.6}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 3, {123.9, 122.7, 162.7, 122.8, 175, 109}},
 };
 
@@ -36,13 +36,13 @@ const CardStroke Sketch1[] = {
 // planes and the segment's shadow on the triangle: 16.2 and 16.3 draw the
 // same sketch, 16.3 265 units further right; each card adds its axis.
 const CardStroke SketchPatch[] = {
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 5, {411.6, 104.4, 435, 87.7, 428.3, 104.4, 409, 118.1, 384.9, 115.5}},
     {'f', 'Q', 3, {347.7, 152.7, 377.4, 161.9, 399.7, 127.4}},
     {0, 'Q', 3, {347.7, 67.3, 377.4, 30.2, 399.7, 95.1}},
     {'T', 'L', 2, {336.6, 160.1, 353.3, 171.2}},
     {0, 'L', 2, {336.6, 69.1, 353.3, 42.4}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 2, {382, 71.2, 369, 78.7}},
     {0, 'L', 2, {371.9, 124.8, 395.4, 116.6}},
 };
@@ -50,13 +50,13 @@ const CardStroke SketchPatch[] = {
 // A triangle with a side on the horizontal plane, a segment standing on
 // it, in axonometry with their secondary projections and shadows.
 const CardStroke Sketch4[] = {
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 3, {221.2, 277.9, 140.2, 289, 126.2, 345}},
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'Q', 3, {61.5, 299.5, 126.2, 345, 158.6, 215.3}},
     {0, 'L', 3, {51.8, 228.3, 93.9, 348.1, 51.8, 331.9}},
     {0, 'L', 3, {126.2, 345, 158.6, 309.2, 135.7, 306.9}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 3, {93.9, 348.1, 103.9, 329.2, 100.4, 280.3}},
     {'t', 'L', 2, {51.8, 228.3, 51.8, 331.9}},
     {0, 'L', 2, {158.6, 215.3, 158.6, 309.2}},
@@ -67,10 +67,10 @@ const CardStroke Sketch4[] = {
 // A frontal circle whose shadow falls partly on each plane: the arc on the
 // frontal plane, the curve on the horizontal one, built by rays.
 const CardStroke Sketch5[] = {
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {327, 210.6, 381, 264.6}},
     {0, 'L', 2, {327, 348.3, 381, 348.3}},
-    {'w', 'S', 0, {53, 52}},
+    SelectStroke('w', PeriwinkleBrush, PinkBrush),
     {0, 'c', 0, {377.3, 260.9, 433.3, 316.9, 431.1, 298, 379.5, 298}},
     {0, 'Q', 12, {430.1, 297, 425.2, 301.2, 416.1, 306.6, 406.8, 311, 397.9, 314.1, 389.9, 315.7, 383.3,
                   315.7, 378.5, 314.1, 375.8, 311, 375.3, 306.6, 377.1, 301.2, 379.5, 297}},

@@ -11,23 +11,23 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens ShadowCard = {190, 196, 210, 216, 52, 53};
+constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
 // The deep fill of own shadows and the dash-dot pen of centre lines, each
 // in its hovered or plain form.
-constexpr CardStroke DeepBrush = {0, 'S', 0, {56, 55}};
-constexpr CardStroke DashDotPen = {0, 'S', 0, {226, 225}};
-constexpr CardStroke DashedPen = {0, 'S', 0, {220, 223}};
-constexpr CardStroke White = {'w', 'S', 0, {85}};
+constexpr CardStroke DeepBrush = SelectStroke(CornflowerBrush, RoseBrush);
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke White = SelectStroke('w', ColorBrush(14));
 constexpr double InvSqrt3 = 0.57735026918962576;
 
 // The final plan of 16.11 at 0.6: the cone's base with its own shadow,
 // the pyramid and the cone's shadow across both.
 const CardStroke Sketch11[] = {
-    {0, 'S', 0, {189}},
-    {0, 'S', 0, {85}},
+    SelectStroke(ThinPen(8)),
+    SelectStroke(ColorBrush(14)),
     {0, 'B', 0, {314, 620.4, 406.4, 712.8}},
     {0, 'Q', 3, {341.7, 575.1, 436.4, 661.1, 471.1, 575.1}},
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 9,
      {337.2, 626.5, 400.3, 689.6, 423.1, 649, 412.1, 639.1, 409.2, 622.6, 415.1, 611.7, 399.8, 616, 381, 610.8,
       374.7, 605}},
@@ -39,7 +39,7 @@ const CardStroke Sketch11[] = {
     {0, 'L', 2, {341.7, 575.1, 445.4, 594}},
     {0, 'r', 0, {314, 620.4, 406.4, 712.8, 314, 620.4, 314, 620.4}},
     {0, 'Q', 6, {471.1, 575.1, 479, 610.8, 462.8, 648, 436.4, 661.1, 427.4, 635.4, 445.4, 594}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {314, 666.6, 406.4, 666.6}},
     {0, 'L', 2, {360.2, 620.4, 360.2, 712.8}},
 };
@@ -59,12 +59,12 @@ const CardStroke Sketch12[] = {
     {'T', 'L', 4, {535.4, 707.5, 570.5, 590.5, 605.6, 707.5, 535.4, 707.5}},
     {0, 'L', 5, {617, 707.5, 617, 590.5, 687.2, 590.5, 687.2, 707.5, 617, 707.5}},
     {0, 'r', 0, {697.2, 613.6, 767.6, 684, 705.2, 676, 705.2, 676}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {570.5, 585.5, 570.5, 712.5}},
     {0, 'L', 2, {652.1, 585.5, 652.1, 712.5}},
     {0, 'L', 2, {732.4, 608.6, 732.4, 689}},
     {0, 'L', 2, {692.2, 648.8, 769.6, 648.8}},
-    DashedPen,
+    DashedStrokes,
     {0, 'L', 2, {551.5, 707.5, 570.5, 590.5}},
     {0, 'L', 2, {629, 707.5, 629, 590.5}},
     {0, 'y', 100, {200}},
@@ -82,7 +82,7 @@ const CardStroke Sketch13[] = {
     {0, 'Y', 100, {0}},
     {0, 'p', 0, {23.1, 755.3, 96.5, 828.7, 85.8, 766, 33.8, 817.9}},
     {0, 'G', 4, {74.5, 885.8, 103, 820.5, 213.2, 820.5, 184.6, 885.8}},
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'L', 2, {20, 885.8, 245, 885.8}},
     {0, 'Y', 10, {700}},
     {0, 'Y', 9, {500}},
@@ -91,7 +91,7 @@ const CardStroke Sketch13[] = {
     {'T', 'O', 0, {59.8, 792, 36.7}},
     {0, 'L', 5, {74.5, 885.8, 227.9, 885.8, 213.2, 820.5, 103, 820.5, 74.5, 885.8}},
     {0, 'L', 2, {213.2, 820.5, 184.6, 885.8}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {59.8, 750.3, 59.8, 833.7}},
     {0, 'L', 2, {18.1, 792, 98.5, 792}},
 };

@@ -8,29 +8,29 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens ShadowCard = {190, 196, 210, 216, 52, 53};
+constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
 
 const CardStroke Sketch14[] = {
     // The abacus and the column, white.
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'R', 0, {321.5, 778.5, 438.5, 756}},
     {0, 'R', 0, {335, 886.5, 425, 778.5}},
     // The shadow cast on the wall and the one under the left overhang.
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 8, {425, 886.5, 425, 778.5, 438.5, 778.5, 438.5, 756, 497.9, 815.4, 497.9, 837.9, 442.7, 837.9,
                  442.7, 886.5}},
     {0, 'Q', 3, {321.5, 778.5, 335, 792, 335, 778.5}},
     // The shadow on the column, its lit part under the arc taken back white.
-    {0, 'S', 0, {56, 55}},
+    SelectStroke(CornflowerBrush, RoseBrush),
     {0, 'Q', 7, {425, 886.5, 425, 778.5, 335, 778.5, 335, 792, 348.6, 805.6, 411.4, 806.5, 411.4, 886.5}},
-    {'w', 'S', 0, {85}},
+    SelectStroke('w', ColorBrush(14)),
     {0, 'p', 0, {335, 792.9, 425, 882.9, 411.4, 806.5, 348.6, 805.6}},
     // The column's contours and the abacus.
     {'T', 'L', 2, {335, 886.5, 335, 778.5}},
     {0, 'L', 2, {425, 886.5, 425, 778.5}},
     {0, 'L', 5, {321.5, 778.5, 438.5, 778.5, 438.5, 756, 321.5, 756, 321.5, 778.5}},
     // The axis.
-    {0, 'S', 0, {226, 225}},
+    SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {380, 886.5 + 5, 380, 756 - 7}},
 };
 

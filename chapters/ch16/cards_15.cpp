@@ -10,24 +10,24 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens LightRayCard = {190, 196, 210, 216, 52, 53};
+constexpr CardPens LightRayCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
 // The deep fill and the dash-dot pen of centre lines, plain and hovered.
-constexpr CardStroke DeepFill = {0, 'S', 0, {56, 55}};
-constexpr CardStroke LightFill = {0, 'S', 0, {53, 52}};
-constexpr CardStroke CentreLines = {0, 'S', 0, {226, 225}};
-constexpr CardStroke WhiteFill = {'w', 'S', 0, {85}};
+constexpr CardStroke DeepFill = SelectStroke(CornflowerBrush, RoseBrush);
+constexpr CardStroke LightFill = SelectStroke(PeriwinkleBrush, PinkBrush);
+constexpr CardStroke CentreLines = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke WhiteFill = SelectStroke('w', ColorBrush(14));
 
 // A sphere on a cylindrical neck over a frustum widening downwards and an
 // inverted cone; the sphere's crescent of own shadow is what the white
 // own-shadow ellipse and the white upper half leave of its deep disc.
 const CardStroke Sketch15[] = {
-    {'t', 'S', 0, {56, 55}},
+    SelectStroke('t', CornflowerBrush, RoseBrush),
     {0, 'B', 0, {624.9, 753.4, 663.5, 792}},
     WhiteFill,
     {0, 'X', 0, {644.2, 772.7, 18.5, 11.143, -1, 50}},
     {0, 'c', 0, {624.9, 753.4, 663.5, 792, 657.2, 759.7, 631.2, 785.7}},
     {0, 'Q', 7, {632.4, 786.6, 632.4, 808.6, 621.3, 834.3, 644.2, 889.3, 667.1, 834.3, 655.2, 808.6, 655.2, 786.6}},
-    {'t', 'S', 0, {56, 55}},
+    SelectStroke('t', CornflowerBrush, RoseBrush),
     {0, 'Q', 3, {644.2, 889.3, 654.9, 834.3, 667.1, 834.3}},
     {0, 'Q', 4, {663.3, 834.3, 654.2, 808.6, 655.2, 808.6, 667.1, 834.3}},
     {0, 'R', 0, {651.8, 808.6, 655.2, 786.6}},
@@ -46,7 +46,7 @@ const CardStroke Sketch16[] = {
     WhiteFill,
     {0, 'H', 5, {57.5, 1045.4, 30, 1038, 30, 1009.5, 78.2, 967.2, 126.4, 949.6}},
     {0, 'Q', 5, {153.9, 957, 153.9, 977, 228.3, 996.9, 139.9, 1062.4, 70.4, 1043.7}},
-    {'t', 'S', 0, {56, 55}},
+    SelectStroke('t', CornflowerBrush, RoseBrush),
     {0, 'Q', 8,
      {139.9, 1062.4, 156.6, 1060.2, 172.7, 1054.4, 189.4, 1052.3, 205.4, 1046.4, 222.2, 1044.3, 247, 1035.2, 228.3,
       1030.2}},
@@ -85,11 +85,11 @@ const CardStroke Sketch17[] = {
     WhiteFill,
     {0, 'H', 7, {286, 1066.4, 305.1, 1068.7, 311.6, 1063, 335.4, 1066, 342.6, 1059.7, 428.4, 1070.2, 459.2, 1043.4}},
     {0, 'Q', 7, {459.2, 1033.9, 360.7, 1021.7, 360.8, 938.4, 327.4, 934.2, 302.1, 956.3, 302.1, 1009.2, 286, 1023.2}},
-    {'w', 'S', 0, {53, 52}},
+    SelectStroke('w', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 4, {305.1, 1068.7, 311.6, 1063, 311.6, 1019.9, 305.1, 1025.5}},
     {0, 'Q', 6, {335.4, 960.4, 335.4, 1066, 342.6, 1059.7, 342.6, 1050.1, 360.8, 1034.4, 360.8, 938.4}},
     {0, 'Q', 4, {428.4, 1060.6, 459.2, 1033.9, 459.2, 1043.4, 428.4, 1070.2}},
-    {'w', 'S', 0, {56, 55}},
+    SelectStroke('w', CornflowerBrush, RoseBrush),
     {0, 'Q', 5, {305.1, 1068.7, 328.7, 1065.1, 328.7, 1039.2, 311.6, 1019.9, 311.6, 1063}},
     {0, 'Q', 10,
      {360.8, 1025.2, 373.4, 1023.3, 459.2, 1033.9, 453.7, 1038.6, 361.7, 1052.4, 361.7, 1062, 335.4, 1066, 342.6,

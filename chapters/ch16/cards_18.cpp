@@ -9,10 +9,10 @@ namespace {
 
 // The shadow marks and the sources: red when the card is hovered, dark
 // blue otherwise; the lit points white.
-constexpr CardStroke MarkBrush = {0, 'S', 0, {75, 80}};
-constexpr CardStroke WhiteBrush = {0, 'S', 0, {85}};
+constexpr CardStroke MarkBrush = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke WhiteBrush = SelectStroke(ColorBrush(14));
 // The 3-pixel pen of a segment's shadow.
-constexpr CardStroke WidePen = {0, 'S', 0, {165, 163}};
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
 
 // The three scenes of the first screen: the sun in front of the viewer,
 // behind him, and rays parallel to the picture plane with their angle.
@@ -44,7 +44,7 @@ const CardStroke Sketch19[] = {
     {'T', 'L', 2, {118, 1111.9, 118, 1223.4}},
     {0, 'L', 2, {118, 1111.9, 159.1, 1241.3}},
     {0, 'L', 2, {118, 1111.9, 73.3, 1138.6}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 3, {118, 1223.4, 178.3, 1186.2, 159.1, 1241.3}},
     {0, 'L', 2, {178.3, 1186.2, 124.4, 1174.4}},
     {'t', 'L', 2, {20, 1156.5, 250, 1156.5}},
@@ -73,7 +73,7 @@ const CardStroke Sketch20[] = {
     {0, 'L', 2, {435.7, 1191, 366.7, 1168.6}},
     {0, 'L', 2, {435.7, 1175.4, 366.7, 1158.9}},
     {'T', 'L', 2, {338.6, 1227.4, 338.6, 1115.9}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 8, {338.6, 1227.4, 356.8, 1216.1, 356.8, 1201.5, 373.3, 1192.9, 373.3, 1180.1, 386.2, 1174.9, 386.2,
                  1163.5, 392.2, 1161.7}},
     {'u', 'L', 2, {275, 1132.1, 508, 1132.1}},

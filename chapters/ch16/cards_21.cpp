@@ -10,10 +10,10 @@ namespace {
 // The fills of the cast shadows and of the faces in own shadow, light red
 // when the card is hovered, light blue otherwise; the light source red or
 // blue; the hidden edges dashed red or blue.
-constexpr CardStroke CastFill = {0, 'S', 0, {56, 55}};
-constexpr CardStroke OwnFill = {0, 'S', 0, {53, 52}};
-constexpr CardStroke SourceFill = {0, 'S', 0, {75, 80}};
-constexpr CardStroke HiddenPen = {0, 'S', 0, {220, 223}};
+constexpr CardStroke CastFill = SelectStroke(CornflowerBrush, RoseBrush);
+constexpr CardStroke OwnFill = SelectStroke(PeriwinkleBrush, PinkBrush);
+constexpr CardStroke SourceFill = SelectStroke(ColorBrush(4), ColorBrush(9));
+constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
 
 // The triangle, its secondary projection and its shadow, the ray through B
 // to the competing points and their secondary projections.

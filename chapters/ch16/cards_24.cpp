@@ -9,8 +9,8 @@
 namespace {
 
 // Brushes and thin pens of the fills: hovered, then not.
-constexpr CardStroke FaceBrush = {0, 'S', 0, {53, 52}};
-constexpr CardStroke ShadowBrush = {0, 'S', 0, {56, 55}};
+constexpr CardStroke FaceBrush = SelectStroke(PeriwinkleBrush, PinkBrush);
+constexpr CardStroke ShadowBrush = SelectStroke(CornflowerBrush, RoseBrush);
 
 // A wall seen at an angle, the balcony jutting out of it and its shadow
 // on the wall, between the two pieces of the horizon.
@@ -19,7 +19,7 @@ const CardStroke Sketch24[] = {
     FaceBrush,
     {0, 'Q', 4, {695.5, 1297.6, 683.2, 1291.6, 683.2, 1431.8, 695.5, 1427.1}},
     {0, 'Q', 4, {643, 1382.3, 660, 1381.2, 660, 1346.2, 643, 1344}},
-    {0, 'S', 0, {196, 190}},
+    SelectStroke(ThinPen(15), ThinPen(9)),
     ShadowBrush,
     {0, 'Q', 7, {660, 1346.2, 678.7, 1361.8, 678.7, 1402.7, 634.8, 1391, 627.5, 1380.4, 643, 1382.3, 660, 1381.2}},
     {0, 'L', 2, {540, 1370, 605.9, 1370}},
@@ -33,7 +33,7 @@ const CardStroke Sketch24[] = {
 // The abacus on its column: the lower face and the right faces in own
 // shadow, the shadow of the abacus on the column's front face.
 const CardStroke Sketch25[] = {
-    {0, 'S', 0, {124, 123}},
+    SelectStroke(BevelEdgePen, HoverBevelEdgePen),
     {'f', 'Q', 4, {70.2, 1504.4, 70.2, 1488.8, 132.6, 1473.2, 170, 1516.9}},
     {0, 'Q', 4, {85.7, 1506.4, 130.4, 1498.1, 130.4, 1611.5, 85.7, 1606.2}},
     FaceBrush,

@@ -9,15 +9,15 @@ namespace {
 
 // Red pens on the light red brush when the card is hovered, violet ones on
 // the light blue brush otherwise.
-constexpr CardPens ShadowCard = {190, 196, 210, 216, 52, 53};
+constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
 // The deep fill of own shadows, the dashed pen of hidden lines, the
 // dash-dot pen of centre lines and the 3-pixel pen of a segment's shadow,
 // each in its hovered or plain form.
-constexpr CardStroke DeepBrush = {0, 'S', 0, {56, 55}};
-constexpr CardStroke DashedPen = {0, 'S', 0, {220, 223}};
-constexpr CardStroke DashDotPen = {0, 'S', 0, {226, 225}};
-constexpr CardStroke WidePen = {0, 'S', 0, {165, 163}};
-constexpr CardStroke White = {0, 'S', 0, {85}};
+constexpr CardStroke DeepBrush = SelectStroke(CornflowerBrush, RoseBrush);
+constexpr CardStroke DashedStrokes = SelectStroke(DashedPen(12), DashedPen(9));
+constexpr CardStroke DashDotStrokes = SelectStroke(DashDotPen(12), DashDotPen(9));
+constexpr CardStroke WideStrokes = SelectStroke(WidePen(15), WidePen(9));
+constexpr CardStroke White = SelectStroke(ColorBrush(14));
 
 // A pyramid in two views with its cast and own shadows.
 const CardStroke Sketch6[] = {
@@ -28,7 +28,7 @@ const CardStroke Sketch6[] = {
     DeepBrush,
     {0, 'Q', 3, {603.6, 315.5, 638.2, 302.9, 663.4, 334.4}},
     {0, 'L', 2, {619.4, 353.3, 638.2, 302.9}},
-    DashedPen,
+    DashedStrokes,
     {0, 'L', 2, {630.3, 211.6, 638.2, 284}},
     {'t', 'L', 2, {540, 284, 760, 284}},
 };
@@ -36,14 +36,14 @@ const CardStroke Sketch6[] = {
 // A right cone in two views with its cast and own shadows.
 const CardStroke Sketch7[] = {
     {'t', 'Q', 5, {148.3, 522, 186, 462.2, 176.8, 438.4, 161.6, 462.2, 117, 489.4}},
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {105.6, 485.9, 153.2, 533.5}},
     {0, 'G', 3, {105.6, 462.2, 153.1, 462.2, 129.4, 391}},
     {'t', 'L', 2, {20, 462.2, 250, 462.2}},
     DeepBrush,
     {0, 'p', 0, {105.6, 485.9, 153.2, 533.5, 148.3, 522, 117, 489.4}},
     {0, 'Q', 3, {129.4, 391, 148.3, 462.2, 153.1, 462.2}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {105.6 - 5, 509.7, 153.1 + 7, 509.7}},
     {0, 'L', 2, {129.4, 483.9, 129.4, 535.5}},
     {0, 'L', 2, {129.4, 462.2 + 2, 129.4, 391 - 2}},
@@ -51,23 +51,23 @@ const CardStroke Sketch7[] = {
 
 // A cone with the shadow of a segment on it, in two views.
 const CardStroke Sketch8[] = {
-    {'T', 'S', 0, {85}},
+    SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {354.6, 476.6, 401.8, 523.8}},
     {0, 'G', 3, {354.6, 457.3, 378.2, 393, 401.8, 457.3}},
     {0, 'L', 2, {350.3, 532.4, 350.3, 457.3}},
-    WidePen,
+    WideStrokes,
     {0, 'L', 2, {350.3, 397.2, 410.4, 457.3}},
     {0, 'A', 0, {383.2, 500.2, 13.6, 12.7, 0, 0, 0}},
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 5, {366.4, 479.8, 405.4, 457.3, 421.1, 435.8, 430.1, 457.3, 398.3, 511}},
     DeepBrush,
     {0, 'p', 0, {354.6, 476.6, 401.8, 523.8, 398.3, 511, 366.4, 479.8}},
     {0, 'Q', 3, {398.3, 457.3, 378.2, 393, 401.8, 457.3}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {352.6, 500.2, 406.8, 500.2}},
     {0, 'L', 2, {378.2, 471.6, 378.2, 526.8}},
     {0, 'L', 2, {378.2, 390, 378.2, 462.3}},
-    {'t', 'S', 0, {85}},
+    SelectStroke('t', ColorBrush(14)),
     {0, 'r', 0, {354.6, 476.6, 401.8, 523.8, 398.3, 511, 366.4, 479.8}},
     {0, 'L', 2, {280, 457.3, 505, 457.3}},
     {0, 'K', 1, {2.5, 350.3, 397.2}},
@@ -83,7 +83,7 @@ const CardStroke Sketch9[] = {
     {0, 'Q', 4, {623.7, 414.1, 630.9, 419.1, 631.9, 419, 631.9, 410.2}},
     {0, 'Q', 4, {630.1, 449.7, 630.1, 422.2, 643.9, 415.7, 643, 429.1}},
     {0, 'Q', 6, {651.8, 527.1, 651.8, 493.2, 653.5, 494.4, 685.9, 446.4, 705.7, 457.3, 705.7, 502}},
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 7, {651.8, 527.1, 705.7, 502, 705.7, 472.1, 752, 504.5, 747.3, 519.5, 687.3, 534.6, 676.6, 527.1}},
     {0, 'Q', 3, {631.9, 410.2, 635.1, 417.2, 631.9, 419}},
     {0, 'Q', 5, {630.1, 449.7, 643, 429.1, 643.9, 419.9, 651.9, 425.4, 646.8, 439.5}},
@@ -108,7 +108,7 @@ const CardStroke Sketch10[] = {
     White,
     {0, 'B', 0, {81.4, 680.4, 113.4, 712.4}},
     {0, 'G', 4, {139, 702, 92.6, 660.7, 111.8, 651, 158.3, 692.4}},
-    {'t', 'S', 0, {53, 52}},
+    SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'Q', 11,
      {163.5, 688.1, 175.8, 678, 180.4, 670.2, 151, 644, 153.4, 640.3, 149.6, 642.8, 134, 628.9, 121.2, 635.3, 103.7,
       649.6, 99, 657.5, 118.2, 647.8}},
@@ -134,7 +134,7 @@ const CardStroke Sketch10[] = {
     {0, 'L', 2, {145.4, 602.9, 107, 602.9}},
     {0, 'L', 2, {20, 625, 81.4, 625}},
     {0, 'L', 2, {158.3, 625, 250, 625}},
-    DashDotPen,
+    DashDotStrokes,
     {0, 'L', 2, {97.4, 714.4, 97.4, 675.4}},
     {0, 'L', 2, {79.4, 696.4, 115.4, 696.4}},
     {0, 'L', 2, {97.4, 625 + 2, 97.4, 569}},

@@ -41,7 +41,6 @@ struct Native {
     std::map<GtkWidget*, std::vector<AccessKey>> accessKeys;   // per menu shell
     unsigned long shownSerial = ~0ul;
     bool pressed[2] = {false, false};   // left, right pressed inside the picture
-    bool entered = false;               // the pointer has been over the picture
     double wheel = 0;                   // smooth-scroll accumulator
     // The scroll bar's mouse state: the part held down, whether the pointer
     // is still over it, the repeat timer, and for a thumb drag the offset of
@@ -148,6 +147,9 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
 }
 
 // Widget coordinates (logical) to client pixels; false outside the picture.
+// Outside it the pixels lie beyond the client's edges (negative, or at its
+// width or height and more), unless `clamp` brings them to the nearest edge
+// pixel; they stay within the 16 bits a message carries them in.
 bool ToClient(Native* n, Window* w, double ex, double ey, int* cx, int* cy, bool clamp) {
     if (n->warped) {
         if (static_cast<int>(std::floor(ex)) == n->warpX && static_cast<int>(std::floor(ey)) == n->warpY) {
@@ -160,7 +162,9 @@ bool ToClient(Native* n, Window* w, double ex, double ey, int* cx, int* cy, bool
     Placement p = Place(n->area, w->fb);
     double x = (ex * p.scaleFactor - p.x) / p.zoom;
     double y = (ey * p.scaleFactor - p.y) / p.zoom;
-    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    constexpr double Limit = 30000;
+    int ix = static_cast<int>(std::floor(std::clamp(x, -Limit, Limit)));
+    int iy = static_cast<int>(std::floor(std::clamp(y, -Limit, Limit)));
     bool inside = ix >= 0 && iy >= 0 && ix < w->width && iy < w->height;
     if (clamp) {
         ix = std::clamp(ix, 0, std::max(0, w->width - 1));
@@ -200,35 +204,55 @@ void PostScroll(Native* n, int action, int pos = 0) {
     plat::PostInputMessage(n->hwnd, WM_VSCROLL, MAKEWPARAM(action, pos), 0);
 }
 
+// Every pointer move over the drawing area is a move at its real place,
+// also in the grey margin, where the client point lies outside the client:
+// there the programs find no row or card under the pointer, as a click there
+// reaches them not at all.
 gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
-    if (!w) return FALSE;
+    if (!w || !w->fb) return FALSE;
     int x, y;
-    if (!ToClient(n, w, e->x, e->y, &x, &y, false)) return TRUE;
+    ToClient(n, w, e->x, e->y, &x, &y, false);
     plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
     return TRUE;
 }
 
-// A window that appears under a resting pointer learns where the pointer is
-// as if it had moved there: the first time the pointer is over the window,
-// the program gets one move (to the nearest point of the picture).
+// The pointer comes over the drawing area: from the menu bar, the scroll
+// bar, another window, or the window appears under it.  A jump of the
+// pointer in brings no motion event, only this: it is a move to where the
+// pointer is, every time.
 gboolean OnEnter(GtkWidget*, GdkEventCrossing* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
-    if (!w || n->entered) return FALSE;
-    n->entered = true;
+    if (!w || !w->fb) return FALSE;
     int x, y;
-    ToClient(n, w, e->x, e->y, &x, &y, true);
+    ToClient(n, w, e->x, e->y, &x, &y, false);
     plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
+    return FALSE;
+}
+
+// The pointer leaves the drawing area, for the menu bar, the scroll bar or
+// another window: the program gets a move to where it went, outside the
+// picture, so that nothing stays highlighted that a click would not open.
+// (A leave with the pointer still over the picture, as when a menu opened
+// from the keyboard takes the pointer, tells nothing new.)
+gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer data) {
+    Native* n = static_cast<Native*>(data);
+    Window* w = WindowOfNative(n);
+    if (!w || !w->fb) return FALSE;
+    int x, y;
+    if (!ToClient(n, w, e->x, e->y, &x, &y, false))
+        plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
     return FALSE;
 }
 
 // Some window systems refuse to move the pointer for a program (and some
 // only move it later), so SetCursorPos's move may name a place the pointer
 // never went to.  A moment after the warp the real position is read: where
-// the pointer rests elsewhere over the picture, the program gets a move to
-// it, so that the highlight and the next click follow the real pointer.
+// the pointer rests elsewhere, the program gets a move to it (outside the
+// client where it is off the picture), so that the highlight and the next
+// click follow the real pointer.
 gboolean CheckWarp(gpointer data) {
     Native* n = static_cast<Native*>(data);
     n->warpCheck = 0;
@@ -243,8 +267,8 @@ gboolean CheckWarp(gpointer data) {
     if (static_cast<int>(std::floor(ex)) == n->warpX && static_cast<int>(std::floor(ey)) == n->warpY)
         return G_SOURCE_REMOVE;   // the warp took
     int x, y;
-    if (ToClient(n, w, ex, ey, &x, &y, false))
-        plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
+    ToClient(n, w, ex, ey, &x, &y, false);
+    plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
     return G_SOURCE_REMOVE;
 }
 
@@ -939,13 +963,15 @@ public:
         n->area = gtk_drawing_area_new();
         gtk_widget_set_size_request(n->area, 64, 48);
         gtk_widget_add_events(n->area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                           GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK);
+                                           GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK |
+                                           GDK_LEAVE_NOTIFY_MASK);
         gtk_box_pack_start(GTK_BOX(row), n->area, TRUE, TRUE, 0);
         g_signal_connect(n->area, "draw", G_CALLBACK(OnDraw), n);
         g_signal_connect(n->area, "button-press-event", G_CALLBACK(OnButton), n);
         g_signal_connect(n->area, "button-release-event", G_CALLBACK(OnButton), n);
         g_signal_connect(n->area, "motion-notify-event", G_CALLBACK(OnMotion), n);
         g_signal_connect(n->area, "enter-notify-event", G_CALLBACK(OnEnter), n);
+        g_signal_connect(n->area, "leave-notify-event", G_CALLBACK(OnLeave), n);
         g_signal_connect(n->area, "scroll-event", G_CALLBACK(OnWheel), n);
 
         n->scrollbar = gtk_drawing_area_new();

@@ -6,9 +6,13 @@
 // number is read strictly, and the whole script is checked before the
 // program starts: anything malformed ends the driver with a message and
 // exit status 2.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -26,10 +30,15 @@ constexpr int MaxClientSide = 16384;
 // The largest script file read: far more than any script needs, and a
 // device or a runaway file is refused before it fills the memory.
 constexpr size_t MaxScriptBytes = 4 << 20;
+// How long a script source may give no byte before it is refused: a pipe
+// that delivers takes far less, and a FIFO nobody writes does not hang the
+// driver.
+constexpr int ScriptWaitSeconds = 5;
 
-int Usage(const char* program, const std::string& complaint) {
-    std::fprintf(stderr, "%s: %s\n", program, complaint.c_str());
-    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n", program);
+int Usage(const std::string& program, const std::string& complaint) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(complaint).c_str());
+    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n",
+                 program.c_str());
     return 2;
 }
 
@@ -120,50 +129,6 @@ bool ParseStart(const std::string& v) {
     return plat::ParseTime(v, &ms);
 }
 
-// The length of the valid UTF-8 character at s[i] that is printable (not a
-// C0 or C1 control, not DEL, no surrogate, no overlong form), 0 when there
-// is none.
-size_t PrintableCharAt(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c < 0x7F) return 1;
-    size_t n;
-    unsigned cp;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        const unsigned char t = static_cast<unsigned char>(s[i + k]);
-        if ((t & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (t & 0x3F);
-    }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-    if (cp >= 0x80 && cp <= 0x9F) return 0;
-    return n;
-}
-
-// A command line as printed in a message: every byte that is not part of a
-// printable UTF-8 character (controls, C1 controls, invalid sequences) is
-// shown as \xNN, so that nothing cuts or garbles the message or the
-// terminal it is printed on.
-std::string Printable(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (size_t n = PrintableCharAt(s, i)) {
-            out.append(s, i, n);
-            i += n;
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
-            out += buf;
-            ++i;
-        }
-    }
-    return out;
-}
-
 // The first control character of a line other than the blank's kin the
 // words are split at (space and tab), or npos.
 size_t StrayControl(const std::string& line) {
@@ -189,30 +154,57 @@ std::string ControlName(unsigned char c) {
     }
 }
 
+// Reads the whole of a script source into *text.  The source is opened
+// without blocking (the open of a FIFO waits for a writer otherwise) and
+// read as its bytes come: a pipe or FIFO whose writer delivers and closes is
+// read to its end, one that gives no byte for ScriptWaitSeconds (no writer,
+// or a writer that neither writes nor closes) is refused, and so is anything
+// that passes MaxScriptBytes.  The complaint is empty on success.
+std::string ReadSource(const std::string& path, std::string* text) {
+    const std::string refused = "cannot read script " + Echo(path) + ": ";
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refused + std::strerror(errno);
+    auto fail = [&](const std::string& why) {
+        close(fd);
+        return refused + why;
+    };
+    struct stat st;
+    if (fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail("it is a directory");
+    using Clock = std::chrono::steady_clock;
+    const auto wait = std::chrono::seconds(ScriptWaitSeconds);
+    auto lastByte = Clock::now();
+    char buf[65536];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(lastByte + wait - Clock::now());
+        if (left.count() <= 0)
+            return fail("no byte came for " + std::to_string(ScriptWaitSeconds) +
+                        " seconds and it did not end (a pipe or FIFO that nobody writes or closes?)");
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno != EINTR) return fail(std::strerror(errno));
+        if (polled <= 0) continue;
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EINTR) continue;
+            return fail(std::strerror(errno));
+        }
+        if (n == 0) break;
+        lastByte = Clock::now();
+        text->append(buf, static_cast<size_t>(n));
+        if (text->size() > MaxScriptBytes)
+            return fail("it is larger than " + std::to_string(MaxScriptBytes >> 20) + " MiB");
+    }
+    close(fd);
+    return "";
+}
+
 // Reads a script file: one command a line; blank lines and lines starting
 // with '#' are skipped, a byte-order mark before the first line and the CR of
 // a CRLF ending are dropped.  The complaint is empty on success.
-std::string ReadScript(const char* path, std::vector<std::string>* lines) {
-    struct stat st;
-    if (stat(path, &st) != 0) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return std::string("cannot read script ") + path + ": it is a directory";
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return std::string("cannot read script ") + path + ": " + std::strerror(errno);
+std::string ReadScript(const std::string& path, std::vector<std::string>* lines) {
     std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        text.append(buf, n);
-        if (text.size() > MaxScriptBytes) {
-            std::fclose(f);
-            return std::string("cannot read script ") + path + ": it is larger than " +
-                   std::to_string(MaxScriptBytes >> 20) + " MiB";
-        }
-    }
-    bool failed = std::ferror(f) != 0;
-    int error = errno;
-    std::fclose(f);
-    if (failed) return std::string("cannot read script ") + path + ": " + std::strerror(error);
+    if (std::string complaint = ReadSource(path, &text); !complaint.empty()) return complaint;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
@@ -222,8 +214,8 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (size_t at = StrayControl(line); at != std::string::npos)
-            return std::string("script ") + path + ", line " + std::to_string(number) + ": " +
-                   ControlName(static_cast<unsigned char>(line[at])) + " inside the line ('" + Printable(line) +
+            return "script " + Echo(path) + ", line " + std::to_string(number) + ": " +
+                   ControlName(static_cast<unsigned char>(line[at])) + " inside the line ('" + Echo(line) +
                    "'); words are separated by blanks";
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -235,7 +227,7 @@ std::string ReadScript(const char* path, std::vector<std::string>* lines) {
 }  // namespace
 
 int RunDriver(int argc, char** argv) {
-    const char* program = argc > 0 ? argv[0] : "driver";
+    const std::string program = Printable(argc > 0 ? argv[0] : "driver");
     std::vector<std::string> args = Regroup(argc, argv);
     Config config;
     std::vector<std::string> fileLines, argLines;
@@ -245,21 +237,21 @@ int RunDriver(int argc, char** argv) {
         if (a == "--size") {
             if (!v || !ParseSize(*v, &config.width, &config.height))
                 return Usage(program, "--size takes WxH (whole numbers 1-" + std::to_string(MaxClientSide) +
-                                          "), got '" + Printable(v ? *v : "") + "'");
+                                          "), got '" + Echo(v ? *v : "") + "'");
         } else if (a == "--time") {
             if (!v || !ParseStart(*v))
                 return Usage(program, "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" +
-                                          Printable(v ? *v : "") + "'");
+                                          Echo(v ? *v : "") + "'");
             config.startTime = *v;
         } else if (a == "-f") {
             if (!v) return Usage(program, "-f takes a script file");
-            std::string complaint = ReadScript(v->c_str(), &fileLines);
+            std::string complaint = ReadScript(*v, &fileLines);
             if (!complaint.empty()) return Usage(program, complaint);
         } else if (a == "--help" || a == "-h") {
             Usage(program, "runs the program over a script of input commands (see the README)");
             return 0;
         } else if (a.size() > 1 && a[0] == '-' && a.find(' ') == std::string::npos) {
-            return Usage(program, "unknown option " + Printable(a));
+            return Usage(program, "unknown option " + Echo(a));
         } else {
             argLines.push_back(a);
         }
@@ -267,7 +259,7 @@ int RunDriver(int argc, char** argv) {
     for (const std::string& line : argLines) {
         if (size_t at = StrayControl(line); at != std::string::npos)
             return Usage(program, ControlName(static_cast<unsigned char>(line[at])) + " inside the command '" +
-                                      Printable(line) + "'; words are separated by blanks");
+                                      Echo(line) + "'; words are separated by blanks");
     }
     std::vector<std::string> script = fileLines;
     script.insert(script.end(), argLines.begin(), argLines.end());
@@ -282,8 +274,8 @@ int RunDriver(int argc, char** argv) {
         std::string complaint = CheckCommand(words, &known);
         if (!known) complaint = "unknown command";
         if (!complaint.empty()) {
-            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program, Printable(line).c_str(),
-                         complaint.c_str());
+            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program.c_str(), Echo(line).c_str(),
+                         Printable(complaint).c_str());
             return 2;
         }
     }
@@ -291,11 +283,15 @@ int RunDriver(int argc, char** argv) {
     SetScript(script);
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);
-    WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL);
+    // A program that refuses to start (or ends with a status of its own)
+    // gives the driver its status.
+    if (const int status = WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL); status != 0) return status;
     if (HadScriptError()) return 2;
     if (size_t left = RemainingCommands())
-        std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program, left);
-    for (const std::string& note : UnusedDialogAnswers()) std::fprintf(stderr, "%s: note: %s\n", program, note.c_str());
+        std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program.c_str(),
+                     left);
+    for (const std::string& note : UnusedDialogAnswers())
+        std::fprintf(stderr, "%s: note: %s\n", program.c_str(), Printable(note).c_str());
     return 0;
 }
 

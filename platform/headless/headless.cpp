@@ -341,7 +341,7 @@ Outcome DialogCommand(Ctx& c, const std::vector<std::string>& w) {
         if (w.size() < 4 || !ParseId(w[3], &id))
             return Fail(c, "dialog ID text takes a control id 0-65535 and a string");
     } else {
-        return Fail(c, "dialog: unknown action '" + what + "' (press, check or text)");
+        return Fail(c, "dialog: unknown action '" + Echo(what) + "' (press, check or text)");
     }
     if (c.run) QueueDialogAnswer(static_cast<int>(number), std::vector<std::string>(w.begin() + 2, w.end()));
     return Outcome::Ran;
@@ -368,7 +368,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         unsigned char byte;
         if (!CharByte(ch, &byte))
             return Fail(c, "char takes one character that code page 1251 has (or a code of two or three digits, "
-                           "0-255), got '" + ch + "'");
+                           "0-255), got '" + Echo(ch) + "'");
         return Repeat(c, w, 2, WM_CHAR, byte);
     }
     if (name == "menu") {
@@ -383,7 +383,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
                     found = true;
                     grayed = e.grayed;
                 }
-        if (!found) return Fail(c, "menu " + w[1] + ": the window's menu has no such item");
+        if (!found) return Fail(c, "menu " + Echo(w[1]) + ": the window's menu has no such item");
         if (grayed)
             std::fprintf(stderr, "note: menu %ld is greyed; nothing happens\n", id);
         else
@@ -404,7 +404,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
             return Fail(c, "scroll takes up, down or thumb N (N 0-65535)");
         if (!c.run) return Outcome::Ran;
         if (!ScrollBarVisible())
-            std::fprintf(stderr, "note: the scroll bar is hidden; '%s' does nothing\n", Join(w, 0).c_str());
+            std::fprintf(stderr, "note: the scroll bar is hidden; '%s' does nothing\n", Echo(Join(w, 0)).c_str());
         else
             PostInput(WM_VSCROLL, wp, 0);
         return Outcome::Ran;
@@ -431,7 +431,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     }
     if (name == "shot") {
         if (w.size() != 2) return Fail(c, "shot takes FILE.png");
-        if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + w[1]);
+        if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + Echo(w[1]));
         return Outcome::Ran;
     }
     if (name == "record") {
@@ -484,9 +484,9 @@ bool HeadlessBackend::WaitForInput() {
         Ctx c{true, ""};
         Outcome o = Generic(c, words);
         if (o == Outcome::Unknown)
-            ScriptError("unknown command '" + Join(words, 0) + "'");
+            ScriptError("unknown command '" + Echo(Join(words, 0)) + "'");
         else if (o == Outcome::Malformed)
-            ScriptError(c.error + " (in '" + Join(words, 0) + "')");
+            ScriptError(c.error + " (in '" + Echo(Join(words, 0)) + "')");
         if (!plat::QueueEmpty()) return true;
     }
     return false;
@@ -499,7 +499,7 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
         long id = 0;
         ParseId(idText, &id);
         int index = plat::DialogControlIndex(d, static_cast<int>(id));
-        if (index < 0) ScriptError("dialog " + std::to_string(number) + " has no control " + idText);
+        if (index < 0) ScriptError("dialog " + std::to_string(number) + " has no control " + Echo(idText));
         return index;
     };
     if (a[0] == "press") {
@@ -621,7 +621,7 @@ void PostInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ScriptError(const std::string& message) {
-    std::fprintf(stderr, "script error: %s\n", message.c_str());
+    std::fprintf(stderr, "script error: %s\n", Printable(message).c_str());
     S().error = true;
     S().script.clear();
 }

@@ -1,0 +1,74 @@
+// How the drivers' messages show what they were given.  A message goes to a
+// terminal: a byte that is not part of a printable UTF-8 character (a control
+// such as ESC, a C1 control, a broken or overlong sequence) is shown as \xNN,
+// so that no argument can garble the message or the terminal it is printed
+// on, and an argument echoed in a message is cut to a readable length.
+#include <cstdio>
+#include <string>
+
+#include "platform/headless.h"
+
+namespace headless {
+namespace {
+
+// The length of the valid UTF-8 character at s[i] that is printable (not a
+// C0 or C1 control, not DEL, no surrogate, no overlong form), 0 when there
+// is none.
+size_t PrintableCharAt(const std::string& s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7F) return 1;
+    size_t n;
+    unsigned cp;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (t & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+    if (cp >= 0x80 && cp <= 0x9F) return 0;
+    return n;
+}
+
+// The first `limit` bytes of s at most, escaped; a printable character is
+// never split.  *cut tells whether bytes were left over.
+std::string Escape(const std::string& s, size_t limit, bool* cut) {
+    std::string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t n = PrintableCharAt(s, i);
+        if (i + (n ? n : 1) > limit) break;
+        if (n) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
+            out += buf;
+            ++i;
+        }
+    }
+    *cut = i < s.size();
+    return out;
+}
+
+}  // namespace
+
+std::string Printable(const std::string& s) {
+    bool cut;
+    return Escape(s, s.size(), &cut);
+}
+
+std::string Echo(const std::string& s) {
+    bool cut;
+    std::string out = Escape(s, MaxEchoBytes, &cut);
+    if (cut) out += "…";
+    return out;
+}
+
+}  // namespace headless
