@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
 constexpr Pen GreenLink = EmeraldPen;
 
 // The device slope of the line from c to p.
@@ -132,201 +131,213 @@ void Text7_6Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration7_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
-        F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
-        F2 = {232.5, 142 - 0.6 * R};
-        F3 = {170 - 0.35 * R, F2.y};
-        F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
-        GivenProjection();
-        Select(ThinPen(4));
-        for (Pt p : {F1, F2, F3, F4}) FloatDot(Dev(p));
-        CentreLines();
-        SetTextColor(ScreenDC, 0);
-        DrawLabels({LF1, LF2, LF3, LF4});
-        Text7_6Page1();
-        break;
-    case 1:
-        R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
-        Select(GreenLink);
-        Line(Dev(270, 67), Dev(270, 422));
-        Select(ThickPen(9));
-        Line(Dev(F2), Dev(270, 67));
-        Line(Dev(F3), Dev(70, 67));
-        Outline(CH, R2, R2);
-        Select(ThinPen(4));
-        FloatDot(Dev(F2));
-        FloatDot(Dev(F3));
-        Text7_6Page2();
-        break;
-    case 2: {
-        const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
-        const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
-        H2b = {232.5, 422 - d2};
-        H2 = {232.5, 422 + d2};
-        H3b = {126.25, 422 - d3};
-        H3 = {126.25, 422 + d3};
-        H1 = {232.5, 422};
-        Select(ThickPen(14));
-        Outline(CH, R2, R2);
-        Select(ThinPen(14));
-        Line(Dev(270, 67), Dev(270, 422));
-        Select(GreenLink);
-        Line(Dev(F2), Dev(H2b));
-        Line(Dev(F3), Dev(H3b));
-        Select(ThickPen(9));
-        Line(Dev(H2b), Dev(H2));
-        ArcFromTo(CH, R2, H3, H2);
-        ArcFromTo(CH, R2, H2b, H3b);
-        Select(ThinPen(9));
-        for (Pt p : {H2b, H2, H3b, H3, H1}) FloatDot(Dev(p));
-        Select(ThinPen(4));
-        FloatDot(Dev(F3));
-        FloatDot(Dev(F2));
-        DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
-        break;
-    }
-    case 3:
-        Select(ThickPen(14));
-        Line(Dev(F2), Dev(270, 67));
-        Line(Dev(F3), Dev(70, 67));
-        Select(ThinPen(4));
-        FloatDot(Dev(F2));
-        FloatDot(Dev(F3));
-        break;
-    case 4: {
-        K = (F3.y - F4.y) / (F3.x - F4.x);
-        F5 = {F4.x + (142 - F4.y) / K, 142};
-        const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
-        H5b = {F5.x, 422 - d5};
-        H5 = {F5.x, 422 + d5};
-        H4 = {F4.x, 422};
-        Select(GreenLink);
-        Line(Dev(F4), Dev(H4));
-        Line(Dev(F5), Dev(H5b));
-        Select(ThinPen(4));
-        FloatDot(Dev(F4));
-        FloatDot(Dev(F5));
-        Select(ThinPen(9));
-        for (Pt p : {H4, H5b, H5}) FloatDot(Dev(p));
-        DrawLabels({LH4, LF5, LH5b, LH5});
-        break;
-    }
-    case 5:
-        IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
-        E = {IsectBX, IsectBY};
-        OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
-        OH = {OF.x, 422};
-        Select(ThickPen(9));
-        Line(Dev(F3), Dev(E));
-        Select(GreenLink);
-        Line(Dev(OF), Dev(OH));
-        Select(ThinPen(4));
-        FloatDot(Dev(F5));
-        FloatDot(Dev(F3));
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(OF));
-        FloatDot(Dev(OH));
-        DrawLabels({LOF, LOH});
-        break;
-    case 6:
-        A1 = OF.x - F4.x;
-        Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
-        HorizontalEllipse(ThickPen(9), DashedPen(9));
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        for (Pt p : {H5b, H5, H3b, H3, H4}) FloatDot(Dev(p));
-        break;
-    case 7: {
-        R1 = 142 - F1.y;
-        const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
-        P2b = {460 - d, 67};
-        P2 = {460 + d, 67};
-        P1 = {460, F1.y};
-        Select(GreenLink);
-        Line(Dev(F2), Dev(P2b));
-        Line(Dev(F1), Dev(P1));
-        Select(DashedPen(12));
-        ArcFromTo(CP, R1, P2, P2b);
-        Select(ThinPen(9));
-        for (Pt p : {P1, P2b, P2}) FloatDot(Dev(p));
-        Select(ThinPen(4));
-        FloatDot(Dev(F1));
-        FloatDot(Dev(F2));
-        DrawLabels({LP1, LP2b, LP2});
-        break;
-    }
-    case 8:
-        Select(ThinPen(14));
-        Line(Dev(F2), Dev(P2b));
-        Line(Dev(F1), Dev(P1));
-        P3b = {460 - (422 - H3b.y), 67};
-        P3 = {460 + (422 - H3b.y), 67};
-        Select(DashedPen(12));
-        Line(Dev(P2b), Dev(360, 67));
-        Line(Dev(P2), Dev(560, 67));
-        Select(ThickPen(4));
-        Line(Dev(360, 67), Dev(P3b));
-        Line(Dev(560, 67), Dev(P3));
-        Leaders();
-        Select(ThinPen(9));
-        for (Pt p : {P3b, P3, P2b, P2}) FloatDot(Dev(p));
-        DrawLabels({LP3b, LP3});
-        break;
-    case 9:
-        OP = {460, OF.y};
-        P4 = {460, F4.y};
-        Select(GreenLink);
-        Line(Dev(OF), Dev(OP));
-        Line(Dev(F4), Dev(P4));
-        Select(ThinPen(4));
-        FloatDot(Dev(F4));
-        Select(ThinPen(9));
-        FloatDot(Dev(P4));
-        Select(ColorBrush(9));
-        FloatDot(Dev(OF));
-        FloatDot(Dev(OP));
-        DrawLabels({LOP, LP4});
-        break;
-    case 10:
-        B3 = F4.y - OF.y;
-        ProfileEllipse();
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        for (Pt p : {P3b, P3, P4}) FloatDot(Dev(p));
-        break;
-    case 11:
-        P5b = {460 - (422 - H5b.y), 142};
-        P5 = {460 + (422 - H5b.y), 142};
-        ClearScreen();
-        CentreLines();
-        GivenProjection();
-        ArcFromTo(CH, R2, H3, H2);
-        ArcFromTo(CH, R2, H2b, H3b);
-        Line(Dev(H2b), Dev(H2));
-        Line(Dev(360, 67), Dev(P3b));
-        Line(Dev(560, 67), Dev(P3));
-        ProfileEllipse();
-        HorizontalEllipse(ThickPen(4), DashedPen(12));
-        ArcFromTo(CP, R1, P2, P2b);
-        Select(DottedPen(12));
-        Line(Dev(P2b), Dev(360, 67));
-        Line(Dev(P2), Dev(560, 67));
-        Leaders();
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
-            FloatDot(Dev(p));
-        DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
-                    LP3, LP4, LP5b, LP5});
-        Text7_6Page1();
-        Text7_6Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
+    F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
+    F2 = {232.5, 142 - 0.6 * R};
+    F3 = {170 - 0.35 * R, F2.y};
+    F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
+    GivenProjection();
+    Select(ThinPen(4));
+    for (Pt p : {F1, F2, F3, F4}) FloatDot(Dev(p));
+    CentreLines();
+    SetTextColor(ScreenDC, 0);
+    DrawLabels({LF1, LF2, LF3, LF4});
+    Text7_6Page1();
 }
+
+void Step1() {
+    R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
+    Select(GreenLink);
+    Line(Dev(270, 67), Dev(270, 422));
+    Select(ThickPen(9));
+    Line(Dev(F2), Dev(270, 67));
+    Line(Dev(F3), Dev(70, 67));
+    Outline(CH, R2, R2);
+    Select(ThinPen(4));
+    FloatDot(Dev(F2));
+    FloatDot(Dev(F3));
+    Text7_6Page2();
+}
+
+void Step2() {
+    const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
+    const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
+    H2b = {232.5, 422 - d2};
+    H2 = {232.5, 422 + d2};
+    H3b = {126.25, 422 - d3};
+    H3 = {126.25, 422 + d3};
+    H1 = {232.5, 422};
+    Select(ThickPen(14));
+    Outline(CH, R2, R2);
+    Select(ThinPen(14));
+    Line(Dev(270, 67), Dev(270, 422));
+    Select(GreenLink);
+    Line(Dev(F2), Dev(H2b));
+    Line(Dev(F3), Dev(H3b));
+    Select(ThickPen(9));
+    Line(Dev(H2b), Dev(H2));
+    ArcFromTo(CH, R2, H3, H2);
+    ArcFromTo(CH, R2, H2b, H3b);
+    Select(ThinPen(9));
+    for (Pt p : {H2b, H2, H3b, H3, H1}) FloatDot(Dev(p));
+    Select(ThinPen(4));
+    FloatDot(Dev(F3));
+    FloatDot(Dev(F2));
+    DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
+}
+
+void Step3() {
+    Select(ThickPen(14));
+    Line(Dev(F2), Dev(270, 67));
+    Line(Dev(F3), Dev(70, 67));
+    Select(ThinPen(4));
+    FloatDot(Dev(F2));
+    FloatDot(Dev(F3));
+}
+
+void Step4() {
+    K = (F3.y - F4.y) / (F3.x - F4.x);
+    F5 = {F4.x + (142 - F4.y) / K, 142};
+    const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
+    H5b = {F5.x, 422 - d5};
+    H5 = {F5.x, 422 + d5};
+    H4 = {F4.x, 422};
+    Select(GreenLink);
+    Line(Dev(F4), Dev(H4));
+    Line(Dev(F5), Dev(H5b));
+    Select(ThinPen(4));
+    FloatDot(Dev(F4));
+    FloatDot(Dev(F5));
+    Select(ThinPen(9));
+    for (Pt p : {H4, H5b, H5}) FloatDot(Dev(p));
+    DrawLabels({LH4, LF5, LH5b, LH5});
+}
+
+void Step5() {
+    IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+    E = {IsectBX, IsectBY};
+    OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
+    OH = {OF.x, 422};
+    Select(ThickPen(9));
+    Line(Dev(F3), Dev(E));
+    Select(GreenLink);
+    Line(Dev(OF), Dev(OH));
+    Select(ThinPen(4));
+    FloatDot(Dev(F5));
+    FloatDot(Dev(F3));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(OF));
+    FloatDot(Dev(OH));
+    DrawLabels({LOF, LOH});
+}
+
+void Step6() {
+    A1 = OF.x - F4.x;
+    Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
+    HorizontalEllipse(ThickPen(9), DashedPen(9));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (Pt p : {H5b, H5, H3b, H3, H4}) FloatDot(Dev(p));
+}
+
+void Step7() {
+    R1 = 142 - F1.y;
+    const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
+    P2b = {460 - d, 67};
+    P2 = {460 + d, 67};
+    P1 = {460, F1.y};
+    Select(GreenLink);
+    Line(Dev(F2), Dev(P2b));
+    Line(Dev(F1), Dev(P1));
+    Select(DashedPen(12));
+    ArcFromTo(CP, R1, P2, P2b);
+    Select(ThinPen(9));
+    for (Pt p : {P1, P2b, P2}) FloatDot(Dev(p));
+    Select(ThinPen(4));
+    FloatDot(Dev(F1));
+    FloatDot(Dev(F2));
+    DrawLabels({LP1, LP2b, LP2});
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    Line(Dev(F2), Dev(P2b));
+    Line(Dev(F1), Dev(P1));
+    P3b = {460 - (422 - H3b.y), 67};
+    P3 = {460 + (422 - H3b.y), 67};
+    Select(DashedPen(12));
+    Line(Dev(P2b), Dev(360, 67));
+    Line(Dev(P2), Dev(560, 67));
+    Select(ThickPen(4));
+    Line(Dev(360, 67), Dev(P3b));
+    Line(Dev(560, 67), Dev(P3));
+    Leaders();
+    Select(ThinPen(9));
+    for (Pt p : {P3b, P3, P2b, P2}) FloatDot(Dev(p));
+    DrawLabels({LP3b, LP3});
+}
+
+void Step9() {
+    OP = {460, OF.y};
+    P4 = {460, F4.y};
+    Select(GreenLink);
+    Line(Dev(OF), Dev(OP));
+    Line(Dev(F4), Dev(P4));
+    Select(ThinPen(4));
+    FloatDot(Dev(F4));
+    Select(ThinPen(9));
+    FloatDot(Dev(P4));
+    Select(ColorBrush(9));
+    FloatDot(Dev(OF));
+    FloatDot(Dev(OP));
+    DrawLabels({LOP, LP4});
+}
+
+void Step10() {
+    B3 = F4.y - OF.y;
+    ProfileEllipse();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (Pt p : {P3b, P3, P4}) FloatDot(Dev(p));
+}
+
+void Step11() {
+    P5b = {460 - (422 - H5b.y), 142};
+    P5 = {460 + (422 - H5b.y), 142};
+    ClearScreen();
+    CentreLines();
+    GivenProjection();
+    ArcFromTo(CH, R2, H3, H2);
+    ArcFromTo(CH, R2, H2b, H3b);
+    Line(Dev(H2b), Dev(H2));
+    Line(Dev(360, 67), Dev(P3b));
+    Line(Dev(560, 67), Dev(P3));
+    ProfileEllipse();
+    HorizontalEllipse(ThickPen(4), DashedPen(12));
+    ArcFromTo(CP, R1, P2, P2b);
+    Select(DottedPen(12));
+    Line(Dev(P2b), Dev(360, 67));
+    Line(Dev(P2), Dev(560, 67));
+    Leaders();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
+        FloatDot(Dev(p));
+    DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
+                LP3, LP4, LP5b, LP5});
+    Text7_6Page1();
+    Text7_6Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration7_6() { RunStep(Steps); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
 // views (F frontal, H horizontal), indexed by their numbers 1..10.
@@ -166,89 +164,98 @@ void Text7_8Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration7_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.8  Построить  кривую  на  торе");
-        L = 90 * ScaleY;
-        Cx = 160 * ScaleX;
-        Cy = 220 * ScaleY - L;
-        AxisX = Cx + 2 * L;
-        Ox = AxisX;
-        Oy = Cy + L + 40 * ScaleY;
-        F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
-        F[2] = {Cx + 1.25 * L, Cy - L};
-        F[3] = {AxisX, Cy};
-        Body();
-        Select(ThinPen(4));
-        for (int i : {2, 1, 3}) FloatDot(F[i]);
-        SetTextColor(ScreenDC, 0);
-        FrontLabelsOnly(1, 3);
-        Text7_8Page1();
-        break;
-    case 1:
-        H[1] = {F[1].x, Oy};
-        H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
-        H[3] = {AxisX, Oy + L};
-        Select(ThinPen(2));
-        DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
-        DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
-        Select(ThinPen(4));
-        FloatDot(F[1]);
-        FloatDot(F[2]);
-        Select(ThinPen(9));
-        for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
-        LabelFont(16, 0, 0);
-        for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
-        ReleaseFont();
-        Text7_8Page2();
-        break;
-    case 2:
-        K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
-        K2 = (F[2].y - Cy) / (F[2].x - AxisX);
-        F[4] = {OnOuter(Cy), Cy};
-        H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
-        Select(ThinPen(2));
-        DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(H[4]);
-        FloatDot(F[4]);
-        PointLabels(4, 4);
-        break;
-    case 3:
-        Parallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
-        Select(ThinPen(0));
-        DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
-        CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
-        break;
-    case 4: Parallels(0.75 * L, 8, 9, 10, ThinPen(10), true); break;
-    case 5:
-        SampleCurve();
-        Select(DashedPen(9));
-        DrawPolyBuf(80, 0);
-        Select(ThickPen(9));
-        DrawPolyBuf(80, 200);
-        DrawPolyBuf(80, 400);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
-        break;
-    case 6:
-        ClearScreen();
-        Body();
-        Select(DashedPen(12));
-        DrawPolyBuf(80, 0);
-        Select(ThickPen(4));
-        DrawPolyBuf(80, 200);
-        DrawPolyBuf(80, 400);
-        FinalMarks();
-        PointLabels(1, 4);
-        Text7_8Page1();
-        Text7_8Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.8  Построить  кривую  на  торе");
+    L = 90 * ScaleY;
+    Cx = 160 * ScaleX;
+    Cy = 220 * ScaleY - L;
+    AxisX = Cx + 2 * L;
+    Ox = AxisX;
+    Oy = Cy + L + 40 * ScaleY;
+    F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
+    F[2] = {Cx + 1.25 * L, Cy - L};
+    F[3] = {AxisX, Cy};
+    Body();
+    Select(ThinPen(4));
+    for (int i : {2, 1, 3}) FloatDot(F[i]);
+    SetTextColor(ScreenDC, 0);
+    FrontLabelsOnly(1, 3);
+    Text7_8Page1();
 }
+
+void Step1() {
+    H[1] = {F[1].x, Oy};
+    H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
+    H[3] = {AxisX, Oy + L};
+    Select(ThinPen(2));
+    DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
+    DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
+    Select(ThinPen(4));
+    FloatDot(F[1]);
+    FloatDot(F[2]);
+    Select(ThinPen(9));
+    for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
+    LabelFont(16, 0, 0);
+    for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    ReleaseFont();
+    Text7_8Page2();
+}
+
+void Step2() {
+    K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
+    K2 = (F[2].y - Cy) / (F[2].x - AxisX);
+    F[4] = {OnOuter(Cy), Cy};
+    H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
+    Select(ThinPen(2));
+    DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(H[4]);
+    FloatDot(F[4]);
+    PointLabels(4, 4);
+}
+
+void Step3() {
+    Parallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
+    Select(ThinPen(0));
+    DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
+    CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
+}
+
+void Step4() {
+    Parallels(0.75 * L, 8, 9, 10, ThinPen(10), true);
+}
+
+void Step5() {
+    SampleCurve();
+    Select(DashedPen(9));
+    DrawPolyBuf(80, 0);
+    Select(ThickPen(9));
+    DrawPolyBuf(80, 200);
+    DrawPolyBuf(80, 400);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 3; ++i) FloatDot(H[i]);
+}
+
+void Step6() {
+    ClearScreen();
+    Body();
+    Select(DashedPen(12));
+    DrawPolyBuf(80, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(80, 200);
+    DrawPolyBuf(80, 400);
+    FinalMarks();
+    PointLabels(1, 4);
+    Text7_8Page1();
+    Text7_8Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration7_8() { RunStep(Steps); }
