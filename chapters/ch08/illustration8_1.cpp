@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
 double MapX(double u) { return (2.3 * u - 310) * ScaleX; }
@@ -245,63 +243,74 @@ void DrawTorusParallel() {
     CircleOutline(WorkX1, WorkY1, EllipseB2);
 }
 
-void Illustration8_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.1  Поверхность");
-        Text8_1Page1();
-        break;
-    case 1:
-        ClearScreen();
-        ContourAndOutline();
-        Text8_1Page2();
-        Text8_1Page4();
-        break;
-    case 2:
-        ClearScreen();
-        SphereDrawing();
-        Text8_1Page2();
-        break;
-    case 3: {
-        const double R = SphereR();
-        Select(ThickPen(4));
-        CircleOutline(SphereX(), FrontY(), R);
-        DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
-        DrawLabelGroup(22, 0, 3,
-                       {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
-                        {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
-        Text8_1Page5();
-        break;
-    }
-    case 4: PointsFromTop(); break;
-    case 5: {
-        ClearScreen();
-        SphereDrawing();
-        const double R = SphereR();
-        Select(ThickPen(9));
-        CircleOutline(SphereX(), TopY(), R);
-        DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
-        DrawLabelGroup(22, 0, 3,
-                       {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
-                        {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
-        Text8_1Page2();
-        Text8_1Page6();
-        break;
-    }
-    case 6: PointsFromFront(); break;
-    case 7:
-        ClearScreen();
-        Torus();
-        Text8_1Page3();
-        Text8_1Page7();
-        break;
-    case 8:
-        ShadedSpheres();
-        Text8_1Page3();
-        Text8_1Page8();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.1  Поверхность");
+    Text8_1Page1();
 }
+
+void Step1() {
+    ClearScreen();
+    ContourAndOutline();
+    Text8_1Page2();
+    Text8_1Page4();
+}
+
+void Step2() {
+    ClearScreen();
+    SphereDrawing();
+    Text8_1Page2();
+}
+
+void Step3() {
+    const double R = SphereR();
+    Select(ThickPen(4));
+    CircleOutline(SphereX(), FrontY(), R);
+    DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
+    DrawLabelGroup(22, 0, 3,
+                   {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
+                    {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
+    Text8_1Page5();
+}
+
+void Step4() {
+    PointsFromTop();
+}
+
+void Step5() {
+    ClearScreen();
+    SphereDrawing();
+    const double R = SphereR();
+    Select(ThickPen(9));
+    CircleOutline(SphereX(), TopY(), R);
+    DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
+    DrawLabelGroup(22, 0, 3,
+                   {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
+                    {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
+    Text8_1Page2();
+    Text8_1Page6();
+}
+
+void Step6() {
+    PointsFromFront();
+}
+
+void Step7() {
+    ClearScreen();
+    Torus();
+    Text8_1Page3();
+    Text8_1Page7();
+}
+
+void Step8() {
+    ShadedSpheres();
+    Text8_1Page3();
+    Text8_1Page8();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration8_1() { RunStep(Steps); }

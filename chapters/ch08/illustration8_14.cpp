@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
@@ -49,93 +47,99 @@ void RightAngle() {
 
 }  // namespace
 
-void Illustration8_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.14  Построить  сферу");
-        Of = {Sx(200), Sy(275 - 140)};
-        Af = {Sx(270), Sy(275 - 210)};
-        Oh = {Sx(200), Sy(275 + 145)};
-        Ah = {Sx(270), Sy(275 + 225)};
-        Select(ThinPen(0));
-        DrawLine(0, Sy(275), Sx(410), Sy(275));
-        PointMarks();
-        PointLabels(22);
-        Text8_14Page1();
-        break;
-    case 1:
-        Select(ThickPen(6));
-        Line(Oh, Ah);
-        Line(Of, Af);
-        PointMarks();
-        Text8_14Page2();
-        break;
-    case 2:
-        E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
-        ExtensionLines();
-        Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
-        Select(ThickPen(9));
-        DrawLine(E.x, Oh.y, E.x, Ah.y);
-        DeltaLabel(E, 10, 5, 28, -10);
-        break;
-    case 3: {
-        DeltaY = std::fabs(Ah.y - Oh.y);
-        const double k = Slope(Af, Of), kn = -1 / k;
-        IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
-        T = {IsectBX, IsectBY};
-        R = std::hypot(T.x - Of.x, T.y - Of.y);
-        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
-        C1 = {IsectBX, IsectBY};
-        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
-        C2 = {IsectAX - ScaleX, IsectAY};
-        IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
-        C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
-        D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
-        M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
-        RightAngle();
-        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-        LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
-        DeltaLabel(M, 36, -59, 54, -74);
-        Select(ThickPen(9));
-        Line(Af, T);
-        break;
-    }
-    case 4:
-        N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
-        Select(ThickPen(4));
-        Line(Of, T);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
-        break;
-    case 5:
-        Select(ThickPen(4));
-        CircleOutline(Of.x, Of.y, R);
-        CircleOutline(Oh.x, Oh.y, R);
-        break;
-    case 6:
-        ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
-        ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
-        ExtensionLines();
-        RightAngle();
-        Select(ThinPen(0));
-        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-        Select(ThickPen(9));
-        Line(Af, T);
-        Select(ThickPen(4));
-        Line(Of, T);
-        Select(ThickPen(6));
-        Line(Oh, Ah);
-        Line(Of, Af);
-        PointMarks();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
-        PointLabels(23);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.14  Построить  сферу");
+    Of = {Sx(200), Sy(275 - 140)};
+    Af = {Sx(270), Sy(275 - 210)};
+    Oh = {Sx(200), Sy(275 + 145)};
+    Ah = {Sx(270), Sy(275 + 225)};
+    Select(ThinPen(0));
+    DrawLine(0, Sy(275), Sx(410), Sy(275));
+    PointMarks();
+    PointLabels(22);
+    Text8_14Page1();
 }
+
+void Step1() {
+    Select(ThickPen(6));
+    Line(Oh, Ah);
+    Line(Of, Af);
+    PointMarks();
+    Text8_14Page2();
+}
+
+void Step2() {
+    E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
+    ExtensionLines();
+    Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
+    Select(ThickPen(9));
+    DrawLine(E.x, Oh.y, E.x, Ah.y);
+    DeltaLabel(E, 10, 5, 28, -10);
+}
+
+void Step3() {
+    DeltaY = std::fabs(Ah.y - Oh.y);
+    const double k = Slope(Af, Of), kn = -1 / k;
+    IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
+    T = {IsectBX, IsectBY};
+    R = std::hypot(T.x - Of.x, T.y - Of.y);
+    IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
+    C1 = {IsectBX, IsectBY};
+    IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
+    C2 = {IsectAX - ScaleX, IsectAY};
+    IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+    C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
+    D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
+    M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
+    RightAngle();
+    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+    LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
+    DeltaLabel(M, 36, -59, 54, -74);
+    Select(ThickPen(9));
+    Line(Af, T);
+}
+
+void Step4() {
+    N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
+    Select(ThickPen(4));
+    Line(Of, T);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    CircleOutline(Of.x, Of.y, R);
+    CircleOutline(Oh.x, Oh.y, R);
+}
+
+void Step6() {
+    ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
+    ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
+    ExtensionLines();
+    RightAngle();
+    Select(ThinPen(0));
+    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+    Select(ThickPen(9));
+    Line(Af, T);
+    Select(ThickPen(4));
+    Line(Of, T);
+    Select(ThickPen(6));
+    Line(Oh, Ah);
+    Line(Of, Af);
+    PointMarks();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    PointLabels(23);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration8_14() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

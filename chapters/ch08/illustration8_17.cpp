@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 constexpr Pen CentrePen = DashDotPen(0);
 
 // Design values of the construction (computed at step 0).
@@ -116,150 +114,165 @@ void Link(double x, double y1, double y2) {
 
 }  // namespace
 
-void Illustration8_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
-        Compute();
-        Select(ColorBrush(14));
-        HorizontalView();
-        CentreLines(Hy);
-        Text8_17Page1();
-        break;
-    case 1:
-        Select(ThinPen(9));
-        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-        CentreLines(Fy);
-        Select(ThickPen(4));
-        OutlineArcs();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
-        Text8_17Page2();
-        break;
-    case 2:
-        Link(Cx - R, Hy, Fy);
-        Link(Cx - R1, Hy, Up);
-        Select(ThickPen(4));
-        A(Fy, R, Cx - R1, Up, Cx - R, Fy);
-        HollowMark(Cx - R, Hy);
-        HollowMark(Cx - R, Fy);
-        HollowMark(Cx - R1, Hy);
-        HollowMark(Cx - R1, Up);
-        Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
-        break;
-    case 3:
-        Link(R1L, FrTop, Up);
-        Link(OutL, FrTop, Fy);
-        Select(ThickPen(4));
-        L(Cx - R1, Up, R1L, Up);
-        A(Fy, L5, R1L, Up, OutL, Fy);
-        HollowMark(Cx - R1, Up);
-        HollowMark(R1L, FrTop);
-        HollowMark(R1L, Up);
-        HollowMark(OutL, FrTop);
-        HollowMark(OutL, Fy);
-        Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
-                At(OutL + 4, 148, "4''")});
-        break;
-    case 4:
-        Select(ThickPen(4));
-        A(Fy, R, Cx - R, Fy, Cx - R1, Down);
-        A(Fy, L5, OutL, Fy, R1L, Down);
-        HollowMark(Cx - R, Fy);
-        HollowMark(OutL, Fy);
-        HollowMark(Cx - R1, Down);
-        HollowMark(R1L, Down);
-        break;
-    case 5:
-        Link(XL, OutTop, Down);
-        Select(ThickPen(4));
-        L(R1L, Down, XL, Down);
-        HollowMark(R1L, Down);
-        HollowMark(XL, Down);
-        HollowMark(XL, R1Top);
-        Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
-        break;
-    case 6:
-        Link(R2L, R1Top, Z7);
-        Select(ThickPen(4));
-        A(Fy, L6, R2L, Z7, XL, Down);
-        HollowMark(R2L, R1Top);
-        HollowMark(R2L, Z7);
-        HollowMark(XL, Down);
-        Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
-        break;
-    case 7:
-        Link(XL, Down, Z7);
-        Select(ThickPen(4));
-        L(R2L, Z7, XL, Z7);
-        HollowMark(XL, R2Top);
-        HollowMark(R2L, Z7);
-        HollowMark(XL, Z7);
-        HollowMark(XL, Down);
-        Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
-        break;
-    case 8:
-        Select(ThickPen(4));
-        L(XL, Z7, XL, Z8);
-        HollowMark(XL, Z8);
-        HollowMark(XL, Hy);
-        HollowMark(XL, Z7);
-        Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
-        break;
-    case 9:
-        Select(ThickPen(4));
-        A(Fy, R, XR, Z8, XL, Z8);
-        HollowMark(XR, Z8);
-        HollowMark(XR, Hy);
-        HollowMark(XL, Z8);
-        Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
-        break;
-    case 10:
-        Select(ThickPen(4));
-        L(XR, Z8, XR, Z7);
-        L(XR, Z7, R2R, Z7);
-        A(Fy, L6, XR, Down, R2R, Z7);
-        L(R1R, Down, XR, Down);
-        HollowMark(XR, Z8);
-        break;
-    case 11:
-        Select(ThickPen(4));
-        L(Cx + R1, Up, R1R, Up);
-        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-        A(Fy, L5, R1R, Down, R1R, Up);
-        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-        HollowMark(Cx - R1, Down);
-        break;
-    case 12:
-        ClearScreen();
-        HorizontalView();
-        A(Fy, R, Cx - R1, Up, Cx + R1, Up);
-        A(Fy, R, XR, Z8, XL, Z8);
-        L(Cx - R1, Up, R1L, Up);
-        A(Fy, L5, R1L, Up, R1L, Down);
-        L(R1L, Down, XL, Down);
-        A(Fy, L6, R2L, Z7, XL, Down);
-        L(R2L, Z7, XL, Z7);
-        LineTo(ScreenDC, DevX(XL), DevY(Z8));
-        L(XR, Z8, XR, Z7);
-        LineTo(ScreenDC, DevX(R2R), DevY(Z7));
-        A(Fy, L6, XR, Down, R2R, Z7);
-        L(XR, Down, R1R, Down);
-        L(Cx + R1, Up, R1R, Up);
-        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-        A(Fy, L5, R1R, Down, R1R, Up);
-        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-        CentreLines(Hy);
-        CentreLines(Fy);
-        Text8_17Page1();
-        Text8_17Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
+    Compute();
+    Select(ColorBrush(14));
+    HorizontalView();
+    CentreLines(Hy);
+    Text8_17Page1();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+    CentreLines(Fy);
+    Select(ThickPen(4));
+    OutlineArcs();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
+    Text8_17Page2();
+}
+
+void Step2() {
+    Link(Cx - R, Hy, Fy);
+    Link(Cx - R1, Hy, Up);
+    Select(ThickPen(4));
+    A(Fy, R, Cx - R1, Up, Cx - R, Fy);
+    HollowMark(Cx - R, Hy);
+    HollowMark(Cx - R, Fy);
+    HollowMark(Cx - R1, Hy);
+    HollowMark(Cx - R1, Up);
+    Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
+}
+
+void Step3() {
+    Link(R1L, FrTop, Up);
+    Link(OutL, FrTop, Fy);
+    Select(ThickPen(4));
+    L(Cx - R1, Up, R1L, Up);
+    A(Fy, L5, R1L, Up, OutL, Fy);
+    HollowMark(Cx - R1, Up);
+    HollowMark(R1L, FrTop);
+    HollowMark(R1L, Up);
+    HollowMark(OutL, FrTop);
+    HollowMark(OutL, Fy);
+    Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
+            At(OutL + 4, 148, "4''")});
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    A(Fy, R, Cx - R, Fy, Cx - R1, Down);
+    A(Fy, L5, OutL, Fy, R1L, Down);
+    HollowMark(Cx - R, Fy);
+    HollowMark(OutL, Fy);
+    HollowMark(Cx - R1, Down);
+    HollowMark(R1L, Down);
+}
+
+void Step5() {
+    Link(XL, OutTop, Down);
+    Select(ThickPen(4));
+    L(R1L, Down, XL, Down);
+    HollowMark(R1L, Down);
+    HollowMark(XL, Down);
+    HollowMark(XL, R1Top);
+    Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
+}
+
+void Step6() {
+    Link(R2L, R1Top, Z7);
+    Select(ThickPen(4));
+    A(Fy, L6, R2L, Z7, XL, Down);
+    HollowMark(R2L, R1Top);
+    HollowMark(R2L, Z7);
+    HollowMark(XL, Down);
+    Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
+}
+
+void Step7() {
+    Link(XL, Down, Z7);
+    Select(ThickPen(4));
+    L(R2L, Z7, XL, Z7);
+    HollowMark(XL, R2Top);
+    HollowMark(R2L, Z7);
+    HollowMark(XL, Z7);
+    HollowMark(XL, Down);
+    Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    L(XL, Z7, XL, Z8);
+    HollowMark(XL, Z8);
+    HollowMark(XL, Hy);
+    HollowMark(XL, Z7);
+    Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    A(Fy, R, XR, Z8, XL, Z8);
+    HollowMark(XR, Z8);
+    HollowMark(XR, Hy);
+    HollowMark(XL, Z8);
+    Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
+}
+
+void Step10() {
+    Select(ThickPen(4));
+    L(XR, Z8, XR, Z7);
+    L(XR, Z7, R2R, Z7);
+    A(Fy, L6, XR, Down, R2R, Z7);
+    L(R1R, Down, XR, Down);
+    HollowMark(XR, Z8);
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    L(Cx + R1, Up, R1R, Up);
+    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    A(Fy, L5, R1R, Down, R1R, Up);
+    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    HollowMark(Cx - R1, Down);
+}
+
+void Step12() {
+    ClearScreen();
+    HorizontalView();
+    A(Fy, R, Cx - R1, Up, Cx + R1, Up);
+    A(Fy, R, XR, Z8, XL, Z8);
+    L(Cx - R1, Up, R1L, Up);
+    A(Fy, L5, R1L, Up, R1L, Down);
+    L(R1L, Down, XL, Down);
+    A(Fy, L6, R2L, Z7, XL, Down);
+    L(R2L, Z7, XL, Z7);
+    LineTo(ScreenDC, DevX(XL), DevY(Z8));
+    L(XR, Z8, XR, Z7);
+    LineTo(ScreenDC, DevX(R2R), DevY(Z7));
+    A(Fy, L6, XR, Down, R2R, Z7);
+    L(XR, Down, R1R, Down);
+    L(Cx + R1, Up, R1R, Up);
+    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    A(Fy, L5, R1R, Down, R1R, Up);
+    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    CentreLines(Hy);
+    CentreLines(Fy);
+    Text8_17Page1();
+    Text8_17Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration8_17() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

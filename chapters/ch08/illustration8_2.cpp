@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 25;
-
 constexpr Pen CentrePen = DashDotPen(0);
 
 // The body (device pixels, computed at step 0).
@@ -301,182 +299,223 @@ void PointOnRay(double r, double* x, double* y) {
 
 }  // namespace
 
-void Illustration8_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.2  Построение  полумеридиана");
-        ComputeBody();
-        SetTextColor(ScreenDC, 0);
-        Select(ThickPen(4));
-        BodyOutline();
-        LeaderOfA();
-        BlueDot(Afx, Afy);
-        CentreLines();
-        Names(Afx, Afy, 41, -35, "A''");
-        Text8_2Page1();
-        break;
-    case 1:
-        IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
-        RadiusA = IsectBX - AxisX;
-        Ahx = Afx;
-        // Beyond a width-to-height ratio of 1.2976 the parallel through A''
-        // no longer reaches the x of A'': A' then goes to the front point of
-        // the parallel's circle at its nearest.
-        Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
-        Select(ThinPen(2));
-        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-        Select(ThickPen(6));
-        DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-        HalfCircle(RadiusA);
-        BlueDot(Afx, Afy);
-        SmallRing(AxisX - RadiusA, Afy);
-        SmallRing(AxisX - RadiusA, Oy);
-        Text8_2Page2();
-        break;
-    case 2:
-        Select(ThinPen(2));
-        DrawLine(Afx, Afy, Ahx, Ahy);
-        Leader8(Ahx, Ahy, -20, 80, -40);
-        BlueDot(Ahx, Ahy);
-        BlueDot(Afx, Afy);
-        Names(Ahx, Ahy, -35, 60, "A'");
-        break;
-    case 3:
-        Select(ThinPen(14));
-        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-        DrawLine(Afx, Afy, Ahx, Ahy);
-        RedrawStanding(2);
-        break;
-    case 4:
-        SlopeA = Slope(Ox, Oy, Ahx, Ahy);
-        PointOnRay(EquatorR, &P1x, &P1y);
-        PointOnRay(NeckR, &P4x, &P4y);
-        PointOnRay(TopR, &P3x, &P3y);
-        PointOnRay(BottomR, &P2x, &P2y);
-        Lx = 0.9 * P1x + 0.1 * P4x;
-        Ly = 0.9 * P1y + 0.1 * P4y;
-        LeaderOfM();
-        Select(ThickPen(9));
-        DrawLine(P1x, P1y, P4x, P4y);
-        BlueDot(Ahx, Ahy);
-        Names(Lx, Ly, 55, -60, "m'");
-        Text8_2Page3();
-        break;
-    case 5:
-        Ring(P1x, P1y);
-        Ring(P2x, P2y);
-        Ring(P3x, P3y);
-        Ring(P4x, P4y);
-        Number(16, P1x, P1y, 6, -3, "1'");
-        Number(16, P4x, P4y, -15, -14, "4'");
-        Number(15, P2x, P2y, -6, 3, "2'");
-        Number(15, P3x, P3y, -17, -7, "3'");
-        break;
-    case 6: DrawParallelStep(Parallels[0]); break;
-    case 7: DrawPointStep(Points[0]); break;
-    case 8:
-        Y2 = 2 * EquatorY - BaseY;
-        DrawParallelStep(Parallels[1]);
-        break;
-    case 9: DrawPointStep(Points[1]); break;
-    case 10: {
-        const double d = AxisX + TopR - C1x;
-        Y3 = EquatorY - Root(BigR * BigR - d * d);
-        DrawParallelStep(Parallels[2]);
-        break;
-    }
-    case 11: DrawPointStep(Points[2]); break;
-    case 12: DrawParallelStep(Parallels[3]); break;
-    case 13: DrawPointStep(Points[3]); break;
-    case 14:
-        Select(ThinPen(14));
-        for (int k = 3; k >= 0; --k) {
-            PointLine(Points[k]);
-            ParallelLine(Parallels[k]);
-        }
-        RedrawStanding(13);
-        break;
-    case 15:
-        P5x = 0.65 * P4x + 0.35 * P3x;
-        P5y = 0.65 * P4y + 0.35 * P3y;
-        R5 = std::hypot(P5x - Ox, P5y - Oy);
-        Select(ThickPen(3));
-        HalfCircle(R5);
-        Ring(P5x, P5y);
-        Number(15, P4x, P5y, 13, -9, "5'");
-        break;
-    case 16: {
-        const double d = AxisX - R5 - C4x;
-        Y5 = NeckY - Root(SmallR * SmallR - d * d);
-        Y5b = 2 * NeckY - Y5;
-        DrawParallelStep(Parallels[4]);
-        break;
-    }
-    case 17: DrawPointStep(Points[4]); break;
-    case 18:
-        P6x = (P1x + P2x) / 2;
-        P6y = (P1y + P2y) / 2;
-        R6 = std::hypot(P6x - Ox, P6y - Oy);
-        Select(ThickPen(3));
-        HalfCircle(R6);
-        Ring(P6x, P6y);
-        Number(15, P6x, P6y, -6, 3, "6'");
-        break;
-    case 19: {
-        const double d = AxisX - R6 - C2x;
-        Y6 = EquatorY - Root(BigR * BigR - d * d);
-        Y6b = 2 * EquatorY - Y6;
-        DrawParallelStep(Parallels[5]);
-        break;
-    }
-    case 20: DrawPointStep(Points[5]); break;
-    case 21:
-        Select(ThinPen(14));
-        PointLine(Points[5]);
-        ParallelLine(Parallels[5]);
-        PointLine(Points[4]);
-        ParallelLine(Parallels[4]);
-        RedrawStanding(20);
-        Number(15, P2x, BaseY, 3, 2, "2''");
-        Number(13, P2x, BaseY, 10, 10, "1");
-        break;
-    case 22:
-        FillBrokenLine();
-        Select(ThickPen(9));
-        DrawPolyBuf(10, 0);
-        FrontalRings();
-        break;
-    case 23:
-        Select(ThickPen(14));
-        DrawPolyBuf(10, 0);
-        RedrawStanding(22);
-        FillMeridian();
-        Select(ThickPen(9));
-        Select(ColorBrush(14));
-        DrawPolyBuf(163, 0);
-        FrontalRings();
-        Names(Afx, Afy, -3, 70, "m''");
-        break;
-    case 24:
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        LeaderOfM();
-        Select(ThickPen(4));
-        BodyOutline();
-        DrawLine(P1x, P1y, P4x, P4y);
-        DrawPolyBuf(163, 0);
-        CentreLines();
-        BlueDot(Ahx, Ahy);
-        BlueDot(Afx, Afy);
-        Names(Lx, Ly, 55, -60, "m'");
-        Names(Afx, Afy, -3, 70, "m''");
-        Names(Afx, Afy, -26, -5, "A''");
-        Names(Ahx, Ahy, -20, -3, "A'");
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.2  Построение  полумеридиана");
+    ComputeBody();
+    SetTextColor(ScreenDC, 0);
+    Select(ThickPen(4));
+    BodyOutline();
+    LeaderOfA();
+    BlueDot(Afx, Afy);
+    CentreLines();
+    Names(Afx, Afy, 41, -35, "A''");
+    Text8_2Page1();
 }
+
+void Step1() {
+    IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+    RadiusA = IsectBX - AxisX;
+    Ahx = Afx;
+    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
+    // no longer reaches the x of A'': A' then goes to the front point of
+    // the parallel's circle at its nearest.
+    Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
+    Select(ThinPen(2));
+    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+    Select(ThickPen(6));
+    DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
+    HalfCircle(RadiusA);
+    BlueDot(Afx, Afy);
+    SmallRing(AxisX - RadiusA, Afy);
+    SmallRing(AxisX - RadiusA, Oy);
+    Text8_2Page2();
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    DrawLine(Afx, Afy, Ahx, Ahy);
+    Leader8(Ahx, Ahy, -20, 80, -40);
+    BlueDot(Ahx, Ahy);
+    BlueDot(Afx, Afy);
+    Names(Ahx, Ahy, -35, 60, "A'");
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+    DrawLine(Afx, Afy, Ahx, Ahy);
+    RedrawStanding(2);
+}
+
+void Step4() {
+    SlopeA = Slope(Ox, Oy, Ahx, Ahy);
+    PointOnRay(EquatorR, &P1x, &P1y);
+    PointOnRay(NeckR, &P4x, &P4y);
+    PointOnRay(TopR, &P3x, &P3y);
+    PointOnRay(BottomR, &P2x, &P2y);
+    Lx = 0.9 * P1x + 0.1 * P4x;
+    Ly = 0.9 * P1y + 0.1 * P4y;
+    LeaderOfM();
+    Select(ThickPen(9));
+    DrawLine(P1x, P1y, P4x, P4y);
+    BlueDot(Ahx, Ahy);
+    Names(Lx, Ly, 55, -60, "m'");
+    Text8_2Page3();
+}
+
+void Step5() {
+    Ring(P1x, P1y);
+    Ring(P2x, P2y);
+    Ring(P3x, P3y);
+    Ring(P4x, P4y);
+    Number(16, P1x, P1y, 6, -3, "1'");
+    Number(16, P4x, P4y, -15, -14, "4'");
+    Number(15, P2x, P2y, -6, 3, "2'");
+    Number(15, P3x, P3y, -17, -7, "3'");
+}
+
+void Step6() {
+    DrawParallelStep(Parallels[0]);
+}
+
+void Step7() {
+    DrawPointStep(Points[0]);
+}
+
+void Step8() {
+    Y2 = 2 * EquatorY - BaseY;
+    DrawParallelStep(Parallels[1]);
+}
+
+void Step9() {
+    DrawPointStep(Points[1]);
+}
+
+void Step10() {
+    const double d = AxisX + TopR - C1x;
+    Y3 = EquatorY - Root(BigR * BigR - d * d);
+    DrawParallelStep(Parallels[2]);
+}
+
+void Step11() {
+    DrawPointStep(Points[2]);
+}
+
+void Step12() {
+    DrawParallelStep(Parallels[3]);
+}
+
+void Step13() {
+    DrawPointStep(Points[3]);
+}
+
+void Step14() {
+    Select(ThinPen(14));
+    for (int k = 3; k >= 0; --k) {
+        PointLine(Points[k]);
+        ParallelLine(Parallels[k]);
+    }
+    RedrawStanding(13);
+}
+
+void Step15() {
+    P5x = 0.65 * P4x + 0.35 * P3x;
+    P5y = 0.65 * P4y + 0.35 * P3y;
+    R5 = std::hypot(P5x - Ox, P5y - Oy);
+    Select(ThickPen(3));
+    HalfCircle(R5);
+    Ring(P5x, P5y);
+    Number(15, P4x, P5y, 13, -9, "5'");
+}
+
+void Step16() {
+    const double d = AxisX - R5 - C4x;
+    Y5 = NeckY - Root(SmallR * SmallR - d * d);
+    Y5b = 2 * NeckY - Y5;
+    DrawParallelStep(Parallels[4]);
+}
+
+void Step17() {
+    DrawPointStep(Points[4]);
+}
+
+void Step18() {
+    P6x = (P1x + P2x) / 2;
+    P6y = (P1y + P2y) / 2;
+    R6 = std::hypot(P6x - Ox, P6y - Oy);
+    Select(ThickPen(3));
+    HalfCircle(R6);
+    Ring(P6x, P6y);
+    Number(15, P6x, P6y, -6, 3, "6'");
+}
+
+void Step19() {
+    const double d = AxisX - R6 - C2x;
+    Y6 = EquatorY - Root(BigR * BigR - d * d);
+    Y6b = 2 * EquatorY - Y6;
+    DrawParallelStep(Parallels[5]);
+}
+
+void Step20() {
+    DrawPointStep(Points[5]);
+}
+
+void Step21() {
+    Select(ThinPen(14));
+    PointLine(Points[5]);
+    ParallelLine(Parallels[5]);
+    PointLine(Points[4]);
+    ParallelLine(Parallels[4]);
+    RedrawStanding(20);
+    Number(15, P2x, BaseY, 3, 2, "2''");
+    Number(13, P2x, BaseY, 10, 10, "1");
+}
+
+void Step22() {
+    FillBrokenLine();
+    Select(ThickPen(9));
+    DrawPolyBuf(10, 0);
+    FrontalRings();
+}
+
+void Step23() {
+    Select(ThickPen(14));
+    DrawPolyBuf(10, 0);
+    RedrawStanding(22);
+    FillMeridian();
+    Select(ThickPen(9));
+    Select(ColorBrush(14));
+    DrawPolyBuf(163, 0);
+    FrontalRings();
+    Names(Afx, Afy, -3, 70, "m''");
+}
+
+void Step24() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    LeaderOfM();
+    Select(ThickPen(4));
+    BodyOutline();
+    DrawLine(P1x, P1y, P4x, P4y);
+    DrawPolyBuf(163, 0);
+    CentreLines();
+    BlueDot(Ahx, Ahy);
+    BlueDot(Afx, Afy);
+    Names(Lx, Ly, 55, -60, "m'");
+    Names(Afx, Afy, -3, 70, "m''");
+    Names(Afx, Afy, -26, -5, "A''");
+    Names(Ahx, Ahy, -20, -3, "A'");
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
+};
+
+}  // namespace
+
+void Illustration8_2() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
