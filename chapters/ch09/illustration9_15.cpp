@@ -21,8 +21,6 @@ short Quiz9_15SecondCard = 0;
 
 namespace {
 
-constexpr int StepCount = 5;
-
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
 
@@ -441,35 +439,42 @@ double Quiz9_15Points(int question, int* right, int* wrong) {
     return question == 1 ? r - w : (r - w) / 3.0;
 }
 
-void Illustration9_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.15   Вопросы  и  упражнения");
-        PrepareAnswerSlots();
-        ExerciseMode9_15 = 1;
-        Question1();
-        break;
-    case 1:
-        // A question drawn after a key pressed on a score panel answers
-        // clicks again.
-        ExerciseMode9_15 = 1;
-        ClearScreen();
-        DrawAnswerSlots6();
-        for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
-        Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
-              "горизонтальная проекция геометрического тела с вырезом");
-        break;
-    case 2:
-        ExerciseMode9_15 = 1;
-        Question3();
-        break;
-    case 3:
-        ExerciseMode9_15 = 1;
-        Question4();
-        break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.15   Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode9_15 = 1;
+    Question1();
 }
+
+void Step1() {
+    // A question drawn after a key pressed on a score panel answers
+    // clicks again.
+    ExerciseMode9_15 = 1;
+    ClearScreen();
+    DrawAnswerSlots6();
+    for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
+    Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
+          "горизонтальная проекция геометрического тела с вырезом");
+}
+
+void Step2() {
+    ExerciseMode9_15 = 1;
+    Question3();
+}
+
+void Step3() {
+    ExerciseMode9_15 = 1;
+    Question4();
+}
+
+void Step4() {
+    Summary();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+
+}  // namespace
+
+void Illustration9_15() { RunStep(Steps); }
