@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 19;
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
 // the 123 points the final picture reads at every size.
@@ -221,161 +220,194 @@ void DrawProfile10_7(int mode) {
     }
 }
 
-void Illustration10_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.7  Цилиндр  и  сфера");
-        OriginY = 285;
-        OriginX = 400;
-        RandomValue = 20;
-        WorkX13 = 375;
-        WorkY12 = OriginY - 275;
-        WorkY13 = OriginY - 95;
-        WorkY2 = (WorkY12 + WorkY13) / 2;
-        Length3 = (WorkY13 - WorkY12) / 2;
-        WorkY14 = OriginY + 35;
-        WorkY15 = WorkY14 + 2 * Length3;
-        WorkY4 = (WorkY14 + WorkY15) / 2;
-        WorkX2 = OriginX + WorkY4 - OriginY;
-        WorkX1 = (RandomValue + WorkX13) / 2;
-        WorkY1 = OriginY - 145;
-        WorkY3 = OriginY + 140;
-        WorkX3 = OriginX + WorkY3 - OriginY;
-        Length4 = 120;
-        PlaneI = 1;
-        DrawFigure10_7();
-        Text10_7();
-        break;
-    case 1: DrawProfile10_7(0); break;
-    case 2:
-        IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
-        tx[1] = IsectAX;
-        ty[1] = IsectAY;
-        tx[2] = IsectBX;
-        ty[2] = IsectBY;
-        DrawProfile10_7(1);
-        break;
-    case 3:
-        Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
-        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
-        tx[3] = IsectBX;
-        tz[3] = IsectBY;
-        ty[3] = TopY(tx[3]);
-        Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
-        Length5 = Length7;
-        Length1 = Length7 / 2;
-        tx[4] = PlaneX(Length1);
-        Select(ThickPen(6));
-        TraceAt(tx[4]);
-        break;
-    case 4: Section(Length1); break;
-    case 5:
-        EraseSection(Length1);
-        Redraw();
-        break;
-    case 6:
-        tx[4] = PlaneX(Length7);
-        Select(ThickPen(6));
-        TraceAt(tx[4]);
-        break;
-    case 7: Section(Length7); break;
-    case 8:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[3], tz[3]));
-        break;
-    case 9:
-        Select(ThinPen(2));
-        PointLinks(tx[3], tz[3], ty[3]);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], ty[3]));
-        break;
-    case 10:
-        StoreAt(FrontA, 0, tx[4], tz[3]);
-        StoreAt(TopA, 0, tx[4], ty[3]);
-        StoreAt(FrontB, 0, tx[4], tz[3]);
-        StoreAt(TopB, 0, tx[4], ty[3]);
-        Select(ThickPen(14));
-        Select(ColorBrush(14));
-        PointLinks(tx[3], tz[3], ty[3]);
-        EraseSection(Length7);
-        FloatDot(Dev(tx[3], tz[3]));
-        Redraw();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], ty[3]));
-        WorkY8 = (Length4 - Length7) / 8;
-        PlaneI = 1;
-        break;
-    case 11:
-        SolvePlane(Length7 + PlaneI * WorkY8);
-        Select(ThickPen(6));
-        TraceAt(tx[4]);
-        break;
-    case 12: Section(Length5); break;
-    case 13:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
-        break;
-    case 14:
-        Select(ThinPen(2));
-        PointLinks(tx[3], tz[3], ty[3]);
-        PointLinks(tx[5], tz[5], ty[5]);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[4], tz[3]));
-        FloatDot(Dev(tx[4], tz[5]));
-        FloatDot(Dev(tx[4], ty[3]));
-        FloatDot(Dev(tx[4], ty[5]));
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
-        break;
-    case 15:
-        StorePlane(PlaneI);
-        Select(ThickPen(14));
-        Select(ColorBrush(14));
-        PointLinks(tx[3], tz[3], ty[3]);
-        PointLinks(tx[5], tz[5], ty[5]);
-        EraseSection(Length5);
-        FloatDot(Dev(tx[3], tz[3]));
-        FloatDot(Dev(tx[5], tz[5]));
-        Redraw();
-        StoredDots(PlaneI, false);
-        if (PlaneI < CoarsePlanes) {
-            StepIndex = 10;
-            ++PlaneI;
-        }
-        break;
-    case 16: StoredDots(PlaneI, true); break;
-    case 17: {
-        WorkY8 = (Length4 - Length7) / 60;
-        for (int n = 1; n <= DensePlanes; ++n) {
-            SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
-            StorePlane(n);
-        }
-        StoreAt(FrontA, 61, WorkX1, ty[1]);
-        StoreAt(FrontB, 61, WorkX1, ty[2]);
-        StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
-        StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
-        for (int j = 60; j >= 0; --j)
-            for (int s : {FrontA, TopA, FrontB, TopB}) {
-                const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
-                PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
-                PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
-            }
-        Select(ThinPen(9));
-        for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
-        break;
-    }
-    case 18: FinalPicture(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.7  Цилиндр  и  сфера");
+    OriginY = 285;
+    OriginX = 400;
+    RandomValue = 20;
+    WorkX13 = 375;
+    WorkY12 = OriginY - 275;
+    WorkY13 = OriginY - 95;
+    WorkY2 = (WorkY12 + WorkY13) / 2;
+    Length3 = (WorkY13 - WorkY12) / 2;
+    WorkY14 = OriginY + 35;
+    WorkY15 = WorkY14 + 2 * Length3;
+    WorkY4 = (WorkY14 + WorkY15) / 2;
+    WorkX2 = OriginX + WorkY4 - OriginY;
+    WorkX1 = (RandomValue + WorkX13) / 2;
+    WorkY1 = OriginY - 145;
+    WorkY3 = OriginY + 140;
+    WorkX3 = OriginX + WorkY3 - OriginY;
+    Length4 = 120;
+    PlaneI = 1;
+    DrawFigure10_7();
+    Text10_7();
 }
+
+void Step1() {
+    DrawProfile10_7(0);
+}
+
+void Step2() {
+    IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
+    tx[1] = IsectAX;
+    ty[1] = IsectAY;
+    tx[2] = IsectBX;
+    ty[2] = IsectBY;
+    DrawProfile10_7(1);
+}
+
+void Step3() {
+    Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
+    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
+    tx[3] = IsectBX;
+    tz[3] = IsectBY;
+    ty[3] = TopY(tx[3]);
+    Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
+    Length5 = Length7;
+    Length1 = Length7 / 2;
+    tx[4] = PlaneX(Length1);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step4() {
+    Section(Length1);
+}
+
+void Step5() {
+    EraseSection(Length1);
+    Redraw();
+}
+
+void Step6() {
+    tx[4] = PlaneX(Length7);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step7() {
+    Section(Length7);
+}
+
+void Step8() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[3], tz[3]));
+}
+
+void Step9() {
+    Select(ThinPen(2));
+    PointLinks(tx[3], tz[3], ty[3]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[3], tz[3]));
+    FloatDot(Dev(tx[4], tz[3]));
+    FloatDot(Dev(tx[4], ty[3]));
+}
+
+void Step10() {
+    StoreAt(FrontA, 0, tx[4], tz[3]);
+    StoreAt(TopA, 0, tx[4], ty[3]);
+    StoreAt(FrontB, 0, tx[4], tz[3]);
+    StoreAt(TopB, 0, tx[4], ty[3]);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    PointLinks(tx[3], tz[3], ty[3]);
+    EraseSection(Length7);
+    FloatDot(Dev(tx[3], tz[3]));
+    Redraw();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[4], tz[3]));
+    FloatDot(Dev(tx[4], ty[3]));
+    WorkY8 = (Length4 - Length7) / 8;
+    PlaneI = 1;
+}
+
+void Step11() {
+    SolvePlane(Length7 + PlaneI * WorkY8);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step12() {
+    Section(Length5);
+}
+
+void Step13() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[3], tz[3]));
+    FloatDot(Dev(tx[5], tz[5]));
+}
+
+void Step14() {
+    Select(ThinPen(2));
+    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[5], tz[5], ty[5]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[4], tz[3]));
+    FloatDot(Dev(tx[4], tz[5]));
+    FloatDot(Dev(tx[4], ty[3]));
+    FloatDot(Dev(tx[4], ty[5]));
+    FloatDot(Dev(tx[3], tz[3]));
+    FloatDot(Dev(tx[5], tz[5]));
+}
+
+void Step15() {
+    StorePlane(PlaneI);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[5], tz[5], ty[5]);
+    EraseSection(Length5);
+    FloatDot(Dev(tx[3], tz[3]));
+    FloatDot(Dev(tx[5], tz[5]));
+    Redraw();
+    StoredDots(PlaneI, false);
+    if (PlaneI < CoarsePlanes) {
+        StepIndex = 10;
+        ++PlaneI;
+    }
+}
+
+void Step16() {
+    StoredDots(PlaneI, true);
+}
+
+void Step17() {
+    WorkY8 = (Length4 - Length7) / 60;
+    for (int n = 1; n <= DensePlanes; ++n) {
+        SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
+        StorePlane(n);
+    }
+    StoreAt(FrontA, 61, WorkX1, ty[1]);
+    StoreAt(FrontB, 61, WorkX1, ty[2]);
+    StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
+    StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
+    for (int j = 60; j >= 0; --j)
+        for (int s : {FrontA, TopA, FrontB, TopB}) {
+            const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
+            PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
+            PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
+        }
+    Select(ThinPen(9));
+    for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
+}
+
+void Step18() {
+    FinalPicture();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18,
+};
+
+}  // namespace
+
+void Illustration10_7() { RunStep(Steps); }
