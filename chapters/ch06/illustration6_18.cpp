@@ -15,8 +15,6 @@ CheckedArray<double, 10> MatchRowTop;
 
 namespace {
 
-constexpr int StepCount = 5;
-
 // A line of a row: design x and its offset below the row top.
 struct RowLine {
     double x, dy;
@@ -229,22 +227,23 @@ int Quiz6_18RightRow2(short highlight, int k) { return Quiz6_18RightRow(2, highl
 int Quiz6_18RightRow3(short highlight, int k) { return Quiz6_18RightRow(3, highlight, k); }
 int Quiz6_18RightRow4(short highlight, int k) { return Quiz6_18RightRow(4, highlight, k); }
 
-void Illustration6_18() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.18  Вопросы  и  упражнения");
-        ExerciseMode6_18 = 1;
-        PrepareAnswerSlots();
-        WorkY9 = 60 * ScaleY;
-        for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
-        DrawTask(1);
-        break;
-    case 1:
-    case 2:
-    case 3: DrawTask(StepIndex + 1); break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.18  Вопросы  и  упражнения");
+    ExerciseMode6_18 = 1;
+    PrepareAnswerSlots();
+    WorkY9 = 60 * ScaleY;
+    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
+    DrawTask(1);
 }
+
+void Step1_2_3() {
+    DrawTask(StepIndex + 1);
+}
+
+const StepRoutine Steps[] = {Step0, Step1_2_3, Step1_2_3, Step1_2_3, Summary};
+
+}  // namespace
+
+void Illustration6_18() { RunStep(Steps); }
