@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
 constexpr double Scale = 0.65;
 
 const Pt T = {160, 140}, V = {160, 420};
@@ -176,59 +175,60 @@ void Mirrored() {
 
 }  // namespace
 
-void Illustration11_10() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.10  Условная  развёртка  способом  конусов");
-        Data();
-        Select(ThinPen(0));
-        Line(Dev(0, 280), Dev(315, 280));
-        Select(DashDotPen(0));
-        for (const Pt& c : {T, V}) {
-            Line(Dev(20, c.y), Dev(300, c.y));
-            Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
-        }
-        Select(ThickPen(4));
-        Circle(T, R);
-        Circle(V, R);
-        Text11_10Page1();
-        break;
-    case 1:
-        Select(ThickPen(4));
-        Chords();
-        Circle(T, R30);
-        Circle(T, R60);
-        break;
-    case 2:
-        Select(ThickPen(6));
-        Polygon12();
-        Chords();
-        Circle(T, R30);
-        Circle(T, R60);
-        Circle(T, R);
-        break;
-    case 3:
-        ClearScreen();
-        Select(ThickPen(6));
-        Polygon12();
-        Chords();
-        Select(DashDotPen(0));
-        Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
-        Text11_10Page2();
-        break;
-    case 4: Cap(); break;
-    case 5: Belt2(); break;
-    case 6: Belt3(); break;
-    case 7:
-        Axis(100);
-        Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
-        break;
-    case 8: Mirrored(); break;
-    default: break;
+namespace {
+
+void Step0() {
+    SetCaption("    11.10  Условная  развёртка  способом  конусов");
+    Data();
+    Select(ThinPen(0));
+    Line(Dev(0, 280), Dev(315, 280));
+    Select(DashDotPen(0));
+    for (const Pt& c : {T, V}) {
+        Line(Dev(20, c.y), Dev(300, c.y));
+        Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
-    ++StepIndex;
+    Select(ThickPen(4));
+    Circle(T, R);
+    Circle(V, R);
+    Text11_10Page1();
 }
+
+void Step1() {
+    Select(ThickPen(4));
+    Chords();
+    Circle(T, R30);
+    Circle(T, R60);
+}
+
+void Step2() {
+    Select(ThickPen(6));
+    Polygon12();
+    Chords();
+    Circle(T, R30);
+    Circle(T, R60);
+    Circle(T, R);
+}
+
+void Step3() {
+    ClearScreen();
+    Select(ThickPen(6));
+    Polygon12();
+    Chords();
+    Select(DashDotPen(0));
+    Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
+    Text11_10Page2();
+}
+
+void Step7() {
+    Axis(100);
+    Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Cap, Belt2, Belt3, Step7, Mirrored};
+
+}  // namespace
+
+void Illustration11_10() { RunStep(Steps); }
 
 namespace {
 

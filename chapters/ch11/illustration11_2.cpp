@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 double Y0;
 Pt Sf, St, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
 Pt Sd;                         // the displaced apex S̄''
@@ -160,25 +158,25 @@ void Finished() {
 
 }  // namespace
 
-void Illustration11_2() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.2  Способ  триангуляции");
-        TwoViews();
-        Text11_2Page1();
-        break;
-    case 1: TrueLengths(); break;
-    case 2: FirstEdge(); break;
-    case 3:
-    case 4:
-    case 5:
-    case 6: Face(StepIndex - 2); break;
-    case 7: Finished(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.2  Способ  триангуляции");
+    TwoViews();
+    Text11_2Page1();
 }
+
+void Step3_4_5_6() {
+    Face(StepIndex - 2);
+}
+
+const StepRoutine Steps[] = {
+    Step0, TrueLengths, FirstEdge, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Finished,
+};
+
+}  // namespace
+
+void Illustration11_2() { RunStep(Steps); }
 
 void Text11_2Page1() {
     if (TextHidden) return;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 Pt O, T;
 Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
@@ -245,32 +243,31 @@ void Finished() {
 
 }  // namespace
 
-void Illustration11_3() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.3  Способ  пормального  сечения");
-        GivenData();
-        Prism();
-        Text11_3Page1();
-        break;
-    case 1: Section(); break;
-    case 2: Rotation(); break;
-    case 3: TrueShape(); break;
-    case 4: Unrolled(); break;
-    case 5:
-    case 6:
-    case 7:
-    case 8: Edge(StepIndex - 5); break;
-    case 9: Ends(); break;
-    case 10:
-        Finished();
-        Text11_3Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.3  Способ  пормального  сечения");
+    GivenData();
+    Prism();
+    Text11_3Page1();
 }
+
+void Step5_6_7_8() {
+    Edge(StepIndex - 5);
+}
+
+void Step10() {
+    Finished();
+    Text11_3Page1();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Section, Rotation, TrueShape, Unrolled, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Ends, Step10,
+};
+
+}  // namespace
+
+void Illustration11_3() { RunStep(Steps); }
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 // Vertices A, B, C: front views of both bases, top views of both bases.
 Pt F0[3], F1[3], T0[3], T1[3];
 // The rolled points of the three faces: Roll1[j] and Roll0[j] for the upper
@@ -202,35 +200,45 @@ void Finished() {
 
 }  // namespace
 
-void Illustration11_4() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.4   Способ  раскатки");
-        GivenData();
-        Prism();
-        Text11_4Page1();
-        break;
-    case 1:
-        EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
-        Select(ThickPen(9));
-        Line(T0[C], T1[C]);
-        FloatDots(ThinPen(4), ColorBrush(14), {T0[C], T1[C]});
-        break;
-    case 2:
-        RollAll();
-        Face(1);
-        break;
-    case 3: Face(2); break;
-    case 4: Face(3); break;
-    case 5:
-        Finished();
-        Text11_4Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.4   Способ  раскатки");
+    GivenData();
+    Prism();
+    Text11_4Page1();
 }
+
+void Step1() {
+    EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
+    Select(ThickPen(9));
+    Line(T0[C], T1[C]);
+    FloatDots(ThinPen(4), ColorBrush(14), {T0[C], T1[C]});
+}
+
+void Step2() {
+    RollAll();
+    Face(1);
+}
+
+void Step3() {
+    Face(2);
+}
+
+void Step4() {
+    Face(3);
+}
+
+void Step5() {
+    Finished();
+    Text11_4Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Illustration11_4() { RunStep(Steps); }
 
 namespace {
 
