@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 const TextLine PageLines[] = {
     {40, 390, "Построим изометрию детали по её"},
     {20, 410, "ортографической проекции."},
@@ -805,40 +803,18 @@ void Step29() {
 
 void Text12_12Page1() { PrintPage(Page); }
 
-void Illustration12_12() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17: Step17(); break;
-    case 18: Step18(); break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    case 21: Step21(); break;
-    case 22: Step22(); break;
-    case 23: Step23(); break;
-    case 24: Step24(); break;
-    case 25: Outline(5, 9); break;
-    case 26: Step26(); break;
-    case 27: Step27(); break;
-    case 28: Step28(); break;
-    case 29: Step29(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step25() {
+    Outline(5, 9);
 }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+    Step29,
+};
+
+}  // namespace
+
+void Illustration12_12() { RunStep(Steps); }

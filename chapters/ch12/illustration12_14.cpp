@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
 double E1, E2, E3, E4;
 Pt Plan;
@@ -272,99 +270,105 @@ MORLIN_PAGE("12.14", Page);
 
 void Text12_14Page1() { PrintPage(Page); }
 
-void Illustration12_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2:
-        Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
-        MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
-        MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
-        Select(ThickPen(4));
-        Line(P7, P8);
-        Line(P9, P10);
-        break;
-    case 3:
-        Select(ThickPen(4));
-        Line(P9, Up(P9, -Tt));
-        Line(P10, Up(P10, -Tt));
-        Line(Up(P10, -Tt), Up(P9, -Tt));
-        Line(P8, Up(P8, -Tt));
-        break;
-    case 4:
-        ArcSlope3 = Slope(Ot, P7);
-        ArcSlope4 = Slope(Ot, P9);
-        WhiteClear();
-        Flats();
-        Step4Arcs();
-        Triad();
-        break;
-    case 5:
-        Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
-        MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
-        MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
-        Select(ThickPen(4));
-        Line(P13, P14);
-        Line(P15, P16);
-        for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
-        break;
-    case 6:
-        ArcSlope5 = Slope(Ot, P13);
-        ArcSlope6 = Slope(Ot, P15);
-        Select(ThickPen(4));
-        Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
-        Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
-        ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
-        ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
-        break;
-    case 7: Step7(); break;
-    case 8:
-        Select(ThickPen(4));
-        for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
-        RedMarks({Oh, Ot, Ob});
-        break;
-    case 9: {
-        Pt a;
-        MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
-        MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
-        const Pt p13 = Up(P13, 0.35 * Hh);
-        const double x19 = O.x - Sx(71.37);
-        P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
-        ArcSlope7 = Slope(Oh, P17);
-        ArcSlope8 = Slope(Oh, P18);
-        Select(ThickPen(4));
-        for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
-        Line(P18, Up(P18, 0.35 * Hh));
-        break;
-    }
-    case 10: Step10(); break;
-    case 11:
-        Select(ThickPen(4));
-        EllipseAt(Ob, 0.3 * Rf);
-        RedMarks({Ob});
-        break;
-    case 12:
-        BeginPath(ScreenDC);
-        EllipseAt(Ob, 0.3 * Rf);
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
-        Select(ThickPen(4));
-        EllipseAt(Oc, 0.3 * Rf);
-        EllipseAt(Oc, 0.97 * 0.25 * Rf);
-        SelectClipRgn(ScreenDC, nullptr);
-        RedMarks({Oc});
-        break;
-    case 13:
-        Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
-        Select(ThickPen(4));
-        EllipseAt(S1, 0.1 * Rf);
-        EllipseAt(S2, 0.1 * Rf);
-        RedMarks({S1, S2});
-        break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step2() {
+    Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
+    MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
+    MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
+    Select(ThickPen(4));
+    Line(P7, P8);
+    Line(P9, P10);
 }
+
+void Step3() {
+    Select(ThickPen(4));
+    Line(P9, Up(P9, -Tt));
+    Line(P10, Up(P10, -Tt));
+    Line(Up(P10, -Tt), Up(P9, -Tt));
+    Line(P8, Up(P8, -Tt));
+}
+
+void Step4() {
+    ArcSlope3 = Slope(Ot, P7);
+    ArcSlope4 = Slope(Ot, P9);
+    WhiteClear();
+    Flats();
+    Step4Arcs();
+    Triad();
+}
+
+void Step5() {
+    Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
+    MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
+    MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
+    Select(ThickPen(4));
+    Line(P13, P14);
+    Line(P15, P16);
+    for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
+}
+
+void Step6() {
+    ArcSlope5 = Slope(Ot, P13);
+    ArcSlope6 = Slope(Ot, P15);
+    Select(ThickPen(4));
+    Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
+    Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
+    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
+    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
+    RedMarks({Oh, Ot, Ob});
+}
+
+void Step9() {
+    Pt a;
+    MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
+    MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
+    const Pt p13 = Up(P13, 0.35 * Hh);
+    const double x19 = O.x - Sx(71.37);
+    P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
+    ArcSlope7 = Slope(Oh, P17);
+    ArcSlope8 = Slope(Oh, P18);
+    Select(ThickPen(4));
+    for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
+    Line(P18, Up(P18, 0.35 * Hh));
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    EllipseAt(Ob, 0.3 * Rf);
+    RedMarks({Ob});
+}
+
+void Step12() {
+    BeginPath(ScreenDC);
+    EllipseAt(Ob, 0.3 * Rf);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Select(ThickPen(4));
+    EllipseAt(Oc, 0.3 * Rf);
+    EllipseAt(Oc, 0.97 * 0.25 * Rf);
+    SelectClipRgn(ScreenDC, nullptr);
+    RedMarks({Oc});
+}
+
+void Step13() {
+    Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
+    Select(ThickPen(4));
+    EllipseAt(S1, 0.1 * Rf);
+    EllipseAt(S2, 0.1 * Rf);
+    RedMarks({S1, S2});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration12_14() { RunStep(Steps); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const TextLine PageLines[] = {
     {430, 10, "Построим прмоугольную изометрию  детали"},
     {402, 30, "''Стакан'', представляющей собой кольцо с пере-"},
@@ -458,36 +456,31 @@ void Step12() {
 
 void Text12_15Page1() { PrintPage(Page); }
 
-void Illustration12_15() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Select(ThickPen(4));
-        E(R, 0);
-        E(R1, 0);
-        AxisDots({0});
-        break;
-    case 2:
-        Select(ThickPen(4));
-        E(R, 1);
-        E(R1, 1);
-        AxisDots({1});
-        break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        Select(ThickPen(4));
-        E(R4, 1);
-        break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step1() {
+    Select(ThickPen(4));
+    E(R, 0);
+    E(R1, 0);
+    AxisDots({0});
 }
+
+void Step2() {
+    Select(ThickPen(4));
+    E(R, 1);
+    E(R1, 1);
+    AxisDots({1});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    E(R4, 1);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration12_15() { RunStep(Steps); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 constexpr double K = 1.6;
@@ -443,50 +441,38 @@ void Step22() {
 
 void Text12_16Page1() { PrintPage(Page); }
 
-void Illustration12_16() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        Select(ThickPen(4));
-        Line({tx[0], tz[0]}, {Ox, tz[3]});
-        Line({tx[1], tz[1]}, {tx[2], tz[2]});
-        break;
-    case 6: Step6(); break;
-    case 7:
-        Select(ThickPen(4));
-        Line({tx[4], tz[1]}, {tx[5], tz[2]});
-        break;
-    case 8:
-        Select(ThickPen(4));
-        Line({tx[4], tz[1]}, {tx[4], tz[0]});
-        Line({tx[5], tz[2]}, {tx[5], tz[3]});
-        break;
-    case 9:
-        Select(ThickPen(4));
-        MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
-        LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
-        LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17: Step17(); break;
-    case 18: Step18(); break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    case 21: Step21(); break;
-    case 22: Step22(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step5() {
+    Select(ThickPen(4));
+    Line({tx[0], tz[0]}, {Ox, tz[3]});
+    Line({tx[1], tz[1]}, {tx[2], tz[2]});
 }
+
+void Step7() {
+    Select(ThickPen(4));
+    Line({tx[4], tz[1]}, {tx[5], tz[2]});
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    Line({tx[4], tz[1]}, {tx[4], tz[0]});
+    Line({tx[5], tz[2]}, {tx[5], tz[3]});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
+    LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+};
+
+}  // namespace
+
+void Illustration12_16() { RunStep(Steps); }

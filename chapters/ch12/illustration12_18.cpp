@@ -14,8 +14,6 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-constexpr int StepCount = 5;
-
 double Rad(double degrees) { return degrees * Pi / 180; }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
@@ -296,24 +294,25 @@ void Summary() {
 
 }  // namespace
 
-void Illustration12_18() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 1:
-        ExerciseMode12_18 = 1;
-        Question2();
-        break;
-    case 2:
-        ExerciseMode12_18 = 1;
-        Question3();
-        break;
-    case 3:
-        ExerciseMode12_18 = 1;
-        Question4();
-        break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step1() {
+    ExerciseMode12_18 = 1;
+    Question2();
 }
+
+void Step2() {
+    ExerciseMode12_18 = 1;
+    Question3();
+}
+
+void Step3() {
+    ExerciseMode12_18 = 1;
+    Question4();
+}
+
+const StepRoutine Steps[] = {Question1, Step1, Step2, Step3, Summary};
+
+}  // namespace
+
+void Illustration12_18() { RunStep(Steps); }

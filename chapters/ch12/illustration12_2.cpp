@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 
@@ -238,15 +236,13 @@ void Text12_2Page3() {
     PrintPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 
-void Illustration12_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: case 4: case 9: AxesStep(); break;
-    case 1: case 5: case 10: PolylineStep(); break;
-    case 2: case 6: case 11: EdgeStep(); break;
-    case 7: case 12: VisibilityStep(); break;
-    case 3: case 8: case 13: FinalStep(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+namespace {
+
+const StepRoutine Steps[] = {
+    AxesStep, PolylineStep, EdgeStep, FinalStep, AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+    AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+};
+
+}  // namespace
+
+void Illustration12_2() { RunStep(Steps); }

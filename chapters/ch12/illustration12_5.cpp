@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 Pt Origin, Xend, Yend, Zend;
 double kX, kY;
 Pt Oview;          // centre of the view from above
@@ -256,57 +254,59 @@ MORLIN_PAGE("12.5", Page);
 
 void Text12_5Page1() { PrintPage(Page); }
 
-void Illustration12_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        Select(ThickPen(4));
-        Path({V[1], V[0], V[5]});
-        Path({H[1], H[0], H[5]});
-        BlueDots({V[0], H[0]});
-        break;
-    case 6:
-        Select(ThickPen(4));
-        Path({V[2], V[3], V[4]});
-        Path({H[2], H[3], H[4]});
-        BlueDots({V[3], H[3]});
-        break;
-    case 7:
-        Select(ThickPen(4));
-        UpperRim();
-        DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
-        break;
-    case 8:
-        Verticals();
-        BlueDots({H[0], H[3]});
-        break;
-    case 9:
-        Select(ThickPen(4));
-        LowerPath();
-        break;
-    case 10:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Line(O, O1);
-        DrawCircle(O1.x, O1.y, 3 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
-        DrawLabelGroup(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
-        break;
-    case 11:
-        Select(ThickPen(4));
-        LowerRimVisible();
-        Select(DottedPen(12));
-        DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
-        break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step5() {
+    Select(ThickPen(4));
+    Path({V[1], V[0], V[5]});
+    Path({H[1], H[0], H[5]});
+    BlueDots({V[0], H[0]});
 }
+
+void Step6() {
+    Select(ThickPen(4));
+    Path({V[2], V[3], V[4]});
+    Path({H[2], H[3], H[4]});
+    BlueDots({V[3], H[3]});
+}
+
+void Step7() {
+    Select(ThickPen(4));
+    UpperRim();
+    DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
+}
+
+void Step8() {
+    Verticals();
+    BlueDots({H[0], H[3]});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    LowerPath();
+}
+
+void Step10() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Line(O, O1);
+    DrawCircle(O1.x, O1.y, 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
+    DrawLabelGroup(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    LowerRimVisible();
+    Select(DottedPen(12));
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration12_5() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 Pt O, T;
 double C30, S30, r, Rc, XA, YF, YP;
 double A, B, Rs;
@@ -170,32 +168,32 @@ void Text12_8Page1() {
     PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
 }
 
-void Illustration12_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    12.8  Способ  вписанных  сфер");
-        SetModel();
-        Axes(160, ScaleY);
-        Views();
-        Text12_8Page1();
-        break;
-    case 1:
-        Ellipse(A, B);
-        Select(ColorBrush(9));
-        Pass = 0;
-        A1 = 0;
-        A2 = 45 * Pi / 180;
-        A4 = Pi / 5;
-        break;
-    case 2: Step2(); break;
-    case 3:
-        Select(ThickPen(4));
-        Ellipse(A + Rs, B + Rs);
-        break;
-    case 4: InnerOutline(); break;
-    case 5: Step5(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    12.8  Способ  вписанных  сфер");
+    SetModel();
+    Axes(160, ScaleY);
+    Views();
+    Text12_8Page1();
 }
+
+void Step1() {
+    Ellipse(A, B);
+    Select(ColorBrush(9));
+    Pass = 0;
+    A1 = 0;
+    A2 = 45 * Pi / 180;
+    A4 = Pi / 5;
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    Ellipse(A + Rs, B + Rs);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, InnerOutline, Step5};
+
+}  // namespace
+
+void Illustration12_8() { RunStep(Steps); }
