@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 double Deg(double d) { return Pi * d / 180; }
 
 // A corner derived from the already truncated corner `from`.
@@ -225,85 +223,104 @@ void Step11() {
 
 }  // namespace
 
-void Illustration13_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(tx[1], tz[1]);
-        // The label font stays selected for the labels of steps 2 to 4.
-        SelectFont(0, Trunc(21 * ScaleY), 0, 3);
-        TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
-        break;
-    case 2:
-        Select(ThickPen(2));
-        DrawLine(tx[1], tz[1], tx[2], ty[2]);
-        ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
-        FloatDots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}});
-        TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
-        break;
-    case 3:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(tx[3], tz[3]);
-        TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
-        break;
-    case 4:
-        Select(ThickPen(2));
-        DrawLine(tx[3], tz[3], tx[4], ty[4]);
-        ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
-        FloatDots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}});
-        TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
-        ReleaseFont();
-        break;
-    case 5:
-        Line(ThickPen(4), tx[3], tz[3], tx[1], tz[1]);
-        DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        FloatDots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
-        Text13_1Page2();
-        break;
-    case 6:
-        Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
-        DrawLine(tx[2], ty[2], tx[5], ty[5]);
-        FloatDots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
-        SetTextColor(ScreenDC, 255);
-        Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
-        Text13_1Page3();
-        break;
-    case 7: Text13_1Page4(); break;
-    case 8: Text13_1Page5(); break;
-    case 9: Step9(); break;
-    case 10: Text13_1Page6(); break;
-    case 11: Step11(); break;
-    case 12:
-        Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
-        d.Meet(33, 32, Slope2, 20, Slope25);
-        Line(ThickPen(4), tx[32], ty[32], tx[33], ty[33]);
-        Select(ColorBrush(9));
-        d.FloatDots(ThinPen(9), NoBrush, {33, 30, 32});
-        Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
-        break;
-    case 13:
-        Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
-        Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
-        d.Meet(34, 32, Slope1, 33, Slope3);
-        tx[35] = tx[34] - 20 * ScaleX;
-        ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
-        Line(ThickPen(4), tx[35], ty[35], tx[33], ty[33]);
-        d.FloatDots(ThinPen(9), NoBrush, {31, 33});
-        break;
-    case 14:
-        Line(ThickPen(10), tx[30], ty[30], tx[31], ty[31]);
-        d.FloatDots(ThinPen(9), NoBrush, {30, 31});
-        break;
-    case 15:
-        Line(ThickPen(10), tx[32], ty[32], tx[34], ty[34]);
-        d.FloatDots(ThinPen(9), NoBrush, {34, 32});
-        Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(tx[1], tz[1]);
+    // The label font stays selected for the labels of steps 2 to 4.
+    SelectFont(0, Trunc(21 * ScaleY), 0, 3);
+    TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
 }
+
+void Step2() {
+    Select(ThickPen(2));
+    DrawLine(tx[1], tz[1], tx[2], ty[2]);
+    ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
+    FloatDots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}});
+    TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
+}
+
+void Step3() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(tx[3], tz[3]);
+    TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
+}
+
+void Step4() {
+    Select(ThickPen(2));
+    DrawLine(tx[3], tz[3], tx[4], ty[4]);
+    ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
+    FloatDots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}});
+    TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
+    ReleaseFont();
+}
+
+void Step5() {
+    Line(ThickPen(4), tx[3], tz[3], tx[1], tz[1]);
+    DrawLine(tx[2], ty[2], tx[4], ty[4]);
+    FloatDots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}});
+    Text13_1Page2();
+}
+
+void Step6() {
+    Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    FloatDots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}});
+    SetTextColor(ScreenDC, 255);
+    Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
+    Text13_1Page3();
+}
+
+void Step7() {
+    Text13_1Page4();
+}
+
+void Step8() {
+    Text13_1Page5();
+}
+
+void Step10() {
+    Text13_1Page6();
+}
+
+void Step12() {
+    Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
+    d.Meet(33, 32, Slope2, 20, Slope25);
+    Line(ThickPen(4), tx[32], ty[32], tx[33], ty[33]);
+    Select(ColorBrush(9));
+    d.FloatDots(ThinPen(9), NoBrush, {33, 30, 32});
+    Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
+}
+
+void Step13() {
+    Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
+    Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
+    d.Meet(34, 32, Slope1, 33, Slope3);
+    tx[35] = tx[34] - 20 * ScaleX;
+    ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
+    Line(ThickPen(4), tx[35], ty[35], tx[33], ty[33]);
+    d.FloatDots(ThinPen(9), NoBrush, {31, 33});
+}
+
+void Step14() {
+    Line(ThickPen(10), tx[30], ty[30], tx[31], ty[31]);
+    d.FloatDots(ThinPen(9), NoBrush, {30, 31});
+}
+
+void Step15() {
+    Line(ThickPen(10), tx[32], ty[32], tx[34], ty[34]);
+    d.FloatDots(ThinPen(9), NoBrush, {34, 32});
+    Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration13_1() { RunStep(Steps); }

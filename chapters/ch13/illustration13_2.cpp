@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 21;
-
 // The points in device pixels.
 const Drawing d(DevicePixels);
 
@@ -192,123 +190,135 @@ void Step20() {
 
 }  // namespace
 
-void Illustration13_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Slope1 = d.Slope(0, 6);
-        d.Line(ThickPen(10), 0, 6);
-        FloatDots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
-        Text13_2Page2();
-        break;
-    case 2:
-        Slope25 = d.Slope(4, 5);
-        d.Meet(7, 0, 0, 4, Slope25);
-        d.Line(ThinPen(9), 3, 7);
-        FloatDots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
-        Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
-        break;
-    case 3:
-        d.Line(ThinPen(9), 7, 6);
-        FloatDots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
-        break;
-    case 4:
-        Slope2 = d.Slope(7, 6);
-        d.Meet(8, 3, Slope1, 7, Slope2);
-        d.Line(ThickPen(10), 3, 8);
-        d.FloatDots(ThinPen(4), NoBrush, {8, 3});
-        Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
-        break;
-    case 5:
-        d.Line(ThickPen(4), 6, 8);
-        d.FloatDots(ThinPen(4), NoBrush, {8, 6});
-        break;
-    case 6:
-        Slope3 = d.Slope(3, 2);
-        d.Meet(9, 3, Slope3, 4, Slope25);
-        d.Line(ThinPen(9), 3, 9);
-        FloatDots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
-        Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
-        break;
-    case 7:
-        Slope4 = d.Slope(9, 8);
-        d.Meet(10, 9, Slope4, 2, Slope1);
-        tx[11] = tx[10] + 20 * ScaleX;
-        ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
-        d.Line(ThinPen(9), 9, 11);
-        FloatDots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
-        break;
-    case 8:
-        d.Line(ThickPen(10), 2, 10);
-        d.Line(ThickPen(4), 8, 10);
-        d.FloatDots(ThinPen(4), NoBrush, {10, 2, 8});
-        Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
-        break;
-    case 9:
-        d.Meet(12, 10, Slope2, 6, Slope4);
-        d.Line(ThickPen(4), 10, 12);
-        d.Line(ThickPen(4), 6, 12);
-        d.FloatDots(ThinPen(4), NoBrush, {12, 10, 6});
-        Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
-        Text13_2Page3();
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12:
-        Line(ThickPen(10), WorkX1, WorkY1, tx[20], ty[20]);
-        FloatDots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
-        Text13_2Page5();
-        break;
-    case 13: Step13(); break;
-    case 14:
-        PointToImage(1);
-        PointToImage(7);
-        Line(ThinPen(9), Px(1), Py(1), Px(7), Py(7));
-        Line(ThinPen(9), Px(1), Iy(1), Px(7), Iy(7));
-        FloatDots(ThinPen(4), NoBrush,
-             {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
-        Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
-        break;
-    case 15:
-        Slope2 = d.Slope(1, 7);
-        tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
-        Line(ThinPen(9), Px(2), Py(2), tx[40], OriginY);
-        AxisDot(tx[40], OriginY);
-        FloatDots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
-        SetTextColor(ScreenDC, 255);
-        Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
-        break;
-    case 16:
-        Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
-        tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
-        tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
-        tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
-        Line(ThinPen(9), FarEndX(), tz[40], tx[40], OriginY);
-        AxisDot(tx[40], OriginY);
-        d.FloatDots(ThinPen(4), NoBrush, {20});
-        Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
-        break;
-    case 17:
-        PointToImage(2);
-        PointToImage(8);
-        ImageDots({2, 8});
-        FloatDots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
-        SetTextColor(ScreenDC, 0);
-        Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
-        break;
-    case 18:
-        for (int j = 0; j < 6; ++j) {
-            const int k = ChordPoint[j];
-            tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
-        }
-        for (int j = 0; j < 6; ++j) Line(ThinPen(9), Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
-        ChordDots();
-        CircleDots();
-        break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Slope1 = d.Slope(0, 6);
+    d.Line(ThickPen(10), 0, 6);
+    FloatDots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}});
+    Text13_2Page2();
 }
+
+void Step2() {
+    Slope25 = d.Slope(4, 5);
+    d.Meet(7, 0, 0, 4, Slope25);
+    d.Line(ThinPen(9), 3, 7);
+    FloatDots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}});
+    Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
+}
+
+void Step3() {
+    d.Line(ThinPen(9), 7, 6);
+    FloatDots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}});
+}
+
+void Step4() {
+    Slope2 = d.Slope(7, 6);
+    d.Meet(8, 3, Slope1, 7, Slope2);
+    d.Line(ThickPen(10), 3, 8);
+    d.FloatDots(ThinPen(4), NoBrush, {8, 3});
+    Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+}
+
+void Step5() {
+    d.Line(ThickPen(4), 6, 8);
+    d.FloatDots(ThinPen(4), NoBrush, {8, 6});
+}
+
+void Step6() {
+    Slope3 = d.Slope(3, 2);
+    d.Meet(9, 3, Slope3, 4, Slope25);
+    d.Line(ThinPen(9), 3, 9);
+    FloatDots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}});
+    Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
+}
+
+void Step7() {
+    Slope4 = d.Slope(9, 8);
+    d.Meet(10, 9, Slope4, 2, Slope1);
+    tx[11] = tx[10] + 20 * ScaleX;
+    ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
+    d.Line(ThinPen(9), 9, 11);
+    FloatDots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}});
+}
+
+void Step8() {
+    d.Line(ThickPen(10), 2, 10);
+    d.Line(ThickPen(4), 8, 10);
+    d.FloatDots(ThinPen(4), NoBrush, {10, 2, 8});
+    Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
+}
+
+void Step9() {
+    d.Meet(12, 10, Slope2, 6, Slope4);
+    d.Line(ThickPen(4), 10, 12);
+    d.Line(ThickPen(4), 6, 12);
+    d.FloatDots(ThinPen(4), NoBrush, {12, 10, 6});
+    Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
+    Text13_2Page3();
+}
+
+void Step12() {
+    Line(ThickPen(10), WorkX1, WorkY1, tx[20], ty[20]);
+    FloatDots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Text13_2Page5();
+}
+
+void Step14() {
+    PointToImage(1);
+    PointToImage(7);
+    Line(ThinPen(9), Px(1), Py(1), Px(7), Py(7));
+    Line(ThinPen(9), Px(1), Iy(1), Px(7), Iy(7));
+    FloatDots(ThinPen(4), NoBrush,
+         {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}});
+    Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
+}
+
+void Step15() {
+    Slope2 = d.Slope(1, 7);
+    tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
+    Line(ThinPen(9), Px(2), Py(2), tx[40], OriginY);
+    AxisDot(tx[40], OriginY);
+    FloatDots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}});
+    SetTextColor(ScreenDC, 255);
+    Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
+}
+
+void Step16() {
+    Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
+    tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
+    tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
+    tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
+    Line(ThinPen(9), FarEndX(), tz[40], tx[40], OriginY);
+    AxisDot(tx[40], OriginY);
+    d.FloatDots(ThinPen(4), NoBrush, {20});
+    Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
+}
+
+void Step17() {
+    PointToImage(2);
+    PointToImage(8);
+    ImageDots({2, 8});
+    FloatDots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}});
+    SetTextColor(ScreenDC, 0);
+    Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
+}
+
+void Step18() {
+    for (int j = 0; j < 6; ++j) {
+        const int k = ChordPoint[j];
+        tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
+    }
+    for (int j = 0; j < 6; ++j) Line(ThinPen(9), Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
+    ChordDots();
+    CircleDots();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20,
+};
+
+}  // namespace
+
+void Illustration13_2() { RunStep(Steps); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 void Axis() { Line(ThinPen(0), 0, OriginY, 460 * ScaleX, OriginY); }
 
 // Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
@@ -77,126 +75,138 @@ void Step5() {
 
 }  // namespace
 
-void Illustration13_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Select(ColorBrush(9));
-        FloatDots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
-        Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
-        Text13_3Page2();
-        break;
-    case 2:
-        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        tz[3] = OriginY - 70 * ScaleY;
-        tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
-        ty[4] = OriginY + (440 * ScaleX - tx[3]) * Slope3;
-        Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
-        Line(ThickPen(6), 440 * ScaleX, tz[3], tx[3], tz[3]);
-        DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
-        FloatDots(ThinPen(9), NoBrush, {{tx[3], OriginY}, {tx[3], tz[3]}});
-        Labels(21, 0, 3,
-               {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
-        Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
-        break;
-    case 3:
-        tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
-        Line(ThickPen(6), tx[3], OriginY, tx[5], tz[3]);
-        DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        FloatDots(ThinPen(9), NoBrush, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}});
-        Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
-        break;
-    case 4:
-        Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
-        tx[6] = tx[0] + 190 * ScaleX;
-        ty[6] = OriginY + Slope4 * (tx[6] - tx[0]);
-        tx[7] = tx[0] - 130 * ScaleX;
-        ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
-        Line(ThickPen(5), tx[6], ty[6], tx[7], ty[7]);
-        FloatDots(ThinPen(9), NoBrush, {{tx[0], OriginY}, {tx[5], tz[3]}});
-        Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
-        break;
-    case 5: Step5(); break;
-    case 6:
-        Slope2 = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
-        Slope3 = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
-        IntersectLines(tx[0], Hy(0), Slope3, tx[0], Fy(0), Slope2);
-        tx[4] = LineIsectX;
-        ty[4] = LineIsectY;
-        Select(ColorBrush(9));
-        Line(ThinPen(9), tx[0], Fy(0), tx[4], ty[4]);
-        DrawLine(tx[0], Hy(0), tx[4], ty[4]);
-        FloatDot(tx[4], ty[4]);
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[0], Fy(0)}});
-        Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
-        break;
-    case 7:
-        Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
-        Slope5 = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
-        IntersectLines(tx[1], Hy(1), Slope5, tx[1], Fy(1), Slope4);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
-        Select(ColorBrush(9));
-        Line(ThinPen(9), tx[3], Fy(3), tx[5], ty[5]);
-        DrawLine(tx[3], Hy(3), tx[5], ty[5]);
-        FloatDot(tx[5], ty[5]);
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {{tx[3], Hy(3)}, {tx[3], Fy(3)}});
-        Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
-        break;
-    case 8:
-        Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-        Line(ThickPen(5), tx[4], ty[4], tx[5], ty[5]);
-        Select(ColorBrush(9));
-        FloatDots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[5], ty[5]}});
-        Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
-        break;
-    case 9:
-        Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
-        IntersectLines(tx[2], Hy(2), Slope7, tx[4], ty[4], Slope6);
-        tx[6] = LineIsectX;
-        ty[6] = LineIsectY;
-        Select(ColorBrush(14));
-        Line(ThinPen(9), tx[2], Hy(2), tx[6], ty[6]);
-        FloatDot(tx[6], ty[6]);
-        FloatDots(ThinPen(4), NoBrush, {{tx[2], Hy(2)}});
-        Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
-        break;
-    case 10:
-        Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
-        Line(ThinPen(9), tx[6], ty[6], tx[3], Fy(3));
-        FloatDot(tx[6], ty[6]);
-        FloatDots(ThinPen(4), NoBrush, {{tx[3], Fy(3)}});
-        break;
-    case 11:
-        tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
-        Line(ThickPen(10), tx[2], Hy(2), tx[2], Fy(2));
-        FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[2], Hy(2)}});
-        Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
-        break;
-    case 12:
-        Line(ThickPen(4), tx[2], Fy(2), tx[3], Fy(3));
-        FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[3], Fy(3)}});
-        break;
-    case 13:
-        Line(ThickPen(4), tx[0], Fy(0), tx[2], Fy(2));
-        FloatDots(ThinPen(4), NoBrush, {{tx[0], Fy(0)}, {tx[2], Fy(2)}});
-        break;
-    case 14: {
-        static const int outline[4] = {0, 1, 3, 2};
-        for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
-        Select(ThickPen(4));
-        Select(BoxFrontBrush);
-        Polygon(ScreenDC, &QuadPts[4], 4);
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}});
-        Text13_3Page4();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
+    Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
+    Text13_3Page2();
 }
+
+void Step2() {
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tz[3] = OriginY - 70 * ScaleY;
+    tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[4] = OriginY + (440 * ScaleX - tx[3]) * Slope3;
+    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
+    Line(ThickPen(6), 440 * ScaleX, tz[3], tx[3], tz[3]);
+    DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
+    FloatDots(ThinPen(9), NoBrush, {{tx[3], OriginY}, {tx[3], tz[3]}});
+    Labels(21, 0, 3,
+           {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
+    Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
+}
+
+void Step3() {
+    tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
+    Line(ThickPen(6), tx[3], OriginY, tx[5], tz[3]);
+    DrawLine(tx[3], tz[3], tx[5], tz[3]);
+    FloatDots(ThinPen(9), NoBrush, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}});
+    Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
+}
+
+void Step4() {
+    Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
+    tx[6] = tx[0] + 190 * ScaleX;
+    ty[6] = OriginY + Slope4 * (tx[6] - tx[0]);
+    tx[7] = tx[0] - 130 * ScaleX;
+    ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
+    Line(ThickPen(5), tx[6], ty[6], tx[7], ty[7]);
+    FloatDots(ThinPen(9), NoBrush, {{tx[0], OriginY}, {tx[5], tz[3]}});
+    Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
+}
+
+void Step6() {
+    Slope2 = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
+    Slope3 = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
+    IntersectLines(tx[0], Hy(0), Slope3, tx[0], Fy(0), Slope2);
+    tx[4] = LineIsectX;
+    ty[4] = LineIsectY;
+    Select(ColorBrush(9));
+    Line(ThinPen(9), tx[0], Fy(0), tx[4], ty[4]);
+    DrawLine(tx[0], Hy(0), tx[4], ty[4]);
+    FloatDot(tx[4], ty[4]);
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[0], Fy(0)}});
+    Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
+}
+
+void Step7() {
+    Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
+    Slope5 = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
+    IntersectLines(tx[1], Hy(1), Slope5, tx[1], Fy(1), Slope4);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    Select(ColorBrush(9));
+    Line(ThinPen(9), tx[3], Fy(3), tx[5], ty[5]);
+    DrawLine(tx[3], Hy(3), tx[5], ty[5]);
+    FloatDot(tx[5], ty[5]);
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {{tx[3], Hy(3)}, {tx[3], Fy(3)}});
+    Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
+}
+
+void Step8() {
+    Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    Line(ThickPen(5), tx[4], ty[4], tx[5], ty[5]);
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[5], ty[5]}});
+    Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
+}
+
+void Step9() {
+    Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
+    IntersectLines(tx[2], Hy(2), Slope7, tx[4], ty[4], Slope6);
+    tx[6] = LineIsectX;
+    ty[6] = LineIsectY;
+    Select(ColorBrush(14));
+    Line(ThinPen(9), tx[2], Hy(2), tx[6], ty[6]);
+    FloatDot(tx[6], ty[6]);
+    FloatDots(ThinPen(4), NoBrush, {{tx[2], Hy(2)}});
+    Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
+}
+
+void Step10() {
+    Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
+    Line(ThinPen(9), tx[6], ty[6], tx[3], Fy(3));
+    FloatDot(tx[6], ty[6]);
+    FloatDots(ThinPen(4), NoBrush, {{tx[3], Fy(3)}});
+}
+
+void Step11() {
+    tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
+    Line(ThickPen(10), tx[2], Hy(2), tx[2], Fy(2));
+    FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[2], Hy(2)}});
+    Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
+}
+
+void Step12() {
+    Line(ThickPen(4), tx[2], Fy(2), tx[3], Fy(3));
+    FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[3], Fy(3)}});
+}
+
+void Step13() {
+    Line(ThickPen(4), tx[0], Fy(0), tx[2], Fy(2));
+    FloatDots(ThinPen(4), NoBrush, {{tx[0], Fy(0)}, {tx[2], Fy(2)}});
+}
+
+void Step14() {
+    static const int outline[4] = {0, 1, 3, 2};
+    for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}});
+    Text13_3Page4();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration13_3() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
-
 const TextLine Page1Lines[] = {
     {475, 10, "Родственное соответствие позволяет  найти"},
     {455, 30, "полуоси эллипса, в который проецируется"},
@@ -145,101 +143,105 @@ void Text13_5Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration13_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Select(ColorBrush(9));
-        FloatDots(ThinPen(9), NoBrush, {Dev(OriginX, OriginY)});
-        Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
-        break;
-    case 2: Step2(); break;
-    case 3:
-        tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
-        Select(ThickPen(6));
-        Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
-        Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
-        FloatDots(ThinPen(4), NoBrush, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)});
-        Select(ColorBrush(9));
-        FloatDots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1)});
-        Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
-        break;
-    case 4:
-        Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
-        tx[6] = tx[5] - 50;
-        ty[6] = OriginY + Slope1 * (tx[6] - OriginX);
-        tx[7] = OriginX + 120;
-        ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
-        Select(ThickPen(5));
-        Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
-        FloatDots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)});
-        Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
-        break;
-    case 5:
-        tz[5] = (WorkY1 + WorkY2) / 2;
-        tz[6] = (WorkY1 + tz[5]) / 2;
-        tz[7] = (tz[5] + WorkY2) / 2;
-        Select(ThickPen(2));
-        Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
-        FloatDots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5])});
-        Select(ThickPen(0));
-        Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
-        Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
-        Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
-        break;
-    case 6:
-        tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
-        Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
-        Select(ThickPen(2));
-        Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
-        FloatDots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])});
-        Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
-        break;
-    case 7:
-        IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[11] = IsectBX;
-        ty[11] = IsectBY;
-        Select(ThickPen(9));
-        EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
-        FloatDots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
-        Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
-        break;
-    case 8:
-        Select(ThickPen(9));
-        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
-        Select(ColorBrush(14));
-        FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C2y())});
-        FloatDots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
-        break;
-    case 9:
-        Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
-        IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope4);
-        tx[12] = IsectAX;
-        ty[12] = IsectAY;
-        tx[13] = IsectBX;
-        ty[13] = IsectBY;
-        Slope6 = (ty[10] - WorkY1) / (tx[10] - WorkX1);
-        IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope6);
-        tx[14] = IsectAX;
-        ty[14] = IsectAY;
-        tx[15] = IsectBX;
-        ty[15] = IsectBY;
-        Select(ThickPen(9));
-        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
-        FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y())});
-        FloatDots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
-        Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {Dev(OriginX, OriginY)});
+    Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
 }
+
+void Step3() {
+    tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
+    Select(ThickPen(6));
+    Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
+    Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
+    FloatDots(ThinPen(4), NoBrush, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)});
+    Select(ColorBrush(9));
+    FloatDots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1)});
+    Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
+}
+
+void Step4() {
+    Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
+    tx[6] = tx[5] - 50;
+    ty[6] = OriginY + Slope1 * (tx[6] - OriginX);
+    tx[7] = OriginX + 120;
+    ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
+    Select(ThickPen(5));
+    Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
+    FloatDots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)});
+    Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
+}
+
+void Step5() {
+    tz[5] = (WorkY1 + WorkY2) / 2;
+    tz[6] = (WorkY1 + tz[5]) / 2;
+    tz[7] = (tz[5] + WorkY2) / 2;
+    Select(ThickPen(2));
+    Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5])});
+    Select(ThickPen(0));
+    Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
+    Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
+    Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
+}
+
+void Step6() {
+    tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
+    Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
+    Select(ThickPen(2));
+    Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
+    FloatDots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])});
+    Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
+}
+
+void Step7() {
+    IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    Select(ThickPen(9));
+    EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+    Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
+    Select(ColorBrush(14));
+    FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C2y())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+}
+
+void Step9() {
+    Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
+    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope4);
+    tx[12] = IsectAX;
+    ty[12] = IsectAY;
+    tx[13] = IsectBX;
+    ty[13] = IsectBY;
+    Slope6 = (ty[10] - WorkY1) / (tx[10] - WorkX1);
+    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope6);
+    tx[14] = IsectAX;
+    ty[14] = IsectAY;
+    tx[15] = IsectBX;
+    ty[15] = IsectBY;
+    Select(ThickPen(9));
+    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
+    FloatDots(ThinPen(4), NoBrush, {Dev(Cx(), C1y())});
+    FloatDots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])});
+    Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Illustration13_5() { RunStep(Steps); }
