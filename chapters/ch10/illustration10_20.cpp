@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 // The named points of the front view.
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
@@ -198,128 +196,132 @@ void Text10_20Page4() {
     PrintLines(Page4, BodyHeight(), 0, 0, 0);
 }
 
-void Illustration10_20() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
-        Slope25 = 1.1;
-        OriginY = Sy(280);
-        AnswerTop = OriginY - Sy(230 * Slope25);
-        WorkY8 = Sy(230 * Slope25);
-        RandomValue = Sx(100);
-        Length3 = Sx(50 * Slope25);
-        WorkX13 = RandomValue + 2 * Length3;
-        WorkX1 = RandomValue + Length3;
-        Length4 = Sy(85 * Slope25);
-        WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
-        OriginX = WorkX13 + Sx(100);
-        Select(ThickPen(4));
-        Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-        Select(DashDotPen(0));
-        VerticalCentreLines();
-        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-        AxisPieces();
-        Text10_20Page1();
-        break;
-    case 1:
-        WorkY2 = (OriginY + AnswerTop) / 2;
-        Select(ThinPen(14));
-        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-        Select(ThickPen(4));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
-        Select(DashDotPen(0));
-        SphereCentreLines();
-        MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
-        FloatDot(WorkX1, WorkY1 - Length4);
-        FloatDot(WorkX1, WorkY2);
-        SetTextColor(ScreenDC, 0);
-        ContactLabels();
-        break;
-    case 2: {
-        const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
-        ty[1] = WorkY2 - h;
-        ty[2] = WorkY2 + h;
-        Slope2 = (ty[1] - ty[2]) / (Left() - Right());
-        Slope3 = -Slope2;
-        IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
-        tx[3] = LineIsectX;
-        tx[4] = Right() + Sx(30);
-        ty[4] = ty[1] + Sx(30) * Slope3;
-        FourPoints();
-        EndLabels();
-        Text10_20Page2();
-        break;
-    }
-    case 3:
-        Select(ThickPen(4));
-        SectionSegments();
-        FourPoints();
-        Select(ColorBrush(9));
-        FloatDot(WorkX1, WorkY2);
-        break;
-    case 4: {
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
-        Select(ThickPen(4));
-        const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
-        DrawPath(upper, 4);
-        const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
-        DrawPath(lower, 4);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
-        SectionSegments();
-        PlanOutlines();
-        Select(DashedPen(12));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
-        DrawLine(Left(), ty[1], Left(), ty[2]);
-        DrawLine(Right(), ty[1], Right(), ty[2]);
-        Select(DashDotPen(0));
-        VerticalCentreLines();
-        SphereCentreLines();
-        FourPoints();
-        FloatDot(Left(), WorkY1);
-        FloatDot(Right(), WorkY1);
-        Select(ColorBrush(9));
-        FloatDot(WorkX1, WorkY2);
-        FloatDot(WorkX1, WorkY1 + Length4);
-        FloatDot(WorkX1, WorkY1 - Length4);
-        AxisPieces();
-        ContactLabels();
-        EndLabels();
-        RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
-        Text10_20Page3();
-        break;
-    }
-    case 5: {
-        Select(ThickPen(4));
-        const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
-        DrawPath(first, 3);
-        const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
-        DrawPath(second, 3);
-        FourPoints();
-        Select(ColorBrush(9));
-        FloatDot(WorkX1, WorkY2);
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
-        RightAngle(tx[3], 1);
-        RightAngle(2 * WorkX1 - tx[3], -1);
-        RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
-        RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
-        break;
-    }
-    case 6:
-        Select(ThinPen(9));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
-        SetTextColor(ScreenDC, 200);
-        RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
-        Text10_20Page4();
-        break;
-    default: PipeJoint(); break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
+    Slope25 = 1.1;
+    OriginY = Sy(280);
+    AnswerTop = OriginY - Sy(230 * Slope25);
+    WorkY8 = Sy(230 * Slope25);
+    RandomValue = Sx(100);
+    Length3 = Sx(50 * Slope25);
+    WorkX13 = RandomValue + 2 * Length3;
+    WorkX1 = RandomValue + Length3;
+    Length4 = Sy(85 * Slope25);
+    WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
+    OriginX = WorkX13 + Sx(100);
+    Select(ThickPen(4));
+    Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
+    Select(DashDotPen(0));
+    VerticalCentreLines();
+    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    AxisPieces();
+    Text10_20Page1();
 }
+
+void Step1() {
+    WorkY2 = (OriginY + AnswerTop) / 2;
+    Select(ThinPen(14));
+    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
+    Select(DashDotPen(0));
+    SphereCentreLines();
+    MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
+    FloatDot(WorkX1, WorkY1 - Length4);
+    FloatDot(WorkX1, WorkY2);
+    SetTextColor(ScreenDC, 0);
+    ContactLabels();
+}
+
+void Step2() {
+    const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
+    ty[1] = WorkY2 - h;
+    ty[2] = WorkY2 + h;
+    Slope2 = (ty[1] - ty[2]) / (Left() - Right());
+    Slope3 = -Slope2;
+    IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
+    tx[3] = LineIsectX;
+    tx[4] = Right() + Sx(30);
+    ty[4] = ty[1] + Sx(30) * Slope3;
+    FourPoints();
+    EndLabels();
+    Text10_20Page2();
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    SectionSegments();
+    FourPoints();
+    Select(ColorBrush(9));
+    FloatDot(WorkX1, WorkY2);
+}
+
+void Step4() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    Select(ThickPen(4));
+    const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
+    DrawPath(upper, 4);
+    const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
+    DrawPath(lower, 4);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
+    SectionSegments();
+    PlanOutlines();
+    Select(DashedPen(12));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
+    DrawLine(Left(), ty[1], Left(), ty[2]);
+    DrawLine(Right(), ty[1], Right(), ty[2]);
+    Select(DashDotPen(0));
+    VerticalCentreLines();
+    SphereCentreLines();
+    FourPoints();
+    FloatDot(Left(), WorkY1);
+    FloatDot(Right(), WorkY1);
+    Select(ColorBrush(9));
+    FloatDot(WorkX1, WorkY2);
+    FloatDot(WorkX1, WorkY1 + Length4);
+    FloatDot(WorkX1, WorkY1 - Length4);
+    AxisPieces();
+    ContactLabels();
+    EndLabels();
+    RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
+    Text10_20Page3();
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
+    DrawPath(first, 3);
+    const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
+    DrawPath(second, 3);
+    FourPoints();
+    Select(ColorBrush(9));
+    FloatDot(WorkX1, WorkY2);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RightAngle(tx[3], 1);
+    RightAngle(2 * WorkX1 - tx[3], -1);
+    RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
+    RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
+}
+
+void Step6() {
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
+    SetTextColor(ScreenDC, 200);
+    RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
+    Text10_20Page4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, PipeJoint};
+
+}  // namespace
+
+void Illustration10_20() { RunStep(Steps); }
