@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
 double Tx[5], Ty[5], Tz[5], Gx[5];   // the dividing points 1 to 4 and their generators
 int Counter;
@@ -132,71 +130,77 @@ void Finished() {
 
 }  // namespace
 
-void Illustration11_7() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.7  Усечённый  цилиндр");
-        GivenData();
-        Body();
-        RemovedPart(ThinPen(4));
-        CentreLines();
-        Text11_7Page1();
-        break;
-    case 1:
-        XL = Xr + Sx(40);
-        L = 2 * Pi * R;
-        XR = XL + L;
-        XM = XL + L / 2;
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
-        SetTextColor(ScreenDC, 0);
-        TwoPiR();
-        Text11_7Page2();
-        break;
-    case 2:
-        Select(ThickPen(4));
-        Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
-        Select(EmeraldPen);
-        DrawLine(Xr, Y1, XR, Y1);
-        DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-        FloatDots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
-        FloatLabels(
-            16, 0,
-            {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
-        break;
-    case 3:
-        Select(EmeraldPen);
-        DrawLine(Xl, Y2, XM, Y2);
-        DrawLine(Xl, Yc, Xl, Yc - Sy(60));
-        Select(ThickPen(4));
-        DrawLine(XM, Yb, XM, Y2);
-        FloatDots(ThinPen(9), ColorBrush(14), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
-        FloatLabels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
-        break;
-    case 4:
-        Division();
-        Text11_7Page3();
-        break;
-    case 5:
-        Generators(Counter);
-        if (Counter > 1) {
-            --Counter;
-            StepIndex = 4;
-        }
-        break;
-    case 6: CutCurve(); break;
-    case 7:
-        Finished();
-        Text11_7Page1();
-        Text11_7Page2();
-        Text11_7Page3();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.7  Усечённый  цилиндр");
+    GivenData();
+    Body();
+    RemovedPart(ThinPen(4));
+    CentreLines();
+    Text11_7Page1();
 }
+
+void Step1() {
+    XL = Xr + Sx(40);
+    L = 2 * Pi * R;
+    XR = XL + L;
+    XM = XL + L / 2;
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
+    SetTextColor(ScreenDC, 0);
+    TwoPiR();
+    Text11_7Page2();
+}
+
+void Step2() {
+    Select(ThickPen(4));
+    Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
+    Select(EmeraldPen);
+    DrawLine(Xr, Y1, XR, Y1);
+    DrawLine(Xr, Yc, Xr, Yc - Sy(60));
+    FloatDots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}});
+    FloatLabels(
+        16, 0,
+        {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
+}
+
+void Step3() {
+    Select(EmeraldPen);
+    DrawLine(Xl, Y2, XM, Y2);
+    DrawLine(Xl, Yc, Xl, Yc - Sy(60));
+    Select(ThickPen(4));
+    DrawLine(XM, Yb, XM, Y2);
+    FloatDots(ThinPen(9), ColorBrush(14), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}});
+    FloatLabels(16, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+}
+
+void Step4() {
+    Division();
+    Text11_7Page3();
+}
+
+void Step5() {
+    Generators(Counter);
+    if (Counter > 1) {
+        --Counter;
+        StepIndex = 4;
+    }
+}
+
+void Step7() {
+    Finished();
+    Text11_7Page1();
+    Text11_7Page2();
+    Text11_7Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, CutCurve, Step7};
+
+}  // namespace
+
+void Illustration11_7() { RunStep(Steps); }
 
 namespace {
 
