@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -685,26 +683,31 @@ void StandardStep(int step) {
 
 }  // namespace
 
-void Illustration12_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2:
-        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
-        PaintWhite(0, Sy(270), Sx(400), Sy(320));
-        Text12_1Page3();
-        break;
-    case 3:
-        PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
-        PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
-        Text12_1Page4();
-        break;
-    case 4:
-        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
-        Text12_1Page5();
-        break;
-    default: StandardStep(StepIndex); break;
-    }
-    StepIndex++;
+namespace {
+
+void Step2() {
+    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+    PaintWhite(0, Sy(270), Sx(400), Sy(320));
+    Text12_1Page3();
 }
+
+void Step3() {
+    PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
+    PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
+    Text12_1Page4();
+}
+
+void Step4() {
+    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+    Text12_1Page5();
+}
+
+void DefaultStep() {
+    StandardStep(StepIndex);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, DefaultStep, DefaultStep, DefaultStep, DefaultStep};
+
+}  // namespace
+
+void Illustration12_1() { RunStep(Steps); }
