@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The PolyBuf element of the current point of a point cycle.
 int PointCounter = 0;
 
@@ -64,7 +62,6 @@ bool SecondExample() { return StepIndex >= 6; }
 // element c.
 int FirstElement() { return SecondExample() ? 2 : 0; }
 int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
-
 
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
@@ -266,131 +263,147 @@ void Text9_7Page1() { PrintPage(Page1); }
 
 void Text9_7Page2() { PrintPage(Page2); }
 
-void Illustration9_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.7  Цилиндр  и  плоскость");
-        SetExample(1);
-        Axis();
-        Select(ThinPen(0));
-        DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
-        DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
-        GivenFigure();
-        Text9_7Page1();
-        PointCounter = 0;
-        Angle1 = 0;
-        Angle4 = 0.1 * Pi;
-        break;
-    case 1:
-    case 9:
-        SectionPoint(PointCounter, true);
-        PointPath(false);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(WorkX16, WorkY16);
-        FloatDot(WorkX16, PolyBuf[PointCounter + 1]);
-        CyclePointLabel(PointCounter);
-        break;
-    case 2:
-        ClearPoint();
-        if (PointCounter < 38) {
-            PointCounter += 2;
-            Angle1 -= Angle4;
-            StepIndex -= 2;
-        }
-        break;
-    case 10:
-        ClearPoint();
-        if (PointCounter < 27) {
-            StepIndex -= 2;
-            Angle1 += Angle4;
-            PointCounter += 2;
-        }
-        break;
-    case 3:
-        Angle1 = 0;
-        Angle4 = 0.025 * Pi;
-        for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
-            SectionPoint(PointCounter, false);
-            Angle1 -= Angle4;
-        }
-        PolyBuf[160] = PolyBuf[0];
-        PolyBuf[161] = PolyBuf[1];
-        Select(DashedPen(12));
-        DrawPolyBuf(40, 0);
-        Select(ThickPen(4));
-        DrawPolyBuf(40, 80);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int p = 0; p <= 80; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
-        break;
-    case 4: CutSolid(80, 40, 79); break;
-    case 5:
-        Select(ThickPen(1));
-        for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
-        break;
-    case 6:
-        ClearScreen();
-        SetExample(2);
-        GivenFigure();
-        Text9_7Page2();
-        break;
-    case 7: {
-        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
-        tx[0] = IsectAX;
-        ty[0] = IsectAY;
-        tx[1] = IsectBX;
-        ty[1] = IsectBY;
-        tz[0] = tz[1] = OriginY;
-        PolyBuf[0] = Trunc(tx[0]);
-        PolyBuf[1] = Trunc(OriginY);
-        Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
-        const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
-        Angle5 = (Angle2 - tb) * 0.2;
-        Angle4 = Angle5;
-        Select(ThinPen(10));
-        TwoViewLink(0);
-        TwoViewLink(1);
-        MeetingDots();
-        MeetingLabels();
-        break;
-    }
-    case 8:
-        Select(ThinPen(14));
-        TwoViewLink(0);
-        TwoViewLink(1);
-        Axis();
-        Select(ThickPen(4));
-        BaseCurve();
-        DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
-        MeetingDots();
-        MeetingLabels();
-        PointCounter = 2;
-        Angle1 = Angle2 + Angle4;
-        break;
-    case 11:
-        Angle1 = Angle2;
-        Angle4 = Angle5 * 0.25;
-        for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
-            SectionPoint(PointCounter, false);
-            Angle1 += Angle4;
-        }
-        PolyBuf[116] = Trunc(tx[1]);
-        PolyBuf[117] = Trunc(OriginY);
-        PolyBuf[118] = PolyBuf[0];
-        PolyBuf[119] = PolyBuf[1];
-        Select(DashedPen(12));
-        DrawPolyBuf(34, 0);
-        Select(ThickPen(4));
-        DrawPolyBuf(24, 68);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int p = 0; p <= 56; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
-        MeetingDots();
-        break;
-    case 12: CutSolid(59, 34, 57); break;
-    default: break;   // 13: the last press only counts
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.7  Цилиндр  и  плоскость");
+    SetExample(1);
+    Axis();
+    Select(ThinPen(0));
+    DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
+    DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
+    GivenFigure();
+    Text9_7Page1();
+    PointCounter = 0;
+    Angle1 = 0;
+    Angle4 = 0.1 * Pi;
 }
+
+void Step1_9() {
+    SectionPoint(PointCounter, true);
+    PointPath(false);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(WorkX16, WorkY16);
+    FloatDot(WorkX16, PolyBuf[PointCounter + 1]);
+    CyclePointLabel(PointCounter);
+}
+
+void Step2() {
+    ClearPoint();
+    if (PointCounter < 38) {
+        PointCounter += 2;
+        Angle1 -= Angle4;
+        StepIndex -= 2;
+    }
+}
+
+void Step10() {
+    ClearPoint();
+    if (PointCounter < 27) {
+        StepIndex -= 2;
+        Angle1 += Angle4;
+        PointCounter += 2;
+    }
+}
+
+void Step3() {
+    Angle1 = 0;
+    Angle4 = 0.025 * Pi;
+    for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
+        SectionPoint(PointCounter, false);
+        Angle1 -= Angle4;
+    }
+    PolyBuf[160] = PolyBuf[0];
+    PolyBuf[161] = PolyBuf[1];
+    Select(DashedPen(12));
+    DrawPolyBuf(40, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(40, 80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int p = 0; p <= 80; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+}
+
+void Step4() {
+    CutSolid(80, 40, 79);
+}
+
+void Step5() {
+    Select(ThickPen(1));
+    for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+}
+
+void Step6() {
+    ClearScreen();
+    SetExample(2);
+    GivenFigure();
+    Text9_7Page2();
+}
+
+void Step7() {
+    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
+    tx[0] = IsectAX;
+    ty[0] = IsectAY;
+    tx[1] = IsectBX;
+    ty[1] = IsectBY;
+    tz[0] = tz[1] = OriginY;
+    PolyBuf[0] = Trunc(tx[0]);
+    PolyBuf[1] = Trunc(OriginY);
+    Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
+    const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
+    Angle5 = (Angle2 - tb) * 0.2;
+    Angle4 = Angle5;
+    Select(ThinPen(10));
+    TwoViewLink(0);
+    TwoViewLink(1);
+    MeetingDots();
+    MeetingLabels();
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    TwoViewLink(0);
+    TwoViewLink(1);
+    Axis();
+    Select(ThickPen(4));
+    BaseCurve();
+    DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+    MeetingDots();
+    MeetingLabels();
+    PointCounter = 2;
+    Angle1 = Angle2 + Angle4;
+}
+
+void Step11() {
+    Angle1 = Angle2;
+    Angle4 = Angle5 * 0.25;
+    for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
+        SectionPoint(PointCounter, false);
+        Angle1 += Angle4;
+    }
+    PolyBuf[116] = Trunc(tx[1]);
+    PolyBuf[117] = Trunc(OriginY);
+    PolyBuf[118] = PolyBuf[0];
+    PolyBuf[119] = PolyBuf[1];
+    Select(DashedPen(12));
+    DrawPolyBuf(34, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(24, 68);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int p = 0; p <= 56; p += 4) FloatDot(PolyBuf[2 * p], PolyBuf[2 * p + 1]);
+    MeetingDots();
+}
+
+void Step12() {
+    CutSolid(59, 34, 57);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1_9, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step1_9, Step10, Step11, Step12, nullptr,
+};
+
+}  // namespace
+
+void Illustration9_7() { RunStep(Steps); }
