@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 double OY, R, X8, Y8, X1, Y1, Top, XL, XR, K, Theta, S;
 Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
 Pt P[17], Dv[17], Cp[17], Fp[17];
@@ -110,143 +108,161 @@ void Redraw() {
 
 }  // namespace
 
-void Illustration11_14() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.14  Геодезическая  диния  на  поверхности");
-        OY = Sy(350);
-        R = 82 * ScaleY;
-        X8 = Sx(-190);
-        Y8 = Sy(-200);
-        X1 = Sx(295);
-        Y1 = OY + R + Sy(25);
-        Top = OY + Y8;
-        XL = X1 - R;
-        XR = X1 + R;
-        Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
-        Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
-        Bt = {Bf.x, Y1};
-        At = {Af.x, Y1};
-        K = (Top - OY) / X8;
-        Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
-        Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
-        Views();
-        Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
-        Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
-        Text11_14Page1();
-        break;
-    case 1:
-        Select(EmeraldPen);
-        Line(Bf, Bt);
-        Line(Af, {At.x, Y1 - Sy(20)});
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
-        break;
-    case 2:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
-        Views();
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3,
-               {{Af.x, Af.y, 2, -20, "A''"},
-                {Bf.x, Bf.y, -29, -8, "B''"},
-                {At.x, At.y, -2, -20, "A'"},
-                {Bt.x, Bt.y, 4, -20, "B'"}});
-        Text11_14Page2();
-        break;
-    case 3:
-        Divide(8);
-        for (int i = 0; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(14), {P[i]}, 3);
-        I = 1;
-        break;
-    case 4:
-        Select(EmeraldPen);
-        Line(P[I], Foot(I));
-        Select(ThickPen(6));
-        Line(P[I], {P[I].x + X8, P[I].y});
-        Line(Foot(I), {P[I].x + X8, Top});
-        Dots(ThinPen(9), ColorBrush(14), {P[I]}, 3);
-        Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
-        break;
-    case 5:
-        Select(ThinPen(2));
-        Line(Foot(I), Dv[I]);
-        DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
-        Select(ThickPen(6));
-        Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
-        Select(ThickPen(4));
-        Line(Dv[I - 1], Dv[I]);
-        Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1]}, 2);
-        Dots(ThinPen(9), ColorBrush(14), {Dv[I]}, 2);
-        Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
-        break;
-    case 6:
-        Redraw();
-        Text11_14Page1();
-        Text11_14Page2();
-        if (I < 8) {
-            ++I;
-            StepIndex = 3;
-        }
-        break;
-    case 7:
-        Geodesic(8);
-        Select(ThinPen(2));
-        Line(Bf, Bd);
-        Dots(ThinPen(9), ColorBrush(9), {Bd}, 3);
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
-        break;
-    case 8:
-        Select(ThickPen(9));
-        Line(Af, Bd);
-        break;
-    case 9:
-        for (int j = 1; j <= 7; ++j) Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
-        break;
-    case 10:
-        for (int j = 1; j <= 7; ++j) {
-            Select(ThinPen(2));
-            Line(Fp[j], Cp[j]);
-            Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
-            Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
-        }
-        break;
-    case 11:
-        for (int j = 1; j <= 7; ++j) {
-            Select(ThinPen(2));
-            Line(H(j), Fp[j]);
-            Dots(ThinPen(9), ColorBrush(14), {H(j)}, 3);
-            Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
-        }
-        break;
-    case 12: DrawGeodesic(8); break;
-    case 13:
-        Divide(16);
-        Geodesic(16);
-        ClearScreen();
-        Views();
-        DrawGeodesic(16);
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(18, 3,
-               {{Af.x, Af.y, 2, -20, "A''"},
-                {Bf.x, Bf.y, -29, -8, "B''"},
-                {At.x, At.y, -2, -20, "A'"},
-                {Bt.x, Bt.y, 4, -20, "B'"}});
-        Text11_14Page1();
-        Text11_14Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.14  Геодезическая  диния  на  поверхности");
+    OY = Sy(350);
+    R = 82 * ScaleY;
+    X8 = Sx(-190);
+    Y8 = Sy(-200);
+    X1 = Sx(295);
+    Y1 = OY + R + Sy(25);
+    Top = OY + Y8;
+    XL = X1 - R;
+    XR = X1 + R;
+    Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
+    Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
+    Bt = {Bf.x, Y1};
+    At = {Af.x, Y1};
+    K = (Top - OY) / X8;
+    Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
+    Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
+    Views();
+    Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
+    Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(18, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+    Text11_14Page1();
 }
+
+void Step1() {
+    Select(EmeraldPen);
+    Line(Bf, Bt);
+    Line(Af, {At.x, Y1 - Sy(20)});
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(18, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+}
+
+void Step2() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
+    Views();
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(18, 3,
+           {{Af.x, Af.y, 2, -20, "A''"},
+            {Bf.x, Bf.y, -29, -8, "B''"},
+            {At.x, At.y, -2, -20, "A'"},
+            {Bt.x, Bt.y, 4, -20, "B'"}});
+    Text11_14Page2();
+}
+
+void Step3() {
+    Divide(8);
+    for (int i = 0; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(14), {P[i]}, 3);
+    I = 1;
+}
+
+void Step4() {
+    Select(EmeraldPen);
+    Line(P[I], Foot(I));
+    Select(ThickPen(6));
+    Line(P[I], {P[I].x + X8, P[I].y});
+    Line(Foot(I), {P[I].x + X8, Top});
+    Dots(ThinPen(9), ColorBrush(14), {P[I]}, 3);
+    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+}
+
+void Step5() {
+    Select(ThinPen(2));
+    Line(Foot(I), Dv[I]);
+    DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
+    Select(ThickPen(6));
+    Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
+    Select(ThickPen(4));
+    Line(Dv[I - 1], Dv[I]);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+}
+
+void Step6() {
+    Redraw();
+    Text11_14Page1();
+    Text11_14Page2();
+    if (I < 8) {
+        ++I;
+        StepIndex = 3;
+    }
+}
+
+void Step7() {
+    Geodesic(8);
+    Select(ThinPen(2));
+    Line(Bf, Bd);
+    Dots(ThinPen(9), ColorBrush(9), {Bd}, 3);
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(18, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    Line(Af, Bd);
+}
+
+void Step9() {
+    for (int j = 1; j <= 7; ++j) Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
+}
+
+void Step10() {
+    for (int j = 1; j <= 7; ++j) {
+        Select(ThinPen(2));
+        Line(Fp[j], Cp[j]);
+        Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+    }
+}
+
+void Step11() {
+    for (int j = 1; j <= 7; ++j) {
+        Select(ThinPen(2));
+        Line(H(j), Fp[j]);
+        Dots(ThinPen(9), ColorBrush(14), {H(j)}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+    }
+}
+
+void Step12() {
+    DrawGeodesic(8);
+}
+
+void Step13() {
+    Divide(16);
+    Geodesic(16);
+    ClearScreen();
+    Views();
+    DrawGeodesic(16);
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(18, 3,
+           {{Af.x, Af.y, 2, -20, "A''"},
+            {Bf.x, Bf.y, -29, -8, "B''"},
+            {At.x, At.y, -2, -20, "A'"},
+            {Bt.x, Bt.y, 4, -20, "B'"}});
+    Text11_14Page1();
+    Text11_14Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration11_14() { RunStep(Steps); }
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
 constexpr int MaxPoints = 41;
 
 // The given data, device pixels.
@@ -218,54 +217,76 @@ void Draw11_5Views(int withoutGround) {
     DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
 }
 
-void Illustration11_5() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
-        GivenData();
-        Draw11_5Views(0);
-        Text11_5Page1();
-        break;
-    case 1:
-        Divide(12);
-        SetTextColor(ScreenDC, 0);
-        Trace();
-        TraceLabel();
-        break;
-    case 2:
-        Divide(12);
-        for (int i = 0; i < 12; ++i) FloatDots(ThinPen(9), ColorBrush(9), {Bp[i]});
-        TopViewGenerators();
-        J = 0;
-        Text11_5Page2();
-        break;
-    case 3: Generator(J); break;
-    case 4: FloatDots(ThinPen(9), ColorBrush(14), {Sp[J]}); break;
-    case 5: Rotation(J); break;
-    case 6: Pass6(); break;
-    case 7:
-        Pass7();
-        Text11_5Page1();
-        if (J < 11) {
-            ++J;
-            StepIndex = 2;
-        }
-        break;
-    case 8: Generator(0); break;
-    case 9: FloatDots(ThinPen(9), ColorBrush(14), {Sp[0]}); break;
-    case 10: Rotation(0); break;
-    case 11: Closing(); break;
-    case 12: Bases(); break;
-    case 13:
-        Finished();
-        Text11_5Page1();
-        Text11_5Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
+    GivenData();
+    Draw11_5Views(0);
+    Text11_5Page1();
 }
+
+void Step1() {
+    Divide(12);
+    SetTextColor(ScreenDC, 0);
+    Trace();
+    TraceLabel();
+}
+
+void Step2() {
+    Divide(12);
+    for (int i = 0; i < 12; ++i) FloatDots(ThinPen(9), ColorBrush(9), {Bp[i]});
+    TopViewGenerators();
+    J = 0;
+    Text11_5Page2();
+}
+
+void Step3() {
+    Generator(J);
+}
+
+void Step4() {
+    FloatDots(ThinPen(9), ColorBrush(14), {Sp[J]});
+}
+
+void Step5() {
+    Rotation(J);
+}
+
+void Step7() {
+    Pass7();
+    Text11_5Page1();
+    if (J < 11) {
+        ++J;
+        StepIndex = 2;
+    }
+}
+
+void Step8() {
+    Generator(0);
+}
+
+void Step9() {
+    FloatDots(ThinPen(9), ColorBrush(14), {Sp[0]});
+}
+
+void Step10() {
+    Rotation(0);
+}
+
+void Step13() {
+    Finished();
+    Text11_5Page1();
+    Text11_5Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Pass6, Step7, Step8, Step9, Step10, Closing, Bases, Step13,
+};
+
+}  // namespace
+
+void Illustration11_5() { RunStep(Steps); }
 
 namespace {
 

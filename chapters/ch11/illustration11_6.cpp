@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const TextLine Page1Lines[] = {
     {38, 430, "Чтобы построить развёртку боковой"},
     {20, 450, "поверхности конуса, его основание заме-"},
@@ -151,81 +149,89 @@ void Outline(Brush brush) {
 
 }  // namespace
 
-void Illustration11_6() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
-        GivenData();
-        Views(350, true);
-        ViewLabels();
-        Text11_6Page1();
-        break;
-    case 1:
-        H2 = (OY - Sf.y) * (OY - Sf.y);
-        for (int i = 0; i < 22; ++i)
-            P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
-        for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
-        break;
-    case 2:
-        Select(ThickPen(2));
-        Line(Sf, Foot());
-        Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
-        SetTextColor(ScreenDC, 0);
-        FloatLabels(21, 3, {{Sf.x, OY, 10, -50, "h"}});
-        J = 1;
-        Angle = Pi;
-        Cur = {Bc.x - A, Bc.y};
-        break;
-    case 3:
-        Angle += Pi / 10;
-        Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
-        Rho = Dist(St, Cur);
-        Len = std::sqrt(Rho * Rho + H2);
-        Select(ThickPen(6));
-        Line(St, Cur);
-        Dots(ThinPen(4), ColorBrush(14), {St}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {Cur});
-        break;
-    case 4:
-        Select(ThickPen(6));
-        Line(Foot(), LegEnd());
-        break;
-    case 5:
-        Select(ThickPen(4));
-        Line(Sf, LegEnd());
-        Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
-        Select(ThickPen(4));
-        break;
-    case 6: Develop(); break;
-    case 7:
-        CleanUp();
-        if (J < 21) {
-            ++J;
-            Prev = Cur;
-            StepIndex = 2;
-        }
-        break;
-    case 8:
-        SetD(22, S.x, S.y);
-        ClearScreen();
-        Views(0, true);
-        Outline(MistBrush);
-        Select(ThinPen(4));
-        for (int j = 1; j <= 21; ++j) Line(S, D(j));
-        Select(MistBrush);
-        Dot(S, 3);
-        ViewLabels();
-        SLabel();
-        Text11_6Page1();
-        break;
-    case 9:
-        Outline(LavenderGreyBrush);
-        Dots(ThinPen(4), ColorBrush(14), {S}, 3);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
+    GivenData();
+    Views(350, true);
+    ViewLabels();
+    Text11_6Page1();
 }
+
+void Step1() {
+    H2 = (OY - Sf.y) * (OY - Sf.y);
+    for (int i = 0; i < 22; ++i)
+        P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
+    for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
+}
+
+void Step2() {
+    Select(ThickPen(2));
+    Line(Sf, Foot());
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    SetTextColor(ScreenDC, 0);
+    FloatLabels(21, 3, {{Sf.x, OY, 10, -50, "h"}});
+    J = 1;
+    Angle = Pi;
+    Cur = {Bc.x - A, Bc.y};
+}
+
+void Step3() {
+    Angle += Pi / 10;
+    Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
+    Rho = Dist(St, Cur);
+    Len = std::sqrt(Rho * Rho + H2);
+    Select(ThickPen(6));
+    Line(St, Cur);
+    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Cur});
+}
+
+void Step4() {
+    Select(ThickPen(6));
+    Line(Foot(), LegEnd());
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    Line(Sf, LegEnd());
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    Select(ThickPen(4));
+}
+
+void Step7() {
+    CleanUp();
+    if (J < 21) {
+        ++J;
+        Prev = Cur;
+        StepIndex = 2;
+    }
+}
+
+void Step8() {
+    SetD(22, S.x, S.y);
+    ClearScreen();
+    Views(0, true);
+    Outline(MistBrush);
+    Select(ThinPen(4));
+    for (int j = 1; j <= 21; ++j) Line(S, D(j));
+    Select(MistBrush);
+    Dot(S, 3);
+    ViewLabels();
+    SLabel();
+    Text11_6Page1();
+}
+
+void Step9() {
+    Outline(LavenderGreyBrush);
+    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Develop, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration11_6() { RunStep(Steps); }
 
 void Text11_6Page1() { PrintPage(Page1); }
