@@ -234,6 +234,7 @@ void Illustration7_18() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;
