@@ -211,6 +211,7 @@ void Illustration8_18() {
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
     if (StepIndex <= 5) ExerciseMode8_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 2: DrawQuestion3(); break;
