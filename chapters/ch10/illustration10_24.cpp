@@ -219,6 +219,7 @@ void Illustration10_24() {
     // Drawing a question puts the exercise in answering mode, also when a
     // key was pressed while the last question's panel was shown.
     if (StepIndex <= 7) ExerciseMode10_24 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: Quiz10_24Question2(); break;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
 constexpr int Divisions = 130;
 
 // Fixed values of the figure (design units).
@@ -150,171 +149,187 @@ void DrawFigure10_8() {
     CentreLines();
 }
 
-void Illustration10_8() {
-    if (StepIndex == StepCount) return;
-    const double y = AnswerTop;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.8  Изделие");
-        OriginY = 255;
-        RandomValue = 30;
-        WorkY15 = 200;
-        WorkX13 = 405;
-        WorkY14 = 13;
-        WorkX14 = 310;
-        EllipseA = WorkX14 - RandomValue;
-        EllipseB = WorkY15 - WorkY14;
-        WorkY12 = 285;
-        WorkY13 = 540;
-        tx[0] = 450;
-        tx[1] = 705;
-        tx[2] = (tx[0] + tx[1]) / 2;
-        WorkY16 = TopY;
-        WorkX16 = 165;
-        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
-        WorkX17 = IsectAX;
-        Length1 = 33;
-        WorkX19 = WorkX16 + Length1;
-        WorkY19 = (WorkY12 + WorkY13) / 2;
-        WorkX6 = RandomValue + 20;
-        Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
-        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
-        WorkX18 = IsectBX;
-        WorkY18 = IsectBY;
-        DrawFigure10_8();
-        Text10_8();
-        break;
-    case 1:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(WorkX17, TopY));
-        FloatDot(Dev(WorkX17, AxisY - Length1));
-        FloatDot(Dev(WorkX17, AxisY + Length1));
-        FloatDot(Dev(ProfileAxis - Length1, TopY));
-        FloatDot(Dev(ProfileAxis + Length1, TopY));
-        break;
-    case 2:
-    case 3:
-        Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
-        Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
-        Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
-        if (StepIndex == 3) {
-            WorkY8 = (WorkY18 - TopY) / 15;
-            AnswerTop = TopY;
-            // The white links cut the outlines they crossed.
-            Outlines(false);
-            CentreLines();
-        }
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(WorkX18, WorkY18));
-        FloatDot(Dev(WorkX18, AxisY));
-        FloatDot(Dev(ProfileAxis, WorkY18));
-        break;
-    case 4:
-        AnswerTop += WorkY8;
-        Select(ThickPen(6));
-        Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
-        break;
-    case 5:
-        Section(y);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        FloatDot(Dev(tx[11], y));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[10], y));
-        break;
-    case 6:
-        Select(ThinPen(2));
-        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        FloatDot(Dev(tx[11], y));
-        FloatDot(Dev(tx[11], AxisY));
-        break;
-    case 7:
-        Select(ThickPen(6));
-        HalfCircle(Length3);
-        Select(ThinPen(9));
-        FloatDot(Dev(tx[11], AxisY));
-        break;
-    case 8:
-        if (tx[10] > ConeX) {
-            Select(ThickPen(6));
-            SideLines();
-        }
-        Select(ThinPen(2));
-        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
-        FloatDot(Dev(tx[10], y));
-        break;
-    case 9:
-        Select(ThinPen(2));
-        ProfileLinks(y);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(ProfileAxis - Length4, y));
-        FloatDot(Dev(ProfileAxis + Length4, y));
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
-        break;
-    case 10:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
-        ProfileLinks(y);
-        Select(ThickPen(14));
-        if (tx[10] > ConeX) SideLines();
-        HalfCircle(Length3);
-        Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
-        Select(ThinPen(14));
-        FloatDot(Dev(tx[10], y));
-        FloatDot(Dev(tx[11], y));
-        FloatDot(Dev(tx[11], AxisY));
-        // The white erase cut the outlines it crossed: they are drawn again,
-        // hollow, before the contour, the ellipse and the centre lines.
-        Outlines(false);
-        Select(ThickPen(4));
-        ConeContour();
-        QuarterEllipse();
-        CentreLines();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        FloatDot(Dev(ProfileAxis - Length4, y));
-        FloatDot(Dev(ProfileAxis + Length4, y));
-        FloatDot(Dev(tx[10], AxisY - Length4));
-        FloatDot(Dev(tx[10], AxisY + Length4));
-        FloatDot(Dev(WorkX17, TopY));
-        FloatDot(Dev(WorkX18, WorkY18));
-        FloatDot(Dev(WorkX18, AxisY));
-        if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
-        break;
-    case 11: {
-        SolveCurve10_8(Divisions);
-        const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
-        const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
-        Slope2 = (AxisY - py) / (WorkX18 - px);
-        tx[20] = (px + WorkX18) / 2;
-        ty[20] = (py + AxisY) / 2;
-        IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
-        WorkX1 = LineIsectX;
-        Length5 = WorkX1 - WorkX18;
-        Select(ThinPen(9));
-        DrawLineAndTip();
-        break;
-    }
-    case 12:
-        ClearScreen();
-        DrawFigure10_8();
-        Select(ThickPen(4));
-        DrawLineAndTip();
-        Text10_8();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.8  Изделие");
+    OriginY = 255;
+    RandomValue = 30;
+    WorkY15 = 200;
+    WorkX13 = 405;
+    WorkY14 = 13;
+    WorkX14 = 310;
+    EllipseA = WorkX14 - RandomValue;
+    EllipseB = WorkY15 - WorkY14;
+    WorkY12 = 285;
+    WorkY13 = 540;
+    tx[0] = 450;
+    tx[1] = 705;
+    tx[2] = (tx[0] + tx[1]) / 2;
+    WorkY16 = TopY;
+    WorkX16 = 165;
+    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
+    WorkX17 = IsectAX;
+    Length1 = 33;
+    WorkX19 = WorkX16 + Length1;
+    WorkY19 = (WorkY12 + WorkY13) / 2;
+    WorkX6 = RandomValue + 20;
+    Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
+    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
+    WorkX18 = IsectBX;
+    WorkY18 = IsectBY;
+    DrawFigure10_8();
+    Text10_8();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(WorkX17, TopY));
+    FloatDot(Dev(WorkX17, AxisY - Length1));
+    FloatDot(Dev(WorkX17, AxisY + Length1));
+    FloatDot(Dev(ProfileAxis - Length1, TopY));
+    FloatDot(Dev(ProfileAxis + Length1, TopY));
+}
+
+void Step2_3() {
+    Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
+    Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
+    if (StepIndex == 3) {
+        WorkY8 = (WorkY18 - TopY) / 15;
+        AnswerTop = TopY;
+        // The white links cut the outlines they crossed.
+        Outlines(false);
+        CentreLines();
+    }
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(WorkX18, WorkY18));
+    FloatDot(Dev(WorkX18, AxisY));
+    FloatDot(Dev(ProfileAxis, WorkY18));
+}
+
+void Step4() {
+    AnswerTop += WorkY8;
+    Select(ThickPen(6));
+    Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
+}
+
+void Step5() {
+    const double y = AnswerTop;
+    Section(y);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    FloatDot(Dev(tx[11], y));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[10], y));
+}
+
+void Step6() {
+    const double y = AnswerTop;
+    Select(ThinPen(2));
+    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    FloatDot(Dev(tx[11], y));
+    FloatDot(Dev(tx[11], AxisY));
+}
+
+void Step7() {
+    Select(ThickPen(6));
+    HalfCircle(Length3);
+    Select(ThinPen(9));
+    FloatDot(Dev(tx[11], AxisY));
+}
+
+void Step8() {
+    const double y = AnswerTop;
+    if (tx[10] > ConeX) {
+        Select(ThickPen(6));
+        SideLines();
+    }
+    Select(ThinPen(2));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(tx[10], AxisY - Length4));
+    FloatDot(Dev(tx[10], AxisY + Length4));
+    FloatDot(Dev(tx[10], y));
+}
+
+void Step9() {
+    const double y = AnswerTop;
+    Select(ThinPen(2));
+    ProfileLinks(y);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(ProfileAxis - Length4, y));
+    FloatDot(Dev(ProfileAxis + Length4, y));
+    FloatDot(Dev(tx[10], AxisY - Length4));
+    FloatDot(Dev(tx[10], AxisY + Length4));
+}
+
+void Step10() {
+    const double y = AnswerTop;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    ProfileLinks(y);
+    Select(ThickPen(14));
+    if (tx[10] > ConeX) SideLines();
+    HalfCircle(Length3);
+    Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
+    Select(ThinPen(14));
+    FloatDot(Dev(tx[10], y));
+    FloatDot(Dev(tx[11], y));
+    FloatDot(Dev(tx[11], AxisY));
+    // The white erase cut the outlines it crossed: they are drawn again,
+    // hollow, before the contour, the ellipse and the centre lines.
+    Outlines(false);
+    Select(ThickPen(4));
+    ConeContour();
+    QuarterEllipse();
+    CentreLines();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    FloatDot(Dev(ProfileAxis - Length4, y));
+    FloatDot(Dev(ProfileAxis + Length4, y));
+    FloatDot(Dev(tx[10], AxisY - Length4));
+    FloatDot(Dev(tx[10], AxisY + Length4));
+    FloatDot(Dev(WorkX17, TopY));
+    FloatDot(Dev(WorkX18, WorkY18));
+    FloatDot(Dev(WorkX18, AxisY));
+    if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
+}
+
+void Step11() {
+    SolveCurve10_8(Divisions);
+    const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
+    const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
+    Slope2 = (AxisY - py) / (WorkX18 - px);
+    tx[20] = (px + WorkX18) / 2;
+    ty[20] = (py + AxisY) / 2;
+    IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
+    WorkX1 = LineIsectX;
+    Length5 = WorkX1 - WorkX18;
+    Select(ThinPen(9));
+    DrawLineAndTip();
+}
+
+void Step12() {
+    ClearScreen();
+    DrawFigure10_8();
+    Select(ThickPen(4));
+    DrawLineAndTip();
+    Text10_8();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2_3, Step2_3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration10_8() { RunStep(Steps); }
