@@ -236,6 +236,7 @@ void Illustration11_18() {
     // 2) must take answers again: drawing a question puts the exercise back
     // in answering mode.
     if (StepIndex <= 4) ExerciseMode11_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;
