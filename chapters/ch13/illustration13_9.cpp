@@ -182,6 +182,7 @@ void Illustration13_9() {
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
     if (StepIndex <= 3) ExerciseMode13_9 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1:
