@@ -12,8 +12,6 @@ short ConchoidDivisions = 0;
 
 namespace {
 
-constexpr int StepCount = 33;
-
 // ------------------------------------------------ the conchoid of a line
 // Device pixels, set at step 0 and changed once at step 5.
 struct LineConchoid {
@@ -344,180 +342,198 @@ void Text7_11Page1() { PrintConchoidPage(Page1); }
 // The conchoid of a circle; leaves the text colour blue.
 void Text7_11Page2() { PrintConchoidPage(Page2); }
 
-void Illustration7_11() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.11  Конхоида");
-        L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
-        StoreAxisPoints(0, 200);
-        LinesThroughPole();
-        DimensionOfA();
-        LineK();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        RunMark(0, 3);
-        RunMark(200, 3);
-        LineLabels();
-        ConchoidRay = 1;
-        Text7_11Page1();
-        break;
-    case 1: {
-        const int n = ConchoidRay;
-        StoreRay(n, 0, 200);
-        const double m = -n * L.h / L.a;
-        Select(ThinPen(4));
-        DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
+namespace {
+
+void Step0() {
+    SetCaption("    7.11  Конхоида");
+    L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
+    StoreAxisPoints(0, 200);
+    LinesThroughPole();
+    DimensionOfA();
+    LineK();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(0, 3);
+    RunMark(200, 3);
+    LineLabels();
+    ConchoidRay = 1;
+    Text7_11Page1();
+}
+
+void Step1() {
+    const int n = ConchoidRay;
+    StoreRay(n, 0, 200);
+    const double m = -n * L.h / L.a;
+    Select(ThinPen(4));
+    DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(2 * n, 2);
+    RunMark(200 + 2 * n, 2);
+    if (n < 13) {
+        ConchoidRay++;
+        StepIndex--;
+    }
+}
+
+void Step2() {
+    ConchoidRay++;
+    StoreRay(ConchoidRay, 0, 200);
+    Select(ThickPen(4));
+    DrawPolyBuf(14, 0);
+    DrawPolyBuf(14, 200);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int n = 0; n <= 13; ++n) {
         RunMark(2 * n, 2);
         RunMark(200 + 2 * n, 2);
-        if (n < 13) {
-            ConchoidRay++;
-            StepIndex--;
-        }
-        break;
     }
-    case 2:
-        ConchoidRay++;
-        StoreRay(ConchoidRay, 0, 200);
-        Select(ThickPen(4));
-        DrawPolyBuf(14, 0);
-        DrawPolyBuf(14, 200);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int n = 0; n <= 13; ++n) {
-            RunMark(2 * n, 2);
-            RunMark(200 + 2 * n, 2);
-        }
-        break;
-    case 3:
-        MirrorRun(0, 500, 15);
-        PolyBuf[530] = PolyBuf[28];
-        PolyBuf[531] = ScreenHeight;
-        MirrorRun(200, 800, 15);
-        Select(ThickPen(4));
-        DrawPolyBuf(15, 500);
-        DrawPolyBuf(14, 800);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        RunMark(0, 3);
-        RunMark(200, 3);
-        break;
-    case 4:
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        LinesThroughPole();
-        DimensionOfA();
-        LineK();
-        Select(ThickPen(4));
-        DrawPolyBuf(14, 0);
-        DrawPolyBuf(14, 200);
-        DrawPolyBuf(15, 500);
-        DrawPolyBuf(14, 800);
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        RunMark(0, 3);
-        RunMark(200, 3);
-        LineLabels();
-        break;
-    case 5:
-        // The loop: d larger than a.
-        L.ox = 100 * Sx();
-        L.xk = 190 * Sx();
-        L.d = 160 * Sy();
-        L.h = 2 * Sy();
-        StoreAxisPoints(0, 500);
-        for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
-        for (int i = 0; i < 250; ++i) {
-            PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
-            PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
-            PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
-            PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
-        }
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        LinesThroughPole();
-        LineK();
-        Select(ThickPen(4));
-        DrawPolyBuf(249, 0);
-        DrawPolyBuf(249, 500);
-        DrawPolyBuf(249, 1000);
-        DrawPolyBuf(249, 1500);
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        Mark(L.xk - L.d, L.oy, 3);
-        Mark(L.xk + L.d, L.oy, 3);
-        DrawLabelGroup(20, 0, 3,
-                       {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
-        break;
-    case 6:
-        ClearScreen();
-        CircleScene();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        DesignMark(PoleX, PoleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
-        Text7_11Page2();
-        break;
-    case 7:
-        ConchoidDivisions = 10;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int i = 0; i < 10; ++i) {
-            CirclePoint(i, 10, 0, &tx[i], &ty[i]);
-            DesignMark(tx[i], ty[i]);
-        }
-        break;
-    case 8:
-        tx[50] = tx[0] + Segment;
-        ty[50] = ty[0];
-        Select(ThickPen(6));
-        DesignLine(tx[0], ty[0], tx[50], ty[50]);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        DesignMark(tx[0], ty[0]);
-        DesignMark(tx[50], ty[50]);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
-        Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
-        break;
-    case 29:
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int i = 0; i < 10; ++i) {
-            CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
-            DesignMark(tx[11 + i], ty[11 + i]);
-        }
-        break;
-    case 30:
-        for (int i = 0; i < 10; ++i)
-            ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
-        break;
-    case 31:
-        ClearScreen();
-        CircleScene();
-        ConchoidDivisions = 20;
-        ClosedConchoid(20, true, ThickPen(9));
-        CircleLabels(false);
-        Text7_11Page2();
-        break;
-    case 32:
-        ClearScreen();
-        CircleScene();
-        ConchoidDivisions = 40;
-        ClosedConchoid(40, false, ThickPen(4));
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        DesignMark(PoleX, PoleY);
-        CircleLabels(true);
-        Text7_11Page2();
-        break;
-    default:
-        if (StepIndex >= 9 && StepIndex <= 28) ChordStep(StepIndex);
-        break;
-    }
-    StepIndex++;
 }
+
+void Step3() {
+    MirrorRun(0, 500, 15);
+    PolyBuf[530] = PolyBuf[28];
+    PolyBuf[531] = ScreenHeight;
+    MirrorRun(200, 800, 15);
+    Select(ThickPen(4));
+    DrawPolyBuf(15, 500);
+    DrawPolyBuf(14, 800);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(0, 3);
+    RunMark(200, 3);
+}
+
+void Step4() {
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    LinesThroughPole();
+    DimensionOfA();
+    LineK();
+    Select(ThickPen(4));
+    DrawPolyBuf(14, 0);
+    DrawPolyBuf(14, 200);
+    DrawPolyBuf(15, 500);
+    DrawPolyBuf(14, 800);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    RunMark(0, 3);
+    RunMark(200, 3);
+    LineLabels();
+}
+
+void Step5() {
+    // The loop: d larger than a.
+    L.ox = 100 * Sx();
+    L.xk = 190 * Sx();
+    L.d = 160 * Sy();
+    L.h = 2 * Sy();
+    StoreAxisPoints(0, 500);
+    for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
+    for (int i = 0; i < 250; ++i) {
+        PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
+        PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
+        PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
+        PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
+    }
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    LinesThroughPole();
+    LineK();
+    Select(ThickPen(4));
+    DrawPolyBuf(249, 0);
+    DrawPolyBuf(249, 500);
+    DrawPolyBuf(249, 1000);
+    DrawPolyBuf(249, 1500);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Mark(L.xk - L.d, L.oy, 3);
+    Mark(L.xk + L.d, L.oy, 3);
+    DrawLabelGroup(20, 0, 3,
+                   {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+}
+
+void Step6() {
+    ClearScreen();
+    CircleScene();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(PoleX, PoleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+    Text7_11Page2();
+}
+
+void Step7() {
+    ConchoidDivisions = 10;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 10; ++i) {
+        CirclePoint(i, 10, 0, &tx[i], &ty[i]);
+        DesignMark(tx[i], ty[i]);
+    }
+}
+
+void Step8() {
+    tx[50] = tx[0] + Segment;
+    ty[50] = ty[0];
+    Select(ThickPen(6));
+    DesignLine(tx[0], ty[0], tx[50], ty[50]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(tx[0], ty[0]);
+    DesignMark(tx[50], ty[50]);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
+    Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
+}
+
+void Step29() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 10; ++i) {
+        CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
+        DesignMark(tx[11 + i], ty[11 + i]);
+    }
+}
+
+void Step30() {
+    for (int i = 0; i < 10; ++i)
+        ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
+}
+
+void Step31() {
+    ClearScreen();
+    CircleScene();
+    ConchoidDivisions = 20;
+    ClosedConchoid(20, true, ThickPen(9));
+    CircleLabels(false);
+    Text7_11Page2();
+}
+
+void Step32() {
+    ClearScreen();
+    CircleScene();
+    ConchoidDivisions = 40;
+    ClosedConchoid(40, false, ThickPen(4));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(PoleX, PoleY);
+    CircleLabels(true);
+    Text7_11Page2();
+}
+
+// Steps 9 to 28: one chord each.
+void NextChord() { ChordStep(StepIndex); }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, NextChord, NextChord, NextChord,
+    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
+    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
+    NextChord, Step29, Step30, Step31, Step32,
+};
+
+}  // namespace
+
+void Illustration7_11() { RunStep(Steps); }
