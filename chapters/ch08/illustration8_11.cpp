@@ -132,6 +132,7 @@ void ObliqueStanding() {
 
 void Illustration8_11() {
     if (StepIndex == StepCount) return;
+    // Steps 9 and 10 repeat while the generator moves on and then fall through into step 11.
     switch (StepIndex) {
     case 0: {
         SetCaption("    8.11  Геликоиды");
