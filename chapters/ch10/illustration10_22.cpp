@@ -268,6 +268,7 @@ void CubeGameHover(LPARAM lParam) {
 void Illustration10_22() {
     SetCaption(Title);
     if (StepIndex < 0 || StepIndex >= StepCount) return;
+    // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
         case 0:
             DrawSizes();
