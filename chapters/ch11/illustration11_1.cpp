@@ -319,58 +319,76 @@ void Tetrahedron() {
 
 }  // namespace
 
+namespace {
+
+void Step0() {
+    SetCaption("    11.1  Свойства  развёртки");
+    SetTextColor(ScreenDC, 0);
+    Cylinder();
+    Text11_1Page1();
+    Text11_1Page2();
+}
+
+void Step1() {
+    Cone();
+    Text11_1Page1();
+    Text11_1Page3();
+}
+
+void Step2() {
+    TruncatedCone();
+    Text11_1Page1();
+    Text11_1Page3();
+    Text11_1Page4();
+}
+
+void Step3() {
+    Cube();
+    Text11_1Page1();
+    Text11_1Page5();
+}
+
+void Step4() {
+    CubeCuts();
+    Text11_1Page1();
+    Text11_1Page6();
+}
+
+void Step5() {
+    Tetrahedron();
+    Text11_1Page1();
+    Text11_1Page7();
+}
+
+void Step6() {
+    Text11_1Page8();
+}
+
+void Step7() {
+    Text11_1Page9();
+}
+
+void Step8() {
+    Text11_1Page8();
+    Text11_1Page10();
+}
+
+void Step9() {
+    Text11_1Page8();
+    Text11_1Page11();
+}
+
+void Step10() {
+    Text11_1Page8();
+    Text11_1Page12();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
 void Illustration11_1() {
-    if (StepIndex >= StepCount) return;
-    if (StepIndex >= 1 && StepIndex != 7) ClearScreen();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.1  Свойства  развёртки");
-        SetTextColor(ScreenDC, 0);
-        Cylinder();
-        Text11_1Page1();
-        Text11_1Page2();
-        break;
-    case 1:
-        Cone();
-        Text11_1Page1();
-        Text11_1Page3();
-        break;
-    case 2:
-        TruncatedCone();
-        Text11_1Page1();
-        Text11_1Page3();
-        Text11_1Page4();
-        break;
-    case 3:
-        Cube();
-        Text11_1Page1();
-        Text11_1Page5();
-        break;
-    case 4:
-        CubeCuts();
-        Text11_1Page1();
-        Text11_1Page6();
-        break;
-    case 5:
-        Tetrahedron();
-        Text11_1Page1();
-        Text11_1Page7();
-        break;
-    case 6: Text11_1Page8(); break;
-    case 7: Text11_1Page9(); break;
-    case 8:
-        Text11_1Page8();
-        Text11_1Page10();
-        break;
-    case 9:
-        Text11_1Page8();
-        Text11_1Page11();
-        break;
-    case 10:
-        Text11_1Page8();
-        Text11_1Page12();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    // Every step but the first and step 7 starts on a clear screen.
+    if (StepIndex >= 1 && StepIndex != 7 && StepIndex < StepCount) ClearScreen();
+    RunStep(Steps);
 }
