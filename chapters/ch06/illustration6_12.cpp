@@ -79,11 +79,6 @@ void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style,
     Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
-void Marks(Brush brush, std::initializer_list<Pt> ps, double r = 3) {
-    Select(ThinPen(4));
-    Select(brush);
-    for (const Pt& p : ps) Dot(p, r);
-}
 void DottedLinks(Pen pen) {
     Select(pen);
     DrawLine(Kh.x, Axis, Kh.x, Kh.y);
@@ -169,7 +164,7 @@ void Step0() {
     Line(ThinPen(0), {0, Axis}, {330 * ScaleX, Axis});
     Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
     VerticalCentre();
-    Marks(ColorBrush(4), {Af, Ah, Bf});
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf});
     Dot(Kh, 2);
     Select(ThickPen(4));
     DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
@@ -192,7 +187,7 @@ void Step1() {
 void Step2() {
     K = Slope(Ah, Kh);
     Line(ThickPen(9), Ah, Kh);
-    Marks(ColorBrush(4), {Ah});
+    Dots(ThinPen(4), ColorBrush(4), {Ah});
     Dot(Kh, 2);
     Text6_12Page2(1);
     Text6_12Page3();
@@ -238,14 +233,14 @@ void Step6() {
     F = Meet(Ah, -1 / K, N, K);
     Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
     ALinks(DottedPen(9), ThinPen(2));
-    Marks(ColorBrush(4), {Abar});
+    Dots(ThinPen(4), ColorBrush(4), {Abar});
     SetTextColor(ScreenDC, 0);
     BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
 }
 
 void Step7() {
     ALinks(ThinPen(14), ThinPen(14));
-    Marks(ColorBrush(4), {Abar, Af, Ah});
+    Dots(ThinPen(4), ColorBrush(4), {Abar, Af, Ah});
 }
 
 void Step8() {
@@ -261,7 +256,7 @@ void Step8() {
     LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
     Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
     Line(ThickPen(9), Abar, G);
-    Marks(ColorBrush(4), {Abar});
+    Dots(ThinPen(4), ColorBrush(4), {Abar});
     Select(ColorBrush(14));
     Dot(G, 2);
     SetTextColor(ScreenDC, 0);
@@ -279,7 +274,7 @@ void Step10() {
     M1x = CircleLine6(Af, R, Bf, 0, false).x;
     M2x = CircleLine6(Af, R, Bf, 0, true).x;
     Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
-    Marks(ColorBrush(4), {Bf});
+    Dots(ThinPen(4), ColorBrush(4), {Bf});
     Select(ThinPen(0));
     DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
     LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
@@ -293,7 +288,7 @@ void Step11() {
     L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
     Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
     Ring6(ThickPen(9), Ah, Rho);
-    Marks(ColorBrush(4), {Bf});
+    Dots(ThinPen(4), ColorBrush(4), {Bf});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
     SetTextColor(ScreenDC, 0);
@@ -306,7 +301,7 @@ void Step12() {
     B1 = {Bf.x, Ah.y + delta};
     B2 = {Bf.x, Ah.y - delta};
     Line(ThinPen(2), Bf, B1);
-    Marks(ColorBrush(4), {B1, Bf, B2});
+    Dots(ThinPen(4), ColorBrush(4), {B1, Bf, B2});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
     DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});

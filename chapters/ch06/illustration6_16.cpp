@@ -74,11 +74,6 @@ const TextPiece Page3Signs[] = {
     {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
 };
 
-void Marks(Brush brush, std::initializer_list<Pt> ps, double r) {
-    Select(ThinPen(4));
-    Select(brush);
-    for (const Pt& p : ps) Dot(p, r);
-}
 void Triangles() {
     Select(ThickPen(4));
     Select(FaceBrush);
@@ -125,8 +120,8 @@ void Result() {
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
     DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Marks(ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
-    Marks(ColorBrush(4), {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     GivenLabels(true);
     BlackLabels(19, 3,
                 {{Ea2.x, Ea2.f, 5, -20, "a''"},
@@ -184,8 +179,8 @@ void Step0() {
         Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
     }
     Triangles();
-    Marks(ColorBrush(4), {P[D].F(), P[D].H()}, 3);
-    Marks(ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
     Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
     GivenLabels(false);
     Text6_16Page1();
@@ -200,8 +195,8 @@ void Step1() {
     Line(ThickPen(5), P[A].F(), E.F());
     Line(ThickPen(5), P[A].H(), E.H());
     Line(LinkPen, One.F(), One.H());
-    Marks(ColorBrush(14), {One.F(), One.H()}, 3);
-    Marks(ColorBrush(14), {P[A].H(), P[A].F()}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {One.F(), One.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[A].F()}, 2);
     BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
     BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
     Text6_16Page2();
@@ -220,8 +215,8 @@ void Step3() {
         Tt[i] = Dist6(P[i].H(), Ft[i]);
         Line(LinkPen, P[i].H(), Ft[i]);
     }
-    Marks(ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
-    Marks(ColorBrush(4), {P[D].H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P[D].H()}, 3);
 }
 
 void Step4() {
@@ -232,8 +227,8 @@ void Step4() {
         DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
     }
     Line(ThickPen(4), V1[B], V1[C]);
-    Marks(ColorBrush(4), {V1[D], P[D].F()}, 3);
-    Marks(ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
     BlackLabels(19, 3,
                 {{V1[B].x, V1[B].y, -23, 2, "B''"},
                  {V1[C].x, V1[C].y, -19, -22, "C''"},
@@ -252,7 +247,7 @@ void Step5() {
     Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
     Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
     Line(ThickPen(4), Base2[B], Base2[C]);
-    Marks(ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
     BlackLabels(
         19, 3,
         {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
@@ -273,8 +268,8 @@ void Step6() {
     Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
-    Marks(ColorBrush(4), {V2[D]}, 3);
-    Marks(ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
     BlackLabels(19, 3,
                 {{V2[B].x, V2[B].y, -3, -20, "B'"},
                  {V2[C].x, V2[C].y, -19, -25, "C'"},
@@ -327,7 +322,7 @@ void Step11() {
     const double k8 = Slope(V2[B], V2[A]);
     S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
     S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
-    Marks(ColorBrush(14), {S2, S3}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {S2, S3}, 3);
     BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
     BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
     Text6_16Page3();
@@ -342,7 +337,7 @@ void Step12() {
     Select(ThinPen(0));
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
-    Marks(ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
     BlackLabels(16, 0,
                 {{S2.x, 0, -10, 533, "2''"},
                  {S3.x, 0, -5, 533, "3''"},
@@ -362,14 +357,14 @@ void Step13() {
     Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
     Line(LinkPen, S2a, Two.F());
     Line(LinkPen, S3a, Three.F());
-    Marks(ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);
     AnswerFrontalLabels();
 }
 
 void Step14() {
     Line(LinkPen, Two.H(), Two.F());
     Line(LinkPen, Three.H(), Three.F());
-    Marks(ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
     AnswerPlanLabels();
 }
 
@@ -379,8 +374,8 @@ void Step15() {
     DrawLine(P[C].x, P[C].f, Three.x, Three.f);
     DrawLine(P[C].x, P[C].h, Two.x, Two.h);
     DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-    Marks(ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
-    Marks(ColorBrush(14), {P[C].F(), P[C].H()}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H()}, 2);
 }
 
 void Step16() {

@@ -52,10 +52,6 @@ const TextLine Page3Lines[] = {
 
 Pt Mid(Pt a, Pt b) { return Lerp6(a, b, 0.5); }
 
-void Marks(Pen pen, double r, std::initializer_list<Pt> points) {
-    Select(pen);
-    for (const Pt& p : points) Dot(p, r);
-}
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
@@ -158,7 +154,7 @@ void Step0() {
 void Step1() {
     Triangle(ThickPen(4), F);
     Triangle(ThickPen(4), H);
-    Marks(ThinPen(4), 3, {F[2], F[3], F[4], H[2], H[3], H[4]});
+    Dots(ThinPen(4), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
     Text6_3Page2();
 }
 
@@ -172,8 +168,8 @@ void Step2() {
     Line(LinkPen, K2, K1);
     Line(ThickPen(3), F[2], {P.x, F[2].y});
     Line(ThickPen(3), H[2], P);
-    Marks(ThinPen(2), 2, {K1, K2});
-    Marks(ThinPen(4), 3, {F[2], H[2]});
+    Dots(ThinPen(2), NoBrush, {K1, K2}, 2);
+    Dots(ThinPen(4), NoBrush, {F[2], H[2]}, 3);
     DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
     DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
 }
@@ -264,8 +260,8 @@ void Step8() {
     Path(ThickPen(9), {M23, O2, M24});
     Ring6(ThickPen(9), O2, Radius);
     Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
-    Marks(ThinPen(4), 2, {M23, M24});
-    Marks(ThinPen(4), 3, {V2[2], V2[3], V2[4]});
+    Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
+    Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);
     Select(ThinPen(0));
     for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
@@ -285,7 +281,7 @@ void Step9() {
     const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
-    Marks(ThinPen(4), 3, {V2[1]});
+    Dots(ThinPen(4), NoBrush, {V2[1]}, 3);
 }
 
 void Step10() {
@@ -311,7 +307,7 @@ void Step10() {
 void Step11() {
     Line(ThickPen(6), c1, d1);
     Line(ThickPen(6), c2, d2);
-    Marks(ThinPen(4), 3, {V1[3], V2[3]});
+    Dots(ThinPen(4), NoBrush, {V1[3], V2[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
 }
 
@@ -323,8 +319,8 @@ void Step12() {
     O1 = Meet(N1, -1 / ka, N2, -1 / kb);
     Line(ThickPen(9), N1, O1);
     Line(ThinPen(2), O2, O1);
-    Marks(ThinPen(9), 3, {O1, O2});
-    Marks(ThinPen(4), 2, {Off6(N1, 1, 1)});
+    Dots(ThinPen(9), NoBrush, {O1, O2}, 3);
+    Dots(ThinPen(4), NoBrush, {Off6(N1, 1, 1)}, 2);
     Select(ThinPen(0));
     for (double t : {0.13, 0.6}) {
         const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
@@ -342,7 +338,7 @@ void Step13() {
     const Pt l = Polar6(O1, Sphere, Sphere, 110);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
-    Marks(ThinPen(4), 3, {V1[3]});
+    Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
     Path(ThinPen(0), {l, Off6(l, -30, -40), Off6(l, -10, -40)});
     Label6(l, -25, -60, "R", 18, 3);
@@ -362,7 +358,7 @@ void Step15() {
     Line(ThickPen(13), Z2, O2);
     Line(ThickPen(13), Z1, Oh);
     Path(ThinPen(2), {Z2, O1, Z1});
-    Marks(ThinPen(9), 3, {Oh, O2, O1});
+    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
     Label6(Oh, -10, 3, "O'", 18, 3);
 }
 
@@ -370,7 +366,7 @@ void Step16() {
     Line(ThickPen(14), Z2, O2);
     Line(ThickPen(14), Z1, Oh);
     Path(ThickPen(14), {Z2, O1, Z1});
-    Marks(ThinPen(9), 3, {Oh, O2, O1});
+    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
 }
 
 void Step17() {
@@ -379,7 +375,7 @@ void Step17() {
     Line(ThinPen(10), Oh, Z1);
     Line(ThickPen(13), Of, {Oh.x, Axis});
     Line(ThickPen(13), O1, Z1);
-    Marks(ThinPen(9), 3, {Of, Oh, O1});
+    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
     Label6(Of, -10, -20, "O''", 18, 3);
 }
 
@@ -392,7 +388,7 @@ void Step18() {
     Line(ThinPen(14), C2, c2);
     Line(ThinPen(14), D1, d1);
     Line(ThinPen(14), D2, d2);
-    Marks(ThinPen(9), 3, {Of, Oh, O1});
+    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
 }
 
 void Step19() {
@@ -409,7 +405,7 @@ void Step20() {
         DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
         DrawLine(Of.x, Of.y, F[i].x, F[i].y);
     }
-    Marks(ThinPen(9), 3, {Of, Oh});
+    Dots(ThinPen(9), NoBrush, {Of, Oh}, 3);
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     Text6_3Page3();
@@ -422,7 +418,7 @@ void Step21() {
     MarksOf(ThinPen(4), H);
     Select(ColorBrush(9));
     MainAxis();
-    Marks(ThinPen(9), 3, {Oh, Of});
+    Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
     GivenLabels();
     FinalLabels();
     Text6_3Page1();

@@ -133,9 +133,6 @@ void GivenLabels() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void Marks(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Dot(p, 3);
-}
 // The right-angle mark at v between the legs of slopes p and q; each flag
 // says whether the solution of larger x is taken for P, C and Q.
 void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
@@ -272,7 +269,7 @@ void Step3() {
     P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
     Line(ThickPen(3), H2a.H(), P2.H());
     Select(ThinPen(4));
-    Marks({H2a.H(), P2.H()});
+    Dots({H2a.H(), P2.H()});
     DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
     Label6(H2a.H(), 8, 3, "f '", 19, 3);
 }
@@ -281,7 +278,7 @@ void Step4() {
     Line(ThickPen(3), H2a.F(), P2.F());
     Line(LinkPen, P2.H(), P2.F());
     Select(ThinPen(4));
-    Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
+    Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
     DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
     Label6(H2a.F(), 4, 14, "f ''", 19, 3);
 }
@@ -289,13 +286,13 @@ void Step4() {
 void Step5() {
     Line(ThickPen(14), P2.H(), P2.F());
     Select(ThinPen(4));
-    Marks({P2.H(), P2.F()});
+    Dots({P2.H(), P2.F()});
 }
 
 void Step6() {
     L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
     Select(ThinPen(9));
-    Marks({L.F(), L.H()});
+    Dots({L.F(), L.H()});
     Select(ThinPen(0));
     Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
     Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
@@ -308,7 +305,7 @@ void Step7() {
     Line(ThickPen(6), L.H(), H3.H());
     Line(ThickPen(6), L.F(), H3.F());
     Select(ThinPen(9));
-    Marks({L.F(), L.H()});
+    Dots({L.F(), L.H()});
     DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
     DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
     Text6_8Page3(1);
@@ -320,7 +317,7 @@ void Step8() {
     Line(ThickPen(9), L.H(), Nh);
     Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
     Select(ThinPen(9));
-    Marks({L.H()});
+    Dots({L.H()});
     RightAngle(L.H(), -1 / K, K, true, true, true);
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
@@ -354,14 +351,14 @@ void Step11() {
     Line(LinkPen, P3.F(), P3.H());
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(4));
-    Marks({P3.H(), P4.H(), P3.F(), P4.F()});
+    Dots({P3.H(), P4.H(), P3.F(), P4.F()});
     DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
 }
 
 void Step12() {
     Line(ThinPen(13), P3.H(), P4.H());
     Select(ThinPen(4));
-    Marks({P3.H(), P4.H()});
+    Dots({P3.H(), P4.H()});
 }
 
 void Step13() {
@@ -377,7 +374,7 @@ void Step14() {
     M.f = (M.x - Ma.x) * Km + Ma.f;
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(9));
-    Marks({M.F(), M.H()});
+    Dots({M.F(), M.H()});
     Label6(M.F(), 7, -17, "M ''", 20, 3);
 }
 
