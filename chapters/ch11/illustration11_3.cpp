@@ -17,7 +17,6 @@ Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
-Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
 Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
@@ -38,14 +37,14 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
 }
 
 void GivenData() {
-    O = At(230, 195);
-    Base2[0] = At(42, 19);
-    Base2[1] = At(80, 119);
-    Base2[2] = At(105, 94);
-    Base1[0] = At(42, 268);
-    Base1[1] = At(80, 230);
-    Base1[2] = At(105, 330);
-    Top2[0] = At(292, 82);
+    O = Dev(230, 195);
+    Base2[0] = Dev(42, 19);
+    Base2[1] = Dev(80, 119);
+    Base2[2] = Dev(105, 94);
+    Base1[0] = Dev(42, 268);
+    Base1[1] = Dev(80, 230);
+    Base1[2] = Dev(105, 330);
+    Top2[0] = Dev(292, 82);
     K = (Top2[0].y - Base2[0].y) / (Top2[0].x - Base2[0].x);
     const double tx[] = {292, 330, 355};
     for (int j = 1; j < 3; ++j) Top2[j] = {Sx(tx[j]), Base2[j].y + K * (Sx(tx[j]) - Base2[j].x)};
