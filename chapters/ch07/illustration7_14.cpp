@@ -34,7 +34,6 @@ void MarkWithPen(Pt p, Pen pen) {
     Select(pen);
     MarkAt(p);
 }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt Along(Pt a, Pt b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
 
 // Labels at design positions: italic for names, upright for axes and
@@ -70,7 +69,7 @@ void RightAngle(Pt v, double ku, int su, double kw, int sw) {
     Line(Dev(u), Dev(z));
     LineOn(w);
     Select(ColorBrush(0));
-    const Pt m = Mid(u, w);
+    const Pt m = Midpoint(u, w);
     Mark(m.x * Sx(), m.y * Sy(), 2);
 }
 
@@ -481,12 +480,12 @@ void Step7() {
 }
 
 void Step8() {
-    K = Mid(D, {Fx, Y0});
+    K = Midpoint(D, {Fx, Y0});
     K2 = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(6));
     Line(Dev(D), Dev(Fx, Y0));
     Select(ThickPen(0));
-    for (Pt t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
+    for (Pt t : {Midpoint(D, K), Midpoint(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
     Select(ThickPen(13));
     Line(Dev(K), Dev(K2));
     Select(ThinPen(9));
