@@ -133,8 +133,6 @@ void DrawDirectrix(const MongeDirectrix& d) {
                                 Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), 3);
 }
 
-Pt Moved(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-
 }  // namespace
 
 namespace {
@@ -312,16 +310,16 @@ void Step12() {
 
 void Step13() {
     D4 = D3;
-    D4.h = Moved(D3.h, 200, 30);
-    D4.f = Moved(D3.f, 200, 0);
+    D4.h = MovedBy(D3.h, 200, 30);
+    D4.f = MovedBy(D3.f, 200, 0);
     SetEnds(D4, Sx(240), Sx(400));
-    Eh = Moved(Sh, 90, -30);
-    Ef = Moved(Sf, 90, 30);
+    Eh = MovedBy(Sh, 90, -30);
+    Ef = MovedBy(Sf, 90, 30);
     Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
     Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
     Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
     Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
-    Ah4 = Moved(Ah3, 210, 50);
+    Ah4 = MovedBy(Ah3, 210, 50);
     Tail2 = Dev(450, 30);
     Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
     Tail1 = Dev(450, 520);
