@@ -25,7 +25,6 @@ Pt F, D;
 double CubeX, CubeY, Ex, Ey;
 
 Pt Mirror(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
@@ -47,7 +46,7 @@ Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
     const double u = std::cos(deg * Pi / 180), w = -std::sin(deg * Pi / 180);
     const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
     const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
-    Leader(c, elbow, Plus(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
+    Leader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
@@ -88,7 +87,7 @@ void Cylinder() {
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
 
     const Pt p50 = {Ot.x + A * std::cos(130 * Pi / 180), Ot.y - B * std::sin(130 * Pi / 180)};
-    Leader(p50, Plus(p50, -35, -35), Plus(p50, -55, -35), p50, 1, 0);
+    Leader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
     const Pt p51 = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
@@ -133,7 +132,7 @@ void Sector() {
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* p50) {
     *p50 = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
-    Leader(*p50, Plus(*p50, 35, 35), Plus(*p50, 55, 35), *p50, 1, 1);
+    Leader(*p50, MovedBy(*p50, 35, 35), MovedBy(*p50, 55, 35), *p50, 1, 1);
     return RadiusLeader(Cb, 220, R + 40, R, ScaleX);
 }
 
@@ -166,7 +165,7 @@ void Cone() {
     DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
     CentreMark(Cb, 10, 9);
     Select(ThinPen(0));
-    Path({Plus(S, 0, 15), Plus(S, 30, -5), Plus(S, 50, -5)});
+    Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
 
     TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
     Labels(20, 0, 3,
@@ -215,7 +214,7 @@ void TruncatedCone() {
     const Pt p51 = ConeRadiusLeaders(&p50);
     const Pt p53 = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
     const Pt p55 = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
-    Leader(p55, Plus(p55, -35, -35), Plus(p55, -55, -35), p55, 1, 0);
+    Leader(p55, MovedBy(p55, -35, -35), MovedBy(p55, -55, -35), p55, 1, 0);
     CentreMark(Cb, 10, 9);
     CentreMark(cu, 9, 8);
 

@@ -16,12 +16,6 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-void WhiteBox(const Pt& p, double x1, double y1, double x2, double y2) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(p.x + Sx(x1)), Trunc(p.y + Sy(y1)), Trunc(p.x + Sx(x2)), Trunc(p.y + Sy(y2)));
-}
 Pt OnCircle(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
@@ -103,7 +97,7 @@ void Step0() {
 
 void Step1() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
-    WhiteBox(V[B], -20, -10, -2, 10);
+    WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
     Select(DashDotDotPen(0));
     Line(V[B], F);
     LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
@@ -148,8 +142,8 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(4));
-    Line(Plus(V[B], 0, -1), St);
-    Line(Plus(V[E], 0, -1), St);
+    Line(MovedBy(V[B], 0, -1), St);
+    Line(MovedBy(V[E], 0, -1), St);
     Dots(ThinPen(4), ColorBrush(14), {V[B], V[C], V[D], V[E], St}, 2);
 }
 
@@ -192,7 +186,7 @@ void Step7() {
 
 void Step8() {
     Q = {V[E].x + Sx(40), V[E].y};
-    WhiteBox(V[E], 4, -10, 30, 10);
+    WhiteRectPx(MovedBy(V[E], 4, -10), MovedBy(V[E], 30, 10));
     Select(EmeraldPen);
     DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
     DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
@@ -220,7 +214,7 @@ void Step10() {
     DrawLine(St.x, St.y, Q.x, St.y);
     Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
     Select(ThinPen(0));
-    Line(Plus(P22, -25, 0), Plus(P22, -75, 50));
+    Line(MovedBy(P22, -25, 0), MovedBy(P22, -75, 50));
     LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
     FloatLabels(20, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
 }

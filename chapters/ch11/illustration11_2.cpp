@@ -18,7 +18,6 @@ double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
 Pt Dev[6];                     // S, A, B, C, D, closing A of the development
 
 Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
@@ -46,7 +45,7 @@ void TwoViews() {
     for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
     Select(DashedPen(12));
     Line(Sf, Front[3]);
-    Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
+    Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]},
          2);
     FloatLabels(19, 3,
            {{Sf.x, Sf.y, 2, -20, "S''"},
@@ -87,13 +86,13 @@ void TrueLengths() {
     for (int j = 0; j < 4; ++j) Dots(ThinPen(4), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
     Select(ThinPen(0));
-    Line(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
+    Line(MovedBy(Sd, -2, -20), MovedBy(Sd, 16, -20));
     DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
-    Line(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
-    for (int j = 1; j < 4; ++j) Line(Plus(Moved(j), 8, -10), Plus(Moved(j), 22, -10));
+    Line(MovedBy(Moved(0), 9, -10), MovedBy(Moved(0), 23, -10));
+    for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Line(m[j], Plus(m[j], dx, dy));
+        Line(m[j], MovedBy(m[j], dx, dy));
         LineTo(ScreenDC, Trunc(m[j].x + Sx(shelf)), Trunc(m[j].y + Sy(dy)));
     }
     FloatLabels(19, 3,

@@ -17,7 +17,6 @@ Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
@@ -98,7 +97,7 @@ void Section() {
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
     Select(ThickPen(9));
-    Path({T, O, Plus(O, 0, 30)});
+    Path({T, O, MovedBy(O, 0, 30)});
     FloatDots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2]});
     const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
     Select(ThinPen(0));
@@ -128,7 +127,7 @@ void Rotation() {
     }
     Select(ThinPen(0));
     for (int j = 0; j < 3; ++j) {
-        const Pt l = Plus(Rot[j], lx[j], ly[j]);
+        const Pt l = MovedBy(Rot[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
     FloatDots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]});
@@ -148,7 +147,7 @@ void TrueShape() {
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
 }
 
 void Unrolled() {
@@ -206,9 +205,9 @@ void Edge(int i) {
     }
     if (i == 0) {
         Select(ThinPen(0));
-        Path({Plus(Dv[0], 0, -13), Plus(Dv[0], 13, -13), Plus(Dv[0], 13, 0)});
+        Path({MovedBy(Dv[0], 0, -13), MovedBy(Dv[0], 13, -13), MovedBy(Dv[0], 13, 0)});
         Select(ColorBrush(0));
-        const Pt c = Plus(Dv[0], 6.5, -6.5);
+        const Pt c = MovedBy(Dv[0], 6.5, -6.5);
         DrawCircle(c.x, c.y, 2 * ScaleY);
     }
     EndLabels(i);

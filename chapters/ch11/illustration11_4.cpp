@@ -20,7 +20,6 @@ double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
 
 enum { A, B, C };
 
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mix(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
@@ -134,7 +133,7 @@ void RightAngle(const Pt& v, bool edgeLarger) {
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
 }
 
 // The labels of the rolled points of face k.
