@@ -126,7 +126,6 @@ void Text6_17Page3();
 Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
 // a + t (b - a).
 Pt Lerp6(Pt a, Pt b, double t);
-double Dist6(Pt a, Pt b);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.

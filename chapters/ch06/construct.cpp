@@ -14,8 +14,6 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
 
 Pt Lerp6(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
-double Dist6(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 Pt Polar6(Pt p, double rx, double ry, double degrees) {
     const double a = degrees * Pi / 180;
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};

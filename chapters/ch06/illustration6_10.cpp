@@ -289,8 +289,8 @@ void Step9() {
 }
 
 void Step10() {
-    D1 = Dist6(H[0], P6);
-    D2 = Dist6(H[1], P8);
+    D1 = Distance(H[0], P6);
+    D2 = Distance(H[1], P8);
     M1 = Meet(P7, -1 / K1, G1, K1);
     P40 = Meet(P9, -1 / K1, G1, K1);
     P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
@@ -302,7 +302,7 @@ void Step10() {
 
 void Step11() {
     P41 = Meet(P5, -1 / K1, G1, K1);
-    L5 = Dist6(H[2], H[3]);
+    L5 = Distance(H[2], H[3]);
     P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
     P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
     LinksOfStep11(DottedPen(9), ThinPen(2));
@@ -347,7 +347,7 @@ void Step14() {
 void Step15() {
     P42 = Meet(G1, K1, P22, -1 / K1);
     P43 = Meet(P11, K1, P23, -1 / K1);
-    D6 = Dist6(P22, P42);
+    D6 = Distance(P22, P42);
     P44 = Meet(Kp, -1 / Kh, P12, Kh);
     P25 = Meet(P43, Kh, Kp, -1 / Kh);
     P24 = CircleLine6(P44, D6, P44, Kh, true);
@@ -362,8 +362,8 @@ void Step16() {
 }
 
 void Step17() {
-    E1h = Dist6(P12, P44);
-    E2h = Dist6(P43, P25);
+    E1h = Distance(P12, P44);
+    E2h = Distance(P43, P25);
     P24v = {P24.x, OriginY - E1h};
     P25v = {P25.x, OriginY - E2h};
     LinksOfStep17(DottedPen(9), ThinPen(2));

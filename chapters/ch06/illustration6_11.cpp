@@ -335,7 +335,7 @@ void Step12() {
 }
 
 void Step13() {
-    const double d = Dist6(Fbar, G);
+    const double d = Distance(Fbar, G);
     Lh = {L.x, O.y + d};
     Line(DottedPen(9), OnAxis(L), Lh);
     Line(ThickPen(6), Lh, {G.x, Lh.y});

@@ -265,7 +265,7 @@ void Step8() {
 }
 
 void Step9() {
-    R = Dist6(Abar, G);
+    R = Distance(Abar, G);
     Ring6(ThickPen(9), Ah, R);
     Ring6(ThickPen(9), Af, R);
 }

@@ -242,7 +242,7 @@ void Step6() {
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
         Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-        H2[e] = CircleLine6(Foot2[e], Dist6(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        H2[e] = CircleLine6(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);

@@ -169,9 +169,9 @@ void Step3() {
 void Step4() {
     for (int i : {B, A, C}) {
         G2[i] = Meet(V1[i], K2, E4, -1 / K2);
-        V2[i] = CircleLine6(G2[i], Dist6(Pl[i], F1[i]), G2[i], K2, true);
+        V2[i] = CircleLine6(G2[i], Distance(Pl[i], F1[i]), G2[i], K2, true);
     }
-    M2 = CircleLine6(W, Dist6(Pl[V], F1[V]), W, K2, true);
+    M2 = CircleLine6(W, Distance(Pl[V], F1[V]), W, K2, true);
     for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
     Line(LinkPen, V1[V], M2);
     Triangle(V2);

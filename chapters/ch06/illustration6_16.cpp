@@ -210,9 +210,9 @@ void Step2() {
 void Step3() {
     for (int i = 0; i < Count; ++i) {
         Ft[i] = Meet(P[i].H(), Kh, O, -1 / Kh);
-        Rr[i] = Dist6(O, Ft[i]);
+        Rr[i] = Distance(O, Ft[i]);
         V1[i] = {OriginX + Rr[i], P[i].f};
-        Tt[i] = Dist6(P[i].H(), Ft[i]);
+        Tt[i] = Distance(P[i].H(), Ft[i]);
         Line(LinkPen, P[i].H(), Ft[i]);
     }
     Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
@@ -244,8 +244,8 @@ void Step4() {
 void Step5() {
     const double y = 530 * ScaleY;
     Base2[B] = {300 * ScaleX, y};
-    Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
-    Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
+    Base2[C] = {300 * ScaleX + Distance(V1[B], V1[C]), y};
+    Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
     Line(ThickPen(4), Base2[B], Base2[C]);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
     BlackLabels(
@@ -258,7 +258,7 @@ void Step5() {
 void Step6() {
     K5 = Slope(V1[B], V1[C]);
     G = Meet(V1[D], -1 / K5, V1[B], K5);
-    Base2[D] = {300 * ScaleX + Dist6(V1[B], G), 530 * ScaleY};
+    Base2[D] = {300 * ScaleX + Distance(V1[B], G), 530 * ScaleY};
     for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
     WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
     Select(ThinPen(9));
@@ -294,7 +294,7 @@ void Step7() {
 void Step8() {
     K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
     K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
-    Rho = Dist6(G, K1);
+    Rho = Distance(G, K1);
     Line(ThickPen(14), V1[B], V1[C]);
     Line(ThickPen(4), V1[B], K1);
     Line(ThickPen(4), K2, V1[C]);

@@ -96,7 +96,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
         P5 = {IsectBX, IsectBY};
         return;
     }
-    const double d = std::max(Dist6(a, b), 1e-9);
+    const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
     const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
@@ -164,7 +164,7 @@ void Step1() {
 }
 
 void Step2() {
-    L1 = 1.01 * Dist6(Ah, Bh);
+    L1 = 1.01 * Distance(Ah, Bh);
     A1h = {285 * ScaleX, 290 * ScaleY};
     B1h = {A1h.x + L1, A1h.y};
     A1f = {A1h.x, Af.y};
@@ -200,7 +200,7 @@ void Step4() {
 
 void Step5() {
     CommonChord(A1f, R1, B1f, R2);
-    Rho = Dist6(P4, P5) / 2;
+    Rho = Distance(P4, P5) / 2;
     O1 = Lerp6(P4, P5, 0.5);
     Kv = Slope(Af, Bf);
     Kh = Slope(Ah, Bh);
@@ -266,7 +266,7 @@ void Step9() {
 }
 
 void Step10() {
-    L6 = Dist6(Af, Bf);
+    L6 = Distance(Af, Bf);
     A2f = {540 * ScaleX, 55 * ScaleY};
     B2f = {A2f.x + L6, A2f.y};
     A2h = {A2f.x, Ah.y - 240 * ScaleY};

@@ -132,7 +132,7 @@ void Step2() {
     T = Meet(P1, Kh, {0, Axis}, 0);
     C1 = CircleLine6(A1, D, P1, Kh, false);
     C2 = CircleLine6(A1, D, P1, Kh, true);
-    Rs = Dist6(C1, C2) / 2;
+    Rs = Distance(C1, C2) / 2;
     Select(ThinPen(9));
     DrawLine(Q1.x, Q1.y, T.x, T.y);
     LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));

@@ -207,7 +207,7 @@ void Step5() {
     G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
     for (int i = 1; i <= 4; ++i) {
         Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
-        V2[i] = CircleLine6(Hi[i], Dist6(H[i], Fi[i]), Hi[i], -1 / Ke, true);
+        V2[i] = CircleLine6(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
     }
     Line(ThinPen(0), G1, G2);
     AxisName(G1, "2");
@@ -256,7 +256,7 @@ void Step8() {
     const double k23 = Slope(V2[2], V2[3]);
     const double k24 = Slope(V2[2], V2[4]);
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
-    Radius = Dist6(O2, V2[2]);
+    Radius = Distance(O2, V2[2]);
     Path(ThickPen(9), {M23, O2, M24});
     Ring6(ThickPen(9), O2, Radius);
     Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
@@ -276,7 +276,7 @@ void Step8() {
 }
 
 void Step9() {
-    Radius1 = Dist6(O2, V2[1]);
+    Radius1 = Distance(O2, V2[1]);
     const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
     const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
     Select(ThickPen(6));
@@ -332,7 +332,7 @@ void Step12() {
 }
 
 void Step13() {
-    Sphere = Dist6(O1, d2);
+    Sphere = Distance(O1, d2);
     const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
     const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
     const Pt l = Polar6(O1, Sphere, Sphere, 110);
@@ -354,7 +354,7 @@ void Step14() {
 void Step15() {
     Z2 = Meet(O1, -1 / Ke, G1, Ke);
     Z1 = Meet(O1, Kh, P, -1 / Kh);
-    Oh = CircleLine6(Z1, Dist6(Z2, O2), Z1, Kh, false);
+    Oh = CircleLine6(Z1, Distance(Z2, O2), Z1, Kh, false);
     Line(ThickPen(13), Z2, O2);
     Line(ThickPen(13), Z1, Oh);
     Path(ThinPen(2), {Z2, O1, Z1});
@@ -370,7 +370,7 @@ void Step16() {
 }
 
 void Step17() {
-    Of = {Oh.x, Axis - Dist6(O1, Z1)};
+    Of = {Oh.x, Axis - Distance(O1, Z1)};
     Line(ThinPen(10), Oh, {Oh.x, Axis});
     Line(ThinPen(10), Oh, Z1);
     Line(ThickPen(13), Of, {Oh.x, Axis});

@@ -245,7 +245,7 @@ void Step6() {
 void Step7() {
     for (int i : {B, C, D}) {
         F2[i] = Meet(V1[i], K1, S2, -1 / K1);
-        V2[i] = CircleLine6(F2[i], Dist6(Pl[i], F1[i]), F2[i], K1, true);
+        V2[i] = CircleLine6(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
         Path(ThinPen(2), {F2[i], V1[i], F1[i]});
         Line(ThickPen(2), F2[i], V2[i]);
         Line(ThickPen(2), Pl[i], F1[i]);
@@ -286,7 +286,7 @@ void Step10() {
     const double kbc = Slope(V2[B], V2[C]);
     const double kbd = Slope(V2[B], V2[D]);
     O = Meet(M1, -1 / kbc, M2, -1 / kbd);
-    Radius = Dist6(O, V2[B]) + 1 * ScaleY;
+    Radius = Distance(O, V2[B]) + 1 * ScaleY;
     Line(ThinPen(9), M1, O);
     Line(ThinPen(9), M2, O);
     RedPoint(O);
@@ -331,7 +331,7 @@ void Step13() {
 }
 
 void Step14() {
-    const double d = Dist6(O, G);
+    const double d = Distance(O, G);
     Kk1 = Meet(N1, -1 / Kh, S1, Kh);
     Kk2 = Meet(N2, -1 / Kh, S1, Kh);
     U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
@@ -362,8 +362,8 @@ void Step15() {
 }
 
 void Step16() {
-    W1 = {U1.x, Axis - Dist6(N1, Kk1)};
-    W2 = {U2.x, Axis - Dist6(N2, Kk2)};
+    W1 = {U1.x, Axis - Distance(N1, Kk1)};
+    W2 = {U2.x, Axis - Distance(N2, Kk2)};
     Line(ThickPen(2), N2, Kk2);
     Line(ThickPen(2), N1, Kk1);
     Line(ThickPen(2), OnAxis(U2), W2);

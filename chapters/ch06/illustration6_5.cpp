@@ -170,7 +170,7 @@ void Step5() {
     G[Dd] = E;
     G[Aa] = Meet(X2a, -1 / K1, V1[Aa], K1);
     G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
-    for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], K1, true);
+    for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
     V2[Cc] = V2[Dd];
     Select(ThinPen(10));
     for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);

@@ -348,7 +348,7 @@ void Step7() {
 }
 
 void Step8() {
-    R = Dist6(A.F(), E2) + 65 * ScaleY;
+    R = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
 }

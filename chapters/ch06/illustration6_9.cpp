@@ -317,7 +317,7 @@ void Step4() {
 
 void Step5() {
     O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
-    H = Dist6(V1[Mm], O);
+    H = Distance(V1[Mm], O);
     K = CircleLine6(O, H, O, Ke, false);
     L = CircleLine6(O, H, O, Ke, true);
     Kk = Slope(V1[Mm], K);
@@ -345,7 +345,7 @@ void Step6() {
 void Step7() {
     for (int i = 0; i < Count; ++i) {
         G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
-        V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], -1 / Ke, true);
+        V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
     View2Links(LinkPen, ThinPen(2));
     Triangle(V2);
@@ -419,8 +419,8 @@ void Step13() {
 void Step14() {
     Gn = Meet(N, -1 / Ke, E3, Ke);
     Fn = Meet(N, Kab, E1, -1 / Kab);
-    S1p = CircleLine6(Fn, Dist6(Gn, P1h), Fn, Kab, false);
-    S2p = CircleLine6(Fn, Dist6(Gn, P2h), Fn, Kab, false);
+    S1p = CircleLine6(Fn, Distance(Gn, P1h), Fn, Kab, false);
+    S2p = CircleLine6(Fn, Distance(Gn, P2h), Fn, Kab, false);
     S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
     S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
     Line(ThinPen(14), N, P1h);
