@@ -18,7 +18,6 @@ constexpr int StepCount = 34;
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
-double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
 void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, 4, 4); }
 void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 14); }
@@ -36,7 +35,7 @@ void EpiPosition(int i) {
     Ci = Polar(O, BigR + SmallR, Theta0 + Pi - psi);
     Di = Polar(P, SmallR, Theta0 - alpha);
     Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
-    Rho = Dist(O, Di);
+    Rho = Distance(O, Di);
     QuadPts[i].x = Trunc(Ei.x);
     QuadPts[i].y = Trunc(Ei.y);
 }
@@ -121,7 +120,7 @@ void HypoPosition(int i) {
     K2 = Polar(O2, GuideR, psi);
     D2 = Polar(P2, RollR, -i * Pi / 5);
     E2 = Polar(C2, RollR, psi - i * Pi / 5);
-    Rho2 = Dist(O2, D2);
+    Rho2 = Distance(O2, D2);
     QuadPts[i].x = Trunc(E2.x);
     QuadPts[i].y = Trunc(E2.y);
 }

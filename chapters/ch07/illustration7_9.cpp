@@ -12,7 +12,6 @@ namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
-double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
@@ -205,7 +204,7 @@ void Step1() {
 
 void Step2() {
     Junctions();
-    R = Dist(C1, P1);
+    R = Distance(C1, P1);
     LeadR = Blend(P1, 0.31, C1, 0.69);
     Select(ThinPen(0));
     Leader(LeadR, -40, -40, -60);
@@ -269,7 +268,7 @@ void Step7() {
     K1 = (Axis - C1.y) / (O1.x - O.x);
     K2 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
-    R = Dist(C1, P1);
+    R = Distance(C1, P1);
     LeadSmall = {O1.x + SmallR * std::cos(150 * Pi / 180), O1.y - SmallR * std::sin(150 * Pi / 180)};
     LeadRR = Blend(O2, 0.7, C1, 0.3);
     LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
@@ -500,7 +499,7 @@ void Step24() {
     IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
     P1 = {IsectAX, IsectAY};
     P1b = {P1.x, 2 * Axis - P1.y};
-    SmallR = Dist(O2, P1);
+    SmallR = Distance(O2, P1);
     E = {O2.x - SmallR, Axis};
     S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
     LeadR = {O1.x + R1 * std::cos(30 * Pi / 180), O1.y + R1 * std::sin(30 * Pi / 180)};
