@@ -29,8 +29,6 @@ constexpr Brush PanelOmega = ButtonBrush;
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 // The point at distance r from p along the line of slope k: the one of
 // greater x, or of smaller x.
 Pt Along(Pt p, double k, double r, bool greater = true) {
@@ -190,7 +188,7 @@ void Step1() {
     H = G + (F - E);
     Ss = Os - Dev(0, 132);
     Ks = Os - Dev(0, 72);
-    I = Along(E, Slope(T, Ss), Dist(T, Ss) + 36 * ScaleY, false);
+    I = Along(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, false);
     J = I + (F - E);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
     U1 = {IsectAX, IsectAY};
@@ -471,10 +469,10 @@ void Step24() {
     B6 = FootX2(Bar6);
     BA = FootX2(BarA);
     BK = FootX2(BarK);
-    Bar5b = Along(Bar5, KL, Dist(P5.f, A5));
-    Bar6b = Along(B6, KL, Dist(N1.f, A6));
-    BarAb = Along(BA, KL, Dist(A.f, AA));
-    BarKb = Along(BK, KL, Dist(K.f, AK));
+    Bar5b = Along(Bar5, KL, Distance(P5.f, A5));
+    Bar6b = Along(B6, KL, Distance(N1.f, A6));
+    BarAb = Along(BA, KL, Distance(A.f, AA));
+    BarKb = Along(BK, KL, Distance(K.f, AK));
     KSigma = Slope(Bar5b, Bar6b);
     KOmega = Slope(Bar5b, BarAb);
     W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
@@ -526,7 +524,7 @@ void Step26() {
 }
 
 void Step27() {
-    R = Dist(Bar5b, BarOb);
+    R = Distance(Bar5b, BarOb);
     Rs = {650 * ScaleX, 30 * ScaleY};
     LR = 1.1 * R;
     RadiusSegment();
@@ -551,8 +549,8 @@ void Step29() {
     BO = FootX2(BarO);
     AS = FootX1(BarS);
     AO = FootX1(BarO);
-    S.f = Along(AS, -1 / K35, Dist(BarSb, BS), false);
-    O.f = Along(AO, -1 / K35, Dist(BarOb, BO), false);
+    S.f = Along(AS, -1 / K35, Distance(BarSb, BS), false);
+    O.f = Along(AO, -1 / K35, Distance(BarOb, BO), false);
     Line(ThinPen(14), BarSb, BarS);
     Line(EmeraldPen, BarS, BS);
     Line(EmeraldPen, BarO, BO);
@@ -568,8 +566,8 @@ void Step29() {
 }
 
 void Step30() {
-    S.h = {S.f.x, OriginY + Dist(BarS, AS)};
-    O.h = {O.f.x, OriginY + Dist(BarO, AO)};
+    S.h = {S.f.x, OriginY + Distance(BarS, AS)};
+    O.h = {O.f.x, OriginY + Distance(BarO, AO)};
     Line(ThinPen(14), O.f, BarO);
     Line(EmeraldPen, S.f, S.h);
     Line(EmeraldPen, O.f, Axis(O.f));
@@ -657,7 +655,7 @@ void Step36() {
 void Step37() {
     E1 = Meet(D1, -1 / Kf, O.f, Kf);
     E2 = Meet(D2, -1 / Kf, O.f, Kf);
-    Bf = Dist(E2, O.f);
+    Bf = Distance(E2, O.f);
     Line(EmeraldPen, E1, D1);
     Line(EmeraldPen, E2, D2);
     Line(ThickPen(9), E1, E2);
@@ -681,7 +679,7 @@ void HorizontalMinorAxis() {
     const Pt d4 = Along(o4, -1 / kk, R);
     E3 = Meet(d3, -1 / Kh, O.h, Kh);
     E4 = Meet(d4, -1 / Kh, O.h, Kh);
-    Bh = Dist(E3, O.h);
+    Bh = Distance(E3, O.h);
 }
 
 void Step38() {
