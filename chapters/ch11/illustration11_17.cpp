@@ -21,7 +21,6 @@ Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
 Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 // The slope from p to q, 1e9 for an upright line.
 double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
@@ -472,11 +471,11 @@ void Step17() {
         else Uplan[m] = {IsectAX, IsectAY};
     }
     Zm[m] = (Uplan[m].x - N2.x) * KJ + N2.y;
-    Rho[m] = Dist(Kp, Pb[m]);
+    Rho[m] = Distance(Kp, Pb[m]);
     Kr[m] = (OY - Apex.y) / (Rho[m] > 0 ? -Rho[m] : -1e-9);
     Xr[m] = Apex.x + (Zm[m] - Apex.y) / Kr[m];
     Lm[m] = std::hypot(Rho[m], Apex.y - OY);
-    Lu[m] = Dist({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
+    Lu[m] = Distance({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
     Select(ThinPen(2));
     Line(Pb[m], {Pb[m].x, OY});
     Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
@@ -555,7 +554,7 @@ void Step21() {
     d[0] = B2;
     for (int i = 1; i <= 12; ++i) {
         const Pt p = {B.x + Rb * std::cos(15 * i * Pi / 180), Yp - Rb * std::sin(15 * i * Pi / 180)};
-        const double l = std::hypot(Dist(Kp, p), Apex.y - OY);
+        const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
         if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)
             d[i] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
@@ -619,7 +618,7 @@ void DrawUpright() {
     Line(Sc, Sb);
 }
 void Step24() {
-    const double l = Dist(Sa, Sb);
+    const double l = Distance(Sa, Sb);
     const double ca = l > 0 ? (Sb.y - Sa.y) / l : 1, sa = l > 0 ? -(Sb.x - Sa.x) / l : 0;
     auto turn = [ca, sa](const Pt& p) {
         return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});

@@ -21,7 +21,6 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 void PathOf(Pen pen, const Pt* p, int n) {
     Select(pen);
@@ -90,7 +89,7 @@ void Draw11_18RollingDrawing() {
     const Pt hA1 = {fA1.x, planRight}, hB1 = {fB1.x, planRight}, hC1 = {fC1.x, planRight};
     const double s = (planRight - planLeft) / len;
     const double across = -1 / s;
-    const double ab = Dist(fA0, fB0), ca = Dist(fC0, fA0), bc = Dist(fB0, fC0);
+    const double ab = Distance(fA0, fB0), ca = Distance(fC0, fA0), bc = Distance(fB0, fC0);
     // The faces rolled out: each new vertex on the perpendicular to the
     // edges through its edge's end, at the true base side from the last.
     const Pt rA1 = LineCircle(hB1, ab, hA1, across, true);
@@ -175,17 +174,17 @@ void Draw11_18NormalSectionDrawing() {
     const Pt s1 = Meet(T, kt, fA, s), s2 = Meet(T, kt, fB, s), s3 = Meet(T, kt, fC, s);
     // The section rotated about T into the level of T, then down to the
     // plan level of each edge: the true shape.
-    const double r1 = Dist(T, s1), r2 = Dist(T, s2), r3 = Dist(T, s3);
+    const double r1 = Distance(T, s1), r2 = Distance(T, s2), r3 = Distance(T, s3);
     const Pt l1 = {T.x + r1, T.y}, l2 = {T.x + r2, T.y}, l3 = {T.x + r3, T.y};
     const Pt t1 = {l1.x, pA}, t2 = {l2.x, pB}, t3 = {l3.x, pC};
     // The development on the level 420: the section straightened, the edges
     // laid off up to their upper and down to their lower ends.
     const double base = 420;
-    const double x1 = 100, x2 = x1 + Dist(t1, t2), x3 = x2 + Dist(t2, t3), x4 = x3 + Dist(t3, t1);
+    const double x1 = 100, x2 = x1 + Distance(t1, t2), x3 = x2 + Distance(t2, t3), x4 = x3 + Distance(t3, t1);
     const Pt n1 = {x1, base}, n2 = {x2, base}, n3 = {x3, base}, n4 = {x4, base};
-    const Pt dD = {x1, base - Dist(s1, fD)}, dE = {x2, base - Dist(s2, fE)}, dF = {x3, base - Dist(s3, fF)};
+    const Pt dD = {x1, base - Distance(s1, fD)}, dE = {x2, base - Distance(s2, fE)}, dF = {x3, base - Distance(s3, fF)};
     const Pt dD2 = {x4, dD.y};
-    const Pt dA = {x1, base + Dist(s1, fA)}, dB = {x2, base + Dist(s2, fB)}, dC = {x3, base + Dist(s3, fC)};
+    const Pt dA = {x1, base + Distance(s1, fA)}, dB = {x2, base + Distance(s2, fB)}, dC = {x3, base + Distance(s3, fC)};
     const Pt dA2 = {x4, dA.y};
 
     Fill(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
@@ -317,9 +316,9 @@ void PyramidFaces() {
     const double k = 1.45;
     const Pt S = {NamingFrameLeft[1] / Sx() + 25, AnswerTop / Sy() + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
-    const double sa = Dist(S, A);
+    const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
-    const Pt A1 = Circles(C, Dist(C, A0), B, Dist(A, B), true);
+    const Pt A1 = Circles(C, Distance(C, A0), B, Distance(A, B), true);
     Fill(BodyPen, {S, A, B, A1, C, A0});
     Line(BodyPen, Dev(S), Dev(B));
     Line(BodyPen, Dev(S), Dev(C));
@@ -460,7 +459,7 @@ void ObliqueCone(double L, double Ym) {
     for (int j = 0; j <= 18; ++j) {
         const double a = 10 * j * Pi / 180;
         const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
-        const double length = std::hypot(Dist(base, apex), height);
+        const double length = std::hypot(Distance(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
     }
     Line(BodyPen, Dev(S0), Dev(dev[0]));
@@ -487,7 +486,7 @@ void HalfConoid(double L, double Ym) {
     B[0] = {D[0].x, D[0].y + generatrix(0)};
     const double shiftD[3] = {0, -2, 2}, shiftB[3] = {0, -2, -2};
     for (int j = 1; j <= 6; ++j) {
-        const double diagonal = std::hypot(Dist(base[j - 1], dir[j]), height);
+        const double diagonal = std::hypot(Distance(base[j - 1], dir[j]), height);
         const double dirStep = std::fabs(dir[j].y - dir[j - 1].y);
         D[j] = Circles(B[j - 1], diagonal, D[j - 1], dirStep, true);
         if (j <= 2) D[j].y += shiftD[j];

@@ -18,7 +18,6 @@ double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
 Pt Dev[6];                     // S, A, B, C, D, closing A of the development
 
 Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
@@ -65,9 +64,9 @@ void TrueLengths() {
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
-        Ell[j] = Dist(St, Top[j]);
+        Ell[j] = Distance(St, Top[j]);
         const Pt e = MovedAxis(j);
-        Lambda[j] = Dist(Sd, e);
+        Lambda[j] = Distance(Sd, e);
         m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
     }
     Select(ThickPen(4));
@@ -124,7 +123,7 @@ void Face(int k) {
     const Pt& p = Dev[k];
     Pt& x = Dev[k + 1];
     const int edge = k % 4;   // B, C, D, then A again
-    const double base = Dist(Top[k - 1], Top[edge]);
+    const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
     if (IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base) > 0) {
         const bool greater = k < 4;

@@ -17,7 +17,6 @@ Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
 // A vertex letter in italic with the index "1" in upright Times after it.
@@ -118,7 +117,7 @@ void Rotation() {
     Select(EmeraldPen);
     Select(ColorBrush(10));
     for (int j = 0; j < 3; ++j) {
-        const double r = Dist(O, Cut[j]);
+        const double r = Distance(O, Cut[j]);
         const Pt axis = {O.x - r, O.y};
         Rot[j] = {axis.x, Base1[j].y};
         DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, 1);
@@ -153,7 +152,7 @@ void Strokes(const Pt& c, std::initializer_list<double> xy) {
 void Unrolled() {
     YD = Sy(250);
     Dv[0] = {Sx(460), YD};
-    for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Dist(Rot[j], Rot[(j + 1) % 3]), YD};
+    for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Distance(Rot[j], Rot[(j + 1) % 3]), YD};
     Select(ThickPen(9));
     Line(Dv[0], Dv[3]);
     FloatDots(ThinPen(9), ColorBrush(14), {Dv[0], Dv[1], Dv[2], Dv[3]});
@@ -189,8 +188,8 @@ void EndLabels(int i) {
 // again at D4 (i = 3).
 void Edge(int i) {
     const int j = i % 3;
-    Up[j] = Dist(Base2[j], Cut[j]);
-    Down[j] = Dist(Top2[j], Cut[j]);
+    Up[j] = Distance(Base2[j], Cut[j]);
+    Down[j] = Distance(Top2[j], Cut[j]);
     Select(ThickPen(13));
     Line(UpperEnd(i), Dv[i]);
     if (i < 3) Line(Cut[j], Base2[j]);

@@ -20,7 +20,6 @@ double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
 
 enum { A, B, C };
 
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mix(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
 // A letter in italic, and, where it is a vertex of the upper base, the
@@ -90,9 +89,9 @@ Pt Rolled(const Pt& centre, double r, const Pt& on) {
 }
 
 void RollAll() {
-    Side[B] = Dist(F0[B], F0[C]);
-    Side[A] = Dist(F0[A], F0[B]);
-    Side[C] = Dist(F0[C], F0[A]);
+    Side[B] = Distance(F0[B], F0[C]);
+    Side[A] = Distance(F0[A], F0[B]);
+    Side[C] = Distance(F0[C], F0[A]);
     PathSlope = -1 / EdgeSlope;
     Roll1[B] = Rolled(T1[C], Side[B], T1[B]);
     Roll0[B] = Rolled(T0[C], Side[B], T0[B]);

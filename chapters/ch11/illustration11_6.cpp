@@ -29,8 +29,6 @@ double OY, A, B, KA, KB, H2, Angle, Rho, Len;
 Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
 Pt D(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SetD(int j, double x, double y) {
     PolyBuf[2 * j] = Trunc(x);
@@ -104,7 +102,7 @@ void Develop() {
         SLabel();
     } else {
         const Pt before = D(J - 1);
-        const double chord = Dist(Prev, Cur);
+        const double chord = Distance(Prev, Cur);
         Pt next = before;
         if (IntersectCircles(S.x, S.y, Len, before.x, before.y, chord) > 0) {
             const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
@@ -180,7 +178,7 @@ void Step2() {
 void Step3() {
     Angle += Pi / 10;
     Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
-    Rho = Dist(St, Cur);
+    Rho = Distance(St, Cur);
     Len = std::sqrt(Rho * Rho + H2);
     Select(ThickPen(6));
     Line(St, Cur);
