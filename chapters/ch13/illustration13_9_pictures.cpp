@@ -12,7 +12,6 @@ namespace {
 // The point of the line through p of slope k at x, or at y.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 void Polygon5(std::initializer_list<Pt> pts) {
     int n = 0;
@@ -93,7 +92,7 @@ void PrincipalDirections() {
     const Pt mid = Midpoint(a, a1);
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
-    const double r = Dist(o, a);
+    const double r = Distance(o, a);
     IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
     const Pt b = {IsectAX, IsectAY}, c = {IsectBX, IsectBY};
     // The right-angle sign at M, on the side of larger x.
@@ -162,7 +161,7 @@ void CylinderSection() {
     const double km = Slope(p, t);
     const Pt mid = Midpoint(c1, c2);
     const Pt o = AtY(p, km, mid.y);
-    const double ro = Dist(o, c1);
+    const double ro = Distance(o, c1);
     IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
     const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
@@ -184,7 +183,7 @@ void CylinderSection() {
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
-    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Dist(c2, four2) * Sy(), Dist(c2, five2) * Sy(), kb2, 500);
+    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500);
     DrawPolyBuf(1000, 0);
     Select(DashDotPen(0));
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
