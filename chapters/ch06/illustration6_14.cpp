@@ -25,9 +25,6 @@ double AxisY, Kh, Ks;
 Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
-// The pens of the construction, by role.
-void Thick(Pt a, Pt b) { Line(ThickPen(4), a, b); }
-void Axis(Pt a, Pt b) { Line(ThinPen(0), a, b); }
 // The polyline a -> b -> c in green, one line continued.
 void Link(Pt a, Pt b, Pt c) {
     Select(LinkPen);
@@ -72,29 +69,29 @@ void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Thick(Fr[e], Fr[e + 1]);
-        Thick(Hz[e], Hz[e + 1]);
+        Line(ThickPen(4), Fr[e], Fr[e + 1]);
+        Line(ThickPen(4), Hz[e], Hz[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
 // every label.
 void ViewsPicture(bool withA) {
-    Axis({0, AxisY}, {360 * ScaleX, AxisY});
-    Axis(X1a, X1b);
-    Axis(X2a, X2b);
-    Thick(Fr[M0], Fr[M1]);
-    Thick(Hz[M0], Hz[M1]);
-    Thick(Fr[N0], Fr[N1]);
-    Thick(Hz[N0], Hz[N1]);
-    Thick(V1[M0], V1[N0]);
-    Thick(H2[M0], H2[M1]);
-    Thick(H2[N0], H2[N1]);
-    Thick(Fr[A0], Fr[A1]);
-    Thick(Hz[A0], Hz[A1]);
+    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
+    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(0), X2a, X2b);
+    Line(ThickPen(4), Fr[M0], Fr[M1]);
+    Line(ThickPen(4), Hz[M0], Hz[M1]);
+    Line(ThickPen(4), Fr[N0], Fr[N1]);
+    Line(ThickPen(4), Hz[N0], Hz[N1]);
+    Line(ThickPen(4), V1[M0], V1[N0]);
+    Line(ThickPen(4), H2[M0], H2[M1]);
+    Line(ThickPen(4), H2[N0], H2[N1]);
+    Line(ThickPen(4), Fr[A0], Fr[A1]);
+    Line(ThickPen(4), Hz[A0], Hz[A1]);
     if (withA) {
-        Thick(V1[A0], V1[A1]);
-        Thick(H2[A0], H2[A1]);
+        Line(ThickPen(4), V1[A0], V1[A1]);
+        Line(ThickPen(4), H2[A0], H2[A1]);
     }
     Points(4, {Pf, Ph, P2});
     GivenLabels();
@@ -191,7 +188,7 @@ void Step0() {
 }
 
 void Step1() {
-    Axis({0, AxisY}, {360 * ScaleX, AxisY});
+    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
     Text6_14Page2();
 }
 
@@ -215,7 +212,7 @@ void Step4() {
     const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
     X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
-    Axis(X1a, X1b);
+    Line(ThinPen(0), X1a, X1b);
     SetTextColor(ScreenDC, 0);
     AxisName(X1a, "1");
 }
@@ -226,7 +223,7 @@ void Step5() {
         V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
     }
     for (int e : {M0, M1, N0, N1}) Link(Fr[e], Hz[e], V1[e]);
-    Thick(V1[M0], V1[N0]);
+    Line(ThickPen(4), V1[M0], V1[N0]);
 }
 
 void Step6() {
@@ -234,7 +231,7 @@ void Step6() {
     const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
     X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
     X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
-    Axis(X2a, X2b);
+    Line(ThinPen(0), X2a, X2b);
     SetTextColor(ScreenDC, 0);
     AxisName(X2b, "2");
 }
@@ -246,8 +243,8 @@ void Step7() {
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);
-    Thick(H2[M0], H2[M1]);
-    Thick(H2[N0], H2[N1]);
+    Line(ThickPen(4), H2[M0], H2[M1]);
+    Line(ThickPen(4), H2[N0], H2[N1]);
     Points(4, {P2});
     SetTextColor(ScreenDC, 0);
     View2Labels();
@@ -263,7 +260,7 @@ void Step8_11() {
 void Step9() {
     Link(Fr[A0], Hz[A0], V1[A0]);
     Link(Fr[A1], Hz[A1], V1[A1]);
-    Thick(V1[A0], V1[A1]);
+    Line(ThickPen(4), V1[A0], V1[A1]);
     SetTextColor(ScreenDC, 0);
     A1Label();
 }
@@ -271,7 +268,7 @@ void Step9() {
 void Step10() {
     Link(V1[A0], Foot2[A0], H2[A0]);
     Link(V1[A1], Foot2[A1], H2[A1]);
-    Thick(H2[A0], H2[A1]);
+    Line(ThickPen(4), H2[A0], H2[A1]);
     SetTextColor(ScreenDC, 0);
     A2Label();
 }
