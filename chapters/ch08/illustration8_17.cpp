@@ -54,7 +54,6 @@ void Compute() {
     Z8 = Fy - ya;
 }
 
-void L(double x1, double y1, double x2, double y2) { DrawLine(x1 * ScaleX, y1 * ScaleY, x2 * ScaleX, y2 * ScaleY); }
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
 // (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
 void A(double cy, double r, double x1, double y1, double x2, double y2) {
@@ -83,33 +82,33 @@ void OutlineArcs() {
 void HorizontalView() {
     Select(ThickPen(4));
     OutlineArcs();
-    L(XL, OutTop, XL, OutBot);
-    L(XR, OutTop, XR, OutBot);
-    L(OutL, FrTop, R1L, FrTop);
-    L(OutR, FrTop, R1R, FrTop);
-    L(OutL, FrBot, R1L, FrBot);
-    L(OutR, FrBot, R1R, FrBot);
+    Line(Dev(XL, OutTop), Dev(XL, OutBot));
+    Line(Dev(XR, OutTop), Dev(XR, OutBot));
+    Line(Dev(OutL, FrTop), Dev(R1L, FrTop));
+    Line(Dev(OutR, FrTop), Dev(R1R, FrTop));
+    Line(Dev(OutL, FrBot), Dev(R1L, FrBot));
+    Line(Dev(OutR, FrBot), Dev(R1R, FrBot));
     A(Hy, R1, XL, R1Top, XL, R1Bot);
     A(Hy, R1, XR, R1Bot, XR, R1Top);
     A(Hy, R2, XL, R2Top, R2L, R1Top);
     A(Hy, R2, R2L, R1Bot, XL, R2Bot);
     A(Hy, R2, XR, R2Bot, R2R, R1Bot);
     A(Hy, R2, R2R, R1Top, XR, R2Top);
-    L(XL, R1Top, R2L, R1Top);
-    L(XR, R1Top, R2R, R1Top);
-    L(XL, R1Bot, R2L, R1Bot);
-    L(XR, R1Bot, R2R, R1Bot);
+    Line(Dev(XL, R1Top), Dev(R2L, R1Top));
+    Line(Dev(XR, R1Top), Dev(R2R, R1Top));
+    Line(Dev(XL, R1Bot), Dev(R2L, R1Bot));
+    Line(Dev(XR, R1Bot), Dev(R2R, R1Bot));
 }
 
 void CentreLines(double cy) {
     Select(CentrePen);
-    L(Cx - R - 10, cy, Cx + R + 10, cy);
-    L(Cx, cy - R - 5, Cx, cy + R + 5);
+    Line(Dev(Cx - R - 10, cy), Dev(Cx + R + 10, cy));
+    Line(Dev(Cx, cy - R - 5), Dev(Cx, cy + R + 5));
 }
 
 void Link(double x, double y1, double y2) {
     Select(ThickPen(10));
-    L(x, y1, x, y2);
+    Line(Dev(x, y1), Dev(x, y2));
 }
 
 }  // namespace
@@ -153,7 +152,7 @@ void Step3() {
     Link(R1L, FrTop, Up);
     Link(OutL, FrTop, Fy);
     Select(ThickPen(4));
-    L(Cx - R1, Up, R1L, Up);
+    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
     A(Fy, L5, R1L, Up, OutL, Fy);
     HollowMark(Cx - R1, Up);
     HollowMark(R1L, FrTop);
@@ -177,7 +176,7 @@ void Step4() {
 void Step5() {
     Link(XL, OutTop, Down);
     Select(ThickPen(4));
-    L(R1L, Down, XL, Down);
+    Line(Dev(R1L, Down), Dev(XL, Down));
     HollowMark(R1L, Down);
     HollowMark(XL, Down);
     HollowMark(XL, R1Top);
@@ -197,7 +196,7 @@ void Step6() {
 void Step7() {
     Link(XL, Down, Z7);
     Select(ThickPen(4));
-    L(R2L, Z7, XL, Z7);
+    Line(Dev(R2L, Z7), Dev(XL, Z7));
     HollowMark(XL, R2Top);
     HollowMark(R2L, Z7);
     HollowMark(XL, Z7);
@@ -207,7 +206,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(4));
-    L(XL, Z7, XL, Z8);
+    Line(Dev(XL, Z7), Dev(XL, Z8));
     HollowMark(XL, Z8);
     HollowMark(XL, Hy);
     HollowMark(XL, Z7);
@@ -225,16 +224,16 @@ void Step9() {
 
 void Step10() {
     Select(ThickPen(4));
-    L(XR, Z8, XR, Z7);
-    L(XR, Z7, R2R, Z7);
+    Line(Dev(XR, Z8), Dev(XR, Z7));
+    Line(Dev(XR, Z7), Dev(R2R, Z7));
     A(Fy, L6, XR, Down, R2R, Z7);
-    L(R1R, Down, XR, Down);
+    Line(Dev(R1R, Down), Dev(XR, Down));
     HollowMark(XR, Z8);
 }
 
 void Step11() {
     Select(ThickPen(4));
-    L(Cx + R1, Up, R1R, Up);
+    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
     A(Fy, R, Cx + R1, Down, Cx + R1, Up);
     A(Fy, L5, R1R, Down, R1R, Up);
     A(Fy, R, Cx - R1, Down, Cx + R1, Down);
@@ -246,17 +245,17 @@ void Step12() {
     HorizontalView();
     A(Fy, R, Cx - R1, Up, Cx + R1, Up);
     A(Fy, R, XR, Z8, XL, Z8);
-    L(Cx - R1, Up, R1L, Up);
+    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
     A(Fy, L5, R1L, Up, R1L, Down);
-    L(R1L, Down, XL, Down);
+    Line(Dev(R1L, Down), Dev(XL, Down));
     A(Fy, L6, R2L, Z7, XL, Down);
-    L(R2L, Z7, XL, Z7);
+    Line(Dev(R2L, Z7), Dev(XL, Z7));
     LineTo(ScreenDC, DevX(XL), DevY(Z8));
-    L(XR, Z8, XR, Z7);
+    Line(Dev(XR, Z8), Dev(XR, Z7));
     LineTo(ScreenDC, DevX(R2R), DevY(Z7));
     A(Fy, L6, XR, Down, R2R, Z7);
-    L(XR, Down, R1R, Down);
-    L(Cx + R1, Up, R1R, Up);
+    Line(Dev(XR, Down), Dev(R1R, Down));
+    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
     A(Fy, R, Cx + R1, Down, Cx + R1, Up);
     A(Fy, L5, R1R, Down, R1R, Up);
     A(Fy, R, Cx - R1, Down, Cx + R1, Down);
