@@ -21,7 +21,6 @@ short Quiz9_15SecondCard = 0;
 
 namespace {
 
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
 
 void Title(const char* line1, double x2, const char* line2) {
@@ -61,10 +60,10 @@ void Question1() {
     DrawDoneButton(0);
     Select(ThickPen(0));
     Select(ColorBrush(14));
-    DLine(200, 330, 200, 140);
-    DLine(300, 330, 300, 140);
-    DLine(100, 330, 300, 330);
-    DLine(100, 140, 300, 140);
+    Line(Dev(200, 330), Dev(200, 140));
+    Line(Dev(300, 330), Dev(300, 140));
+    Line(Dev(100, 330), Dev(300, 330));
+    Line(Dev(100, 140), Dev(300, 140));
     const double edge[10] = {Sx(100), Sy(330), Sx(100), Sy(290), Sx(185), Sy(290), Sx(100), Sy(170), Sx(100), Sy(140)};
     DrawPath(edge, 5);
     const double top[8] = {Sx(100), Sy(385), Sx(300), Sy(385), Sx(200), Sy(510), Sx(100), Sy(385)};
