@@ -48,9 +48,8 @@ const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20); }
 
-void Point(Pt p) { Dots(ThinPen(4), ColorBrush(14), {p}, 3); }
 void Points(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Point(p);
+    for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
@@ -77,7 +76,6 @@ void AxisName(Pt p, const char* digit) {
 void TrueTriangle() {
     Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
 }
-void RedPoint(Pt p) { Dots(ThinPen(9), ColorBrush(9), {p}, 3); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -289,7 +287,7 @@ void Step10() {
     Radius = Distance(O, V2[B]) + 1 * ScaleY;
     Line(ThinPen(9), M1, O);
     Line(ThinPen(9), M2, O);
-    RedPoint(O);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
     Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
     Dot(M2, 2);
     Select(ThinPen(0));
@@ -319,7 +317,7 @@ void Step12() {
     N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
     Line(ThinPen(2), O, N1);
     Line(ThickPen(9), N1, N2);
-    RedPoint(O);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
     Label6(N2, -28, -75, "m''", 20, 3);
     Label6(N2, -14, -65, "1", 14, 0);
 }
@@ -351,7 +349,7 @@ void Step15() {
     Line(ThickPen(14), O, G);
     Line(ThickPen(14), Kk2, U2);
     Line(ThickPen(14), Kk1, U1);
-    RedPoint(O);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
     Line(ThinPen(9), M2, O);
     TrueTriangle();
     AxisX2();
