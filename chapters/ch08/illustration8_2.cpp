@@ -24,9 +24,6 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
-void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
-void SmallRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 2); }
-void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
@@ -147,12 +144,12 @@ void ParallelSegments(const Parallel& p) {
 }
 void ParallelRings(const Parallel& p) {
     for (double* y : p.rings)
-        if (y) SmallRing(AxisX - *p.radius, *y);
+        if (y) Dots(ThinPen(9), ColorBrush(14), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
     for (double* y : p.frontal)
-        if (y) Ring(*p.x, *y);
-    Ring(*p.x, *p.y);
+        if (y) Dots(ThinPen(9), ColorBrush(14), {{*p.x, *y}});
+    Dots(ThinPen(9), ColorBrush(14), {{*p.x, *p.y}});
 }
 
 void DrawParallelStep(const Parallel& p) {
@@ -223,23 +220,23 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Ring(P1x, P1y);
-        Ring(P2x, P2y);
-        Ring(P3x, P3y);
-        Ring(P4x, P4y);
+        Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
     }
-    if (upTo >= 15) Ring(P5x, P5y);
-    if (upTo >= 18) Ring(P6x, P6y);
-    BlueDot(Ahx, Ahy);
-    BlueDot(Afx, Afy);
+    if (upTo >= 15) Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
+    if (upTo >= 18) Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
 
 // The frontal projections in the order of the broken line.
 void FrontalRings() {
     const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
                               {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
-    for (const auto& p : xy) Ring(p[0], p[1]);
-    BlueDot(Afx, Afy);
+    for (const auto& p : xy) Dots(ThinPen(9), ColorBrush(14), {{p[0], p[1]}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
 
 void FillBrokenLine() {
@@ -308,7 +305,7 @@ void Step0() {
     Select(ThickPen(4));
     BodyOutline();
     LeaderOfA();
-    BlueDot(Afx, Afy);
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     CentreLines();
     Names(Afx, Afy, 41, -35, "A''");
     Text8_2Page1();
@@ -327,9 +324,9 @@ void Step1() {
     Select(ThickPen(6));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
     HalfCircle(RadiusA);
-    BlueDot(Afx, Afy);
-    SmallRing(AxisX - RadiusA, Afy);
-    SmallRing(AxisX - RadiusA, Oy);
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Afy}}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Oy}}, 2);
     Text8_2Page2();
 }
 
@@ -337,8 +334,8 @@ void Step2() {
     Select(ThinPen(2));
     DrawLine(Afx, Afy, Ahx, Ahy);
     Leader8(Ahx, Ahy, -20, 80, -40);
-    BlueDot(Ahx, Ahy);
-    BlueDot(Afx, Afy);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     Names(Ahx, Ahy, -35, 60, "A'");
 }
 
@@ -360,16 +357,16 @@ void Step4() {
     LeaderOfM();
     Select(ThickPen(9));
     DrawLine(P1x, P1y, P4x, P4y);
-    BlueDot(Ahx, Ahy);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
     Names(Lx, Ly, 55, -60, "m'");
     Text8_2Page3();
 }
 
 void Step5() {
-    Ring(P1x, P1y);
-    Ring(P2x, P2y);
-    Ring(P3x, P3y);
-    Ring(P4x, P4y);
+    Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
     Number(16, P1x, P1y, 6, -3, "1'");
     Number(16, P4x, P4y, -15, -14, "4'");
     Number(15, P2x, P2y, -6, 3, "2'");
@@ -426,7 +423,7 @@ void Step15() {
     R5 = std::hypot(P5x - Ox, P5y - Oy);
     Select(ThickPen(3));
     HalfCircle(R5);
-    Ring(P5x, P5y);
+    Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
     Number(15, P4x, P5y, 13, -9, "5'");
 }
 
@@ -447,7 +444,7 @@ void Step18() {
     R6 = std::hypot(P6x - Ox, P6y - Oy);
     Select(ThickPen(3));
     HalfCircle(R6);
-    Ring(P6x, P6y);
+    Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
     Number(15, P6x, P6y, -6, 3, "6'");
 }
 
@@ -500,8 +497,8 @@ void Step24() {
     DrawLine(P1x, P1y, P4x, P4y);
     DrawPolyBuf(163, 0);
     CentreLines();
-    BlueDot(Ahx, Ahy);
-    BlueDot(Afx, Afy);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     Names(Lx, Ly, 55, -60, "m'");
     Names(Afx, Afy, -3, 70, "m''");
     Names(Afx, Afy, -26, -5, "A''");
