@@ -25,12 +25,6 @@ double AxisY, Kh, Ks;
 Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
-// The polyline a -> b -> c in green, one line continued.
-void Link(Pt a, Pt b, Pt c) {
-    Select(LinkPen);
-    DrawLine(a.x, a.y, b.x, b.y);
-    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
-}
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
 void Points(int colour, std::initializer_list<Pt> ps) {
     Select(ThinPen(colour));
@@ -222,7 +216,7 @@ void Step5() {
         Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
         V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
     }
-    for (int e : {M0, M1, N0, N1}) Link(Fr[e], Hz[e], V1[e]);
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
     Line(ThickPen(4), V1[M0], V1[N0]);
 }
 
@@ -242,7 +236,7 @@ void Step7() {
         H2[e] = CircleLine6(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
-    for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
     Line(ThickPen(4), H2[M0], H2[M1]);
     Line(ThickPen(4), H2[N0], H2[N1]);
     Points(4, {P2});
@@ -258,16 +252,16 @@ void Step8_11() {
 }
 
 void Step9() {
-    Link(Fr[A0], Hz[A0], V1[A0]);
-    Link(Fr[A1], Hz[A1], V1[A1]);
+    Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
+    Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
     Line(ThickPen(4), V1[A0], V1[A1]);
     SetTextColor(ScreenDC, 0);
     A1Label();
 }
 
 void Step10() {
-    Link(V1[A0], Foot2[A0], H2[A0]);
-    Link(V1[A1], Foot2[A1], H2[A1]);
+    Path(LinkPen, {V1[A0], Foot2[A0], H2[A0]});
+    Path(LinkPen, {V1[A1], Foot2[A1], H2[A1]});
     Line(ThickPen(4), H2[A0], H2[A1]);
     SetTextColor(ScreenDC, 0);
     A2Label();
