@@ -42,10 +42,6 @@ void ItalicLabels(std::initializer_list<Named> labels) {
     for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void Link(Pt p, Pt q) {
-    Select(LinkPen);
-    Line(p, q);
-}
 
 // ------------------------------------------------- the three-view drawing
 double AxisX1, TopY, Rad, ApexY, K, ProfileX;   // WorkX1, WorkY1, R, tz[0], k, WorkX2
@@ -123,8 +119,8 @@ void SectionStart(double baseX, Pt vertex) {
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
     HalfChord = Root(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
-    Link(V2, P2h());
-    Link(V1, P1h());
+    Line(LinkPen, V2, P2h());
+    Line(LinkPen, V1, P1h());
     Marks({P3h(), P2h(), P1h(), V1, V2});
     UprightLabels({{V1, 0, -19, "1''"},
                    {P1h(), 3, 3, "1'"},
@@ -138,7 +134,7 @@ void TopViewEnds(double dx2, double dy2) {
 void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
     const Pt at = {ProfileX, V1.y};
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    Link(V1, P1p());
+    Line(LinkPen, V1, P1p());
     Select(LinkPen);
     DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
     CurveLineTo(P3p().x, P3p().y);
@@ -153,7 +149,7 @@ void AxisPoint() {
     Trace = (V1.y - OriginY) / (V1.x - V2.x);
     Level4 = V1.y + (AxisX1 - V1.x) * Trace;
     Rho4 = (ApexY - Level4) / K;
-    Link(P4f(), P4p());
+    Line(LinkPen, P4f(), P4p());
     Marks({P4f(), P4p(), P5p()});
     UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
 }
@@ -356,8 +352,8 @@ void Step1() {
 }
 
 void Step2() {
-    Link(E1, {E1.x, TopY});
-    Link(E2, {E2.x, TopY});
+    Line(LinkPen, E1, {E1.x, TopY});
+    Line(LinkPen, E2, {E2.x, TopY});
     Select(ThickPen(9));
     DrawLine(E1.x, TopY, E2.x, TopY);
     Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
@@ -367,8 +363,8 @@ void Step2() {
 
 void Step3() {
     EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
-    Link(E1, {ProfileX, E1.y});
-    Link(E2, {ProfileX, E2.y});
+    Line(LinkPen, E1, {ProfileX, E1.y});
+    Line(LinkPen, E2, {ProfileX, E2.y});
     Select(ThickPen(9));
     DrawLine(ProfileX, E1.y, ProfileX, E2.y);
     Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
@@ -377,8 +373,8 @@ void Step3() {
 
 void Step4() {
     EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
-    Link(EO, {EO.x, TopY});
-    Link(EO, {ProfileX, EO.y});
+    Line(LinkPen, EO, {EO.x, TopY});
+    Line(LinkPen, EO, {ProfileX, EO.y});
     Marks({{EO.x, TopY}, EO, {ProfileX, EO.y}});
     ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
 }
@@ -386,7 +382,7 @@ void Step4() {
 void Step5() {
     LevelLeft = AxisX1 + (EO.y - ApexY) / K;
     LevelRight = 2 * AxisX1 - LevelLeft;
-    Link({LevelRight, EO.y}, {LevelRight, TopY});
+    Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
     Select(ThickPen(6));
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
     DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
@@ -436,7 +432,7 @@ void Step9() {
 void Step10() {
     Prof7 = ProfileX + (Level6 - ApexY) / K;
     Prof6 = ProfileX - (Level6 - ApexY) / K;
-    Link({AxisX1, Level6}, {Prof6, Level6});
+    Line(LinkPen, {AxisX1, Level6}, {Prof6, Level6});
     Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
     UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
 }
@@ -603,7 +599,7 @@ void Step26() {
 
 void Step27() {
     const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
-    Link(H6, p6);
+    Line(LinkPen, H6, p6);
     Marks({H6, p6, p7});
     UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
@@ -627,7 +623,7 @@ void Step29() {
 
 void Step30() {
     const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
-    Link(H8, p8);
+    Line(LinkPen, H8, p8);
     Marks({H8, p8, p9});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
