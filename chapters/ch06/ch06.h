@@ -126,7 +126,6 @@ void Text6_17Page3();
 Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
 // a + t (b - a).
 Pt Lerp6(Pt a, Pt b, double t);
-double Dist6(Pt a, Pt b);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
@@ -136,7 +135,7 @@ Pt Off6(Pt p, double dx, double dy);
 
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
-void Ring6(int pen, Pt c, double r);
+void Ring6(Pen pen, Pt c, double r);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).

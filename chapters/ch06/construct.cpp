@@ -14,8 +14,6 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
 
 Pt Lerp6(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
-double Dist6(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 Pt Polar6(Pt p, double rx, double ry, double degrees) {
     const double a = degrees * Pi / 180;
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
@@ -23,14 +21,14 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
 
 Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
 
-void Ring6(int pen, Pt c, double r) {
-    SelectSlot(pen);
+void Ring6(Pen pen, Pt c, double r) {
+    Select(pen);
     CircleOutline(c.x, c.y, r);
 }
 
 void Leader6(Pt inner, Pt outer) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(inner.x, inner.y, outer.x, outer.y);
     LineTo(ScreenDC, Trunc(outer.x + 20 * ScaleX), Trunc(outer.y));
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
@@ -44,7 +42,7 @@ void Label6(Pt p, double dx, double dy, const char* text, double h, int style) {
 
 void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
                   double ruleY) {
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(ruleX * ScaleX, ruleY * ScaleY, ScreenWidth, ruleY * ScaleY);
     const TextLine heading[] = {{x, y, "Задача:"}};
     SetTextColor(ScreenDC, 0xff0000);

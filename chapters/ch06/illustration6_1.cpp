@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 constexpr COLORREF Purple = 8388736;
 constexpr COLORREF DarkRed = 180;
 
@@ -150,8 +148,8 @@ void ListPage(double hx, const char* heading, double hf, double hg, const TextLi
 const char PointsHeading[] = "Простейшие геометрические места точек";
 
 void WipePanel() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(WorkX1 + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 
@@ -174,28 +172,35 @@ void Text6_1Page5() {
     ListPage(405, "Простейшие геометрические места плоскостей", 21.5, 20.5, Page5Red, Page5Black);
 }
 
-void Illustration6_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.1   Геометрические  места");
-        WorkX1 = 400 * ScaleX;
-        Text6_1Page1();
-        break;
-    case 1: Text6_1Page2(); break;
-    case 2:
-        WipePanel();
-        Text6_1Page3();
-        break;
-    case 3:
-        WipePanel();
-        Text6_1Page4();
-        break;
-    case 4:
-        WipePanel();
-        Text6_1Page5();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.1   Геометрические  места");
+    WorkX1 = 400 * ScaleX;
+    Text6_1Page1();
 }
+
+void Step1() {
+    Text6_1Page2();
+}
+
+void Step2() {
+    WipePanel();
+    Text6_1Page3();
+}
+
+void Step3() {
+    WipePanel();
+    Text6_1Page4();
+}
+
+void Step4() {
+    WipePanel();
+    Text6_1Page5();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration6_1() { RunStep(Steps); }

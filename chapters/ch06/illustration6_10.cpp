@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 20;
-
-
 // Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
 const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
@@ -41,19 +38,19 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const Pt q1 = CircleLine6(v, s, v, K1, false);
     const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
-    Path(ThinPenBase + 0, {q1, q3, q2});
-    UseBrush(0);
+    Path(ThinPen(0), {q1, q3, q2});
+    Select(ColorBrush(0));
     Dot(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
-void LinksOfStep3(int dotted, int green) {
+void LinksOfStep3(Pen dotted, Pen green) {
     Path(dotted, {OnAxis(V[2]), H[2], Kp});
     Line(green, V[2], OnAxis(V[2]));
     Line(green, Kp, P5);
 }
-void LinksOfStep4(int dotted, int green) {
+void LinksOfStep4(Pen dotted, Pen green) {
     Path(dotted, {OnAxis(V[0]), H[0], P6});
     Path(dotted, {OnAxis(V[1]), H[1], P8});
     Line(green, V[0], OnAxis(V[0]));
@@ -61,7 +58,7 @@ void LinksOfStep4(int dotted, int green) {
     Line(green, V[1], OnAxis(V[1]));
     Line(green, P8, P9);
 }
-void LinksOfStep10(int dotted, int green) {
+void LinksOfStep10(Pen dotted, Pen green) {
     Path(dotted, {P6, P7, M1});
     Path(dotted, {P8, P9, P40});
     Line(green, H[0], P6);
@@ -69,19 +66,19 @@ void LinksOfStep10(int dotted, int green) {
     Line(green, H[1], P8);
     Line(green, P40, P15);
 }
-void LinksOfStep11(int dotted, int green) {
+void LinksOfStep11(Pen dotted, Pen green) {
     Line(dotted, Kp, P5);
     Line(dotted, P10, P41);
     Line(green, H[2], Kp);
     Line(green, P41, P16);
 }
-void LinksOfStep15(int dotted, int green) {
+void LinksOfStep15(Pen dotted, Pen green) {
     Path(dotted, {P42, P12, P44});
     Path(dotted, {P23, P43, P25});
     Line(green, P22, P42);
     Line(green, P44, P24);
 }
-void LinksOfStep17(int dotted, int green) {
+void LinksOfStep17(Pen dotted, Pen green) {
     Path(dotted, {P44, P24, OnAxis(P24)});
     Line(dotted, OnAxis(P25), P25);
     Line(green, P12, P44);
@@ -169,7 +166,7 @@ void Text6_10Page1() {
 void Text6_10Page2() {
     if (TextHidden == 1) return;
     const double s = BandShift(0, 0, -10, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(0, 55 * ScaleY, 550 * ScaleX, 55 * ScaleY);
     Heading(15, 62, "Решение:");
     PrintLines(Page2Lines, Body(), 0, 0, 0);
@@ -192,172 +189,202 @@ void Text6_10Page4() {
 }
 void Text6_10Page5() { PrintPage(Page5); }
 
-void Illustration6_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.10  Эквидистантная  прямая");
-        OriginY = 280 * ScaleY;
-        for (int i = 0; i < 4; ++i) {
-            V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
-            H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        Line(ThinPenBase + 0, {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-        Line(ThickPenBase + 4, V[0], V[1]);
-        Line(ThickPenBase + 4, H[0], H[1]);
-        Line(ThickPenBase + 4, V[2], V[3]);
-        Line(ThickPenBase + 4, H[2], H[3]);
-        SetTextColor(ScreenDC, 0);
-        Label6(V[1], -70, 12, "a''", 22, 3);
-        Label6(H[1], -70, -38, "a'", 22, 3);
-        Label6(V[3], 0, -23, "h''", 22, 3);
-        Label6(H[3], 0, 2, "h'", 22, 3);
-        Label6({440 * ScaleX, OriginY}, 5, -22, "X", 21, 0);
-        Text6_10Page1();
-        break;
-    case 1: Text6_10Page2(); break;
-    case 2:
-        Kh = Slope(H[2], H[3]);
-        Kp = CircleLine6(H[2], 70 * ScaleY, H[2], Kh, false);
-        X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
-        X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
-        Line(ThinPenBase + 0, X1a, X1b);
-        SetTextColor(ScreenDC, 0);
-        Label6(X1b, -28, -12, "X", 21, 0);
-        Label6(X1b, -12, -2, "1", 15, 0);
-        Text6_10Page3();
-        break;
-    case 3:
-        P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
-        LinksOfStep3(DottedPen(9), ThinPenBase + 2);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
-        NameH1();
-        break;
-    case 4:
-        P6 = Meet(H[0], Kh, Kp, -1 / Kh);
-        P8 = Meet(H[1], Kh, Kp, -1 / Kh);
-        P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
-        P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
-        LinksOfStep4(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P7, P9);
-        Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
-        break;
-    case 5:
-        LinksOfStep3(ThinPenBase + 14, ThinPenBase + 14);
-        LinksOfStep4(ThinPenBase + 14, ThinPenBase + 14);
-        break;
-    case 6:
-        K1 = Slope(P7, P9);
-        P10 = Meet(P5, -1 / K1, P7, K1);
-        Line(ThickPenBase + 9, P5, P10);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {P5}, 3);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P10}, 3);
-        RightMark(P10, true, true, 0);
-        NameA1();
-        Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
-        break;
-    case 7: {
-        P11 = Lerp6(P5, P10, 0.5);
-        const Pt t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
-        for (Pt t : {t1, t2}) Line(ThinPenBase + 0, Off6(t, 3, -4), Off6(t, -3, 4));
-        Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
-        Text6_10Page4();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.10  Эквидистантная  прямая");
+    OriginY = 280 * ScaleY;
+    for (int i = 0; i < 4; ++i) {
+        V[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
+        H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    case 8:
-        P12 = CircleLine6(P11, 80 * ScaleY, P11, K1, false);
-        P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
-        Line(ThickPenBase + 9, P12, P13);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P11}, 3);
-        RightMark(P11, false, false, 1);
-        Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
-        break;
-    case 9:
-        G1 = Off6({P7.x, OriginY}, -50, 40);
-        G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
-        Line(ThinPenBase + 0, G1, G2);
-        SetTextColor(ScreenDC, 0);
-        Label6(G2, -27, -20, "X", 21, 0);
-        Label6(G2, -12, -10, "2", 15, 0);
-        break;
-    case 10:
-        D1 = Dist6(H[0], P6);
-        D2 = Dist6(H[1], P8);
-        M1 = Meet(P7, -1 / K1, G1, K1);
-        P40 = Meet(P9, -1 / K1, G1, K1);
-        P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
-        P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
-        LinksOfStep10(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P14, P15);
-        Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
-        break;
-    case 11:
-        P41 = Meet(P5, -1 / K1, G1, K1);
-        L5 = Dist6(H[2], H[3]);
-        P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
-        P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
-        LinksOfStep11(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, P16, P17);
-        Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
-        break;
-    case 12:
-        LinksOfStep10(ThinPenBase + 14, ThinPenBase + 14);
-        LinksOfStep11(ThinPenBase + 14, ThinPenBase + 14);
-        // The white line K-P5 runs through the names at A''1 = h''1: they are
-        // written again, so that no letter is left partly wiped.
-        NamesAtP5();
-        break;
-    case 13:
-        K2 = Slope(P14, P15);
-        K3 = Slope(P16, P17);
-        P18 = Meet(P14, K2, P16, K3);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
-        Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
-        break;
-    case 14:
-        P19 = CircleLine6(P18, 50 * ScaleY, P18, K2, false);
-        P20 = CircleLine6(P18, 50 * ScaleY, P18, K3, false);
-        P21 = Lerp6(P19, P20, 0.5);
-        Kn = Slope(P18, P21);
-        P22 = Meet(P18, Kn, P12, -1 / K1);
-        P23 = Meet(P18, Kn, G1, K1);
-        P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
-        Line(ThickPenBase + 9, P22, P23);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P18}, 3);
-        UseThinPen(0);
-        // The arc radius is in device pixels, as the angle mark of a figure.
-        DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
-        Line(ThinPenBase + 0, P27, Off6(P22, 10, 50));
-        Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
-        Label6(P22, -20, 50, "биссектриса", 19, 3);
-        break;
-    case 15:
-        P42 = Meet(G1, K1, P22, -1 / K1);
-        P43 = Meet(P11, K1, P23, -1 / K1);
-        D6 = Dist6(P22, P42);
-        P44 = Meet(Kp, -1 / Kh, P12, Kh);
-        P25 = Meet(P43, Kh, Kp, -1 / Kh);
-        P24 = CircleLine6(P44, D6, P44, Kh, true);
-        LinksOfStep15(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 9, P24, P25);
-        SetTextColor(ScreenDC, 0);
-        Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
-        break;
-    case 16: LinksOfStep15(ThinPenBase + 14, ThinPenBase + 14); break;
-    case 17:
-        E1h = Dist6(P12, P44);
-        E2h = Dist6(P43, P25);
-        P24v = {P24.x, OriginY - E1h};
-        P25v = {P25.x, OriginY - E2h};
-        LinksOfStep17(DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 9, P24v, P25v);
-        SetTextColor(ScreenDC, 0);
-        Label6(P24v, -70, 4, "n''", 21, 3);
-        break;
-    case 18: LinksOfStep17(ThinPenBase + 14, ThinPenBase + 14); break;
-    case 19: Text6_10Page5(); break;
-    default: break;
-    }
-    ++StepIndex;
+    Line(ThinPen(0), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
+    Line(ThickPen(4), V[0], V[1]);
+    Line(ThickPen(4), H[0], H[1]);
+    Line(ThickPen(4), V[2], V[3]);
+    Line(ThickPen(4), H[2], H[3]);
+    SetTextColor(ScreenDC, 0);
+    Label6(V[1], -70, 12, "a''", 22, 3);
+    Label6(H[1], -70, -38, "a'", 22, 3);
+    Label6(V[3], 0, -23, "h''", 22, 3);
+    Label6(H[3], 0, 2, "h'", 22, 3);
+    Label6({440 * ScaleX, OriginY}, 5, -22, "X", 21, 0);
+    Text6_10Page1();
 }
+
+void Step1() {
+    Text6_10Page2();
+}
+
+void Step2() {
+    Kh = Slope(H[2], H[3]);
+    Kp = CircleLine6(H[2], 70 * ScaleY, H[2], Kh, false);
+    X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
+    X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
+    Line(ThinPen(0), X1a, X1b);
+    SetTextColor(ScreenDC, 0);
+    Label6(X1b, -28, -12, "X", 21, 0);
+    Label6(X1b, -12, -2, "1", 15, 0);
+    Text6_10Page3();
+}
+
+void Step3() {
+    P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
+    LinksOfStep3(DottedPen(9), ThinPen(2));
+    Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
+    NameH1();
+}
+
+void Step4() {
+    P6 = Meet(H[0], Kh, Kp, -1 / Kh);
+    P8 = Meet(H[1], Kh, Kp, -1 / Kh);
+    P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
+    P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
+    LinksOfStep4(DottedPen(9), ThinPen(2));
+    Line(ThickPen(4), P7, P9);
+    Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
+}
+
+void Step5() {
+    LinksOfStep3(ThinPen(14), ThinPen(14));
+    LinksOfStep4(ThinPen(14), ThinPen(14));
+}
+
+void Step6() {
+    K1 = Slope(P7, P9);
+    P10 = Meet(P5, -1 / K1, P7, K1);
+    Line(ThickPen(9), P5, P10);
+    Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
+    RightMark(P10, true, true, 0);
+    NameA1();
+    Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
+}
+
+void Step7() {
+    P11 = Lerp6(P5, P10, 0.5);
+    const Pt t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
+    Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
+    for (Pt t : {t1, t2}) Line(ThinPen(0), Off6(t, 3, -4), Off6(t, -3, 4));
+    Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
+    Text6_10Page4();
+}
+
+void Step8() {
+    P12 = CircleLine6(P11, 80 * ScaleY, P11, K1, false);
+    P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
+    Line(ThickPen(9), P12, P13);
+    Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
+    RightMark(P11, false, false, 1);
+    Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
+}
+
+void Step9() {
+    G1 = Off6({P7.x, OriginY}, -50, 40);
+    G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
+    Line(ThinPen(0), G1, G2);
+    SetTextColor(ScreenDC, 0);
+    Label6(G2, -27, -20, "X", 21, 0);
+    Label6(G2, -12, -10, "2", 15, 0);
+}
+
+void Step10() {
+    D1 = Distance(H[0], P6);
+    D2 = Distance(H[1], P8);
+    M1 = Meet(P7, -1 / K1, G1, K1);
+    P40 = Meet(P9, -1 / K1, G1, K1);
+    P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
+    P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
+    LinksOfStep10(DottedPen(9), ThinPen(2));
+    Line(ThickPen(4), P14, P15);
+    Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
+}
+
+void Step11() {
+    P41 = Meet(P5, -1 / K1, G1, K1);
+    L5 = Distance(H[2], H[3]);
+    P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
+    P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
+    LinksOfStep11(DottedPen(9), ThinPen(2));
+    Line(ThickPen(4), P16, P17);
+    Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
+}
+
+void Step12() {
+    LinksOfStep10(ThinPen(14), ThinPen(14));
+    LinksOfStep11(ThinPen(14), ThinPen(14));
+    // The white line K-P5 runs through the names at A''1 = h''1: they are
+    // written again, so that no letter is left partly wiped.
+    NamesAtP5();
+}
+
+void Step13() {
+    K2 = Slope(P14, P15);
+    K3 = Slope(P16, P17);
+    P18 = Meet(P14, K2, P16, K3);
+    Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
+    Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
+}
+
+void Step14() {
+    P19 = CircleLine6(P18, 50 * ScaleY, P18, K2, false);
+    P20 = CircleLine6(P18, 50 * ScaleY, P18, K3, false);
+    P21 = Lerp6(P19, P20, 0.5);
+    Kn = Slope(P18, P21);
+    P22 = Meet(P18, Kn, P12, -1 / K1);
+    P23 = Meet(P18, Kn, G1, K1);
+    P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
+    Line(ThickPen(9), P22, P23);
+    Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
+    Select(ThinPen(0));
+    // The arc radius is in device pixels, as the angle mark of a figure.
+    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
+    Line(ThinPen(0), P27, Off6(P22, 10, 50));
+    Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
+    Label6(P22, -20, 50, "биссектриса", 19, 3);
+}
+
+void Step15() {
+    P42 = Meet(G1, K1, P22, -1 / K1);
+    P43 = Meet(P11, K1, P23, -1 / K1);
+    D6 = Distance(P22, P42);
+    P44 = Meet(Kp, -1 / Kh, P12, Kh);
+    P25 = Meet(P43, Kh, Kp, -1 / Kh);
+    P24 = CircleLine6(P44, D6, P44, Kh, true);
+    LinksOfStep15(DottedPen(9), ThinPen(2));
+    Line(ThickPen(9), P24, P25);
+    SetTextColor(ScreenDC, 0);
+    Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
+}
+
+void Step16() {
+    LinksOfStep15(ThinPen(14), ThinPen(14));
+}
+
+void Step17() {
+    E1h = Distance(P12, P44);
+    E2h = Distance(P43, P25);
+    P24v = {P24.x, OriginY - E1h};
+    P25v = {P25.x, OriginY - E2h};
+    LinksOfStep17(DottedPen(9), ThinPen(2));
+    Line(ThickPen(9), P24v, P25v);
+    SetTextColor(ScreenDC, 0);
+    Label6(P24v, -70, 4, "n''", 21, 3);
+}
+
+void Step18() {
+    LinksOfStep17(ThinPen(14), ThinPen(14));
+}
+
+void Step19() {
+    Text6_10Page5();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19,
+};
+
+}  // namespace
+
+void Illustration6_10() { RunStep(Steps); }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
-
 enum { A, B, C, D, Count };
 
 double Kf, Kh, Kt, Kb;
@@ -33,7 +30,7 @@ int Greek() { return ScaledFontHeight(24); }
 // A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
 // design lineX.
 void PageBar(double lineX, double x1, double x2, double y) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
 }
 void Heading(double x, double y, const char* text) {
@@ -89,8 +86,8 @@ const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}
 // ---------------------------------------------------------- the drawing
 Pt OnAxis(Pt p) { return {p.x, O.y}; }
 void Circle(Pt p) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(p, 3);
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
@@ -101,11 +98,11 @@ void Text(Pt p, double dx, double dy, const char* text, double h, int face, int 
     ReleaseFont();
 }
 void BarAt(Pt p, double dx1, double dy, double dx2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
 void HorizontalTrace() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
 void GivenLabels() {
@@ -127,9 +124,9 @@ void NewLineLabels(bool n) {
     if (n) Text(Bar[C], 15, 6, "n'", 21, 0, 3);
 }
 // The link lines that carry the points of a pair into the new view.
-void PairLinks(int p, int pen1, int pen2) {
+void PairLinks(int p, Pen pen1, Pen pen2) {
     for (int i : {p, p + 1}) {
-        SelectSlot(pen1);
+        Select(pen1);
         DrawLine(Fr[i].x, O.y, Fr[i].x, Fr[i].y);
         LineTo(ScreenDC, Trunc(Ft[i].x), Trunc(Ft[i].y));
     }
@@ -138,7 +135,7 @@ void PairLinks(int p, int pen1, int pen2) {
         Line(pen2, Ft[i], Bar[i]);
     }
 }
-void PointOneLinks(int pen1, int pen2) {
+void PointOneLinks(Pen pen1, Pen pen2) {
     Line(pen1, OnAxis(P1), F1);
     Line(pen2, P1, OnAxis(P1));
     Line(pen2, F1, P1bar);
@@ -155,7 +152,7 @@ void Text6_11Page1() {
 }
 void Text6_11Page2() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
     Heading(451, 272, "Решение:");
     PrintLines(Page2Lines, Body(), 0, 0, 0);
@@ -187,160 +184,171 @@ void Text6_11Page4() {
     for (const auto& b : Page4Bars) PageBar(471, b[0], b[1], b[2]);
 }
 
-void Illustration6_11() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.11  Эквидистантная  фронталь");
-        OriginY = 312 * ScaleY;
-        OriginX = 65 * ScaleX;
-        O = {OriginX, OriginY};
-        Sf = {286 * ScaleX, 130 * ScaleY};
-        Sh = {195 * ScaleX, 546 * ScaleY};
-        for (int i = 0; i < Count; ++i) {
-            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        Line(ThinPenBase + 0, {0, O.y}, {400 * ScaleX, O.y});
-        UseThickPen(4);
-        DrawLine(Sf.x, Sf.y, O.x, O.y);
-        LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
-        DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
-        DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
-        DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
-        DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
-        GivenLabels();
-        Text6_11Page1();
-        break;
-    case 1: Text6_11Page2(); break;
-    case 2: {
-        Kf = (Sf.y - O.y) / (Sf.x - O.x);
-        S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
-        T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
-        const double s = 13 * ScaleY;
-        const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
-        const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
-        const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
-        Line(ThinPenBase + 0, S, T);
-        DrawLine(r1.x, r1.y, r3.x, r3.y);
-        LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
-        UseBrush(0);
-        Dot(Lerp6(r1, r2, 0.5), 2);
-        BarAt(S, -21, 5, -5);
-        Text(S, -20, 5, "X", 22, 0, 0);
-        Text6_11Page3();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.11  Эквидистантная  фронталь");
+    OriginY = 312 * ScaleY;
+    OriginX = 65 * ScaleX;
+    O = {OriginX, OriginY};
+    Sf = {286 * ScaleX, 130 * ScaleY};
+    Sh = {195 * ScaleX, 546 * ScaleY};
+    for (int i = 0; i < Count; ++i) {
+        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    case 3:
-        Kh = (Sh.y - O.y) / (Sh.x - O.x);
-        P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
-        Circle(P1);
-        Text(P1, -20, -8, "1'", 19, 0, 0);
-        break;
-    case 4:
-        F1 = Meet(OnAxis(P1), Kf, Sf, -1 / Kf);
-        P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
-        Kt = Slope(Sf, P1bar);
-        E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
-        PointOneLinks(DottedPen(9), ThinPenBase + 2);
-        Circle(P1bar);
-        Circle(P1);
-        BarAt(P1bar, -5, -24, 8);
-        Text(P1bar, -5, -24, "1'", 19, 0, 0);
-        break;
-    case 5:
-        Line(ThickPenBase + 4, Sf, E);
-        Circle(P1bar);
-        BarAt(E, -10, 9, 36);
-        NewTraceLabel();
-        break;
-    case 6:
-    case 7: {
-        const int p = StepIndex == 6 ? A : C;
-        for (int i : {p, p + 1}) {
-            Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
-            Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
-        }
-        PairLinks(p, DottedPen(9), ThinPenBase + 2);
-        Line(ThickPenBase + 4, Bar[p], Bar[p + 1]);
-        if (p == A) BarAt(Bar[A], 28, -3, 45);
-        else BarAt(Bar[C], 15, 7, 29);
-        NewLineLabels(p == C);
-        break;
-    }
-    case 8:
-        WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
-        WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
-        PairLinks(C, ThinPenBase + 14, ThinPenBase + 14);
-        PairLinks(A, ThinPenBase + 14, ThinPenBase + 14);
-        PointOneLinks(ThinPenBase + 14, ThinPenBase + 14);
-        UseThinPen(14);
-        Dot(P1bar, 3);
-        Dot(P1, 3);
-        Line(ThinPenBase + 14, Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
-        HorizontalTrace();
-        Line(ThickPenBase + 4, Sf, E);
-        // The labels the white lines crossed are written again.
-        GivenLabels();
-        NewTraceLabel();
-        NewLineLabels(true);
-        Text6_11Page4();
-        break;
-    case 9: {
-        const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
-        Kp = Meet(Bar[A], km, Bar[C], kn);
-        W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
-        Kb = Slope(Kp, W);
-        Line(ThinPenBase + 9, Bar[B], Kp);
-        Line(ThinPenBase + 9, Bar[D], Kp);
-        UseBrush(14);
-        Dot(Kp, 3);
-        BarAt(Kp, -5, 7, 5);
-        Text(Kp, -5, 7, "2'", 16, 0, 0);
-        break;
-    }
-    case 10:
-        Line(ThickPenBase + 9, Kp, W);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Kp}, 3);
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
-        BarAt(W, 3, -21, 18);
-        Text(W, 3, -20, "b'", 21, 0, 3);
-        break;
-    case 11: {
-        Fbar = Meet(Kp, Kb, Sf, Kt);
-        UseThinPen(0);
-        const Pt q = Off6(Fbar, -50, -20);
-        DrawLine(Fbar.x, Fbar.y, q.x, q.y);
-        LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));
-        const Pt b = Off6(Fbar, -67, -44);
-        DrawLine(b.x, b.y, b.x + 15, b.y);
-        Circle(Fbar);
-        Text(Fbar, -67, -44, "f '", 20, 0, 3);
-        break;
-    }
-    case 12:
-        G = Meet(Fbar, Kf, Sf, -1 / Kf);
-        L = Meet(Fbar, Kf, {0, O.y}, 0);
-        Line(DottedPen(9), Fbar, G);
-        Line(ThickPenBase + 6, G, OnAxis(L));
-        Circle(Fbar);
-        Circle(OnAxis(L));
-        Text(G, -60, 17, "f ''", 20, 0, 3);
-        Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
-        break;
-    case 13: {
-        const double d = Dist6(Fbar, G);
-        Lh = {L.x, O.y + d};
-        Line(DottedPen(9), OnAxis(L), Lh);
-        Line(ThickPenBase + 6, Lh, {G.x, Lh.y});
-        Circle(Lh);
-        Circle(OnAxis(L));
-        Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
-        Text(Lh, -16, -9, "3'", 16, 0, 0);
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+    Line(ThinPen(0), {0, O.y}, {400 * ScaleX, O.y});
+    Select(ThickPen(4));
+    DrawLine(Sf.x, Sf.y, O.x, O.y);
+    LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
+    DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
+    DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
+    DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
+    DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
+    GivenLabels();
+    Text6_11Page1();
 }
+
+void Step1() {
+    Text6_11Page2();
+}
+
+void Step2() {
+    Kf = (Sf.y - O.y) / (Sf.x - O.x);
+    S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
+    T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
+    const double s = 13 * ScaleY;
+    const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
+    const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
+    const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
+    Line(ThinPen(0), S, T);
+    DrawLine(r1.x, r1.y, r3.x, r3.y);
+    LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
+    Select(ColorBrush(0));
+    Dot(Lerp6(r1, r2, 0.5), 2);
+    BarAt(S, -21, 5, -5);
+    Text(S, -20, 5, "X", 22, 0, 0);
+    Text6_11Page3();
+}
+
+void Step3() {
+    Kh = (Sh.y - O.y) / (Sh.x - O.x);
+    P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
+    Circle(P1);
+    Text(P1, -20, -8, "1'", 19, 0, 0);
+}
+
+void Step4() {
+    F1 = Meet(OnAxis(P1), Kf, Sf, -1 / Kf);
+    P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
+    Kt = Slope(Sf, P1bar);
+    E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
+    PointOneLinks(DottedPen(9), ThinPen(2));
+    Circle(P1bar);
+    Circle(P1);
+    BarAt(P1bar, -5, -24, 8);
+    Text(P1bar, -5, -24, "1'", 19, 0, 0);
+}
+
+void Step5() {
+    Line(ThickPen(4), Sf, E);
+    Circle(P1bar);
+    BarAt(E, -10, 9, 36);
+    NewTraceLabel();
+}
+
+void Step6_7() {
+    const int p = StepIndex == 6 ? A : C;
+    for (int i : {p, p + 1}) {
+        Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
+        Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
+    }
+    PairLinks(p, DottedPen(9), ThinPen(2));
+    Line(ThickPen(4), Bar[p], Bar[p + 1]);
+    if (p == A) BarAt(Bar[A], 28, -3, 45);
+    else BarAt(Bar[C], 15, 7, 29);
+    NewLineLabels(p == C);
+}
+
+void Step8() {
+    WhiteRectPx(P1bar.x - 5 * ScaleX, P1bar.y - 24 * ScaleY, P1bar.x + 13 * ScaleX, P1bar.y - 6 * ScaleY);
+    WhiteRectPx(P1.x - 20 * ScaleX, P1.y - 8 * ScaleY, P1.x - 2 * ScaleX, P1.y + 10 * ScaleY);
+    PairLinks(C, ThinPen(14), ThinPen(14));
+    PairLinks(A, ThinPen(14), ThinPen(14));
+    PointOneLinks(ThinPen(14), ThinPen(14));
+    Select(ThinPen(14));
+    Dot(P1bar, 3);
+    Dot(P1, 3);
+    Line(ThinPen(14), Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+    HorizontalTrace();
+    Line(ThickPen(4), Sf, E);
+    // The labels the white lines crossed are written again.
+    GivenLabels();
+    NewTraceLabel();
+    NewLineLabels(true);
+    Text6_11Page4();
+}
+
+void Step9() {
+    const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
+    Kp = Meet(Bar[A], km, Bar[C], kn);
+    W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+    Kb = Slope(Kp, W);
+    Line(ThinPen(9), Bar[B], Kp);
+    Line(ThinPen(9), Bar[D], Kp);
+    Select(ColorBrush(14));
+    Dot(Kp, 3);
+    BarAt(Kp, -5, 7, 5);
+    Text(Kp, -5, 7, "2'", 16, 0, 0);
+}
+
+void Step10() {
+    Line(ThickPen(9), Kp, W);
+    Dots(ThinPen(9), ColorBrush(14), {Kp}, 3);
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
+    BarAt(W, 3, -21, 18);
+    Text(W, 3, -20, "b'", 21, 0, 3);
+}
+
+void Step11() {
+    Fbar = Meet(Kp, Kb, Sf, Kt);
+    Select(ThinPen(0));
+    const Pt q = Off6(Fbar, -50, -20);
+    DrawLine(Fbar.x, Fbar.y, q.x, q.y);
+    LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));
+    const Pt b = Off6(Fbar, -67, -44);
+    DrawLine(b.x, b.y, b.x + 15, b.y);
+    Circle(Fbar);
+    Text(Fbar, -67, -44, "f '", 20, 0, 3);
+}
+
+void Step12() {
+    G = Meet(Fbar, Kf, Sf, -1 / Kf);
+    L = Meet(Fbar, Kf, {0, O.y}, 0);
+    Line(DottedPen(9), Fbar, G);
+    Line(ThickPen(6), G, OnAxis(L));
+    Circle(Fbar);
+    Circle(OnAxis(L));
+    Text(G, -60, 17, "f ''", 20, 0, 3);
+    Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
+}
+
+void Step13() {
+    const double d = Distance(Fbar, G);
+    Lh = {L.x, O.y + d};
+    Line(DottedPen(9), OnAxis(L), Lh);
+    Line(ThickPen(6), Lh, {G.x, Lh.y});
+    Circle(Lh);
+    Circle(OnAxis(L));
+    Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
+    Text(Lh, -16, -9, "3'", 16, 0, 0);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6_7, Step6_7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration6_11() { RunStep(Steps); }

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
@@ -60,7 +58,7 @@ void Heading(double x, double y, const char* text) {
     PrintLines(heading, PageHeight(), 0, 0, 0);
 }
 void Rule() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
 // A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
@@ -71,36 +69,31 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at), &head);
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at + len), &upTo);
     ReleaseFont();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
 }
 
 // A label with a bar along its top edge, the bar from dx1 to dx2.
 void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
     Label6(p, dx, dy, text, h, style);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
 }
-void Marks(int brush, std::initializer_list<Pt> ps, double r = 3) {
-    UseThinPen(4);
-    UseBrush(brush);
-    for (const Pt& p : ps) Dot(p, r);
-}
-void DottedLinks(int pen) {
-    SelectSlot(pen);
+void DottedLinks(Pen pen) {
+    Select(pen);
     DrawLine(Kh.x, Axis, Kh.x, Kh.y);
     LineTo(ScreenDC, Trunc(N.x), Trunc(N.y));
     DrawLine(D1.x, D1.y, U1.x, U1.y);
     DrawLine(D2.x, D2.y, U2.x, U2.y);
 }
-void Heights(int pen) {
-    SelectSlot(pen);
+void Heights(Pen pen) {
+    Select(pen);
     DrawLine(Kf.x, Kf.y, Kh.x, Axis);
     DrawLine(N.x, N.y, T.x, T.y);
 }
 void VerticalCentre() { Line(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y + Rb + 15 * ScaleY}); }
-void ALinks(int dotted, int green) {
-    SelectSlot(dotted);
+void ALinks(Pen dotted, Pen green) {
+    Select(dotted);
     DrawLine(Ah.x, Axis, Ah.x, Ah.y);
     LineTo(ScreenDC, Trunc(F.x), Trunc(F.y));
     Line(green, Af, {Af.x, Axis});
@@ -157,154 +150,168 @@ void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
 void Text6_12Page5() { PrintPage(Page5); }
 
-void Illustration6_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.12  Эквидистантная  точка");
-        Axis = 220 * ScaleY;
-        Rb = 90 * ScaleY;
-        Kh = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
-        Kf = {Kh.x, Axis - 205 * ScaleY};
-        Af = {120 * ScaleX, Axis - 85 * ScaleY};
-        Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
-        Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
-        Line(ThinPenBase + 0, {0, Axis}, {330 * ScaleX, Axis});
-        Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
-        VerticalCentre();
-        Marks(4, {Af, Ah, Bf});
-        Dot(Kh, 2);
-        UseThickPen(4);
-        DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
-        LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
-        LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
-        CircleOutline(Kh.x, Kh.y, Rb);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
-                        {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
-        DrawLabelGroup(22, 0, 0,
-                       {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
-        Text6_12Page1();
-        break;
-    case 1: Text6_12Page2(0); break;
-    case 2:
-        K = Slope(Ah, Kh);
-        Line(ThickPenBase + 9, Ah, Kh);
-        Marks(4, {Ah});
-        Dot(Kh, 2);
-        Text6_12Page2(1);
-        Text6_12Page3();
-        break;
-    case 3:
-        N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
-        E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
-        E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
-        Line(ThinPenBase + 0, E1, E2);
-        SetTextColor(ScreenDC, 0);
-        BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
-        break;
-    case 4:
-        U1 = CircleLine6(N, Rb, N, K, false);
-        U2 = CircleLine6(N, Rb, N, K, true);
-        D1 = CircleLine6(Kh, Rb, Kh, K, false);
-        D2 = CircleLine6(Kh, Rb, Kh, K, true);
-        T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
-        DottedLinks(DottedPen(9));
-        Heights(ThinPenBase + 2);
-        UseThickPen(4);
-        DrawLine(U1.x, U1.y, U2.x, U2.y);
-        LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
-        LineTo(ScreenDC, Trunc(U1.x), Trunc(U1.y));
-        SetTextColor(ScreenDC, 0);
-        BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
-        BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
-        break;
-    case 5:
-        V1 = CircleLine6(N, 8 * ScaleY, N, -1 / K, false);
-        V2 = CircleLine6(T, 8 * ScaleY, T, -1 / K, true);
-        DottedLinks(ThinPenBase + 14);
-        Heights(ThinPenBase + 14);
-        Ring6(ThickPenBase + 4, Kh, Rb);
-        VerticalCentre();
-        Line(CentrePen, V1, V2);
-        break;
-    case 6:
-        F = Meet(Ah, -1 / K, N, K);
-        Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
-        ALinks(DottedPen(9), ThinPenBase + 2);
-        Marks(4, {Abar});
-        SetTextColor(ScreenDC, 0);
-        BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
-        break;
-    case 7:
-        ALinks(ThinPenBase + 14, ThinPenBase + 14);
-        Marks(4, {Abar, Af, Ah});
-        break;
-    case 8: {
-        Kg = Slope(U1, T);
-        G = Meet(Abar, -1 / Kg, T, Kg);
-        const double s = 13 * ScaleY;
-        const Pt w1 = CircleLine6(G, s, G, -1 / Kg, false);
-        const Pt w2 = CircleLine6(G, s, G, Kg, true);
-        const Pt w3 = CircleLine6(w1, s, w1, Kg, true);
-        UseThinPen(0);
-        UseBrush(0);
-        DrawLine(w1.x, w1.y, w3.x, w3.y);
-        LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
-        Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
-        Line(ThickPenBase + 9, Abar, G);
-        Marks(4, {Abar});
-        UseBrush(14);
-        Dot(G, 2);
-        SetTextColor(ScreenDC, 0);
-        Label6(G, -24, 18, "R", 20, 3);
-        Text6_12Page4();
-        break;
-    }
-    case 9:
-        R = Dist6(Abar, G);
-        Ring6(ThickPenBase + 9, Ah, R);
-        Ring6(ThickPenBase + 9, Af, R);
-        break;
-    case 10:
-        M1x = CircleLine6(Af, R, Bf, 0, false).x;
-        M2x = CircleLine6(Af, R, Bf, 0, true).x;
-        Line(ThickPenBase + 9, {M1x, Bf.y}, {M2x, Bf.y});
-        Marks(4, {Bf});
-        UseThinPen(0);
-        DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
-        LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
-        SetTextColor(ScreenDC, 0);
-        Label6({M1x, Bf.y}, 8, -55, "m''", 20, 3);
-        break;
-    case 11: {
-        Rho = (M2x - M1x) / 2;
-        const double dx = M1x + 45 * ScaleX - Ah.x;
-        L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
-        Line(ThinPenBase + 2, {M1x, Bf.y}, {M1x, Ah.y});
-        Ring6(ThickPenBase + 9, Ah, Rho);
-        Marks(4, {Bf});
-        DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
-        LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
-        SetTextColor(ScreenDC, 0);
-        Label6(L, 28, 20, "m'", 20, 3);
-        break;
-    }
-    case 12: {
-        const double dx = Bf.x - Ah.x;
-        const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
-        B1 = {Bf.x, Ah.y + delta};
-        B2 = {Bf.x, Ah.y - delta};
-        Line(ThinPenBase + 2, Bf, B1);
-        Marks(4, {B1, Bf, B2});
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
-        DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
-        Text6_12Page5();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.12  Эквидистантная  точка");
+    Axis = 220 * ScaleY;
+    Rb = 90 * ScaleY;
+    Kh = {100 * ScaleX + Rb, Axis + Rb + 20 * ScaleY};
+    Kf = {Kh.x, Axis - 205 * ScaleY};
+    Af = {120 * ScaleX, Axis - 85 * ScaleY};
+    Ah = {120 * ScaleX, Kh.y + Rb + 15 * ScaleY};
+    Bf = {80 * ScaleX, Af.y - 40 * ScaleY};
+    Line(ThinPen(0), {0, Axis}, {330 * ScaleX, Axis});
+    Line(CentrePen, {Kh.x - Rb - 15 * ScaleX, Kh.y}, {Kh.x + Rb + 15 * ScaleX, Kh.y});
+    VerticalCentre();
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf});
+    Dot(Kh, 2);
+    Select(ThickPen(4));
+    DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
+    LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
+    LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
+    CircleOutline(Kh.x, Kh.y, Rb);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3,
+                   {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
+                    {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
+    DrawLabelGroup(22, 0, 0,
+                   {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
+    Text6_12Page1();
 }
+
+void Step1() {
+    Text6_12Page2(0);
+}
+
+void Step2() {
+    K = Slope(Ah, Kh);
+    Line(ThickPen(9), Ah, Kh);
+    Dots(ThinPen(4), ColorBrush(4), {Ah});
+    Dot(Kh, 2);
+    Text6_12Page2(1);
+    Text6_12Page3();
+}
+
+void Step3() {
+    N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
+    E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
+    E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
+    Line(ThinPen(0), E1, E2);
+    SetTextColor(ScreenDC, 0);
+    BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
+}
+
+void Step4() {
+    U1 = CircleLine6(N, Rb, N, K, false);
+    U2 = CircleLine6(N, Rb, N, K, true);
+    D1 = CircleLine6(Kh, Rb, Kh, K, false);
+    D2 = CircleLine6(Kh, Rb, Kh, K, true);
+    T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
+    DottedLinks(DottedPen(9));
+    Heights(ThinPen(2));
+    Select(ThickPen(4));
+    DrawLine(U1.x, U1.y, U2.x, U2.y);
+    LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
+    LineTo(ScreenDC, Trunc(U1.x), Trunc(U1.y));
+    SetTextColor(ScreenDC, 0);
+    BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
+    BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
+}
+
+void Step5() {
+    V1 = CircleLine6(N, 8 * ScaleY, N, -1 / K, false);
+    V2 = CircleLine6(T, 8 * ScaleY, T, -1 / K, true);
+    DottedLinks(ThinPen(14));
+    Heights(ThinPen(14));
+    Ring6(ThickPen(4), Kh, Rb);
+    VerticalCentre();
+    Line(CentrePen, V1, V2);
+}
+
+void Step6() {
+    F = Meet(Ah, -1 / K, N, K);
+    Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
+    ALinks(DottedPen(9), ThinPen(2));
+    Dots(ThinPen(4), ColorBrush(4), {Abar});
+    SetTextColor(ScreenDC, 0);
+    BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
+}
+
+void Step7() {
+    ALinks(ThinPen(14), ThinPen(14));
+    Dots(ThinPen(4), ColorBrush(4), {Abar, Af, Ah});
+}
+
+void Step8() {
+    Kg = Slope(U1, T);
+    G = Meet(Abar, -1 / Kg, T, Kg);
+    const double s = 13 * ScaleY;
+    const Pt w1 = CircleLine6(G, s, G, -1 / Kg, false);
+    const Pt w2 = CircleLine6(G, s, G, Kg, true);
+    const Pt w3 = CircleLine6(w1, s, w1, Kg, true);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    DrawLine(w1.x, w1.y, w3.x, w3.y);
+    LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
+    Dot(Off6(Lerp6(w1, w2, 0.5), 1, 0), 2);
+    Line(ThickPen(9), Abar, G);
+    Dots(ThinPen(4), ColorBrush(4), {Abar});
+    Select(ColorBrush(14));
+    Dot(G, 2);
+    SetTextColor(ScreenDC, 0);
+    Label6(G, -24, 18, "R", 20, 3);
+    Text6_12Page4();
+}
+
+void Step9() {
+    R = Distance(Abar, G);
+    Ring6(ThickPen(9), Ah, R);
+    Ring6(ThickPen(9), Af, R);
+}
+
+void Step10() {
+    M1x = CircleLine6(Af, R, Bf, 0, false).x;
+    M2x = CircleLine6(Af, R, Bf, 0, true).x;
+    Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
+    Dots(ThinPen(4), ColorBrush(4), {Bf});
+    Select(ThinPen(0));
+    DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
+    LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    Label6({M1x, Bf.y}, 8, -55, "m''", 20, 3);
+}
+
+void Step11() {
+    Rho = (M2x - M1x) / 2;
+    const double dx = M1x + 45 * ScaleX - Ah.x;
+    L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
+    Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
+    Ring6(ThickPen(9), Ah, Rho);
+    Dots(ThinPen(4), ColorBrush(4), {Bf});
+    DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
+    LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
+    SetTextColor(ScreenDC, 0);
+    Label6(L, 28, 20, "m'", 20, 3);
+}
+
+void Step12() {
+    const double dx = Bf.x - Ah.x;
+    const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
+    B1 = {Bf.x, Ah.y + delta};
+    B2 = {Bf.x, Ah.y - delta};
+    Line(ThinPen(2), Bf, B1);
+    Dots(ThinPen(4), ColorBrush(4), {B1, Bf, B2});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
+    DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
+    Text6_12Page5();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration6_12() { RunStep(Steps); }

@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
 
@@ -30,11 +28,11 @@ const TextLine Page2Lines[] = {
 int PageHeight() { return TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.5); }
 
 void GivenData() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
 void GivenLabels() {
@@ -57,102 +55,109 @@ void Text6_13Page2() {
     PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
 }
 
-void Illustration6_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
-        const double base = 250 * ScaleY;
-        M0f = {60 * ScaleX, base - 25 * ScaleY};
-        M1f = {310 * ScaleX, base - 170 * ScaleY};
-        Af = {160 * ScaleX, base - 215 * ScaleY};
-        Bf = {230 * ScaleX, base - 25 * ScaleY};
-        M0h = {60 * ScaleX, base + 235 * ScaleY};
-        M1h = {310 * ScaleX, base + 45 * ScaleY};
-        Ah = {160 * ScaleX, base + 110 * ScaleY};
-        Bh = {230 * ScaleX, base + 255 * ScaleY};
-        GivenData();
-        GivenLabels();
-        Text6_13Page1();
-        break;
-    }
-    case 1: Text6_13Page2(); break;
-    case 2:
-        Cf = Lerp6(Af, Bf, 0.5);
-        Ch = Lerp6(Ah, Bh, 0.5);
-        Line(ThickPenBase + 5, Af, Bf);
-        Line(ThickPenBase + 5, Ah, Bh);
-        UseThinPen(4);
-        for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
-        Dots(ThinPenBase + 5, ColorBrushBase + 14, {Cf}, 3);
-        Dot(Ch, 3);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
-        break;
-    case 3: {
-        const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
-        F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
-        H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
-        Line(ThickPenBase + 6, Cf, F);
-        Line(ThickPenBase + 6, Ch, {F.x, Ch.y});
-        Line(ThickPenBase + 3, Cf, {H.x, Cf.y});
-        Line(ThickPenBase + 3, Ch, H);
-        break;
-    }
-    case 4: {
-        const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
-        const double smf = Slope(M0f, M1f);
-        P1f = Meet(M0f, smf, Cf, -1 / s1);
-        P1h = {P1f.x, Ch.y};
-        P2f = Meet(M0f, smf, Cf, 0);
-        P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P1f}, 3);
-        Dot(P2f, 3);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
-        break;
-    }
-    case 5:
-        Line(LinkPen, P1f, P1h);
-        Line(LinkPen, P2f, P2h);
-        UseThinPen(9);
-        for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
-        break;
-    case 6: {
-        Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
-        Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
-        Line(ThickPenBase + 9, P1h, Nh);
-        UseThinPen(9);
-        Dot(P1h, 3);
-        Dot(P2h, 3);
-        UseThinPen(4);
-        Dot(Nh, 3);
-        SetTextColor(ScreenDC, 0);
-        NLabelH();
-        break;
-    }
-    case 7:
-        Line(LinkPen, Nf, Nh);
-        UseThinPen(4);
-        Dot(Nh, 3);
-        Dot(Nf, 3);
-        SetTextColor(ScreenDC, 0);
-        NLabelF();
-        break;
-    case 8:
-        ClearScreen();
-        GivenData();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Nh}, 3);
-        Dot(Nf, 3);
-        GivenLabels();
-        NLabelH();
-        NLabelF();
-        Text6_13Page1();
-        Text6_13Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
+    const double base = 250 * ScaleY;
+    M0f = {60 * ScaleX, base - 25 * ScaleY};
+    M1f = {310 * ScaleX, base - 170 * ScaleY};
+    Af = {160 * ScaleX, base - 215 * ScaleY};
+    Bf = {230 * ScaleX, base - 25 * ScaleY};
+    M0h = {60 * ScaleX, base + 235 * ScaleY};
+    M1h = {310 * ScaleX, base + 45 * ScaleY};
+    Ah = {160 * ScaleX, base + 110 * ScaleY};
+    Bh = {230 * ScaleX, base + 255 * ScaleY};
+    GivenData();
+    GivenLabels();
+    Text6_13Page1();
 }
+
+void Step1() {
+    Text6_13Page2();
+}
+
+void Step2() {
+    Cf = Lerp6(Af, Bf, 0.5);
+    Ch = Lerp6(Ah, Bh, 0.5);
+    Line(ThickPen(5), Af, Bf);
+    Line(ThickPen(5), Ah, Bh);
+    Select(ThinPen(4));
+    for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
+    Dots(ThinPen(5), ColorBrush(14), {Cf}, 3);
+    Dot(Ch, 3);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
+}
+
+void Step3() {
+    const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
+    F = {Cf.x + 130 * ScaleX, Cf.y - 130 * ScaleX / s1};
+    H = {Ch.x + 150 * ScaleX, Ch.y - 150 * ScaleX / s2};
+    Line(ThickPen(6), Cf, F);
+    Line(ThickPen(6), Ch, {F.x, Ch.y});
+    Line(ThickPen(3), Cf, {H.x, Cf.y});
+    Line(ThickPen(3), Ch, H);
+}
+
+void Step4() {
+    const double s1 = Slope(Af, Bf), s2 = Slope(Ah, Bh);
+    const double smf = Slope(M0f, M1f);
+    P1f = Meet(M0f, smf, Cf, -1 / s1);
+    P1h = {P1f.x, Ch.y};
+    P2f = Meet(M0f, smf, Cf, 0);
+    P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
+    Dots(ThinPen(9), ColorBrush(14), {P1f}, 3);
+    Dot(P2f, 3);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
+}
+
+void Step5() {
+    Line(LinkPen, P1f, P1h);
+    Line(LinkPen, P2f, P2h);
+    Select(ThinPen(9));
+    for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
+}
+
+void Step6() {
+    Nh = Meet(M0h, Slope(M0h, M1h), P1h, Slope(P1h, P2h));
+    Nf = {Nh.x, M0f.y + (Nh.x - M0f.x) * Slope(M0f, M1f)};
+    Line(ThickPen(9), P1h, Nh);
+    Select(ThinPen(9));
+    Dot(P1h, 3);
+    Dot(P2h, 3);
+    Select(ThinPen(4));
+    Dot(Nh, 3);
+    SetTextColor(ScreenDC, 0);
+    NLabelH();
+}
+
+void Step7() {
+    Line(LinkPen, Nf, Nh);
+    Select(ThinPen(4));
+    Dot(Nh, 3);
+    Dot(Nf, 3);
+    SetTextColor(ScreenDC, 0);
+    NLabelF();
+}
+
+void Step8() {
+    ClearScreen();
+    GivenData();
+    Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
+    Dot(Nf, 3);
+    GivenLabels();
+    NLabelH();
+    NLabelF();
+    Text6_13Page1();
+    Text6_13Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration6_13() { RunStep(Steps); }

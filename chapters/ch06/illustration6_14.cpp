@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
@@ -27,19 +25,10 @@ double AxisY, Kh, Ks;
 Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
-// The pens of the construction, by role.
-void Thick(Pt a, Pt b) { Line(ThickPenBase + 4, a, b); }
-void Axis(Pt a, Pt b) { Line(ThinPenBase + 0, a, b); }
-// The polyline a -> b -> c in green, one line continued.
-void Link(Pt a, Pt b, Pt c) {
-    SelectSlot(LinkPen);
-    DrawLine(a.x, a.y, b.x, b.y);
-    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
-}
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
 void Points(int colour, std::initializer_list<Pt> ps) {
-    UseThinPen(colour);
-    UseBrush(14);
+    Select(ThinPen(colour));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 
@@ -74,29 +63,29 @@ void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Thick(Fr[e], Fr[e + 1]);
-        Thick(Hz[e], Hz[e + 1]);
+        Line(ThickPen(4), Fr[e], Fr[e + 1]);
+        Line(ThickPen(4), Hz[e], Hz[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
 // every label.
 void ViewsPicture(bool withA) {
-    Axis({0, AxisY}, {360 * ScaleX, AxisY});
-    Axis(X1a, X1b);
-    Axis(X2a, X2b);
-    Thick(Fr[M0], Fr[M1]);
-    Thick(Hz[M0], Hz[M1]);
-    Thick(Fr[N0], Fr[N1]);
-    Thick(Hz[N0], Hz[N1]);
-    Thick(V1[M0], V1[N0]);
-    Thick(H2[M0], H2[M1]);
-    Thick(H2[N0], H2[N1]);
-    Thick(Fr[A0], Fr[A1]);
-    Thick(Hz[A0], Hz[A1]);
+    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
+    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(0), X2a, X2b);
+    Line(ThickPen(4), Fr[M0], Fr[M1]);
+    Line(ThickPen(4), Hz[M0], Hz[M1]);
+    Line(ThickPen(4), Fr[N0], Fr[N1]);
+    Line(ThickPen(4), Hz[N0], Hz[N1]);
+    Line(ThickPen(4), V1[M0], V1[N0]);
+    Line(ThickPen(4), H2[M0], H2[M1]);
+    Line(ThickPen(4), H2[N0], H2[N1]);
+    Line(ThickPen(4), Fr[A0], Fr[A1]);
+    Line(ThickPen(4), Hz[A0], Hz[A1]);
     if (withA) {
-        Thick(V1[A0], V1[A1]);
-        Thick(H2[A0], H2[A1]);
+        Line(ThickPen(4), V1[A0], V1[A1]);
+        Line(ThickPen(4), H2[A0], H2[A1]);
     }
     Points(4, {Pf, Ph, P2});
     GivenLabels();
@@ -172,185 +161,199 @@ void Text6_14Page3() {
     PrintPieces(Page3Letters, Letters(), 0, 3, 0);
 }
 
-void Illustration6_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
-        AxisY = 230 * ScaleY;
-        for (int e = 0; e < Ends; ++e) {
-            Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
-            Hz[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
-        }
-        // m1 stands 130 + 10 units above the axis.
-        Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
-        Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
-        Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
-        Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
-        Given();
-        Points(4, {Pf, Ph});
-        GivenLabels();
-        Text6_14Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
+    AxisY = 230 * ScaleY;
+    for (int e = 0; e < Ends; ++e) {
+        Fr[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
+        Hz[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
     }
-    case 1:
-        Axis({0, AxisY}, {360 * ScaleX, AxisY});
-        Text6_14Page2();
-        break;
-    case 2: Text6_14Page3(); break;
-    case 3:
-        P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
-        P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
-        Line(ThinPenBase + 9, Fr[M1], P1f);
-        Line(ThinPenBase + 9, Hz[M1], P1h);
-        Line(LinkPen, P1f, P1h);
-        Points(4, {P1f, P1h});
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
-        break;
-    case 4: {
-        Kh = Slope(Hz[M1], P1h);
-        const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
-        X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
-        X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
-        Axis(X1a, X1b);
-        SetTextColor(ScreenDC, 0);
-        AxisName(X1a, "1");
-        break;
-    }
-    case 5:
-        for (int e = 0; e < Ends; ++e) {
-            Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
-            V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
-        }
-        for (int e : {M0, M1, N0, N1}) Link(Fr[e], Hz[e], V1[e]);
-        Thick(V1[M0], V1[N0]);
-        break;
-    case 6: {
-        Ks = Slope(V1[M0], V1[M1]);
-        const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
-        X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
-        X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
-        Axis(X2a, X2b);
-        SetTextColor(ScreenDC, 0);
-        AxisName(X2b, "2");
-        break;
-    }
-    case 7:
-        for (int e = 0; e < Ends; ++e) {
-            Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-            H2[e] = CircleLine6(Foot2[e], Dist6(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
-        }
-        P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
-        for (int e : {M0, M1, N0, N1}) Link(V1[e], Foot2[e], H2[e]);
-        Thick(H2[M0], H2[M1]);
-        Thick(H2[N0], H2[N1]);
-        Points(4, {P2});
-        SetTextColor(ScreenDC, 0);
-        View2Labels();
-        break;
-    case 8:
-    case 11:
-        ClearScreen();
-        ViewsPicture(StepIndex == 11);
-        Text6_14Page1();
-        Text6_14Page2();
-        break;
-    case 9:
-        Link(Fr[A0], Hz[A0], V1[A0]);
-        Link(Fr[A1], Hz[A1], V1[A1]);
-        Thick(V1[A0], V1[A1]);
-        SetTextColor(ScreenDC, 0);
-        A1Label();
-        break;
-    case 10:
-        Link(V1[A0], Foot2[A0], H2[A0]);
-        Link(V1[A1], Foot2[A1], H2[A1]);
-        Thick(H2[A0], H2[A1]);
-        SetTextColor(ScreenDC, 0);
-        A2Label();
-        break;
-    case 12: {
-        const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
-        const double r = 110 * ScaleY;
-        const Pt u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
-        const Pt v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
-        B1a = Lerp6(u, v, 0.5);
-        B1b = Lerp6(uu, vv, 0.5);
-        const double k2 = -1 / Slope(B1a, B1b);
-        B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
-        B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
-        Line(ThickPenBase + 9, B1a, B1b);
-        Line(ThickPenBase + 9, B2a, B2b);
-        // The label's place under P'2 is cleared of the bisectors and the
-        // label written again.
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX),
-                  Trunc(P2.y + 27 * ScaleY));
-        Points(4, {P2});
-        SetTextColor(ScreenDC, 0);
-        P2Label();
-        break;
-    }
-    case 13: {
-        const double ka = Slope(H2[A0], H2[A1]);
-        A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
-        Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
-        Points(9, {A2, Bb2});
-        SetTextColor(ScreenDC, 0);
-        Named(A2, -15, -26, "A'", -5, -16, "2");
-        Named(Bb2, 1, -22, "B'", 11, -12, "2");
-        break;
-    }
-    case 14: {
-        const double ka = Slope(V1[A0], V1[A1]);
-        A1v = Meet(A2, -1 / Ks, V1[A0], ka);
-        B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
-        Line(LinkPen, A2, A1v);
-        Line(LinkPen, Bb2, B1v);
-        Points(9, {A1v, B1v, A2, Bb2});
-        SetTextColor(ScreenDC, 0);
-        Named(A1v, 4, 1, "A''", 14, 10, "1");
-        Named(B1v, 4, 1, "B''", 14, 10, "1");
-        break;
-    }
-    case 15: {
-        const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
-        Ah = Meet(A1v, Kh, Hz[A0], ka);
-        Bh = Meet(B1v, Kh, Hz[A0], ka);
-        Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
-        Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
-        Line(LinkPen, A1v, Ah);
-        Line(LinkPen, B1v, Bh);
-        Points(9, {Ah, Bh, A1v, B1v});
-        SetTextColor(ScreenDC, 0);
-        Italic(Ah, -6, 4, "A'");
-        Italic(Bh, -5, 4, "B'");
-        break;
-    }
-    case 16:
-        Line(LinkPen, Ah, Af);
-        Line(LinkPen, Bh, Bf);
-        Points(9, {Ah, Bh, Af, Bf});
-        SetTextColor(ScreenDC, 0);
-        Italic(Af, -4, -21, "A''");
-        Italic(Bf, 6, 5, "B''");
-        break;
-    case 17:
-        ClearScreen();
-        Given();
-        Points(4, {Pf, Ph});
-        Points(9, {Ah, Bh, Af, Bf});
-        GivenLabels();
-        Italic(Ah, -6, 4, "A'");
-        Italic(Bh, -5, 4, "B'");
-        Italic(Af, -4, -21, "A''");
-        Italic(Bf, 6, 5, "B''");
-        Text6_14Page1();
-        Text6_14Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    // m1 stands 130 + 10 units above the axis.
+    Fr[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
+    Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
+    Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
+    Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
+    Given();
+    Points(4, {Pf, Ph});
+    GivenLabels();
+    Text6_14Page1();
 }
+
+void Step1() {
+    Line(ThinPen(0), {0, AxisY}, {360 * ScaleX, AxisY});
+    Text6_14Page2();
+}
+
+void Step2() {
+    Text6_14Page3();
+}
+
+void Step3() {
+    P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};
+    P1h = {P1f.x, Hz[N0].y + (P1f.x - Hz[N0].x) * Slope(Hz[N0], Hz[N1])};
+    Line(ThinPen(9), Fr[M1], P1f);
+    Line(ThinPen(9), Hz[M1], P1h);
+    Line(LinkPen, P1f, P1h);
+    Points(4, {P1f, P1h});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
+}
+
+void Step4() {
+    Kh = Slope(Hz[M1], P1h);
+    const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
+    X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
+    X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
+    Line(ThinPen(0), X1a, X1b);
+    SetTextColor(ScreenDC, 0);
+    AxisName(X1a, "1");
+}
+
+void Step5() {
+    for (int e = 0; e < Ends; ++e) {
+        Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
+        V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
+    }
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
+    Line(ThickPen(4), V1[M0], V1[N0]);
+}
+
+void Step6() {
+    Ks = Slope(V1[M0], V1[M1]);
+    const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
+    X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
+    X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
+    Line(ThinPen(0), X2a, X2b);
+    SetTextColor(ScreenDC, 0);
+    AxisName(X2b, "2");
+}
+
+void Step7() {
+    for (int e = 0; e < Ends; ++e) {
+        Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
+        H2[e] = CircleLine6(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+    }
+    P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
+    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
+    Line(ThickPen(4), H2[M0], H2[M1]);
+    Line(ThickPen(4), H2[N0], H2[N1]);
+    Points(4, {P2});
+    SetTextColor(ScreenDC, 0);
+    View2Labels();
+}
+
+void Step8_11() {
+    ClearScreen();
+    ViewsPicture(StepIndex == 11);
+    Text6_14Page1();
+    Text6_14Page2();
+}
+
+void Step9() {
+    Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
+    Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
+    Line(ThickPen(4), V1[A0], V1[A1]);
+    SetTextColor(ScreenDC, 0);
+    A1Label();
+}
+
+void Step10() {
+    Path(LinkPen, {V1[A0], Foot2[A0], H2[A0]});
+    Path(LinkPen, {V1[A1], Foot2[A1], H2[A1]});
+    Line(ThickPen(4), H2[A0], H2[A1]);
+    SetTextColor(ScreenDC, 0);
+    A2Label();
+}
+
+void Step12() {
+    const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
+    const double r = 110 * ScaleY;
+    const Pt u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
+    const Pt v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
+    B1a = Lerp6(u, v, 0.5);
+    B1b = Lerp6(uu, vv, 0.5);
+    const double k2 = -1 / Slope(B1a, B1b);
+    B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
+    B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
+    Line(ThickPen(9), B1a, B1b);
+    Line(ThickPen(9), B2a, B2b);
+    // The label's place under P'2 is cleared of the bisectors and the
+    // label written again.
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX),
+              Trunc(P2.y + 27 * ScaleY));
+    Points(4, {P2});
+    SetTextColor(ScreenDC, 0);
+    P2Label();
+}
+
+void Step13() {
+    const double ka = Slope(H2[A0], H2[A1]);
+    A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
+    Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
+    Points(9, {A2, Bb2});
+    SetTextColor(ScreenDC, 0);
+    Named(A2, -15, -26, "A'", -5, -16, "2");
+    Named(Bb2, 1, -22, "B'", 11, -12, "2");
+}
+
+void Step14() {
+    const double ka = Slope(V1[A0], V1[A1]);
+    A1v = Meet(A2, -1 / Ks, V1[A0], ka);
+    B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
+    Line(LinkPen, A2, A1v);
+    Line(LinkPen, Bb2, B1v);
+    Points(9, {A1v, B1v, A2, Bb2});
+    SetTextColor(ScreenDC, 0);
+    Named(A1v, 4, 1, "A''", 14, 10, "1");
+    Named(B1v, 4, 1, "B''", 14, 10, "1");
+}
+
+void Step15() {
+    const double ka = Slope(Hz[A0], Hz[A1]), kf = Slope(Fr[A0], Fr[A1]);
+    Ah = Meet(A1v, Kh, Hz[A0], ka);
+    Bh = Meet(B1v, Kh, Hz[A0], ka);
+    Af = {Ah.x, Fr[A0].y + (Ah.x - Fr[A0].x) * kf};
+    Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
+    Line(LinkPen, A1v, Ah);
+    Line(LinkPen, B1v, Bh);
+    Points(9, {Ah, Bh, A1v, B1v});
+    SetTextColor(ScreenDC, 0);
+    Italic(Ah, -6, 4, "A'");
+    Italic(Bh, -5, 4, "B'");
+}
+
+void Step16() {
+    Line(LinkPen, Ah, Af);
+    Line(LinkPen, Bh, Bf);
+    Points(9, {Ah, Bh, Af, Bf});
+    SetTextColor(ScreenDC, 0);
+    Italic(Af, -4, -21, "A''");
+    Italic(Bf, 6, 5, "B''");
+}
+
+void Step17() {
+    ClearScreen();
+    Given();
+    Points(4, {Pf, Ph});
+    Points(9, {Ah, Bh, Af, Bf});
+    GivenLabels();
+    Italic(Ah, -6, 4, "A'");
+    Italic(Bh, -5, 4, "B'");
+    Italic(Af, -4, -21, "A''");
+    Italic(Bf, 6, 5, "B''");
+    Text6_14Page1();
+    Text6_14Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8_11, Step9, Step10, Step8_11, Step12, Step13,
+    Step14, Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration6_14() { RunStep(Steps); }

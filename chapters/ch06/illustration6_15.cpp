@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 enum { B, A, C, U, V, Count };
 
@@ -60,7 +58,7 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page3Rho[] = {{658, 388, "r"}, {670, 408, "r"}};
 
-void Triangle(const Pt* v) { Path(ThickPenBase + 4, {v[B], v[A], v[C], v[B]}); }
+void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
@@ -78,7 +76,7 @@ void GivenLabels() {
                  {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
 void Leader(Pt p, double dx, double dy, double dx2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     const Pt q = Off6(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
@@ -93,7 +91,7 @@ void Text6_15Page1() {
     PrintLines(heading, Body(), 0, 0, PageShift());
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, Body(), 0, 0, PageShift());
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(489 * ScaleX + PageShift(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -107,149 +105,160 @@ void Text6_15Page3() {
     PrintLines(Page3Rho, ScaledFontHeight(22), 1, 0, PageShift());
 }
 
-void Illustration6_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   6.15  Дистантная  прямая  в  плоскости");
-        OriginY = 210 * ScaleY;
-        for (int i = 0; i < Count; ++i) {
-            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        D0 = 53;
-        Triangle(Fr);
-        Triangle(Pl);
-        Line(ThickPenBase + 4, Fr[U], Fr[V]);
-        Line(ThickPenBase + 4, Pl[U], Pl[V]);
-        Line(ThinPenBase + 0, {0, OriginY}, {270 * ScaleX, OriginY});
-        GivenLabels();
-        Text6_15Page1();
-        break;
-    case 1:
-        K1 = Slope(Pl[U], Pl[V]);
-        H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
-        E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
-        E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
-        Line(ThinPenBase + 0, E1, E2);
-        BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
-        BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
-        Text6_15Page2();
-        break;
-    case 2:
-        for (int i = 0; i < Count; ++i) {
-            F1[i] = i == C ? H : Meet(Pl[i], -1 / K1, E1, K1);
-            V1[i] = CircleLine6(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
-            Line(LinkPen, Fr[i], Pl[i]);
-            Line(LinkPen, Pl[i], V1[i]);
-        }
-        Triangle(V1);
-        Line(ThickPenBase + 4, V1[U], V1[V]);
-        BlackLabels(19, 3,
-                    {{V1[U].x, V1[U].y, 12, -25, "m''"},
-                     {V1[B].x, V1[B].y, -22, 0, "B''"},
-                     {V1[A].x, V1[A].y, -16, 2, "A''"},
-                     {V1[C].x, V1[C].y, 7, -13, "C''"}});
-        BlackLabels(14, 0,
-                    {{V1[U].x, V1[U].y, 24, -15, "1"},
-                     {V1[B].x, V1[B].y, -11, 10, "1"},
-                     {V1[A].x, V1[A].y, -6, 12, "1"},
-                     {V1[C].x, V1[C].y, 17, -3, "1"}});
-        break;
-    case 3:
-        K2 = Slope(V1[U], V1[V]);
-        W = CircleLine6(V1[V], 110 * ScaleY, V1[V], K2, true);
-        E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
-        E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
-        Line(ThinPenBase + 0, E3, E4);
-        BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
-        BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
-        break;
-    case 4:
-        for (int i : {B, A, C}) {
-            G2[i] = Meet(V1[i], K2, E4, -1 / K2);
-            V2[i] = CircleLine6(G2[i], Dist6(Pl[i], F1[i]), G2[i], K2, true);
-        }
-        M2 = CircleLine6(W, Dist6(Pl[V], F1[V]), W, K2, true);
-        for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
-        Line(LinkPen, V1[V], M2);
-        Triangle(V2);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {M2}, 2);
-        BlackLabels(19, 3,
-                    {{M2.x, M2.y, 8, -5, "m'"},
-                     {V2[B].x, V2[B].y, -22, -12, "B'"},
-                     {V2[A].x, V2[A].y, -12, -30, "A'"},
-                     {V2[C].x, V2[C].y, 7, -3, "C'"}});
-        BlackLabels(14, 0,
-                    {{V2[B].x, V2[B].y, -12, -2, "2"},
-                     {V2[C].x, V2[C].y, 17, 7, "2"},
-                     {V2[A].x, V2[A].y, -2, -20, "2"},
-                     {M2.x, M2.y, 20, 5, "2"}});
-        break;
-    case 5:
-        Z = {M2.x + std::cos(150 * Pi / 180) * D0 * ScaleX, M2.y - std::sin(150 * Pi / 180) * D0 * ScaleY};
-        Ring6(ThickPenBase + 6, M2, D0 * ScaleY);
-        Leader(Z, -30, -30, -20);
-        BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
-        break;
-    case 6:
-        EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
-        T = {IsectBX, IsectBY};
-        P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
-        N2 = Lerp6(V2[A], P12, 1.5);
-        Line(ThickPenBase + 9, V2[A], N2);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {P12}, 3);
-        Dots({T, V2[A]});
-        BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
-        BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
-        break;
-    case 7:
-        P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
-        N1 = Lerp6(V1[A], P11, 1.5);
-        Line(LinkPen, P12, P11);
-        Line(ThickPenBase + 9, V1[A], N1);
-        Leader(P11, 5, 50, 20);
-        UseThinPen(9);
-        Dots({P12, P11, V1[A]});
-        BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
-        BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
-        break;
-    case 8:
-        P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
-        Nh = Lerp6(Pl[A], P1h, 2.1);
-        Line(LinkPen, P11, P1h);
-        Line(ThickPenBase + 9, Pl[A], Nh);
-        UseThinPen(9);
-        Dots({P11, P1h, Pl[A]});
-        BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
-        break;
-    case 9:
-        P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
-        Nf = Lerp6(Fr[A], P1f, 1.6);
-        Line(LinkPen, P1h, P1f);
-        Line(ThickPenBase + 9, Fr[A], Nf);
-        UseThinPen(9);
-        Dots({P1f, P1h, Fr[A]});
-        BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
-        Text6_15Page3();
-        break;
-    case 10:
-        ClearScreen();
-        Triangle(Fr);
-        Triangle(Pl);
-        Line(ThickPenBase + 4, Fr[U], Fr[V]);
-        Line(ThickPenBase + 4, Pl[U], Pl[V]);
-        Line(ThickPenBase + 4, Fr[A], Nf);
-        Line(ThickPenBase + 4, Pl[A], Nh);
-        UseThinPen(4);
-        Dots({P1f, P1h, Fr[A], Pl[A]});
-        BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
-        GivenLabels();
-        Text6_15Page1();
-        Text6_15Page2();
-        Text6_15Page3();
-        break;
-    default: break;
+namespace {
+
+void Step0() {
+    SetCaption("   6.15  Дистантная  прямая  в  плоскости");
+    OriginY = 210 * ScaleY;
+    for (int i = 0; i < Count; ++i) {
+        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    ++StepIndex;
+    D0 = 53;
+    Triangle(Fr);
+    Triangle(Pl);
+    Line(ThickPen(4), Fr[U], Fr[V]);
+    Line(ThickPen(4), Pl[U], Pl[V]);
+    Line(ThinPen(0), {0, OriginY}, {270 * ScaleX, OriginY});
+    GivenLabels();
+    Text6_15Page1();
 }
+
+void Step1() {
+    K1 = Slope(Pl[U], Pl[V]);
+    H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
+    E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
+    E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
+    Line(ThinPen(0), E1, E2);
+    BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
+    BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
+    Text6_15Page2();
+}
+
+void Step2() {
+    for (int i = 0; i < Count; ++i) {
+        F1[i] = i == C ? H : Meet(Pl[i], -1 / K1, E1, K1);
+        V1[i] = CircleLine6(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
+        Line(LinkPen, Fr[i], Pl[i]);
+        Line(LinkPen, Pl[i], V1[i]);
+    }
+    Triangle(V1);
+    Line(ThickPen(4), V1[U], V1[V]);
+    BlackLabels(19, 3,
+                {{V1[U].x, V1[U].y, 12, -25, "m''"},
+                 {V1[B].x, V1[B].y, -22, 0, "B''"},
+                 {V1[A].x, V1[A].y, -16, 2, "A''"},
+                 {V1[C].x, V1[C].y, 7, -13, "C''"}});
+    BlackLabels(14, 0,
+                {{V1[U].x, V1[U].y, 24, -15, "1"},
+                 {V1[B].x, V1[B].y, -11, 10, "1"},
+                 {V1[A].x, V1[A].y, -6, 12, "1"},
+                 {V1[C].x, V1[C].y, 17, -3, "1"}});
+}
+
+void Step3() {
+    K2 = Slope(V1[U], V1[V]);
+    W = CircleLine6(V1[V], 110 * ScaleY, V1[V], K2, true);
+    E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
+    E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
+    Line(ThinPen(0), E3, E4);
+    BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
+    BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
+}
+
+void Step4() {
+    for (int i : {B, A, C}) {
+        G2[i] = Meet(V1[i], K2, E4, -1 / K2);
+        V2[i] = CircleLine6(G2[i], Distance(Pl[i], F1[i]), G2[i], K2, true);
+    }
+    M2 = CircleLine6(W, Distance(Pl[V], F1[V]), W, K2, true);
+    for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
+    Line(LinkPen, V1[V], M2);
+    Triangle(V2);
+    Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
+    BlackLabels(19, 3,
+                {{M2.x, M2.y, 8, -5, "m'"},
+                 {V2[B].x, V2[B].y, -22, -12, "B'"},
+                 {V2[A].x, V2[A].y, -12, -30, "A'"},
+                 {V2[C].x, V2[C].y, 7, -3, "C'"}});
+    BlackLabels(14, 0,
+                {{V2[B].x, V2[B].y, -12, -2, "2"},
+                 {V2[C].x, V2[C].y, 17, 7, "2"},
+                 {V2[A].x, V2[A].y, -2, -20, "2"},
+                 {M2.x, M2.y, 20, 5, "2"}});
+}
+
+void Step5() {
+    Z = {M2.x + std::cos(150 * Pi / 180) * D0 * ScaleX, M2.y - std::sin(150 * Pi / 180) * D0 * ScaleY};
+    Ring6(ThickPen(6), M2, D0 * ScaleY);
+    Leader(Z, -30, -30, -20);
+    BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
+}
+
+void Step6() {
+    EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
+    T = {IsectBX, IsectBY};
+    P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
+    N2 = Lerp6(V2[A], P12, 1.5);
+    Line(ThickPen(9), V2[A], N2);
+    Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
+    Dots({T, V2[A]});
+    BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
+    BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
+}
+
+void Step7() {
+    P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
+    N1 = Lerp6(V1[A], P11, 1.5);
+    Line(LinkPen, P12, P11);
+    Line(ThickPen(9), V1[A], N1);
+    Leader(P11, 5, 50, 20);
+    Select(ThinPen(9));
+    Dots({P12, P11, V1[A]});
+    BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
+    BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
+}
+
+void Step8() {
+    P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
+    Nh = Lerp6(Pl[A], P1h, 2.1);
+    Line(LinkPen, P11, P1h);
+    Line(ThickPen(9), Pl[A], Nh);
+    Select(ThinPen(9));
+    Dots({P11, P1h, Pl[A]});
+    BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
+}
+
+void Step9() {
+    P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
+    Nf = Lerp6(Fr[A], P1f, 1.6);
+    Line(LinkPen, P1h, P1f);
+    Line(ThickPen(9), Fr[A], Nf);
+    Select(ThinPen(9));
+    Dots({P1f, P1h, Fr[A]});
+    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
+    Text6_15Page3();
+}
+
+void Step10() {
+    ClearScreen();
+    Triangle(Fr);
+    Triangle(Pl);
+    Line(ThickPen(4), Fr[U], Fr[V]);
+    Line(ThickPen(4), Pl[U], Pl[V]);
+    Line(ThickPen(4), Fr[A], Nf);
+    Line(ThickPen(4), Pl[A], Nh);
+    Select(ThinPen(4));
+    Dots({P1f, P1h, Fr[A], Pl[A]});
+    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
+    GivenLabels();
+    Text6_15Page1();
+    Text6_15Page2();
+    Text6_15Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration6_15() { RunStep(Steps); }

@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
-constexpr int LinkPen = 131;
-constexpr int FaceBrush = 26;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush FaceBrush = MistBrush;
 
 // A point: x, the y of its frontal and of its horizontal projection.
 struct V6 {
@@ -76,14 +74,9 @@ const TextPiece Page3Signs[] = {
     {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
 };
 
-void Marks(int brush, std::initializer_list<Pt> ps, double r) {
-    UseThinPen(4);
-    UseBrush(brush);
-    for (const Pt& p : ps) Dot(p, r);
-}
 void Triangles() {
-    UseThickPen(4);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     Polygon(ScreenDC, Faces, 3);
     Polygon(ScreenDC, Faces + 3, 3);
 }
@@ -122,13 +115,13 @@ void Result() {
     Eb2 = -0.7 * P[C] + 1.7 * Three;
     ClearScreen();
     Triangles();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
     DrawLine(Eb1.x, Eb1.f, Eb2.x, Eb2.f);
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
-    Marks(14, {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
-    Marks(4, {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     GivenLabels(true);
     BlackLabels(19, 3,
                 {{Ea2.x, Ea2.f, 5, -20, "a''"},
@@ -152,7 +145,7 @@ void Text6_16Page1() {
     PrintLines(heading, h, 0, 0, 0);
     SetTextColor(ScreenDC, 0);
     PrintLines(Page1Lines, h, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -172,221 +165,237 @@ void Text6_16Page3() {
     PrintPieces(Page3Signs, Greek(), 1, 0, 0);
 }
 
-void Illustration6_16() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
-        Axis = OriginY = 195 * ScaleY;
-        OriginX = 220 * ScaleX;
-        O = {OriginX, Axis};
-        D0 = 55 * ScaleY;
-        for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
-        for (int k = 0; k < 3; ++k) {
-            Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
-            Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
-        }
-        Triangles();
-        Marks(4, {P[D].F(), P[D].H()}, 3);
-        Marks(14, {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
-        Line(ThinPenBase + 0, {0, Axis}, {400 * ScaleX, Axis});
-        GivenLabels(false);
-        Text6_16Page1();
-        break;
-    case 1: {
-        const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-        One = {f.x, f.y, AtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
-        Kh = Slope(P[A].H(), One.H());
-        E = {One.x - 60 * ScaleX, P[A].f, 0};
-        E.h = AtX(P[A].H(), Kh, E.x).y;
-        Line(ThickPenBase + 5, P[A].F(), E.F());
-        Line(ThickPenBase + 5, P[A].H(), E.H());
-        Line(LinkPen, One.F(), One.H());
-        Marks(14, {One.F(), One.H()}, 3);
-        Marks(14, {P[A].H(), P[A].F()}, 2);
-        BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-        BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
-        Text6_16Page2();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
+    Axis = OriginY = 195 * ScaleY;
+    OriginX = 220 * ScaleX;
+    O = {OriginX, Axis};
+    D0 = 55 * ScaleY;
+    for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
+    for (int k = 0; k < 3; ++k) {
+        Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
+        Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
     }
-    case 2:
-        AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
-        Line(ThinPenBase + 0, O, AxisEnd);
-        break;
-    case 3:
-        for (int i = 0; i < Count; ++i) {
-            Ft[i] = Meet(P[i].H(), Kh, O, -1 / Kh);
-            Rr[i] = Dist6(O, Ft[i]);
-            V1[i] = {OriginX + Rr[i], P[i].f};
-            Tt[i] = Dist6(P[i].H(), Ft[i]);
-            Line(LinkPen, P[i].H(), Ft[i]);
-        }
-        Marks(14, {P[A].H(), P[C].H(), P[B].H()}, 2);
-        Marks(4, {P[D].H()}, 3);
-        break;
-    case 4:
-        for (int i = 0; i < Count; ++i) {
-            SelectSlot(LinkPen);
-            DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
-            DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
-            DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
-        }
-        Line(ThickPenBase + 4, V1[B], V1[C]);
-        Marks(4, {V1[D], P[D].F()}, 3);
-        Marks(14, {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-        BlackLabels(19, 3,
-                    {{V1[B].x, V1[B].y, -23, 2, "B''"},
-                     {V1[C].x, V1[C].y, -19, -22, "C''"},
-                     {V1[A].x, V1[A].y, 6, -8, "A''"},
-                     {V1[D].x, V1[D].y, 5, 2, "D''"}});
-        BlackLabels(14, 0,
-                    {{V1[B].x, V1[B].y, -13, 12, "1"},
-                     {V1[C].x, V1[C].y, -8, -12, "1"},
-                     {V1[A].x, V1[A].y, 16, 2, "1"},
-                     {V1[D].x, V1[D].y, 16, 12, "1"}});
-        break;
-    case 5: {
-        const double y = 530 * ScaleY;
-        Base2[B] = {300 * ScaleX, y};
-        Base2[C] = {300 * ScaleX + Dist6(V1[B], V1[C]), y};
-        Base2[A] = {300 * ScaleX + Dist6(V1[B], V1[A]), y};
-        Line(ThickPenBase + 4, Base2[B], Base2[C]);
-        Marks(14, {Base2[B], Base2[C], Base2[A]}, 2);
-        BlackLabels(
-            19, 3,
-            {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-        BlackLabels(14, 0,
-                    {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
-        break;
-    }
-    case 6: {
-        K5 = Slope(V1[B], V1[C]);
-        G = Meet(V1[D], -1 / K5, V1[B], K5);
-        Base2[D] = {300 * ScaleX + Dist6(V1[B], G), 530 * ScaleY};
-        for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
-        WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
-        UseThinPen(9);
-        for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
-        for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
-        UseThickPen(4);
-        SelectSlot(FaceBrush);
-        for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
-        Polygon(ScreenDC, &QuadPts[0], 3);
-        Marks(4, {V2[D]}, 3);
-        Marks(14, {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-        BlackLabels(19, 3,
-                    {{V2[B].x, V2[B].y, -3, -20, "B'"},
-                     {V2[C].x, V2[C].y, -19, -25, "C'"},
-                     {V2[A].x, V2[A].y, 7, -8, "A'"},
-                     {V2[D].x, V2[D].y, -22, 2, "D'"}});
-        BlackLabels(14, 0,
-                    {{V2[B].x, V2[B].y, 8, -10, "2"},
-                     {V2[C].x, V2[C].y, -8, -15, "2"},
-                     {V2[A].x, V2[A].y, 19, 2, "2"},
-                     {V2[D].x, V2[D].y, -10, 12, "2"}});
-        break;
-    }
-    case 7:
-        Pd = Polar6(V1[D], D0, D0, -105);
-        Ring6(ThickPenBase + 6, V1[D], D0);
-        UseThinPen(0);
-        DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
-        LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
-        BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
-        break;
-    case 8:
-        K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
-        K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
-        Rho = Dist6(G, K1);
-        Line(ThickPenBase + 14, V1[B], V1[C]);
-        Line(ThickPenBase + 4, V1[B], K1);
-        Line(ThickPenBase + 4, K2, V1[C]);
-        Line(ThickPenBase + 9, K1, K2);
-        break;
-    case 9:
-        UseThickPen(9);
-        CircleOutline(V2[D].x, V2[D].y, Rho);
-        break;
-    case 10:
-        EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
-        T1 = {IsectAX, IsectAY};
-        T2 = {IsectBX, IsectBY};
-        UseThickPen(9);
-        for (int i = 0; i < 2; ++i) {
-            const Pt& t = i == 0 ? T1 : T2;
-            const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
-            DrawLine(V2[C].x, V2[C].y, end.x, end.y);
-        }
-        break;
-    case 11: {
-        const double k8 = Slope(V2[B], V2[A]);
-        S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
-        S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
-        Marks(14, {S2, S3}, 3);
-        BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-        BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
-        Text6_16Page3();
-        break;
-    }
-    case 12: {
-        const double y = 530 * ScaleY;
-        S2a = CircleLine6(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
-        S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
-        Line(LinkPen, S2, {S2.x, y});
-        Line(LinkPen, S3, {S3.x, y});
-        UseThinPen(0);
-        DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
-        LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
-        Marks(14, {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-        BlackLabels(16, 0,
-                    {{S2.x, 0, -10, 533, "2''"},
-                     {S3.x, 0, -5, 533, "3''"},
-                     {S2a.x, S2a.y, -35, -40, "2''"},
-                     {S3a.x, S3a.y, 6, -3, "3''"}});
-        BlackLabels(13, 0,
-                    {{S2.x, 0, -3, 541, "1"},
-                     {S3.x, 0, 2, 541, "1"},
-                     {S2a.x, S2a.y, -28, -32, "1"},
-                     {S3a.x, S3a.y, 13, 5, "1"}});
-        break;
-    }
-    case 13: {
-        const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
-        const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
-        Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
-        Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
-        Line(LinkPen, S2a, Two.F());
-        Line(LinkPen, S3a, Three.F());
-        Marks(14, {S2a, S3a, Two.F(), Three.F()}, 3);
-        AnswerFrontalLabels();
-        break;
-    }
-    case 14:
-        Line(LinkPen, Two.H(), Two.F());
-        Line(LinkPen, Three.H(), Three.F());
-        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
-        AnswerPlanLabels();
-        break;
-    case 15:
-        UseThickPen(9);
-        DrawLine(P[C].x, P[C].f, Two.x, Two.f);
-        DrawLine(P[C].x, P[C].f, Three.x, Three.f);
-        DrawLine(P[C].x, P[C].h, Two.x, Two.h);
-        DrawLine(P[C].x, P[C].h, Three.x, Three.h);
-        Marks(14, {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
-        Marks(14, {P[C].F(), P[C].H()}, 2);
-        break;
-    case 16: Result(); break;
-    case 17: {
-        const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
-        for (V6& p : P) p = p + shift;
-        Two = Two + shift;
-        Three = Three + shift;
-        for (POINT& c : Faces) c = {c.x + Trunc(shift.x), c.y + Trunc(shift.f)};
-        Result();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+    Triangles();
+    Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+    Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
+    GivenLabels(false);
+    Text6_16Page1();
 }
+
+void Step1() {
+    const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
+    One = {f.x, f.y, AtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+    Kh = Slope(P[A].H(), One.H());
+    E = {One.x - 60 * ScaleX, P[A].f, 0};
+    E.h = AtX(P[A].H(), Kh, E.x).y;
+    Line(ThickPen(5), P[A].F(), E.F());
+    Line(ThickPen(5), P[A].H(), E.H());
+    Line(LinkPen, One.F(), One.H());
+    Dots(ThinPen(4), ColorBrush(14), {One.F(), One.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[A].F()}, 2);
+    BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+    BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    Text6_16Page2();
+}
+
+void Step2() {
+    AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
+    Line(ThinPen(0), O, AxisEnd);
+}
+
+void Step3() {
+    for (int i = 0; i < Count; ++i) {
+        Ft[i] = Meet(P[i].H(), Kh, O, -1 / Kh);
+        Rr[i] = Distance(O, Ft[i]);
+        V1[i] = {OriginX + Rr[i], P[i].f};
+        Tt[i] = Distance(P[i].H(), Ft[i]);
+        Line(LinkPen, P[i].H(), Ft[i]);
+    }
+    Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[C].H(), P[B].H()}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P[D].H()}, 3);
+}
+
+void Step4() {
+    for (int i = 0; i < Count; ++i) {
+        Select(LinkPen);
+        DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
+        DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
+        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
+    }
+    Line(ThickPen(4), V1[B], V1[C]);
+    Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
+    BlackLabels(19, 3,
+                {{V1[B].x, V1[B].y, -23, 2, "B''"},
+                 {V1[C].x, V1[C].y, -19, -22, "C''"},
+                 {V1[A].x, V1[A].y, 6, -8, "A''"},
+                 {V1[D].x, V1[D].y, 5, 2, "D''"}});
+    BlackLabels(14, 0,
+                {{V1[B].x, V1[B].y, -13, 12, "1"},
+                 {V1[C].x, V1[C].y, -8, -12, "1"},
+                 {V1[A].x, V1[A].y, 16, 2, "1"},
+                 {V1[D].x, V1[D].y, 16, 12, "1"}});
+}
+
+void Step5() {
+    const double y = 530 * ScaleY;
+    Base2[B] = {300 * ScaleX, y};
+    Base2[C] = {300 * ScaleX + Distance(V1[B], V1[C]), y};
+    Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
+    Line(ThickPen(4), Base2[B], Base2[C]);
+    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
+    BlackLabels(
+        19, 3,
+        {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+    BlackLabels(14, 0,
+                {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+}
+
+void Step6() {
+    K5 = Slope(V1[B], V1[C]);
+    G = Meet(V1[D], -1 / K5, V1[B], K5);
+    Base2[D] = {300 * ScaleX + Distance(V1[B], G), 530 * ScaleY};
+    for (int i = 0; i < Count; ++i) V2[i] = {Base2[i].x, Base2[i].y - Tt[i]};
+    WhiteRectPx(V2[B].x - 15 * ScaleX, V2[B].y - 20 * ScaleY, V2[B].x + 40 * ScaleX, V2[B].y + 30 * ScaleY);
+    Select(ThinPen(9));
+    for (int i = 0; i < Count; ++i) DrawLine(Base2[i].x, Base2[i].y, V2[i].x, V2[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
+    Select(ThickPen(4));
+    Select(FaceBrush);
+    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
+    Polygon(ScreenDC, &QuadPts[0], 3);
+    Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
+    BlackLabels(19, 3,
+                {{V2[B].x, V2[B].y, -3, -20, "B'"},
+                 {V2[C].x, V2[C].y, -19, -25, "C'"},
+                 {V2[A].x, V2[A].y, 7, -8, "A'"},
+                 {V2[D].x, V2[D].y, -22, 2, "D'"}});
+    BlackLabels(14, 0,
+                {{V2[B].x, V2[B].y, 8, -10, "2"},
+                 {V2[C].x, V2[C].y, -8, -15, "2"},
+                 {V2[A].x, V2[A].y, 19, 2, "2"},
+                 {V2[D].x, V2[D].y, -10, 12, "2"}});
+}
+
+void Step7() {
+    Pd = Polar6(V1[D], D0, D0, -105);
+    Ring6(ThickPen(6), V1[D], D0);
+    Select(ThinPen(0));
+    DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
+    LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
+    BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+}
+
+void Step8() {
+    K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
+    K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
+    Rho = Distance(G, K1);
+    Line(ThickPen(14), V1[B], V1[C]);
+    Line(ThickPen(4), V1[B], K1);
+    Line(ThickPen(4), K2, V1[C]);
+    Line(ThickPen(9), K1, K2);
+}
+
+void Step9() {
+    Select(ThickPen(9));
+    CircleOutline(V2[D].x, V2[D].y, Rho);
+}
+
+void Step10() {
+    EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
+    T1 = {IsectAX, IsectAY};
+    T2 = {IsectBX, IsectBY};
+    Select(ThickPen(9));
+    for (int i = 0; i < 2; ++i) {
+        const Pt& t = i == 0 ? T1 : T2;
+        const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+        DrawLine(V2[C].x, V2[C].y, end.x, end.y);
+    }
+}
+
+void Step11() {
+    const double k8 = Slope(V2[B], V2[A]);
+    S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
+    S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
+    Dots(ThinPen(4), ColorBrush(14), {S2, S3}, 3);
+    BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+    BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+    Text6_16Page3();
+}
+
+void Step12() {
+    const double y = 530 * ScaleY;
+    S2a = CircleLine6(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
+    S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
+    Line(LinkPen, S2, {S2.x, y});
+    Line(LinkPen, S3, {S3.x, y});
+    Select(ThinPen(0));
+    DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
+    LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
+    Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
+    BlackLabels(16, 0,
+                {{S2.x, 0, -10, 533, "2''"},
+                 {S3.x, 0, -5, 533, "3''"},
+                 {S2a.x, S2a.y, -35, -40, "2''"},
+                 {S3a.x, S3a.y, 6, -3, "3''"}});
+    BlackLabels(13, 0,
+                {{S2.x, 0, -3, 541, "1"},
+                 {S3.x, 0, 2, 541, "1"},
+                 {S2a.x, S2a.y, -28, -32, "1"},
+                 {S3a.x, S3a.y, 13, 5, "1"}});
+}
+
+void Step13() {
+    const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
+    const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
+    Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
+    Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
+    Line(LinkPen, S2a, Two.F());
+    Line(LinkPen, S3a, Three.F());
+    Dots(ThinPen(4), ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);
+    AnswerFrontalLabels();
+}
+
+void Step14() {
+    Line(LinkPen, Two.H(), Two.F());
+    Line(LinkPen, Three.H(), Three.F());
+    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    AnswerPlanLabels();
+}
+
+void Step15() {
+    Select(ThickPen(9));
+    DrawLine(P[C].x, P[C].f, Two.x, Two.f);
+    DrawLine(P[C].x, P[C].f, Three.x, Three.f);
+    DrawLine(P[C].x, P[C].h, Two.x, Two.h);
+    DrawLine(P[C].x, P[C].h, Three.x, Three.h);
+    Dots(ThinPen(4), ColorBrush(14), {Two.F(), Three.F(), Two.H(), Three.H()}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H()}, 2);
+}
+
+void Step16() {
+    Result();
+}
+
+void Step17() {
+    const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
+    for (V6& p : P) p = p + shift;
+    Two = Two + shift;
+    Three = Three + shift;
+    for (POINT& c : Faces) c = {c.x + Trunc(shift.x), c.y + Trunc(shift.f)};
+    Result();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration6_16() { RunStep(Steps); }

@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
@@ -61,8 +59,8 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
 }
 
 void Small(std::initializer_list<Pt> ps) {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 2);
 }
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
@@ -98,7 +96,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
         P5 = {IsectBX, IsectBY};
         return;
     }
-    const double d = std::max(Dist6(a, b), 1e-9);
+    const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
     const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
@@ -119,7 +117,7 @@ void Text6_17Page1() {
     PrintLines(Page1Lines, Body(), 0, 0, 0);
     SubAfterLine(Page1Lines[1], "1", 279);
     SubAfterLine(Page1Lines[3], "2", 299);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
 // Pages 2 and 3 print in the colour in force.
@@ -142,215 +140,228 @@ void Text6_17Page3() {
     for (int i : {1, 2, 4, 5}) SubAfterLine(Page3Lines[i], i == 1 || i == 4 ? "1" : "2", 479);
 }
 
-void Illustration6_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
-        OriginY = 265 * ScaleY;
-        Af = {70 * ScaleX, 155 * ScaleY};
-        Ah = {70 * ScaleX, 395 * ScaleY};
-        Bf = {175 * ScaleX, 75 * ScaleY};
-        Bh = {175 * ScaleX, 455 * ScaleY};
-        R1 = 105 * ScaleY;
-        R2 = 65 * ScaleY;
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
-        GivenLabels();
-        Text6_17Page1();
-        break;
-    }
-    case 1:
-        Line(ThickPenBase + 6, Af, Bf);
-        Line(ThickPenBase + 6, Ah, Bh);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
-        Text6_17Page2();
-        break;
-    case 2:
-        L1 = 1.01 * Dist6(Ah, Bh);
-        A1h = {285 * ScaleX, 290 * ScaleY};
-        B1h = {A1h.x + L1, A1h.y};
-        A1f = {A1h.x, Af.y};
-        B1f = {B1h.x, Bf.y};
-        Line(ThickPenBase + 6, A1h, B1h);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1h, B1h});
-        BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
-        BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
-        break;
-    case 3:
-        Line(LinkPen, Af, A1f);
-        Line(LinkPen, Bf, B1f);
-        Line(LinkPen, A1h, A1f);
-        Line(LinkPen, B1h, B1f);
-        Line(ThickPenBase + 6, A1f, B1f);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Bf, A1h, B1h, A1f, B1f});
-        BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
-        BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
-        break;
-    case 4: {
-        Ring6(ThickPenBase + 6, A1f, R1);
-        Ring6(ThickPenBase + 6, B1f, R2);
-        const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
-        const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
-        UseThinPen(0);
-        Leader(t50, -30, 30, -20);
-        Leader(t51, -30, -10, -20);
-        BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-        BlackLabels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
-        break;
-    }
-    case 5:
-        CommonChord(A1f, R1, B1f, R2);
-        Rho = Dist6(P4, P5) / 2;
-        O1 = Lerp6(P4, P5, 0.5);
-        Kv = Slope(Af, Bf);
-        Kh = Slope(Ah, Bh);
-        Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
-        Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
-        UseThinPen(0);
-        Leader(O1, 20, -50, 20);
-        Line(ThickPenBase + 9, P4, P5);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1});
-        Small({P4, P5});
-        BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
-        BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
-        break;
-    case 6:
-        UseThinPen(0);
-        Leader(Of, -50, -15, -23);
-        Leader(Oh, 50, -15, 23);
-        Path(LinkPen, {O1, Of, Oh});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {O1, Of, Oh});
-        BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
-        break;
-    case 7: {
-        L5 = O1.x - P4.x;
-        P60 = Lerp6(O1, P5, 0.5);
-        const Pt m = {O1.x, A1h.y + Rho / 2};
-        UseThinPen(4);
-        Leader(P60, -10, 30, -17);
-        Leader(m, -20, 35, -17);
-        Line(LinkPen, {P4.x, A1h.y}, P4);
-        Line(LinkPen, {P5.x, A1h.y}, P5);
-        Line(ThickPenBase + 9, {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
-        Line(ThickPenBase + 9, {P4.x, A1h.y}, {P5.x, A1h.y});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{O1.x, A1h.y}});
-        Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
-        BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
-        break;
-    }
-    case 8:
-        UseThickPen(9);
-        FullEllipse({O1.x, A1h.y}, L5, Rho);
-        Small({{P4.x, A1h.y}, {P5.x, A1h.y}});
-        break;
-    case 9:
-        P8 = CircleLine6(Oh, Rho, Oh, -1 / Kh, false);
-        P9 = CircleLine6(Oh, Rho, Oh, -1 / Kh, true);
-        P10 = CircleLine6(Oh, L5, Oh, Kh, false);
-        P11 = CircleLine6(Oh, L5, Oh, Kh, true);
-        P61 = Lerp6(Oh, P8, 0.5);
-        Line(ThickPenBase + 14, Ah, Bh);
-        Line(ThickPenBase + 6, Ah, P10);
-        Line(ThickPenBase + 6, Bh, P11);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah});
-        UseThinPen(0);
-        Leader(P61, 10, 50, 17);
-        Line(ThickPenBase + 9, P8, P9);
-        Line(ThickPenBase + 9, P10, P11);
-        TiltedEllipse(Oh, L5, Rho, Kh);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Oh});
-        BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
-        break;
-    case 10:
-        L6 = Dist6(Af, Bf);
-        A2f = {540 * ScaleX, 55 * ScaleY};
-        B2f = {A2f.x + L6, A2f.y};
-        A2h = {A2f.x, Ah.y - 240 * ScaleY};
-        B2h = {B2f.x, Bh.y - 240 * ScaleY};
-        Line(ThickPenBase + 6, A2f, B2f);
-        Line(ThickPenBase + 6, A2h, B2h);
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2f, B2f, A2h, B2h});
-        BlackLabels(19, 3,
-                    {{A2f.x, A2f.y, -3, 3, "A''"},
-                     {B2f.x, B2f.y, -5, 3, "B''"},
-                     {A2h.x, A2h.y, -3, 5, "A'"},
-                     {B2h.x, B2h.y, -5, 3, "B'"}});
-        BlackLabels(14, 0,
-                    {{A2f.x, A2f.y, 7, 13, "2"},
-                     {B2f.x, B2f.y, 5, 13, "2"},
-                     {A2h.x, A2h.y, 7, 15, "2"},
-                     {B2h.x, B2h.y, 5, 13, "2"}});
-        break;
-    case 11:
-        K2 = Slope(A2h, B2h);
-        P12 = Lerp6(A2h, B2h, 0.5);
-        P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
-        P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
-        P70 = Lerp6(P12, P14, 0.5);
-        UseThinPen(0);
-        Leader(P70, 30, -10, 17);
-        Line(ThickPenBase + 9, P13, P14);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P12});
-        BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
-        BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
-        BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
-        break;
-    case 12:
-        L7 = P12.x - P13.x;
-        Line(LinkPen, P14, {P14.x, A2f.y});
-        Line(LinkPen, P13, {P13.x, A2f.y});
-        Line(ThickPenBase + 9, {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
-        Line(ThickPenBase + 9, {P14.x, A2f.y}, {P13.x, A2f.y});
-        FullEllipse({P12.x, A2f.y}, L7, Rho);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {{P12.x, A2f.y}});
-        Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
-        break;
-    case 13:
-        P15 = CircleLine6(Of, Rho, Of, -1 / Kv, false);
-        P16 = CircleLine6(Of, Rho, Of, -1 / Kv, true);
-        P17 = CircleLine6(Of, L7, Of, Kv, false);
-        P18 = CircleLine6(Of, L7, Of, Kv, true);
-        UseThickPen(9);
-        TiltedEllipse(Of, L7, Rho, Kv);
-        Line(ThickPenBase + 9, P15, P16);
-        Line(ThickPenBase + 9, P17, P18);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Of});
-        Text6_17Page3();
-        break;
-    case 14: {
-        const Pt t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
-        const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
-        ClearScreen();
-        Dots(ThinPenBase + 4, ColorBrushBase + 4, {Af, Ah, Bf, Bh});
-        SelectSlot(DottedPen(12));
-        CircleOutline(Af.x, Af.y, R1);
-        CircleOutline(Bf.x, Bf.y, R2);
-        CircleOutline(Ah.x, Ah.y, R1);
-        CircleOutline(Bh.x, Bh.y, R2);
-        DrawLine(Af.x, Af.y, Bf.x, Bf.y);
-        DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
-        Line(ThinPenBase + 0, t80, t81);
-        Line(ThinPenBase + 0, t82, t83);
-        UseThickPen(4);
-        TiltedEllipse(Oh, L5, Rho, Kh);
-        TiltedEllipse(Of, L7, Rho, Kv);
-        GivenLabels();
-        BlackLabels(19, 3,
-                    {{Af.x, Af.y - R1, -20, -8, "R"},
-                     {Bf.x, Bf.y - R2, 45, 10, "R"},
-                     {Ah.x, Ah.y + R1, -20, -8, "R"},
-                     {Bh.x, Bh.y - R2, 45, 10, "R"}});
-        BlackLabels(14, 0,
-                    {{Af.x, Af.y - R1, -9, 2, "1"},
-                     {Bf.x, Bf.y - R2, 56, 20, "2"},
-                     {Ah.x, Ah.y + R1, -9, 2, "1"},
-                     {Bh.x, Bh.y - R2, 56, 20, "2"}});
-        Text6_17Page1();
-        Text6_17Page2();
-        Text6_17Page3();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
+    OriginY = 265 * ScaleY;
+    Af = {70 * ScaleX, 155 * ScaleY};
+    Ah = {70 * ScaleX, 395 * ScaleY};
+    Bf = {175 * ScaleX, 75 * ScaleY};
+    Bh = {175 * ScaleX, 455 * ScaleY};
+    R1 = 105 * ScaleY;
+    R2 = 65 * ScaleY;
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
+    GivenLabels();
+    Text6_17Page1();
 }
+
+void Step1() {
+    Line(ThickPen(6), Af, Bf);
+    Line(ThickPen(6), Ah, Bh);
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
+    Text6_17Page2();
+}
+
+void Step2() {
+    L1 = 1.01 * Distance(Ah, Bh);
+    A1h = {285 * ScaleX, 290 * ScaleY};
+    B1h = {A1h.x + L1, A1h.y};
+    A1f = {A1h.x, Af.y};
+    B1f = {B1h.x, Bf.y};
+    Line(ThickPen(6), A1h, B1h);
+    Dots(ThinPen(4), ColorBrush(4), {A1h, B1h});
+    BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
+    BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
+}
+
+void Step3() {
+    Line(LinkPen, Af, A1f);
+    Line(LinkPen, Bf, B1f);
+    Line(LinkPen, A1h, A1f);
+    Line(LinkPen, B1h, B1f);
+    Line(ThickPen(6), A1f, B1f);
+    Dots(ThinPen(4), ColorBrush(4), {Af, Bf, A1h, B1h, A1f, B1f});
+    BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
+    BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
+}
+
+void Step4() {
+    Ring6(ThickPen(6), A1f, R1);
+    Ring6(ThickPen(6), B1f, R2);
+    const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
+    const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
+    Select(ThinPen(0));
+    Leader(t50, -30, 30, -20);
+    Leader(t51, -30, -10, -20);
+    BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
+    BlackLabels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+}
+
+void Step5() {
+    CommonChord(A1f, R1, B1f, R2);
+    Rho = Distance(P4, P5) / 2;
+    O1 = Lerp6(P4, P5, 0.5);
+    Kv = Slope(Af, Bf);
+    Kh = Slope(Ah, Bh);
+    Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
+    Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
+    Select(ThinPen(0));
+    Leader(O1, 20, -50, 20);
+    Line(ThickPen(9), P4, P5);
+    Dots(ThinPen(4), ColorBrush(14), {O1});
+    Small({P4, P5});
+    BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
+    BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
+}
+
+void Step6() {
+    Select(ThinPen(0));
+    Leader(Of, -50, -15, -23);
+    Leader(Oh, 50, -15, 23);
+    Path(LinkPen, {O1, Of, Oh});
+    Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
+    BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
+}
+
+void Step7() {
+    L5 = O1.x - P4.x;
+    P60 = Lerp6(O1, P5, 0.5);
+    const Pt m = {O1.x, A1h.y + Rho / 2};
+    Select(ThinPen(4));
+    Leader(P60, -10, 30, -17);
+    Leader(m, -20, 35, -17);
+    Line(LinkPen, {P4.x, A1h.y}, P4);
+    Line(LinkPen, {P5.x, A1h.y}, P5);
+    Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
+    Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
+    Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
+    Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
+    BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    FullEllipse({O1.x, A1h.y}, L5, Rho);
+    Small({{P4.x, A1h.y}, {P5.x, A1h.y}});
+}
+
+void Step9() {
+    P8 = CircleLine6(Oh, Rho, Oh, -1 / Kh, false);
+    P9 = CircleLine6(Oh, Rho, Oh, -1 / Kh, true);
+    P10 = CircleLine6(Oh, L5, Oh, Kh, false);
+    P11 = CircleLine6(Oh, L5, Oh, Kh, true);
+    P61 = Lerp6(Oh, P8, 0.5);
+    Line(ThickPen(14), Ah, Bh);
+    Line(ThickPen(6), Ah, P10);
+    Line(ThickPen(6), Bh, P11);
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah});
+    Select(ThinPen(0));
+    Leader(P61, 10, 50, 17);
+    Line(ThickPen(9), P8, P9);
+    Line(ThickPen(9), P10, P11);
+    TiltedEllipse(Oh, L5, Rho, Kh);
+    Dots(ThinPen(4), ColorBrush(14), {Oh});
+    BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
+}
+
+void Step10() {
+    L6 = Distance(Af, Bf);
+    A2f = {540 * ScaleX, 55 * ScaleY};
+    B2f = {A2f.x + L6, A2f.y};
+    A2h = {A2f.x, Ah.y - 240 * ScaleY};
+    B2h = {B2f.x, Bh.y - 240 * ScaleY};
+    Line(ThickPen(6), A2f, B2f);
+    Line(ThickPen(6), A2h, B2h);
+    Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
+    BlackLabels(19, 3,
+                {{A2f.x, A2f.y, -3, 3, "A''"},
+                 {B2f.x, B2f.y, -5, 3, "B''"},
+                 {A2h.x, A2h.y, -3, 5, "A'"},
+                 {B2h.x, B2h.y, -5, 3, "B'"}});
+    BlackLabels(14, 0,
+                {{A2f.x, A2f.y, 7, 13, "2"},
+                 {B2f.x, B2f.y, 5, 13, "2"},
+                 {A2h.x, A2h.y, 7, 15, "2"},
+                 {B2h.x, B2h.y, 5, 13, "2"}});
+}
+
+void Step11() {
+    K2 = Slope(A2h, B2h);
+    P12 = Lerp6(A2h, B2h, 0.5);
+    P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
+    P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
+    P70 = Lerp6(P12, P14, 0.5);
+    Select(ThinPen(0));
+    Leader(P70, 30, -10, 17);
+    Line(ThickPen(9), P13, P14);
+    Dots(ThinPen(4), ColorBrush(14), {P12});
+    BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
+    BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
+    BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
+}
+
+void Step12() {
+    L7 = P12.x - P13.x;
+    Line(LinkPen, P14, {P14.x, A2f.y});
+    Line(LinkPen, P13, {P13.x, A2f.y});
+    Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
+    Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
+    FullEllipse({P12.x, A2f.y}, L7, Rho);
+    Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
+    Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
+}
+
+void Step13() {
+    P15 = CircleLine6(Of, Rho, Of, -1 / Kv, false);
+    P16 = CircleLine6(Of, Rho, Of, -1 / Kv, true);
+    P17 = CircleLine6(Of, L7, Of, Kv, false);
+    P18 = CircleLine6(Of, L7, Of, Kv, true);
+    Select(ThickPen(9));
+    TiltedEllipse(Of, L7, Rho, Kv);
+    Line(ThickPen(9), P15, P16);
+    Line(ThickPen(9), P17, P18);
+    Dots(ThinPen(4), ColorBrush(14), {Of});
+    Text6_17Page3();
+}
+
+void Step14() {
+    const Pt t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
+    const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
+    ClearScreen();
+    Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
+    Select(DottedPen(12));
+    CircleOutline(Af.x, Af.y, R1);
+    CircleOutline(Bf.x, Bf.y, R2);
+    CircleOutline(Ah.x, Ah.y, R1);
+    CircleOutline(Bh.x, Bh.y, R2);
+    DrawLine(Af.x, Af.y, Bf.x, Bf.y);
+    DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
+    Line(ThinPen(0), t80, t81);
+    Line(ThinPen(0), t82, t83);
+    Select(ThickPen(4));
+    TiltedEllipse(Oh, L5, Rho, Kh);
+    TiltedEllipse(Of, L7, Rho, Kv);
+    GivenLabels();
+    BlackLabels(19, 3,
+                {{Af.x, Af.y - R1, -20, -8, "R"},
+                 {Bf.x, Bf.y - R2, 45, 10, "R"},
+                 {Ah.x, Ah.y + R1, -20, -8, "R"},
+                 {Bh.x, Bh.y - R2, 45, 10, "R"}});
+    BlackLabels(14, 0,
+                {{Af.x, Af.y - R1, -9, 2, "1"},
+                 {Bf.x, Bf.y - R2, 56, 20, "2"},
+                 {Ah.x, Ah.y + R1, -9, 2, "1"},
+                 {Bh.x, Bh.y - R2, 56, 20, "2"}});
+    Text6_17Page1();
+    Text6_17Page2();
+    Text6_17Page3();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration6_17() { RunStep(Steps); }

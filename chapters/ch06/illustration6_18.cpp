@@ -15,8 +15,6 @@ CheckedArray<double, 10> MatchRowTop;
 
 namespace {
 
-constexpr int StepCount = 5;
-
 // A line of a row: design x and its offset below the row top.
 struct RowLine {
     double x, dy;
@@ -109,7 +107,7 @@ const MatchTask Tasks[5] = {
 
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
-    SelectSlot(highlight == 0 ? ColorBrushBase + 14 : 36);
+    Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
     RoundRect(ScreenDC, Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9),
               Trunc(20 * ScaleX), Trunc(20 * ScaleY));
@@ -146,14 +144,14 @@ void DrawTask(int task) {
     Deal(task);
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ColorBrush(14));
     DrawDoneButton(0);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(5), Tasks[task].heading);
     TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
     ReleaseFont();
-    UseThinPen(1);
+    Select(ThinPen(1));
     for (int k = 1; k <= Tasks[task].count; ++k) {
         Quiz6_18LeftRow(task, 0, k);
         Quiz6_18RightRow(task, 0, k);
@@ -229,22 +227,23 @@ int Quiz6_18RightRow2(short highlight, int k) { return Quiz6_18RightRow(2, highl
 int Quiz6_18RightRow3(short highlight, int k) { return Quiz6_18RightRow(3, highlight, k); }
 int Quiz6_18RightRow4(short highlight, int k) { return Quiz6_18RightRow(4, highlight, k); }
 
-void Illustration6_18() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.18  Вопросы  и  упражнения");
-        ExerciseMode6_18 = 1;
-        PrepareAnswerSlots();
-        WorkY9 = 60 * ScaleY;
-        for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
-        DrawTask(1);
-        break;
-    case 1:
-    case 2:
-    case 3: DrawTask(StepIndex + 1); break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.18  Вопросы  и  упражнения");
+    ExerciseMode6_18 = 1;
+    PrepareAnswerSlots();
+    WorkY9 = 60 * ScaleY;
+    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
+    DrawTask(1);
 }
+
+void Step1_2_3() {
+    DrawTask(StepIndex + 1);
+}
+
+const StepRoutine Steps[] = {Step0, Step1_2_3, Step1_2_3, Step1_2_3, Summary};
+
+}  // namespace
+
+void Illustration6_18() { RunStep(Steps); }

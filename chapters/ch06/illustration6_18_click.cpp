@@ -53,7 +53,7 @@ void Quiz6_18Click(LPARAM position) {
     const int task = StepIndex;
     const int n = Quiz6_18Rows(task);
     const double bottomN = MatchRowTop[n] - 5 * ScaleY + WorkY9;
-    UseThinPen(1);
+    Select(ThinPen(1));
     for (int k = 1; k <= n; ++k) {
         const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + WorkY9;
         if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {

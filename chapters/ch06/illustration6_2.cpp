@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
-constexpr int LinkPen = 131;
-constexpr int CentrePen = 219;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
@@ -53,16 +51,16 @@ int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
 void GivenData() {
-    Line(ThinPenBase + 0, {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A2}, 3);
-    Dots(ThinPenBase + 4, ColorBrushBase + 4, {A1}, 3);
-    UseThickPen(4);
+    Line(ThinPen(0), {0, Axis}, {395 * ScaleX, Axis});
+    Dots(ThinPen(4), ColorBrush(4), {A2}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {A1}, 3);
+    Select(ThickPen(4));
     DrawLine(P1.x, P1.y, Q1.x, Q1.y);
     DrawLine(P2.x, P2.y, Q2.x, Q2.y);
     const Pt d0 = {15 * ScaleX, 30 * ScaleY};
     const Pt d1 = {d0.x + D, d0.y};
-    Line(ThickPenBase + 6, d0, d1);
-    UseThinPen(6);
+    Line(ThickPen(6), d0, d1);
+    Select(ThinPen(6));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(20, 0, 3,
@@ -96,141 +94,153 @@ void Text6_2Page4() {
     PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
 }
 
-void Illustration6_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.2  Дистантные  точки  прямой");
-        Axis = 187 * ScaleY;
-        D = 85 * ScaleY;
-        A2 = {200 * ScaleX, Axis - (D + 10 * ScaleY)};
-        A1 = {200 * ScaleX, Axis + D + 15 * ScaleY};
-        P2 = {40 * ScaleX, Axis - 90 * ScaleY};
-        Q2 = {280 * ScaleX, Axis - 20 * ScaleY};
-        P1 = {40 * ScaleX, Axis + 110 * ScaleY};
-        Q1 = {280 * ScaleX, Axis + 30 * ScaleY};
-        GivenData();
-        Text6_2Page1();
-        break;
-    case 1: {
-        D1 = Polar6(A2, D, D, 30);
-        D2 = Polar6(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
-        H1 = Polar6(A1, D, D, 20);
-        H2 = Polar6(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
-        Ring6(ThickPenBase + 6, A2, D);
-        Ring6(ThickPenBase + 6, A1, D);
-        Leader6(D1, D2);
-        Leader6(H1, H2);
-        DrawLabelGroup(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
-        Text6_2Page2();
-        break;
-    }
-    case 2:
-        Kh = Slope(P1, Q1);
-        Fp = CircleLine6(P1, 1.6 * D, P1, -1 / Kh, true);
-        Fq = CircleLine6(Q1, 1.6 * D, Q1, -1 / Kh, true);
-        E1 = Lerp6(Fp, Fq, -0.2);
-        E2 = Lerp6(Fq, Fp, -0.2);
-        T = Meet(P1, Kh, {0, Axis}, 0);
-        C1 = CircleLine6(A1, D, P1, Kh, false);
-        C2 = CircleLine6(A1, D, P1, Kh, true);
-        Rs = Dist6(C1, C2) / 2;
-        UseThinPen(9);
-        DrawLine(Q1.x, Q1.y, T.x, T.y);
-        LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
-        Line(ThickPenBase + 9, C1, C2);
-        UseThinPen(0);
-        UseBrush(0);
-        RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
-        Text6_2Page3();
-        break;
-    case 3: Line(ThinPenBase + 0, E1, E2); break;
-    case 4: {
-        Ga = Foot(E1, Kh, A1);
-        Gp = Foot(E1, Kh, P1);
-        Gq = Foot(E1, Kh, Q1);
-        An = CircleLine6(Ga, Axis - A2.y, Ga, -1 / Kh, true);
-        Pn = CircleLine6(Gp, Axis - P2.y, Gp, -1 / Kh, true);
-        Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
-        L1 = Polar6(An, D, D, -45);
-        L2 = Polar6(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
-        const Pt frontal[3] = {A2, P2, Q2};
-        const Pt horizontal[3] = {A1, P1, Q1};
-        const Pt feet[3] = {Ga, Gp, Gq};
-        const Pt carried[3] = {An, Pn, Qn};
-        for (int i = 0; i < 3; ++i) {
-            UseThickPen(10);
-            DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
-            DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
-            SelectSlot(LinkPen);
-            DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
-            LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
-        }
-        Ring6(ThickPenBase + 6, An, D);
-        Line(ThickPenBase + 4, Pn, Qn);
-        for (const Pt& p : {An, A2, A1}) Dots(ThinPenBase + 4, ColorBrushBase + 4, {p}, 3);
-        UseBrush(14);
-        for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
-        Leader6(L1, L2);
-        DrawLabelGroup(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
-        DrawLabelGroup(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
-        break;
-    }
-    case 5:
-        S1 = Foot(An, Kh, C1);
-        S2 = Foot(An, Kh, C2);
-        M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
-        M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
-        Line(LinkPen, C1, S1);
-        Line(LinkPen, C2, S2);
-        Line(CentrePen, M1, M2);
-        Ring6(ThickPenBase + 9, An, Rs);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {C1}, 2);
-        for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
-        break;
-    case 6:
-        K1 = Slope(Pn, Qn);
-        R1n = CircleLine6(An, Rs, Pn, K1, false);
-        R2n = CircleLine6(An, Rs, Pn, K1, true);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {R1n}, 3);
-        Dot(R2n, 3);
-        DrawLabelGroup(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
-        DrawLabelGroup(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
-        break;
-    case 7:
-        R1h = Foot(P1, Kh, R1n);
-        R2h = Foot(P1, Kh, R2n);
-        Line(LinkPen, R1n, R1h);
-        Line(LinkPen, R2n, R2h);
-        UseThinPen(9);
-        for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
-        AnswerLabelsH();
-        break;
-    case 8: {
-        const double k = Slope(P2, Q2);
-        R1f = {R1h.x, P2.y + (R1h.x - P2.x) * k};
-        R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
-        Line(LinkPen, R1h, R1f);
-        Line(LinkPen, R2h, R2f);
-        UseThinPen(9);
-        for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
-        AnswerLabelsF();
-        Text6_2Page4();
-        break;
-    }
-    case 9:
-        ClearScreen();
-        GivenData();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {R1h}, 3);
-        for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
-        AnswerLabelsH();
-        AnswerLabelsF();
-        Text6_2Page1();
-        Text6_2Page2();
-        Text6_2Page3();
-        Text6_2Page4();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.2  Дистантные  точки  прямой");
+    Axis = 187 * ScaleY;
+    D = 85 * ScaleY;
+    A2 = {200 * ScaleX, Axis - (D + 10 * ScaleY)};
+    A1 = {200 * ScaleX, Axis + D + 15 * ScaleY};
+    P2 = {40 * ScaleX, Axis - 90 * ScaleY};
+    Q2 = {280 * ScaleX, Axis - 20 * ScaleY};
+    P1 = {40 * ScaleX, Axis + 110 * ScaleY};
+    Q1 = {280 * ScaleX, Axis + 30 * ScaleY};
+    GivenData();
+    Text6_2Page1();
 }
+
+void Step1() {
+    D1 = Polar6(A2, D, D, 30);
+    D2 = Polar6(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
+    H1 = Polar6(A1, D, D, 20);
+    H2 = Polar6(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
+    Ring6(ThickPen(6), A2, D);
+    Ring6(ThickPen(6), A1, D);
+    Leader6(D1, D2);
+    Leader6(H1, H2);
+    DrawLabelGroup(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
+    Text6_2Page2();
+}
+
+void Step2() {
+    Kh = Slope(P1, Q1);
+    Fp = CircleLine6(P1, 1.6 * D, P1, -1 / Kh, true);
+    Fq = CircleLine6(Q1, 1.6 * D, Q1, -1 / Kh, true);
+    E1 = Lerp6(Fp, Fq, -0.2);
+    E2 = Lerp6(Fq, Fp, -0.2);
+    T = Meet(P1, Kh, {0, Axis}, 0);
+    C1 = CircleLine6(A1, D, P1, Kh, false);
+    C2 = CircleLine6(A1, D, P1, Kh, true);
+    Rs = Distance(C1, C2) / 2;
+    Select(ThinPen(9));
+    DrawLine(Q1.x, Q1.y, T.x, T.y);
+    LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
+    Line(ThickPen(9), C1, C2);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
+    Text6_2Page3();
+}
+
+void Step3() {
+    Line(ThinPen(0), E1, E2);
+}
+
+void Step4() {
+    Ga = Foot(E1, Kh, A1);
+    Gp = Foot(E1, Kh, P1);
+    Gq = Foot(E1, Kh, Q1);
+    An = CircleLine6(Ga, Axis - A2.y, Ga, -1 / Kh, true);
+    Pn = CircleLine6(Gp, Axis - P2.y, Gp, -1 / Kh, true);
+    Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
+    L1 = Polar6(An, D, D, -45);
+    L2 = Polar6(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
+    const Pt frontal[3] = {A2, P2, Q2};
+    const Pt horizontal[3] = {A1, P1, Q1};
+    const Pt feet[3] = {Ga, Gp, Gq};
+    const Pt carried[3] = {An, Pn, Qn};
+    for (int i = 0; i < 3; ++i) {
+        Select(ThickPen(10));
+        DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
+        DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
+        Select(LinkPen);
+        DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
+        LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
+    }
+    Ring6(ThickPen(6), An, D);
+    Line(ThickPen(4), Pn, Qn);
+    for (const Pt& p : {An, A2, A1}) Dots(ThinPen(4), ColorBrush(4), {p}, 3);
+    Select(ColorBrush(14));
+    for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
+    Leader6(L1, L2);
+    DrawLabelGroup(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
+    DrawLabelGroup(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
+}
+
+void Step5() {
+    S1 = Foot(An, Kh, C1);
+    S2 = Foot(An, Kh, C2);
+    M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
+    M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
+    Line(LinkPen, C1, S1);
+    Line(LinkPen, C2, S2);
+    Line(CentrePen, M1, M2);
+    Ring6(ThickPen(9), An, Rs);
+    Dots(ThinPen(9), ColorBrush(14), {C1}, 2);
+    for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
+}
+
+void Step6() {
+    K1 = Slope(Pn, Qn);
+    R1n = CircleLine6(An, Rs, Pn, K1, false);
+    R2n = CircleLine6(An, Rs, Pn, K1, true);
+    Dots(ThinPen(9), ColorBrush(14), {R1n}, 3);
+    Dot(R2n, 3);
+    DrawLabelGroup(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
+    DrawLabelGroup(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
+}
+
+void Step7() {
+    R1h = Foot(P1, Kh, R1n);
+    R2h = Foot(P1, Kh, R2n);
+    Line(LinkPen, R1n, R1h);
+    Line(LinkPen, R2n, R2h);
+    Select(ThinPen(9));
+    for (const Pt& p : {R1n, R2n, R1h, R2h}) Dot(p, 3);
+    AnswerLabelsH();
+}
+
+void Step8() {
+    const double k = Slope(P2, Q2);
+    R1f = {R1h.x, P2.y + (R1h.x - P2.x) * k};
+    R2f = {R2h.x, P2.y + (R2h.x - P2.x) * k};
+    Line(LinkPen, R1h, R1f);
+    Line(LinkPen, R2h, R2f);
+    Select(ThinPen(9));
+    for (const Pt& p : {R1h, R2h, R1f, R2f}) Dot(p, 3);
+    AnswerLabelsF();
+    Text6_2Page4();
+}
+
+void Step9() {
+    ClearScreen();
+    GivenData();
+    Dots(ThinPen(4), ColorBrush(14), {R1h}, 3);
+    for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
+    AnswerLabelsH();
+    AnswerLabelsF();
+    Text6_2Page1();
+    Text6_2Page2();
+    Text6_2Page3();
+    Text6_2Page4();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration6_2() { RunStep(Steps); }

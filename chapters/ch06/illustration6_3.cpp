@@ -11,7 +11,7 @@ namespace {
 
 constexpr int StepCount = 22;
 
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
@@ -52,16 +52,12 @@ const TextLine Page3Lines[] = {
 
 Pt Mid(Pt a, Pt b) { return Lerp6(a, b, 0.5); }
 
-void Marks(int pen, double r, std::initializer_list<Pt> points) {
-    SelectSlot(pen);
-    for (const Pt& p : points) Dot(p, r);
-}
-void MarksOf(int pen, const Pt* points) {
-    SelectSlot(pen);
+void MarksOf(Pen pen, const Pt* points) {
+    Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
 }
-void Triangle(int pen, const Pt* p) {
-    SelectSlot(pen);
+void Triangle(Pen pen, const Pt* p) {
+    Select(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
     LineTo(ScreenDC, Trunc(p[4].x), Trunc(p[4].y));
     LineTo(ScreenDC, Trunc(p[2].x), Trunc(p[2].y));
@@ -101,7 +97,7 @@ void AxisName(Pt e, const char* digit) {
     Label6(e, 11, 13, digit, 15, 0);
 }
 
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis}); }
 
 // A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
 // with a1 along k and a2 along the normal, on the sides chosen.
@@ -110,7 +106,7 @@ void RightAngle(Pt m, double k, bool alongLarger, bool normalLarger, bool corner
     const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
     const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
     const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
-    Path(ThinPenBase + 0, {a1, a3, a2});
+    Path(ThinPen(0), {a1, a3, a2});
 }
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
@@ -139,285 +135,306 @@ void Text6_3Page2() {
 }
 void Text6_3Page3() { PrintPage(Page3); }
 
+namespace {
+
+void Step0() {
+    SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
+    Axis = 160 * ScaleY;
+    for (int i = 1; i <= 4; ++i) {
+        F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+    }
+    MarksOf(ThinPen(4), F);
+    MarksOf(ThinPen(4), H);
+    MainAxis();
+    GivenLabels();
+    Text6_3Page1();
+}
+
+void Step1() {
+    Triangle(ThickPen(4), F);
+    Triangle(ThickPen(4), H);
+    Dots(ThinPen(4), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
+    Text6_3Page2();
+}
+
+void Step2() {
+    const double xK = F[3].x + (F[2].y - F[3].y) / Slope(F[3], F[4]);
+    K2 = {xK, F[2].y};
+    K1 = {xK, H[3].y + (xK - H[3].x) * Slope(H[3], H[4])};
+    Kh = (H[2].y - K1.y) / (H[2].x - xK);
+    P = {xK + 40 * ScaleX, 0};
+    P.y = H[2].y + (P.x - H[2].x) * Kh;
+    Line(LinkPen, K2, K1);
+    Line(ThickPen(3), F[2], {P.x, F[2].y});
+    Line(ThickPen(3), H[2], P);
+    Dots(ThinPen(2), NoBrush, {K1, K2}, 2);
+    Dots(ThinPen(4), NoBrush, {F[2], H[2]}, 3);
+    DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
+    DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
+}
+
+void Step3() {
+    E1 = CircleLine6(P, 180 * ScaleY, P, -1 / Kh, false);
+    E2 = CircleLine6(P, 70 * ScaleY, P, -1 / Kh, true);
+    for (int i = 1; i <= 4; ++i) {
+        Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
+        V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
+    }
+    Line(ThinPen(0), E1, E2);
+    AxisName(E1, "1");
+}
+
+void Step4() {
+    Line(ThinPen(14), K2, K1);
+    for (int i : {1, 3, 4}) Line(ThinPen(10), H[i], Fi[i]);
+    Select(ThickPen(13));
+    for (int i = 1; i <= 4; ++i) {
+        DrawLine(F[i].x, F[i].y, F[i].x, Axis);
+        DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
+    }
+    Line(ThickPen(4), V1[4], V1[3]);
+    MarksOf(ThinPen(4), V1);
+    MarksOf(ThinPen(4), F);
+    MarksOf(ThinPen(4), H);
+    View1Labels();
+}
+
+void Step5() {
+    Ke = Slope(V1[3], V1[4]);
+    Q = CircleLine6(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
+    G1 = CircleLine6(Q, 180 * ScaleY, Q, Ke, false);
+    G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
+    for (int i = 1; i <= 4; ++i) {
+        Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
+        V2[i] = CircleLine6(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
+    }
+    Line(ThinPen(0), G1, G2);
+    AxisName(G1, "2");
+}
+
+void Step6() {
+    for (int i = 1; i <= 4; ++i) {
+        Line(ThinPen(10), Hi[i], V1[i]);
+        Line(ThickPen(2), H[i], Fi[i]);
+        Line(ThickPen(2), Hi[i], V2[i]);
+    }
+    Triangle(ThickPen(4), V2);
+    MarksOf(ThinPen(4), H);
+    MarksOf(ThinPen(4), V1);
+    MarksOf(ThinPen(4), V2);
+    Dot(K1, 2);
+    View2Labels(false);
+}
+
+void Step7() {
+    ClearScreen();
+    Line(ThickPen(4), V1[4], V1[3]);
+    Triangle(ThickPen(4), V2);
+    Triangle(ThickPen(4), F);
+    Triangle(ThickPen(4), H);
+    MarksOf(ThinPen(4), F);
+    MarksOf(ThinPen(4), H);
+    MarksOf(ThinPen(4), V1);
+    MarksOf(ThinPen(4), V2);
+    MainAxis();
+    Line(ThinPen(0), G1, G2);
+    Line(ThinPen(0), E1, E2);
+    SetTextColor(ScreenDC, 0);
+    AxisName(E1, "1");
+    AxisName(G1, "2");
+    GivenLabels();
+    View1Labels();
+    View2Labels(true);
+    Text6_3Page1();
+    Text6_3Page2();
+}
+
+void Step8() {
+    M23 = Mid(V2[2], V2[3]);
+    M24 = Mid(V2[2], V2[4]);
+    const double k23 = Slope(V2[2], V2[3]);
+    const double k24 = Slope(V2[2], V2[4]);
+    O2 = Meet(M23, -1 / k23, M24, -1 / k24);
+    Radius = Distance(O2, V2[2]);
+    Path(ThickPen(9), {M23, O2, M24});
+    Ring6(ThickPen(9), O2, Radius);
+    Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
+    Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
+    Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);
+    Select(ThinPen(0));
+    for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) {
+        const Pt s = Lerp6(V2[2], V2[3], t);
+        Slash(s, -7, 0, 7, -6);
+        Slash(s, -7, 6, 7, 0);
+    }
+    RightAngle(M24, k24, false, true, false);
+    RightAngle(M23, k23, false, false, false);
+    Label6(O2, -3, 3, "O'", 18, 3);
+    Label6(O2, 9, 11, "2", 14, 0);
+}
+
+void Step9() {
+    Radius1 = Distance(O2, V2[1]);
+    const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
+    const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
+    Select(ThickPen(6));
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
+    Dots(ThinPen(4), NoBrush, {V2[1]}, 3);
+}
+
+void Step10() {
+    C1 = CircleLine6(O2, Radius, O2, Ke, false);
+    C2 = CircleLine6(O2, Radius, O2, Ke, true);
+    D1 = CircleLine6(O2, Radius1, O2, Ke, false);
+    D2 = CircleLine6(O2, Radius1, O2, Ke, true);
+    c1 = Meet(C1, -1 / Ke, V1[2], Ke);
+    c2 = Meet(C2, -1 / Ke, V1[2], Ke);
+    d1 = Meet(D1, -1 / Ke, V1[1], Ke);
+    d2 = Meet(D2, -1 / Ke, V1[1], Ke);
+    Line(ThinPen(2), C1, c1);
+    Line(ThinPen(2), C2, c2);
+    Line(ThinPen(2), D1, d1);
+    Line(ThinPen(2), D2, d2);
+    Line(ThickPen(9), c1, c2);
+    Line(ThickPen(6), d1, d2);
+    MarksOf(ThinPen(4), V1);
+    Dot(V2[3], 3);
+    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+}
+
+void Step11() {
+    Line(ThickPen(6), c1, d1);
+    Line(ThickPen(6), c2, d2);
+    Dots(ThinPen(4), NoBrush, {V1[3], V2[3]}, 3);
+    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+}
+
+void Step12() {
+    N1 = Mid(c2, d2);
+    N2 = Mid(c1, d1);
+    const double ka = Slope(c2, d2);
+    const double kb = Slope(c1, d1);
+    O1 = Meet(N1, -1 / ka, N2, -1 / kb);
+    Line(ThickPen(9), N1, O1);
+    Line(ThinPen(2), O2, O1);
+    Dots(ThinPen(9), NoBrush, {O1, O2}, 3);
+    Dots(ThinPen(4), NoBrush, {Off6(N1, 1, 1)}, 2);
+    Select(ThinPen(0));
+    for (double t : {0.13, 0.6}) {
+        const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
+        DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
+    }
+    RightAngle(N1, ka, true, false, true);
+    Label6(O1, 8, -10, "O''", 18, 3);
+    Label6(O1, 21, -2, "1", 14, 0);
+}
+
+void Step13() {
+    Sphere = Distance(O1, d2);
+    const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
+    const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
+    const Pt l = Polar6(O1, Sphere, Sphere, 110);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
+    Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
+    for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
+    Path(ThinPen(0), {l, Off6(l, -30, -40), Off6(l, -10, -40)});
+    Label6(l, -25, -60, "R", 18, 3);
+}
+
+void Step14() {
+    const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
+    const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), 2);
+}
+
+void Step15() {
+    Z2 = Meet(O1, -1 / Ke, G1, Ke);
+    Z1 = Meet(O1, Kh, P, -1 / Kh);
+    Oh = CircleLine6(Z1, Distance(Z2, O2), Z1, Kh, false);
+    Line(ThickPen(13), Z2, O2);
+    Line(ThickPen(13), Z1, Oh);
+    Path(ThinPen(2), {Z2, O1, Z1});
+    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
+    Label6(Oh, -10, 3, "O'", 18, 3);
+}
+
+void Step16() {
+    Line(ThickPen(14), Z2, O2);
+    Line(ThickPen(14), Z1, Oh);
+    Path(ThickPen(14), {Z2, O1, Z1});
+    Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
+}
+
+void Step17() {
+    Of = {Oh.x, Axis - Distance(O1, Z1)};
+    Line(ThinPen(10), Oh, {Oh.x, Axis});
+    Line(ThinPen(10), Oh, Z1);
+    Line(ThickPen(13), Of, {Oh.x, Axis});
+    Line(ThickPen(13), O1, Z1);
+    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
+    Label6(Of, -10, -20, "O''", 18, 3);
+}
+
+void Step18() {
+    Line(ThickPen(14), Of, {Oh.x, Axis});
+    Line(ThickPen(14), O1, Z1);
+    Line(ThickPen(14), Oh, {Oh.x, Axis});
+    Line(ThickPen(14), Oh, Z1);
+    Line(ThinPen(14), C1, c1);
+    Line(ThinPen(14), C2, c2);
+    Line(ThinPen(14), D1, d1);
+    Line(ThinPen(14), D2, d2);
+    Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
+}
+
+void Step19() {
+    const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
+    const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
+    CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
+}
+
+void Step20() {
+    Select(ThinPen(9));
+    for (int i = 1; i <= 4; ++i) {
+        DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
+        DrawLine(Of.x, Of.y, F[i].x, F[i].y);
+    }
+    Dots(ThinPen(9), NoBrush, {Of, Oh}, 3);
+    MarksOf(ThinPen(4), F);
+    MarksOf(ThinPen(4), H);
+    Text6_3Page3();
+}
+
+void Step21() {
+    ClearScreen();
+    Select(ColorBrush(4));
+    MarksOf(ThinPen(4), F);
+    MarksOf(ThinPen(4), H);
+    Select(ColorBrush(9));
+    MainAxis();
+    Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
+    GivenLabels();
+    FinalLabels();
+    Text6_3Page1();
+    Text6_3Page2();
+    Text6_3Page3();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+};
+
+}  // namespace
+
 void Illustration6_3() {
-    if (StepIndex == StepCount) return;
-    UseBrush(14);
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
-        Axis = 160 * ScaleY;
-        for (int i = 1; i <= 4; ++i) {
-            F[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            H[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        MainAxis();
-        GivenLabels();
-        Text6_3Page1();
-        break;
-    case 1:
-        Triangle(ThickPenBase + 4, F);
-        Triangle(ThickPenBase + 4, H);
-        Marks(ThinPenBase + 4, 3, {F[2], F[3], F[4], H[2], H[3], H[4]});
-        Text6_3Page2();
-        break;
-    case 2: {
-        const double xK = F[3].x + (F[2].y - F[3].y) / Slope(F[3], F[4]);
-        K2 = {xK, F[2].y};
-        K1 = {xK, H[3].y + (xK - H[3].x) * Slope(H[3], H[4])};
-        Kh = (H[2].y - K1.y) / (H[2].x - xK);
-        P = {xK + 40 * ScaleX, 0};
-        P.y = H[2].y + (P.x - H[2].x) * Kh;
-        Line(LinkPen, K2, K1);
-        Line(ThickPenBase + 3, F[2], {P.x, F[2].y});
-        Line(ThickPenBase + 3, H[2], P);
-        Marks(ThinPenBase + 2, 2, {K1, K2});
-        Marks(ThinPenBase + 4, 3, {F[2], H[2]});
-        DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
-        DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
-        break;
-    }
-    case 3:
-        E1 = CircleLine6(P, 180 * ScaleY, P, -1 / Kh, false);
-        E2 = CircleLine6(P, 70 * ScaleY, P, -1 / Kh, true);
-        for (int i = 1; i <= 4; ++i) {
-            Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
-            V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
-        }
-        Line(ThinPenBase + 0, E1, E2);
-        AxisName(E1, "1");
-        break;
-    case 4:
-        Line(ThinPenBase + 14, K2, K1);
-        for (int i : {1, 3, 4}) Line(ThinPenBase + 10, H[i], Fi[i]);
-        UseThickPen(13);
-        for (int i = 1; i <= 4; ++i) {
-            DrawLine(F[i].x, F[i].y, F[i].x, Axis);
-            DrawLine(V1[i].x, V1[i].y, Fi[i].x, Fi[i].y);
-        }
-        Line(ThickPenBase + 4, V1[4], V1[3]);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        View1Labels();
-        break;
-    case 5:
-        Ke = Slope(V1[3], V1[4]);
-        Q = CircleLine6(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
-        G1 = CircleLine6(Q, 180 * ScaleY, Q, Ke, false);
-        G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
-        for (int i = 1; i <= 4; ++i) {
-            Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
-            V2[i] = CircleLine6(Hi[i], Dist6(H[i], Fi[i]), Hi[i], -1 / Ke, true);
-        }
-        Line(ThinPenBase + 0, G1, G2);
-        AxisName(G1, "2");
-        break;
-    case 6:
-        for (int i = 1; i <= 4; ++i) {
-            Line(ThinPenBase + 10, Hi[i], V1[i]);
-            Line(ThickPenBase + 2, H[i], Fi[i]);
-            Line(ThickPenBase + 2, Hi[i], V2[i]);
-        }
-        Triangle(ThickPenBase + 4, V2);
-        MarksOf(ThinPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, V2);
-        Dot(K1, 2);
-        View2Labels(false);
-        break;
-    case 7:
-        ClearScreen();
-        Line(ThickPenBase + 4, V1[4], V1[3]);
-        Triangle(ThickPenBase + 4, V2);
-        Triangle(ThickPenBase + 4, F);
-        Triangle(ThickPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        MarksOf(ThinPenBase + 4, V1);
-        MarksOf(ThinPenBase + 4, V2);
-        MainAxis();
-        Line(ThinPenBase + 0, G1, G2);
-        Line(ThinPenBase + 0, E1, E2);
-        SetTextColor(ScreenDC, 0);
-        AxisName(E1, "1");
-        AxisName(G1, "2");
-        GivenLabels();
-        View1Labels();
-        View2Labels(true);
-        Text6_3Page1();
-        Text6_3Page2();
-        break;
-    case 8: {
-        M23 = Mid(V2[2], V2[3]);
-        M24 = Mid(V2[2], V2[4]);
-        const double k23 = Slope(V2[2], V2[3]);
-        const double k24 = Slope(V2[2], V2[4]);
-        O2 = Meet(M23, -1 / k23, M24, -1 / k24);
-        Radius = Dist6(O2, V2[2]);
-        Path(ThickPenBase + 9, {M23, O2, M24});
-        Ring6(ThickPenBase + 9, O2, Radius);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {O2}, 3);
-        Marks(ThinPenBase + 4, 2, {M23, M24});
-        Marks(ThinPenBase + 4, 3, {V2[2], V2[3], V2[4]});
-        UseThinPen(0);
-        for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
-        for (double t : {0.75, 0.25}) {
-            const Pt s = Lerp6(V2[2], V2[3], t);
-            Slash(s, -7, 0, 7, -6);
-            Slash(s, -7, 6, 7, 0);
-        }
-        RightAngle(M24, k24, false, true, false);
-        RightAngle(M23, k23, false, false, false);
-        Label6(O2, -3, 3, "O'", 18, 3);
-        Label6(O2, 9, 11, "2", 14, 0);
-        break;
-    }
-    case 9: {
-        Radius1 = Dist6(O2, V2[1]);
-        const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
-        const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
-        UseThickPen(6);
-        DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
-        Marks(ThinPenBase + 4, 3, {V2[1]});
-        break;
-    }
-    case 10:
-        C1 = CircleLine6(O2, Radius, O2, Ke, false);
-        C2 = CircleLine6(O2, Radius, O2, Ke, true);
-        D1 = CircleLine6(O2, Radius1, O2, Ke, false);
-        D2 = CircleLine6(O2, Radius1, O2, Ke, true);
-        c1 = Meet(C1, -1 / Ke, V1[2], Ke);
-        c2 = Meet(C2, -1 / Ke, V1[2], Ke);
-        d1 = Meet(D1, -1 / Ke, V1[1], Ke);
-        d2 = Meet(D2, -1 / Ke, V1[1], Ke);
-        Line(ThinPenBase + 2, C1, c1);
-        Line(ThinPenBase + 2, C2, c2);
-        Line(ThinPenBase + 2, D1, d1);
-        Line(ThinPenBase + 2, D2, d2);
-        Line(ThickPenBase + 9, c1, c2);
-        Line(ThickPenBase + 6, d1, d2);
-        MarksOf(ThinPenBase + 4, V1);
-        Dot(V2[3], 3);
-        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-        break;
-    case 11:
-        Line(ThickPenBase + 6, c1, d1);
-        Line(ThickPenBase + 6, c2, d2);
-        Marks(ThinPenBase + 4, 3, {V1[3], V2[3]});
-        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-        break;
-    case 12: {
-        N1 = Mid(c2, d2);
-        N2 = Mid(c1, d1);
-        const double ka = Slope(c2, d2);
-        const double kb = Slope(c1, d1);
-        O1 = Meet(N1, -1 / ka, N2, -1 / kb);
-        Line(ThickPenBase + 9, N1, O1);
-        Line(ThinPenBase + 2, O2, O1);
-        Marks(ThinPenBase + 9, 3, {O1, O2});
-        Marks(ThinPenBase + 4, 2, {Off6(N1, 1, 1)});
-        UseThinPen(0);
-        for (double t : {0.13, 0.6}) {
-            const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
-            DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
-        }
-        RightAngle(N1, ka, true, false, true);
-        Label6(O1, 8, -10, "O''", 18, 3);
-        Label6(O1, 21, -2, "1", 14, 0);
-        break;
-    }
-    case 13: {
-        Sphere = Dist6(O1, d2);
-        const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
-        const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
-        const Pt l = Polar6(O1, Sphere, Sphere, 110);
-        UseThickPen(4);
-        DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
-        Marks(ThinPenBase + 4, 3, {V1[3]});
-        for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-        Path(ThinPenBase + 0, {l, Off6(l, -30, -40), Off6(l, -10, -40)});
-        Label6(l, -25, -60, "R", 18, 3);
-        break;
-    }
-    case 14: {
-        const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
-        const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
-        UseThickPen(4);
-        DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), 2);
-        break;
-    }
-    case 15:
-        Z2 = Meet(O1, -1 / Ke, G1, Ke);
-        Z1 = Meet(O1, Kh, P, -1 / Kh);
-        Oh = CircleLine6(Z1, Dist6(Z2, O2), Z1, Kh, false);
-        Line(ThickPenBase + 13, Z2, O2);
-        Line(ThickPenBase + 13, Z1, Oh);
-        Path(ThinPenBase + 2, {Z2, O1, Z1});
-        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
-        Label6(Oh, -10, 3, "O'", 18, 3);
-        break;
-    case 16:
-        Line(ThickPenBase + 14, Z2, O2);
-        Line(ThickPenBase + 14, Z1, Oh);
-        Path(ThickPenBase + 14, {Z2, O1, Z1});
-        Marks(ThinPenBase + 9, 3, {Oh, O2, O1});
-        break;
-    case 17:
-        Of = {Oh.x, Axis - Dist6(O1, Z1)};
-        Line(ThinPenBase + 10, Oh, {Oh.x, Axis});
-        Line(ThinPenBase + 10, Oh, Z1);
-        Line(ThickPenBase + 13, Of, {Oh.x, Axis});
-        Line(ThickPenBase + 13, O1, Z1);
-        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
-        Label6(Of, -10, -20, "O''", 18, 3);
-        break;
-    case 18:
-        Line(ThickPenBase + 14, Of, {Oh.x, Axis});
-        Line(ThickPenBase + 14, O1, Z1);
-        Line(ThickPenBase + 14, Oh, {Oh.x, Axis});
-        Line(ThickPenBase + 14, Oh, Z1);
-        Line(ThinPenBase + 14, C1, c1);
-        Line(ThinPenBase + 14, C2, c2);
-        Line(ThinPenBase + 14, D1, d1);
-        Line(ThinPenBase + 14, D2, d2);
-        Marks(ThinPenBase + 9, 3, {Of, Oh, O1});
-        break;
-    case 19: {
-        const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
-        const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
-        UseThickPen(4);
-        DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
-        CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
-        break;
-    }
-    case 20:
-        UseThinPen(9);
-        for (int i = 1; i <= 4; ++i) {
-            DrawLine(Oh.x, Oh.y, H[i].x, H[i].y);
-            DrawLine(Of.x, Of.y, F[i].x, F[i].y);
-        }
-        Marks(ThinPenBase + 9, 3, {Of, Oh});
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        Text6_3Page3();
-        break;
-    case 21:
-        ClearScreen();
-        UseBrush(4);
-        MarksOf(ThinPenBase + 4, F);
-        MarksOf(ThinPenBase + 4, H);
-        UseBrush(9);
-        MainAxis();
-        Marks(ThinPenBase + 9, 3, {Oh, Of});
-        GivenLabels();
-        FinalLabels();
-        Text6_3Page1();
-        Text6_3Page2();
-        Text6_3Page3();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    // Every step starts on the white brush.
+    if (StepIndex != StepCount) Select(ColorBrush(14));
+    RunStep(Steps);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 19;
-
 enum { A, B, C, D, Count };
 
 double Axis, Kh, K1, Radius;
@@ -50,9 +48,8 @@ const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20); }
 
-void Point(Pt p) { Dots(ThinPenBase + 4, ColorBrushBase + 14, {p}, 3); }
 void Points(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Point(p);
+    for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
@@ -67,19 +64,18 @@ void GivenLabels() {
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
 void Edges() {
-    Line(ThickPenBase + 4, V1[A], V1[B]);
-    Line(ThickPenBase + 4, Pl[A], Pl[B]);
+    Line(ThickPen(4), V1[A], V1[B]);
+    Line(ThickPen(4), Pl[A], Pl[B]);
 }
-void AxisX1() { Line(ThinPenBase + 0, S1, T1); }
-void AxisX2() { Line(ThinPenBase + 0, S2, T2); }
+void AxisX1() { Line(ThinPen(0), S1, T1); }
+void AxisX2() { Line(ThinPen(0), S2, T2); }
 void AxisName(Pt p, const char* digit) {
     Label6(p, -10, 3, "X", 21, 0);
     Label6(p, 5, 11, digit, 15, 0);
 }
 void TrueTriangle() {
-    Path(ThickPenBase + 13, {V2[B], V2[C], V2[D], V2[B]});
+    Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
 }
-void RedPoint(Pt p) { Dots(ThinPenBase + 9, ColorBrushBase + 9, {p}, 3); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -93,7 +89,7 @@ void RightAngle(Pt m, double k, bool vLarger) {
     const Pt u = CircleLine6(m, s, m, k, false);
     const Pt v = CircleLine6(m, s, m, -1 / k, vLarger);
     const Pt w = CircleLine6(v, s, v, k, false);
-    Path(ThinPenBase + 0, {u, w, v});
+    Path(ThinPen(0), {u, w, v});
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
@@ -106,26 +102,26 @@ void SketchEllipse(double x, double y) {
 
 // The spatial sketch of the cylinder through the four points.
 void Sketch() {
-    UseThinPen(4);
+    Select(ThinPen(4));
     SketchEllipse(630, 110);
     const Pt saved = PolyPoint(60);
     SketchEllipse(570, 50);
     SketchEllipse(685, 165);
     const Pt q30 = PolyPoint(30), q108 = PolyPoint(108), q240 = PolyPoint(240);
-    UseThinPen(4);
+    Select(ThinPen(4));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
-    Path(ThickPenBase + 13, {q30, q108, q240, q30});
-    Line(218, Off6(q240, -90, -90), saved);
-    Line(ThinPenBase + 2, q240, saved);
-    Line(ThinPenBase + 2, q30, Off6(q30, -80, -80));
-    Line(ThinPenBase + 2, q108, Off6(q108, -60, -60));
-    Line(ThickPenBase + 4, Off6(q108, -100, -100), Off6(q108, -60, -60));
-    SelectSlot(ThinPenBase + 4);
+    Path(ThickPen(13), {q30, q108, q240, q30});
+    Line(DottedPen(9), Off6(q240, -90, -90), saved);
+    Line(ThinPen(2), q240, saved);
+    Line(ThinPen(2), q30, Off6(q30, -80, -80));
+    Line(ThinPen(2), q108, Off6(q108, -60, -60));
+    Line(ThickPen(4), Off6(q108, -100, -100), Off6(q108, -60, -60));
+    Select(ThinPen(4));
     for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
                         Off6(q240, -90, -90)})
         Dot(p, 3);
-    Line(ThickPenBase + 9, {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
+    Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SetTextColor(ScreenDC, 255);
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
@@ -164,226 +160,245 @@ void Text6_4Page4() {
         PieceAfterHead(body, Trunc(490 * ScaleX), Page4Lines[2].text, head, sub, "2", Trunc(479 * ScaleY), 1);
 }
 
-void Illustration6_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
-        Axis = OriginY = 230 * ScaleY;
-        for (int i = 0; i < Count; ++i) {
-            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        Line(ThinPenBase + 0, {0, Axis}, {210 * ScaleX, Axis});
-        GivenPoints();
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        Text6_4Page1();
-        break;
-    case 1:
-        UseBrush(14);
-        Sketch();
-        Text6_4Page2();
-        break;
-    case 2:
-        Kh = Slope(Pl[A], Pl[B]);
-        E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
-        Line(ThickPenBase + 4, Fr[A], Fr[B]);
-        Line(ThickPenBase + 4, Pl[A], Pl[B]);
-        Points({Fr[A], Fr[B], Pl[A], Pl[B]});
-        break;
-    case 3:
-        S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
-        T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
-        AxisX1();
-        SetTextColor(ScreenDC, 0);
-        AxisName(S1, "1");
-        Text6_4Page3();
-        break;
-    case 4:
-        for (int i = 0; i < Count; ++i) {
-            F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
-            V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-            Path(ThinPenBase + 2, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Line(ThickPenBase + 2, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 2, F1[i], V1[i]);
-            Points({Fr[i], Pl[i]});
-        }
-        Line(ThickPenBase + 4, V1[A], V1[B]);
-        Points({V1[A], V1[B], V1[C], V1[D]});
-        DrawLabelGroup(19, 0, 3,
-                       {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
-                        {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{V1[A].x, V1[A].y, 13, 14, "1"}, {V1[B].x, V1[B].y, 17, 8, "1"},
-                        {V1[C].x, V1[C].y, 11, 14, "1"}, {V1[D].x, V1[D].y, 12, 14, "1"}});
-        break;
-    case 5:
-        for (int i = 0; i < Count; ++i) {
-            Path(ThickPenBase + 14, {OnAxis(Pl[i]), Pl[i], F1[i]});
-            Line(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 14, F1[i], V1[i]);
-        }
-        Edges();
-        GivenPoints();
-        Points({V1[A], V1[B], V1[C], V1[D]});
-        Line(ThinPenBase + 0, {0, Axis}, {220 * ScaleX, Axis});
-        AxisX1();
-        break;
-    case 6:
-        K1 = Slope(V1[A], V1[B]);
-        H = {V1[B].x - 120 * ScaleY / K1, V1[B].y - 120 * ScaleY};
-        S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
-        T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
-        AxisX2();
-        AxisName(T2, "2");
-        break;
-    case 7:
-        for (int i : {B, C, D}) {
-            F2[i] = Meet(V1[i], K1, S2, -1 / K1);
-            V2[i] = CircleLine6(F2[i], Dist6(Pl[i], F1[i]), F2[i], K1, true);
-            Path(ThinPenBase + 2, {F2[i], V1[i], F1[i]});
-            Line(ThickPenBase + 2, F2[i], V2[i]);
-            Line(ThickPenBase + 2, Pl[i], F1[i]);
-            Points({V2[i], V1[i], Pl[i]});
-        }
-        DrawLabelGroup(19, 0, 3,
-                       {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
-                        {V2[D].x, V2[D].y, -9, -29, "D'"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"},
-                        {V2[D].x, V2[D].y, 4, -20, "2"}});
-        break;
-    case 8:
-        for (int i : {B, C, D}) {
-            Path(ThickPenBase + 14, {F2[i], V1[i], F1[i]});
-            Line(ThickPenBase + 14, F2[i], V2[i]);
-            Line(ThickPenBase + 14, Pl[i], F1[i]);
-        }
-        Edges();
-        for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
-        Points({V2[B], V2[C], V2[D]});
-        AxisX1();
-        AxisX2();
-        Label6(V2[B], 8, 3, "A' = B'", 19, 3);
-        Label6(V2[B], 50, 12, "2", 14, 0);
-        Text6_4Page4();
-        break;
-    case 9:
-        TrueTriangle();
-        Points({V2[B], V2[C], V2[D]});
-        break;
-    case 10: {
-        M1 = Lerp6(V2[B], V2[C], 0.5);
-        M2 = Lerp6(V2[B], V2[D], 0.5);
-        const double kbc = Slope(V2[B], V2[C]);
-        const double kbd = Slope(V2[B], V2[D]);
-        O = Meet(M1, -1 / kbc, M2, -1 / kbd);
-        Radius = Dist6(O, V2[B]) + 1 * ScaleY;
-        Line(ThinPenBase + 9, M1, O);
-        Line(ThinPenBase + 9, M2, O);
-        RedPoint(O);
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
-        Dot(M2, 2);
-        UseThinPen(0);
-        for (double t : {0.25, 0.75}) {
-            const Pt p = Lerp6(V2[B], V2[C], t);
-            Stroke(p, -5, -4, 5, 4);
-            Stroke(p, -8, 2, 2, 10);
-        }
-        for (double t : {0.2, 0.75}) Stroke(Lerp6(V2[B], V2[D], t), -3, 5, 3, -5);
-        RightAngle(M1, kbc, false);
-        RightAngle(M2, kbd, true);
-        Label6(O, -4, -25, "m'", 20, 3);
-        Label6(O, 10, -15, "2", 14, 0);
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
+    Axis = OriginY = 230 * ScaleY;
+    for (int i = 0; i < Count; ++i) {
+        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    case 11: {
-        Ring6(ThickPenBase + 4, O, Radius);
-        Points({V2[B], V2[C], V2[D]});
-        const Pt l = Polar6(O, Radius, Radius, -40);
-        Path(ThinPenBase + 0, {l, Off6(l, 40, 40), Off6(l, 60, 40)});
-        Label6(l, 45, 20, "R", 20, 3);
-        break;
-    }
-    case 12:
-        G = Meet(O, K1, S2, -1 / K1);
-        N1 = CircleLine6(G, 80 * ScaleY, G, K1, false);
-        N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
-        Line(ThinPenBase + 2, O, N1);
-        Line(ThickPenBase + 9, N1, N2);
-        RedPoint(O);
-        Label6(N2, -28, -75, "m''", 20, 3);
-        Label6(N2, -14, -65, "1", 14, 0);
-        break;
-    case 13:
-        Line(ThinPenBase + 14, O, N1);
-        UseThinPen(9);
-        Dot(O, 3);
-        break;
-    case 14: {
-        const double d = Dist6(O, G);
-        Kk1 = Meet(N1, -1 / Kh, S1, Kh);
-        Kk2 = Meet(N2, -1 / Kh, S1, Kh);
-        U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
-        U2 = CircleLine6(Kk2, d, Kk2, -1 / Kh, false);
-        Path(ThinPenBase + 2, {G, N1, Kk1});
-        Line(ThinPenBase + 2, N2, Kk2);
-        Line(ThickPenBase + 2, O, G);
-        Line(ThickPenBase + 2, Kk2, U2);
-        Line(ThickPenBase + 2, Kk1, U1);
-        Line(ThickPenBase + 9, U2, U1);
-        Label6(U2, 36, -55, "m'", 20, 3);
-        break;
-    }
-    case 15:
-        Path(ThickPenBase + 14, {G, N1, Kk1});
-        Line(ThickPenBase + 14, N2, Kk2);
-        Line(ThickPenBase + 14, O, G);
-        Line(ThickPenBase + 14, Kk2, U2);
-        Line(ThickPenBase + 14, Kk1, U1);
-        RedPoint(O);
-        Line(ThinPenBase + 9, M2, O);
-        TrueTriangle();
-        AxisX2();
-        AxisX1();
-        Points({V2[B], V2[C], V2[D]});
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {M1}, 2);
-        Dot(M2, 2);
-        break;
-    case 16:
-        W1 = {U1.x, Axis - Dist6(N1, Kk1)};
-        W2 = {U2.x, Axis - Dist6(N2, Kk2)};
-        Line(ThickPenBase + 2, N2, Kk2);
-        Line(ThickPenBase + 2, N1, Kk1);
-        Line(ThickPenBase + 2, OnAxis(U2), W2);
-        Line(ThickPenBase + 2, OnAxis(U1), W1);
-        Path(ThinPenBase + 2, {OnAxis(U2), U2, Kk2});
-        Path(ThinPenBase + 2, {OnAxis(U1), U1, Kk1});
-        Line(ThickPenBase + 9, W2, W1);
-        Label6(W2, 25, 0, "m''", 20, 3);
-        break;
-    case 17:
-        Line(ThickPenBase + 14, N2, Kk2);
-        Line(ThickPenBase + 14, N1, Kk1);
-        Line(ThickPenBase + 14, OnAxis(U2), W2);
-        Line(ThickPenBase + 14, OnAxis(U1), W1);
-        Path(ThickPenBase + 14, {OnAxis(U2), U2, Kk2});
-        Path(ThickPenBase + 14, {OnAxis(U1), U1, Kk1});
-        AxisX2();
-        AxisX1();
-        break;
-    case 18:
-        WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
-        Line(ThinPenBase + 0, {0, Axis}, {250 * ScaleX, Axis});
-        GivenPoints();
-        Line(ThickPenBase + 9, W2, W1);
-        Line(ThickPenBase + 9, U2, U1);
-        SetTextColor(ScreenDC, 0);
-        MLabels();
-        GivenLabels();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
+    GivenPoints();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text6_4Page1();
 }
+
+void Step1() {
+    Select(ColorBrush(14));
+    Sketch();
+    Text6_4Page2();
+}
+
+void Step2() {
+    Kh = Slope(Pl[A], Pl[B]);
+    E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
+    Line(ThickPen(4), Fr[A], Fr[B]);
+    Line(ThickPen(4), Pl[A], Pl[B]);
+    Points({Fr[A], Fr[B], Pl[A], Pl[B]});
+}
+
+void Step3() {
+    S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
+    T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
+    AxisX1();
+    SetTextColor(ScreenDC, 0);
+    AxisName(S1, "1");
+    Text6_4Page3();
+}
+
+void Step4() {
+    for (int i = 0; i < Count; ++i) {
+        F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
+        V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
+        Path(ThinPen(2), {OnAxis(Pl[i]), Pl[i], F1[i]});
+        Line(ThickPen(2), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(2), F1[i], V1[i]);
+        Points({Fr[i], Pl[i]});
+    }
+    Line(ThickPen(4), V1[A], V1[B]);
+    Points({V1[A], V1[B], V1[C], V1[D]});
+    DrawLabelGroup(19, 0, 3,
+                   {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
+                    {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{V1[A].x, V1[A].y, 13, 14, "1"}, {V1[B].x, V1[B].y, 17, 8, "1"},
+                    {V1[C].x, V1[C].y, 11, 14, "1"}, {V1[D].x, V1[D].y, 12, 14, "1"}});
+}
+
+void Step5() {
+    for (int i = 0; i < Count; ++i) {
+        Path(ThickPen(14), {OnAxis(Pl[i]), Pl[i], F1[i]});
+        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(14), F1[i], V1[i]);
+    }
+    Edges();
+    GivenPoints();
+    Points({V1[A], V1[B], V1[C], V1[D]});
+    Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
+    AxisX1();
+}
+
+void Step6() {
+    K1 = Slope(V1[A], V1[B]);
+    H = {V1[B].x - 120 * ScaleY / K1, V1[B].y - 120 * ScaleY};
+    S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
+    T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
+    AxisX2();
+    AxisName(T2, "2");
+}
+
+void Step7() {
+    for (int i : {B, C, D}) {
+        F2[i] = Meet(V1[i], K1, S2, -1 / K1);
+        V2[i] = CircleLine6(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
+        Path(ThinPen(2), {F2[i], V1[i], F1[i]});
+        Line(ThickPen(2), F2[i], V2[i]);
+        Line(ThickPen(2), Pl[i], F1[i]);
+        Points({V2[i], V1[i], Pl[i]});
+    }
+    DrawLabelGroup(19, 0, 3,
+                   {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
+                    {V2[D].x, V2[D].y, -9, -29, "D'"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"},
+                    {V2[D].x, V2[D].y, 4, -20, "2"}});
+}
+
+void Step8() {
+    for (int i : {B, C, D}) {
+        Path(ThickPen(14), {F2[i], V1[i], F1[i]});
+        Line(ThickPen(14), F2[i], V2[i]);
+        Line(ThickPen(14), Pl[i], F1[i]);
+    }
+    Edges();
+    for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
+    Points({V2[B], V2[C], V2[D]});
+    AxisX1();
+    AxisX2();
+    Label6(V2[B], 8, 3, "A' = B'", 19, 3);
+    Label6(V2[B], 50, 12, "2", 14, 0);
+    Text6_4Page4();
+}
+
+void Step9() {
+    TrueTriangle();
+    Points({V2[B], V2[C], V2[D]});
+}
+
+void Step10() {
+    M1 = Lerp6(V2[B], V2[C], 0.5);
+    M2 = Lerp6(V2[B], V2[D], 0.5);
+    const double kbc = Slope(V2[B], V2[C]);
+    const double kbd = Slope(V2[B], V2[D]);
+    O = Meet(M1, -1 / kbc, M2, -1 / kbd);
+    Radius = Distance(O, V2[B]) + 1 * ScaleY;
+    Line(ThinPen(9), M1, O);
+    Line(ThinPen(9), M2, O);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
+    Dot(M2, 2);
+    Select(ThinPen(0));
+    for (double t : {0.25, 0.75}) {
+        const Pt p = Lerp6(V2[B], V2[C], t);
+        Stroke(p, -5, -4, 5, 4);
+        Stroke(p, -8, 2, 2, 10);
+    }
+    for (double t : {0.2, 0.75}) Stroke(Lerp6(V2[B], V2[D], t), -3, 5, 3, -5);
+    RightAngle(M1, kbc, false);
+    RightAngle(M2, kbd, true);
+    Label6(O, -4, -25, "m'", 20, 3);
+    Label6(O, 10, -15, "2", 14, 0);
+}
+
+void Step11() {
+    Ring6(ThickPen(4), O, Radius);
+    Points({V2[B], V2[C], V2[D]});
+    const Pt l = Polar6(O, Radius, Radius, -40);
+    Path(ThinPen(0), {l, Off6(l, 40, 40), Off6(l, 60, 40)});
+    Label6(l, 45, 20, "R", 20, 3);
+}
+
+void Step12() {
+    G = Meet(O, K1, S2, -1 / K1);
+    N1 = CircleLine6(G, 80 * ScaleY, G, K1, false);
+    N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
+    Line(ThinPen(2), O, N1);
+    Line(ThickPen(9), N1, N2);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
+    Label6(N2, -28, -75, "m''", 20, 3);
+    Label6(N2, -14, -65, "1", 14, 0);
+}
+
+void Step13() {
+    Line(ThinPen(14), O, N1);
+    Select(ThinPen(9));
+    Dot(O, 3);
+}
+
+void Step14() {
+    const double d = Distance(O, G);
+    Kk1 = Meet(N1, -1 / Kh, S1, Kh);
+    Kk2 = Meet(N2, -1 / Kh, S1, Kh);
+    U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
+    U2 = CircleLine6(Kk2, d, Kk2, -1 / Kh, false);
+    Path(ThinPen(2), {G, N1, Kk1});
+    Line(ThinPen(2), N2, Kk2);
+    Line(ThickPen(2), O, G);
+    Line(ThickPen(2), Kk2, U2);
+    Line(ThickPen(2), Kk1, U1);
+    Line(ThickPen(9), U2, U1);
+    Label6(U2, 36, -55, "m'", 20, 3);
+}
+
+void Step15() {
+    Path(ThickPen(14), {G, N1, Kk1});
+    Line(ThickPen(14), N2, Kk2);
+    Line(ThickPen(14), O, G);
+    Line(ThickPen(14), Kk2, U2);
+    Line(ThickPen(14), Kk1, U1);
+    Dots(ThinPen(9), ColorBrush(9), {O}, 3);
+    Line(ThinPen(9), M2, O);
+    TrueTriangle();
+    AxisX2();
+    AxisX1();
+    Points({V2[B], V2[C], V2[D]});
+    Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
+    Dot(M2, 2);
+}
+
+void Step16() {
+    W1 = {U1.x, Axis - Distance(N1, Kk1)};
+    W2 = {U2.x, Axis - Distance(N2, Kk2)};
+    Line(ThickPen(2), N2, Kk2);
+    Line(ThickPen(2), N1, Kk1);
+    Line(ThickPen(2), OnAxis(U2), W2);
+    Line(ThickPen(2), OnAxis(U1), W1);
+    Path(ThinPen(2), {OnAxis(U2), U2, Kk2});
+    Path(ThinPen(2), {OnAxis(U1), U1, Kk1});
+    Line(ThickPen(9), W2, W1);
+    Label6(W2, 25, 0, "m''", 20, 3);
+}
+
+void Step17() {
+    Line(ThickPen(14), N2, Kk2);
+    Line(ThickPen(14), N1, Kk1);
+    Line(ThickPen(14), OnAxis(U2), W2);
+    Line(ThickPen(14), OnAxis(U1), W1);
+    Path(ThickPen(14), {OnAxis(U2), U2, Kk2});
+    Path(ThickPen(14), {OnAxis(U1), U1, Kk1});
+    AxisX2();
+    AxisX1();
+}
+
+void Step18() {
+    WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
+    Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis});
+    GivenPoints();
+    Line(ThickPen(9), W2, W1);
+    Line(ThickPen(9), U2, U1);
+    SetTextColor(ScreenDC, 0);
+    MLabels();
+    GivenLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18,
+};
+
+}  // namespace
+
+void Illustration6_4() { RunStep(Steps); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 enum { Cc, Dd, Aa, Bb, Count };
 
 double Axis, Dist, Kh, K1;
@@ -43,20 +41,20 @@ int PageHeight() { return TwoLevelFontHeight(21.2, 19.5); }
 
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 void Hollow(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void GivenLines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const auto& v : {Fr, Pl}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {350 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
-void DSegment() { Line(ThickPenBase + 9, DStart(), {DStart().x + Dist, DStart().y}); }
+void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
 void GivenLabels() {
     DrawLabelGroup(19, 0, 3,
                    {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
@@ -70,7 +68,7 @@ void AnswerLabels() {
                    {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}, {Mf.x, Mf.y, -21, -15, "M ''"},
                     {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
-void C2Dot() { Dots(ThinPenBase + 4, ColorBrushBase + 4, {V2[Dd]}, 2); }
+void C2Dot() { Dots(ThinPen(4), ColorBrush(4), {V2[Dd]}, 2); }
 
 }  // namespace
 
@@ -78,7 +76,7 @@ void Text6_5Page1() {
     if (TextHidden == 1) return;
     const double s1 = Trunc(BandShift(-20, -18, 0, 0, 0));
     const double s2 = Trunc(BandShift(-20, -18, -6, -2, -2));
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX + s2, 70 * ScaleY, ScreenWidth, 70 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintLines(Page1Heading, PageHeight(), 0, 0, s1);
@@ -90,169 +88,183 @@ void Text6_5Page2() {
     PrintLines(Page2Lines, PageHeight(), 0, 0, BandShift(-10, -10, 0, 0, 0));
 }
 
-void Illustration6_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
-        Axis = 230 * ScaleY;
-        Dist = 59 * ScaleY;
-        for (int i = 0; i < Count; ++i) {
-            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        Kh = Slope(Pl[Cc], Pl[Dd]);
-        MainAxis();
-        DSegment();
-        UseThinPen(9);
-        for (double x : {DStart().x, DStart().x + Dist})
-            DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
-        GivenLines();
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        Text6_5Page1();
-        break;
-    case 1:
-        Fc = CircleLine6(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
-        X1a = CircleLine6(Fc, 50 * ScaleY, Fc, Kh, false);
-        X1b = CircleLine6(Fc, 260 * ScaleY, Fc, Kh, true);
-        Line(ThinPenBase + 0, X1a, X1b);
-        Label6(X1a, -10, 5, "X", 20, 0);
-        Label6(X1a, 4, 13, "1", 15, 0);
-        Text6_5Page2();
-        break;
-    case 2:
-        for (int i = 0; i < Count; ++i) {
-            F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
-            V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-            Line(ThinPenBase + 10, OnAxis(Fr[i]), Pl[i]);
-            Line(ThinPenBase + 10, Pl[i], F[i]);
-            Line(ThickPenBase + 3, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 3, F[i], V1[i]);
-        }
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        Line(ThickPenBase + 4, V1[Aa], V1[Bb]);
-        DrawLabelGroup(19, 0, 3,
-                       {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"}, {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
-                        {V1[Aa].x, V1[Aa].y, -5, 8, "A''"}, {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{V1[Cc].x, V1[Cc].y, 12, 13, "1"}, {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
-                        {V1[Aa].x, V1[Aa].y, 5, 16, "1"}, {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
-        break;
-    case 3:
-        for (int i = 0; i < Count; ++i) {
-            Line(ThickPenBase + 14, OnAxis(Fr[i]), Pl[i]);
-            Line(ThickPenBase + 14, Pl[i], F[i]);
-            Line(ThickPenBase + 14, Fr[i], OnAxis(Fr[i]));
-            Line(ThickPenBase + 14, F[i], V1[i]);
-        }
-        Line(ThinPenBase + 0, X1a, X1b);
-        MainAxis();
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        UseThickPen(4);
-        DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
-        DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
-        DrawLine(Fr[Aa].x, Fr[Aa].y, Fr[Bb].x, Fr[Bb].y);
-        DrawLine(Pl[Aa].x, Pl[Aa].y, Pl[Bb].x, Pl[Bb].y);
-        break;
-    case 4:
-        K1 = Slope(V1[Cc], V1[Dd]);
-        E = CircleLine6(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
-        X2a = CircleLine6(E, 110 * ScaleY, E, -1 / K1, false);
-        X2b = CircleLine6(E, 110 * ScaleY, E, -1 / K1, true);
-        Line(ThinPenBase + 0, X2a, X2b);
-        Label6(X2a, -10, -21, "X", 20, 0);
-        Label6(X2a, 5, -13, "2", 15, 0);
-        break;
-    case 5:
-        G[Dd] = E;
-        G[Aa] = Meet(X2a, -1 / K1, V1[Aa], K1);
-        G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
-        for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], K1, true);
-        V2[Cc] = V2[Dd];
-        UseThinPen(10);
-        for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
-        for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
-        UseThickPen(3);
-        for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
-        for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-        C2Dot();
-        Line(ThickPenBase + 4, V2[Aa], V2[Bb]);
-        DrawLabelGroup(19, 0, 3,
-                       {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"},
-                        {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"},
-                        {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
-        break;
-    case 6:
-        UseThickPen(14);
-        for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
-        for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
-        for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
-        for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
-        Line(ThinPenBase + 0, X1a, X1b);
-        Line(ThinPenBase + 0, X2a, X2b);
-        Line(ThickPenBase + 4, V1[Cc], V1[Dd]);
-        Line(ThickPenBase + 4, V1[Aa], V1[Bb]);
-        Line(ThickPenBase + 4, Pl[Cc], Pl[Dd]);
-        Line(ThickPenBase + 4, Pl[Aa], Pl[Bb]);
-        C2Dot();
-        break;
-    case 7: Ring6(ThickPenBase + 9, V2[Dd], Dist); break;
-    case 8: {
-        const double k = Slope(V2[Aa], V2[Bb]);
-        M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
-        N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
-        Hollow({M2, N2});
-        DrawLabelGroup(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
-        DrawLabelGroup(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
+    Axis = 230 * ScaleY;
+    Dist = 59 * ScaleY;
+    for (int i = 0; i < Count; ++i) {
+        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    case 9: {
-        const double k = Slope(V1[Aa], V1[Bb]);
-        M1 = Meet(M2, K1, V1[Aa], k);
-        N1 = Meet(N2, K1, V1[Aa], k);
-        Line(ThinPenBase + 2, M2, M1);
-        Line(ThinPenBase + 2, N2, N1);
-        Hollow({M1, N1, M2, N2});
-        DrawLabelGroup(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
-        DrawLabelGroup(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
-        break;
-    }
-    case 10: {
-        const double k = Slope(Pl[Aa], Pl[Bb]);
-        Mh = Meet(Pl[Aa], k, M1, -1 / Kh);
-        Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
-        Line(ThinPenBase + 2, M1, Mh);
-        Line(ThinPenBase + 2, N1, Nh);
-        Hollow({Mh, Nh, M1, N1});
-        DrawLabelGroup(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
-        break;
-    }
-    case 11: {
-        const double k = Slope(Fr[Aa], Fr[Bb]);
-        Mf = {Mh.x, Fr[Aa].y + (Mh.x - Fr[Aa].x) * k};
-        Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
-        Line(ThinPenBase + 2, Mh, Mf);
-        Line(ThinPenBase + 2, Nh, Nf);
-        Hollow({Mf, Nf, Mh, Nh});
-        DrawLabelGroup(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
-        break;
-    }
-    case 12:
-        ClearScreen();
-        MainAxis();
-        DSegment();
-        GivenLines();
-        Hollow({Mh, Nh, Mf, Nf});
-        SetTextColor(ScreenDC, 0);
-        AnswerLabels();
-        GivenLabels();
-        Text6_5Page1();
-        Text6_5Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Kh = Slope(Pl[Cc], Pl[Dd]);
+    MainAxis();
+    DSegment();
+    Select(ThinPen(9));
+    for (double x : {DStart().x, DStart().x + Dist})
+        DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
+    GivenLines();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text6_5Page1();
 }
+
+void Step1() {
+    Fc = CircleLine6(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
+    X1a = CircleLine6(Fc, 50 * ScaleY, Fc, Kh, false);
+    X1b = CircleLine6(Fc, 260 * ScaleY, Fc, Kh, true);
+    Line(ThinPen(0), X1a, X1b);
+    Label6(X1a, -10, 5, "X", 20, 0);
+    Label6(X1a, 4, 13, "1", 15, 0);
+    Text6_5Page2();
+}
+
+void Step2() {
+    for (int i = 0; i < Count; ++i) {
+        F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
+        V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
+        Line(ThinPen(10), OnAxis(Fr[i]), Pl[i]);
+        Line(ThinPen(10), Pl[i], F[i]);
+        Line(ThickPen(3), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(3), F[i], V1[i]);
+    }
+    Line(ThickPen(4), V1[Cc], V1[Dd]);
+    Line(ThickPen(4), V1[Aa], V1[Bb]);
+    DrawLabelGroup(19, 0, 3,
+                   {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"}, {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
+                    {V1[Aa].x, V1[Aa].y, -5, 8, "A''"}, {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{V1[Cc].x, V1[Cc].y, 12, 13, "1"}, {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
+                    {V1[Aa].x, V1[Aa].y, 5, 16, "1"}, {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
+}
+
+void Step3() {
+    for (int i = 0; i < Count; ++i) {
+        Line(ThickPen(14), OnAxis(Fr[i]), Pl[i]);
+        Line(ThickPen(14), Pl[i], F[i]);
+        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(14), F[i], V1[i]);
+    }
+    Line(ThinPen(0), X1a, X1b);
+    MainAxis();
+    Line(ThickPen(4), V1[Cc], V1[Dd]);
+    Select(ThickPen(4));
+    DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
+    DrawLine(Pl[Cc].x, Pl[Cc].y, Pl[Dd].x, Pl[Dd].y);
+    DrawLine(Fr[Aa].x, Fr[Aa].y, Fr[Bb].x, Fr[Bb].y);
+    DrawLine(Pl[Aa].x, Pl[Aa].y, Pl[Bb].x, Pl[Bb].y);
+}
+
+void Step4() {
+    K1 = Slope(V1[Cc], V1[Dd]);
+    E = CircleLine6(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
+    X2a = CircleLine6(E, 110 * ScaleY, E, -1 / K1, false);
+    X2b = CircleLine6(E, 110 * ScaleY, E, -1 / K1, true);
+    Line(ThinPen(0), X2a, X2b);
+    Label6(X2a, -10, -21, "X", 20, 0);
+    Label6(X2a, 5, -13, "2", 15, 0);
+}
+
+void Step5() {
+    G[Dd] = E;
+    G[Aa] = Meet(X2a, -1 / K1, V1[Aa], K1);
+    G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
+    for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
+    V2[Cc] = V2[Dd];
+    Select(ThinPen(10));
+    for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
+    Select(ThickPen(3));
+    for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
+    C2Dot();
+    Line(ThickPen(4), V2[Aa], V2[Bb]);
+    DrawLabelGroup(19, 0, 3,
+                   {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"},
+                    {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"},
+                    {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
+}
+
+void Step6() {
+    Select(ThickPen(14));
+    for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(V1[i].x, V1[i].y, G[i].x, G[i].y);
+    for (int i = 0; i < Count; ++i) DrawLine(Pl[i].x, Pl[i].y, F[i].x, F[i].y);
+    for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
+    Line(ThinPen(0), X1a, X1b);
+    Line(ThinPen(0), X2a, X2b);
+    Line(ThickPen(4), V1[Cc], V1[Dd]);
+    Line(ThickPen(4), V1[Aa], V1[Bb]);
+    Line(ThickPen(4), Pl[Cc], Pl[Dd]);
+    Line(ThickPen(4), Pl[Aa], Pl[Bb]);
+    C2Dot();
+}
+
+void Step7() {
+    Ring6(ThickPen(9), V2[Dd], Dist);
+}
+
+void Step8() {
+    const double k = Slope(V2[Aa], V2[Bb]);
+    M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
+    N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
+    Hollow({M2, N2});
+    DrawLabelGroup(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
+    DrawLabelGroup(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
+}
+
+void Step9() {
+    const double k = Slope(V1[Aa], V1[Bb]);
+    M1 = Meet(M2, K1, V1[Aa], k);
+    N1 = Meet(N2, K1, V1[Aa], k);
+    Line(ThinPen(2), M2, M1);
+    Line(ThinPen(2), N2, N1);
+    Hollow({M1, N1, M2, N2});
+    DrawLabelGroup(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
+    DrawLabelGroup(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
+}
+
+void Step10() {
+    const double k = Slope(Pl[Aa], Pl[Bb]);
+    Mh = Meet(Pl[Aa], k, M1, -1 / Kh);
+    Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
+    Line(ThinPen(2), M1, Mh);
+    Line(ThinPen(2), N1, Nh);
+    Hollow({Mh, Nh, M1, N1});
+    DrawLabelGroup(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
+}
+
+void Step11() {
+    const double k = Slope(Fr[Aa], Fr[Bb]);
+    Mf = {Mh.x, Fr[Aa].y + (Mh.x - Fr[Aa].x) * k};
+    Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
+    Line(ThinPen(2), Mh, Mf);
+    Line(ThinPen(2), Nh, Nf);
+    Hollow({Mf, Nf, Mh, Nh});
+    DrawLabelGroup(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
+}
+
+void Step12() {
+    ClearScreen();
+    MainAxis();
+    DSegment();
+    GivenLines();
+    Hollow({Mh, Nh, Mf, Nf});
+    SetTextColor(ScreenDC, 0);
+    AnswerLabels();
+    GivenLabels();
+    Text6_5Page1();
+    Text6_5Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, nullptr, nullptr,
+    nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration6_5() { RunStep(Steps); }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 double Axis, BaseR, R, K1, K2;
 int Alpha;
 Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;   // Sf S'', Sh S'
@@ -59,7 +57,7 @@ void Tangents() {
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
 void AngleArc() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Alpha * Pi / 180), 0, 3);
 }
 void AlphaLabel() {
@@ -81,7 +79,7 @@ void FrontalAnswerLabels() {
 void Text6_6Page1() {
     if (TextHidden == 1) return;
     const int h = PageHeight();
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
     TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -12));
     SetTextColor(ScreenDC, 255);
@@ -110,108 +108,115 @@ void Text6_6Page3() {
     PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
 }
 
-void Illustration6_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
-        Axis = OriginY = 190 * ScaleY;
-        Base = {120 * ScaleX, Axis + 140 * ScaleY};
-        BaseR = 100 * ScaleY;
-        Sf = {238 * ScaleX, Axis - 180 * ScaleY};
-        Sh = {238 * ScaleX, Axis + 175 * ScaleY};
-        Alpha = 48;
-        TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
-        K1 = Slope(T1, Base);
-        K2 = Slope(T2, Base);
-        Line(ThinPenBase + 0, {0, Axis}, {420 * ScaleX, Axis});
-        UseThickPen(4);
-        FrontalTriangle();
-        VisibleBase();
-        Tangents();
-        SelectSlot(220);
-        HiddenBase();
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {Sh}, 2);
-        Dot(Sf, 2);
-        ApexLabels();
-        Text6_6Page1();
-        break;
-    case 1:
-        R = (Axis - Sf.y) / std::tan(Alpha * Pi / 180);
-        Cc = {Sf.x + R, Axis};
-        UseThinPen(9);
-        DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
-        LineTo(ScreenDC, Trunc(Cc.x), Trunc(Cc.y));
-        LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
-        AngleArc();
-        CircleOutline(Sh.x, Sh.y, R);
-        Dot(Sh, 2);
-        Dot(Sf, 2);
-        AlphaLabel();
-        Text6_6Page2();
-        break;
-    case 2:
-        IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
-        P1 = {IsectAX, IsectAY};
-        P2 = {IsectBX, IsectBY};
-        P1f = {P1.x, Axis};
-        P2f = {P2.x, Axis};
-        UseBrush(9);
-        Dot(P1, 3);
-        Dot(P2, 3);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
-        Text6_6Page3();
-        break;
-    case 3:
-        Line(ThickPenBase + 9, Sh, P1);
-        Line(ThickPenBase + 9, Sh, P2);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sh}, 2);
-        break;
-    case 4:
-        Line(ThinPenBase + 2, P1f, P1);
-        Line(ThinPenBase + 2, P2f, P2);
-        UseThinPen(9);
-        UseBrush(9);
-        for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
-        SetTextColor(ScreenDC, 0);
-        FrontalAnswerLabels();
-        break;
-    case 5:
-        Line(ThickPenBase + 9, Sf, P1f);
-        Line(223, Sf, P2f);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {Sf}, 2);
-        break;
-    case 6:
-        M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
-        ClearScreen();
-        UseThickPen(4);
-        FrontalTriangle();
-        VisibleBase();
-        Tangents();
-        DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
-        DrawLine(Sh.x, Sh.y, P1.x, P1.y);
-        DrawLine(Sh.x, Sh.y, P2.x, P2.y);
-        SelectSlot(220);
-        HiddenBase();
-        DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
-        UseThinPen(4);
-        Dot(Sh, 2);
-        Dot(Sf, 2);
-        for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
-        UseThinPen(9);
-        DrawLine(M.x, M.y, Cc.x, Cc.y);
-        LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));
-        AngleArc();
-        AlphaLabel();
-        ApexLabels();
-        DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
-        FrontalAnswerLabels();
-        Text6_6Page1();
-        Text6_6Page2();
-        Text6_6Page3();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
+    Axis = OriginY = 190 * ScaleY;
+    Base = {120 * ScaleX, Axis + 140 * ScaleY};
+    BaseR = 100 * ScaleY;
+    Sf = {238 * ScaleX, Axis - 180 * ScaleY};
+    Sh = {238 * ScaleX, Axis + 175 * ScaleY};
+    Alpha = 48;
+    TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
+    K1 = Slope(T1, Base);
+    K2 = Slope(T2, Base);
+    Line(ThinPen(0), {0, Axis}, {420 * ScaleX, Axis});
+    Select(ThickPen(4));
+    FrontalTriangle();
+    VisibleBase();
+    Tangents();
+    Select(DashedPen(12));
+    HiddenBase();
+    Dots(ThinPen(4), ColorBrush(14), {Sh}, 2);
+    Dot(Sf, 2);
+    ApexLabels();
+    Text6_6Page1();
 }
+
+void Step1() {
+    R = (Axis - Sf.y) / std::tan(Alpha * Pi / 180);
+    Cc = {Sf.x + R, Axis};
+    Select(ThinPen(9));
+    DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
+    LineTo(ScreenDC, Trunc(Cc.x), Trunc(Cc.y));
+    LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
+    AngleArc();
+    CircleOutline(Sh.x, Sh.y, R);
+    Dot(Sh, 2);
+    Dot(Sf, 2);
+    AlphaLabel();
+    Text6_6Page2();
+}
+
+void Step2() {
+    IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
+    P1 = {IsectAX, IsectAY};
+    P2 = {IsectBX, IsectBY};
+    P1f = {P1.x, Axis};
+    P2f = {P2.x, Axis};
+    Select(ColorBrush(9));
+    Dot(P1, 3);
+    Dot(P2, 3);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
+    Text6_6Page3();
+}
+
+void Step3() {
+    Line(ThickPen(9), Sh, P1);
+    Line(ThickPen(9), Sh, P2);
+    Dots(ThinPen(9), ColorBrush(14), {Sh}, 2);
+}
+
+void Step4() {
+    Line(ThinPen(2), P1f, P1);
+    Line(ThinPen(2), P2f, P2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
+    SetTextColor(ScreenDC, 0);
+    FrontalAnswerLabels();
+}
+
+void Step5() {
+    Line(ThickPen(9), Sf, P1f);
+    Line(DashedPen(9), Sf, P2f);
+    Dots(ThinPen(9), ColorBrush(14), {Sf}, 2);
+}
+
+void Step6() {
+    M = {0.25 * Sf.x + 0.75 * Cc.x, 0.25 * Sf.y + 0.75 * Axis};
+    ClearScreen();
+    Select(ThickPen(4));
+    FrontalTriangle();
+    VisibleBase();
+    Tangents();
+    DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
+    DrawLine(Sh.x, Sh.y, P1.x, P1.y);
+    DrawLine(Sh.x, Sh.y, P2.x, P2.y);
+    Select(DashedPen(12));
+    HiddenBase();
+    DrawLine(Sf.x, Sf.y, P2f.x, P2f.y);
+    Select(ThinPen(4));
+    Dot(Sh, 2);
+    Dot(Sf, 2);
+    for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
+    Select(ThinPen(9));
+    DrawLine(M.x, M.y, Cc.x, Cc.y);
+    LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));
+    AngleArc();
+    AlphaLabel();
+    ApexLabels();
+    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
+    FrontalAnswerLabels();
+    Text6_6Page1();
+    Text6_6Page2();
+    Text6_6Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration6_6() { RunStep(Steps); }

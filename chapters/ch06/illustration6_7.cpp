@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal
 // projection (device pixels).
@@ -84,13 +83,13 @@ void ItemOne(int shift) {
 }
 
 // Lines of the two views in the pen of a slot.
-void Both(int pen, const V6& a, const V6& b) {
+void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.F(), b.F());
     Line(pen, a.H(), b.H());
 }
 void RedDots(std::initializer_list<Pt> ps) {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots(ps, 3);
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
@@ -104,19 +103,19 @@ void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     Dot(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
 }
 
 // ---------------------------------------------------------- the drawing
-void Axis() { Line(ThickPenBase + 0, {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void Axis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
 void Given() {
-    Both(ThickPenBase + 4, Pl, Ql);
-    Both(ThickPenBase + 4, Ps, Qs);
-    Both(ThickPenBase + 4, Pk, Qk);
+    Both(ThickPen(4), Pl, Ql);
+    Both(ThickPen(4), Ps, Qs);
+    Both(ThickPen(4), Pk, Qk);
 }
 void BaseLabels() {
     SetTextColor(ScreenDC, 0);
@@ -126,7 +125,7 @@ void BaseLabels() {
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
 }
 void Parallels() {
-    const int p = ThickPenBase + 6;
+    const Pen p = ThickPen(6);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
     Line(p, A.H(), {L1h, AxisY});
@@ -154,7 +153,7 @@ void LskLabels() {
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
                     {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
-void Triangles(int pen) {
+void Triangles(Pen pen) {
     for (bool front : {true, false}) {
         const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
         Line(pen, l, s);
@@ -167,9 +166,9 @@ void OLabels(double fdx) {
 }
 void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
 void BisectorLines() {
-    Line(ThinPenBase + 9, T, P6.H());
-    Line(ThinPenBase + 9, P4.H(), N);
-    Line(ThinPenBase + 9, P4.F(), D);
+    Line(ThinPen(9), T, P6.H());
+    Line(ThinPen(9), P4.H(), N);
+    Line(ThinPen(9), P4.F(), D);
 }
 // A point on the horizontal projection of a parallel through A, at x.
 double OnH(double x, double m) { return A.h + (x - A.x) * m; }
@@ -180,7 +179,7 @@ void Text6_7Page1() {
     if (TextHidden == 1) return;
     const int h = Body();
     const int s = PageShiftY6_7;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
     Heading(465, 200, "Задача:", h, s);
     ShiftedLines({{533, 200, "Через точку А провести одну из"},
@@ -229,311 +228,336 @@ void Text6_7Page5() {
                   {475, 502, "её центр, который находим, учитывая,"},
                   {475, 522, "что LK - горизонталь, SK - фронталь."}},
                  h, 0, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
 }
 
-void Illustration6_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
-        AxisY = 275 * ScaleY;
-        OriginY = AxisY;
-        OriginX = 423.5 * ScaleX;
-        A = Design(280.5, 22, 528);
-        Pl = Design(33, 203.5, 363);
-        Ql = Design(154, 55, 478.5);
-        Ps = Design(88, 225.5, 297);
-        Qs = Design(214.5, 77, 495);
-        Pk = Design(316.8, 55, 500.5);
-        Qk = Design(379.5, 225.5, 319);
-        Mlf = (Ql.f - Pl.f) / (Ql.x - Pl.x);
-        PageShiftY6_7 = 0;
-        BasePicture();
-        Text6_7Page1();
-        break;
-    case 1:
-        Mlh = (Ql.h - Pl.h) / (Ql.x - Pl.x);
-        Msh = (Qs.h - Ps.h) / (Qs.x - Ps.x);
-        Mkf = (Qk.f - Pk.f) / (Qk.x - Pk.x);
-        Mkh = (Qk.h - Pk.h) / (Qk.x - Pk.x);
-        L1f = A.x + (AxisY - A.f) / Mlf;
-        K1f = A.x + (AxisY - A.f) / Mkf;
-        L1h = A.x + (AxisY - A.h) / Mlh;
-        S1h = A.x + (AxisY - A.h) / Msh;
-        K1h = A.x + (AxisY - A.h) / Mkh;
-        Parallels();
-        RedDots({A.F(), A.H()});
-        ParallelLabels(20);
-        Text6_7Page2();
-        break;
-    case 2: {
-        const Pt p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
-        P1 = {p.x, p.y, OnH(p.x, Mlh)};
-        P2 = {p.x, p.y, OnH(p.x, Msh)};
-        const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
-        P3 = {q.x, q.y, OnH(q.x, Mkh)};
-        RedDots({Off6(P1.F(), 0, 1), P3.F()});
-        DrawLabelGroup(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
-        Text6_7Page3();
-        break;
-    }
-    case 3:
-        for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
-        RedDots({P1.H(), P2.H(), P3.H()});
-        DrawLabelGroup(16, 0, 0,
-                       {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
-        break;
-    case 4:
-        for (const V6* p : {&P1, &P2, &P3}) Line(ThinPenBase + 14, p->F(), p->H());
-        RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
-        break;
-    case 5: {
-        const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
-        Line(ThinPenBase + 2, A.H(), {P1.x - 70 * ScaleX, A.h});
-        Line(ThinPenBase + 2, P2.H(), {x2, P2.h});
-        Line(ThinPenBase + 2, A.H(), {x3, A.h});
-        Line(ThinPenBase + 2, P3.H(), {x3, P3.h});
-        Line(ThickPenBase + 13, {P1.x, A.h}, P1.H());
-        Line(ThickPenBase + 13, {x2, A.h}, {x2, P2.h});
-        Line(ThickPenBase + 13, {x3, A.h}, {x3, P3.h});
-        RedDots({P1.H(), P2.H(), P3.H(), A.H()});
-        UseThinPen(0);
-        const int t = Trunc(9 * ScaleY);
-        const double y = P1.h + 60 * ScaleY;
-        DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
-        DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
-        DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
-        DrawLabelGroup(20, 0, 3,
-                       {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
-        DrawLabelGroup(14, 0, 0,
-                       {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
-        break;
-    }
-    case 6: {
-        E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
-        E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
-        E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
-        Line(ThickPenBase + 13, P1.F(), E1);
-        Line(ThickPenBase + 13, P2.F(), E2);
-        Line(ThickPenBase + 13, P3.F(), E3);
-        UseThinPen(5);
-        const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
-        Stroke(t2, -6, 2, 6, -2);
-        Stroke(t1, -6, 2, 6, -2);
-        Stroke(t1, -1, 7, 11, 3);
-        Stroke(t3, -6, -4, 6, 4);
-        Stroke(t3, -11, -2, 1, 6);
-        Stroke(t3, -1, -6, 11, 2);
-        const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
-        const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
-        const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
-        Stroke(d1, -5, 2, 5, -2);
-        Stroke(d1, -5, 8, 5, 4);
-        Stroke(d2, -5, 12, 5, 8);
-        Stroke(d3, -5, -2, 5, 2);
-        Stroke(d3, -5, 4, 5, 8);
-        Stroke(d3, -5, -8, 5, -4);
-        RightAngle(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
-        RightAngle(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
-        break;
-    }
-    case 7:
-        Line(ThickPenBase + 3, A.F(), E1);
-        Line(ThickPenBase + 3, A.F(), E2);
-        Line(ThickPenBase + 3, A.F(), E3);
-        break;
-    case 8:
-        R = Dist6(A.F(), E2) + 65 * ScaleY;
-        UseThickPen(9);
-        DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
-        break;
-    case 9:
-        F1 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E1), false);
-        F2 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E2), false);
-        F3 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E3), true);
-        Line(ThickPenBase + 3, E1, F1);
-        Line(ThickPenBase + 3, E2, F2);
-        Line(ThickPenBase + 3, E3, F3);
-        break;
-    case 10: {
-        const Pt l = Meet(F1, -1 / Mlf, A.F(), Mlf);
-        const Pt s = Meet(F2, -1 / Mlf, A.F(), Mlf);
-        const Pt k = Meet(F3, -1 / Mkf, A.F(), Mkf);
-        const double y = 0.5 * (l.y + k.y);
-        L = {l.x, y, 0};
-        S = {s.x, s.y, 0};
-        K = {k.x, y, 0};
-        Line(ThickPenBase + 13, F1, L.F());
-        Line(ThickPenBase + 13, F2, S.F());
-        Line(ThickPenBase + 13, F3, K.F());
-        RedDots({L.F(), S.F(), K.F()});
-        DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
-        Equal();
-        break;
-    }
-    case 11: {
-        L.h = OnH(L.x, Mlh);
-        S.h = OnH(S.x, Msh);
-        K.h = OnH(K.x, Mkh);
-        const double y = 0.5 * (S.h + K.h);
-        S.h = y;
-        K.h = y;
-        for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
-        RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
-        DrawLabelGroup(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
-        break;
-    }
-    case 12:
-        ClearScreen();
-        Axis();
-        Given();
-        Parallels();
-        RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
-        BaseLabels();
-        LskLabels();
-        ParallelLabels(20);
-        Equal();
-        PageShiftY6_7 = static_cast<int>(-85 * ScaleY);
-        Text6_7Page1();
-        Text6_7Page2();
-        Text6_7Page4();
-        break;
-    case 13:
-        Triangles(ThickPenBase + 9);
-        Text6_7Page5();
-        break;
-    case 14:
-        P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(P4.F(), 2);
-        Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-        Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
-        Label6(P4.F(), 2, -18, "4''", 16, 0);
-        break;
-    case 15:
-        Line(LinkPen, P4.F(), P4.H());
-        UseThinPen(9);
-        UseBrush(14);
-        Dots({P4.H(), P4.F()}, 2);
-        Label6(P4.H(), 5, -18, "4'", 16, 0);
-        break;
-    case 16:
-        Line(ThinPenBase + 14, P4.F(), P4.H());
-        UseThinPen(9);
-        UseBrush(14);
-        Dots({P4.H(), P4.F()}, 2);
-        break;
-    case 17:
-        Msk = Slope(S.F(), K.F());
-        D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
-        M4d = Slope(P4.F(), D);
-        Line(ThinPenBase + 9, P4.F(), D);
-        RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
-        break;
-    case 18: {
-        const Pt m = Meet(P4.F(), -1 / Msk, K.F(), 0);
-        Mlk = Slope(L.H(), K.H());
-        P5 = {m.x + ScaleX, K.f, 0};
-        P5.h = K.h + (P5.x - K.x) * Mlk;
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(P5.F(), 2);
-        Label6(P5.F(), 4, 2, "5''", 16, 0);
-        break;
-    }
-    case 19:
-        Line(LinkPen, P5.F(), P5.H());
-        UseThinPen(9);
-        UseBrush(14);
-        Dots({P5.H(), P5.F()}, 2);
-        Label6(P5.H(), 5, 1, "5'", 16, 0);
-        break;
-    case 20:
-        Line(ThinPenBase + 14, P5.F(), P5.H());
-        UseThinPen(9);
-        UseBrush(14);
-        Dots({P5.H(), P5.F()}, 2);
-        break;
-    case 21: {
-        M45 = Slope(P4.H(), P5.H());
-        const double nx = D.x + 8 * ScaleX;
-        N = {nx, K.h + (nx - P4.x) * M45};
-        Line(ThinPenBase + 9, P4.H(), N);
-        UseBrush(14);
-        Dot(P5.H(), 2);
-        break;
-    }
-    case 22:
-        P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
-        T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(P6.H(), 2);
-        for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
-            Stroke(c, -2, -5, 2, 5);
-            Stroke(c, 3, -6, 7, 4);
-        }
-        Label6(P6.H(), -14, -15, "6'", 16, 0);
-        break;
-    case 23:
-        Line(ThinPenBase + 9, P6.H(), T);
-        RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
-        break;
-    case 24: {
-        const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
-        O = {o.x, 0, o.y};
-        RedDots({Off6(O.H(), 1, 3)});
-        Label6(O.H(), 8, -10, "O'", 19, 3);
-        break;
-    }
-    case 25:
-        O.f = P4.f + (O.x - P4.x) * M4d;
-        Line(ThinPenBase + 2, O.H(), O.F());
-        RedDots({Off6(O.F(), 0, 1)});
-        Label6(O.F(), -30, -2, "O''", 19, 3);
-        break;
-    case 26:
-        Line(ThinPenBase + 14, O.H(), O.F());
-        BisectorLines();
-        break;
-    case 27:
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
-        Axis();
-        Given();
-        Parallels();
-        RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
-        ODots();
-        Triangles(ThinPenBase + 9);
-        BaseLabels();
-        ParallelLabels(21);
-        LskLabels();
-        OLabels(-29);
-        break;
-    case 28: {
-        const double zx = O.x - 12 * ScaleX;
-        Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
-        Both(ThickPenBase + 9, A, Z);
-        break;
-    }
-    case 29:
-        ClearScreen();
-        Axis();
-        Given();
-        RedDots({A.F(), A.H(), O.F(), O.H()});
-        Both(ThickPenBase + 9, A, Z);
-        BaseLabels();
-        OLabels(-29);
-        Text6_7Page1();
-        Text6_7Page2();
-        Text6_7Page4();
-        Text6_7Page5();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
+    AxisY = 275 * ScaleY;
+    OriginY = AxisY;
+    OriginX = 423.5 * ScaleX;
+    A = Design(280.5, 22, 528);
+    Pl = Design(33, 203.5, 363);
+    Ql = Design(154, 55, 478.5);
+    Ps = Design(88, 225.5, 297);
+    Qs = Design(214.5, 77, 495);
+    Pk = Design(316.8, 55, 500.5);
+    Qk = Design(379.5, 225.5, 319);
+    Mlf = (Ql.f - Pl.f) / (Ql.x - Pl.x);
+    PageShiftY6_7 = 0;
+    BasePicture();
+    Text6_7Page1();
 }
+
+void Step1() {
+    Mlh = (Ql.h - Pl.h) / (Ql.x - Pl.x);
+    Msh = (Qs.h - Ps.h) / (Qs.x - Ps.x);
+    Mkf = (Qk.f - Pk.f) / (Qk.x - Pk.x);
+    Mkh = (Qk.h - Pk.h) / (Qk.x - Pk.x);
+    L1f = A.x + (AxisY - A.f) / Mlf;
+    K1f = A.x + (AxisY - A.f) / Mkf;
+    L1h = A.x + (AxisY - A.h) / Mlh;
+    S1h = A.x + (AxisY - A.h) / Msh;
+    K1h = A.x + (AxisY - A.h) / Mkh;
+    Parallels();
+    RedDots({A.F(), A.H()});
+    ParallelLabels(20);
+    Text6_7Page2();
+}
+
+void Step2() {
+    const Pt p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
+    P1 = {p.x, p.y, OnH(p.x, Mlh)};
+    P2 = {p.x, p.y, OnH(p.x, Msh)};
+    const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
+    P3 = {q.x, q.y, OnH(q.x, Mkh)};
+    RedDots({Off6(P1.F(), 0, 1), P3.F()});
+    DrawLabelGroup(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
+    Text6_7Page3();
+}
+
+void Step3() {
+    for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
+    RedDots({P1.H(), P2.H(), P3.H()});
+    DrawLabelGroup(16, 0, 0,
+                   {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
+}
+
+void Step4() {
+    for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(14), p->F(), p->H());
+    RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
+}
+
+void Step5() {
+    const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
+    Line(ThinPen(2), A.H(), {P1.x - 70 * ScaleX, A.h});
+    Line(ThinPen(2), P2.H(), {x2, P2.h});
+    Line(ThinPen(2), A.H(), {x3, A.h});
+    Line(ThinPen(2), P3.H(), {x3, P3.h});
+    Line(ThickPen(13), {P1.x, A.h}, P1.H());
+    Line(ThickPen(13), {x2, A.h}, {x2, P2.h});
+    Line(ThickPen(13), {x3, A.h}, {x3, P3.h});
+    RedDots({P1.H(), P2.H(), P3.H(), A.H()});
+    Select(ThinPen(0));
+    const int t = Trunc(9 * ScaleY);
+    const double y = P1.h + 60 * ScaleY;
+    DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
+    DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
+    DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
+    DrawLabelGroup(20, 0, 3,
+                   {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
+    DrawLabelGroup(14, 0, 0,
+                   {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
+}
+
+void Step6() {
+    E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
+    E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
+    E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
+    Line(ThickPen(13), P1.F(), E1);
+    Line(ThickPen(13), P2.F(), E2);
+    Line(ThickPen(13), P3.F(), E3);
+    Select(ThinPen(5));
+    const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
+    Stroke(t2, -6, 2, 6, -2);
+    Stroke(t1, -6, 2, 6, -2);
+    Stroke(t1, -1, 7, 11, 3);
+    Stroke(t3, -6, -4, 6, 4);
+    Stroke(t3, -11, -2, 1, 6);
+    Stroke(t3, -1, -6, 11, 2);
+    const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
+    const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
+    const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
+    Stroke(d1, -5, 2, 5, -2);
+    Stroke(d1, -5, 8, 5, 4);
+    Stroke(d2, -5, 12, 5, 8);
+    Stroke(d3, -5, -2, 5, 2);
+    Stroke(d3, -5, 4, 5, 8);
+    Stroke(d3, -5, -8, 5, -4);
+    RightAngle(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
+    RightAngle(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
+}
+
+void Step7() {
+    Line(ThickPen(3), A.F(), E1);
+    Line(ThickPen(3), A.F(), E2);
+    Line(ThickPen(3), A.F(), E3);
+}
+
+void Step8() {
+    R = Distance(A.F(), E2) + 65 * ScaleY;
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
+}
+
+void Step9() {
+    F1 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E1), false);
+    F2 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E2), false);
+    F3 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E3), true);
+    Line(ThickPen(3), E1, F1);
+    Line(ThickPen(3), E2, F2);
+    Line(ThickPen(3), E3, F3);
+}
+
+void Step10() {
+    const Pt l = Meet(F1, -1 / Mlf, A.F(), Mlf);
+    const Pt s = Meet(F2, -1 / Mlf, A.F(), Mlf);
+    const Pt k = Meet(F3, -1 / Mkf, A.F(), Mkf);
+    const double y = 0.5 * (l.y + k.y);
+    L = {l.x, y, 0};
+    S = {s.x, s.y, 0};
+    K = {k.x, y, 0};
+    Line(ThickPen(13), F1, L.F());
+    Line(ThickPen(13), F2, S.F());
+    Line(ThickPen(13), F3, K.F());
+    RedDots({L.F(), S.F(), K.F()});
+    DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
+    Equal();
+}
+
+void Step11() {
+    L.h = OnH(L.x, Mlh);
+    S.h = OnH(S.x, Msh);
+    K.h = OnH(K.x, Mkh);
+    const double y = 0.5 * (S.h + K.h);
+    S.h = y;
+    K.h = y;
+    for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
+    RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
+    DrawLabelGroup(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+}
+
+void Step12() {
+    ClearScreen();
+    Axis();
+    Given();
+    Parallels();
+    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    BaseLabels();
+    LskLabels();
+    ParallelLabels(20);
+    Equal();
+    PageShiftY6_7 = static_cast<int>(-85 * ScaleY);
+    Text6_7Page1();
+    Text6_7Page2();
+    Text6_7Page4();
+}
+
+void Step13() {
+    Triangles(ThickPen(9));
+    Text6_7Page5();
+}
+
+void Step14() {
+    P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(P4.F(), 2);
+    Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+    Label6(P4.F(), 2, -18, "4''", 16, 0);
+}
+
+void Step15() {
+    Line(LinkPen, P4.F(), P4.H());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dots({P4.H(), P4.F()}, 2);
+    Label6(P4.H(), 5, -18, "4'", 16, 0);
+}
+
+void Step16() {
+    Line(ThinPen(14), P4.F(), P4.H());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dots({P4.H(), P4.F()}, 2);
+}
+
+void Step17() {
+    Msk = Slope(S.F(), K.F());
+    D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
+    M4d = Slope(P4.F(), D);
+    Line(ThinPen(9), P4.F(), D);
+    RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
+}
+
+void Step18() {
+    const Pt m = Meet(P4.F(), -1 / Msk, K.F(), 0);
+    Mlk = Slope(L.H(), K.H());
+    P5 = {m.x + ScaleX, K.f, 0};
+    P5.h = K.h + (P5.x - K.x) * Mlk;
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(P5.F(), 2);
+    Label6(P5.F(), 4, 2, "5''", 16, 0);
+}
+
+void Step19() {
+    Line(LinkPen, P5.F(), P5.H());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dots({P5.H(), P5.F()}, 2);
+    Label6(P5.H(), 5, 1, "5'", 16, 0);
+}
+
+void Step20() {
+    Line(ThinPen(14), P5.F(), P5.H());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dots({P5.H(), P5.F()}, 2);
+}
+
+void Step21() {
+    M45 = Slope(P4.H(), P5.H());
+    const double nx = D.x + 8 * ScaleX;
+    N = {nx, K.h + (nx - P4.x) * M45};
+    Line(ThinPen(9), P4.H(), N);
+    Select(ColorBrush(14));
+    Dot(P5.H(), 2);
+}
+
+void Step22() {
+    P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
+    T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(P6.H(), 2);
+    for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
+        Stroke(c, -2, -5, 2, 5);
+        Stroke(c, 3, -6, 7, 4);
+    }
+    Label6(P6.H(), -14, -15, "6'", 16, 0);
+}
+
+void Step23() {
+    Line(ThinPen(9), P6.H(), T);
+    RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
+}
+
+void Step24() {
+    const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
+    O = {o.x, 0, o.y};
+    RedDots({Off6(O.H(), 1, 3)});
+    Label6(O.H(), 8, -10, "O'", 19, 3);
+}
+
+void Step25() {
+    O.f = P4.f + (O.x - P4.x) * M4d;
+    Line(ThinPen(2), O.H(), O.F());
+    RedDots({Off6(O.F(), 0, 1)});
+    Label6(O.F(), -30, -2, "O''", 19, 3);
+}
+
+void Step26() {
+    Line(ThinPen(14), O.H(), O.F());
+    BisectorLines();
+}
+
+void Step27() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
+    Axis();
+    Given();
+    Parallels();
+    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    ODots();
+    Triangles(ThinPen(9));
+    BaseLabels();
+    ParallelLabels(21);
+    LskLabels();
+    OLabels(-29);
+}
+
+void Step28() {
+    const double zx = O.x - 12 * ScaleX;
+    Z = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
+    Both(ThickPen(9), A, Z);
+}
+
+void Step29() {
+    ClearScreen();
+    Axis();
+    Given();
+    RedDots({A.F(), A.H(), O.F(), O.H()});
+    Both(ThickPen(9), A, Z);
+    BaseLabels();
+    OLabels(-29);
+    Text6_7Page1();
+    Text6_7Page2();
+    Text6_7Page4();
+    Text6_7Page5();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+    Step29,
+};
+
+}  // namespace
+
+void Illustration6_7() { RunStep(Steps); }

@@ -8,9 +8,7 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
-constexpr int LinkPen = 131;
+constexpr Pen LinkPen = EmeraldPen;
 constexpr COLORREF Grey = 9211020;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal
@@ -120,7 +118,7 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
 
 // ---------------------------------------------------------- the drawing
 void GivenLines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const V6* l : {&H1a, &H2a, &Ma}) {
         const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
         DrawLine(l->x, l->h, b.x, b.h);
@@ -135,9 +133,6 @@ void GivenLabels() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void Marks(std::initializer_list<Pt> ps) {
-    for (const Pt& p : ps) Dot(p, 3);
-}
 // The right-angle mark at v between the legs of slopes p and q; each flag
 // says whether the solution of larger x is taken for P, C and Q.
 void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
@@ -145,10 +140,10 @@ void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     Dot(Lerp6(a, b, 0.5), 2);
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
@@ -163,7 +158,7 @@ void AnswerLabels() {
 void Text6_8Page1() {
     if (TextHidden == 1) return;
     const int h = Body();
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
     const TextLine heading[] = {{425, 30, "Задача:"}};
     SetTextColor(ScreenDC, 0xff0000);
@@ -216,7 +211,7 @@ void Text6_8Page4(int variant) {
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
     PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
     PrintPieces(Page4Sigma, Greek(), 1, 0, Shift(-7, -15, -18, -12, -1));
-    UseThinPen(0);
+    Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
     DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
@@ -242,145 +237,164 @@ void Text6_8Page5() {
     PrintPieces(Page5Omega, Greek(), 1, 0, 0);
 }
 
-void Illustration6_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    6.8  Эквидистантная  точка  прямой");
-        OriginY = 210 * ScaleY;
-        H1a = Design(70, 185, 440);
-        H1b = Design(170, 185, 365);
-        K = (H1b.h - H1a.h) / (H1b.x - H1a.x);
-        H2a = Design(40, 125, 390);
-        H2b = Design(140, 125, 0);
-        H2b.h = H2a.h + (H2b.x - H2a.x) * K;
-        Ma = Design(190, 65, 265);
-        Mb = Design(270, 135, 410);
-        GivenLines();
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        Text6_8Page1();
-        break;
-    case 1: Text6_8Page2(0); break;
-    case 2:
-        Text6_8Page2(1);
-        Text6_8Page3(0);
-        break;
-    case 3:
-        P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
-        Line(ThickPenBase + 3, H2a.H(), P2.H());
-        UseThinPen(4);
-        Marks({H2a.H(), P2.H()});
-        DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
-        Label6(H2a.H(), 8, 3, "f '", 19, 3);
-        break;
-    case 4:
-        Line(ThickPenBase + 3, H2a.F(), P2.F());
-        Line(LinkPen, P2.H(), P2.F());
-        UseThinPen(4);
-        Marks({H2a.H(), P2.H(), H2a.F(), P2.F()});
-        DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
-        Label6(H2a.F(), 4, 14, "f ''", 19, 3);
-        break;
-    case 5:
-        Line(ThickPenBase + 14, P2.H(), P2.F());
-        UseThinPen(4);
-        Marks({P2.H(), P2.F()});
-        break;
-    case 6:
-        L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
-        UseThinPen(9);
-        Marks({L.F(), L.H()});
-        UseThinPen(0);
-        Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-        Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
-        DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
-        break;
-    case 7:
-        H3 = {320 * ScaleX, L.f, 0};
-        H3.h = (H3.x - L.x) * K + L.h;
-        Line(ThickPenBase + 6, L.H(), H3.H());
-        Line(ThickPenBase + 6, L.F(), H3.F());
-        UseThinPen(9);
-        Marks({L.F(), L.H()});
-        DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
-        DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
-        Text6_8Page3(1);
-        Text6_8Page4(0);
-        break;
-    case 8:
-        Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
-        Line(ThickPenBase + 9, L.H(), Nh);
-        Line(ThickPenBase + 14, L.H(), Off6(L.H(), 16, 0));
-        UseThinPen(9);
-        Marks({L.H()});
-        RightAngle(L.H(), -1 / K, K, true, true, true);
-        Label6(L.H(), 30, 70, "n'", 20, 3);
-        break;
-    case 9:
-        Kf = Slope(H2a.F(), P2.F());
-        Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
-        Line(ThickPenBase + 9, L.F(), Nf);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {L.F()}, 3);
-        RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
-        Label6(L.F(), 25, -90, "n''", 20, 3);
-        Text6_8Page4(1);
-        Text6_8Page5();
-        break;
-    case 10: {
-        Km = Slope(Ma.F(), Mb.F());
-        const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
-        P3 = {p3.x, p3.y, 0};
-        P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
-        Line(ThickPenBase + 4, Ma.F(), P3.F());
-        Line(ThickPenBase + 4, Mb.F(), P4.F());
-        Dots(ThinPenBase + 4, ColorBrushBase + 14, {P3.F()}, 3);
-        Dot(P4.F(), 3);
-        DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
-        break;
-    }
-    case 11:
-        P3.h = (P3.x - L.x) * (-1 / K) + L.h;
-        P4.h = (P4.x - L.x) * K + L.h;
-        Line(LinkPen, P3.F(), P3.H());
-        Line(LinkPen, P4.F(), P4.H());
-        UseThinPen(4);
-        Marks({P3.H(), P4.H(), P3.F(), P4.F()});
-        DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
-        break;
-    case 12:
-        Line(ThinPenBase + 13, P3.H(), P4.H());
-        UseThinPen(4);
-        Marks({P3.H(), P4.H()});
-        break;
-    case 13: {
-        const double kmh = Slope(Ma.H(), Mb.H());
-        const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
-        const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
-        M = {m.x, 0, m.y};
-        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
-        Label6(M.H(), 12, -10, "M '", 20, 3);
-        break;
-    }
-    case 14:
-        M.f = (M.x - Ma.x) * Km + Ma.f;
-        Line(LinkPen, M.H(), M.F());
-        UseThinPen(9);
-        Marks({M.F(), M.H()});
-        Label6(M.F(), 7, -17, "M ''", 20, 3);
-        break;
-    case 15:
-        ClearScreen();
-        GivenLines();
-        Dots(ThinPenBase + 9, ColorBrushBase + 9, {M.H()}, 3);
-        Dot(M.F(), 3);
-        SetTextColor(ScreenDC, 0);
-        GivenLabels();
-        AnswerLabels();
-        Text6_8Page1();
-        Text6_8Page2(0);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    6.8  Эквидистантная  точка  прямой");
+    OriginY = 210 * ScaleY;
+    H1a = Design(70, 185, 440);
+    H1b = Design(170, 185, 365);
+    K = (H1b.h - H1a.h) / (H1b.x - H1a.x);
+    H2a = Design(40, 125, 390);
+    H2b = Design(140, 125, 0);
+    H2b.h = H2a.h + (H2b.x - H2a.x) * K;
+    Ma = Design(190, 65, 265);
+    Mb = Design(270, 135, 410);
+    GivenLines();
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    Text6_8Page1();
 }
+
+void Step1() {
+    Text6_8Page2(0);
+}
+
+void Step2() {
+    Text6_8Page2(1);
+    Text6_8Page3(0);
+}
+
+void Step3() {
+    P2 = {(H2a.h - H1b.h) / K + H1b.x, 185 * ScaleY, H2a.h};
+    Line(ThickPen(3), H2a.H(), P2.H());
+    Select(ThinPen(4));
+    Dots({H2a.H(), P2.H()});
+    DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
+    Label6(H2a.H(), 8, 3, "f '", 19, 3);
+}
+
+void Step4() {
+    Line(ThickPen(3), H2a.F(), P2.F());
+    Line(LinkPen, P2.H(), P2.F());
+    Select(ThinPen(4));
+    Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
+    DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
+    Label6(H2a.F(), 4, 14, "f ''", 19, 3);
+}
+
+void Step5() {
+    Line(ThickPen(14), P2.H(), P2.F());
+    Select(ThinPen(4));
+    Dots({P2.H(), P2.F()});
+}
+
+void Step6() {
+    L = {0.5 * (H2a.x + P2.x), 0.5 * (H2a.f + P2.f), 0.5 * (H2a.h + P2.h)};
+    Select(ThinPen(9));
+    Dots({L.F(), L.H()});
+    Select(ThinPen(0));
+    Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+    Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
+}
+
+void Step7() {
+    H3 = {320 * ScaleX, L.f, 0};
+    H3.h = (H3.x - L.x) * K + L.h;
+    Line(ThickPen(6), L.H(), H3.H());
+    Line(ThickPen(6), L.F(), H3.F());
+    Select(ThinPen(9));
+    Dots({L.F(), L.H()});
+    DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
+    DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
+    Text6_8Page3(1);
+    Text6_8Page4(0);
+}
+
+void Step8() {
+    Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
+    Line(ThickPen(9), L.H(), Nh);
+    Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
+    Select(ThinPen(9));
+    Dots({L.H()});
+    RightAngle(L.H(), -1 / K, K, true, true, true);
+    Label6(L.H(), 30, 70, "n'", 20, 3);
+}
+
+void Step9() {
+    Kf = Slope(H2a.F(), P2.F());
+    Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
+    Line(ThickPen(9), L.F(), Nf);
+    Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
+    RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
+    Label6(L.F(), 25, -90, "n''", 20, 3);
+    Text6_8Page4(1);
+    Text6_8Page5();
+}
+
+void Step10() {
+    Km = Slope(Ma.F(), Mb.F());
+    const Pt p3 = Meet(L.F(), -1 / Kf, Ma.F(), Km);
+    P3 = {p3.x, p3.y, 0};
+    P4 = {(L.f - Ma.f) / Km + Ma.x, L.f, 0};
+    Line(ThickPen(4), Ma.F(), P3.F());
+    Line(ThickPen(4), Mb.F(), P4.F());
+    Dots(ThinPen(4), ColorBrush(14), {P3.F()}, 3);
+    Dot(P4.F(), 3);
+    DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
+}
+
+void Step11() {
+    P3.h = (P3.x - L.x) * (-1 / K) + L.h;
+    P4.h = (P4.x - L.x) * K + L.h;
+    Line(LinkPen, P3.F(), P3.H());
+    Line(LinkPen, P4.F(), P4.H());
+    Select(ThinPen(4));
+    Dots({P3.H(), P4.H(), P3.F(), P4.F()});
+    DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
+}
+
+void Step12() {
+    Line(ThinPen(13), P3.H(), P4.H());
+    Select(ThinPen(4));
+    Dots({P3.H(), P4.H()});
+}
+
+void Step13() {
+    const double kmh = Slope(Ma.H(), Mb.H());
+    const double k34 = (P3.h - P4.h) / (P3.x - P4.x);
+    const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
+    M = {m.x, 0, m.y};
+    Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
+    Label6(M.H(), 12, -10, "M '", 20, 3);
+}
+
+void Step14() {
+    M.f = (M.x - Ma.x) * Km + Ma.f;
+    Line(LinkPen, M.H(), M.F());
+    Select(ThinPen(9));
+    Dots({M.F(), M.H()});
+    Label6(M.F(), 7, -17, "M ''", 20, 3);
+}
+
+void Step15() {
+    ClearScreen();
+    GivenLines();
+    Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
+    Dot(M.F(), 3);
+    SetTextColor(ScreenDC, 0);
+    GivenLabels();
+    AnswerLabels();
+    Text6_8Page1();
+    Text6_8Page2(0);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration6_8() { RunStep(Steps); }

@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
-constexpr int LinkPen = 218;
-constexpr int FaceBrush = 26;
+constexpr Pen LinkPen = DottedPen(9);
+constexpr Brush FaceBrush = MistBrush;
 constexpr COLORREF Grey = 9211020;
 
 enum { A, B, C, Mm, Count };
@@ -81,27 +79,27 @@ const TextLine Page6Lines[] = {
 
 // ---------------------------------------------------------- the drawing
 void Filled(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (const Pt& p : ps) Dot(p, 3);
 }
 void Hollow(std::initializer_list<Pt> ps) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
-void Small(int pen, std::initializer_list<Pt> ps) {
-    SelectSlot(pen);
-    UseBrush(14);
+void Small(Pen pen, std::initializer_list<Pt> ps) {
+    Select(pen);
+    Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 2);
 }
 void Triangle(const Pt* v) {
-    UseThickPen(4);
-    SelectSlot(FaceBrush);
+    Select(ThickPen(4));
+    Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
 }
-void MainAxis() { Line(ThinPenBase + 0, {0, Axis}, {300 * ScaleX, Axis}); }
+void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
@@ -109,7 +107,7 @@ void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels)
     Labels(h, style, labels);
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
-void View1Links(int dotted, int green) {
+void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, Pl[i], F[i]);
         Line(dotted, Pl[i], OnAxis(Pl[i]));
@@ -118,7 +116,7 @@ void View1Links(int dotted, int green) {
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
-void View2Links(int dotted, int green) {
+void View2Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, V1[i], F[i]);
         Line(dotted, V1[i], G[i]);
@@ -133,7 +131,7 @@ void View2Dots() {
     Hollow({V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
 void BaseCircle() {
-    UseThickPen(13);
+    Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
 
@@ -208,7 +206,7 @@ MORLIN_PAGE("6.9", Page6);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden == 1) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     Heading(425, 60, "Задача:");
     SetTextColor(ScreenDC, 0);
@@ -251,193 +249,211 @@ void Text6_9Page5(int flag) {
 }
 void Text6_9Page6() { PrintPage(Page6); }
 
-void Illustration6_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
-        Axis = 180 * ScaleY;
-        for (int i = 0; i < Count; ++i) {
-            Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-            Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-        }
-        const double kbc = Slope(Pl[B], Pl[C]);
-        Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
-        MainAxis();
-        Triangle(Pl);
-        Triangle(Fr);
-        Filled({Fr[Mm], Pl[Mm]});
-        Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
-        GivenLabels();
-        Text6_9Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
+    Axis = 180 * ScaleY;
+    for (int i = 0; i < Count; ++i) {
+        Fr[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
+        Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
-    case 1: Text6_9Page2(0); break;
-    case 2: {
-        Kab = Slope(Pl[A], Pl[B]);
-        const double kbc = Slope(Pl[B], Pl[C]);
-        Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
-        E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
-        E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
-        Line(ThinPenBase + 0, E1, E2);
-        AxisLabels(false);
-        Text6_9Page2(1);
-        Text6_9Page3(0);
-        break;
-    }
-    case 3:
-        for (int i : {B, C, Mm}) {
-            F[i] = Meet(Pl[i], Kab, Q, -1 / Kab);
-            V1[i] = CircleLine6(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
-        }
-        V1[A] = V1[B];
-        F[A] = F[B];
-        Ke = Slope(V1[C], V1[B]);
-        Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
-        E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
-        E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
-        View1Links(LinkPen, ThinPenBase + 2);
-        Line(ThickPenBase + 4, V1[B], V1[C]);
-        Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-        Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
-        View1Labels();
-        break;
-    case 4:
-        View1Links(ThinPenBase + 14, ThinPenBase + 14);
-        MainAxis();
-        Line(ThinPenBase + 0, E1, E2);
-        Triangle(Pl);
-        Triangle(Fr);
-        Line(ThickPenBase + 4, V1[B], V1[C]);
-        Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-        Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
-        LabelsAgain(4);
-        break;
-    case 5:
-        O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
-        H = Dist6(V1[Mm], O);
-        K = CircleLine6(O, H, O, Ke, false);
-        L = CircleLine6(O, H, O, Ke, true);
-        Kk = Slope(V1[Mm], K);
-        Line(ThickPenBase + 13, V1[Mm], K);
-        DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
-        LineTo(ScreenDC, Trunc(V1[A].x), Trunc(V1[A].y));
-        Small(ThinPenBase + 13, {K, L});
-        Hollow({V1[A]});
-        Filled({V1[Mm]});
-        UseThinPen(0);
-        DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
-        SetTextColor(ScreenDC, 0);
-        LabelFont(17, 1, 0);
-        Label(K.x, K.y, 13, -7, "a");
-        ReleaseFont();
-        break;
-    case 6:
-        Line(ThinPenBase + 0, E3, E4);
-        AxisLabels(true);
-        Text6_9Page3(1);
-        Text6_9Page4(0);
-        break;
-    case 7:
-        for (int i = 0; i < Count; ++i) {
-            G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
-            V2[i] = CircleLine6(G[i], Dist6(Pl[i], F[i]), G[i], -1 / Ke, true);
-        }
-        View2Links(LinkPen, ThinPenBase + 2);
-        Triangle(V2);
-        View2Dots();
-        View2Labels();
-        break;
-    case 8:
-        View2Links(ThinPenBase + 14, ThinPenBase + 14);
-        Line(ThinPenBase + 0, E3, E4);
-        Line(ThinPenBase + 0, E1, E2);
-        Triangle(V2);
-        View2Dots();
-        LabelsAgain(8);
-        break;
-    case 9:
-        T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
-        T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
-        K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
-        K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
-        Line(ThinPenBase + 2, K, T1);
-        Line(ThinPenBase + 2, L, T2);
-        BaseCircle();
-        Small(ThinPenBase + 13, {T1, T2, K, L});
-        break;
-    case 10:
-        Line(ThinPenBase + 14, K, T1);
-        Line(ThinPenBase + 14, L, T2);
-        Line(ThinPenBase + 0, E3, E4);
-        BaseCircle();
-        Line(ThickPenBase + 13, K, V1[Mm]);
-        Small(ThinPenBase + 13, {T1, T2, K, L});
-        Filled({V1[Mm]});
-        LabelsAgain(10);
-        break;
-    case 11:
-        N = Meet(V1[Mm], -1 / Kab, K, Ke);
-        R = CircleLine6(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
-        Line(ThickPenBase + 9, {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
-        Line(ThickPenBase + 9, V1[Mm], R);
-        Filled({V1[Mm], Fr[Mm]});
-        Text6_9Page4(1);
-        Text6_9Page5(0);
-        break;
-    case 12: {
-        P2h = CircleLine6(V2[Mm], H, N, -1 / Ke, false);
-        P1h = CircleLine6(V2[Mm], H, N, -1 / Ke, true);
-        U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
-        U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
-        Dots(ThinPenBase + 9, ColorBrushBase + 14, {N}, 3);
-        NLabel();
-        Text6_9Page5(1);
-        Text6_9Page6();
-        break;
-    }
-    case 13:
-        Line(ThinPenBase + 2, N, P1h);
-        Line(ThickPenBase + 9, V2[Mm], U1);
-        Line(ThickPenBase + 9, V2[Mm], U2);
-        Small(ThinPenBase + 9, {});
-        for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
-        View2AnswerLabels();
-        Text6_9Page5(1);
-        Text6_9Page6();
-        break;
-    case 14:
-        Gn = Meet(N, -1 / Ke, E3, Ke);
-        Fn = Meet(N, Kab, E1, -1 / Kab);
-        S1p = CircleLine6(Fn, Dist6(Gn, P1h), Fn, Kab, false);
-        S2p = CircleLine6(Fn, Dist6(Gn, P2h), Fn, Kab, false);
-        S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
-        S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
-        Line(ThinPenBase + 14, N, P1h);
-        Line(LinkPen, Fn, N);
-        Line(LinkPen, Gn, N);
-        Line(ThinPenBase + 2, Fn, S1p);
-        Line(ThinPenBase + 2, Gn, P1h);
-        Line(ThinPenBase + 2, Fn, S2p);
-        Line(ThinPenBase + 2, Gn, P2h);
-        Small(ThinPenBase + 9, {});
-        for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
-        BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
-        LabelsAgain(14);
-        break;
-    case 15:
-        Line(ThickPenBase + 9, Pl[Mm], S1);
-        Line(ThickPenBase + 9, Pl[Mm], S2);
-        Small(ThinPenBase + 9, {});
-        Dot(S1p, 3);
-        Dot(S2p, 3);
-        Filled({Pl[Mm]});
-        Text6_9Page2(0);
-        Text6_9Page3(0);
-        Text6_9Page4(0);
-        Text6_9Page5(0);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    const double kbc = Slope(Pl[B], Pl[C]);
+    Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
+    MainAxis();
+    Triangle(Pl);
+    Triangle(Fr);
+    Filled({Fr[Mm], Pl[Mm]});
+    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
+    GivenLabels();
+    Text6_9Page1();
 }
+
+void Step1() {
+    Text6_9Page2(0);
+}
+
+void Step2() {
+    Kab = Slope(Pl[A], Pl[B]);
+    const double kbc = Slope(Pl[B], Pl[C]);
+    Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
+    E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
+    E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
+    Line(ThinPen(0), E1, E2);
+    AxisLabels(false);
+    Text6_9Page2(1);
+    Text6_9Page3(0);
+}
+
+void Step3() {
+    for (int i : {B, C, Mm}) {
+        F[i] = Meet(Pl[i], Kab, Q, -1 / Kab);
+        V1[i] = CircleLine6(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
+    }
+    V1[A] = V1[B];
+    F[A] = F[B];
+    Ke = Slope(V1[C], V1[B]);
+    Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
+    E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
+    E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
+    View1Links(LinkPen, ThinPen(2));
+    Line(ThickPen(4), V1[B], V1[C]);
+    Filled({Fr[Mm], Pl[Mm], V1[Mm]});
+    Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
+    View1Labels();
+}
+
+void Step4() {
+    View1Links(ThinPen(14), ThinPen(14));
+    MainAxis();
+    Line(ThinPen(0), E1, E2);
+    Triangle(Pl);
+    Triangle(Fr);
+    Line(ThickPen(4), V1[B], V1[C]);
+    Filled({Fr[Mm], Pl[Mm], V1[Mm]});
+    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    LabelsAgain(4);
+}
+
+void Step5() {
+    O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
+    H = Distance(V1[Mm], O);
+    K = CircleLine6(O, H, O, Ke, false);
+    L = CircleLine6(O, H, O, Ke, true);
+    Kk = Slope(V1[Mm], K);
+    Line(ThickPen(13), V1[Mm], K);
+    DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
+    LineTo(ScreenDC, Trunc(V1[A].x), Trunc(V1[A].y));
+    Small(ThinPen(13), {K, L});
+    Hollow({V1[A]});
+    Filled({V1[Mm]});
+    Select(ThinPen(0));
+    DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
+    SetTextColor(ScreenDC, 0);
+    LabelFont(17, 1, 0);
+    Label(K.x, K.y, 13, -7, "a");
+    ReleaseFont();
+}
+
+void Step6() {
+    Line(ThinPen(0), E3, E4);
+    AxisLabels(true);
+    Text6_9Page3(1);
+    Text6_9Page4(0);
+}
+
+void Step7() {
+    for (int i = 0; i < Count; ++i) {
+        G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
+        V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
+    }
+    View2Links(LinkPen, ThinPen(2));
+    Triangle(V2);
+    View2Dots();
+    View2Labels();
+}
+
+void Step8() {
+    View2Links(ThinPen(14), ThinPen(14));
+    Line(ThinPen(0), E3, E4);
+    Line(ThinPen(0), E1, E2);
+    Triangle(V2);
+    View2Dots();
+    LabelsAgain(8);
+}
+
+void Step9() {
+    T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
+    T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
+    K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
+    K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
+    Line(ThinPen(2), K, T1);
+    Line(ThinPen(2), L, T2);
+    BaseCircle();
+    Small(ThinPen(13), {T1, T2, K, L});
+}
+
+void Step10() {
+    Line(ThinPen(14), K, T1);
+    Line(ThinPen(14), L, T2);
+    Line(ThinPen(0), E3, E4);
+    BaseCircle();
+    Line(ThickPen(13), K, V1[Mm]);
+    Small(ThinPen(13), {T1, T2, K, L});
+    Filled({V1[Mm]});
+    LabelsAgain(10);
+}
+
+void Step11() {
+    N = Meet(V1[Mm], -1 / Kab, K, Ke);
+    R = CircleLine6(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
+    Line(ThickPen(9), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
+    Line(ThickPen(9), V1[Mm], R);
+    Filled({V1[Mm], Fr[Mm]});
+    Text6_9Page4(1);
+    Text6_9Page5(0);
+}
+
+void Step12() {
+    P2h = CircleLine6(V2[Mm], H, N, -1 / Ke, false);
+    P1h = CircleLine6(V2[Mm], H, N, -1 / Ke, true);
+    U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
+    U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
+    Dots(ThinPen(9), ColorBrush(14), {N}, 3);
+    NLabel();
+    Text6_9Page5(1);
+    Text6_9Page6();
+}
+
+void Step13() {
+    Line(ThinPen(2), N, P1h);
+    Line(ThickPen(9), V2[Mm], U1);
+    Line(ThickPen(9), V2[Mm], U2);
+    Small(ThinPen(9), {});
+    for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
+    View2AnswerLabels();
+    Text6_9Page5(1);
+    Text6_9Page6();
+}
+
+void Step14() {
+    Gn = Meet(N, -1 / Ke, E3, Ke);
+    Fn = Meet(N, Kab, E1, -1 / Kab);
+    S1p = CircleLine6(Fn, Distance(Gn, P1h), Fn, Kab, false);
+    S2p = CircleLine6(Fn, Distance(Gn, P2h), Fn, Kab, false);
+    S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
+    S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
+    Line(ThinPen(14), N, P1h);
+    Line(LinkPen, Fn, N);
+    Line(LinkPen, Gn, N);
+    Line(ThinPen(2), Fn, S1p);
+    Line(ThinPen(2), Gn, P1h);
+    Line(ThinPen(2), Fn, S2p);
+    Line(ThinPen(2), Gn, P2h);
+    Small(ThinPen(9), {});
+    for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
+    BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+    LabelsAgain(14);
+}
+
+void Step15() {
+    Line(ThickPen(9), Pl[Mm], S1);
+    Line(ThickPen(9), Pl[Mm], S2);
+    Small(ThinPen(9), {});
+    Dot(S1p, 3);
+    Dot(S2p, 3);
+    Filled({Pl[Mm]});
+    Text6_9Page2(0);
+    Text6_9Page3(0);
+    Text6_9Page4(0);
+    Text6_9Page5(0);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration6_9() { RunStep(Steps); }

@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr int White = 85;   // ColorBrush 14
-
 // The card's thin or thick pen.
-void CardPen(int item, bool thick) { SelectSlot(thick ? (HoverItem == item ? 210 : 216) : (HoverItem == item ? 190 : 196)); }
+void CardPen(int item, bool thick) { Select(thick ? (HoverItem == item ? ThickPen(9) : ThickPen(15)) : (HoverItem == item ? ThinPen(9) : ThinPen(15))); }
 
 const CardStroke Sketch1[] = {
     SelectStroke('T', ColorBrush(14)),
@@ -120,12 +118,12 @@ void Card7_5() {
     const double txp = 0.35 * ax + 0.65 * bx, typ = 0.35 * ay + 0.65 * by;
     const double ra = std::hypot(txp - ax, typ - ay), rb = std::hypot(txp - bx, typ - by);
     const double x4 = 0.1 * ax + 0.9 * CardX(440), r4 = ra - (x4 - ax);
-    SelectSlot(White);
+    Select(ColorBrush(14));
     CardPen(5, true);
     DrawCircle(ax, ay, ra);
     DrawCircle(bx, by, rb);
     DrawCircle(x4, ay, r4);
-    SelectSlot(HoverItem == 5 ? 190 : 185);
+    Select(HoverItem == 5 ? ThinPen(9) : ThinPen(4));
     DrawLine(ax - 5 * ScaleX, ay, ax + 5 * ScaleX, ay);
     DrawLine(ax, ay - 5 * ScaleY, ax, ay + 5 * ScaleY);
     DrawCircle(txp, typ, 2 * ScaleY);
@@ -141,7 +139,7 @@ void Card7_6() {
     CardPen(6, true);
     DrawLine(CardX(629), CardY(244), px, py);
     CardPen(6, false);
-    SelectSlot(White);
+    Select(ColorBrush(14));
     const double corners[3][2] = {{680, 228}, {680, 244}, {629, 244}};
     for (const auto& p : corners) DrawCircle(CardX(p[0]), CardY(p[1]), 2 * ScaleY);
     DrawCircle(px, py, 2 * ScaleY);
@@ -161,7 +159,7 @@ void Card7_7() {
         const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
         DrawLine(x, CardY(462), x, CardY(378));
     }
-    SelectSlot(White);
+    Select(ColorBrush(14));
     for (int j = 1; j <= 14; ++j) {
         const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
         DrawCircle(x, CardY(500) + 31 * std::sin(30 * j * Pi / 180) * ScaleY, 2 * ScaleY);
@@ -178,7 +176,7 @@ void Card7_8() {
     CardPen(8, true);
     DrawLine(CardX(429), CardY(410), px, py);
     CardPen(8, false);
-    SelectSlot(White);
+    Select(ColorBrush(14));
     DrawCircle(CardX(429), CardY(410), 2 * ScaleY);
     DrawCircle(CardX(470), CardY(465), 2 * ScaleY);
     DrawCircle(px, py, 2 * ScaleY);
@@ -187,8 +185,8 @@ void Card7_8() {
 void Card7_9() {
     if (!CardTitleFrame(9, 534, 372, "7.9  Овалы  и  овоиды", 0, 0, nullptr)) return;
     DrawCardStrokes(9, Sketch9Fill, sizeof Sketch9Fill / sizeof Sketch9Fill[0]);
-    SelectSlot(195);
-    SelectSlot(White);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523)), Trunc(CardX(577)),
           Trunc(CardY(489)), Trunc(CardX(677)), Trunc(CardY(572)));
     Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737)), Trunc(CardX(677)),
@@ -200,7 +198,7 @@ void Card7_10() {
     if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
     const double cx = CardX(148), cy = CardY(619), r = 15 * ScaleY;
     InvoluteCardPoints(cx, cy, r);
-    SelectSlot(White);
+    Select(ColorBrush(14));
     CardPen(10, true);
     DrawPolyBuf(41, 0);
     DrawCircle(cx, cy, r);

@@ -1,9 +1,9 @@
-// Small drawing helpers of chapter 7's curves, in device pixels: lines in a
-// pen of the palette, whole circle outlines and a polyline of computed points.
+// Small drawing helpers of chapter 7's curves, in device pixels: whole circle
+// outlines and a polyline of computed points, in the pen in force.
 #pragma once
 
-// The segment in the pen of the given slot (-1: the pen in force).
-void CurveLine(int slot, double x1, double y1, double x2, double y2);
+#include "kit/surface.h"
+
 // The whole unfilled circle of radius r (device pixels) in the pen in force.
 void CurveCircle(double cx, double cy, double r);
 // LineTo the point (truncated), continuing a polyline in the pen in force.
@@ -19,7 +19,7 @@ void CurvePolyline(double t0, double dt, int count, F f) {
         t += dt;
         f(t, &x, &y);
         if (j == 1) {
-            CurveLine(-1, x0, y0, x, y);
+            DrawLine(x0, y0, x, y);
         } else {
             CurveLineTo(x, y);
         }

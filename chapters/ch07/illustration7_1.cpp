@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The point at distance r from p on the line of slope k through it, of the
 // smaller or the larger x.
 Pt AlongLine(Pt p, double k, double r, bool larger) {
@@ -37,18 +35,18 @@ Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * Root(A2 * A2 - (x - Cm2.x)
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(O.x, O.y, O.x - Lx, O.y);
     DrawLine(O.x, O.y, O.x, O.y - Lz);
     DrawLine(O.x, O.y, O.x + 0.45 * Lx, O.y + 0.45 * Lz);
 }
 void Projections() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawPolyBuf(80, 0);
     DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
 }
 void Links() {
-    UseThinPen(2);
+    Select(ThinPen(2));
     DrawLine(Bp.x, Bp.y, Bx, O.y);
     DrawLine(Ap.x, Ap.y, Ax, O.y);
     DrawLine(App.x, App.y, Ax, O.y);
@@ -72,9 +70,9 @@ Pt Below(Pt c, double x, bool lower) {
 }
 
 void TwoViews() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(F.x, F.y, EA, EB2, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
 }
@@ -91,14 +89,14 @@ void LabelsA() {
     Italic(19, PtA1, -5, 3, "A'");
 }
 void FrontalArrow() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), 0);
     DrawArrowHead(Pt2.x, Pt2.y, -1.1, 12 * ScaleX, 1, 2);
 }
 void EraseDrawingSide() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(350 * ScaleX), ScreenHeight);
 }
 
@@ -121,19 +119,19 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
     Lead = OnCurve(200);
     ClearScreen();
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveArc();
-    UseThickPen(9);
+    Select(ThickPen(9));
     CurveCircle(Oc.x, Oc.y, r);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Path({M1, M, M2});
     Path({N1, Oc, N2});
     Hollow(Oc, 9);
     for (Pt p : {M, M1, M2}) Hollow(p, 4);
     // The right-angle marks, opening towards O.
     const double s = side * ScaleY;
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
     const Pt r3 = AlongLine(r2, k1, s, false);
     Path({r1, r3, r2});
@@ -164,262 +162,276 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
 
 }  // namespace
 
-void Illustration7_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    7.1  Кривые  и  свойства  их проекций");
-        O = {250 * ScaleX, 250 * ScaleY};
-        Lx = 220 * ScaleX;
-        Lz = 220 * ScaleY;
-        Cm1 = {O.x - 0.4 * Lx, O.y - 0.15 * Lz};
-        EllipseToPolyBuf(Cm1.x, Cm1.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
-        Bp = PolyPoint(0);
-        Ap = PolyPoint(80);
-        Ky = Lz / Lx;
-        Bx = FootX(Bp);
-        Ax = FootX(Ap);
-        Cm2 = {0.35 * Bx + 0.65 * Ax, O.y - 0.1 * Lz};
-        A2 = 110 * ScaleX;
-        B2 = 160 * ScaleY;
-        Bpp = Frontal(Bx);
-        App = Frontal(Ax);
+namespace {
+
+void Step0() {
+    SetCaption("    7.1  Кривые  и  свойства  их проекций");
+    O = {250 * ScaleX, 250 * ScaleY};
+    Lx = 220 * ScaleX;
+    Lz = 220 * ScaleY;
+    Cm1 = {O.x - 0.4 * Lx, O.y - 0.15 * Lz};
+    EllipseToPolyBuf(Cm1.x, Cm1.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
+    Bp = PolyPoint(0);
+    Ap = PolyPoint(80);
+    Ky = Lz / Lx;
+    Bx = FootX(Bp);
+    Ax = FootX(Ap);
+    Cm2 = {0.35 * Bx + 0.65 * Ax, O.y - 0.1 * Lz};
+    A2 = 110 * ScaleX;
+    B2 = 160 * ScaleY;
+    Bpp = Frontal(Bx);
+    App = Frontal(Ax);
+    Axes();
+    Projections();
+    Links();
+    FourMarkers();
+    SetTextColor(ScreenDC, 0);
+    LabelFont(19, 0, 3);
+    Label(Ap.x, Ap.y, -12, 4, "A'");
+    Label(Ax, App.y, -10, -22, "A''");
+    Label(Bp.x, Bp.y, 0, 4, "B'");
+    Label(Bx, Bpp.y, 2, -22, "B''");
+    ReleaseFont();
+    LabelFont(21, 0, 3);
+    Label(Cm2.x, Bpp.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
+    Label(Cm2.x, O.y, 110, 105, "m'");
+    ReleaseFont();
+    Text7_1Page1();
+    Text7_1Page2();
+}
+
+void Step1() {
+    SetTextColor(ScreenDC, 0);
+    for (int p = 79; p >= 1; --p) {
+        const Pt pp = PolyPoint(p);
+        const Pt mpp = Frontal(FootX(pp));
+        const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
+        PolyBuf[300 + 2 * p] = Trunc(pp.x);
+        PolyBuf[301 + 2 * p] = Trunc(mp.y);
+        Select(ThinPen(9));
+        Path({pp, mp, mpp});
+        Sleep(10);
+        Select(ThinPen(14));
+        Path({pp, mp, mpp});
         Axes();
         Projections();
-        Links();
         FourMarkers();
-        SetTextColor(ScreenDC, 0);
-        LabelFont(19, 0, 3);
-        Label(Ap.x, Ap.y, -12, 4, "A'");
-        Label(Ax, App.y, -10, -22, "A''");
-        Label(Bp.x, Bp.y, 0, 4, "B'");
-        Label(Bx, Bpp.y, 2, -22, "B''");
-        ReleaseFont();
-        LabelFont(21, 0, 3);
-        Label(Cm2.x, Bpp.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
-        Label(Cm2.x, O.y, 110, 105, "m'");
-        ReleaseFont();
-        Text7_1Page1();
-        Text7_1Page2();
-        break;
+        LabelB2();
     }
-    case 1: {
-        SetTextColor(ScreenDC, 0);
-        for (int p = 79; p >= 1; --p) {
-            const Pt pp = PolyPoint(p);
-            const Pt mpp = Frontal(FootX(pp));
-            const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
-            PolyBuf[300 + 2 * p] = Trunc(pp.x);
-            PolyBuf[301 + 2 * p] = Trunc(mp.y);
-            UseThinPen(9);
-            Path({pp, mp, mpp});
-            Sleep(10);
-            UseThinPen(14);
-            Path({pp, mp, mpp});
-            Axes();
-            Projections();
-            FourMarkers();
-            LabelB2();
-        }
-        UseThickPen(4);
-        DrawPolyBuf(78, 302);
-        Links();
-        const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
-        const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
-        UseThinPen(9);
-        Path({PolyPoint(1), m1, Bpp});
-        Path({Ap, aStar, App});
-        for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
-        Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
-        Italic(19, m1, 6, -10, "B");
-        Italic(21, {Cm2.x, O.y}, 65, -80, "m");
-        Text7_1Page3();
-        break;
-    }
-    case 2:
-        F = {150 * ScaleX, 220 * ScaleY};
-        H = {150 * ScaleX, 400 * ScaleY};
-        EA = 100 * ScaleX;
-        EB2 = 50 * ScaleY;
-        EB1 = 70 * ScaleY;
-        ClearScreen();
-        TwoViews();
-        CurveLabels();
-        Text7_1Page4();
-        break;
-    case 3:
-        PtA2 = OnEllipse(F, EA, EB2, -125);
-        PtA1 = Below(H, PtA2.x, false);
-        UseThinPen(2);
-        Line(PtA1, PtA2);
-        PointA();
-        LabelsA();
-        break;
-    case 4:
-        F4 = {140 * ScaleX, 210 * ScaleY};
-        H4 = {140 * ScaleX, 390 * ScaleY};
-        Pt1 = OnEllipse(F4, EA, EB2, -135);
-        Pt2 = OnEllipse(F4, EA, EB2, -160);
-        Pt1h = Below(H4, Pt1.x, false);
-        Pt2h = Below(H4, Pt2.x, false);
-        FrontalArrow();
-        DrawEllipseArcBetweenSlopes(H4.x, H4.y, EA, EB1, Slope(H4, Pt1h), Slope(H4, Pt2h), 0);
-        DrawArrowHead(Pt2h.x, Pt2h.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
-        break;
-    case 5:
-        PtA1 = Below(H, PtA2.x, true);
-        H5 = {140 * ScaleX, 410 * ScaleY};
-        Pt1h = Below(H5, Pt1.x, true);
-        Pt2h = Below(H5, Pt2.x, true);
-        EraseDrawingSide();
-        TwoViews();
-        UseThinPen(2);
-        Line(PtA1, PtA2);
-        PointA();
-        FrontalArrow();
-        DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
-        DrawArrowHead(Pt2h.x, Pt2h.y, 1.45, 12 * ScaleX, 1, 2);
-        CurveLabels();
-        LabelsA();
-        break;
-    case 6:
-        EraseDrawingSide();
-        TwoViews();
-        PointA();
-        CurveLabels();
-        LabelsA();
-        Text7_1Page5();
-        break;
-    case 7: {
-        const double params[5] = {0, 50, 200, -40, 120};
-        const bool lower[5] = {false, false, true, true, false};
-        for (int i = 1; i <= 4; ++i) {
-            Chord2[i] = OnEllipse(F, EA, EB2, params[i]);
-            Chord1[i] = Below(H, Chord2[i].x, lower[i]);
-        }
-        P2 = Meet(Chord2[1], Slope(Chord2[1], Chord2[2]), Chord2[3], Slope(Chord2[3], Chord2[4]));
-        P1 = Meet(Chord1[1], Slope(Chord1[1], Chord1[2]), Chord1[3], Slope(Chord1[3], Chord1[4]));
-        UseThinPen(2);
-        for (int i = 1; i <= 4; ++i) {
-            DrawLine(Chord2[i].x, Chord2[i].y, Chord2[i].x, Chord2[i].y + 20 * ScaleY);
-            DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
-        }
-        UseThickPen(6);
-        Line(Chord2[1], Chord2[2]);
-        Line(Chord1[1], Chord1[2]);
-        Line(Chord2[3], Chord2[4]);
-        Line(Chord1[3], Chord1[4]);
-        for (int i = 1; i <= 4; ++i) {
-            Hollow(Chord2[i], 4);
-            Hollow(Chord1[i], 4);
-        }
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(16, 0, 0,
-                       {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
-                        {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
-                        {Chord2[3].x, Chord2[3].y, -2, -20, "3''"}, {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
-                        {Chord2[4].x, Chord2[4].y, -5, -20, "4''"}, {Chord1[4].x, Chord1[4].y, -6, 4, "4'"}});
-        break;
-    }
-    case 8:
-        UseThinPen(2);
-        Line(P2, P1);
-        Filled(P2, 9, 9);
-        Filled(P1, 9, 9);
-        SetTextColor(ScreenDC, 0);
-        Italic(19, P2, -6, -21, "P''");
-        Italic(19, P1, -8, 5, "P'");
-        Text7_1Page6();
-        break;
-    case 9: {
-        // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
-        const double design[8] = {70, 60, 250, 200, 205, 69, 82, 165};
-        for (int i = 0; i < 8; ++i)
-            Box[i] = Trunc(i % 2 == 0 ? (2.8 * design[i] - 40) * ScaleX : (2.8 * design[i] + 50) * ScaleY);
-        C = {(Box[0] + Box[2]) / 2.0, (Box[1] + Box[3]) / 2.0};
-        Ea = (Box[2] - Box[0]) / 2.0;
-        Eb = (Box[3] - Box[1]) / 2.0;
-        M = OnCurve(250);
-        M1 = OnCurve(170);
-        S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
-        S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
-        const double c = Root(Ea * Ea - Eb * Eb);
-        const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
-        const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
-        const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
-        Kn = Slope(M, Midpoint(u1, u2));
-        T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
-        T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
-        ClearScreen();
-        UseThickPen(4);
-        CurveArc();
-        Line(S1, S2);
-        Line(T1, T2);
-        Hollow(M, 4);
-        Hollow(M1, 4);
-        SetTextColor(ScreenDC, 0);
-        Italic(19, M, 3, 3, "M");
-        Italic(19, M1, 8, -8, "M");
-        Upright(15, M1, 23, 1, "1");
-        Italic(21, M, 150, -3, "m");
-        Italic(21, T2, -15, 6, "q");
-        Text7_1Page7();
-        break;
-    }
-    case 10: {
-        const double k1 = Slope(S1, T1), k2 = Slope(S2, T2);
-        for (int i = 1; i <= 19; ++i) {
-            const Pt p = OnCurve(170 + i * 4.0);
-            const double k = Slope(M, p);
-            const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
-            UseThinPen(4);
-            Line(q1, q2);
-            Dot(p, FloatScaled{3});
-            Sleep(100);
-            UseThinPen(14);
-            Line(q1, q2);
-            Dot(p, FloatScaled{3});
-            UseThickPen(4);
-            CurveArc();
-            Line(T1, T2);
-            UseThinPen(4);
-            Dot(M, FloatScaled{3});
-            Dot(M1, FloatScaled{3});
-        }
-        Text7_1Page8();
-        break;
-    }
-    case 11: ThreePointCircle(170, 295, 13, false, 0); break;
-    case 12: ThreePointCircle(190, 285, 11, true, 1); break;
-    case 13: {
-        const double t = Rad(250), st = std::sin(t), ct = std::cos(t);
-        const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
-        const Pt k = AlongLine(M, Kn, rc, true);
-        ClearScreen();
-        UseThickPen(4);
-        CurveArc();
-        UseThickPen(9);
-        CurveCircle(k.x, k.y, rc);
-        Line(M, k);
-        Hollow(M, 4);
-        Hollow(k, 9);
-        UseThinPen(0);
-        DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
-        CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3,
-                       {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
-                        {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
-        Upright(19, k, 10, -170, "1");
-        Italic(21, Lead, -55, -60, "m");
-        DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
-        UseThinPen(0);
-        DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
-        Text7_1Page9();
-        Text7_1Page10();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+    Select(ThickPen(4));
+    DrawPolyBuf(78, 302);
+    Links();
+    const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
+    const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
+    Select(ThinPen(9));
+    Path({PolyPoint(1), m1, Bpp});
+    Path({Ap, aStar, App});
+    for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
+    Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
+    Italic(19, m1, 6, -10, "B");
+    Italic(21, {Cm2.x, O.y}, 65, -80, "m");
+    Text7_1Page3();
 }
+
+void Step2() {
+    F = {150 * ScaleX, 220 * ScaleY};
+    H = {150 * ScaleX, 400 * ScaleY};
+    EA = 100 * ScaleX;
+    EB2 = 50 * ScaleY;
+    EB1 = 70 * ScaleY;
+    ClearScreen();
+    TwoViews();
+    CurveLabels();
+    Text7_1Page4();
+}
+
+void Step3() {
+    PtA2 = OnEllipse(F, EA, EB2, -125);
+    PtA1 = Below(H, PtA2.x, false);
+    Select(ThinPen(2));
+    Line(PtA1, PtA2);
+    PointA();
+    LabelsA();
+}
+
+void Step4() {
+    F4 = {140 * ScaleX, 210 * ScaleY};
+    H4 = {140 * ScaleX, 390 * ScaleY};
+    Pt1 = OnEllipse(F4, EA, EB2, -135);
+    Pt2 = OnEllipse(F4, EA, EB2, -160);
+    Pt1h = Below(H4, Pt1.x, false);
+    Pt2h = Below(H4, Pt2.x, false);
+    FrontalArrow();
+    DrawEllipseArcBetweenSlopes(H4.x, H4.y, EA, EB1, Slope(H4, Pt1h), Slope(H4, Pt2h), 0);
+    DrawArrowHead(Pt2h.x, Pt2h.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
+}
+
+void Step5() {
+    PtA1 = Below(H, PtA2.x, true);
+    H5 = {140 * ScaleX, 410 * ScaleY};
+    Pt1h = Below(H5, Pt1.x, true);
+    Pt2h = Below(H5, Pt2.x, true);
+    EraseDrawingSide();
+    TwoViews();
+    Select(ThinPen(2));
+    Line(PtA1, PtA2);
+    PointA();
+    FrontalArrow();
+    DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
+    DrawArrowHead(Pt2h.x, Pt2h.y, 1.45, 12 * ScaleX, 1, 2);
+    CurveLabels();
+    LabelsA();
+}
+
+void Step6() {
+    EraseDrawingSide();
+    TwoViews();
+    PointA();
+    CurveLabels();
+    LabelsA();
+    Text7_1Page5();
+}
+
+void Step7() {
+    const double params[5] = {0, 50, 200, -40, 120};
+    const bool lower[5] = {false, false, true, true, false};
+    for (int i = 1; i <= 4; ++i) {
+        Chord2[i] = OnEllipse(F, EA, EB2, params[i]);
+        Chord1[i] = Below(H, Chord2[i].x, lower[i]);
+    }
+    P2 = Meet(Chord2[1], Slope(Chord2[1], Chord2[2]), Chord2[3], Slope(Chord2[3], Chord2[4]));
+    P1 = Meet(Chord1[1], Slope(Chord1[1], Chord1[2]), Chord1[3], Slope(Chord1[3], Chord1[4]));
+    Select(ThinPen(2));
+    for (int i = 1; i <= 4; ++i) {
+        DrawLine(Chord2[i].x, Chord2[i].y, Chord2[i].x, Chord2[i].y + 20 * ScaleY);
+        DrawLine(Chord1[i].x, Chord1[i].y, Chord1[i].x, Chord1[i].y - (i == 2 ? 25 : 20) * ScaleY);
+    }
+    Select(ThickPen(6));
+    Line(Chord2[1], Chord2[2]);
+    Line(Chord1[1], Chord1[2]);
+    Line(Chord2[3], Chord2[4]);
+    Line(Chord1[3], Chord1[4]);
+    for (int i = 1; i <= 4; ++i) {
+        Hollow(Chord2[i], 4);
+        Hollow(Chord1[i], 4);
+    }
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(16, 0, 0,
+                   {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
+                    {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
+                    {Chord2[3].x, Chord2[3].y, -2, -20, "3''"}, {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
+                    {Chord2[4].x, Chord2[4].y, -5, -20, "4''"}, {Chord1[4].x, Chord1[4].y, -6, 4, "4'"}});
+}
+
+void Step8() {
+    Select(ThinPen(2));
+    Line(P2, P1);
+    Filled(P2, 9, 9);
+    Filled(P1, 9, 9);
+    SetTextColor(ScreenDC, 0);
+    Italic(19, P2, -6, -21, "P''");
+    Italic(19, P1, -8, 5, "P'");
+    Text7_1Page6();
+}
+
+void Step9() {
+    // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
+    const double design[8] = {70, 60, 250, 200, 205, 69, 82, 165};
+    for (int i = 0; i < 8; ++i)
+        Box[i] = Trunc(i % 2 == 0 ? (2.8 * design[i] - 40) * ScaleX : (2.8 * design[i] + 50) * ScaleY);
+    C = {(Box[0] + Box[2]) / 2.0, (Box[1] + Box[3]) / 2.0};
+    Ea = (Box[2] - Box[0]) / 2.0;
+    Eb = (Box[3] - Box[1]) / 2.0;
+    M = OnCurve(250);
+    M1 = OnCurve(170);
+    S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
+    S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
+    const double c = Root(Ea * Ea - Eb * Eb);
+    const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
+    const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
+    const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
+    Kn = Slope(M, Midpoint(u1, u2));
+    T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
+    T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
+    ClearScreen();
+    Select(ThickPen(4));
+    CurveArc();
+    Line(S1, S2);
+    Line(T1, T2);
+    Hollow(M, 4);
+    Hollow(M1, 4);
+    SetTextColor(ScreenDC, 0);
+    Italic(19, M, 3, 3, "M");
+    Italic(19, M1, 8, -8, "M");
+    Upright(15, M1, 23, 1, "1");
+    Italic(21, M, 150, -3, "m");
+    Italic(21, T2, -15, 6, "q");
+    Text7_1Page7();
+}
+
+void Step10() {
+    const double k1 = Slope(S1, T1), k2 = Slope(S2, T2);
+    for (int i = 1; i <= 19; ++i) {
+        const Pt p = OnCurve(170 + i * 4.0);
+        const double k = Slope(M, p);
+        const Pt q1 = Meet(M, k, S1, k1), q2 = Meet(M, k, S2, k2);
+        Select(ThinPen(4));
+        Line(q1, q2);
+        Dot(p, FloatScaled{3});
+        Sleep(100);
+        Select(ThinPen(14));
+        Line(q1, q2);
+        Dot(p, FloatScaled{3});
+        Select(ThickPen(4));
+        CurveArc();
+        Line(T1, T2);
+        Select(ThinPen(4));
+        Dot(M, FloatScaled{3});
+        Dot(M1, FloatScaled{3});
+    }
+    Text7_1Page8();
+}
+
+void Step11() {
+    ThreePointCircle(170, 295, 13, false, 0);
+}
+
+void Step12() {
+    ThreePointCircle(190, 285, 11, true, 1);
+}
+
+void Step13() {
+    const double t = Rad(250), st = std::sin(t), ct = std::cos(t);
+    const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
+    const Pt k = AlongLine(M, Kn, rc, true);
+    ClearScreen();
+    Select(ThickPen(4));
+    CurveArc();
+    Select(ThickPen(9));
+    CurveCircle(k.x, k.y, rc);
+    Line(M, k);
+    Hollow(M, 4);
+    Hollow(k, 9);
+    Select(ThinPen(0));
+    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
+    CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3,
+                   {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
+                    {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
+    Upright(19, k, 10, -170, "1");
+    Italic(21, Lead, -55, -60, "m");
+    DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
+    Select(ThinPen(0));
+    DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
+    Text7_1Page9();
+    Text7_1Page10();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration7_1() { RunStep(Steps); }

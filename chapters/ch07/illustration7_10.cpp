@@ -11,8 +11,6 @@ short InvoluteFrame = 0;
 
 namespace {
 
-constexpr int StepCount = 18;
-
 double Ox, Oy, Rad, Theta;
 
 // The point of the involute of angle theta about (ox, oy), radius r: the
@@ -79,62 +77,67 @@ void InvoluteCardPoints(double cx, double cy, double r) {
     }
 }
 
-void Illustration7_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.10  Эволюта,  эвольвента");
-        Ox = 300 * ScaleY;
-        Oy = 190 * ScaleY;
-        Rad = 57 * ScaleY;
-        UseThinPen(4);
-        DrawCircle(Ox, Oy, Rad);
-        Text7_10Page1();
-        InvoluteFrame = 0;
-        Theta = 0.09 * Pi;
-        break;
-    case 1: {
-        const int n = InvoluteFrame;
-        double px, py, tX, tY;
-        InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
-        PolyBuf[2 * n] = Trunc(px);
-        PolyBuf[2 * n + 1] = Trunc(py);
-        MarkWith(tX, tY, 3, 4, 4);
-        DrawLine(tX, tY, px, py);
-        DrawCircle(px, py, 3 * ScaleY);
-        if (n < 21) {
-            Theta += 0.09 * Pi;
-            ++InvoluteFrame;
-            --StepIndex;
-        }
-        break;
-    }
-    case 2:
-        UseThinPen(4);
-        DrawPolyBuf(21, 0);
-        break;
-    case 3: {
-        double theta = 0.023 * Pi;
-        int n = 0;
-        while (theta < 2 * Pi && n < 86) {
-            double x, y;
-            InvolutePoint(Ox, Oy, Rad, theta, &x, &y);
-            PolyBuf[2 * n] = Trunc(x);
-            PolyBuf[2 * n + 1] = Trunc(y);
-            ++n;
-            theta += 0.023 * Pi;
-        }
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
-        UseThickPen(4);
-        DrawPolyBuf(n - 1, 0);
-        CurveCircle(Ox, Oy, Rad);
-        UseThinPen(4);
-        DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.10  Эволюта,  эвольвента");
+    Ox = 300 * ScaleY;
+    Oy = 190 * ScaleY;
+    Rad = 57 * ScaleY;
+    Select(ThinPen(4));
+    DrawCircle(Ox, Oy, Rad);
+    Text7_10Page1();
+    InvoluteFrame = 0;
+    Theta = 0.09 * Pi;
 }
+
+void Step1() {
+    const int n = InvoluteFrame;
+    double px, py, tX, tY;
+    InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
+    PolyBuf[2 * n] = Trunc(px);
+    PolyBuf[2 * n + 1] = Trunc(py);
+    MarkWith(tX, tY, 3, 4, 4);
+    DrawLine(tX, tY, px, py);
+    DrawCircle(px, py, 3 * ScaleY);
+    if (n < 21) {
+        Theta += 0.09 * Pi;
+        ++InvoluteFrame;
+        --StepIndex;
+    }
+}
+
+void Step2() {
+    Select(ThinPen(4));
+    DrawPolyBuf(21, 0);
+}
+
+void Step3() {
+    double theta = 0.023 * Pi;
+    int n = 0;
+    while (theta < 2 * Pi && n < 86) {
+        double x, y;
+        InvolutePoint(Ox, Oy, Rad, theta, &x, &y);
+        PolyBuf[2 * n] = Trunc(x);
+        PolyBuf[2 * n + 1] = Trunc(y);
+        ++n;
+        theta += 0.023 * Pi;
+    }
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    Select(ThickPen(4));
+    DrawPolyBuf(n - 1, 0);
+    CurveCircle(Ox, Oy, Rad);
+    Select(ThinPen(4));
+    DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration7_10() { RunStep(Steps); }

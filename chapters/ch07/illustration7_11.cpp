@@ -12,8 +12,6 @@ short ConchoidDivisions = 0;
 
 namespace {
 
-constexpr int StepCount = 33;
-
 // ------------------------------------------------ the conchoid of a line
 // Device pixels, set at step 0 and changed once at step 5.
 struct LineConchoid {
@@ -58,21 +56,21 @@ void RunMark(int index, double r) { Mark(PolyBuf[index], PolyBuf[index + 1], r);
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
 void LinesThroughPole() {
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(L.ox, 0, L.ox, ScreenHeight);
     DrawLine(0, L.oy, 400 * Sy(), L.oy);
 }
 
 void LineK() {
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(L.xk, 0, L.xk, ScreenHeight);
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
     const double y = L.oy + 160 * Sy();
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(L.ox, y, L.xk, y);
     DrawArrowHead(L.ox, y, 0.01, 12 * Sx(), 1, 2);
     DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
@@ -125,10 +123,10 @@ void DesignLine(double x1, double y1, double x2, double y2) {
 void DesignMark(double x, double y) { Mark(x * Sx(), y * Sy(), 3); }
 
 void CircleScene() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
     DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawEllipseArcBetweenSlopes(CentreX * Sx(), PoleY * Sy(), Radius * Sx(), Radius * Sy(), 0, 0, 0);
 }
 
@@ -144,18 +142,18 @@ void CircleLabels(bool bothD) {
 // The closed curve through the first points of the n circle points and
 // then their second points, back to the first point of P_0; with marks at
 // the circle points and the conchoid points when `marks`.
-void ClosedConchoid(int n, bool marks, int pen) {
+void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
         CirclePoint(i, n, 0, &tx[i], &ty[i]);
         ConchoidPoints(tx[i], ty[i], &tx[50 + i], &ty[50 + i], &tx[50 + n + i], &ty[50 + n + i]);
     }
     if (marks) {
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
         for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
     }
-    UseThickPen(pen);
+    Select(pen);
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
     for (int i = 2; i <= 2 * n; ++i) {
         const int k = 50 + (i % (2 * n));
@@ -196,11 +194,11 @@ void ChordStep(int step) {
     const double qx = tx[50 + j], qy = ty[50 + j];
 
     // 1. The previous ray and segment in white.
-    UseThickPen(14);
+    Select(ThickPen(14));
     if (Previous.ray) DesignLine(PoleX, PoleY, Previous.rayX, Previous.rayY);
     DesignLine(Previous.segX1, Previous.segY1, Previous.segX2, Previous.segY2);
     // What the erasing took from lines that stay.
-    UseThinPen(0);
+    Select(ThinPen(0));
     if (step == 9) DesignLine(0, PoleY, 420, PoleY);
     if (step == 14) DesignLine(PoleX, PoleY, tx[55], ty[55]);
     if (step == 19) DesignLine(tx[0], ty[0], tx[60], ty[60]);
@@ -215,18 +213,18 @@ void ChordStep(int step) {
         now.ray = !noRay;
         now.rayX = dp < dq ? tx[i] : qx;
         now.rayY = dp < dq ? ty[i] : qy;
-        UseThinPen(0);
+        Select(ThinPen(0));
         if (now.ray) DesignLine(PoleX, PoleY, now.rayX, now.rayY);
         // 3. The segment d from the circle point to Q_j.
         now.segX1 = tx[i];
         now.segY1 = ty[i];
         now.segX2 = qx;
         now.segY2 = qy;
-        UseThickPen(6);
+        Select(ThickPen(6));
         DesignLine(tx[i], ty[i], qx, qy);
     }
     // 4. The chord, and the chords the erasing crossed.
-    UseThickPen(9);
+    Select(ThickPen(9));
     DesignLine(tx[49 + j], ty[49 + j], qx, qy);
     auto chord = [](int a) { DesignLine(tx[50 + a], ty[50 + a], tx[51 + a], ty[51 + a]); };
     if (step >= 16 && step != 24 && step != 25) chord(6);
@@ -237,8 +235,8 @@ void ChordStep(int step) {
     if (step >= 25) chord(13);
     if (closing) DesignLine(tx[69], ty[69], tx[50], ty[50]);
     // 5. Marks at O, this step's points and the previous step's.
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DesignMark(PoleX, PoleY);
     if (!closing) DesignMark(tx[i], ty[i]);
     DesignMark(qx, qy);
@@ -344,180 +342,198 @@ void Text7_11Page1() { PrintConchoidPage(Page1); }
 // The conchoid of a circle; leaves the text colour blue.
 void Text7_11Page2() { PrintConchoidPage(Page2); }
 
-void Illustration7_11() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.11  Конхоида");
-        L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
-        StoreAxisPoints(0, 200);
-        LinesThroughPole();
-        DimensionOfA();
-        LineK();
-        UseThinPen(9);
-        UseBrush(9);
-        RunMark(0, 3);
-        RunMark(200, 3);
-        LineLabels();
-        ConchoidRay = 1;
-        Text7_11Page1();
-        break;
-    case 1: {
-        const int n = ConchoidRay;
-        StoreRay(n, 0, 200);
-        const double m = -n * L.h / L.a;
-        UseThinPen(4);
-        DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
-        UseThinPen(9);
-        UseBrush(9);
+namespace {
+
+void Step0() {
+    SetCaption("    7.11  Конхоида");
+    L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
+    StoreAxisPoints(0, 200);
+    LinesThroughPole();
+    DimensionOfA();
+    LineK();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(0, 3);
+    RunMark(200, 3);
+    LineLabels();
+    ConchoidRay = 1;
+    Text7_11Page1();
+}
+
+void Step1() {
+    const int n = ConchoidRay;
+    StoreRay(n, 0, 200);
+    const double m = -n * L.h / L.a;
+    Select(ThinPen(4));
+    DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(2 * n, 2);
+    RunMark(200 + 2 * n, 2);
+    if (n < 13) {
+        ConchoidRay++;
+        StepIndex--;
+    }
+}
+
+void Step2() {
+    ConchoidRay++;
+    StoreRay(ConchoidRay, 0, 200);
+    Select(ThickPen(4));
+    DrawPolyBuf(14, 0);
+    DrawPolyBuf(14, 200);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int n = 0; n <= 13; ++n) {
         RunMark(2 * n, 2);
         RunMark(200 + 2 * n, 2);
-        if (n < 13) {
-            ConchoidRay++;
-            StepIndex--;
-        }
-        break;
     }
-    case 2:
-        ConchoidRay++;
-        StoreRay(ConchoidRay, 0, 200);
-        UseThickPen(4);
-        DrawPolyBuf(14, 0);
-        DrawPolyBuf(14, 200);
-        UseThinPen(9);
-        UseBrush(9);
-        for (int n = 0; n <= 13; ++n) {
-            RunMark(2 * n, 2);
-            RunMark(200 + 2 * n, 2);
-        }
-        break;
-    case 3:
-        MirrorRun(0, 500, 15);
-        PolyBuf[530] = PolyBuf[28];
-        PolyBuf[531] = ScreenHeight;
-        MirrorRun(200, 800, 15);
-        UseThickPen(4);
-        DrawPolyBuf(15, 500);
-        DrawPolyBuf(14, 800);
-        UseThinPen(9);
-        UseBrush(9);
-        RunMark(0, 3);
-        RunMark(200, 3);
-        break;
-    case 4:
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        LinesThroughPole();
-        DimensionOfA();
-        LineK();
-        UseThickPen(4);
-        DrawPolyBuf(14, 0);
-        DrawPolyBuf(14, 200);
-        DrawPolyBuf(15, 500);
-        DrawPolyBuf(14, 800);
-        UseThinPen(4);
-        UseBrush(14);
-        RunMark(0, 3);
-        RunMark(200, 3);
-        LineLabels();
-        break;
-    case 5:
-        // The loop: d larger than a.
-        L.ox = 100 * Sx();
-        L.xk = 190 * Sx();
-        L.d = 160 * Sy();
-        L.h = 2 * Sy();
-        StoreAxisPoints(0, 500);
-        for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
-        for (int i = 0; i < 250; ++i) {
-            PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
-            PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
-            PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
-            PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
-        }
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        LinesThroughPole();
-        LineK();
-        UseThickPen(4);
-        DrawPolyBuf(249, 0);
-        DrawPolyBuf(249, 500);
-        DrawPolyBuf(249, 1000);
-        DrawPolyBuf(249, 1500);
-        UseThinPen(4);
-        UseBrush(14);
-        Mark(L.xk - L.d, L.oy, 3);
-        Mark(L.xk + L.d, L.oy, 3);
-        DrawLabelGroup(20, 0, 3,
-                       {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
-        break;
-    case 6:
-        ClearScreen();
-        CircleScene();
-        UseThinPen(9);
-        UseBrush(9);
-        DesignMark(PoleX, PoleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
-        Text7_11Page2();
-        break;
-    case 7:
-        ConchoidDivisions = 10;
-        UseThinPen(9);
-        UseBrush(9);
-        for (int i = 0; i < 10; ++i) {
-            CirclePoint(i, 10, 0, &tx[i], &ty[i]);
-            DesignMark(tx[i], ty[i]);
-        }
-        break;
-    case 8:
-        tx[50] = tx[0] + Segment;
-        ty[50] = ty[0];
-        UseThickPen(6);
-        DesignLine(tx[0], ty[0], tx[50], ty[50]);
-        UseThinPen(9);
-        UseBrush(9);
-        DesignMark(tx[0], ty[0]);
-        DesignMark(tx[50], ty[50]);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
-        Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
-        break;
-    case 29:
-        UseThinPen(9);
-        UseBrush(9);
-        for (int i = 0; i < 10; ++i) {
-            CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
-            DesignMark(tx[11 + i], ty[11 + i]);
-        }
-        break;
-    case 30:
-        for (int i = 0; i < 10; ++i)
-            ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
-        UseThinPen(9);
-        UseBrush(9);
-        for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
-        break;
-    case 31:
-        ClearScreen();
-        CircleScene();
-        ConchoidDivisions = 20;
-        ClosedConchoid(20, true, 9);
-        CircleLabels(false);
-        Text7_11Page2();
-        break;
-    case 32:
-        ClearScreen();
-        CircleScene();
-        ConchoidDivisions = 40;
-        ClosedConchoid(40, false, 4);
-        UseThinPen(9);
-        UseBrush(9);
-        DesignMark(PoleX, PoleY);
-        CircleLabels(true);
-        Text7_11Page2();
-        break;
-    default:
-        if (StepIndex >= 9 && StepIndex <= 28) ChordStep(StepIndex);
-        break;
-    }
-    StepIndex++;
 }
+
+void Step3() {
+    MirrorRun(0, 500, 15);
+    PolyBuf[530] = PolyBuf[28];
+    PolyBuf[531] = ScreenHeight;
+    MirrorRun(200, 800, 15);
+    Select(ThickPen(4));
+    DrawPolyBuf(15, 500);
+    DrawPolyBuf(14, 800);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    RunMark(0, 3);
+    RunMark(200, 3);
+}
+
+void Step4() {
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    LinesThroughPole();
+    DimensionOfA();
+    LineK();
+    Select(ThickPen(4));
+    DrawPolyBuf(14, 0);
+    DrawPolyBuf(14, 200);
+    DrawPolyBuf(15, 500);
+    DrawPolyBuf(14, 800);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    RunMark(0, 3);
+    RunMark(200, 3);
+    LineLabels();
+}
+
+void Step5() {
+    // The loop: d larger than a.
+    L.ox = 100 * Sx();
+    L.xk = 190 * Sx();
+    L.d = 160 * Sy();
+    L.h = 2 * Sy();
+    StoreAxisPoints(0, 500);
+    for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
+    for (int i = 0; i < 250; ++i) {
+        PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
+        PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
+        PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
+        PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
+    }
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    LinesThroughPole();
+    LineK();
+    Select(ThickPen(4));
+    DrawPolyBuf(249, 0);
+    DrawPolyBuf(249, 500);
+    DrawPolyBuf(249, 1000);
+    DrawPolyBuf(249, 1500);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Mark(L.xk - L.d, L.oy, 3);
+    Mark(L.xk + L.d, L.oy, 3);
+    DrawLabelGroup(20, 0, 3,
+                   {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+}
+
+void Step6() {
+    ClearScreen();
+    CircleScene();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(PoleX, PoleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+    Text7_11Page2();
+}
+
+void Step7() {
+    ConchoidDivisions = 10;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 10; ++i) {
+        CirclePoint(i, 10, 0, &tx[i], &ty[i]);
+        DesignMark(tx[i], ty[i]);
+    }
+}
+
+void Step8() {
+    tx[50] = tx[0] + Segment;
+    ty[50] = ty[0];
+    Select(ThickPen(6));
+    DesignLine(tx[0], ty[0], tx[50], ty[50]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(tx[0], ty[0]);
+    DesignMark(tx[50], ty[50]);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
+    Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
+}
+
+void Step29() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 10; ++i) {
+        CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
+        DesignMark(tx[11 + i], ty[11 + i]);
+    }
+}
+
+void Step30() {
+    for (int i = 0; i < 10; ++i)
+        ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
+}
+
+void Step31() {
+    ClearScreen();
+    CircleScene();
+    ConchoidDivisions = 20;
+    ClosedConchoid(20, true, ThickPen(9));
+    CircleLabels(false);
+    Text7_11Page2();
+}
+
+void Step32() {
+    ClearScreen();
+    CircleScene();
+    ConchoidDivisions = 40;
+    ClosedConchoid(40, false, ThickPen(4));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DesignMark(PoleX, PoleY);
+    CircleLabels(true);
+    Text7_11Page2();
+}
+
+// Steps 9 to 28: one chord each.
+void NextChord() { ChordStep(StepIndex); }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, NextChord, NextChord, NextChord,
+    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
+    NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
+    NextChord, Step29, Step30, Step31, Step32,
+};
+
+}  // namespace
+
+void Illustration7_11() { RunStep(Steps); }

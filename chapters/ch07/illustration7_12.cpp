@@ -10,7 +10,6 @@ short StrophoidLine = 0;
 
 namespace {
 
-constexpr int StepCount = 5;
 constexpr int LoopRun = 300;   // PolyBuf index of the loop run (O, B_1 .. B_18, ..., S)
 
 double OX, OY;      // the origin O, the vertex of the curve
@@ -28,8 +27,8 @@ void LineMarks(double qy) {
     IntersectLineCircle(OX, qy, r, OX, qy, r / D);
 }
 
-void Axes(int pen) {
-    pen == 0 ? UseThickPen(0) : UseThinPen(0);
+void Axes(Pen pen) {
+    Select(pen);
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
 }
@@ -98,110 +97,114 @@ void Text7_12Page1() {
     PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
 }
 
-void Illustration7_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.12  Строфоида");
-        OX = 185 * Sx();
-        OY = 275 * Sy();
-        D = 165 * Sy();
-        SX_ = OX + D;
-        H = 15 * Sy();
-        Axes(0);
-        UseThinPen(9);
-        UseBrush(14);
-        Mark(SX_, OY, 3);
-        UseBrush(9);
-        Mark(OX, OY, 3);
-        AxisLabels(true);
-        StrophoidLine = 1;
-        Text7_12Page1();
-        break;
-    case 1: {
-        const int n = StrophoidLine;
-        const double qy = CrossY(n);
-        const double r = OY - qy;
-        LineMarks(qy);
-        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-        Put(2 * n, ax, ay);
-        Put(LoopRun + 2 * n, bx, by);
-        UseThinPen(6);
-        DrawLine(SX_, OY, OX - D, 2 * qy - OY);
-        DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
-        UseThinPen(9);
-        UseBrush(14);
-        Mark(OX, qy, 2);
-        Mark(SX_, OY, 3);
-        UseBrush(9);
-        Mark(OX, OY, 3);
-        Mark(ax, ay, 2);
-        Mark(bx, by, 2);
-        if (n < 18) {
-            StrophoidLine++;
-            StepIndex--;
-        }
-        break;
-    }
-    case 2: {
-        // The last line's construction in white, then the branches.
-        const double qy = CrossY(18);
-        UseThinPen(14);
-        UseBrush(14);
-        Mark(SX_, OY, 3);
-        Mark(OX, qy, 2);
-        DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
-        DrawLine(SX_, OY, OX - D, 2 * qy - OY);
-        UseThickPen(0);
-        DrawLine(OX, 0, OX, ScreenHeight);
-        Put(0, OX, OY);
-        Put(LoopRun, OX, OY);
-        // The loop goes on with Q 20 pixels higher each time, far above the
-        // screen, and ends at S.
-        int count = 18;
-        for (double q = qy - 20; q > -2400; q -= 20) {
-            LineMarks(q);
-            ++count;
-            Put(LoopRun + 2 * count, IsectBX, IsectBY);
-        }
-        ++count;
-        Put(LoopRun + 2 * count, SX_, OY);
-        LoopLast = count;
-        UseThickPen(4);
-        DrawPolyBuf(18, 0);
-        DrawPolyBuf(LoopLast, LoopRun);
-        UseThinPen(9);
-        Mark(SX_, OY, 3);
-        UseBrush(9);
-        Mark(OX, OY, 3);
-        break;
-    }
-    case 3:
-        ClearScreen();
-        Axes(1);
-        UseThickPen(4);
-        DrawPolyBuf(18, 0);
-        DrawPolyBuf(LoopLast, LoopRun);
-        for (int i = 0; i <= 18; ++i) PolyBuf[2 * i + 1] = Trunc(2 * OY - PolyBuf[2 * i + 1]);
-        for (int i = 0; i <= LoopLast; ++i)
-            PolyBuf[LoopRun + 2 * i + 1] = Trunc(2 * OY - PolyBuf[LoopRun + 2 * i + 1]);
-        DrawPolyBuf(18, 0);
-        DrawPolyBuf(LoopLast, LoopRun);
-        UseThinPen(9);
-        Mark(SX_, OY, 3);
-        AxisLabels(false);
-        Text7_12Page1();
-        break;
-    case 4:
-        UseThickPen(9);
-        DrawLine(OX - D, 0, OX - D, ScreenHeight);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    7.12  Строфоида");
+    OX = 185 * Sx();
+    OY = 275 * Sy();
+    D = 165 * Sy();
+    SX_ = OX + D;
+    H = 15 * Sy();
+    Axes(ThickPen(0));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Mark(SX_, OY, 3);
+    Select(ColorBrush(9));
+    Mark(OX, OY, 3);
+    AxisLabels(true);
+    StrophoidLine = 1;
+    Text7_12Page1();
 }
+
+void Step1() {
+    const int n = StrophoidLine;
+    const double qy = CrossY(n);
+    const double r = OY - qy;
+    LineMarks(qy);
+    const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+    Put(2 * n, ax, ay);
+    Put(LoopRun + 2 * n, bx, by);
+    Select(ThinPen(6));
+    DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+    DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Mark(OX, qy, 2);
+    Mark(SX_, OY, 3);
+    Select(ColorBrush(9));
+    Mark(OX, OY, 3);
+    Mark(ax, ay, 2);
+    Mark(bx, by, 2);
+    if (n < 18) {
+        StrophoidLine++;
+        StepIndex--;
+    }
+}
+
+void Step2() {
+    // The last line's construction in white, then the branches.
+    const double qy = CrossY(18);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Mark(SX_, OY, 3);
+    Mark(OX, qy, 2);
+    DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
+    DrawLine(SX_, OY, OX - D, 2 * qy - OY);
+    Select(ThickPen(0));
+    DrawLine(OX, 0, OX, ScreenHeight);
+    Put(0, OX, OY);
+    Put(LoopRun, OX, OY);
+    // The loop goes on with Q 20 pixels higher each time, far above the
+    // screen, and ends at S.
+    int count = 18;
+    for (double q = qy - 20; q > -2400; q -= 20) {
+        LineMarks(q);
+        ++count;
+        Put(LoopRun + 2 * count, IsectBX, IsectBY);
+    }
+    ++count;
+    Put(LoopRun + 2 * count, SX_, OY);
+    LoopLast = count;
+    Select(ThickPen(4));
+    DrawPolyBuf(18, 0);
+    DrawPolyBuf(LoopLast, LoopRun);
+    Select(ThinPen(9));
+    Mark(SX_, OY, 3);
+    Select(ColorBrush(9));
+    Mark(OX, OY, 3);
+}
+
+void Step3() {
+    ClearScreen();
+    Axes(ThinPen(0));
+    Select(ThickPen(4));
+    DrawPolyBuf(18, 0);
+    DrawPolyBuf(LoopLast, LoopRun);
+    for (int i = 0; i <= 18; ++i) PolyBuf[2 * i + 1] = Trunc(2 * OY - PolyBuf[2 * i + 1]);
+    for (int i = 0; i <= LoopLast; ++i)
+        PolyBuf[LoopRun + 2 * i + 1] = Trunc(2 * OY - PolyBuf[LoopRun + 2 * i + 1]);
+    DrawPolyBuf(18, 0);
+    DrawPolyBuf(LoopLast, LoopRun);
+    Select(ThinPen(9));
+    Mark(SX_, OY, 3);
+    AxisLabels(false);
+    Text7_12Page1();
+}
+
+void Step4() {
+    Select(ThickPen(9));
+    DrawLine(OX - D, 0, OX - D, ScreenHeight);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+
+}  // namespace
+
+void Illustration7_12() { RunStep(Steps); }

@@ -12,7 +12,6 @@ short CissoidRay = 0;
 
 namespace {
 
-constexpr int StepCount = 6;
 constexpr int UpperRun = 0, LowerRun = 200, MirrorRun = 400;
 
 double OX, OY;   // the pole
@@ -26,7 +25,7 @@ void Put(int index, double x, double y) {
 }
 
 void CircleAndLine() {
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(OX + R, OY, R, 0, 0, 0);
     DrawLine(XP, 0, XP, ScreenHeight);
 }
@@ -79,86 +78,92 @@ void Text7_13Page1() {
     PrintPage(Page1Text);
 }
 
-void Illustration7_13() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.13  Циссоида");
-        OX = 70 * Sx();
-        OY = 275 * Sy();
-        R = 120 * Sx();
-        XP = OX + 2 * R;
-        H = 29 * Sy();
-        Put(UpperRun, OX, OY);
-        Put(LowerRun, OX, OY);
-        UseThickPen(0);
-        DrawLine(OX, 0, OX, ScreenHeight);
-        DrawLine(0, OY, 400 * Sy(), OY);
-        CircleAndLine();
-        UseThinPen(9);
-        UseBrush(14);
-        Mark(OX, OY, 3);
-        CurveLabels(false);
-        CissoidRay = 1;
-        Text7_13Page1();
-        break;
-    case 1: {
-        const int n = CissoidRay;
-        const double ty_ = OY - n * H, ty2 = OY + n * H;
-        const double m = (ty_ - OY) / (XP - OX);
-        IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
-        const double mx = IsectBX, my = IsectBY;
-        const double len = std::hypot(XP - mx, ty_ - my);
-        IntersectLineCircle(OX, OY, len, OX, OY, m);
-        const double px = IsectBX, py = IsectBY;
-        Put(UpperRun + 2 * n, px, py);
-        Put(LowerRun + 2 * n, px, 2 * OY - py);
-        Put(MirrorRun + 2 * n, mx, 2 * OY - my);
-        UseThinPen(4);
-        DrawLine(OX, OY, XP, ty_);
-        DrawLine(OX, OY, XP, ty2);
-        UseThinPen(9);
-        UseBrush(14);
-        Mark(XP, ty_ + 1, 2);
-        Mark(mx + 1, my + 1, 2);
-        Mark(XP, ty2, 2);
-        Mark(mx, 2 * OY - my, 2);
-        Mark(OX, OY, 3);
-        UseBrush(9);
-        Mark(px, py + 1, 2);
-        Mark(px, 2 * OY - py, 2);
-        if (py > 0) {
-            CissoidRay++;
-            StepIndex--;
-        }
-        break;
-    }
-    case 2:
-        UseThinPen(9);
-        DrawPolyBuf(CissoidRay, UpperRun);
-        DrawPolyBuf(CissoidRay, LowerRun);
-        break;
-    case 3:
-        // The seventh ray below the axis: |OP'| = |T'M'|.
-        UseThickPen(9);
-        DrawLine(OX, OY, PolyBuf[LowerRun + 14], PolyBuf[LowerRun + 15]);
-        DrawLine(XP, OY + 7 * H, PolyBuf[MirrorRun + 14], PolyBuf[MirrorRun + 15]);
-        break;
-    case 4:
-        WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
-        UseThinPen(0);
-        DrawLine(OX, 0, OX, ScreenHeight);
-        DrawLine(0, OY, 400 * Sy(), OY);
-        CircleAndLine();
-        UseThickPen(4);
-        DrawPolyBuf(CissoidRay, UpperRun);
-        DrawPolyBuf(CissoidRay, LowerRun);
-        CurveLabels(true);
-        break;
-    case 5:
-        UseThickPen(9);
-        DrawLine(XP, 0, XP, ScreenHeight);
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    7.13  Циссоида");
+    OX = 70 * Sx();
+    OY = 275 * Sy();
+    R = 120 * Sx();
+    XP = OX + 2 * R;
+    H = 29 * Sy();
+    Put(UpperRun, OX, OY);
+    Put(LowerRun, OX, OY);
+    Select(ThickPen(0));
+    DrawLine(OX, 0, OX, ScreenHeight);
+    DrawLine(0, OY, 400 * Sy(), OY);
+    CircleAndLine();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Mark(OX, OY, 3);
+    CurveLabels(false);
+    CissoidRay = 1;
+    Text7_13Page1();
 }
+
+void Step1() {
+    const int n = CissoidRay;
+    const double ty_ = OY - n * H, ty2 = OY + n * H;
+    const double m = (ty_ - OY) / (XP - OX);
+    IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
+    const double mx = IsectBX, my = IsectBY;
+    const double len = std::hypot(XP - mx, ty_ - my);
+    IntersectLineCircle(OX, OY, len, OX, OY, m);
+    const double px = IsectBX, py = IsectBY;
+    Put(UpperRun + 2 * n, px, py);
+    Put(LowerRun + 2 * n, px, 2 * OY - py);
+    Put(MirrorRun + 2 * n, mx, 2 * OY - my);
+    Select(ThinPen(4));
+    DrawLine(OX, OY, XP, ty_);
+    DrawLine(OX, OY, XP, ty2);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Mark(XP, ty_ + 1, 2);
+    Mark(mx + 1, my + 1, 2);
+    Mark(XP, ty2, 2);
+    Mark(mx, 2 * OY - my, 2);
+    Mark(OX, OY, 3);
+    Select(ColorBrush(9));
+    Mark(px, py + 1, 2);
+    Mark(px, 2 * OY - py, 2);
+    if (py > 0) {
+        CissoidRay++;
+        StepIndex--;
+    }
+}
+
+void Step2() {
+    Select(ThinPen(9));
+    DrawPolyBuf(CissoidRay, UpperRun);
+    DrawPolyBuf(CissoidRay, LowerRun);
+}
+
+void Step3() {
+    // The seventh ray below the axis: |OP'| = |T'M'|.
+    Select(ThickPen(9));
+    DrawLine(OX, OY, PolyBuf[LowerRun + 14], PolyBuf[LowerRun + 15]);
+    DrawLine(XP, OY + 7 * H, PolyBuf[MirrorRun + 14], PolyBuf[MirrorRun + 15]);
+}
+
+void Step4() {
+    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    Select(ThinPen(0));
+    DrawLine(OX, 0, OX, ScreenHeight);
+    DrawLine(0, OY, 400 * Sy(), OY);
+    CircleAndLine();
+    Select(ThickPen(4));
+    DrawPolyBuf(CissoidRay, UpperRun);
+    DrawPolyBuf(CissoidRay, LowerRun);
+    CurveLabels(true);
+}
+
+void Step5() {
+    Select(ThickPen(9));
+    DrawLine(XP, 0, XP, ScreenHeight);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Illustration7_13() { RunStep(Steps); }

@@ -15,7 +15,6 @@ short ParabolaDivisions = 0;
 
 namespace {
 
-constexpr int StepCount = 31;
 constexpr COLORREF Blue = 16711680;
 
 // Construction 1 and 2.
@@ -31,11 +30,10 @@ Pt Kept[6];   // the six-part construction's points, whole design units
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
-void MarkWithPen(Pt p, int pen) {
-    UseThinPen(pen);
+void MarkWithPen(Pt p, Pen pen) {
+    Select(pen);
     MarkAt(p);
 }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt Along(Pt a, Pt b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
 
 // Labels at design positions: italic for names, upright for axes and
@@ -67,11 +65,11 @@ Pt At13(Pt v, double k, int side) {
 void RightAngle(Pt v, double ku, int su, double kw, int sw) {
     const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
     const Pt z = At13(u, kw, sw);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(u), Dev(z));
     LineOn(w);
-    UseBrush(0);
-    const Pt m = Mid(u, w);
+    Select(ColorBrush(0));
+    const Pt m = Midpoint(u, w);
     Mark(m.x * Sx(), m.y * Sy(), 2);
 }
 
@@ -96,7 +94,7 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
-    UseThinPen(14);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
@@ -127,10 +125,10 @@ void Curve3() {
     LineOn(M);
 }
 void Scene3(bool withYAxis) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(60, 550), Dev(580, 420));
     if (withYAxis) {
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(Dev(Vertex), Dev(YEnd));
         Line(Dev(B3), Dev(M));
     }
@@ -141,8 +139,8 @@ void DivisionNumerals(int n) {
     for (int j = 1; j < n; ++j) Numeral(Qj[j], -12, -19, n - j);
 }
 void DivisionMarks(int n) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int j = 1; j < n; ++j) MarkAt(Pj[j]);
     for (int j = 1; j < n; ++j) MarkAt(Qj[j]);
 }
@@ -150,13 +148,13 @@ void DivisionMarks(int n) {
 void RayFrame(int i, const double (*offsets)[2]) {
     const int n = ParabolaDivisions;
     PointR(i);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Line(Dev(Pj[n - i]), Dev(Rj[i]));
     Line(Dev(Qj[i]), Dev(Vertex));
     MarkAt(Pj[n - i]);
     MarkAt(Qj[i]);
-    MarkWithPen(Rj[i], 9);
+    MarkWithPen(Rj[i], ThinPen(9));
     SetTextColor(ScreenDC, 255);
     Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
 }
@@ -362,407 +360,434 @@ void Text7_14Page7() {
     PrintLines(Plain, f[Body].height, 0, 0, 0);
 }
 
-void Illustration7_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    7.14  Парабола");
-        Ox = 175;
-        Y0 = 400;
-        const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-        IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
-        Fx = LineIsectX;
-        Dx = 2 * Ox - Fx;
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt({Fx, Y0});
-        UseThickPen(9);
-        Line(Dev(Dx, 212.5), Dev(Dx, 540));
-        SetTextColor(ScreenDC, 255);
-        Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
-        Text7_14Page1();
-        break;
-    }
-    case 1:
-        UseThinPen(0);
-        Line(Dev(50, 400), Dev(500, 400));
-        UseThinPen(9);
-        MarkAt({Fx, Y0});
-        Upright({{485, 404, "X"}});
-        Text7_14Page2();
-        break;
-    case 2:
-        Step = (Fx - Ox) / 2;
-        Base = Ox - Dx;
-        ParabolaFrame = 0;
-        UseThinPen(0);
-        Line(Dev(175, 212.5), Dev(175, 540));
-        UseThinPen(4);
-        UseBrush(4);
-        MarkAt({Ox, Y0});
-        UseBrush(14);
-        Italic({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
-        Upright({{159, 216.5, "Y"}});
-        break;
-    case 3: {
-        const int i = ParabolaFrame;
-        ParabolaPoints(9, Step);
-        if (i >= 1) EraseRLabels(i - 1);
-        SetTextColor(ScreenDC, 255);
-        Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
-                {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
-        if (i == 0) Text7_14Page3();
-        UseThinPen(9);
-        UseBrush(14);
-        Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
-        LineOn({Fx, Y0});
-        MarkAt(Pts[i]);
-        if (ParabolaFrame < 8) {
-            ParabolaFrame++;
-            StepIndex--;
-        }
-        break;
-    }
-    case 4:
-        EraseRLabels(8);
-        UseThickPen(4);
-        ParabolaLine(9, false);
-        UseThinPen(9);
-        for (int i = 0; i < 9; ++i) MarkAt(Pts[i]);
-        break;
-    case 5:
-        UseThickPen(14);
-        ParabolaLine(9, false);
-        ParabolaPoints(90, Step / 10);
-        UseThickPen(4);
-        ParabolaLine(90, false);
-        UseThinPen(9);
-        for (int i = 9; i < 90; i += 10) MarkAt(Pts[i]);
-        break;
-    case 6:
-        Dx += 5;
-        Fx -= 5;
-        Y0 = 380;
-        ClearScreen();
-        UseThinPen(0);
-        Line(Dev(50, 380), Dev(500, 380));
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt({Fx, Y0});
-        UseThickPen(9);
-        Line(Dev(Dx, 212.5), Dev(Dx, 520));
-        SetTextColor(ScreenDC, 255);
-        Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
-        SetTextColor(ScreenDC, 0);
-        Upright({{485, 384, "X"}});
-        ParabolaPoints(160, (Fx - Ox) * 0.05);
-        M = Pts[70];
-        UseThickPen(4);
-        ParabolaLine(160, false);
-        ParabolaLine(140, true);
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(M);
-        Italic({{M.x + 11, M.y - 4, "M"}});
-        Text7_14Page4();
-        break;
-    case 7:
-        D = {Dx, M.y};
-        UseThickPen(6);
-        Line(Dev(D), Dev(M));
-        LineOn({Fx, Y0});
-        UseThinPen(9);
-        MarkAt(M);
-        UseBrush(9);
-        MarkAt({Fx, Y0});
-        break;
-    case 8: {
-        K = Mid(D, {Fx, Y0});
-        K2 = {2 * M.x - K.x, 2 * M.y - K.y};
-        UseThinPen(6);
-        Line(Dev(D), Dev(Fx, Y0));
-        UseThickPen(0);
-        for (Pt t : {Mid(D, K), Mid(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
-        UseThickPen(13);
-        Line(Dev(K), Dev(K2));
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(M);
-        UseBrush(9);
-        MarkAt({Fx, Y0});
-        Italic({{K2.x - 55, K2.y - 10, "t ( M )"}});
-        break;
-    }
-    case 9:
-        Tangent = Slope(K, K2);
-        IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
-        N1 = {IsectAX, IsectAY};
-        N2 = {IsectBX, IsectBY};
-        UseThickPen(13);
-        Line(Dev(N1), Dev(N2));
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(M);
-        RightAngle(M, -1 / Tangent, 0, Tangent, 1);
-        Italic({{N1.x - 45, N1.y + 5, "n ( M )"}});
-        break;
-    case 10:
-        Ox = 300;
-        M = {500, 255};
-        ClearScreen();
-        UseThinPen(0);
-        Line(Dev(50, 430), Dev(675, 430));
-        UseThinPen(4);
-        UseBrush(4);
-        MarkAt({Ox, 430});
-        MarkAt(M);
-        SetTextColor(ScreenDC, 0);
-        Italic({{295, 434, "O"}, {507, 250, "M"}});
-        Upright({{660, 434, "X"}});
-        Text7_14Page5();
-        break;
-    case 11:
-        UseThinPen(0);
-        Line(Dev(300, 430), Dev(300, 242.5));
-        UseThinPen(4);
-        MarkAt({Ox, 430});
-        Upright({{283, 246.5, "Y"}});
-        break;
-    case 12:
-        A = {M.x, 430};
-        UseThickPen(6);
-        Line(Dev(Ox, 430), Dev(A));
-        SelectSlot(131);
-        Line(Dev(M), Dev(A));
-        UseThinPen(4);
-        MarkAt({Ox, 430});
-        MarkAt(M);
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(A);
-        UseThinPen(0);
-        Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
-        LineOn({A.x, A.y - 13});
-        UseBrush(0);
-        Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
-        Italic({{495, 434, "A"}});
-        break;
-    case 13:
-        B = {2 * Ox - A.x, 430};
-        UseThickPen(6);
-        Line(Dev(Ox, 430), Dev(B));
-        UseThickPen(0);
-        for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
-        UseThinPen(9);
-        MarkAt(B);   // in the black brush of the right-angle dot
-        UseThinPen(4);
-        UseBrush(4);
-        MarkAt({Ox, 430});
-        Italic({{95, 434, "B"}});
-        break;
-    case 14: {
-        Tangent = (M.y - 430) / (M.x - B.x);
-        C = {Ox, M.y + Tangent * (Ox - M.x)};
-        UseThickPen(6);
-        Line(Dev(B), Dev(M));
-        UseThinPen(4);
-        MarkAt(M);
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(B);
-        MarkAt(C);
-        Italic({{285, 325.5, "C"}});
-        break;
-    }
-    case 15:
-        IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
-        Fx = LineIsectX;
-        SelectSlot(131);
-        Line(Dev(C), Dev(Fx, 430));
-        UseThinPen(9);
-        MarkAt(C);
-        UseBrush(9);
-        MarkAt({Fx, 430});
-        RightAngle(C, -1 / Tangent, 1, Tangent, 1);
-        Italic({{Fx - 5, 434, "F"}});
-        break;
-    case 16:
-        Dx = 2 * Ox - Fx;
-        UseThickPen(9);
-        Line(Dev(Dx, 242.5), Dev(Dx, 550));
-        Italic({{Dx - 15, 257.5, "d"}});
-        break;
-    case 17:
-        Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
-        M = {580 - 15 * 2.6, 420 - 100 * 2.6};
-        ClearScreen();
-        Scene3(false);
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt(Vertex);
-        MarkAt(M);
-        SetTextColor(ScreenDC, 0);
-        Italic({{109, 541, "O"}, {538, 165, "M"}});
-        Upright({{570, 426, "X"}});
-        Text7_14Page6();
-        break;
-    case 18:
-        IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
-        B3 = {LineIsectX, LineIsectY};
-        YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
-        Scene3(true);
-        UseThinPen(9);
-        MarkAt(Vertex);
-        MarkAt(M);
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(B3);
-        RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
-        Italic({{B3.x + 4, B3.y - 25, "B"}});
-        Upright({{YEnd.x + 8, YEnd.y, "Y"}});
-        break;
-    case 19:
-        Divide3(5);
-        UseThinPen(4);
-        UseBrush(14);
-        for (int j = 1; j < 5; ++j) MarkAt(Pj[j]);
-        for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
-        break;
-    case 20:
-        for (int j = 1; j < 5; ++j) MarkAt(Qj[j]);
-        for (int j = 1; j < 5; ++j) Numeral(Qj[j], -12, -19, 5 - j);
-        ParabolaFrame = 1;
-        break;
-    case 21: {
-        static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
-        RayFrame(ParabolaFrame, Offsets);
-        if (ParabolaFrame < ParabolaDivisions - 1) {
-            ParabolaFrame++;
-            StepIndex--;
-        }
-        break;
-    }
-    case 22:
-    case 25:
-        UseThickPen(4);
-        Curve3();
-        UseThinPen(9);
-        UseBrush(14);
-        for (int i = 1; i < ParabolaDivisions; ++i) MarkAt(Rj[i]);
-        UseBrush(9);
-        MarkAt(Vertex);
-        MarkAt(M);
-        break;
-    case 23:
-        Divide3(6);
-        ClearScreen();
-        Scene3(true);
-        DivisionMarks(6);
-        UseThinPen(4);
-        MarkAt(B3);
-        ParabolaFrame = 1;
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt(Vertex);
-        MarkAt(M);
-        SetTextColor(ScreenDC, 0);
-        Italic({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
-        Upright({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
-        RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
-        DivisionNumerals(6);
-        Text7_14Page6();
-        break;
-    case 24: {
-        static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
-        RayFrame(ParabolaFrame, Offsets);
-        Kept[ParabolaFrame] = {std::trunc(Rj[ParabolaFrame].x), std::trunc(Rj[ParabolaFrame].y)};
-        if (ParabolaFrame < ParabolaDivisions - 1) {
-            ParabolaFrame++;
-            StepIndex--;
-        }
-        break;
-    }
-    case 26:
-        UseThickPen(14);
-        Curve3();
-        Divide3(25);
-        for (int i = 1; i < 25; ++i) PointR(i);
-        UseThickPen(4);
-        Curve3();
-        UseThinPen(9);
-        UseBrush(14);
-        for (int i = 1; i <= 5; ++i) MarkAt(Kept[i]);
-        UseBrush(9);
-        MarkAt(Vertex);
-        MarkAt(M);
-        break;
-    case 27:
-        A4 = Along(E1, C4, 0.1);
-        B4 = Along(E2, C4, 0.1);
-        ClearScreen();
-        UseThickPen(6);
-        Line(Dev(E2), Dev(C4));
-        LineOn(E1);
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt(A4);
-        MarkAt(B4);
-        UseBrush(14);
-        MarkAt(C4);
-        SetTextColor(ScreenDC, 255);
-        Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
-        Text7_14Page7();
-        break;
-    case 28:
-        Divide4(5);
-        UseThinPen(4);
-        UseBrush(14);
-        for (int j = 1; j < 5; ++j) {
-            MarkAt(Pj[j]);
-            MarkAt(Qj[j]);
-        }
-        SetTextColor(ScreenDC, 0);
-        for (int j = 1; j < 5; ++j) {
-            Numeral({Pj[j].x, 504}, -3, 0, j);
-            Numeral(Qj[j], 8, -9, j);
-        }
-        break;
-    case 29:
-        for (int j = 1; j < 5; ++j) {
-            Line(Dev(Pj[j]), Dev(Qj[j]));
-            MarkAt(Pj[j]);
-            MarkAt(Qj[j]);
-        }
-        break;
-    case 30: {
-        Divide4(27);
-        // The corners of the tangent polygon and the midpoints of its sides,
-        // in whole design units.
-        Pt t[29];
-        t[0] = A4;
-        t[1] = Pj[1];
-        for (int j = 1; j <= 25; ++j) {
-            IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
-                           Slope(Pj[j + 1], Qj[j + 1]));
-            t[j + 1] = {LineIsectX, LineIsectY};
-        }
-        t[27] = Qj[26];
-        t[28] = B4;
-        for (int i = 0; i <= 28; ++i) QuadPts[i] = {Trunc(t[i].x), Trunc(t[i].y)};
-        QuadPts3[0] = QuadPts[0];
-        for (int j = 1; j <= 28; ++j)
-            QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
-        UseThickPen(4);
-        Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
-             Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
-        for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
-        LineOn(B4);
-        UseThinPen(9);
-        UseBrush(9);
-        MarkAt(A4);
-        MarkAt(B4);
-        break;
-    }
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    7.14  Парабола");
+    Ox = 175;
+    Y0 = 400;
+    const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
+    IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+    Fx = LineIsectX;
+    Dx = 2 * Ox - Fx;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt({Fx, Y0});
+    Select(ThickPen(9));
+    Line(Dev(Dx, 212.5), Dev(Dx, 540));
+    SetTextColor(ScreenDC, 255);
+    Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
+    Text7_14Page1();
 }
+
+void Step1() {
+    Select(ThinPen(0));
+    Line(Dev(50, 400), Dev(500, 400));
+    Select(ThinPen(9));
+    MarkAt({Fx, Y0});
+    Upright({{485, 404, "X"}});
+    Text7_14Page2();
+}
+
+void Step2() {
+    Step = (Fx - Ox) / 2;
+    Base = Ox - Dx;
+    ParabolaFrame = 0;
+    Select(ThinPen(0));
+    Line(Dev(175, 212.5), Dev(175, 540));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    MarkAt({Ox, Y0});
+    Select(ColorBrush(14));
+    Italic({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
+    Upright({{159, 216.5, "Y"}});
+}
+
+void Step3() {
+    const int i = ParabolaFrame;
+    ParabolaPoints(9, Step);
+    if (i >= 1) EraseRLabels(i - 1);
+    SetTextColor(ScreenDC, 255);
+    Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
+            {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
+    if (i == 0) Text7_14Page3();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
+    LineOn({Fx, Y0});
+    MarkAt(Pts[i]);
+    if (ParabolaFrame < 8) {
+        ParabolaFrame++;
+        StepIndex--;
+    }
+}
+
+void Step4() {
+    EraseRLabels(8);
+    Select(ThickPen(4));
+    ParabolaLine(9, false);
+    Select(ThinPen(9));
+    for (int i = 0; i < 9; ++i) MarkAt(Pts[i]);
+}
+
+void Step5() {
+    Select(ThickPen(14));
+    ParabolaLine(9, false);
+    ParabolaPoints(90, Step / 10);
+    Select(ThickPen(4));
+    ParabolaLine(90, false);
+    Select(ThinPen(9));
+    for (int i = 9; i < 90; i += 10) MarkAt(Pts[i]);
+}
+
+void Step6() {
+    Dx += 5;
+    Fx -= 5;
+    Y0 = 380;
+    ClearScreen();
+    Select(ThinPen(0));
+    Line(Dev(50, 380), Dev(500, 380));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt({Fx, Y0});
+    Select(ThickPen(9));
+    Line(Dev(Dx, 212.5), Dev(Dx, 520));
+    SetTextColor(ScreenDC, 255);
+    Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
+    SetTextColor(ScreenDC, 0);
+    Upright({{485, 384, "X"}});
+    ParabolaPoints(160, (Fx - Ox) * 0.05);
+    M = Pts[70];
+    Select(ThickPen(4));
+    ParabolaLine(160, false);
+    ParabolaLine(140, true);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(M);
+    Italic({{M.x + 11, M.y - 4, "M"}});
+    Text7_14Page4();
+}
+
+void Step7() {
+    D = {Dx, M.y};
+    Select(ThickPen(6));
+    Line(Dev(D), Dev(M));
+    LineOn({Fx, Y0});
+    Select(ThinPen(9));
+    MarkAt(M);
+    Select(ColorBrush(9));
+    MarkAt({Fx, Y0});
+}
+
+void Step8() {
+    K = Midpoint(D, {Fx, Y0});
+    K2 = {2 * M.x - K.x, 2 * M.y - K.y};
+    Select(ThinPen(6));
+    Line(Dev(D), Dev(Fx, Y0));
+    Select(ThickPen(0));
+    for (Pt t : {Midpoint(D, K), Midpoint(K, {Fx, Y0})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
+    Select(ThickPen(13));
+    Line(Dev(K), Dev(K2));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(M);
+    Select(ColorBrush(9));
+    MarkAt({Fx, Y0});
+    Italic({{K2.x - 55, K2.y - 10, "t ( M )"}});
+}
+
+void Step9() {
+    Tangent = Slope(K, K2);
+    IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+    N1 = {IsectAX, IsectAY};
+    N2 = {IsectBX, IsectBY};
+    Select(ThickPen(13));
+    Line(Dev(N1), Dev(N2));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(M);
+    RightAngle(M, -1 / Tangent, 0, Tangent, 1);
+    Italic({{N1.x - 45, N1.y + 5, "n ( M )"}});
+}
+
+void Step10() {
+    Ox = 300;
+    M = {500, 255};
+    ClearScreen();
+    Select(ThinPen(0));
+    Line(Dev(50, 430), Dev(675, 430));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    MarkAt({Ox, 430});
+    MarkAt(M);
+    SetTextColor(ScreenDC, 0);
+    Italic({{295, 434, "O"}, {507, 250, "M"}});
+    Upright({{660, 434, "X"}});
+    Text7_14Page5();
+}
+
+void Step11() {
+    Select(ThinPen(0));
+    Line(Dev(300, 430), Dev(300, 242.5));
+    Select(ThinPen(4));
+    MarkAt({Ox, 430});
+    Upright({{283, 246.5, "Y"}});
+}
+
+void Step12() {
+    A = {M.x, 430};
+    Select(ThickPen(6));
+    Line(Dev(Ox, 430), Dev(A));
+    Select(EmeraldPen);
+    Line(Dev(M), Dev(A));
+    Select(ThinPen(4));
+    MarkAt({Ox, 430});
+    MarkAt(M);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(A);
+    Select(ThinPen(0));
+    Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
+    LineOn({A.x, A.y - 13});
+    Select(ColorBrush(0));
+    Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
+    Italic({{495, 434, "A"}});
+}
+
+void Step13() {
+    B = {2 * Ox - A.x, 430};
+    Select(ThickPen(6));
+    Line(Dev(Ox, 430), Dev(B));
+    Select(ThickPen(0));
+    for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
+    Select(ThinPen(9));
+    MarkAt(B);   // in the black brush of the right-angle dot
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    MarkAt({Ox, 430});
+    Italic({{95, 434, "B"}});
+}
+
+void Step14() {
+    Tangent = (M.y - 430) / (M.x - B.x);
+    C = {Ox, M.y + Tangent * (Ox - M.x)};
+    Select(ThickPen(6));
+    Line(Dev(B), Dev(M));
+    Select(ThinPen(4));
+    MarkAt(M);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(B);
+    MarkAt(C);
+    Italic({{285, 325.5, "C"}});
+}
+
+void Step15() {
+    IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+    Fx = LineIsectX;
+    Select(EmeraldPen);
+    Line(Dev(C), Dev(Fx, 430));
+    Select(ThinPen(9));
+    MarkAt(C);
+    Select(ColorBrush(9));
+    MarkAt({Fx, 430});
+    RightAngle(C, -1 / Tangent, 1, Tangent, 1);
+    Italic({{Fx - 5, 434, "F"}});
+}
+
+void Step16() {
+    Dx = 2 * Ox - Fx;
+    Select(ThickPen(9));
+    Line(Dev(Dx, 242.5), Dev(Dx, 550));
+    Italic({{Dx - 15, 257.5, "d"}});
+}
+
+void Step17() {
+    Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
+    M = {580 - 15 * 2.6, 420 - 100 * 2.6};
+    ClearScreen();
+    Scene3(false);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt(Vertex);
+    MarkAt(M);
+    SetTextColor(ScreenDC, 0);
+    Italic({{109, 541, "O"}, {538, 165, "M"}});
+    Upright({{570, 426, "X"}});
+    Text7_14Page6();
+}
+
+void Step18() {
+    IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+    B3 = {LineIsectX, LineIsectY};
+    YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
+    Scene3(true);
+    Select(ThinPen(9));
+    MarkAt(Vertex);
+    MarkAt(M);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(B3);
+    RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+    Italic({{B3.x + 4, B3.y - 25, "B"}});
+    Upright({{YEnd.x + 8, YEnd.y, "Y"}});
+}
+
+void Step19() {
+    Divide3(5);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int j = 1; j < 5; ++j) MarkAt(Pj[j]);
+    for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
+}
+
+void Step20() {
+    for (int j = 1; j < 5; ++j) MarkAt(Qj[j]);
+    for (int j = 1; j < 5; ++j) Numeral(Qj[j], -12, -19, 5 - j);
+    ParabolaFrame = 1;
+}
+
+void Step21() {
+    static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
+    RayFrame(ParabolaFrame, Offsets);
+    if (ParabolaFrame < ParabolaDivisions - 1) {
+        ParabolaFrame++;
+        StepIndex--;
+    }
+}
+
+void Step22_25() {
+    Select(ThickPen(4));
+    Curve3();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int i = 1; i < ParabolaDivisions; ++i) MarkAt(Rj[i]);
+    Select(ColorBrush(9));
+    MarkAt(Vertex);
+    MarkAt(M);
+}
+
+void Step23() {
+    Divide3(6);
+    ClearScreen();
+    Scene3(true);
+    DivisionMarks(6);
+    Select(ThinPen(4));
+    MarkAt(B3);
+    ParabolaFrame = 1;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt(Vertex);
+    MarkAt(M);
+    SetTextColor(ScreenDC, 0);
+    Italic({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
+    Upright({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
+    RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+    DivisionNumerals(6);
+    Text7_14Page6();
+}
+
+void Step24() {
+    static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
+    RayFrame(ParabolaFrame, Offsets);
+    Kept[ParabolaFrame] = {std::trunc(Rj[ParabolaFrame].x), std::trunc(Rj[ParabolaFrame].y)};
+    if (ParabolaFrame < ParabolaDivisions - 1) {
+        ParabolaFrame++;
+        StepIndex--;
+    }
+}
+
+void Step26() {
+    Select(ThickPen(14));
+    Curve3();
+    Divide3(25);
+    for (int i = 1; i < 25; ++i) PointR(i);
+    Select(ThickPen(4));
+    Curve3();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 5; ++i) MarkAt(Kept[i]);
+    Select(ColorBrush(9));
+    MarkAt(Vertex);
+    MarkAt(M);
+}
+
+void Step27() {
+    A4 = Along(E1, C4, 0.1);
+    B4 = Along(E2, C4, 0.1);
+    ClearScreen();
+    Select(ThickPen(6));
+    Line(Dev(E2), Dev(C4));
+    LineOn(E1);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt(A4);
+    MarkAt(B4);
+    Select(ColorBrush(14));
+    MarkAt(C4);
+    SetTextColor(ScreenDC, 255);
+    Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
+    Text7_14Page7();
+}
+
+void Step28() {
+    Divide4(5);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int j = 1; j < 5; ++j) {
+        MarkAt(Pj[j]);
+        MarkAt(Qj[j]);
+    }
+    SetTextColor(ScreenDC, 0);
+    for (int j = 1; j < 5; ++j) {
+        Numeral({Pj[j].x, 504}, -3, 0, j);
+        Numeral(Qj[j], 8, -9, j);
+    }
+}
+
+void Step29() {
+    for (int j = 1; j < 5; ++j) {
+        Line(Dev(Pj[j]), Dev(Qj[j]));
+        MarkAt(Pj[j]);
+        MarkAt(Qj[j]);
+    }
+}
+
+void Step30() {
+    Divide4(27);
+    // The corners of the tangent polygon and the midpoints of its sides,
+    // in whole design units.
+    Pt t[29];
+    t[0] = A4;
+    t[1] = Pj[1];
+    for (int j = 1; j <= 25; ++j) {
+        IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
+                       Slope(Pj[j + 1], Qj[j + 1]));
+        t[j + 1] = {LineIsectX, LineIsectY};
+    }
+    t[27] = Qj[26];
+    t[28] = B4;
+    for (int i = 0; i <= 28; ++i) QuadPts[i] = {Trunc(t[i].x), Trunc(t[i].y)};
+    QuadPts3[0] = QuadPts[0];
+    for (int j = 1; j <= 28; ++j)
+        QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
+    Select(ThickPen(4));
+    Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
+         Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
+    for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
+    LineOn(B4);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    MarkAt(A4);
+    MarkAt(B4);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22_25, Step23, Step24, Step22_25, Step26, Step27,
+    Step28, Step29, Step30,
+};
+
+}  // namespace
+
+void Illustration7_14() { RunStep(Steps); }

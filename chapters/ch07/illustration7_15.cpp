@@ -67,7 +67,7 @@ void FocalArcs(Pt p, double d, double rs) {
 }
 
 void Axes1(bool solid) {
-    solid ? UseThinPen(0) : SelectSlot(219);
+    solid ? Select(ThinPen(0)) : Select(DashDotPen(0));
     Line(Dev(48, 385), Dev(732, 385));
     Line(Dev(390, 235), Dev(390, 535));
 }
@@ -75,8 +75,8 @@ void Axes1(bool solid) {
 // A dimension from the measured point down to the line at y and across to
 // the y axis, with a head at each end.
 void Dimension(Pt from, double extensionY, double y) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Line(Dev(from), Dev(from.x, extensionY));
     Line(Dev(from.x, y), Dev(390, y));
     DrawArrowHead(from.x * Sx(), y * Sy(), 0.01, 10 * Sy(), 0, 2);
@@ -111,7 +111,7 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
     Pts[n] = FocalPoint(s.d);
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(Dev(F2), Dev(Pts[n]));
     Line(Dev(F1), Dev(Pts[n]));
     FocalArcs(Pts[n], s.d, s.rs);
@@ -160,10 +160,10 @@ void RayStep(int k) {
     U = {r.f * XL + (1 - r.f) * 660, 400};
     IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
     Vk = {LineIsectX, LineIsectY};
-    UseThickPen(3);
+    Select(ThickPen(3));
     Line(Dev(O2), Dev(k <= 3 ? U : Vk));
-    UseThinPen(3);
-    UseBrush(14);
+    Select(ThinPen(3));
+    Select(ColorBrush(14));
     Dot(Dev(O2), 2);
     WhiteDot(U);
     WhiteDot(Vk);
@@ -173,7 +173,7 @@ void RayStep(int k) {
 void PointStep(int k) {
     IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Pk[k] = {LineIsectX, LineIsectY};
-    UseThinPen(9);
+    Select(ThinPen(9));
     Line(Dev(Vk), Dev(Pk[k]));
     LineOn(U);
     WhiteDot(U);
@@ -398,18 +398,18 @@ void Illustration7_15() {
         break;
     }
     case 10:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Quarter(7, Same);
         WhiteDot(V1);
         for (int i = 1; i <= 7; ++i) WhiteDot(Pts[i]);
         break;
     case 11:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Quarter(7, MirrorX);
         WhiteDot(V1);
         break;
     case 12:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Quarter(7, MirrorY);
         Quarter(7, Both);
         WhiteDot(V2);
@@ -418,9 +418,9 @@ void Illustration7_15() {
         Bsemi = std::sqrt(C1 * C1 - A1x * A1x);
         ClearScreen();
         Axes1(true);
-        UseThickPen(4);
+        Select(ThickPen(4));
         Branches(7);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(V1), Dev(V2));
         RedDot(Dev(F1));
         RedDot(Dev(F2));
@@ -435,12 +435,12 @@ void Illustration7_15() {
         break;
     case 14: {
         const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
-        SelectSlot(218);
+        Select(DottedPen(9));
         DrawEllipseArcBetweenSlopes(O1.x * Sx(), O1.y * Sy(), C1 * Sx(), C1 * Sy(), 0, 0, 0);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Line(Dev(462, 331), Dev(462, 439));
         for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) LineOn(p);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(b1), Dev(b2));
         WhiteDot(V1);
         WhiteDot(V2);
@@ -455,10 +455,10 @@ void Illustration7_15() {
         const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
         const double s2x = 780 - x7 + 8;
         const Pt s2 = {s2x, 385 - (390 - s2x) * k};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
         Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
-        UseThinPen(6);
+        Select(ThinPen(6));
         Dot(Dev(O1), 2);
         Names(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
         Names(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
@@ -470,7 +470,7 @@ void Illustration7_15() {
         Axes1(false);
         RedDot(Dev(F1));
         RedDot(Dev(F2));
-        UseThickPen(4);
+        Select(ThickPen(4));
         Branches(27);
         WhiteDot(Pts[18]);
         FociLabels();
@@ -479,7 +479,7 @@ void Illustration7_15() {
         Text7_15Page3();
         break;
     case 17:
-        UseThinPen(9);
+        Select(ThinPen(9));
         Line(Dev(F1), Dev(Pts[18]));
         LineOn(F2);
         WhiteDot(Pts[18]);
@@ -491,7 +491,7 @@ void Illustration7_15() {
         const Pt t = {IsectAX, IsectAY};
         Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
         Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(Tan1), Dev(Tan2));
         WhiteDot(m);
         break;
@@ -500,7 +500,7 @@ void Illustration7_15() {
         const Pt m = Pts[18];
         const double s = Slope(Tan1, Tan2);
         IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(IsectAX, IsectAY), Dev(IsectBX, IsectBY));
         WhiteDot(m);
         IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
@@ -509,29 +509,29 @@ void Illustration7_15() {
         const Pt w2 = {IsectBX, IsectBY};
         IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
         const Pt w3 = {IsectBX, IsectBY};
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(w1), Dev(w3));
         LineOn(w2);
-        UseBrush(0);
+        Select(ColorBrush(0));
         Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
         break;
     }
     case 20:
         XL = 350 - 110 / K2Slope;
         ClearScreen();
-        UseThinPen(0);
+        Select(ThinPen(0));
         Line(Dev(O2), Dev(750, 510));
         Line(Dev(O2), Dev(50, 250));
         RedDot(Dev(M2));
-        UseThinPen(3);
-        UseBrush(14);
+        Select(ThinPen(3));
+        Select(ColorBrush(14));
         Dot(Dev(O2), 2);
         Names(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
         Names(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
         Text7_15Page4();
         break;
     case 21:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(XL, 400), Dev(660, 400));
         Line(Dev(206.923, 250), Dev(506.923, 510));
         RedDot(Dev(M2));
@@ -539,7 +539,7 @@ void Illustration7_15() {
         Names(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
         break;
     case 34:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(Pk[1]), Dev(Pk[2]));
         for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) LineOn(p);
         for (int k = 1; k <= 6; ++k) WhiteDot(Pk[k]);
@@ -547,7 +547,7 @@ void Illustration7_15() {
         break;
     case 35:
         ClearScreen();
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(Dev(40, 525), Dev(700, 525));
         Line(Dev(92, 545), Dev(92, 325));
         RedDot(Dev(A3));
@@ -557,10 +557,10 @@ void Illustration7_15() {
         Text7_15Page5();
         break;
     case 36:
-        UseThickPen(6);
+        Select(ThickPen(6));
         Line(Dev(M3), Dev(B3));
         Line(Dev(M3), Dev(C3));
-        SelectSlot(217);
+        Select(DottedPen(12));
         LineOn(A3);
         RedDot(Dev(A3));
         RedDot(Dev(M3));
@@ -580,7 +580,7 @@ void Illustration7_15() {
         break;
     }
     case 46:
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(Dev(A3), Dev(P3[4]));
         for (Pt p : {P3[3], P3[2], P3[1], M3}) LineOn(p);
         RedDot(Dev(A3));
@@ -597,7 +597,7 @@ void Illustration7_15() {
         } else if (step >= 38 && step <= 45) {
             const int k = (step - 36) / 2;
             if (step % 2 == 0) {
-                UseThickPen(3);
+                Select(ThickPen(3));
                 Line(Dev(A3), Dev(OnMC(k)));
                 Line(Dev(O3), Dev(OnMB(k)));
                 RedDot(Dev(A3));

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 25;
 constexpr COLORREF Blue = 16711680;
 
 Pt A, B, N, M, K, C;
@@ -38,8 +37,8 @@ void DivideRay(int n) {
         f += 1.0 / n;
         T[i] = {A.x + f * (N.x - A.x), A.y + f * (N.y - A.y)};
     }
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int i = 1; i <= n; ++i) MarkAt(T[i]);
     SetTextColor(ScreenDC, 0);
     LabelFont(17, 0, 0);
@@ -57,7 +56,7 @@ void ArcAbout(Pt c, double r, Pt from, Pt to) {
 }
 
 void ThickTick(double x1, double y1, double x2, double y2) {
-    UseThickPen(0);
+    Select(ThickPen(0));
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
 
@@ -155,181 +154,197 @@ void Text7_16Page3() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Illustration7_16() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
-        A = {60, 305};
-        B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
-        UseThickPen(4);
-        Line(Dev(A), Dev(B));
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(A);
-        MarkAt(B);
-        Letters({{52, 308, "A"}, {320.5, 186.5, "B"}});
-        Text7_16Page1();
-        break;
-    case 1:
-        N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
-        UseThickPen(6);
-        Line(Dev(A), Dev(N));
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(A);
-        DivideRay(7);
-        break;
-    case 2:
-        M = T[4];
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(M);
-        MarkAt(N);
-        Letters({{159.5, 27.5, "N"}, {122, 140, "M"}});
-        break;
-    case 3:
-        UseThickPen(6);
-        Line(Dev(N), Dev(B));
-        UseThinPen(9);
-        MarkAt(N);
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(B);
-        break;
-    case 4:
-        IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
-        K = {LineIsectX, LineIsectY};
-        UseThickPen(6);
-        Line(Dev(M), Dev(K));
-        UseThinPen(9);
-        MarkAt(M);
-        MarkAt(K);
-        Letters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
-        Caption(140, 275, "рис.1");
-        break;
-    case 5:
-        A = {70, 525};
-        B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
-        UseThickPen(4);
-        Line(Dev(A), Dev(B));
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(A);
-        MarkAt(B);
-        Letters({{62, 528, "A"}, {233, 463, "B"}});
-        Caption(150, 500, "рис.2");
-        Text7_16Page2();
-        break;
-    case 6:
-        N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
-        UseThickPen(6);
-        Line(Dev(A), Dev(N));
-        UseThinPen(4);
-        UseBrush(14);
-        MarkAt(A);
-        DivideRay(4);
-        break;
-    case 7:
-        UseThickPen(6);
-        Line(Dev(T[1]), Dev(B));
-        UseThinPen(9);
-        UseBrush(14);
-        MarkAt(T[1]);
-        UseThinPen(4);
-        MarkAt(B);
-        break;
-    case 8:
-        IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
-        K = {LineIsectX, LineIsectY};
-        UseThickPen(6);
-        Line(Dev(T[4]), Dev(K));
-        UseThickPen(4);
-        Line(Dev(B), Dev(K));
-        UseThinPen(9);
-        MarkAt(T[4]);
-        UseThinPen(4);
-        MarkAt(B);
-        MarkAt(K);
-        Letters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
-        break;
-    case 9:
-        A = {50, 510};
-        B = {A.x + 100 * 4.5, 510};
-        ClearScreen();
-        UseThickPen(4);
-        Line(Dev(A), Dev(B));
-        UseThinPen(4);
-        MarkAt(A);
-        MarkAt(B);
-        Letters({{42, 514, "A"}, {500, 514, "B"}});
-        Text7_16Page3();
-        break;
-    case 10:
-        C = {(A.x + B.x) / 2, 510};
-        UseThinPen(9);
-        MarkAt(C);
-        ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
-        ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
-        Letters({{260, 490, "C"}});
-        break;
-    case 11:
-        L = C.x - A.x;
-        M = {B.x, B.y - L};
-        UseThickPen(4);
-        Line(Dev(B), Dev(M));
-        UseThinPen(4);
-        MarkAt(B);
-        UseThinPen(9);
-        ArcAbout(B, L, M, C);
-        MarkAt(C);
-        MarkAt(M);
-        ThickTick(495, 400.5, 505, 394.5);
-        Letters({{508, 275, "M"}});
-        break;
-    case 12:
-        UseThickPen(6);
-        Line(Dev(A), Dev(M));
-        UseThinPen(4);
-        MarkAt(A);
-        UseThinPen(9);
-        MarkAt(M);
-        break;
-    case 13: {
-        IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
-        N = {IsectAX, IsectAY};
-        UseThinPen(4);
-        MarkAt(B);
-        UseThinPen(9);
-        ArcAbout(M, L, N, B);
-        MarkAt(N);
-        const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
-        ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
-        Letters({{N.x - 10, N.y - 20, "N"}});
-        break;
-    }
-    case 14: {
-        AN = std::hypot(N.x - A.x, N.y - A.y);
-        K = {A.x + AN, 510};
-        UseThinPen(9);
-        ArcAbout(A, AN, K, N);
-        MarkAt(N);
-        UseBrush(9);
-        MarkAt(K);
-        Letters({{K.x - 2, 514, "K"}});
-        LabelFont(20, 0, 3);
-        TextAt(DevX(560), DevY(510), "| AK |");
-        TextAt(DevX(672), DevY(510), "| AB |");
-        ReleaseFont();
-        LabelFont(20, 0, 0);
-        TextAt(DevX(630), DevY(510), "0.618");
-        ReleaseFont();
-        LabelFont(26, 1, 0);
-        TextAt(DevX(610), DevY(505), "\x40");
-        ReleaseFont();
-        break;
-    }
-    default: break;   // 15 to 24: idle presses
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
+    A = {60, 305};
+    B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
+    Select(ThickPen(4));
+    Line(Dev(A), Dev(B));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(A);
+    MarkAt(B);
+    Letters({{52, 308, "A"}, {320.5, 186.5, "B"}});
+    Text7_16Page1();
 }
+
+void Step1() {
+    N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
+    Select(ThickPen(6));
+    Line(Dev(A), Dev(N));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(A);
+    DivideRay(7);
+}
+
+void Step2() {
+    M = T[4];
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(M);
+    MarkAt(N);
+    Letters({{159.5, 27.5, "N"}, {122, 140, "M"}});
+}
+
+void Step3() {
+    Select(ThickPen(6));
+    Line(Dev(N), Dev(B));
+    Select(ThinPen(9));
+    MarkAt(N);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(B);
+}
+
+void Step4() {
+    IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
+    K = {LineIsectX, LineIsectY};
+    Select(ThickPen(6));
+    Line(Dev(M), Dev(K));
+    Select(ThinPen(9));
+    MarkAt(M);
+    MarkAt(K);
+    Letters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
+    Caption(140, 275, "рис.1");
+}
+
+void Step5() {
+    A = {70, 525};
+    B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
+    Select(ThickPen(4));
+    Line(Dev(A), Dev(B));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(A);
+    MarkAt(B);
+    Letters({{62, 528, "A"}, {233, 463, "B"}});
+    Caption(150, 500, "рис.2");
+    Text7_16Page2();
+}
+
+void Step6() {
+    N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
+    Select(ThickPen(6));
+    Line(Dev(A), Dev(N));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    MarkAt(A);
+    DivideRay(4);
+}
+
+void Step7() {
+    Select(ThickPen(6));
+    Line(Dev(T[1]), Dev(B));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    MarkAt(T[1]);
+    Select(ThinPen(4));
+    MarkAt(B);
+}
+
+void Step8() {
+    IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
+    K = {LineIsectX, LineIsectY};
+    Select(ThickPen(6));
+    Line(Dev(T[4]), Dev(K));
+    Select(ThickPen(4));
+    Line(Dev(B), Dev(K));
+    Select(ThinPen(9));
+    MarkAt(T[4]);
+    Select(ThinPen(4));
+    MarkAt(B);
+    MarkAt(K);
+    Letters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
+}
+
+void Step9() {
+    A = {50, 510};
+    B = {A.x + 100 * 4.5, 510};
+    ClearScreen();
+    Select(ThickPen(4));
+    Line(Dev(A), Dev(B));
+    Select(ThinPen(4));
+    MarkAt(A);
+    MarkAt(B);
+    Letters({{42, 514, "A"}, {500, 514, "B"}});
+    Text7_16Page3();
+}
+
+void Step10() {
+    C = {(A.x + B.x) / 2, 510};
+    Select(ThinPen(9));
+    MarkAt(C);
+    ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
+    ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
+    Letters({{260, 490, "C"}});
+}
+
+void Step11() {
+    L = C.x - A.x;
+    M = {B.x, B.y - L};
+    Select(ThickPen(4));
+    Line(Dev(B), Dev(M));
+    Select(ThinPen(4));
+    MarkAt(B);
+    Select(ThinPen(9));
+    ArcAbout(B, L, M, C);
+    MarkAt(C);
+    MarkAt(M);
+    ThickTick(495, 400.5, 505, 394.5);
+    Letters({{508, 275, "M"}});
+}
+
+void Step12() {
+    Select(ThickPen(6));
+    Line(Dev(A), Dev(M));
+    Select(ThinPen(4));
+    MarkAt(A);
+    Select(ThinPen(9));
+    MarkAt(M);
+}
+
+void Step13() {
+    IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
+    N = {IsectAX, IsectAY};
+    Select(ThinPen(4));
+    MarkAt(B);
+    Select(ThinPen(9));
+    ArcAbout(M, L, N, B);
+    MarkAt(N);
+    const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+    ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
+    Letters({{N.x - 10, N.y - 20, "N"}});
+}
+
+void Step14() {
+    AN = std::hypot(N.x - A.x, N.y - A.y);
+    K = {A.x + AN, 510};
+    Select(ThinPen(9));
+    ArcAbout(A, AN, K, N);
+    MarkAt(N);
+    Select(ColorBrush(9));
+    MarkAt(K);
+    Letters({{K.x - 2, 514, "K"}});
+    LabelFont(20, 0, 3);
+    TextAt(DevX(560), DevY(510), "| AK |");
+    TextAt(DevX(672), DevY(510), "| AB |");
+    ReleaseFont();
+    LabelFont(20, 0, 0);
+    TextAt(DevX(630), DevY(510), "0.618");
+    ReleaseFont();
+    LabelFont(26, 1, 0);
+    TextAt(DevX(610), DevY(505), "\x40");
+    ReleaseFont();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration7_16() { RunStep(Steps); }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 33;
 constexpr COLORREF Blue = 0xff0000;
 
 double Rad(double degrees) { return degrees * Pi / 180; }
@@ -45,16 +44,16 @@ void ArcOf(Pt c, double r, Pt from, Pt to) {
 }
 
 void TheCircle() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     FullCircle(O, R);
 }
 void CentreCross() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
     Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
     Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
@@ -81,10 +80,10 @@ void Numbers(std::initializer_list<Named> labels) { Names(16, 0, 0, labels); }
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(x), Dev(x2));
     LineOn({x2.x - 25, x2.y});
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
     Names({{x2, -18, -20, "R"}});
 }
@@ -94,14 +93,14 @@ void RadiusLeader(Pt x, Pt x2) {
 void Fill(std::initializer_list<Pt> corners) {
     int n = 0;
     for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 void FillVertices(int n) {
     for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
-    UseThickPen(4);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 
@@ -169,7 +168,7 @@ constexpr double G = 5;
 double DegreeRing(double after, double y) {
     const double r = 3 * Sy();
     const double cx = after + 2 * Sx() + r;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawCircleArcBetweenSlopes(cx, (y + 5) * Sy(), r, 0, 0, 0);
     return cx + r;
 }
@@ -340,346 +339,377 @@ void Text7_17Page6() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Illustration7_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.17  Построение правильных многоугольников");
-        O = {300, 355};
-        R = 170;
-        T1 = OnCircle(O, R, 120);
-        T2 = OnCircle(O, R + 35, 120);
-        SetTextColor(ScreenDC, 0);
-        TheCircle();
-        CentreCross();
-        RadiusLeader(T1, T2);
-        Names({{O, -8, 8, "O"}});
-        Text7_17Page1();
-        break;
-    case 1:
-        PointP = OnCircle(O, R, -130);
-        MeetCircles(O, R, PointP, R, &A, &B);
-        RedDot(Dev(PointP));
-        Names({{PointP, -18, -20, "P"}});
-        break;
-    case 2:
-        U1 = OnCircle(PointP, R, -120);
-        U2 = OnCircle(PointP, R + 35, -120);
-        FullCircle(PointP, R);   // in the red pen of the dot
-        BlueRing(A);
-        BlueRing(B);
-        RadiusLeader(U1, U2);
-        Names({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
-        break;
-    case 3:
-        UseThickPen(4);
-        Line(Dev(A), Dev(B));
-        BlueRing(A);
-        BlueRing(B);
-        break;
-    case 4:
-        IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
-        C = {IsectBX, IsectBY};
-        UseThinPen(9);
-        Line(Dev(PointP), Dev(C));
-        BlueRing(C);
-        Names({{C, 6, -2, "C"}});
-        break;
-    case 5:
-        UseThickPen(4);
-        Polyline({A, C, B});
-        BlueRing(A);
-        BlueRing(B);
-        BlueRing(C);
-        break;
-    case 6:
-        Fill({A, B, C});
-        UseThinPen(9);
-        Line(Dev(PointP), Dev(C));
-        FullCircle(PointP, R);
-        CentreCross();
-        BlueRing(A);
-        BlueRing(B);
-        BlueRing(C);
-        Names({{O, -8, 8, "O"}});
-        break;
-    case 7:
-        O = {220, 355};
-        R = 170;
-        T1 = OnCircle(O, R, 120);
-        T2 = OnCircle(O, R + 35, 120);
-        ClearScreen();
-        SetTextColor(ScreenDC, 0);
-        TheCircle();
-        CentreCross();
-        RadiusLeader(T1, T2);
-        Axes();
-        Names({{O, 8, 8, "O"}});
-        Text7_17Page2();
-        break;
-    case 8:
-        A = {O.x, O.y - R};
-        D = {O.x, O.y + R};
-        RedDot(Dev(A));
-        RedDot(Dev(D));
-        Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
-        break;
-    case 9:
-        MeetCircles(O, R, A, R, &F, &B);
-        MeetCircles(O, R, D, R, &E, &C);
-        UseThinPen(9);
-        ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
-        ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-        BlueRing(B);
-        BlueRing(F);
-        BlueRing(C);
-        BlueRing(E);
-        Names({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
-        break;
-    case 10:
-        UseThickPen(4);
-        Polyline({A, B, C, D, E, F, A});
-        RedDot(Dev(A));
-        RedDot(Dev(D));
-        for (Pt p : {B, F, C, E}) BlueRing(p);
-        break;
-    case 11:
-        Fill({A, B, C, D, E, F});
-        UseThinPen(9);
-        ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
-        ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-        Axes();
-        for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
-        break;
-    case 12:
-        O = {220, 355};
-        R = 180;
-        ClearScreen();
-        SetTextColor(ScreenDC, 0);
-        TheCircle();
-        CentreCross();
-        Axes();
-        Names({{O, 8, 3, "O"}});
-        Text7_17Page3();
-        break;
-    case 13:
-        A = {O.x - R, O.y};
-        K = {O.x - R / 2, O.y};
-        RedDot(Dev(A));
-        Names({{A, -17, 3, "A"}});
-        break;
-    case 14:
-        RedDot(Dev(K));
-        Names({{K, -15, -22, "K"}});
-        break;
-    case 15:
-        B = {O.x, O.y - R};
-        KB = std::hypot(K.x - O.x, R);
-        M = {K.x + KB, O.y};
-        UseThinPen(9);
-        ArcOf(K, KB, M, {K.x, K.y - KB});
-        UseThickPen(9);
-        Line(Dev(K), Dev(B));
-        RedDot(Dev(B));
-        RedDot(Dev(M));
-        Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
-        break;
-    case 16:
-        A5 = std::hypot(M.x - O.x, R);
-        UseThickPen(6);
-        Line(Dev(M), Dev(B));
-        RedDot(Dev(B));
-        RedDot(Dev(M));
-        break;
-    case 17:
-        MeetCircles(B, A5, O, R, &F, &C);
-        UseThinPen(6);
-        ArcOf(B, A5, F, C);
-        BlueRing(C);
-        BlueRing(F);
-        RedDot(Dev(M));
-        break;
-    case 18:
-        UseThickPen(6);
-        Line(Dev(B), Dev(C));
-        Line(Dev(B), Dev(F));
-        BlueRing(C);
-        BlueRing(F);
-        RedDot(Dev(M));
-        RedDot(Dev(B));
-        break;
-    case 19: {
-        Pt p, q;
-        MeetCircles(C, A5, O, R, &p, &q);
-        D = q;
-        MeetCircles(F, A5, O, R, &p, &q);
-        E = p;
-        IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
-        G1 = {IsectBX, IsectBY};
-        IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
-        G2 = {IsectBX, IsectBY};
-        G1m = {2 * O.x - G1.x, G1.y};
-        G2m = {2 * O.x - G2.x, G2.y};
-        UseThickPen(6);
-        Line(Dev(C), Dev(D));
-        Line(Dev(F), Dev(E));
-        UseThinPen(6);
-        ArcOf(F, A5, G1, G2);
-        ArcOf(C, A5, G2m, G1m);
-        for (Pt v : {D, E, C, F}) BlueRing(v);
-        Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
-        break;
-    }
-    case 20:
-        UseThickPen(6);
-        Line(Dev(D), Dev(E));
-        BlueRing(D);
-        BlueRing(E);
-        break;
-    case 21:
-        ClearScreen();
-        TheCircle();
-        Fill({B, C, D, E, F});
-        for (Pt v : {D, E, C, F, B}) BlueRing(v);
-        Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
-        Text7_17Page3();
-        break;
-    case 22:
-        O = {200, 355};
-        R = 175;
-        ClearScreen();
-        SetTextColor(ScreenDC, 0);
-        TheCircle();
-        CentreCross();
-        Axes();
-        Names(19, 0, 3, {{O, 8, 3, "O"}});
-        Text7_17Page4();
-        break;
-    case 23:
-        Side = 2 * R * std::sin(Pi / 7);
-        StepVertices(7, Side);
-        FillVertices(7);
-        Axes();
-        for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-        Names(18, 0, 3, {{O, 9, 4, "O"}});
-        Numbers({{V[1], 8, -20, "1"},
-                 {V[2], -12, -19, "2"},
-                 {V[3], -15, -5, "3"},
-                 {V[4], -12, 3, "4"},
-                 {V[5], 4, 3, "5"},
-                 {V[6], 10, -9, "6"},
-                 {V[7], 4, -19, "7"}});
-        break;
-    case 24:
-        H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
-        UseThinPen(9);
-        for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
-        UseThickPen(9);
-        Polyline({O, V[3], V[4], O});
-        for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-        UseThickPen(6);
-        Line(Dev(O), Dev(H));
-        UseThinPen(0);
-        ArcOf(O, 35, V[3], V[4]);
-        ArcOf(O, 45, V[3], H);
-        Names({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
-        break;
-    case 25:
-        UseThickPen(6);
-        FullCircle(O, R * std::cos(Pi / 7));
-        break;
-    case 26:
-        Side = 2 * R * std::sin(Pi / 9);
-        StepVertices(9, Side);
-        for (int v = 2; v <= 9; ++v) {
-            MeetCircles(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
-        }
-        ClearScreen();
-        TheCircle();
-        RedDot(Dev(V[1]));
-        CentreCross();
-        Names(19, 0, 3, {{O, 8, 3, "O"}});
-        Numbers({{V[1], 7, -18, "1"}});
-        Text7_17Page4();
-        break;
-    case 27:
-        UseThickPen(9);
-        NonagonTick(2);
-        NonagonTick(9);
-        UseThickPen(4);
-        Line(Dev(V[1]), Dev(V[2]));
-        Line(Dev(V[1]), Dev(V[9]));
-        RedDot(Dev(V[1]));
-        RedRing(V[2]);
-        RedRing(V[9]);
-        Names({{V[1], -52, 16, "a"}});
-        Numbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
-        break;
-    case 28:
-    case 29:
-    case 30: {
-        // The ticks and sides of the next pair, on both sides of the axis.
-        const int left = StepIndex - 25, right = 11 - left;   // 3 and 8, 4 and 7, 5 and 6
-        UseThickPen(9);
-        NonagonTick(left);
-        NonagonTick(right);
-        UseThickPen(4);
-        Line(Dev(V[left - 1]), Dev(V[left]));
-        Line(Dev(V[right + 1]), Dev(V[right]));
-        if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
-        for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
-        static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
-                                            {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
-                                            {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
-        const Named* o = Offsets[StepIndex - 28];
-        Numbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
-        break;
-    }
-    case 31:
-        FillVertices(9);
-        UseThickPen(9);
-        for (int v = 2; v <= 9; ++v) NonagonTick(v);
-        SelectSlot(219);
-        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
-        CentreCross();
-        RedDot(Dev(V[1]));
-        for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
-        Names(19, 0, 3, {{O, 8, 3, "O"}});
-        Names({{V[1], -52, 16, "a"}});
-        Text7_17Page5();
-        break;
-    case 32: {
-        const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-        IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-        const Pt w1 = {IsectAX, IsectAY};
-        IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-        const Pt w2 = {IsectBX, IsectBY};
-        UseThickPen(9);
-        for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
-        RedRing(V[1]);
-        for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
-        UseThinPen(0);
-        ArcOf(V[1], 85, w1, w2);
-        // The axis wiped and drawn again with a gap for the middle alpha;
-        // the ring at vertex 1 and the centre cross it crossed come back.
-        UseThinPen(14);
-        Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
-        SelectSlot(219);
-        Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
-        Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
-        RedRing(V[1]);
-        CentreCross();
-        Names(20, 1, 0,
-              {{w1, -8, 7, "a"},
-               {w1, 14, 33, "a"},
-               {w1, 42, 48, "a"},
-               {V[1], -5, 84, "a"},
-               {w1, 107, 48, "a"},
-               {w1, 135, 33, "a"},
-               {w1, 157, 7, "a"}});
-        Text7_17Page6();
-        break;
-    }
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    7.17  Построение правильных многоугольников");
+    O = {300, 355};
+    R = 170;
+    T1 = OnCircle(O, R, 120);
+    T2 = OnCircle(O, R + 35, 120);
+    SetTextColor(ScreenDC, 0);
+    TheCircle();
+    CentreCross();
+    RadiusLeader(T1, T2);
+    Names({{O, -8, 8, "O"}});
+    Text7_17Page1();
 }
+
+void Step1() {
+    PointP = OnCircle(O, R, -130);
+    MeetCircles(O, R, PointP, R, &A, &B);
+    RedDot(Dev(PointP));
+    Names({{PointP, -18, -20, "P"}});
+}
+
+void Step2() {
+    U1 = OnCircle(PointP, R, -120);
+    U2 = OnCircle(PointP, R + 35, -120);
+    FullCircle(PointP, R);   // in the red pen of the dot
+    BlueRing(A);
+    BlueRing(B);
+    RadiusLeader(U1, U2);
+    Names({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    Line(Dev(A), Dev(B));
+    BlueRing(A);
+    BlueRing(B);
+}
+
+void Step4() {
+    IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
+    C = {IsectBX, IsectBY};
+    Select(ThinPen(9));
+    Line(Dev(PointP), Dev(C));
+    BlueRing(C);
+    Names({{C, 6, -2, "C"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    Polyline({A, C, B});
+    BlueRing(A);
+    BlueRing(B);
+    BlueRing(C);
+}
+
+void Step6() {
+    Fill({A, B, C});
+    Select(ThinPen(9));
+    Line(Dev(PointP), Dev(C));
+    FullCircle(PointP, R);
+    CentreCross();
+    BlueRing(A);
+    BlueRing(B);
+    BlueRing(C);
+    Names({{O, -8, 8, "O"}});
+}
+
+void Step7() {
+    O = {220, 355};
+    R = 170;
+    T1 = OnCircle(O, R, 120);
+    T2 = OnCircle(O, R + 35, 120);
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    TheCircle();
+    CentreCross();
+    RadiusLeader(T1, T2);
+    Axes();
+    Names({{O, 8, 8, "O"}});
+    Text7_17Page2();
+}
+
+void Step8() {
+    A = {O.x, O.y - R};
+    D = {O.x, O.y + R};
+    RedDot(Dev(A));
+    RedDot(Dev(D));
+    Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
+}
+
+void Step9() {
+    MeetCircles(O, R, A, R, &F, &B);
+    MeetCircles(O, R, D, R, &E, &C);
+    Select(ThinPen(9));
+    ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
+    ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+    BlueRing(B);
+    BlueRing(F);
+    BlueRing(C);
+    BlueRing(E);
+    Names({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
+}
+
+void Step10() {
+    Select(ThickPen(4));
+    Polyline({A, B, C, D, E, F, A});
+    RedDot(Dev(A));
+    RedDot(Dev(D));
+    for (Pt p : {B, F, C, E}) BlueRing(p);
+}
+
+void Step11() {
+    Fill({A, B, C, D, E, F});
+    Select(ThinPen(9));
+    ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
+    ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+    Axes();
+    for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
+}
+
+void Step12() {
+    O = {220, 355};
+    R = 180;
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    TheCircle();
+    CentreCross();
+    Axes();
+    Names({{O, 8, 3, "O"}});
+    Text7_17Page3();
+}
+
+void Step13() {
+    A = {O.x - R, O.y};
+    K = {O.x - R / 2, O.y};
+    RedDot(Dev(A));
+    Names({{A, -17, 3, "A"}});
+}
+
+void Step14() {
+    RedDot(Dev(K));
+    Names({{K, -15, -22, "K"}});
+}
+
+void Step15() {
+    B = {O.x, O.y - R};
+    KB = std::hypot(K.x - O.x, R);
+    M = {K.x + KB, O.y};
+    Select(ThinPen(9));
+    ArcOf(K, KB, M, {K.x, K.y - KB});
+    Select(ThickPen(9));
+    Line(Dev(K), Dev(B));
+    RedDot(Dev(B));
+    RedDot(Dev(M));
+    Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
+}
+
+void Step16() {
+    A5 = std::hypot(M.x - O.x, R);
+    Select(ThickPen(6));
+    Line(Dev(M), Dev(B));
+    RedDot(Dev(B));
+    RedDot(Dev(M));
+}
+
+void Step17() {
+    MeetCircles(B, A5, O, R, &F, &C);
+    Select(ThinPen(6));
+    ArcOf(B, A5, F, C);
+    BlueRing(C);
+    BlueRing(F);
+    RedDot(Dev(M));
+}
+
+void Step18() {
+    Select(ThickPen(6));
+    Line(Dev(B), Dev(C));
+    Line(Dev(B), Dev(F));
+    BlueRing(C);
+    BlueRing(F);
+    RedDot(Dev(M));
+    RedDot(Dev(B));
+}
+
+void Step19() {
+    Pt p, q;
+    MeetCircles(C, A5, O, R, &p, &q);
+    D = q;
+    MeetCircles(F, A5, O, R, &p, &q);
+    E = p;
+    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+    G1 = {IsectBX, IsectBY};
+    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+    G2 = {IsectBX, IsectBY};
+    G1m = {2 * O.x - G1.x, G1.y};
+    G2m = {2 * O.x - G2.x, G2.y};
+    Select(ThickPen(6));
+    Line(Dev(C), Dev(D));
+    Line(Dev(F), Dev(E));
+    Select(ThinPen(6));
+    ArcOf(F, A5, G1, G2);
+    ArcOf(C, A5, G2m, G1m);
+    for (Pt v : {D, E, C, F}) BlueRing(v);
+    Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+}
+
+void Step20() {
+    Select(ThickPen(6));
+    Line(Dev(D), Dev(E));
+    BlueRing(D);
+    BlueRing(E);
+}
+
+void Step21() {
+    ClearScreen();
+    TheCircle();
+    Fill({B, C, D, E, F});
+    for (Pt v : {D, E, C, F, B}) BlueRing(v);
+    Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+    Text7_17Page3();
+}
+
+void Step22() {
+    O = {200, 355};
+    R = 175;
+    ClearScreen();
+    SetTextColor(ScreenDC, 0);
+    TheCircle();
+    CentreCross();
+    Axes();
+    Names(19, 0, 3, {{O, 8, 3, "O"}});
+    Text7_17Page4();
+}
+
+void Step23() {
+    Side = 2 * R * std::sin(Pi / 7);
+    StepVertices(7, Side);
+    FillVertices(7);
+    Axes();
+    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+    Names(18, 0, 3, {{O, 9, 4, "O"}});
+    Numbers({{V[1], 8, -20, "1"},
+             {V[2], -12, -19, "2"},
+             {V[3], -15, -5, "3"},
+             {V[4], -12, 3, "4"},
+             {V[5], 4, 3, "5"},
+             {V[6], 10, -9, "6"},
+             {V[7], 4, -19, "7"}});
+}
+
+void Step24() {
+    H = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
+    Select(ThinPen(9));
+    for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
+    Select(ThickPen(9));
+    Polyline({O, V[3], V[4], O});
+    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+    Select(ThickPen(6));
+    Line(Dev(O), Dev(H));
+    Select(ThinPen(0));
+    ArcOf(O, 35, V[3], V[4]);
+    ArcOf(O, 45, V[3], H);
+    Names({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
+}
+
+void Step25() {
+    Select(ThickPen(6));
+    FullCircle(O, R * std::cos(Pi / 7));
+}
+
+void Step26() {
+    Side = 2 * R * std::sin(Pi / 9);
+    StepVertices(9, Side);
+    for (int v = 2; v <= 9; ++v) {
+        MeetCircles(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
+    }
+    ClearScreen();
+    TheCircle();
+    RedDot(Dev(V[1]));
+    CentreCross();
+    Names(19, 0, 3, {{O, 8, 3, "O"}});
+    Numbers({{V[1], 7, -18, "1"}});
+    Text7_17Page4();
+}
+
+void Step27() {
+    Select(ThickPen(9));
+    NonagonTick(2);
+    NonagonTick(9);
+    Select(ThickPen(4));
+    Line(Dev(V[1]), Dev(V[2]));
+    Line(Dev(V[1]), Dev(V[9]));
+    RedDot(Dev(V[1]));
+    RedRing(V[2]);
+    RedRing(V[9]);
+    Names({{V[1], -52, 16, "a"}});
+    Numbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
+}
+
+void Step28_29_30() {
+    // The ticks and sides of the next pair, on both sides of the axis.
+    const int left = StepIndex - 25, right = 11 - left;   // 3 and 8, 4 and 7, 5 and 6
+    Select(ThickPen(9));
+    NonagonTick(left);
+    NonagonTick(right);
+    Select(ThickPen(4));
+    Line(Dev(V[left - 1]), Dev(V[left]));
+    Line(Dev(V[right + 1]), Dev(V[right]));
+    if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
+    for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
+    static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
+                                        {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
+                                        {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
+    const Named* o = Offsets[StepIndex - 28];
+    Numbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
+}
+
+void Step31() {
+    FillVertices(9);
+    Select(ThickPen(9));
+    for (int v = 2; v <= 9; ++v) NonagonTick(v);
+    Select(DashDotPen(0));
+    Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
+    CentreCross();
+    RedDot(Dev(V[1]));
+    for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
+    Names(19, 0, 3, {{O, 8, 3, "O"}});
+    Names({{V[1], -52, 16, "a"}});
+    Text7_17Page5();
+}
+
+void Step32() {
+    const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
+    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+    const Pt w1 = {IsectAX, IsectAY};
+    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+    const Pt w2 = {IsectBX, IsectBY};
+    Select(ThickPen(9));
+    for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
+    RedRing(V[1]);
+    for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
+    Select(ThinPen(0));
+    ArcOf(V[1], 85, w1, w2);
+    // The axis wiped and drawn again with a gap for the middle alpha;
+    // the ring at vertex 1 and the centre cross it crossed come back.
+    Select(ThinPen(14));
+    Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
+    Select(DashDotPen(0));
+    Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
+    Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
+    RedRing(V[1]);
+    CentreCross();
+    Names(20, 1, 0,
+          {{w1, -8, 7, "a"},
+           {w1, 14, 33, "a"},
+           {w1, 42, 48, "a"},
+           {V[1], -5, 84, "a"},
+           {w1, 107, 48, "a"},
+           {w1, 135, 33, "a"},
+           {w1, 157, 7, "a"}});
+    Text7_17Page6();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
+    Step28_29_30, Step28_29_30, Step28_29_30, Step31, Step32,
+};
+
+}  // namespace
+
+void Illustration7_17() { RunStep(Steps); }

@@ -145,15 +145,15 @@ void DrawQuestion2() {
             s2x = c.b1x + 70 * Sx();
             s2y = c.by;
         }
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(c.b1x, c.by, c.vx, c.vy);
         LineTo(ScreenDC, Trunc(c.b2x), Trunc(c.by));
-        UseThickPen(0);
+        Select(ThickPen(0));
         DrawLine(c.b2x, c.by, c.b1x, c.by);
-        SelectSlot(155);
+        Select(WideMidBluePen);
         DrawLine(s1x, s1y, s2x, s2y);
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     for (int f = 0; f < 3; ++f) {
         const Cone c = ConeOf(f);
         DrawLine(c.vx, c.vy - 5 * Sy(), c.vx, c.by + 5 * Sy());
@@ -201,8 +201,8 @@ void Quiz7_18Statement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double r = AnswerRowTop[k];
-    SelectSlot(156);
-    SelectSlot(46);
+    Select(AnswerBandPen);
+    Select(AnswerBandBrush);
     Rectangle(ScreenDC, DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));
     TitleFont();
     TextAt(DevX(100), Trunc(r + s.firstDy * Sy()), s.first);
@@ -234,6 +234,7 @@ void Illustration7_18() {
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;

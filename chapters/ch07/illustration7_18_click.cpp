@@ -65,10 +65,10 @@ bool DoneHit(double x, double y, int question) {
 
 // The pressed look of the top-right button of question 2.
 void PressTopDoneButton() {
-    UseThickPen(14);
+    Select(ThickPen(14));
     DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
     LineTo(ScreenDC, DevX(782), DevY(50));
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
     LineTo(ScreenDC, DevX(708), DevY(80));
 }

@@ -16,8 +16,8 @@ void EllipseBox(double cx, double cy, double a, double b) {
     Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
 }
 void Marker(Pt p, double r) {
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Mark(p.x, p.y, r);
 }
 
@@ -41,15 +41,15 @@ void CircleInVerticalPlane(double L, double M) {
     const Pt p2 = {ox + a, 2 * hy - p1.y};
     const Pt a1 = {0.6 * p1.x + 0.4 * ox, 0.6 * p1.y + 0.4 * hy};
     const Pt a2 = {a1.x, fy - 15 * Sy()};
-    UseThickPen(0);
-    SelectSlot(28);
+    Select(ThickPen(0));
+    Select(PaleLavenderBrush);
     EllipseBox(ox, fy, a, b);
     Line(p1, p2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(p1.x - 10 * Sx(), fy, p2.x + 10 * Sx(), fy);
     DrawLine(ox, fy - b - 7 * Sy(), ox, fy + b + 10 * Sy());
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawLine(p1.x, p1.y, p1.x, fy);
     DrawLine(p2.x, p2.y, p2.x, fy);
     Line(a1, a2);
@@ -65,14 +65,14 @@ void HorizontalCircle(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 50 * Sx(), hy = M + 30 * Sx();
     const Pt a1 = {ox + 50 * std::cos(Rad(50)) * Sx(), hy + 50 * std::sin(Rad(50)) * Sy()};
     const Pt a2 = {a1.x, fy - 20 * Sy()};
-    UseThickPen(0);
-    SelectSlot(28);
+    Select(ThickPen(0));
+    Select(PaleLavenderBrush);
     DrawCircle(ox, hy, 50 * Sy());
     DrawLine(ox - 50 * Sx(), fy, ox + 50 * Sx(), fy);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(ox - 60 * Sx(), hy, ox + 60 * Sx(), hy);
     DrawLine(ox, hy - 57 * Sy(), ox, hy + 57 * Sy());
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
     DrawLine(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
     Line(a1, a2);
@@ -91,15 +91,15 @@ void CircleOfCommonAxis(double L, double M) {
     const double u = (ax - ox) / a;
     const Pt a1 = {ax, hy + bh * std::sin(Rad(130))};
     const Pt a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
-    UseThickPen(0);
-    SelectSlot(28);
+    Select(ThickPen(0));
+    Select(PaleLavenderBrush);
     EllipseBox(ox, fy, a, bf);
     EllipseBox(ox, hy, a, bh);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(ox - a - 10 * Sx(), hy, ox + a + 10 * Sx(), hy);
     DrawLine(ox - a - 10 * Sx(), fy, ox + a + 10 * Sx(), fy);
     DrawLine(ox, hy + bh + 7 * Sy(), ox, fy - bf - 7 * Sy());
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(a1, a2);
     DrawLine(ox - a, hy, ox - a, fy);
     DrawLine(ox + a, hy, ox + a, fy);
@@ -152,11 +152,11 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
     const double up = 15 * Sy(), down = 3 * Sy();
-    UseThickPen(0);
-    SelectSlot(29);
+    Select(ThickPen(0));
+    Select(ButtonBrush);
     FilledEllipse(ox, fy - up, r, bf, kf);
     FilledEllipse(ox, hy + down, r, bh, kh);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     auto axis = [](Pt a, Pt b, double over, double dy) {
         DrawLine((1 + over) * a.x - over * b.x, (1 + over) * a.y - over * b.y + dy, (1 + over) * b.x - over * a.x,
                  (1 + over) * b.y - over * a.y + dy);
@@ -165,7 +165,7 @@ void CircleInGeneralPosition(double L, double M) {
     axis(h1, h2, 0.1, down);
     axis(k1, k2, 0.2, -up);
     axis(f1, f2, 0.1, -up);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
     DrawLine(ox, hy + down, ox, fy - up);
     Marker({ox, hy + down}, 2);
@@ -194,8 +194,8 @@ void PlaneName(double x, double y, double dx, double dy, double primeDx, const c
 }
 
 void Outline() {
-    UseThickPen(0);
-    UseBrush(14);
+    Select(ThickPen(0));
+    Select(ColorBrush(14));
 }
 
 // The whole circle, its left or right half, or its upper half.
@@ -215,7 +215,7 @@ void CylinderCut(double L, double M) {
     Rectangle(ScreenDC, Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
     Circle(x + 40 * Sx(), M + 45 * Sy(), 40 * Sy());
     DrawLine(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
     DrawLine(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
     PlaneName(x, M, 98, -80, 109, "''");
@@ -230,7 +230,7 @@ void SphereCut(double L, double M) {
     Circle(c, fy, r);
     Circle(c, hy, r);
     Line(s, e);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
     DrawLine(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
     DrawLine(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
@@ -252,10 +252,10 @@ void TorusCut(double L, double M) {
     UpperHalf(xm, M, ro);
     UpperHalf(xm, M, ri);
     Line(s, e);
-    SelectSlot(222);
+    Select(DashedPen(0));
     RightHalf(x1, y, r);
     LeftHalf(x2, y, r);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
     DrawLine(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
     DrawLine(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
@@ -280,7 +280,7 @@ void ConeCut(double L, double M) {
     LineTo(ScreenDC, Trunc(apex.x), Trunc(apex.y));
     LineTo(ScreenDC, Trunc(c - r), Trunc(base));
     Line(q0, q2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
     DrawLine(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
     PlaneName(q2.x, q2.y, 3, 0, 14, "''");

@@ -244,7 +244,7 @@ void Text7_1Page2() {
     IndexAfter(530, Page2Formula[1].text, "F", 1, 14, "2", 255);
     IndexAfter(500, Page2Formula[2].text, "f", 1, 14, "1", 345);
     IndexAfter(500, Page2Formula[2].text, "f", 2, 14, "2", 345);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(520 * ScaleX, 216 * ScaleY, 520 * ScaleX, 268 * ScaleY);
     DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
 }
@@ -290,7 +290,7 @@ void Text7_1Page8() {
     for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, "t", n, 14, "0", 363);
     for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
     PrintPage(Page8Text);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Bar(584, 596, 334);
     Bar(411, 423, 380);
     Bar(453, 465, 380);

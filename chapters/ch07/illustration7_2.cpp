@@ -10,20 +10,18 @@
 
 namespace {
 
-constexpr int StepCount = 34;
-constexpr int LinkPen = 131;
-constexpr int DashDotBlack = 219;
-constexpr int ShadeBrush = 27;
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 void Marks(std::initializer_list<Pt> points) {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (Pt p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 void SmallMarks(std::initializer_list<Pt> points) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (Pt p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
 }
 void EraseBox(Pt p, double dx1, double dy1, double dx2, double dy2) {
@@ -44,10 +42,6 @@ void ItalicLabels(std::initializer_list<Named> labels) {
     for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void Link(Pt p, Pt q) {
-    SelectSlot(LinkPen);
-    Line(p, q);
-}
 
 // ------------------------------------------------- the three-view drawing
 double AxisX1, TopY, Rad, ApexY, K, ProfileX;   // WorkX1, WorkY1, R, tz[0], k, WorkX2
@@ -56,13 +50,13 @@ Pt Sh, Sf, Sp;                                 // S', S'', S'''
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
 void Carry(double x, double d, double y) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(x, TopY + d, OriginX, TopY + d);
     CurveLineTo(ProfileX + d, OriginY);
     CurveLineTo(ProfileX + d, y);
 }
 void CentreLines() {
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
@@ -73,17 +67,17 @@ void ApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 
 // the trace drawn before the centre lines (the ellipse) or after them.
 void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 2 * OriginX, OriginY);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Sh.x, Sh.y, Rad);
     Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
     Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
     CentreLines();
     if (!traceFirst) {
-        UseThickPen(4);
+        Select(ThickPen(4));
         Line(traceFrom, traceTo);
     }
     SetTextColor(ScreenDC, 0);
@@ -125,8 +119,8 @@ void SectionStart(double baseX, Pt vertex) {
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
     HalfChord = Root(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
-    Link(V2, P2h());
-    Link(V1, P1h());
+    Line(LinkPen, V2, P2h());
+    Line(LinkPen, V1, P1h());
     Marks({P3h(), P2h(), P1h(), V1, V2});
     UprightLabels({{V1, 0, -19, "1''"},
                    {P1h(), 3, 3, "1'"},
@@ -140,8 +134,8 @@ void TopViewEnds(double dx2, double dy2) {
 void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
     const Pt at = {ProfileX, V1.y};
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    Link(V1, P1p());
-    SelectSlot(LinkPen);
+    Line(LinkPen, V1, P1p());
+    Select(LinkPen);
     DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
     CurveLineTo(P3p().x, P3p().y);
     DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
@@ -155,13 +149,13 @@ void AxisPoint() {
     Trace = (V1.y - OriginY) / (V1.x - V2.x);
     Level4 = V1.y + (AxisX1 - V1.x) * Trace;
     Rho4 = (ApexY - Level4) / K;
-    Link(P4f(), P4p());
+    Line(LinkPen, P4f(), P4p());
     Marks({P4f(), P4p(), P5p()});
     UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
 }
 
 void AxisPointToTop() {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
     Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
     Marks({P5h(), P4h(), P4p(), P5p()});
@@ -189,10 +183,10 @@ void LevelSection(double y, double x, double* r, double* half) {
     *half = Root(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
-    SelectSlot(LinkPen);
+    Select(LinkPen);
     DrawLine(AxisX1 - r, y, AxisX1 - r, TopY);
     DrawLine(AxisX1 + r, y, ProfileX - r, y);
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
     CurveCircle(Sh.x, Sh.y, r);
@@ -277,15 +271,15 @@ void ThreeCones() {
     ty[6] = tz[6] + (WorkX4 - tx[6]) * Slope5;
 
     const double axes[3] = {WorkX1, WorkX3, WorkX4};
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], base);
     DrawLine(tx[6], tz[6], tx[5], base);
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX1, ty[2], 25 * ScaleY, Slope4, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX3, ty[3], 35 * ScaleY, k0, 200, 2);
@@ -327,357 +321,390 @@ void Text7_2Page4() {
     PrintText(Page4Lines, 7, 20.5);
 }
 
-void Illustration7_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.2  Коническме  сечения");
-        ThreeCones();
-        Text7_2Page1();
-        break;
-    // ------------------------------------------------------ the ellipse
-    case 1:
-        OriginX = 300 * ScaleX;
-        OriginY = 270 * ScaleY;
-        AxisX1 = 145 * ScaleX;
-        TopY = 415 * ScaleY;
-        Rad = 120 * ScaleX;
-        ApexY = 30 * ScaleY;
-        K = (ApexY - OriginY) / Rad;
-        ProfileX = OriginX + TopY - OriginY;
-        Sh = {AxisX1, TopY};
-        Sf = {AxisX1, ApexY};
-        Sp = {ProfileX, ApexY};
-        E1 = {AxisX1 - Rad + 20 * ScaleX, 0};
-        E1.y = ApexY + (E1.x - AxisX1) * K;
-        E2 = {AxisX1 + 25 * ScaleX, 0};
-        E2.y = ApexY - (E2.x - AxisX1) * K;
-        BaseDrawing(E1, E2, true);
-        Text7_2Page2();
-        break;
-    case 2:
-        Link(E1, {E1.x, TopY});
-        Link(E2, {E2.x, TopY});
-        UseThickPen(9);
-        DrawLine(E1.x, TopY, E2.x, TopY);
-        Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
-        UprightLabels(
-            {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
-        break;
-    case 3:
-        EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
-        Link(E1, {ProfileX, E1.y});
-        Link(E2, {ProfileX, E2.y});
-        UseThickPen(9);
-        DrawLine(ProfileX, E1.y, ProfileX, E2.y);
-        Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
-        UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
-        break;
-    case 4:
-        EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
-        Link(EO, {EO.x, TopY});
-        Link(EO, {ProfileX, EO.y});
-        Marks({{EO.x, TopY}, EO, {ProfileX, EO.y}});
-        ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
-        break;
-    case 5:
-        LevelLeft = AxisX1 + (EO.y - ApexY) / K;
-        LevelRight = 2 * AxisX1 - LevelLeft;
-        Link({LevelRight, EO.y}, {LevelRight, TopY});
-        UseThickPen(6);
-        DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
-        DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
-        CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
-        Marks({EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}});
-        UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
-        break;
-    case 6:
-        SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
-        UseThickPen(9);
-        DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-        Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
-        UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
-        break;
-    case 7: {
-        const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
-        Carry(EO.x, -SemiB, EO.y);
-        Carry(EO.x, SemiB, EO.y);
-        UseThickPen(9);
-        Line(p5, p4);
-        UseThinPen(0);
-        Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
-        Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
-        Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
-        UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
-        break;
-    }
-    case 8:
-        SemiA = (E2.x - E1.x) * 0.5;
-        SemiC = (E1.y - E2.y) * 0.5;
-        UseThickPen(4);
-        DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
-        DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
-        Marks({{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
-               {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}});
-        break;
-    case 9:
-        Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
-        Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
-        Marks({{AxisX1, Level6}});
-        UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
-        break;
-    case 10:
-        Prof7 = ProfileX + (Level6 - ApexY) / K;
-        Prof6 = ProfileX - (Level6 - ApexY) / K;
-        Link({AxisX1, Level6}, {Prof6, Level6});
-        Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
-        UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
-        break;
-    case 11: {
-        TrueX = 560 * ScaleX;
-        TrueY = 80 * ScaleY;
-        TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
-        TrueB = SemiB;
-        TrueCx = TrueX + TrueA;
-        RandomValue = TrueCx;
-        UseThickPen(9);
-        DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
-        DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
-        UseThickPen(4);
-        DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
-        const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
-        const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
-        Marks({c, up, down, left, right});
-        UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
-        ItalicLabels({{c, 4, 2, "O"}});
-        break;
-    }
-    case 12:
-        ClearScreen();
-        UseThickPen(4);
-        CurveCircle(Sh.x, Sh.y, Rad);
-        Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
-        Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
-        SelectSlot(ShadeBrush);
-        Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
-        Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
-        Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
-        UseBrush(14);
-        UseThinPen(4);
-        Path({E1, Sf, E2});
-        Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
-        CentreLines();
-        DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
-        DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
-        DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
-        DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
-        DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
-        ApexLabels();
-        Text7_2Page2();
-        break;
-    // ------------------------------------------------------ the parabola
-    case 13:
-        IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
-        SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
-        Text7_2Page3();
-        break;
-    case 14:
-    case 22: TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); break;
-    case 15: ProfileEnds(-4, -18, 8, -3, true); break;
-    case 23: ProfileEnds(-8, -19, 5, -4, false); break;
-    case 16:
-    case 24: AxisPoint(); break;
-    case 17:
-    case 25: AxisPointToTop(); break;
-    case 18: {
-        const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
-        StorePoint(0, P1h());
-        StorePoint(200, P1h());
-        StorePoint(160, P3h());
-        StorePoint(360, P2h());
-        double rho = q;
-        for (int i = 1; i <= 79; ++i) {
-            rho += delta;
-            IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-            StorePoint(2 * i, {IsectAX, IsectAY});
-            StorePoint(200 + 2 * i, {IsectBX, IsectBY});
-        }
-        UseThickPen(4);
-        DrawPolyBuf(80, 0);
-        DrawPolyBuf(80, 200);
-        Marks({P1h(), P5h(), P4h(), P3h(), P2h()});
-        break;
-    }
-    case 19: {
-        const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
-        StorePoint(400, P1p());
-        StorePoint(600, P1p());
-        StorePoint(560, P3p());
-        StorePoint(760, P2p());
-        double z = 0;
-        for (int i = 1; i <= 79; ++i) {
-            z += delta;
-            const double w = Root(z / g);
-            StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
-            StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
-        }
-        UseThickPen(4);
-        DrawPolyBuf(80, 400);
-        DrawPolyBuf(80, 600);
-        Marks({P1p(), P4p(), P5p(), P2p(), P3p()});
-        break;
-    }
-    case 20: {
-        StorePoint(162, {V2.x, TopY});
-        StorePoint(164, P1h());
-        StorePoint(362, {V2.x, TopY});
-        StorePoint(364, P1h());
-        StorePoint(562, {ProfileX, OriginY});
-        StorePoint(564, P1p());
-        StorePoint(762, {ProfileX, OriginY});
-        StorePoint(764, P1p());
-        ClearScreen();
-        const double m = HalfChord / (AxisX1 - V2.x);
-        UseThinPen(4);
-        DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
-        Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-        Path({P5p(), Sp, P4p()});
-        UseThickPen(4);
-        DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
-        Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
-        Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-        Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
-        SelectSlot(ShadeBrush);
-        for (int s : {0, 200, 400, 600}) {
-            FillPolyBuf(82, s);
-            DrawPolyBuf(80, s);
-        }
-        CentreLines();
-        UseThinPen(4);
-        UseBrush(14);
-        Line(P2p(), P3p());
-        Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
-        SectionLabels(5, 2);
-        ApexLabels();
-        Text7_2Page3();
-        break;
-    }
-    // ----------------------------------------------------- the hyperbola
-    case 21: {
-        const double x = AxisX1 + 25 * ScaleX;
-        SectionStart(AxisX1 - Rad + 80 * ScaleX, {x, ApexY - (x - AxisX1) * K});
-        Text7_2Page4();
-        break;
-    }
-    case 26:
-        H6 = {0.78 * V1.x + 0.22 * AxisX1, 0.78 * V1.y + 0.22 * Level4};
-        LevelSection(H6.y, H6.x, &R6, &Half6);
-        DrawLevel(H6.y, R6);
-        EraseBox(P1h(), 3, 3, 13, 17);
-        UprightLabels({{P1h(), 3, 3, "1'"}});
-        break;
-    case 27: {
-        const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
-        Link(H6, p6);
-        Marks({H6, p6, p7});
-        UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
-        break;
-    }
-    case 28: {
-        const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
-        Carry(H6.x, -Half6, H6.y);
-        Carry(H6.x, Half6, H6.y);
-        UseThinPen(0);
-        Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
-        Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
-        Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
-        UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
-        break;
-    }
-    case 29:
-        H8 = {0.7 * V2.x + 0.3 * AxisX1, 0.7 * OriginY + 0.3 * Level4};
-        LevelSection(H8.y, H8.x, &R8, &Half8);
-        DrawLevel(H8.y, R8);
-        break;
-    case 30: {
-        const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
-        Link(H8, p8);
-        Marks({H8, p8, p9});
-        EraseBox(p9, 2, -17, 19, -8);
-        EraseBox(p8, 2, 12, 15, 17);
-        UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
-        break;
-    }
-    case 31: {
-        const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
-        Carry(H8.x, -Half8, H8.y);
-        Carry(H8.x, Half8, H8.y);
-        EraseBox(P3p(), -2, 2, 15, 20);
-        Marks({{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8});
-        UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
-        break;
-    }
-    case 32: {
-        constexpr int n = HyperbolaLevels;
-        const double delta = (OriginY - V1.y) / n;
-        for (int i = 1; i < n; ++i) {
-            const double y = V1.y + i * delta;
-            IntersectLines(0, y, 0, AxisX1, ApexY, K);
-            const double rho = AxisX1 - LineIsectX;
-            IntersectLines(0, y, 0, V2.x, OriginY, Trace);
-            const double xs = LineIsectX;
-            const double w = Root(rho * rho - (xs - AxisX1) * (xs - AxisX1));
-            StorePoint(2 * i, {xs, TopY + w});
-            StorePoint(100 + 2 * i, {xs, TopY - w});
-            StorePoint(200 + 2 * i, {ProfileX - w, y});
-            StorePoint(300 + 2 * i, {ProfileX + w, y});
-        }
-        StorePoint(0, P1h());
-        StorePoint(100, P1h());
-        StorePoint(200, P1p());
-        StorePoint(300, P1p());
-        StorePoint(2 * n, P2h());
-        StorePoint(100 + 2 * n, P3h());
-        StorePoint(200 + 2 * n, P3p());
-        StorePoint(300 + 2 * n, P2p());
-        UseThickPen(4);
-        for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
-        Marks({P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
-               {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
-               {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}});
-        break;
-    }
-    case 33: {
-        constexpr int n = HyperbolaLevels;
-        StorePoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
-        StorePoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
-        StorePoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
-        StorePoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
-        ClearScreen();
-        SelectSlot(ShadeBrush);
-        for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
-        UseThickPen(4);
-        for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
-        Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
-        const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
-        Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
-        Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
-        Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
-        UseThinPen(4);
-        Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
-        Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
-        Line(Sp, P5p());
-        Line(Sp, P4p());
-        Line(P3p(), P2p());
-        CentreLines();
-        Marks({V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()});
-        EraseBox(P1p(), -8, -21, 5, -4);
-        ApexLabels();
-        SectionLabels(-14, -18);
-        Text7_2Page4();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.2  Коническме  сечения");
+    ThreeCones();
+    Text7_2Page1();
 }
+
+// ------------------------------------------------------ the ellipse
+
+void Step1() {
+    OriginX = 300 * ScaleX;
+    OriginY = 270 * ScaleY;
+    AxisX1 = 145 * ScaleX;
+    TopY = 415 * ScaleY;
+    Rad = 120 * ScaleX;
+    ApexY = 30 * ScaleY;
+    K = (ApexY - OriginY) / Rad;
+    ProfileX = OriginX + TopY - OriginY;
+    Sh = {AxisX1, TopY};
+    Sf = {AxisX1, ApexY};
+    Sp = {ProfileX, ApexY};
+    E1 = {AxisX1 - Rad + 20 * ScaleX, 0};
+    E1.y = ApexY + (E1.x - AxisX1) * K;
+    E2 = {AxisX1 + 25 * ScaleX, 0};
+    E2.y = ApexY - (E2.x - AxisX1) * K;
+    BaseDrawing(E1, E2, true);
+    Text7_2Page2();
+}
+
+void Step2() {
+    Line(LinkPen, E1, {E1.x, TopY});
+    Line(LinkPen, E2, {E2.x, TopY});
+    Select(ThickPen(9));
+    DrawLine(E1.x, TopY, E2.x, TopY);
+    Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
+    UprightLabels(
+        {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
+}
+
+void Step3() {
+    EraseBox({ProfileX, E2.y}, -4, -18, 8, -3);
+    Line(LinkPen, E1, {ProfileX, E1.y});
+    Line(LinkPen, E2, {ProfileX, E2.y});
+    Select(ThickPen(9));
+    DrawLine(ProfileX, E1.y, ProfileX, E2.y);
+    Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
+    UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
+}
+
+void Step4() {
+    EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
+    Line(LinkPen, EO, {EO.x, TopY});
+    Line(LinkPen, EO, {ProfileX, EO.y});
+    Marks({{EO.x, TopY}, EO, {ProfileX, EO.y}});
+    ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
+}
+
+void Step5() {
+    LevelLeft = AxisX1 + (EO.y - ApexY) / K;
+    LevelRight = 2 * AxisX1 - LevelLeft;
+    Line(LinkPen, {LevelRight, EO.y}, {LevelRight, TopY});
+    Select(ThickPen(6));
+    DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
+    DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
+    CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
+    Marks({EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}});
+    UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
+}
+
+void Step6() {
+    SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
+    Select(ThickPen(9));
+    DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
+    Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
+    UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
+}
+
+void Step7() {
+    const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
+    Carry(EO.x, -SemiB, EO.y);
+    Carry(EO.x, SemiB, EO.y);
+    Select(ThickPen(9));
+    Line(p5, p4);
+    Select(ThinPen(0));
+    Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
+    Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
+    Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
+    UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
+}
+
+void Step8() {
+    SemiA = (E2.x - E1.x) * 0.5;
+    SemiC = (E1.y - E2.y) * 0.5;
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    Marks({{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
+           {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}});
+}
+
+void Step9() {
+    Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
+    Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
+    Marks({{AxisX1, Level6}});
+    UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
+}
+
+void Step10() {
+    Prof7 = ProfileX + (Level6 - ApexY) / K;
+    Prof6 = ProfileX - (Level6 - ApexY) / K;
+    Line(LinkPen, {AxisX1, Level6}, {Prof6, Level6});
+    Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
+    UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
+}
+
+void Step11() {
+    TrueX = 560 * ScaleX;
+    TrueY = 80 * ScaleY;
+    TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
+    TrueB = SemiB;
+    TrueCx = TrueX + TrueA;
+    RandomValue = TrueCx;
+    Select(ThickPen(9));
+    DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
+    DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
+    const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
+    const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
+    Marks({c, up, down, left, right});
+    UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
+    ItalicLabels({{c, 4, 2, "O"}});
+}
+
+void Step12() {
+    ClearScreen();
+    Select(ThickPen(4));
+    CurveCircle(Sh.x, Sh.y, Rad);
+    Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
+    Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
+    Select(ShadeBrush);
+    Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
+    Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
+    Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
+    Select(ColorBrush(14));
+    Select(ThinPen(4));
+    Path({E1, Sf, E2});
+    Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
+    CentreLines();
+    DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
+    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
+    DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
+    DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
+    ApexLabels();
+    Text7_2Page2();
+}
+
+// ------------------------------------------------------ the parabola
+
+void Step13() {
+    IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
+    SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
+    Text7_2Page3();
+}
+
+void Step14_22() {
+    TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18);
+}
+
+void Step15() {
+    ProfileEnds(-4, -18, 8, -3, true);
+}
+
+void Step23() {
+    ProfileEnds(-8, -19, 5, -4, false);
+}
+
+void Step16_24() {
+    AxisPoint();
+}
+
+void Step17_25() {
+    AxisPointToTop();
+}
+
+void Step18() {
+    const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
+    StorePoint(0, P1h());
+    StorePoint(200, P1h());
+    StorePoint(160, P3h());
+    StorePoint(360, P2h());
+    double rho = q;
+    for (int i = 1; i <= 79; ++i) {
+        rho += delta;
+        IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+        StorePoint(2 * i, {IsectAX, IsectAY});
+        StorePoint(200 + 2 * i, {IsectBX, IsectBY});
+    }
+    Select(ThickPen(4));
+    DrawPolyBuf(80, 0);
+    DrawPolyBuf(80, 200);
+    Marks({P1h(), P5h(), P4h(), P3h(), P2h()});
+}
+
+void Step19() {
+    const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
+    StorePoint(400, P1p());
+    StorePoint(600, P1p());
+    StorePoint(560, P3p());
+    StorePoint(760, P2p());
+    double z = 0;
+    for (int i = 1; i <= 79; ++i) {
+        z += delta;
+        const double w = Root(z / g);
+        StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
+        StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
+    }
+    Select(ThickPen(4));
+    DrawPolyBuf(80, 400);
+    DrawPolyBuf(80, 600);
+    Marks({P1p(), P4p(), P5p(), P2p(), P3p()});
+}
+
+void Step20() {
+    StorePoint(162, {V2.x, TopY});
+    StorePoint(164, P1h());
+    StorePoint(362, {V2.x, TopY});
+    StorePoint(364, P1h());
+    StorePoint(562, {ProfileX, OriginY});
+    StorePoint(564, P1p());
+    StorePoint(762, {ProfileX, OriginY});
+    StorePoint(764, P1p());
+    ClearScreen();
+    const double m = HalfChord / (AxisX1 - V2.x);
+    Select(ThinPen(4));
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
+    Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+    Path({P5p(), Sp, P4p()});
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
+    Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+    Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+    Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
+    Select(ShadeBrush);
+    for (int s : {0, 200, 400, 600}) {
+        FillPolyBuf(82, s);
+        DrawPolyBuf(80, s);
+    }
+    CentreLines();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(P2p(), P3p());
+    Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
+    SectionLabels(5, 2);
+    ApexLabels();
+    Text7_2Page3();
+}
+
+// ----------------------------------------------------- the hyperbola
+
+void Step21() {
+    const double x = AxisX1 + 25 * ScaleX;
+    SectionStart(AxisX1 - Rad + 80 * ScaleX, {x, ApexY - (x - AxisX1) * K});
+    Text7_2Page4();
+}
+
+void Step26() {
+    H6 = {0.78 * V1.x + 0.22 * AxisX1, 0.78 * V1.y + 0.22 * Level4};
+    LevelSection(H6.y, H6.x, &R6, &Half6);
+    DrawLevel(H6.y, R6);
+    EraseBox(P1h(), 3, 3, 13, 17);
+    UprightLabels({{P1h(), 3, 3, "1'"}});
+}
+
+void Step27() {
+    const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
+    Line(LinkPen, H6, p6);
+    Marks({H6, p6, p7});
+    UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
+}
+
+void Step28() {
+    const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
+    Carry(H6.x, -Half6, H6.y);
+    Carry(H6.x, Half6, H6.y);
+    Select(ThinPen(0));
+    Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
+    Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
+    Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
+    UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
+}
+
+void Step29() {
+    H8 = {0.7 * V2.x + 0.3 * AxisX1, 0.7 * OriginY + 0.3 * Level4};
+    LevelSection(H8.y, H8.x, &R8, &Half8);
+    DrawLevel(H8.y, R8);
+}
+
+void Step30() {
+    const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
+    Line(LinkPen, H8, p8);
+    Marks({H8, p8, p9});
+    EraseBox(p9, 2, -17, 19, -8);
+    EraseBox(p8, 2, 12, 15, 17);
+    UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
+}
+
+void Step31() {
+    const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
+    Carry(H8.x, -Half8, H8.y);
+    Carry(H8.x, Half8, H8.y);
+    EraseBox(P3p(), -2, 2, 15, 20);
+    Marks({{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8});
+    UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+}
+
+void Step32() {
+    constexpr int n = HyperbolaLevels;
+    const double delta = (OriginY - V1.y) / n;
+    for (int i = 1; i < n; ++i) {
+        const double y = V1.y + i * delta;
+        IntersectLines(0, y, 0, AxisX1, ApexY, K);
+        const double rho = AxisX1 - LineIsectX;
+        IntersectLines(0, y, 0, V2.x, OriginY, Trace);
+        const double xs = LineIsectX;
+        const double w = Root(rho * rho - (xs - AxisX1) * (xs - AxisX1));
+        StorePoint(2 * i, {xs, TopY + w});
+        StorePoint(100 + 2 * i, {xs, TopY - w});
+        StorePoint(200 + 2 * i, {ProfileX - w, y});
+        StorePoint(300 + 2 * i, {ProfileX + w, y});
+    }
+    StorePoint(0, P1h());
+    StorePoint(100, P1h());
+    StorePoint(200, P1p());
+    StorePoint(300, P1p());
+    StorePoint(2 * n, P2h());
+    StorePoint(100 + 2 * n, P3h());
+    StorePoint(200 + 2 * n, P3p());
+    StorePoint(300 + 2 * n, P2p());
+    Select(ThickPen(4));
+    for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+    Marks({P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
+           {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
+           {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}});
+}
+
+void Step33() {
+    constexpr int n = HyperbolaLevels;
+    StorePoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
+    StorePoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
+    StorePoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
+    StorePoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
+    ClearScreen();
+    Select(ShadeBrush);
+    for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
+    Select(ThickPen(4));
+    for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+    Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
+    const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
+    Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
+    Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
+    Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
+    Select(ThinPen(4));
+    Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
+    Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
+    Line(Sp, P5p());
+    Line(Sp, P4p());
+    Line(P3p(), P2p());
+    CentreLines();
+    Marks({V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()});
+    EraseBox(P1p(), -8, -21, 5, -4);
+    ApexLabels();
+    SectionLabels(-14, -18);
+    Text7_2Page4();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14_22,
+    Step15, Step16_24, Step17_25, Step18, Step19, Step20, Step21, Step14_22, Step23, Step16_24, Step17_25, Step26,
+    Step27, Step28, Step29, Step30, Step31, Step32, Step33,
+};
+
+}  // namespace
+
+void Illustration7_2() { RunStep(Steps); }

@@ -14,9 +14,6 @@ short EllipsePointCount = 0;
 
 namespace {
 
-constexpr int StepCount = 22;
-constexpr int DashDotBlack = 219;
-
 Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
 
 // First construction: the centre, the radii, the angle, the current A and B.
@@ -38,17 +35,17 @@ double KAB, KAD, KP, KPD;
 Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
 
 void Circles() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Ox, Oy, RadA);
     CurveCircle(Ox, Oy, RadB);
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
     DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
 }
 
 void AxisEnds() {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot({Ox + RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy - RadB}, FloatScaled{3});
     Dot({Ox - RadA, Oy}, FloatScaled{3});
@@ -89,14 +86,14 @@ void FamilyPoints(int f, double t) {
 }
 
 void DrawFamilyLinks(int f) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (int j = 0; j < 2; ++j) Line(OnDC[f][j], OnAB[f][j]);
-    UseBrush(14);
+    Select(ColorBrush(14));
     for (int j = 0; j < 2; ++j) {
         Dot(OnDC[f][j], FloatScaled{3});
         Dot(OnAB[f][j], FloatScaled{3});
     }
-    UseBrush(9);
+    Select(ColorBrush(9));
     for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
 }
 
@@ -131,7 +128,7 @@ void WholeEllipse() {
     StorePoint(200 + 2 * N, Touch2);
     StorePoint(400 + 2 * N, Touch1);
     StorePoint(600 + 2 * N, Touch2);
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (int start : {0, 200, 400, 600}) DrawPolyBuf(N, start);
 }
 
@@ -180,7 +177,7 @@ void Text7_3Page1() {
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, 16711680);
     PrintLines(Page1Formulas, ScaledFontHeight(23), 0, 3, 0);
-    UseThinPen(0);
+    Select(ThinPen(0));
     SetTextColor(ScreenDC, 0);
     DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
 }
@@ -191,266 +188,282 @@ void Text7_3Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration7_3() {
-    if (StepIndex == StepCount) return;
-    const double r3 = std::sqrt(3.0) / 2, r7 = std::sqrt(7.0) / 4;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.3  Построение  эллипса");
-        Ox = 240 * ScaleX;
-        Oy = 250 * ScaleY;
-        RadA = 205 * ScaleX;
-        RadB = 110 * ScaleY;
-        Theta = -Pi / 60;
-        EllipsePointCount = 0;
-        for (int k = 0; k < 20; ++k) {
-            PolyBuf[2 * k] = Trunc(Ox + LabelBOffsets[k][0] * ScaleX);
-            PolyBuf[2 * k + 1] = Trunc(Oy + LabelBOffsets[k][1] * ScaleY);
-        }
-        Circles();
-        LabelO(false);
-        Text7_3Page1();
-        break;
-    case 1: AxisEnds(); break;
-    case 2: {
-        Theta += -Pi / 12;
-        PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
-        PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
-        LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
-        UseThickPen(6);
-        DrawLine(Ox, Oy, PointA.x, PointA.y);
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(PointA, FloatScaled{3});
-        Dot(PointB, FloatScaled{3});
-        const int k = EllipsePointCount;
-        DrawLabelGroup(19, 0, 3,
-                       {{LabelA.x, LabelA.y, -7, -9, "A"},
-                        {static_cast<double>(PolyBuf[2 * k]), static_cast<double>(PolyBuf[2 * k + 1]), 0, 0, "B"}});
-        break;
+namespace {
+
+// The factors sqrt(3) / 2 and sqrt(7) / 4 the steps take of the square's size.
+const double r3 = std::sqrt(3.0) / 2, r7 = std::sqrt(7.0) / 4;
+
+void Step0() {
+    SetCaption("    7.3  Построение  эллипса");
+    Ox = 240 * ScaleX;
+    Oy = 250 * ScaleY;
+    RadA = 205 * ScaleX;
+    RadB = 110 * ScaleY;
+    Theta = -Pi / 60;
+    EllipsePointCount = 0;
+    for (int k = 0; k < 20; ++k) {
+        PolyBuf[2 * k] = Trunc(Ox + LabelBOffsets[k][0] * ScaleX);
+        PolyBuf[2 * k + 1] = Trunc(Oy + LabelBOffsets[k][1] * ScaleY);
     }
-    case 3:
-        UseThickPen(6);
-        DrawLine(PointA.x, PointA.y, PointA.x, Oy);
-        UseThinPen(9);
-        Dot(PointA, FloatScaled{3});
-        break;
-    case 4:
-        UseThickPen(6);
-        DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
-        UseThinPen(9);
-        Dot(PointB, FloatScaled{3});
-        UseBrush(9);
-        Dot({PointA.x, PointB.y}, FloatScaled{3});
-        break;
-    case 5: {
-        const int k = EllipsePointCount;
-        StorePoint(PointList + 2 * k, {PointA.x, PointB.y});
-        ClearScreen();
-        Circles();
-        AxisEnds();
-        for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
-        LabelO(k >= 9);
-        Text7_3Page1();
-        ++EllipsePointCount;
-        if (EllipsePointCount == 5) Theta = -87 * Pi / 180;
-        if (EllipsePointCount == 10) Theta = -183 * Pi / 180;
-        if (EllipsePointCount == 15) Theta = -267 * Pi / 180;
-        if (EllipsePointCount < 20) StepIndex = 1;
-        break;
-    }
-    case 6:
-        UseThickPen(4);
-        Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
-            Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
-        UseThinPen(9);
-        for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
-        Dot({Ox + RadA, Oy}, FloatScaled{3});
-        Dot({Ox, Oy - RadB}, FloatScaled{3});
-        Dot({Ox - RadA, Oy}, FloatScaled{3});
-        Dot({Ox, Oy + RadB}, FloatScaled{3});
-        break;
-    case 7: {
-        SquareX = 190 * ScaleX;
-        SquareY = 170 * ScaleY;
-        S = 115 * ScaleY;
-        A2 = {410 * ScaleX, SquareY - S + 20 * ScaleY};
-        B2 = {A2.x + 300 * ScaleX, A2.y - 30 * ScaleY};
-        D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
-        C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
-        ClearScreen();
-        UseThickPen(6);
-        DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
-        CurveLineTo(SquareX + S, SquareY + S);
-        CurveLineTo(SquareX - S, SquareY + S);
-        CurveLineTo(SquareX - S, SquareY - S);
-        Line(A2, B2);
-        CurveLineTo(C2.x, C2.y);
-        CurveLineTo(D2.x, D2.y);
-        CurveLineTo(A2.x, A2.y);
-        UseThickPen(4);
-        CurveCircle(SquareX, SquareY, S);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 3,
-                       {{SquareX - S, SquareY - S, -18, -10, "A"},
-                        {SquareX + S, SquareY - S, 7, -10, "B"},
-                        {SquareX + S, SquareY + S, 7, -10, "C"},
-                        {SquareX - S, SquareY + S, -19, -10, "D"},
-                        {A2.x, A2.y, -20, -10, "A'"},
-                        {B2.x, B2.y, 8, -10, "B'"},
-                        {C2.x, C2.y, 7, -10, "C'"},
-                        {D2.x, D2.y, -25, -10, "D'"}});
-        Text7_3Page2();
-        break;
-    }
-    case 8:
-        Touch1 = Midpoint(A2, B2);
-        Touch2 = Midpoint(D2, C2);
-        Touch3 = Midpoint(A2, D2);
-        Touch4 = Midpoint(B2, C2);
-        O2 = Midpoint(A2, C2);
-        UseThinPen(9);
-        UseBrush(9);
-        for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
-                     Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
-            Dot(p, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 0,
-                       {{SquareX, SquareY - S, -5, -22, "1"},
-                        {SquareX, SquareY + S, -5, 4, "2"},
-                        {SquareX - S, SquareY, -15, -10, "3"},
-                        {SquareX + S, SquareY, 6, -10, "4"},
-                        {Touch1.x, Touch1.y, -5, -22, "1'"},
-                        {Touch2.x, Touch2.y, -5, 4, "2'"},
-                        {Touch3.x, Touch3.y, -20, -8, "3'"},
-                        {Touch4.x, Touch4.y, 8, -14, "4'"}});
-        break;
-    case 9: {
-        UseThinPen(9);
-        UseBrush(14);
-        for (double t : {0.25, 0.75}) {
-            const double y = SquareY - S + 2 * t * S;
-            DrawLine(SquareX - S, y, SquareX + S, y);
-            Line(Along(A2, D2, t), Along(B2, C2, t));
-        }
-        for (double t : {0.25, 0.75}) {
-            Dot({SquareX - S, SquareY - S + 2 * t * S}, FloatScaled{3});
-            Dot({SquareX + S, SquareY - S + 2 * t * S}, FloatScaled{3});
-            Dot(Along(A2, D2, t), FloatScaled{3});
-            Dot(Along(B2, C2, t), FloatScaled{3});
-        }
-        UseBrush(9);
-        for (double sy : {-0.5, 0.5})
-            for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S}, FloatScaled{3});
-        UseThinPen(0);
-        Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-        Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-        Tick(Along(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-        Tick(Along(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-        break;
-    }
-    case 10:
-        UseThinPen(9);
-        UseBrush(14);
-        for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
-        for (double sx : {-r3, r3}) {
-            Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
-            Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
-        }
-        break;
-    case 11: {
-        const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
-        KP = Slope(C2, aim);
-        IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
-        P = {IsectAX, IsectAY};
-        M = Midpoint(C2, P);
-        UseThickPen(6);
-        Line(C2, P);
-        break;
-    }
-    case 12:
-        UseThinPen(5);
-        Line(P, D2);
-        break;
-    case 13:
-        KPD = Slope(P, D2);
-        KAB = Slope(A2, B2);
-        KAD = Slope(A2, D2);
-        CarryFamily(0, r3 * S);
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(OnCP[0][0], FloatScaled{3});
-        Dot(OnCP[0][1], FloatScaled{3});
-        break;
-    case 14:
-    case 19: {
-        const int f = StepIndex == 14 ? 0 : 1;
-        UseThinPen(5);
-        for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
-        UseThinPen(9);
-        UseBrush(14);
-        for (int j = 0; j < 2; ++j) {
-            Dot(OnCP[f][j], FloatScaled{3});
-            Dot(OnDC[f][j], FloatScaled{3});
-        }
-        break;
-    }
-    case 15:
-        FamilyPoints(0, 0.25);
-        DrawFamilyLinks(0);
-        break;
-    case 16: {
-        UseThinPen(9);
-        UseBrush(9);
-        const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
-        DrawLine(SquareX + S, yl, SquareX - S, yl);
-        DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
-        const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
-        Line(Along(top, topRight, 0.03), topRight);
-        Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
-        Dot({SquareX - r7 * S + ScaleX, yl}, FloatScaled{3});
-        Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
-        Dot({SquareX - r7 * S, yu}, FloatScaled{3});
-        Dot({SquareX + r7 * S, yu}, FloatScaled{3});
-        UseBrush(14);
-        Dot({SquareX + S, yl}, FloatScaled{3});
-        Dot({SquareX + S, yu}, FloatScaled{3});
-        Dot({SquareX - S, yl}, FloatScaled{3});
-        Dot(topRight, FloatScaled{3});
-        Dot(Along(A2, D2, 0.875), FloatScaled{3});
-        Dot(Along(B2, C2, 0.875), FloatScaled{3});
-        break;
-    }
-    case 17:
-        UseThinPen(9);
-        UseBrush(14);
-        DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
-        DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
-        for (double sx : {-r7, r7}) {
-            Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
-            Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
-        }
-        break;
-    case 18:
-        CarryFamily(1, r7 * S);
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(OnCP[1][0], FloatScaled{3});
-        Dot(OnCP[1][1], FloatScaled{3});
-        break;
-    case 20:
-        FamilyPoints(1, 0.125);
-        DrawFamilyLinks(1);
-        break;
-    case 21:
-        WholeEllipse();
-        UseThinPen(9);
-        UseBrush(9);
-        for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});
-        for (int f = 0; f < 2; ++f)
-            for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Circles();
+    LabelO(false);
+    Text7_3Page1();
 }
+
+void Step2() {
+    Theta += -Pi / 12;
+    PointA = {Ox + RadA * std::cos(Theta), Oy + RadA * std::sin(Theta)};
+    PointB = {Ox + RadB * std::cos(Theta), Oy + RadB * std::sin(Theta)};
+    LabelA = {Ox + (RadA + 15 * ScaleX) * std::cos(Theta), Oy + (RadA + 15 * ScaleY) * std::sin(Theta)};
+    Select(ThickPen(6));
+    DrawLine(Ox, Oy, PointA.x, PointA.y);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(PointA, FloatScaled{3});
+    Dot(PointB, FloatScaled{3});
+    const int k = EllipsePointCount;
+    DrawLabelGroup(19, 0, 3,
+                   {{LabelA.x, LabelA.y, -7, -9, "A"},
+                    {static_cast<double>(PolyBuf[2 * k]), static_cast<double>(PolyBuf[2 * k + 1]), 0, 0, "B"}});
+}
+
+void Step3() {
+    Select(ThickPen(6));
+    DrawLine(PointA.x, PointA.y, PointA.x, Oy);
+    Select(ThinPen(9));
+    Dot(PointA, FloatScaled{3});
+}
+
+void Step4() {
+    Select(ThickPen(6));
+    DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
+    Select(ThinPen(9));
+    Dot(PointB, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dot({PointA.x, PointB.y}, FloatScaled{3});
+}
+
+void Step5() {
+    const int k = EllipsePointCount;
+    StorePoint(PointList + 2 * k, {PointA.x, PointB.y});
+    ClearScreen();
+    Circles();
+    AxisEnds();
+    for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+    LabelO(k >= 9);
+    Text7_3Page1();
+    ++EllipsePointCount;
+    if (EllipsePointCount == 5) Theta = -87 * Pi / 180;
+    if (EllipsePointCount == 10) Theta = -183 * Pi / 180;
+    if (EllipsePointCount == 15) Theta = -267 * Pi / 180;
+    if (EllipsePointCount < 20) StepIndex = 1;
+}
+
+void Step6() {
+    Select(ThickPen(4));
+    Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
+        Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
+    Select(ThinPen(9));
+    for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+    Dot({Ox + RadA, Oy}, FloatScaled{3});
+    Dot({Ox, Oy - RadB}, FloatScaled{3});
+    Dot({Ox - RadA, Oy}, FloatScaled{3});
+    Dot({Ox, Oy + RadB}, FloatScaled{3});
+}
+
+void Step7() {
+    SquareX = 190 * ScaleX;
+    SquareY = 170 * ScaleY;
+    S = 115 * ScaleY;
+    A2 = {410 * ScaleX, SquareY - S + 20 * ScaleY};
+    B2 = {A2.x + 300 * ScaleX, A2.y - 30 * ScaleY};
+    D2 = {A2.x + 50 * ScaleX, A2.y + 160 * ScaleY};
+    C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
+    ClearScreen();
+    Select(ThickPen(6));
+    DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
+    CurveLineTo(SquareX + S, SquareY + S);
+    CurveLineTo(SquareX - S, SquareY + S);
+    CurveLineTo(SquareX - S, SquareY - S);
+    Line(A2, B2);
+    CurveLineTo(C2.x, C2.y);
+    CurveLineTo(D2.x, D2.y);
+    CurveLineTo(A2.x, A2.y);
+    Select(ThickPen(4));
+    CurveCircle(SquareX, SquareY, S);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 3,
+                   {{SquareX - S, SquareY - S, -18, -10, "A"},
+                    {SquareX + S, SquareY - S, 7, -10, "B"},
+                    {SquareX + S, SquareY + S, 7, -10, "C"},
+                    {SquareX - S, SquareY + S, -19, -10, "D"},
+                    {A2.x, A2.y, -20, -10, "A'"},
+                    {B2.x, B2.y, 8, -10, "B'"},
+                    {C2.x, C2.y, 7, -10, "C'"},
+                    {D2.x, D2.y, -25, -10, "D'"}});
+    Text7_3Page2();
+}
+
+void Step8() {
+    Touch1 = Midpoint(A2, B2);
+    Touch2 = Midpoint(D2, C2);
+    Touch3 = Midpoint(A2, D2);
+    Touch4 = Midpoint(B2, C2);
+    O2 = Midpoint(A2, C2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
+                 Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
+        Dot(p, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 0,
+                   {{SquareX, SquareY - S, -5, -22, "1"},
+                    {SquareX, SquareY + S, -5, 4, "2"},
+                    {SquareX - S, SquareY, -15, -10, "3"},
+                    {SquareX + S, SquareY, 6, -10, "4"},
+                    {Touch1.x, Touch1.y, -5, -22, "1'"},
+                    {Touch2.x, Touch2.y, -5, 4, "2'"},
+                    {Touch3.x, Touch3.y, -20, -8, "3'"},
+                    {Touch4.x, Touch4.y, 8, -14, "4'"}});
+}
+
+void Step9() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (double t : {0.25, 0.75}) {
+        const double y = SquareY - S + 2 * t * S;
+        DrawLine(SquareX - S, y, SquareX + S, y);
+        Line(Along(A2, D2, t), Along(B2, C2, t));
+    }
+    for (double t : {0.25, 0.75}) {
+        Dot({SquareX - S, SquareY - S + 2 * t * S}, FloatScaled{3});
+        Dot({SquareX + S, SquareY - S + 2 * t * S}, FloatScaled{3});
+        Dot(Along(A2, D2, t), FloatScaled{3});
+        Dot(Along(B2, C2, t), FloatScaled{3});
+    }
+    Select(ColorBrush(9));
+    for (double sy : {-0.5, 0.5})
+        for (double sx : {-r3, r3}) Dot({SquareX + sx * S, SquareY + sy * S}, FloatScaled{3});
+    Select(ThinPen(0));
+    Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick(Along(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick(Along(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+}
+
+void Step10() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (double sx : {-r3, r3}) DrawLine(SquareX + sx * S, SquareY - S, SquareX + sx * S, SquareY + S);
+    for (double sx : {-r3, r3}) {
+        Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
+        Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
+    }
+}
+
+void Step11() {
+    const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
+    KP = Slope(C2, aim);
+    IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
+    P = {IsectAX, IsectAY};
+    M = Midpoint(C2, P);
+    Select(ThickPen(6));
+    Line(C2, P);
+}
+
+void Step12() {
+    Select(ThinPen(5));
+    Line(P, D2);
+}
+
+void Step13() {
+    KPD = Slope(P, D2);
+    KAB = Slope(A2, B2);
+    KAD = Slope(A2, D2);
+    CarryFamily(0, r3 * S);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(OnCP[0][0], FloatScaled{3});
+    Dot(OnCP[0][1], FloatScaled{3});
+}
+
+void Step14_19() {
+    const int f = StepIndex == 14 ? 0 : 1;
+    Select(ThinPen(5));
+    for (int j = 0; j < 2; ++j) Line(OnCP[f][j], OnDC[f][j]);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int j = 0; j < 2; ++j) {
+        Dot(OnCP[f][j], FloatScaled{3});
+        Dot(OnDC[f][j], FloatScaled{3});
+    }
+}
+
+void Step15() {
+    FamilyPoints(0, 0.25);
+    DrawFamilyLinks(0);
+}
+
+void Step16() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
+    DrawLine(SquareX + S, yl, SquareX - S, yl);
+    DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
+    const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
+    Line(Along(top, topRight, 0.03), topRight);
+    Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
+    Dot({SquareX - r7 * S + ScaleX, yl}, FloatScaled{3});
+    Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
+    Dot({SquareX - r7 * S, yu}, FloatScaled{3});
+    Dot({SquareX + r7 * S, yu}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dot({SquareX + S, yl}, FloatScaled{3});
+    Dot({SquareX + S, yu}, FloatScaled{3});
+    Dot({SquareX - S, yl}, FloatScaled{3});
+    Dot(topRight, FloatScaled{3});
+    Dot(Along(A2, D2, 0.875), FloatScaled{3});
+    Dot(Along(B2, C2, 0.875), FloatScaled{3});
+}
+
+void Step17() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    DrawLine(SquareX - r7 * S + 0.5 * ScaleX, SquareY - S, SquareX - r7 * S + 0.5 * ScaleX, SquareY + S);
+    DrawLine(SquareX + r7 * S - 0.7 * ScaleX, SquareY - S, SquareX + r7 * S - 0.7 * ScaleX, SquareY + S);
+    for (double sx : {-r7, r7}) {
+        Dot({SquareX + sx * S, SquareY - S}, FloatScaled{3});
+        Dot({SquareX + sx * S, SquareY + S}, FloatScaled{3});
+    }
+}
+
+void Step18() {
+    CarryFamily(1, r7 * S);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(OnCP[1][0], FloatScaled{3});
+    Dot(OnCP[1][1], FloatScaled{3});
+}
+
+void Step20() {
+    FamilyPoints(1, 0.125);
+    DrawFamilyLinks(1);
+}
+
+void Step21() {
+    WholeEllipse();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});
+    for (int f = 0; f < 2; ++f)
+        for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
+}
+
+const StepRoutine Steps[] = {
+    Step0, AxisEnds, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14_19, Step15, Step16, Step17, Step18, Step14_19, Step20, Step21,
+};
+
+}  // namespace
+
+void Illustration7_3() { RunStep(Steps); }

@@ -27,7 +27,7 @@ double Qx(int j) { return tx[70 - j] - Cx + tz[j]; }
 double Qy(int j) { return ty[70 - j]; }
 
 void BaseLine() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, ScreenWidth, OriginY);
 }
 
@@ -53,7 +53,7 @@ void ComputeSecondCircle() {
 }
 
 void Leader() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(tx[100], ty[100], tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY);
     CurveLineTo(tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY);
 }
@@ -74,24 +74,24 @@ void ShelfLabels(bool withDelta) {
 }
 
 void DivisionDots(int from) {
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int i = from; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
     for (int i = from; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
 }
 
 // The two fixed circles about c and the dot at c.
 void FixedCircles() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Cx, Cy, R);
-    UseThickPen(6);
+    Select(ThickPen(6));
     CurveCircle(Cx, Cy, D);
     MarkWith(Cx, Cy, 3, 4, 4);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurvePolyline(-Pi, Pi / 200, 800, [rho](double a, double* x, double* y) {
         *x = Cx + 1.05 * R * a - rho * std::sin(a);
         *y = Cy + rho * std::cos(a);
@@ -101,8 +101,8 @@ void ContinuousCurve(double rho) {
 void RollingPosition(int k) {
     if (k > 1) {
         // The previous circle, its centre, link and radius, erased in white.
-        UseThickPen(14);
-        UseBrush(14);
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
         CurveCircle(tz[k - 1], Cy, R);
         DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
         DrawLine(tx[21 - k], ty[21 - k], Px(k - 1), Py(k - 1));
@@ -110,22 +110,22 @@ void RollingPosition(int k) {
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(Cx, Cy, R);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CurveCircle(tz[k], Cy, R);
-    UseThickPen(10);
+    Select(ThickPen(10));
     if (k < 20) DrawLine(tx[20 - k], ty[20 - k], Px(k), Py(k));
     DrawLine(tz[k], Cy, tz[k], OriginY);
     DivisionDots(1);
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     for (int j = 0; j <= k; ++j) DrawCircle(Px(j), Py(j), 3 * ScaleY);
     DrawCircle(Cx, Cy, 3 * ScaleY);
     DrawCircle(tz[k], Cy, 3 * ScaleY);
     DrawCircle(tx[0], ty[0], 3 * ScaleY);
     if (k == 20) {
-        UseThickPen(4);
+        Select(ThickPen(4));
         DrawLine(Px(20), Py(20), Px(19), Py(19));
         for (int j = 18; j >= 0; --j) CurveLineTo(Px(j), Py(j));
     }
@@ -150,11 +150,11 @@ void KeyFrame(bool curtate) {
     FixedCircles();
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
-    UseThickPen(10);
+    Select(ThickPen(10));
     DrawLine(tx[70 - m], ty[70 - m], Qx(m), Qy(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     if (curtate) {
         DrawLine(Cx, Cy, tx[20 - m], ty[20 - m]);
     } else {
@@ -162,11 +162,11 @@ void KeyFrame(bool curtate) {
     }
     DrawCircle(tx[70 - m], ty[70 - m], 3 * ScaleY);
     DrawCircle(tz[m], OriginY, 3 * ScaleY);
-    UseThinPen(6);
+    Select(ThinPen(6));
     CurveCircle(tz[m], Cy, D);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CurveCircle(tz[m], Cy, R);
-    UseBrush(4);
+    Select(ColorBrush(4));
     DrawCircle(tz[m], Cy, 3 * ScaleY);
     for (int j = 0; j <= m; ++j) DrawCircle(Qx(j), Qy(j), 3 * ScaleY);
     if (curtate) {
@@ -178,7 +178,7 @@ void KeyFrame(bool curtate) {
 }
 
 void QPolyline() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(Qx(0), Qy(0), Qx(1), Qy(1));
     for (int j = 2; j <= 20; ++j) CurveLineTo(Qx(j), Qy(j));
 }
@@ -298,22 +298,22 @@ void Illustration7_4() {
             Cx = 140 * ScaleX;
             Cy = OriginY - R;
             BaseLine();
-            UseThickPen(4);
+            Select(ThickPen(4));
             CurveCircle(Cx, Cy, R);
             MarkWith(Cx, Cy, 3, 4, 4);
             Text7_4Page1();
             break;
         case 1:
             ComputeDivisions();
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
             Leader();
             ShelfLabels(false);
             break;
         case 2:
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
             SetTextColor(ScreenDC, 200);
             LabelFont(20, 1, 0);
@@ -334,8 +334,8 @@ void Illustration7_4() {
             break;
         case 25:
             Leader();
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             SecondFigure(true);
             break;
         case 26: KeyFrame(true); break;
@@ -352,8 +352,8 @@ void Illustration7_4() {
             BaseLine();
             Leader();
             FixedCircles();
-            UseThinPen(9);
-            UseBrush(9);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             SecondFigure(false);
             Text7_4Page3();
             break;

@@ -14,12 +14,10 @@ short RollingFrame = 0;
 namespace {
 
 constexpr int StepCount = 34;
-constexpr int DashDotBlack = 219;
 
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
-double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
 void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, 4, 4); }
 void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, 9, 14); }
@@ -37,33 +35,33 @@ void EpiPosition(int i) {
     Ci = Polar(O, BigR + SmallR, Theta0 + Pi - psi);
     Di = Polar(P, SmallR, Theta0 - alpha);
     Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
-    Rho = Dist(O, Di);
+    Rho = Distance(O, Di);
     QuadPts[i].x = Trunc(Ei.x);
     QuadPts[i].y = Trunc(Ei.y);
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
 void CentrePath() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(O.x, O.y, Ci.x, Ci.y);
     CircleArcFromTo(O.x, O.y, BigR + SmallR, Ci.x, Ci.y, P.x, P.y);
 }
 
 void EpiOutlines() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(P.x, P.y, SmallR);
     CurveCircle(O.x, O.y, BigR);
 }
 
 void EpiFirstFrame() {
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawLine(O.x, O.y, P.x, P.y);
     EpiPosition(1);
     CentrePath();
     CentreDot(O);
     CentreDot(P);
     CentreDot(Ci);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CurveCircle(Ci.x, Ci.y, SmallR);
     RedDot(T);
     WhiteDot({tx[11], ty[11]});
@@ -78,21 +76,21 @@ void EpiFrame() {
     CentreDot(O);
     CentreDot(P);
     CentreDot(Ci);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CurveCircle(Ci.x, Ci.y, SmallR);
     for (int j = 0; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
 }
 
 void EpiConnection() {
-    UseThinPen(2);
+    Select(ThinPen(2));
     CircleArcFromTo(O.x, O.y, Rho, Ei.x, Ei.y, Di.x, Di.y);
     RedDot(Ei);
     WhiteDot(Di);
 }
 
 void EpiRadii() {
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawLine(P.x, P.y, Di.x, Di.y);
     DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
     WhiteDot(Di);
@@ -122,7 +120,7 @@ void HypoPosition(int i) {
     K2 = Polar(O2, GuideR, psi);
     D2 = Polar(P2, RollR, -i * Pi / 5);
     E2 = Polar(C2, RollR, psi - i * Pi / 5);
-    Rho2 = Dist(O2, D2);
+    Rho2 = Distance(O2, D2);
     QuadPts[i].x = Trunc(E2.x);
     QuadPts[i].y = Trunc(E2.y);
 }
@@ -132,16 +130,16 @@ void HypoPosition(int i) {
 // E'_10 and E'_30 lie straight above and below O', where a slope has no
 // value.
 void HypoConnection() {
-    UseThinPen(2);
+    Select(ThinPen(2));
     CircleArcFromTo(O2.x, O2.y, Rho2, D2.x, D2.y, E2.x, E2.y);
 }
 
 void HypoFigure() {
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     DrawCircle(O2.x, O2.y, GuideR);
     CurveCircle(P2.x, P2.y, RollR);
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     CurveCircle(O2.x, O2.y, GuideR - RollR);
 }
 
@@ -161,13 +159,13 @@ void HypoFrame() {
     HypoPosition(i);
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
     CentreDot(O2);
     CentreDot(P2);
     CentreDot(C2);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CurveCircle(C2.x, C2.y, RollR);
     for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
@@ -351,7 +349,7 @@ void Illustration7_5() {
         Text7_5Page1();
         break;
     case 1:
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(O.x, O.y, P.x, P.y);
         CentreDot(O);
         CentreDot(P);
@@ -400,16 +398,16 @@ void Illustration7_5() {
     case 23: EpiRadii(); break;
     case 26:
         EpiTrace();
-        UseThinPen(9);
-        UseBrush(9);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DrawPolyBuf(400, 0);
         RedDot(T);
         break;
     case 27:
         WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
         EpiOutlines();
-        UseThickPen(9);
-        UseBrush(9);
+        Select(ThickPen(9));
+        Select(ColorBrush(9));
         DrawPolyBuf(400, 0);
         RedDot(T);
         CentreDot(O);
@@ -450,11 +448,11 @@ void Illustration7_5() {
     }
     case 30:
         HypoPosition(1);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(O2.x, O2.y, K2.x, K2.y);
         HypoConnection();
         CentreDot(C2);
-        UseThinPen(4);
+        Select(ThinPen(4));
         CurveCircle(C2.x, C2.y, RollR);
         WhiteDot(D2);
         WhiteDot(K2);
@@ -463,11 +461,11 @@ void Illustration7_5() {
     case 31: HypoFrame(); break;
     case 32:
         HypoTrace();
-        UseThinPen(14);
+        Select(ThinPen(14));
         DrawLine(O2.x, O2.y, K2.x, K2.y);
         CentreDot(O2);
         CentreDot(P2);
-        UseThinPen(9);
+        Select(ThinPen(9));
         DrawPolyBuf(400, 0);
         break;
     case 33:
@@ -475,7 +473,7 @@ void Illustration7_5() {
         HypoFigure();
         CentreDot(O2);
         CentreDot(P2);
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawPolyBuf(400, 0);
         RedDot(S2);
         Text7_5Page2();

@@ -11,12 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-constexpr int GreenLink = 131;
-constexpr int DashDotBlack = 219;
-constexpr int DashedRed = 223;
-constexpr int DashedBlue = 220;
-constexpr int DottedBlue = 217;
+constexpr Pen GreenLink = EmeraldPen;
 
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
@@ -68,7 +63,7 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
                LP5 = {&P5, -20, -16, "5'''", NAN, 0};
 
 void CentreLines() {
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     for (Pt c : {CF, CP, CH}) {
         Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
@@ -76,7 +71,7 @@ void CentreLines() {
 }
 
 void GivenProjection() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(Dev(F1), Dev(F2));
     CurveLineTo(Sx(F3.x), Sy(F3.y));
     CurveLineTo(Sx(F4.x), Sy(F4.y));
@@ -84,7 +79,7 @@ void GivenProjection() {
 }
 
 void Leaders() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(P3b.x), Sy(P3b.y), Sx(P3b.x - 20), Sy(P3b.y - 20));
     CurveLineTo(Sx(P3b.x - 40), Sy(P3b.y - 20));
     DrawLine(Sx(P3.x), Sy(P3.y), Sx(P3.x + 20), Sy(P3.y - 20));
@@ -93,18 +88,18 @@ void Leaders() {
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
-void HorizontalEllipse(int visiblePen, int hiddenSlot) {
+void HorizontalEllipse(Pen visible, Pen hidden) {
     const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
-    UseThickPen(visiblePen);
+    Select(visible);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, 0);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, 3);
-    SelectSlot(hiddenSlot);
+    Select(hidden);
     DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, 1);
 }
 
 void ProfileEllipse() {
     const double k8 = DevSlope(OP, P3b);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, 0);
 }
 
@@ -126,7 +121,7 @@ void Text7_6Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(Sx(360), Sy(345), ScreenWidth, Sy(345));
 }
 
@@ -136,201 +131,213 @@ void Text7_6Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration7_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
-        F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
-        F2 = {232.5, 142 - 0.6 * R};
-        F3 = {170 - 0.35 * R, F2.y};
-        F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
-        GivenProjection();
-        UseThinPen(4);
-        for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
-        CentreLines();
-        SetTextColor(ScreenDC, 0);
-        DrawLabels({LF1, LF2, LF3, LF4});
-        Text7_6Page1();
-        break;
-    case 1:
-        R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
-        SelectSlot(GreenLink);
-        Line(Dev(270, 67), Dev(270, 422));
-        UseThickPen(9);
-        Line(Dev(F2), Dev(270, 67));
-        Line(Dev(F3), Dev(70, 67));
-        Outline(CH, R2, R2);
-        UseThinPen(4);
-        Dot(Dev(F2), FloatScaled{3});
-        Dot(Dev(F3), FloatScaled{3});
-        Text7_6Page2();
-        break;
-    case 2: {
-        const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
-        const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
-        H2b = {232.5, 422 - d2};
-        H2 = {232.5, 422 + d2};
-        H3b = {126.25, 422 - d3};
-        H3 = {126.25, 422 + d3};
-        H1 = {232.5, 422};
-        UseThickPen(14);
-        Outline(CH, R2, R2);
-        UseThinPen(14);
-        Line(Dev(270, 67), Dev(270, 422));
-        SelectSlot(GreenLink);
-        Line(Dev(F2), Dev(H2b));
-        Line(Dev(F3), Dev(H3b));
-        UseThickPen(9);
-        Line(Dev(H2b), Dev(H2));
-        ArcFromTo(CH, R2, H3, H2);
-        ArcFromTo(CH, R2, H2b, H3b);
-        UseThinPen(9);
-        for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
-        UseThinPen(4);
-        Dot(Dev(F3), FloatScaled{3});
-        Dot(Dev(F2), FloatScaled{3});
-        DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
-        break;
-    }
-    case 3:
-        UseThickPen(14);
-        Line(Dev(F2), Dev(270, 67));
-        Line(Dev(F3), Dev(70, 67));
-        UseThinPen(4);
-        Dot(Dev(F2), FloatScaled{3});
-        Dot(Dev(F3), FloatScaled{3});
-        break;
-    case 4: {
-        K = (F3.y - F4.y) / (F3.x - F4.x);
-        F5 = {F4.x + (142 - F4.y) / K, 142};
-        const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
-        H5b = {F5.x, 422 - d5};
-        H5 = {F5.x, 422 + d5};
-        H4 = {F4.x, 422};
-        SelectSlot(GreenLink);
-        Line(Dev(F4), Dev(H4));
-        Line(Dev(F5), Dev(H5b));
-        UseThinPen(4);
-        Dot(Dev(F4), FloatScaled{3});
-        Dot(Dev(F5), FloatScaled{3});
-        UseThinPen(9);
-        for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
-        DrawLabels({LH4, LF5, LH5b, LH5});
-        break;
-    }
-    case 5:
-        IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
-        E = {IsectBX, IsectBY};
-        OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
-        OH = {OF.x, 422};
-        UseThickPen(9);
-        Line(Dev(F3), Dev(E));
-        SelectSlot(GreenLink);
-        Line(Dev(OF), Dev(OH));
-        UseThinPen(4);
-        Dot(Dev(F5), FloatScaled{3});
-        Dot(Dev(F3), FloatScaled{3});
-        UseThinPen(9);
-        UseBrush(9);
-        Dot(Dev(OF), FloatScaled{3});
-        Dot(Dev(OH), FloatScaled{3});
-        DrawLabels({LOF, LOH});
-        break;
-    case 6:
-        A1 = OF.x - F4.x;
-        Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
-        HorizontalEllipse(9, DashedRed);
-        UseThinPen(9);
-        UseBrush(14);
-        for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p), FloatScaled{3});
-        break;
-    case 7: {
-        R1 = 142 - F1.y;
-        const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
-        P2b = {460 - d, 67};
-        P2 = {460 + d, 67};
-        P1 = {460, F1.y};
-        SelectSlot(GreenLink);
-        Line(Dev(F2), Dev(P2b));
-        Line(Dev(F1), Dev(P1));
-        SelectSlot(DashedBlue);
-        ArcFromTo(CP, R1, P2, P2b);
-        UseThinPen(9);
-        for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
-        UseThinPen(4);
-        Dot(Dev(F1), FloatScaled{3});
-        Dot(Dev(F2), FloatScaled{3});
-        DrawLabels({LP1, LP2b, LP2});
-        break;
-    }
-    case 8:
-        UseThinPen(14);
-        Line(Dev(F2), Dev(P2b));
-        Line(Dev(F1), Dev(P1));
-        P3b = {460 - (422 - H3b.y), 67};
-        P3 = {460 + (422 - H3b.y), 67};
-        SelectSlot(DashedBlue);
-        Line(Dev(P2b), Dev(360, 67));
-        Line(Dev(P2), Dev(560, 67));
-        UseThickPen(4);
-        Line(Dev(360, 67), Dev(P3b));
-        Line(Dev(560, 67), Dev(P3));
-        Leaders();
-        UseThinPen(9);
-        for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
-        DrawLabels({LP3b, LP3});
-        break;
-    case 9:
-        OP = {460, OF.y};
-        P4 = {460, F4.y};
-        SelectSlot(GreenLink);
-        Line(Dev(OF), Dev(OP));
-        Line(Dev(F4), Dev(P4));
-        UseThinPen(4);
-        Dot(Dev(F4), FloatScaled{3});
-        UseThinPen(9);
-        Dot(Dev(P4), FloatScaled{3});
-        UseBrush(9);
-        Dot(Dev(OF), FloatScaled{3});
-        Dot(Dev(OP), FloatScaled{3});
-        DrawLabels({LOP, LP4});
-        break;
-    case 10:
-        B3 = F4.y - OF.y;
-        ProfileEllipse();
-        UseThinPen(9);
-        UseBrush(14);
-        for (Pt p : {P3b, P3, P4}) Dot(Dev(p), FloatScaled{3});
-        break;
-    case 11:
-        P5b = {460 - (422 - H5b.y), 142};
-        P5 = {460 + (422 - H5b.y), 142};
-        ClearScreen();
-        CentreLines();
-        GivenProjection();
-        ArcFromTo(CH, R2, H3, H2);
-        ArcFromTo(CH, R2, H2b, H3b);
-        Line(Dev(H2b), Dev(H2));
-        Line(Dev(360, 67), Dev(P3b));
-        Line(Dev(560, 67), Dev(P3));
-        ProfileEllipse();
-        HorizontalEllipse(4, DashedBlue);
-        ArcFromTo(CP, R1, P2, P2b);
-        SelectSlot(DottedBlue);
-        Line(Dev(P2b), Dev(360, 67));
-        Line(Dev(P2), Dev(560, 67));
-        Leaders();
-        UseThinPen(4);
-        UseBrush(14);
-        for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
-            Dot(Dev(p), FloatScaled{3});
-        DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
-                    LP3, LP4, LP5b, LP5});
-        Text7_6Page1();
-        Text7_6Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
+    F1 = {170 + 0.5 * R, 142 - std::sqrt(R * R - 0.25 * R * R)};
+    F2 = {232.5, 142 - 0.6 * R};
+    F3 = {170 - 0.35 * R, F2.y};
+    F4 = {170 - std::sqrt(R * R - 0.55 * 0.55 * R * R), 142 + 0.55 * R};
+    GivenProjection();
+    Select(ThinPen(4));
+    for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
+    CentreLines();
+    SetTextColor(ScreenDC, 0);
+    DrawLabels({LF1, LF2, LF3, LF4});
+    Text7_6Page1();
 }
+
+void Step1() {
+    R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
+    Select(GreenLink);
+    Line(Dev(270, 67), Dev(270, 422));
+    Select(ThickPen(9));
+    Line(Dev(F2), Dev(270, 67));
+    Line(Dev(F3), Dev(70, 67));
+    Outline(CH, R2, R2);
+    Select(ThinPen(4));
+    Dot(Dev(F2), FloatScaled{3});
+    Dot(Dev(F3), FloatScaled{3});
+    Text7_6Page2();
+}
+
+void Step2() {
+    const double d2 = std::sqrt(R2 * R2 - (170 - 232.5) * (170 - 232.5));
+    const double d3 = std::sqrt(R2 * R2 - (170 - 126.25) * (170 - 126.25));
+    H2b = {232.5, 422 - d2};
+    H2 = {232.5, 422 + d2};
+    H3b = {126.25, 422 - d3};
+    H3 = {126.25, 422 + d3};
+    H1 = {232.5, 422};
+    Select(ThickPen(14));
+    Outline(CH, R2, R2);
+    Select(ThinPen(14));
+    Line(Dev(270, 67), Dev(270, 422));
+    Select(GreenLink);
+    Line(Dev(F2), Dev(H2b));
+    Line(Dev(F3), Dev(H3b));
+    Select(ThickPen(9));
+    Line(Dev(H2b), Dev(H2));
+    ArcFromTo(CH, R2, H3, H2);
+    ArcFromTo(CH, R2, H2b, H3b);
+    Select(ThinPen(9));
+    for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
+    Select(ThinPen(4));
+    Dot(Dev(F3), FloatScaled{3});
+    Dot(Dev(F2), FloatScaled{3});
+    DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
+}
+
+void Step3() {
+    Select(ThickPen(14));
+    Line(Dev(F2), Dev(270, 67));
+    Line(Dev(F3), Dev(70, 67));
+    Select(ThinPen(4));
+    Dot(Dev(F2), FloatScaled{3});
+    Dot(Dev(F3), FloatScaled{3});
+}
+
+void Step4() {
+    K = (F3.y - F4.y) / (F3.x - F4.x);
+    F5 = {F4.x + (142 - F4.y) / K, 142};
+    const double d5 = std::sqrt(R * R - (170 - F5.x) * (170 - F5.x));
+    H5b = {F5.x, 422 - d5};
+    H5 = {F5.x, 422 + d5};
+    H4 = {F4.x, 422};
+    Select(GreenLink);
+    Line(Dev(F4), Dev(H4));
+    Line(Dev(F5), Dev(H5b));
+    Select(ThinPen(4));
+    Dot(Dev(F4), FloatScaled{3});
+    Dot(Dev(F5), FloatScaled{3});
+    Select(ThinPen(9));
+    for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
+    DrawLabels({LH4, LF5, LH5b, LH5});
+}
+
+void Step5() {
+    IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+    E = {IsectBX, IsectBY};
+    OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
+    OH = {OF.x, 422};
+    Select(ThickPen(9));
+    Line(Dev(F3), Dev(E));
+    Select(GreenLink);
+    Line(Dev(OF), Dev(OH));
+    Select(ThinPen(4));
+    Dot(Dev(F5), FloatScaled{3});
+    Dot(Dev(F3), FloatScaled{3});
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(OF), FloatScaled{3});
+    Dot(Dev(OH), FloatScaled{3});
+    DrawLabels({LOF, LOH});
+}
+
+void Step6() {
+    A1 = OF.x - F4.x;
+    Rho = std::hypot(F4.x - OF.x, F4.y - OF.y);
+    HorizontalEllipse(ThickPen(9), DashedPen(9));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (Pt p : {H5b, H5, H3b, H3, H4}) Dot(Dev(p), FloatScaled{3});
+}
+
+void Step7() {
+    R1 = 142 - F1.y;
+    const double d = std::sqrt(R1 * R1 - (67 - 142.0) * (67 - 142.0));
+    P2b = {460 - d, 67};
+    P2 = {460 + d, 67};
+    P1 = {460, F1.y};
+    Select(GreenLink);
+    Line(Dev(F2), Dev(P2b));
+    Line(Dev(F1), Dev(P1));
+    Select(DashedPen(12));
+    ArcFromTo(CP, R1, P2, P2b);
+    Select(ThinPen(9));
+    for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
+    Select(ThinPen(4));
+    Dot(Dev(F1), FloatScaled{3});
+    Dot(Dev(F2), FloatScaled{3});
+    DrawLabels({LP1, LP2b, LP2});
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    Line(Dev(F2), Dev(P2b));
+    Line(Dev(F1), Dev(P1));
+    P3b = {460 - (422 - H3b.y), 67};
+    P3 = {460 + (422 - H3b.y), 67};
+    Select(DashedPen(12));
+    Line(Dev(P2b), Dev(360, 67));
+    Line(Dev(P2), Dev(560, 67));
+    Select(ThickPen(4));
+    Line(Dev(360, 67), Dev(P3b));
+    Line(Dev(560, 67), Dev(P3));
+    Leaders();
+    Select(ThinPen(9));
+    for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
+    DrawLabels({LP3b, LP3});
+}
+
+void Step9() {
+    OP = {460, OF.y};
+    P4 = {460, F4.y};
+    Select(GreenLink);
+    Line(Dev(OF), Dev(OP));
+    Line(Dev(F4), Dev(P4));
+    Select(ThinPen(4));
+    Dot(Dev(F4), FloatScaled{3});
+    Select(ThinPen(9));
+    Dot(Dev(P4), FloatScaled{3});
+    Select(ColorBrush(9));
+    Dot(Dev(OF), FloatScaled{3});
+    Dot(Dev(OP), FloatScaled{3});
+    DrawLabels({LOP, LP4});
+}
+
+void Step10() {
+    B3 = F4.y - OF.y;
+    ProfileEllipse();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (Pt p : {P3b, P3, P4}) Dot(Dev(p), FloatScaled{3});
+}
+
+void Step11() {
+    P5b = {460 - (422 - H5b.y), 142};
+    P5 = {460 + (422 - H5b.y), 142};
+    ClearScreen();
+    CentreLines();
+    GivenProjection();
+    ArcFromTo(CH, R2, H3, H2);
+    ArcFromTo(CH, R2, H2b, H3b);
+    Line(Dev(H2b), Dev(H2));
+    Line(Dev(360, 67), Dev(P3b));
+    Line(Dev(560, 67), Dev(P3));
+    ProfileEllipse();
+    HorizontalEllipse(ThickPen(4), DashedPen(12));
+    ArcFromTo(CP, R1, P2, P2b);
+    Select(DottedPen(12));
+    Line(Dev(P2b), Dev(360, 67));
+    Line(Dev(P2), Dev(560, 67));
+    Leaders();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
+        Dot(Dev(p), FloatScaled{3});
+    DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
+                LP3, LP4, LP5b, LP5});
+    Text7_6Page1();
+    Text7_6Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration7_6() { RunStep(Steps); }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int StepCount = 38;
-constexpr int DashDotBlack = 219;
 
 // Device geometry of step 0: the axis x, the radius, the bottom and top of
 // the frontal view, the centre y of the horizontal view, the rise per
@@ -22,17 +21,17 @@ void Mark(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 void Outline(bool thickRectangle) {
     if (thickRectangle) {
-        UseThickPen(4);
+        Select(ThickPen(4));
     } else {
-        UseThinPen(4);
+        Select(ThinPen(4));
     }
     DrawLine(AxisX - Rad, Top, AxisX + Rad, Top);
     CurveLineTo(AxisX + Rad, Bottom);
     CurveLineTo(AxisX - Rad, Bottom);
     CurveLineTo(AxisX - Rad, Top);
-    UseThickPen(4);
+    Select(ThickPen(4));
     CurveCircle(AxisX, CentreY, Rad);
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(AxisX, CentreY + Rad + 10 * ScaleY, AxisX, Top - 15 * ScaleY);
     DrawLine(AxisX - Rad - 10 * ScaleX, CentreY, AxisX + Rad + 10 * ScaleX, CentreY);
 }
@@ -78,7 +77,7 @@ MORLIN_PAGE("7.7", Page1);
 
 void Text7_7Page1() {
     if (!PrintPage(Page1)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
 }
 
@@ -87,20 +86,20 @@ void Illustration7_7() {
     const int step = StepIndex;
     if (step >= 3 && step <= 27) {
         const int n = step - 2, i = n % 20, prev = i == 0 ? 19 : i - 1;
-        UseThinPen(14);
+        Select(ThinPen(14));
         DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Mark(tx[prev], tz[prev]);
         Mark(tx[prev], ty[prev]);
         tz[i] = Bottom - n * Rise;
-        UseThinPen(9);
+        Select(ThinPen(9));
         Mark(tx[i], tz[i]);
         Mark(tx[i], ty[i]);
-        UseThinPen(4);
+        Select(ThinPen(4));
         DrawLine(AxisX - Rad, tz[i], AxisX + Rad, tz[i]);
-        UseThinPen(10);
+        Select(ThinPen(10));
         DrawLine(tx[i], ty[i], tx[i], Bottom);
-        UseThinPen(9);
+        Select(ThinPen(9));
         Mark(tx[i], tz[i]);
         Mark(tx[i], ty[i]);
     } else {
@@ -121,26 +120,26 @@ void Illustration7_7() {
                 tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
                 ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
             }
-            UseThinPen(4);
+            Select(ThinPen(4));
             for (int i = 0; i < 20; ++i) Mark(tx[i], ty[i]);
             for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
             break;
         case 2:
             tz[0] = Bottom;
-            UseThinPen(9);
+            Select(ThinPen(9));
             Mark(tx[0], ty[0]);
             Mark(tx[0], Bottom);
-            UseThinPen(10);
+            Select(ThinPen(10));
             DrawLine(tx[0], ty[0], tx[0], Bottom);
             break;
         case 28:
             ClearScreen();
             Outline(false);
-            UseThickPen(4);
+            Select(ThickPen(4));
             DrawLine(AxisX + Rad, Bottom, tx[1], Bottom - Rise);
             for (int i = 2; i < 20; ++i) CurveLineTo(tx[i], Bottom - i * Rise);
             for (int i = 0; i <= 5; ++i) CurveLineTo(tx[i], Bottom - (i + 20) * Rise);
-            UseThinPen(4);
+            Select(ThinPen(4));
             for (int i = 0; i < 20; ++i) Mark(tx[i], ty[i]);
             for (int i = 0; i < 20; ++i) Mark(tx[i], tz[i]);
             for (int i = 0; i <= 5; ++i) Mark(tx[i], Bottom - i * Rise);

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-constexpr int DashedBlue = 220;
-constexpr int DashDotBlack = 219;
-constexpr int DashedRed = 223;
-
 // Device geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
 // views (F frontal, H horizontal), indexed by their numbers 1..10.
@@ -59,14 +54,14 @@ void FrontLabelsOnly(int from, int to) {
 void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
 
 void Body() {
-    SelectSlot(DashedBlue);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
     DrawLine(Cx, Cy - L, AxisX, Cy - L);
     CurveLineTo(AxisX, Cy + L);
@@ -81,7 +76,7 @@ void Body() {
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
 // link of the inner parallel starts at the lower or the upper level.
-void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBelow) {
+void Parallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBelow) {
     const double zl = Cy + d, zu = Cy - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
@@ -91,17 +86,17 @@ void Parallels(double d, int a, int b, int c, int outerLinkPen, bool innerFromBe
     H[a] = {F[a].x, FrontY(ro, F[a].x)};
     H[b] = {F[b].x, FrontY(ro, F[b].x)};
     H[c] = {F[c].x, FrontY(ri, F[c].x)};
-    UseThinPen(outerLinkPen);
+    Select(outerLinkPen);
     DrawLine(xl, zl, xl, Oy);
-    UseThinPen(2);
+    Select(ThinPen(2));
     DrawLine(xr, innerFromBelow ? zl : zu, xr, Oy);
     for (int i : {a, b, c}) DrawLine(F[i].x, F[i].y, H[i].x, H[i].y);
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(xl, zl, AxisX, zl);
     DrawLine(xl, zu, AxisX, zu);
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
-    UseThinPen(9);
+    Select(ThinPen(9));
     for (int i : {a, b, c}) Dot(H[i], FloatScaled{3});
     for (int i : {a, b, c}) Dot(F[i], FloatScaled{3});
     PointLabels(a, c);
@@ -128,8 +123,8 @@ void SampleCurve() {
 }
 
 void FinalMarks() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
     Dot(H[1], FloatScaled{3});
     Dot(H[2], FloatScaled{3});
@@ -159,7 +154,7 @@ void Text7_8Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
     PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }
 
@@ -169,89 +164,98 @@ void Text7_8Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration7_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    7.8  Построить  кривую  на  торе");
-        L = 90 * ScaleY;
-        Cx = 160 * ScaleX;
-        Cy = 220 * ScaleY - L;
-        AxisX = Cx + 2 * L;
-        Ox = AxisX;
-        Oy = Cy + L + 40 * ScaleY;
-        F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
-        F[2] = {Cx + 1.25 * L, Cy - L};
-        F[3] = {AxisX, Cy};
-        Body();
-        UseThinPen(4);
-        for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        FrontLabelsOnly(1, 3);
-        Text7_8Page1();
-        break;
-    case 1:
-        H[1] = {F[1].x, Oy};
-        H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
-        H[3] = {AxisX, Oy + L};
-        UseThinPen(2);
-        DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
-        DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
-        UseThinPen(4);
-        Dot(F[1], FloatScaled{3});
-        Dot(F[2], FloatScaled{3});
-        UseThinPen(9);
-        for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
-        LabelFont(16, 0, 0);
-        for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
-        ReleaseFont();
-        Text7_8Page2();
-        break;
-    case 2:
-        K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
-        K2 = (F[2].y - Cy) / (F[2].x - AxisX);
-        F[4] = {OnOuter(Cy), Cy};
-        H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
-        UseThinPen(2);
-        DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
-        UseThinPen(9);
-        UseBrush(9);
-        Dot(H[4], FloatScaled{3});
-        Dot(F[4], FloatScaled{3});
-        PointLabels(4, 4);
-        break;
-    case 3:
-        Parallels(0.45 * L, 5, 6, 7, 2, false);
-        UseThinPen(0);
-        DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
-        CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
-        break;
-    case 4: Parallels(0.75 * L, 8, 9, 10, 10, true); break;
-    case 5:
-        SampleCurve();
-        SelectSlot(DashedRed);
-        DrawPolyBuf(80, 0);
-        UseThickPen(9);
-        DrawPolyBuf(80, 200);
-        DrawPolyBuf(80, 400);
-        UseThinPen(9);
-        UseBrush(14);
-        for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
-        break;
-    case 6:
-        ClearScreen();
-        Body();
-        SelectSlot(DashedBlue);
-        DrawPolyBuf(80, 0);
-        UseThickPen(4);
-        DrawPolyBuf(80, 200);
-        DrawPolyBuf(80, 400);
-        FinalMarks();
-        PointLabels(1, 4);
-        Text7_8Page1();
-        Text7_8Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    7.8  Построить  кривую  на  торе");
+    L = 90 * ScaleY;
+    Cx = 160 * ScaleX;
+    Cy = 220 * ScaleY - L;
+    AxisX = Cx + 2 * L;
+    Ox = AxisX;
+    Oy = Cy + L + 40 * ScaleY;
+    F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
+    F[2] = {Cx + 1.25 * L, Cy - L};
+    F[3] = {AxisX, Cy};
+    Body();
+    Select(ThinPen(4));
+    for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    FrontLabelsOnly(1, 3);
+    Text7_8Page1();
 }
+
+void Step1() {
+    H[1] = {F[1].x, Oy};
+    H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
+    H[3] = {AxisX, Oy + L};
+    Select(ThinPen(2));
+    DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
+    DrawLine(F[2].x, F[2].y, H[2].x, H[2].y);
+    Select(ThinPen(4));
+    Dot(F[1], FloatScaled{3});
+    Dot(F[2], FloatScaled{3});
+    Select(ThinPen(9));
+    for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
+    LabelFont(16, 0, 0);
+    for (int i = 1; i <= 3; ++i) Label(H[i].x, H[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    ReleaseFont();
+    Text7_8Page2();
+}
+
+void Step2() {
+    K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
+    K2 = (F[2].y - Cy) / (F[2].x - AxisX);
+    F[4] = {OnOuter(Cy), Cy};
+    H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
+    Select(ThinPen(2));
+    DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(H[4], FloatScaled{3});
+    Dot(F[4], FloatScaled{3});
+    PointLabels(4, 4);
+}
+
+void Step3() {
+    Parallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
+    Select(ThinPen(0));
+    DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
+    CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
+}
+
+void Step4() {
+    Parallels(0.75 * L, 8, 9, 10, ThinPen(10), true);
+}
+
+void Step5() {
+    SampleCurve();
+    Select(DashedPen(9));
+    DrawPolyBuf(80, 0);
+    Select(ThickPen(9));
+    DrawPolyBuf(80, 200);
+    DrawPolyBuf(80, 400);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
+}
+
+void Step6() {
+    ClearScreen();
+    Body();
+    Select(DashedPen(12));
+    DrawPolyBuf(80, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(80, 200);
+    DrawPolyBuf(80, 400);
+    FinalMarks();
+    PointLabels(1, 4);
+    Text7_8Page1();
+    Text7_8Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration7_8() { RunStep(Steps); }

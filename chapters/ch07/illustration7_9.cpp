@@ -10,16 +10,13 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-constexpr int DashDotBlack = 219;
-constexpr int OvoidBrush = 27;
+constexpr Brush OvoidBrush = LavenderGreyBrush;
 
-double Dist(Pt p, Pt q) { return std::hypot(q.x - p.x, q.y - p.y); }
 Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
-    UseThinPen(9);
-    Dots(points, FloatScaled{3});
+    Select(ThinPen(9));
+    FloatDots(points);
 }
 void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
 void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
@@ -49,7 +46,7 @@ void Junctions() {
 }
 
 void OvalArcs() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     ArcOf(O1, SmallR, K2, K1, 3);
     ArcOf(O2, SmallR, K2, K1, 0);
     ArcOf(C2, R, -K2, K2, 1);
@@ -57,12 +54,12 @@ void OvalArcs() {
 }
 
 void AxisLine(double over) {
-    SelectSlot(DashDotBlack);
+    Select(DashDotPen(0));
     DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
 }
 
 void OvoidArcs() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     ArcOf(C1, L, -Ka, 200, 2);
     ArcOf(C2, L, -200, Ka, 1);
     ArcOf(O2, SmallR, Ka, -Ka, 3);
@@ -152,420 +149,453 @@ void Text7_9Page3() { PrintPage(Page3); }
 
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
 }
 
 void Text7_9Page5() { PrintPage(Page5); }
 
-void Illustration7_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    // ------------------------------------------------------ figure 1
-    case 0: {
-        SetCaption("    7.9   Овалы  и  овоиды");
-        Axis = 350 * ScaleY;
-        L = 370 * ScaleX;
-        A = {100 * ScaleX, Axis};
-        B = {A.x + L, Axis};
-        O1 = {A.x + L / 4, Axis};
-        O = {A.x + L / 2, Axis};
-        O2 = {A.x + 3 * L / 4, Axis};
-        SmallR = L / 4;
-        const double d = std::sqrt(L * L / 4 - L * L / 16);
-        C1 = {O.x, Axis - d};
-        C2 = {O.x, Axis + d};
-        K1 = (Axis - C1.y) / (O1.x - O.x);
-        K2 = (Axis - C2.y) / (O1.x - O.x);
-        UseThickPen(4);
-        Line(A, B);
-        RedPenDots({A, B, O1, O2, O});
-        SetTextColor(ScreenDC, 0);
-        Letter(A, -17, -10, "A");
-        Letter(B, 8, -10, "B");
-        Letter(O, 5, 3, "O");
-        Letter(O1, 6, 3, "O");
-        Letter(O2, 6, 3, "O");
-        Sub(O1, 18, 13, "1");
-        Sub(O2, 18, 13, "2");
-        Text7_9Page1();
-        Text7_9Page2();
-        break;
-    }
-    case 1:
-        UseThinPen(9);
-        Circle(O1, L / 2);
-        Circle(O2, L / 2);
-        Circle(O1, SmallR);
-        Circle(O2, SmallR);
-        RedPenDots({C2, C1, O1, O2, O, A, B});
-        Letter(C2, -8, 3, "C");
-        Sub(C2, 3, 13, "2");
-        Letter(C1, -10, -25, "C");
-        Sub(C1, 1, -16, "1");
-        break;
-    case 2:
-        Junctions();
-        R = Dist(C1, P1);
-        LeadR = Blend(P1, 0.31, C1, 0.69);
-        UseThinPen(0);
-        Leader(LeadR, -40, -40, -60);
-        UseThickPen(9);
-        Line(C1, P1);
-        RedPenDots({C1, P1, O1});
-        Num(P1, -8, 3, "1");
-        Letter(LeadR, -55, -59, "R");
-        break;
-    case 3:
-        UseThickPen(4);
-        ArcOf(C1, R, K1, -K1, 2);
-        RedPenDots({P1, P2});
-        Num(P2, 3, 3, "2");
-        break;
-    case 4:
-        UseThickPen(4);
-        ArcOf(C2, R, -K2, K2, 1);
-        RedPenDots({P4, P3});
-        Num(P4, -8, -19, "4");
-        Num(P3, 3, -19, "3");
-        break;
-    case 5:
-        UseThickPen(4);
-        ArcOf(O1, SmallR, K2, K1, 3);
-        ArcOf(O2, SmallR, K2, K1, 0);
-        RedPenDots({P4, P3, P1, P2, A, B});
-        break;
-    case 6:
-        ClearScreen();
-        OvalArcs();
-        AxisLine(10);
-        DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
-        UseThinPen(4);
-        for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
-        Letter(A, -17, 3, "A");
-        Letter(B, 8, 3, "B");
-        Letter(O, 5, 3, "O");
-        Num(P1, -8, 3, "1");
-        Num(P2, 3, 3, "2");
-        Num(P4, -8, -19, "4");
-        Num(P3, 3, -19, "3");
-        Text7_9Page1();
-        Text7_9Page2();
-        break;
-    // ------------------------------------------------------ figure 2
-    case 7: {
-        Axis -= 20 * ScaleY;
-        A.y = B.y = O.y = Axis;
-        O1 = {O.x - 0.4 * L, Axis};
-        O2 = {O.x + 0.4 * L, Axis};
-        C1 = {O.x, Axis - 0.5 * L};
-        C2 = {O.x, Axis + 0.5 * L};
-        SmallR = O1.x - A.x;
-        K1 = (Axis - C1.y) / (O1.x - O.x);
-        K2 = (Axis - C2.y) / (O1.x - O.x);
-        Junctions();
-        R = Dist(C1, P1);
-        LeadSmall = {O1.x + SmallR * std::cos(150 * Pi / 180), O1.y - SmallR * std::sin(150 * Pi / 180)};
-        LeadRR = Blend(O2, 0.7, C1, 0.3);
-        LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
-        ClearScreen();
-        UseThinPen(0);
-        UseBrush(0);
-        Leader(LeadSmall, -30, -30, -45);
-        DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
-        DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
-        const double y = Axis + 135 * ScaleY;
-        DrawLine(O1.x, y, O2.x, y);
-        DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
-        DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
-        UseThickPen(4);
-        UseBrush(14);
-        Circle(O1, SmallR);
-        Circle(O2, SmallR);
-        AxisLine(10);
-        RedPenDots({O1, O2});
-        Letter(O1, 4, 3, "O");
-        Letter(O2, 4, 3, "O");
-        Sub(O1, 15, 13, "1");
-        Sub(O2, 15, 13, "2");
-        Letter(LeadSmall, -40, -48, "r");
-        Letter({O.x, Axis}, -30, 116, "d");
-        Text7_9Page1();
-        Text7_9Page3();
-        break;
-    }
-    case 8:
-        SelectSlot(DashDotBlack);
-        DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
-        RedPenDots({A, B, O});
-        Letter(O, 4, 3, "O");
-        break;
-    case 9: {
-        const double t60 = std::tan(60 * Pi / 180);
-        UseThinPen(0);
-        Leader(LeadRR, 30, -30, 60);
-        UseThickPen(6);
-        ArcOf(O1, R - SmallR, t60, -t60, 0);
-        ArcOf(O2, R - SmallR, t60, -t60, 3);
-        UseThickPen(9);
-        Line(O2, C1);
-        RedPenDots({C1, C2, O2});
-        Letter(LeadRR, 32, -48, "R - r");
-        Letter(C1, 10, -8, "C");
-        Sub(C1, 20, 2, "1");
-        Letter(C2, 10, -11, "C");
-        Sub(C2, 20, -1, "2");
-        break;
-    }
-    case 10:
-        UseThinPen(0);
-        Leader(LeadR, -30, -30, -50);
-        UseThickPen(9);
-        Line(P1, C1);
-        RedPenDots({C1, O1, P1});
-        Letter(LeadR, -45, -48, "R");
-        Num(P1, -4, 4, "1");
-        break;
-    case 11:
-        UseThickPen(4);
-        ArcOf(C1, R, K1, -K1, 2);
-        RedPenDots({P1, P2});
-        Num(P2, -2, 4, "2");
-        break;
-    case 12:
-        UseThickPen(4);
-        ArcOf(C2, R, -K2, K2, 1);
-        RedPenDots({P4, P3});
-        Num(P4, -4, -20, "4");
-        Num(P3, -2, -20, "3");
-        break;
-    case 13:
-        UseThickPen(14);
-        Circle(O1, SmallR);
-        Circle(O2, SmallR);
-        OvalArcs();
-        RedPenDots({P4, P3, P1, P2, A, B});
-        break;
-    case 14:
-        ClearScreen();
-        OvalArcs();
-        AxisLine(10);
-        DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
-        RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
-        Letter(O, 4, 3, "O");
-        Letter(O1, 4, 3, "O");
-        Sub(O1, 15, 13, "1");
-        Letter(O2, -4, 3, "O");
-        Sub(O2, 7, 13, "2");
-        Num(P1, -4, 4, "1");
-        Num(P2, -2, 4, "2");
-        Num(P4, -4, -20, "4");
-        Num(P3, -2, -20, "3");
-        Text7_9Page1();
-        Text7_9Page3();
-        break;
-    // ------------------------------------------------------ figure 3
-    case 15:
-        A.x -= 40 * ScaleX;
-        O.x -= 40 * ScaleX;
-        B.x -= 40 * ScaleX;
-        HalfA = 0.5 * L;
-        HalfB = 0.32 * L;
-        PC = {O.x, Axis - HalfB};
-        PD = {O.x, Axis + HalfB};
-        O1 = {O.x - HalfB, Axis};
-        O2 = {O.x + HalfB, Axis};
-        SmallR = O1.x - A.x;
-        ClearScreen();
-        UseThickPen(4);
-        Line(A, B);
-        Line(PC, PD);
-        RedPenDots({A, B, O, PC, PD});
-        Letter(A, -19, -10, "A");
-        Letter(B, 10, -10, "B");
-        Letter(PC, -5, -22, "C");
-        Letter(PD, -5, 5, "D");
-        Letter(O, 6, 3, "O");
-        Text7_9Page1();
-        Text7_9Page4();
-        break;
-    case 16:
-        UseThinPen(9);
-        Circle(O, HalfA);
-        Circle(O, HalfB);
-        RedPenDots({A, B, PC, PD, O1, O2});
-        Letter(O1, 5, 3, "O");
-        Sub(O1, 15, 13, "1");
-        Letter(O2, 4, 3, "O");
-        Sub(O2, 14, 13, "2");
-        break;
-    case 17:
-        UseThinPen(9);
-        Circle(O1, SmallR);
-        Circle(O2, SmallR);
-        RedPenDots({A, B});
-        break;
-    case 18: {
-        const double a = HalfA, b = HalfB;
-        R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
-        C1 = {O.x, PD.y - R};
-        C2 = {O.x, PC.y + R};
-        UseThinPen(9);
-        Line(PC, C1);
-        Line(PD, C2);
-        RedPenDots({PC, PD, C1, C2});
-        Letter(C1, 5, 3, "C");
-        Sub(C1, 15, 13, "1");
-        Letter(C2, 4, -20, "C");
-        Sub(C2, 14, -10, "2");
-        break;
-    }
-    case 19:
-        K1 = (C1.y - Axis) / (O.x - O1.x);
-        K2 = (Axis - C2.y) / (O1.x - O.x);
-        Junctions();
-        LeadR = Blend(C1, 0.5, P1, 0.5);
-        UseThinPen(0);
-        Leader(LeadR, -80, -80, -100);
-        UseThickPen(9);
-        Line(C1, P1);
-        RedPenDots({C1, O1, P1});
-        Letter(LeadR, -95, -98, "R");
-        Num(P1, 11, -8, "1");
-        break;
-    case 20:
-        UseThickPen(4);
-        ArcOf(C1, R, K1, -K1, 2);
-        RedPenDots({P1, PD, P2});
-        Num(P2, -17, -8, "2");
-        break;
-    case 21:
-        UseThickPen(4);
-        ArcOf(C2, R, -K2, K2, 1);
-        RedPenDots({P4, P3, PC});
-        Num(P3, -12, 0, "3");
-        Num(P4, 5, 0, "4");
-        break;
-    case 22:
-        UseThickPen(4);
-        ArcOf(O1, SmallR, K2, K1, 3);
-        ArcOf(O2, SmallR, K2, K1, 0);
-        RedPenDots({A, B, P1, P4, P2, P3});
-        break;
-    case 23:
-        LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
-        UseThickPen(6);
-        DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
-        UseThinPen(6);
-        Leader(LeadEllipse, 40, 40, 112);
-        RedPenDots({PC, PD, A, B});
-        SetTextColor(ScreenDC, 12823040);
-        Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
-        break;
-    // ------------------------------------------------------ figure 4
-    case 24:
-        Axis -= 30 * ScaleY;
-        A = {A.x + 40 * ScaleX, Axis};
-        O = {O.x + 40 * ScaleX, Axis};
-        B = {B.x + 40 * ScaleX, Axis};
-        R1 = 0.35 * L;
-        O1 = {B.x - R1, Axis};
-        PC = {O1.x, Axis - R1};
-        PD = {O1.x, Axis + R1};
-        C1 = {O1.x, Axis - (L - R1)};
-        C2 = {O1.x, Axis + (L - R1)};
-        O2 = {A.x + 0.15 * L, Axis};
-        Ka = (Axis - C2.y) / (O2.x - O1.x);
-        IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
-        P1 = {IsectAX, IsectAY};
-        P1b = {P1.x, 2 * Axis - P1.y};
-        SmallR = Dist(O2, P1);
-        E = {O2.x - SmallR, Axis};
-        S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
-        LeadR = {O1.x + R1 * std::cos(30 * Pi / 180), O1.y + R1 * std::sin(30 * Pi / 180)};
-        LeadSum = {C1.x + (L - SmallR) * std::cos(108 * Pi / 180), C1.y + (L - SmallR) * std::sin(108 * Pi / 180)};
-        LeadSmall = {O2.x + SmallR * std::cos(-162 * Pi / 180), O2.y + SmallR * std::sin(-162 * Pi / 180)};
-        ClearScreen();
-        UseThinPen(0);
-        Leader(LeadR, 40, 40, 60);
-        AxisLine(20);
-        UseThickPen(4);
-        Circle(O1, R1);
-        UseThickPen(9);
-        Line(C2, C1);
-        RedPenDots({C1, C2, B, O1});
-        SetTextColor(ScreenDC, 0);
-        Letter(O1, 6, 3, "O");
-        Sub(O1, 17, 13, "1");
-        Letter(C1, 7, -12, "C");
-        Sub(C1, 18, -2, "1");
-        Letter(C2, 7, -12, "C");
-        Sub(C2, 18, -2, "2");
-        Letter(LeadR, 45, 22, "R");
-        Text7_9Page1();
-        Text7_9Page5();
-        break;
-    case 25:
-        UseThinPen(9);
-        ArcOf(C1, L, S1, 200, 2);
-        ArcOf(C2, L, -200, -S1, 1);
-        RedPenDots({PC, PD});
-        break;
-    case 26: {
-        const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
-        UseThinPen(0);
-        Leader(LeadSum, -80, 90, -160);
-        UseThinPen(9);
-        ArcOf(C1, L - SmallR, t135, t100, 3);
-        ArcOf(C2, L - SmallR, -t100, -t135, 3);
-        RedPenDots({O2});
-        Letter(LeadSum, -156, 67, "O C + R - r");
-        Sub(LeadSum, -145, 77, "1");
-        Sub(LeadSum, -130, 77, "1");
-        Letter(O2, -4, 4, "O");
-        Sub(O2, 8, 14, "2");
-        break;
-    }
-    case 27:
-        UseThinPen(0);
-        Leader(LeadSmall, -40, -40, -55);
-        UseThinPen(9);
-        Circle(O2, SmallR);
-        RedPenDots({P1, P1b, E});
-        Letter(LeadSmall, -50, -59, "r");
-        break;
-    case 28:
-        UseThickPen(14);
-        Circle(O1, R1);
-        UseThinPen(9);
-        ArcOf(O1, R1, -200, 200, 0);
-        OvoidArcs();
-        RedPenDots({P1, P1b, E, PC, PD, B});
-        break;
-    case 29:
-        ClearScreen();
-        // The pieces of the fill get a pen of their own colour, so that their
-        // joins leave no white lines inside the ovoid.
-        SelectTempPen(234, PS_SOLID, 1, 15656678);
-        SelectSlot(OvoidBrush);
-        DrawCircle(O1.x, O1.y, R1);
-        DrawCircle(O2.x, O2.y, SmallR);
-        Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
-              Trunc(P1b.y), Trunc(PD.x), Trunc(PD.y));
-        Chord(ScreenDC, Trunc(C2.x - L), Trunc(C2.y - L), Trunc(C2.x + L), Trunc(C2.y + L), Trunc(PC.x),
-              Trunc(PC.y), Trunc(P1.x), Trunc(P1.y));
-        QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
-        QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
-        QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
-        QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
-        Polygon(ScreenDC, QuadPts.data(), 4);
-        ReleaseTempPen(234, 195);
-        OvoidArcs();
-        AxisLine(20);
-        Text7_9Page1();
-        Text7_9Page5();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+// ------------------------------------------------------ figure 1
+
+void Step0() {
+    SetCaption("    7.9   Овалы  и  овоиды");
+    Axis = 350 * ScaleY;
+    L = 370 * ScaleX;
+    A = {100 * ScaleX, Axis};
+    B = {A.x + L, Axis};
+    O1 = {A.x + L / 4, Axis};
+    O = {A.x + L / 2, Axis};
+    O2 = {A.x + 3 * L / 4, Axis};
+    SmallR = L / 4;
+    const double d = std::sqrt(L * L / 4 - L * L / 16);
+    C1 = {O.x, Axis - d};
+    C2 = {O.x, Axis + d};
+    K1 = (Axis - C1.y) / (O1.x - O.x);
+    K2 = (Axis - C2.y) / (O1.x - O.x);
+    Select(ThickPen(4));
+    Line(A, B);
+    RedPenDots({A, B, O1, O2, O});
+    SetTextColor(ScreenDC, 0);
+    Letter(A, -17, -10, "A");
+    Letter(B, 8, -10, "B");
+    Letter(O, 5, 3, "O");
+    Letter(O1, 6, 3, "O");
+    Letter(O2, 6, 3, "O");
+    Sub(O1, 18, 13, "1");
+    Sub(O2, 18, 13, "2");
+    Text7_9Page1();
+    Text7_9Page2();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    Circle(O1, L / 2);
+    Circle(O2, L / 2);
+    Circle(O1, SmallR);
+    Circle(O2, SmallR);
+    RedPenDots({C2, C1, O1, O2, O, A, B});
+    Letter(C2, -8, 3, "C");
+    Sub(C2, 3, 13, "2");
+    Letter(C1, -10, -25, "C");
+    Sub(C1, 1, -16, "1");
+}
+
+void Step2() {
+    Junctions();
+    R = Distance(C1, P1);
+    LeadR = Blend(P1, 0.31, C1, 0.69);
+    Select(ThinPen(0));
+    Leader(LeadR, -40, -40, -60);
+    Select(ThickPen(9));
+    Line(C1, P1);
+    RedPenDots({C1, P1, O1});
+    Num(P1, -8, 3, "1");
+    Letter(LeadR, -55, -59, "R");
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    ArcOf(C1, R, K1, -K1, 2);
+    RedPenDots({P1, P2});
+    Num(P2, 3, 3, "2");
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    ArcOf(C2, R, -K2, K2, 1);
+    RedPenDots({P4, P3});
+    Num(P4, -8, -19, "4");
+    Num(P3, 3, -19, "3");
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    ArcOf(O1, SmallR, K2, K1, 3);
+    ArcOf(O2, SmallR, K2, K1, 0);
+    RedPenDots({P4, P3, P1, P2, A, B});
+}
+
+void Step6() {
+    ClearScreen();
+    OvalArcs();
+    AxisLine(10);
+    DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
+    Select(ThinPen(4));
+    for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
+    Letter(A, -17, 3, "A");
+    Letter(B, 8, 3, "B");
+    Letter(O, 5, 3, "O");
+    Num(P1, -8, 3, "1");
+    Num(P2, 3, 3, "2");
+    Num(P4, -8, -19, "4");
+    Num(P3, 3, -19, "3");
+    Text7_9Page1();
+    Text7_9Page2();
+}
+
+// ------------------------------------------------------ figure 2
+
+void Step7() {
+    Axis -= 20 * ScaleY;
+    A.y = B.y = O.y = Axis;
+    O1 = {O.x - 0.4 * L, Axis};
+    O2 = {O.x + 0.4 * L, Axis};
+    C1 = {O.x, Axis - 0.5 * L};
+    C2 = {O.x, Axis + 0.5 * L};
+    SmallR = O1.x - A.x;
+    K1 = (Axis - C1.y) / (O1.x - O.x);
+    K2 = (Axis - C2.y) / (O1.x - O.x);
+    Junctions();
+    R = Distance(C1, P1);
+    LeadSmall = {O1.x + SmallR * std::cos(150 * Pi / 180), O1.y - SmallR * std::sin(150 * Pi / 180)};
+    LeadRR = Blend(O2, 0.7, C1, 0.3);
+    LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
+    ClearScreen();
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Leader(LeadSmall, -30, -30, -45);
+    DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
+    DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
+    const double y = Axis + 135 * ScaleY;
+    DrawLine(O1.x, y, O2.x, y);
+    DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
+    DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
+    Circle(O1, SmallR);
+    Circle(O2, SmallR);
+    AxisLine(10);
+    RedPenDots({O1, O2});
+    Letter(O1, 4, 3, "O");
+    Letter(O2, 4, 3, "O");
+    Sub(O1, 15, 13, "1");
+    Sub(O2, 15, 13, "2");
+    Letter(LeadSmall, -40, -48, "r");
+    Letter({O.x, Axis}, -30, 116, "d");
+    Text7_9Page1();
+    Text7_9Page3();
+}
+
+void Step8() {
+    Select(DashDotPen(0));
+    DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
+    RedPenDots({A, B, O});
+    Letter(O, 4, 3, "O");
+}
+
+void Step9() {
+    const double t60 = std::tan(60 * Pi / 180);
+    Select(ThinPen(0));
+    Leader(LeadRR, 30, -30, 60);
+    Select(ThickPen(6));
+    ArcOf(O1, R - SmallR, t60, -t60, 0);
+    ArcOf(O2, R - SmallR, t60, -t60, 3);
+    Select(ThickPen(9));
+    Line(O2, C1);
+    RedPenDots({C1, C2, O2});
+    Letter(LeadRR, 32, -48, "R - r");
+    Letter(C1, 10, -8, "C");
+    Sub(C1, 20, 2, "1");
+    Letter(C2, 10, -11, "C");
+    Sub(C2, 20, -1, "2");
+}
+
+void Step10() {
+    Select(ThinPen(0));
+    Leader(LeadR, -30, -30, -50);
+    Select(ThickPen(9));
+    Line(P1, C1);
+    RedPenDots({C1, O1, P1});
+    Letter(LeadR, -45, -48, "R");
+    Num(P1, -4, 4, "1");
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    ArcOf(C1, R, K1, -K1, 2);
+    RedPenDots({P1, P2});
+    Num(P2, -2, 4, "2");
+}
+
+void Step12() {
+    Select(ThickPen(4));
+    ArcOf(C2, R, -K2, K2, 1);
+    RedPenDots({P4, P3});
+    Num(P4, -4, -20, "4");
+    Num(P3, -2, -20, "3");
+}
+
+void Step13() {
+    Select(ThickPen(14));
+    Circle(O1, SmallR);
+    Circle(O2, SmallR);
+    OvalArcs();
+    RedPenDots({P4, P3, P1, P2, A, B});
+}
+
+void Step14() {
+    ClearScreen();
+    OvalArcs();
+    AxisLine(10);
+    DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
+    RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
+    Letter(O, 4, 3, "O");
+    Letter(O1, 4, 3, "O");
+    Sub(O1, 15, 13, "1");
+    Letter(O2, -4, 3, "O");
+    Sub(O2, 7, 13, "2");
+    Num(P1, -4, 4, "1");
+    Num(P2, -2, 4, "2");
+    Num(P4, -4, -20, "4");
+    Num(P3, -2, -20, "3");
+    Text7_9Page1();
+    Text7_9Page3();
+}
+
+// ------------------------------------------------------ figure 3
+
+void Step15() {
+    A.x -= 40 * ScaleX;
+    O.x -= 40 * ScaleX;
+    B.x -= 40 * ScaleX;
+    HalfA = 0.5 * L;
+    HalfB = 0.32 * L;
+    PC = {O.x, Axis - HalfB};
+    PD = {O.x, Axis + HalfB};
+    O1 = {O.x - HalfB, Axis};
+    O2 = {O.x + HalfB, Axis};
+    SmallR = O1.x - A.x;
+    ClearScreen();
+    Select(ThickPen(4));
+    Line(A, B);
+    Line(PC, PD);
+    RedPenDots({A, B, O, PC, PD});
+    Letter(A, -19, -10, "A");
+    Letter(B, 10, -10, "B");
+    Letter(PC, -5, -22, "C");
+    Letter(PD, -5, 5, "D");
+    Letter(O, 6, 3, "O");
+    Text7_9Page1();
+    Text7_9Page4();
+}
+
+void Step16() {
+    Select(ThinPen(9));
+    Circle(O, HalfA);
+    Circle(O, HalfB);
+    RedPenDots({A, B, PC, PD, O1, O2});
+    Letter(O1, 5, 3, "O");
+    Sub(O1, 15, 13, "1");
+    Letter(O2, 4, 3, "O");
+    Sub(O2, 14, 13, "2");
+}
+
+void Step17() {
+    Select(ThinPen(9));
+    Circle(O1, SmallR);
+    Circle(O2, SmallR);
+    RedPenDots({A, B});
+}
+
+void Step18() {
+    const double a = HalfA, b = HalfB;
+    R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
+    C1 = {O.x, PD.y - R};
+    C2 = {O.x, PC.y + R};
+    Select(ThinPen(9));
+    Line(PC, C1);
+    Line(PD, C2);
+    RedPenDots({PC, PD, C1, C2});
+    Letter(C1, 5, 3, "C");
+    Sub(C1, 15, 13, "1");
+    Letter(C2, 4, -20, "C");
+    Sub(C2, 14, -10, "2");
+}
+
+void Step19() {
+    K1 = (C1.y - Axis) / (O.x - O1.x);
+    K2 = (Axis - C2.y) / (O1.x - O.x);
+    Junctions();
+    LeadR = Blend(C1, 0.5, P1, 0.5);
+    Select(ThinPen(0));
+    Leader(LeadR, -80, -80, -100);
+    Select(ThickPen(9));
+    Line(C1, P1);
+    RedPenDots({C1, O1, P1});
+    Letter(LeadR, -95, -98, "R");
+    Num(P1, 11, -8, "1");
+}
+
+void Step20() {
+    Select(ThickPen(4));
+    ArcOf(C1, R, K1, -K1, 2);
+    RedPenDots({P1, PD, P2});
+    Num(P2, -17, -8, "2");
+}
+
+void Step21() {
+    Select(ThickPen(4));
+    ArcOf(C2, R, -K2, K2, 1);
+    RedPenDots({P4, P3, PC});
+    Num(P3, -12, 0, "3");
+    Num(P4, 5, 0, "4");
+}
+
+void Step22() {
+    Select(ThickPen(4));
+    ArcOf(O1, SmallR, K2, K1, 3);
+    ArcOf(O2, SmallR, K2, K1, 0);
+    RedPenDots({A, B, P1, P4, P2, P3});
+}
+
+void Step23() {
+    LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
+    Select(ThickPen(6));
+    DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
+    Select(ThinPen(6));
+    Leader(LeadEllipse, 40, 40, 112);
+    RedPenDots({PC, PD, A, B});
+    SetTextColor(ScreenDC, 12823040);
+    Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
+}
+
+// ------------------------------------------------------ figure 4
+
+void Step24() {
+    Axis -= 30 * ScaleY;
+    A = {A.x + 40 * ScaleX, Axis};
+    O = {O.x + 40 * ScaleX, Axis};
+    B = {B.x + 40 * ScaleX, Axis};
+    R1 = 0.35 * L;
+    O1 = {B.x - R1, Axis};
+    PC = {O1.x, Axis - R1};
+    PD = {O1.x, Axis + R1};
+    C1 = {O1.x, Axis - (L - R1)};
+    C2 = {O1.x, Axis + (L - R1)};
+    O2 = {A.x + 0.15 * L, Axis};
+    Ka = (Axis - C2.y) / (O2.x - O1.x);
+    IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
+    P1 = {IsectAX, IsectAY};
+    P1b = {P1.x, 2 * Axis - P1.y};
+    SmallR = Distance(O2, P1);
+    E = {O2.x - SmallR, Axis};
+    S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
+    LeadR = {O1.x + R1 * std::cos(30 * Pi / 180), O1.y + R1 * std::sin(30 * Pi / 180)};
+    LeadSum = {C1.x + (L - SmallR) * std::cos(108 * Pi / 180), C1.y + (L - SmallR) * std::sin(108 * Pi / 180)};
+    LeadSmall = {O2.x + SmallR * std::cos(-162 * Pi / 180), O2.y + SmallR * std::sin(-162 * Pi / 180)};
+    ClearScreen();
+    Select(ThinPen(0));
+    Leader(LeadR, 40, 40, 60);
+    AxisLine(20);
+    Select(ThickPen(4));
+    Circle(O1, R1);
+    Select(ThickPen(9));
+    Line(C2, C1);
+    RedPenDots({C1, C2, B, O1});
+    SetTextColor(ScreenDC, 0);
+    Letter(O1, 6, 3, "O");
+    Sub(O1, 17, 13, "1");
+    Letter(C1, 7, -12, "C");
+    Sub(C1, 18, -2, "1");
+    Letter(C2, 7, -12, "C");
+    Sub(C2, 18, -2, "2");
+    Letter(LeadR, 45, 22, "R");
+    Text7_9Page1();
+    Text7_9Page5();
+}
+
+void Step25() {
+    Select(ThinPen(9));
+    ArcOf(C1, L, S1, 200, 2);
+    ArcOf(C2, L, -200, -S1, 1);
+    RedPenDots({PC, PD});
+}
+
+void Step26() {
+    const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
+    Select(ThinPen(0));
+    Leader(LeadSum, -80, 90, -160);
+    Select(ThinPen(9));
+    ArcOf(C1, L - SmallR, t135, t100, 3);
+    ArcOf(C2, L - SmallR, -t100, -t135, 3);
+    RedPenDots({O2});
+    Letter(LeadSum, -156, 67, "O C + R - r");
+    Sub(LeadSum, -145, 77, "1");
+    Sub(LeadSum, -130, 77, "1");
+    Letter(O2, -4, 4, "O");
+    Sub(O2, 8, 14, "2");
+}
+
+void Step27() {
+    Select(ThinPen(0));
+    Leader(LeadSmall, -40, -40, -55);
+    Select(ThinPen(9));
+    Circle(O2, SmallR);
+    RedPenDots({P1, P1b, E});
+    Letter(LeadSmall, -50, -59, "r");
+}
+
+void Step28() {
+    Select(ThickPen(14));
+    Circle(O1, R1);
+    Select(ThinPen(9));
+    ArcOf(O1, R1, -200, 200, 0);
+    OvoidArcs();
+    RedPenDots({P1, P1b, E, PC, PD, B});
+}
+
+void Step29() {
+    ClearScreen();
+    // The pieces of the fill get a pen of their own colour, so that their
+    // joins leave no white lines inside the ovoid.
+    SelectTempPen(234, PS_SOLID, 1, 15656678);
+    Select(OvoidBrush);
+    DrawCircle(O1.x, O1.y, R1);
+    DrawCircle(O2.x, O2.y, SmallR);
+    Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
+          Trunc(P1b.y), Trunc(PD.x), Trunc(PD.y));
+    Chord(ScreenDC, Trunc(C2.x - L), Trunc(C2.y - L), Trunc(C2.x + L), Trunc(C2.y + L), Trunc(PC.x),
+          Trunc(PC.y), Trunc(P1.x), Trunc(P1.y));
+    QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
+    QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
+    QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
+    QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    ReleaseTempPen(234, 195);
+    OvoidArcs();
+    AxisLine(20);
+    Text7_9Page1();
+    Text7_9Page5();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+    Step29,
+};
+
+}  // namespace
+
+void Illustration7_9() { RunStep(Steps); }

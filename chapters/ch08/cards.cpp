@@ -15,8 +15,8 @@ void CardChord(double l, double t, double r, double b, double x1, double y1, dou
 }
 
 void WhitePenAndBrush() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
 }
 
 bool Hovered(int item) { return HoverItem == item; }
@@ -144,7 +144,7 @@ void Card8_3() {
     WhitePenAndBrush();
     FillPolyBuf(15, 0);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);
-    UseThickPen(Hovered(3) ? 9 : 15);
+    Select(Hovered(3) ? ThickPen(9) : ThickPen(15));
     DrawPolyBuf(7, 0);
     DrawPolyBuf(7, 16);
 }
@@ -197,8 +197,8 @@ void Card8_2() {
     CardChord(327, 53, 423, 149, 375, 149, 375, 53);
     Rectangle(ScreenDC, Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
     CardChord(345, 95, 423, 173, 365, 134, 423, 134);
-    UseThinPen(8);
-    UseBrush(8);
+    Select(ThinPen(8));
+    Select(ColorBrush(8));
     CardChord(368, 118, 400, 150, 368, 134, 400, 134);
     CardChord(400, 29, 442, 71, 421, 29, 421, 71);
     CardChord(326, 29, 368, 71, 347, 71, 347, 29);

@@ -21,12 +21,12 @@ void CardArcBox(double l, double t, double r, double b, double x1, double y1, do
     Arc(ScreenDC, Sl(l), Tl(t), Sl(r), Tl(b), Sl(x1), Tl(y1), Sl(x2), Tl(y2));
 }
 void WhitePen() {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
 }
-void CardThin(int item) { UseThinPen(Hovered(item) ? 9 : 15); }
-void CardThick(int item) { UseThickPen(Hovered(item) ? 9 : 15); }
-void CardDashDot(int item) { SelectSlot(Hovered(item) ? 225 : 226); }
+void CardThin(int item) { Select(Hovered(item) ? ThinPen(9) : ThinPen(15)); }
+void CardThick(int item) { Select(Hovered(item) ? ThickPen(9) : ThickPen(15)); }
+void CardDashDot(int item) { Select(Hovered(item) ? DashDotPen(9) : DashDotPen(12)); }
 void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
 
 // ------------------------------------------------------------------ 8.7
@@ -168,7 +168,7 @@ void Card8_10() {
         CardThin(10);
         DrawLine(px, py, vx, vy);
         if (i >= 6) {
-            SelectSlot(Hovered(10) ? 218 : 217);
+            Select(Hovered(10) ? DottedPen(9) : DottedPen(12));
             DrawLine(vx, vy, gx, gy);
         }
     }
@@ -307,8 +307,8 @@ void Card8_12() {
     WhitePen();
     const POINT white[3] = {{Sl(632), Tl(600)}, {Sl(605), Tl(678)}, {Sl(690), Tl(617)}};
     Polygon(ScreenDC, white, 3);
-    UseThinPen(8);
-    UseBrush(8);
+    Select(ThinPen(8));
+    Select(ColorBrush(8));
     const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
     Polygon(ScreenDC, grey, 3);
     EllipseToPolyBuf(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100);

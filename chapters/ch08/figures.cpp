@@ -8,7 +8,7 @@ void Cross8(double x, double y, double half) {
 }
 
 void Leader8(double x, double y, double ex, double ey, double sx) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(x, y, x + ex * ScaleX, y + ey * ScaleY);
     LineTo(ScreenDC, Trunc(x + sx * ScaleX), Trunc(y + ey * ScaleY));
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
-constexpr int BeigeBrush = 18;
-constexpr int TintBrush = 27;
-constexpr int GreenPen = 131;
-constexpr int GreenDashPen = 140;
-constexpr int BlueDashPen = 220;
-
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
 double MapX(double u) { return (2.3 * u - 310) * ScaleX; }
@@ -61,24 +53,24 @@ void DrawRay(const Ray& r) {
 void ContourAndOutline() {
     const double kx = MapX(358), ky = MapY(218);
     const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
-    SelectSlot(195);
-    SelectSlot(BeigeBrush);
+    Select(ThinPen(14));
+    Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Polygon(ScreenDC, QuadPts, 4);
-    SelectSlot(GreenDashPen);
+    Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
-    SelectSlot(BlueDashPen);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 1);
-    SelectSlot(GreenPen);
-    UseBrush(14);
+    Select(EmeraldPen);
+    Select(ColorBrush(14));
     for (const Ray& r : VisibleRays) DrawRay(r);
-    UseThickPen(15);
+    Select(ThickPen(15));
     EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
     DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 2);
     DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, 0);
     DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, 2);
-    UseThinPen(4);
+    Select(ThinPen(4));
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
     SetTextColor(ScreenDC, 0);
@@ -96,11 +88,11 @@ double TopY() { return 360 * ScaleY; }
 double SphereR() { return 100 * ScaleY; }
 
 void SphereDrawing() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
     Cross8(SphereX(), FrontY(), 10);
     Cross8(SphereX(), TopY(), 10);
-    UseThinPen(4);
+    Select(ThinPen(4));
     CircleOutline(SphereX(), FrontY(), SphereR());
     CircleOutline(SphereX(), TopY(), SphereR());
 }
@@ -124,18 +116,18 @@ void PointsFromTop() {
         return FrontY() - Root(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
-    SelectSlot(195);
-    SelectSlot(TintBrush);
+    Select(ThinPen(14));
+    Select(LavenderGreyBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
           Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
     CircleOutline(cx, TopY(), R);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(cx - R, TopY(), cx + R, TopY());
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(cx, TopY() - 10 * ScaleY, cx, TopY() + 10 * ScaleY);
-    UseBrush(4);
+    Select(ColorBrush(4));
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -153,19 +145,19 @@ void PointsFromFront() {
         return TopY() + Root(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
-    SelectSlot(195);
-    SelectSlot(TintBrush);
+    Select(ThinPen(14));
+    Select(LavenderGreyBrush);
     Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
           Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
-    UseThinPen(4);
+    Select(ThinPen(4));
     CircleOutline(cx, FrontY(), R);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawCircle(ax, ay, 3 * ScaleY);
-    UseBrush(9);
+    Select(ColorBrush(9));
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
@@ -178,11 +170,11 @@ void Torus() {
     WorkY2 = 80 * ScaleY;
     Length1 = 0.9 * 120 * ScaleY;
     Length3 = 0.9 * 65 * ScaleY;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawTorusSurfaceLines();
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawTorusOutline();
-    UseThinPen(0);
+    Select(ThinPen(0));
     Cross8(WorkX1, WorkY1, 10);
 }
 
@@ -191,7 +183,7 @@ void ShadedSpheres() {
     const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
     ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
     ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
-    UseThinPen(0);
+    Select(ThinPen(0));
     Cross8(cx, Trunc(420 * ScaleY), 10);
 }
 
@@ -251,63 +243,74 @@ void DrawTorusParallel() {
     CircleOutline(WorkX1, WorkY1, EllipseB2);
 }
 
-void Illustration8_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.1  Поверхность");
-        Text8_1Page1();
-        break;
-    case 1:
-        ClearScreen();
-        ContourAndOutline();
-        Text8_1Page2();
-        Text8_1Page4();
-        break;
-    case 2:
-        ClearScreen();
-        SphereDrawing();
-        Text8_1Page2();
-        break;
-    case 3: {
-        const double R = SphereR();
-        UseThickPen(4);
-        CircleOutline(SphereX(), FrontY(), R);
-        DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
-        DrawLabelGroup(22, 0, 3,
-                       {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
-                        {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
-        Text8_1Page5();
-        break;
-    }
-    case 4: PointsFromTop(); break;
-    case 5: {
-        ClearScreen();
-        SphereDrawing();
-        const double R = SphereR();
-        UseThickPen(9);
-        CircleOutline(SphereX(), TopY(), R);
-        DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
-        DrawLabelGroup(22, 0, 3,
-                       {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
-                        {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
-        Text8_1Page2();
-        Text8_1Page6();
-        break;
-    }
-    case 6: PointsFromFront(); break;
-    case 7:
-        ClearScreen();
-        Torus();
-        Text8_1Page3();
-        Text8_1Page7();
-        break;
-    case 8:
-        ShadedSpheres();
-        Text8_1Page3();
-        Text8_1Page8();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.1  Поверхность");
+    Text8_1Page1();
 }
+
+void Step1() {
+    ClearScreen();
+    ContourAndOutline();
+    Text8_1Page2();
+    Text8_1Page4();
+}
+
+void Step2() {
+    ClearScreen();
+    SphereDrawing();
+    Text8_1Page2();
+}
+
+void Step3() {
+    const double R = SphereR();
+    Select(ThickPen(4));
+    CircleOutline(SphereX(), FrontY(), R);
+    DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
+    DrawLabelGroup(22, 0, 3,
+                   {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
+                    {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
+    Text8_1Page5();
+}
+
+void Step4() {
+    PointsFromTop();
+}
+
+void Step5() {
+    ClearScreen();
+    SphereDrawing();
+    const double R = SphereR();
+    Select(ThickPen(9));
+    CircleOutline(SphereX(), TopY(), R);
+    DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
+    DrawLabelGroup(22, 0, 3,
+                   {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
+                    {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
+    Text8_1Page2();
+    Text8_1Page6();
+}
+
+void Step6() {
+    PointsFromFront();
+}
+
+void Step7() {
+    ClearScreen();
+    Torus();
+    Text8_1Page3();
+    Text8_1Page7();
+}
+
+void Step8() {
+    ShadedSpheres();
+    Text8_1Page3();
+    Text8_1Page8();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration8_1() { RunStep(Steps); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
@@ -32,34 +30,34 @@ Generator Make(int k, int n) {
 }
 
 void Directrices() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -200, 0, 1);
     Line(P0, Q0);
     Line(O, E0);
 }
 
 void BaseFigure() {
-    UseThinPen(6);
+    Select(ThinPen(6));
     Line(O, P0);
     Directrices();
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(O, Q0);
     Line(P0, E0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(C, ArcLeft);
     Line(C, ArcTop);
-    Dots(185, 85, {P0, Q0, O, E0, ArcTop, ArcLeft, C});
+    Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
 }
 
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
-    UseThinPen(6);
+    Select(ThinPen(6));
     Line(g.p, O);
-    UseThickPen(9);
+    Select(ThickPen(9));
     Line(g.p, g.e);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(g.foot, g.arc);
-    Dots(185, 85, {g.p, g.foot, g.arc, g.e, O});
+    Dots(ThinPen(4), ColorBrush(14), {g.p, g.foot, g.arc, g.e, O});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -79,63 +77,68 @@ double VisibleShare(int k) {
 
 }  // namespace
 
-void Illustration8_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.10  Три  направляющие");
-        O = {Sx(355), Sy(360)};
-        C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
-        Radius = 185 * ScaleY;
-        ArcTop = {C.x, C.y - Radius};
-        ArcLeft = {C.x - Radius, C.y};
-        P0 = {O.x + Sx(0.5 * 300), O.y + Sy(0.5 * 300)};
-        Q0 = {O.x + (P0.y - O.y) * (ArcLeft.x - O.x) / (ArcLeft.y - O.y), P0.y};
-        E0 = {O.x, P0.y + (O.x - P0.x) * (ArcTop.y - P0.y) / (ArcTop.x - P0.x)};
+namespace {
+
+void Step0() {
+    SetCaption("    8.10  Три  направляющие");
+    O = {Sx(355), Sy(360)};
+    C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
+    Radius = 185 * ScaleY;
+    ArcTop = {C.x, C.y - Radius};
+    ArcLeft = {C.x - Radius, C.y};
+    P0 = {O.x + Sx(0.5 * 300), O.y + Sy(0.5 * 300)};
+    Q0 = {O.x + (P0.y - O.y) * (ArcLeft.x - O.x) / (ArcLeft.y - O.y), P0.y};
+    E0 = {O.x, P0.y + (O.x - P0.x) * (ArcTop.y - P0.y) / (ArcTop.x - P0.x)};
+    BaseFigure();
+    Text8_10Page1();
+    GeneratorCounter = 1;
+}
+
+void Step1() {
+    Construction(GeneratorCounter, 8);
+    if (GeneratorCounter < 8) {
+        ++GeneratorCounter;
+        --StepIndex;
+    } else {
+        ClearScreen();
         BaseFigure();
         Text8_10Page1();
-        GeneratorCounter = 1;
-        break;
-    case 1:
-        Construction(GeneratorCounter, 8);
-        if (GeneratorCounter < 8) {
-            ++GeneratorCounter;
-            --StepIndex;
-        } else {
-            ClearScreen();
-            BaseFigure();
-            Text8_10Page1();
-            for (int k = 1; k <= 13; ++k) Construction(k, 13);
-        }
-        break;
-    case 2: {
-        ClearScreen();
-        Text8_10Page1();
-        const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
-        SelectSlot(223);
-        Line(O, w);
-        UseThickPen(9);
-        Line(Q0, w);
-        Line(P0, E0);
-        for (int k = 1; k <= 24; ++k) {
-            const Generator g = Make(k, 25);
-            const double t = VisibleShare(k);
-            const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
-            UseThickPen(9);
-            Line(g.p, s);
-            if (t > 0) {
-                SelectSlot(223);
-                LineTo(ScreenDC, Trunc(g.e.x), Trunc(g.e.y));
-            }
-        }
-        Directrices();
-        Dots(185, 85, {P0, Q0, O, E0});
-        break;
+        for (int k = 1; k <= 13; ++k) Construction(k, 13);
     }
-    default: break;
-    }
-    ++StepIndex;
 }
+
+void Step2() {
+    ClearScreen();
+    Text8_10Page1();
+    const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
+    Select(DashedPen(9));
+    Line(O, w);
+    Select(ThickPen(9));
+    Line(Q0, w);
+    Line(P0, E0);
+    for (int k = 1; k <= 24; ++k) {
+        const Generator g = Make(k, 25);
+        const double t = VisibleShare(k);
+        const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
+        Select(ThickPen(9));
+        Line(g.p, s);
+        if (t > 0) {
+            Select(DashedPen(9));
+            LineTo(ScreenDC, Trunc(g.e.x), Trunc(g.e.y));
+        }
+    }
+    Directrices();
+    Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration8_10() { RunStep(Steps); }
 
 namespace {
 

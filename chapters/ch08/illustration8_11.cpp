@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 double X, Yc, L;
 int Position;   // the generator's position counter
@@ -35,13 +35,13 @@ int Helix(double r, double a0, double base, double h, int start, int count) {
 void Ring(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 void CentreDot() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawCircle(X, Yc, 2 * ScaleY);
 }
 
 void Axis(double bottom) {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(X, 0, X, Sy(bottom));
 }
 
@@ -95,43 +95,44 @@ void OpenGenerator(int k) {
 void OpenPicture(int innerPoints) {
     PartialClearing();
     Axis(287);
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(X, Yc, Sy(120));
     DrawPolyBuf(111, 0);
     CircleOutline(X, Yc, Sy(60));
     DrawPolyBuf(innerPoints - 1, 500);
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     OpenGenerator(0);
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(0, Sy(297), Sx(340), Sy(297));
     DrawCircle(X, Yc, 2 * ScaleY);
     for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(X + Sy(r), 0, X + Sy(r), Sy(287));
-    UseBrush(14);
+    Select(ColorBrush(14));
     Position = 0;
 }
 
 // The oblique closed helicoid as it stands after its generators are drawn
 // (all blue): drawn again after the director cone is wiped in white.
 void ObliqueStanding() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Sy(340), Sx(320), Sy(340));
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(X, Yc, L);
     Helix(100, 0, 340, 2.625, 0, 0);
     DrawPolyBuf(126, 0);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
     CentreDot();
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 }  // namespace
 
 void Illustration8_11() {
     if (StepIndex == StepCount) return;
+    // Steps 9 and 10 repeat while the generator moves on and then fall through into step 11.
     switch (StepIndex) {
     case 0: {
         SetCaption("    8.11  Геликоиды");
@@ -140,34 +141,34 @@ void Illustration8_11() {
         Yc = Sy(429);
         Oblique = false;
         const int n = Helix(120, 0, 287, 2.5, 0, 0);
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         DrawLine(0, Sy(297), Sx(340), Sy(297));
         DrawCircle(X, Yc, 2 * ScaleY);
-        UseThickPen(4);
+        Select(ThickPen(4));
         CircleOutline(X, Yc, L);
         DrawPolyBuf(n - 1, 0);
         Axis(287);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         ClosedGenerator(0);
         Position = 0;
         Text8_11Page1();
         break;
     }
     case 1:
-        UseThinPen(4);
+        Select(ThinPen(4));
         ClosedGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
             StepIndex = 0;
-            UseThinPen(9);
+            Select(ThinPen(9));
             ClosedGenerator(Position);
         }
         break;
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, 0, 0);
-        UseThinPen(9);
+        Select(ThinPen(9));
         CircleOutline(X, Yc, Sy(90));
         DrawPolyBuf(n - 1, 0);
         Text8_11Page2();
@@ -177,17 +178,17 @@ void Illustration8_11() {
     case 4: {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, 0, 0);
-        UseThinPen(4);
+        Select(ThinPen(4));
         CircleOutline(X, Yc, Sy(r));
         DrawPolyBuf(n - 1, 0);
         n = Helix(r - 30, 0, 287, 2.5, 0, 0);
-        UseThinPen(9);
+        Select(ThinPen(9));
         CircleOutline(X, Yc, Sy(r - 30));
         DrawPolyBuf(n - 1, 0);
         break;
     }
     case 5: {
-        UseThinPen(14);
+        Select(ThinPen(14));
         for (int j = 0; j <= 22; ++j) {
             const double y = 287 - 12.5 * j;
             if (!(y > 9)) break;
@@ -195,12 +196,12 @@ void Illustration8_11() {
         }
         // The white strokes began on the axis: it is drawn again.
         Axis(287);
-        UseThickPen(4);
-        UseBrush(14);
+        Select(ThickPen(4));
+        Select(ColorBrush(14));
         DrawCircle(X, Yc, Sy(30));
         const int n = Helix(30, 0, 287, 2.5, 0, 0);
         DrawPolyBuf(n - 1, 0);
-        UseThinPen(4);
+        Select(ThinPen(4));
         for (double y : {237.0, 137.0, 37.0}) Ring(X, Sy(y));
         CentreDot();
         break;
@@ -211,19 +212,19 @@ void Illustration8_11() {
         Yc = Sy(454);
         const int n = Helix(100, 0, 340, 2.625, 0, 0);
         PartialClearing();
-        UseThinPen(0);
-        UseBrush(0);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         DrawLine(0, Sy(340), Sx(320), Sy(340));
         DrawCircle(X, Yc, 2 * ScaleY);
         DrawLine(X - Sy(60), Sy(340), X, Sy(274));
         LineTo(ScreenDC, Trunc(X + Sy(60)), Trunc(Sy(340)));
         CircleOutline(X, Yc, Sy(60));
-        UseThickPen(4);
+        Select(ThickPen(4));
         CircleOutline(X, Yc, L);
         DrawPolyBuf(n - 1, 0);
         Axis(340);
-        UseThinPen(9);
-        UseBrush(14);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         ClosedGenerator(0);
         DirectorGenerator(0);
         Position = 0;
@@ -231,27 +232,27 @@ void Illustration8_11() {
         break;
     }
     case 7:
-        UseThinPen(4);
-        UseBrush(14);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         ClosedGenerator(Position);
-        UseThinPen(0);
+        Select(ThinPen(0));
         DirectorGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
             StepIndex = 6;
-            UseThinPen(9);
+            Select(ThinPen(9));
             ClosedGenerator(Position);
             DirectorGenerator(Position);
         }
         break;
     case 8:
-        UseThinPen(14);
+        Select(ThinPen(14));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
         CircleOutline(X, Yc, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         Axis(340);
-        UseThinPen(4);
+        Select(ThinPen(4));
         Ring(X, Sy(77.5));
         Text8_11Page4();
         break;
@@ -263,12 +264,12 @@ void Illustration8_11() {
         Text8_11Page5();
         break;
     case 10:
-        UseThinPen(4);
+        Select(ThinPen(4));
         OpenGenerator(Position);
         if (Position + 5 <= 110) {
             Position += 5;
             StepIndex = 9;
-            UseThinPen(9);
+            Select(ThinPen(9));
             OpenGenerator(Position);
             break;
         }
@@ -280,12 +281,12 @@ void Illustration8_11() {
         Text8_11Page6();
         break;
     case 12:
-        UseThinPen(4);
+        Select(ThinPen(4));
         OpenGenerator(Position);
         if (Position < 110) {
             ++Position;
             StepIndex = 11;
-            UseThinPen(9);
+            Select(ThinPen(9));
             OpenGenerator(Position);
         } else {
             StepIndex = 12;

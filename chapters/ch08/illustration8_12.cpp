@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 Pt O, XEnd, YEnd, ZEnd;
 double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
 
@@ -46,7 +44,7 @@ void StoreTurned(double theta, double z) {
 Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
 
 void AxesAndLeader() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -70,131 +68,133 @@ void Parallel(int p, int last) {
 
 }  // namespace
 
-void Illustration8_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    8.12  Винтовые  поверхности");
-        const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
-        O = {Sx(200), Sy(410)};
-        XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
-        YEnd = {2 * O.x - XEnd.x, XEnd.y};
-        ZEnd = {O.x, O.y - 1.41 * Sy(215)};
-        SlopeX = (XEnd.y - O.y) / (XEnd.x - O.x);
-        SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
-        EllipseToPolyBuf(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100);
-        AxesAndLeader();
-        UseThickPen(4);
-        DrawF();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 0,
-                       {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
-        DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
-        Text8_12Page1();
-        break;
-    }
-    case 1: {
-        const double a = Sy(244), b = Sy(142);
-        IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
-        const double d = O.x - IsectBX;
-        ThetaX = std::atan(std::sqrt(std::fmax(a * a - d * d, 0)) / -d);
-        Theta1 = ThetaX - 75 * Pi / 180;
-        Delta = (-ThetaX - ThetaX) / 10;
-        StoreTurned(Theta1, 0);
-        const Pt end = Stored(75);
-        TurnSlope = (end.y - O.y) / (end.x - O.x);
-        UseThinPen(9);
-        DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
-        for (int p : {46, 61}) {
-            const Turn t = TurnOf(FPoint(p));
-            DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, 3);
-        }
-        Line(O, end);
-        const Turn t46 = TurnOf(FPoint(46));
-        Line(t46.axis, Stored(46));
-        Line(t46.axis, FPoint(46));
-        UseThinPen(0);
-        DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
-        const Pt p55 = Stored(55);
-        DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
-        LineTo(ScreenDC, Trunc(p55.x + Sx(99)), Trunc(p55.y - Sy(40)));
-        UseThinPen(4);
-        UseBrush(4);
-        DrawPolyBuf(50, 600);
-        Dot(end, 2);
-        Dot(Stored(25), 2);
-        Dot(FPoint(75), 2);
-        DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
-        DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
-        break;
-    }
-    case 2: {
-        const int rise = Trunc(Sy(70));
-        for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
-        UseThinPen(9);
-        for (int p : {75, 46, 61}) {
-            const Pt q = Stored(p);
-            DrawLine(q.x, q.y, q.x, q.y + Sy(70));
-        }
-        const Pt f25 = FPoint(25);
-        DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
-        UseThinPen(4);
-        UseBrush(4);
-        DrawPolyBuf(50, 600);
-        Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
-        DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
-        DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
-        DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
-        UseThinPen(0);
-        DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
-        DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
-        DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
-        DrawLine(f25.x - Sx(30), f25.y, f25.x - Sx(30), f25.y - Sy(65));
-        break;
-    }
-    case 3: {
-        WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
-        AxesAndLeader();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
-        UseThinPen(4);
-        DrawF();
-        int trajectory[42];
-        trajectory[0] = PolyBuf[150];
-        trajectory[1] = PolyBuf[151];
-        for (int n = 1; n <= 20; ++n) {
-            StoreTurned(ThetaX - n * Delta, Sy(5) * n);
-            UseThinPen(4);
-            DrawPolyBuf(50, 600);
-            Sleep(3);
-            trajectory[2 * n] = PolyBuf[700];
-            trajectory[2 * n + 1] = PolyBuf[701];
-        }
-        DrawPolyBuf(50, 600);
-        for (int i = 0; i < 42; ++i) PolyBuf[1000 + i] = trajectory[i];
-        UseThickPen(4);
-        DrawPolyBuf(20, 1000);
-        DrawF();
-        break;
-    }
-    case 4:
-        UseThinPen(4);
-        Parallel(45, 19);
-        Parallel(55, 20);
-        Parallel(65, 20);
-        Text8_12Page2();
-        break;
-    case 5:
-        UseThinPen(4);
-        Parallel(40, 19);
-        Parallel(50, 20);
-        Parallel(60, 20);
-        Parallel(70, 20);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.12  Винтовые  поверхности");
+    const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
+    O = {Sx(200), Sy(410)};
+    XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
+    YEnd = {2 * O.x - XEnd.x, XEnd.y};
+    ZEnd = {O.x, O.y - 1.41 * Sy(215)};
+    SlopeX = (XEnd.y - O.y) / (XEnd.x - O.x);
+    SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
+    EllipseToPolyBuf(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100);
+    AxesAndLeader();
+    Select(ThickPen(4));
+    DrawF();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 0,
+                   {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
+    DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
+    Text8_12Page1();
 }
+
+void Step1() {
+    const double a = Sy(244), b = Sy(142);
+    IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
+    const double d = O.x - IsectBX;
+    ThetaX = std::atan(std::sqrt(std::fmax(a * a - d * d, 0)) / -d);
+    Theta1 = ThetaX - 75 * Pi / 180;
+    Delta = (-ThetaX - ThetaX) / 10;
+    StoreTurned(Theta1, 0);
+    const Pt end = Stored(75);
+    TurnSlope = (end.y - O.y) / (end.x - O.x);
+    Select(ThinPen(9));
+    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
+    for (int p : {46, 61}) {
+        const Turn t = TurnOf(FPoint(p));
+        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, 3);
+    }
+    Line(O, end);
+    const Turn t46 = TurnOf(FPoint(46));
+    Line(t46.axis, Stored(46));
+    Line(t46.axis, FPoint(46));
+    Select(ThinPen(0));
+    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
+    const Pt p55 = Stored(55);
+    DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
+    LineTo(ScreenDC, Trunc(p55.x + Sx(99)), Trunc(p55.y - Sy(40)));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    DrawPolyBuf(50, 600);
+    Dot(end, 2);
+    Dot(Stored(25), 2);
+    Dot(FPoint(75), 2);
+    DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
+    DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+}
+
+void Step2() {
+    const int rise = Trunc(Sy(70));
+    for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
+    Select(ThinPen(9));
+    for (int p : {75, 46, 61}) {
+        const Pt q = Stored(p);
+        DrawLine(q.x, q.y, q.x, q.y + Sy(70));
+    }
+    const Pt f25 = FPoint(25);
+    DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    DrawPolyBuf(50, 600);
+    Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
+    DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
+    DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
+    DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
+    Select(ThinPen(0));
+    DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
+    DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
+    DrawLine(f25.x, f25.y, f25.x - Sx(38), f25.y);
+    DrawLine(f25.x - Sx(30), f25.y, f25.x - Sx(30), f25.y - Sy(65));
+}
+
+void Step3() {
+    WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
+    AxesAndLeader();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
+    Select(ThinPen(4));
+    DrawF();
+    int trajectory[42];
+    trajectory[0] = PolyBuf[150];
+    trajectory[1] = PolyBuf[151];
+    for (int n = 1; n <= 20; ++n) {
+        StoreTurned(ThetaX - n * Delta, Sy(5) * n);
+        Select(ThinPen(4));
+        DrawPolyBuf(50, 600);
+        Sleep(3);
+        trajectory[2 * n] = PolyBuf[700];
+        trajectory[2 * n + 1] = PolyBuf[701];
+    }
+    DrawPolyBuf(50, 600);
+    for (int i = 0; i < 42; ++i) PolyBuf[1000 + i] = trajectory[i];
+    Select(ThickPen(4));
+    DrawPolyBuf(20, 1000);
+    DrawF();
+}
+
+void Step4() {
+    Select(ThinPen(4));
+    Parallel(45, 19);
+    Parallel(55, 20);
+    Parallel(65, 20);
+    Text8_12Page2();
+}
+
+void Step5() {
+    Select(ThinPen(4));
+    Parallel(40, 19);
+    Parallel(50, 20);
+    Parallel(60, 20);
+    Parallel(70, 20);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Illustration8_12() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -242,7 +242,7 @@ MORLIN_PAGE("8.12", Page1);
 
 void Text8_12Page1() {
     if (!PrintPage(Page1)) return;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
     DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
 }

@@ -22,21 +22,12 @@ namespace {
 
 constexpr int StepCount = 41;
 
-// Palette slots of the construction.
-constexpr int GreenPen = 131;
-constexpr int DottedBlue = 217;
-constexpr int DashDot = 219;
-constexpr int PanelSigma = 28;
-constexpr int PanelOmega = 29;
-
-int Thin(int k) { return ThinPenBase + k; }
-int Thick(int k) { return ThickPenBase + k; }
-int Brush(int k) { return ColorBrushBase + k; }
+// The brushes of the planes sigma and omega.
+constexpr Brush PanelSigma = PaleLavenderBrush;
+constexpr Brush PanelOmega = ButtonBrush;
 
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // The point at distance r from p along the line of slope k: the one of
 // greater x, or of smaller x.
@@ -47,9 +38,9 @@ Pt Along(Pt p, double k, double r, bool greater = true) {
 // The point of the line through p of slope k at the x of q.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
-void FilledPolygon(int pen, int brush, std::initializer_list<Pt> pts) {
-    SelectSlot(pen);
-    SelectSlot(brush);
+void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
+    Select(pen);
+    Select(brush);
     POINT q[4];
     int n = 0;
     for (const Pt& p : pts) q[n++] = {Trunc(p.x), Trunc(p.y)};
@@ -63,7 +54,7 @@ OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y,
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
 void Bar(Pt p, double a, double b, double dy) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double y = Trunc(p.y + dy * ScaleY);
     DrawLine(p.x + a * ScaleX, y, p.x + b * ScaleX, y);
 }
@@ -100,20 +91,20 @@ Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
 Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
 
 // ------------------------------------------------------- recurring parts
-void AxisX() { Line(Thin(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
-void AxisX1() { Line(Thin(0), X1s, X1e); }
-void KDots(std::initializer_list<Pt> pts) { Dots(Thin(4), Brush(4), pts, FloatScaled{3}); }
+void AxisX() { Line(ThinPen(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
+void AxisX1() { Line(ThinPen(0), X1s, X1e); }
+void KDots(std::initializer_list<Pt> pts) { Dots(ThinPen(4), ColorBrush(4), pts, FloatScaled{3}); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
-void GivenFigures(int brush) {
-    Line(Thick(4), M1.f, M2.f);
-    Line(Thick(4), M1.h, M2.h);
-    Line(Thick(4), N1.f, N2.f);
-    Line(Thick(4), N1.h, N2.h);
-    FilledPolygon(Thick(4), brush, {A.h, B.h, C.h});
-    FilledPolygon(Thick(4), brush, {A.f, B.f, C.f});
+void GivenFigures(Brush brush) {
+    Line(ThickPen(4), M1.f, M2.f);
+    Line(ThickPen(4), M1.h, M2.h);
+    Line(ThickPen(4), N1.f, N2.f);
+    Line(ThickPen(4), N1.h, N2.h);
+    FilledPolygon(ThickPen(4), brush, {A.h, B.h, C.h});
+    FilledPolygon(ThickPen(4), brush, {A.f, B.f, C.f});
 }
-void TriangleDots() { Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
+void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
@@ -123,9 +114,9 @@ void GivenLabels() {
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
-    Line(Thick(9), P5.h, P3.h);
-    Line(Thick(9), P5.f, P3.f);
-    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
+    Line(ThickPen(9), P5.h, P3.h);
+    Line(ThickPen(9), P5.f, P3.f);
+    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
     Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
@@ -133,19 +124,19 @@ void Labels35() {
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    FilledPolygon(Thin(14), PanelSigma, {E, G, H, F});
-    FilledPolygon(Thin(14), PanelOmega, {F, J, I, E});
+    FilledPolygon(ThinPen(14), PanelSigma, {E, G, H, F});
+    FilledPolygon(ThinPen(14), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
-    Line(Thick(4), Ma, Mb);
-    Line(Thick(4), Na, Nb);
-    Path(Thick(4), {Ta, Tb, Tc, Ta});
+    Line(ThickPen(4), Ma, Mb);
+    Line(ThickPen(4), Na, Nb);
+    Path(ThickPen(4), {Ta, Tb, Tc, Ta});
 }
 void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
-    Line(Thick(9), Rs, Rs + Pt{LR, 0});
+    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
     SetTextColor(ScreenDC, 0);
     Letters({At(Rs, 35, 3, "R")});
 }
@@ -197,7 +188,7 @@ void Step1() {
     H = G + (F - E);
     Ss = Os - Dev(0, 132);
     Ks = Os - Dev(0, 72);
-    I = Along(E, Slope(T, Ss), Dist(T, Ss) + 36 * ScaleY, false);
+    I = Along(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, false);
     J = I + (F - E);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
     U1 = {IsectAX, IsectAY};
@@ -210,7 +201,7 @@ void Step1() {
     Tb = J + Dev(-36, 24);
     Tc = J + Dev(-12, 84);
     SketchPanels();
-    Line(Thick(9), E, F);
+    Line(ThickPen(9), E, F);
     SketchLines();
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
@@ -220,37 +211,37 @@ void Step1() {
 }
 
 void Step2() {
-    Line(DashDot, Os, Ss);
-    Dots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
+    Line(DashDotPen(0), Os, Ss);
+    Dots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
 }
 
 void Step3() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
-    Line(Thick(9), Os, T);
-    Dots(Thin(9), Brush(14), {T}, FloatScaled{3});
-    Dots(Thin(4), Brush(14), {Os}, FloatScaled{3});
+    Line(ThickPen(9), Os, T);
+    Dots(ThinPen(9), ColorBrush(14), {T}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Os}, FloatScaled{3});
     SketchLabel(Os, 15, -20, "R");
 }
 
 void Step4() {
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
-    SelectSlot(DottedBlue);
+    Select(DottedPen(12));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
-    Path(DottedBlue, {Os, T, Ss});
-    Line(Thick(9), E, F);
-    Line(DashDot, Os, Ss);
-    UseThickPen(4);
-    UseBrush(14);
+    Path(DottedPen(12), {Os, T, Ss});
+    Line(ThickPen(9), E, F);
+    Line(DashDotPen(0), Os, Ss);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
-    Line(Thick(4), Ss, U1);
-    Line(Thick(4), Ss, U2);
+    Line(ThickPen(4), Ss, U1);
+    Line(ThickPen(4), Ss, U2);
     SketchLines();
-    Dots(Thin(9), Brush(14), {T}, FloatScaled{3});
-    Dots(Thin(4), Brush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {T}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
     SketchLabel(Os, -15, 0, "O");
@@ -265,17 +256,17 @@ void Step5() {
     P1.f = AtX(A.f, Slope(A.f, B.f), P1.h.x);
     P2.h = Meet(M1.h, Kp, B.h, kbc);
     P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
-    Line(Thick(6), M2.h, P2.h);
-    Dots(Thin(13), Brush(13), {P1.h, P2.h}, FloatScaled{3});
+    Line(ThickPen(6), M2.h, P2.h);
+    Dots(ThinPen(13), ColorBrush(13), {P1.h, P2.h}, FloatScaled{3});
     Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
 void Step6() {
-    Line(Thin(2), P1.h, P1.f);
-    Line(Thin(2), P2.h, P2.f);
-    Line(Thick(6), P2.f, P1.f);
-    Dots(Thin(13), Brush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
+    Line(ThinPen(2), P1.h, P1.f);
+    Line(ThinPen(2), P2.h, P2.f);
+    Line(ThickPen(6), P2.f, P1.f);
+    Dots(ThinPen(13), ColorBrush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
     Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
 }
 
@@ -283,44 +274,44 @@ void Step7() {
     K12 = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
     P3.h = AtX(M1.h, Kp, P3.f.x);
-    Line(Thin(4), M2.f, P3.f);
-    Dots(Thin(9), Brush(14), {P3.f}, FloatScaled{3});
+    Line(ThinPen(4), M2.f, P3.f);
+    Dots(ThinPen(9), ColorBrush(14), {P3.f}, FloatScaled{3});
     Digits({At(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
-    Line(Thin(2), P3.f, P3.h);
-    Dots(Thin(9), Brush(14), {P3.h, P3.f}, FloatScaled{3});
+    Line(ThinPen(2), P3.f, P3.h);
+    Dots(ThinPen(9), ColorBrush(14), {P3.h, P3.f}, FloatScaled{3});
     Digits({At(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
     P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
-    Line(Thick(6), N2.h, P4.h);
-    Dots(Thin(13), Brush(13), {P4.h}, FloatScaled{3});
+    Line(ThickPen(6), N2.h, P4.h);
+    Dots(ThinPen(13), ColorBrush(13), {P4.h}, FloatScaled{3});
     Digits({At(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
-    Line(Thin(2), P4.h, P4.f);
-    Dots(Thin(13), Brush(13), {P4.f, P4.h}, FloatScaled{3});
+    Line(ThinPen(2), P4.h, P4.f);
+    Dots(ThinPen(13), ColorBrush(13), {P4.f, P4.h}, FloatScaled{3});
     Digits({At(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
     P5.f = Meet(N1.f, Kpp, P4.f, K12);
     P5.h = AtX(N1.h, Kp, P5.f.x);
-    Line(Thin(4), P5.f, N2.f);
-    Line(Thick(6), P5.f, P4.f);
-    Dots(Thin(13), Brush(13), {P4.f}, FloatScaled{3});
-    Dots(Thin(9), Brush(14), {P5.f}, FloatScaled{3});
+    Line(ThinPen(4), P5.f, N2.f);
+    Line(ThickPen(6), P5.f, P4.f);
+    Dots(ThinPen(13), ColorBrush(13), {P4.f}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {P5.f}, FloatScaled{3});
     Digits({At(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
-    Line(Thin(2), P5.f, P5.h);
-    Dots(Thin(9), Brush(14), {P5.h, P5.f}, FloatScaled{3});
+    Line(ThinPen(2), P5.f, P5.h);
+    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f}, FloatScaled{3});
     Digits({At(P5.h, 8, -13, "5'")});
 }
 
@@ -355,19 +346,19 @@ void Step16() {
     A5 = FootX1(P5.f);
     Bar3 = OffX1(A3, P3.h.y - OriginY);
     Bar5 = OffX1(A5, P5.h.y - OriginY);
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
-    Line(Thin(2), P3.f, A3);
-    Line(Thin(2), P5.f, A5);
-    Line(Thin(2), P3.f, Axis(P3.f));
-    Line(Thin(2), P5.f, Axis(P5.f));
-    Line(Thin(9), P3.h, Axis(P3.h));
-    Line(Thin(9), P5.h, Axis(P5.h));
-    Line(Thin(9), A3, Bar3);
-    Line(Thin(9), A5, Bar5);
-    Line(Thick(9), Bar3, Bar5);
-    Dots(Thin(9), Brush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
+    Line(ThinPen(2), P3.f, A3);
+    Line(ThinPen(2), P5.f, A5);
+    Line(ThinPen(2), P3.f, Axis(P3.f));
+    Line(ThinPen(2), P5.f, Axis(P5.f));
+    Line(ThinPen(9), P3.h, Axis(P3.h));
+    Line(ThinPen(9), P5.h, Axis(P5.h));
+    Line(ThinPen(9), A3, Bar3);
+    Line(ThinPen(9), A5, Bar5);
+    Line(ThickPen(9), Bar3, Bar5);
+    Dots(ThinPen(9), ColorBrush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
     Bar(Bar3, -12, -2, 8);
     Bar(Bar5, 10, 20, -13);
     AxisX1();
@@ -377,36 +368,36 @@ void Step16() {
 void Step17() {
     A6 = FootX1(N1.f);
     Bar6 = OffX1(A6, N1.h.y - OriginY);
-    Line(Thin(2), N1.f, A6);
-    Line(Thin(2), N1.f, Axis(N1.f));
-    Line(Thin(9), Axis(N1.h), N1.h);
-    Line(Thin(9), A6, Bar6);
-    Dots(Thin(4), Brush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
+    Line(ThinPen(2), N1.f, A6);
+    Line(ThinPen(2), N1.f, Axis(N1.f));
+    Line(ThinPen(9), Axis(N1.h), N1.h);
+    Line(ThinPen(9), A6, Bar6);
+    Dots(ThinPen(4), ColorBrush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
     Bar(Bar6, -5, 5, 8);
     Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { FilledPolygon(Thin(14), PanelSigma, {Bar3, Bar5, Bar6}); }
-void OmegaBar1() { FilledPolygon(Thin(14), PanelOmega, {Bar3, Bar5, BarA}); }
+void SigmaBar1() { FilledPolygon(ThinPen(14), PanelSigma, {Bar3, Bar5, Bar6}); }
+void OmegaBar1() { FilledPolygon(ThinPen(14), PanelOmega, {Bar3, Bar5, BarA}); }
 
 void Step18() {
     SigmaBar1();
-    Line(Thick(9), Bar3, Bar5);
-    Line(Thick(4), Bar6, Bar5);
-    Line(Thick(4), Bar6, Bar3);
-    Dots(Thin(4), Brush(14), {Bar6}, FloatScaled{3});
-    Dots(Thin(9), Brush(14), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(9), Bar3, Bar5);
+    Line(ThickPen(4), Bar6, Bar5);
+    Line(ThickPen(4), Bar6, Bar3);
+    Dots(ThinPen(4), ColorBrush(14), {Bar6}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step19() {
     AA = FootX1(A.f);
     BarA = OffX1(AA, A.h.y - OriginY);
-    Line(Thin(2), A.f, AA);
-    Line(Thin(2), A.f, Axis(A.f));
-    Line(Thin(9), Axis(A.h), A.h);
-    Line(Thin(9), AA, BarA);
-    Dots(Thin(4), Brush(14), {A.h, A.f, BarA}, FloatScaled{3});
+    Line(ThinPen(2), A.f, AA);
+    Line(ThinPen(2), A.f, Axis(A.f));
+    Line(ThinPen(9), Axis(A.h), A.h);
+    Line(ThinPen(9), AA, BarA);
+    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA}, FloatScaled{3});
     Bar(BarA, -5, 10, -20);
     SetTextColor(ScreenDC, 0);
     Letters({At(BarA, -5, -20, "A'")});
@@ -414,21 +405,21 @@ void Step19() {
 
 void Step20() {
     OmegaBar1();
-    Line(Thin(9), AA, BarA);
-    Line(Thick(9), Bar3, Bar5);
-    Line(Thick(4), BarA, Bar5);
-    Line(Thick(4), BarA, Bar3);
-    Dots(Thin(4), Brush(14), {BarA}, FloatScaled{3});
-    Dots(Thin(9), Brush(14), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThinPen(9), AA, BarA);
+    Line(ThickPen(9), Bar3, Bar5);
+    Line(ThickPen(4), BarA, Bar5);
+    Line(ThickPen(4), BarA, Bar3);
+    Dots(ThinPen(4), ColorBrush(14), {BarA}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Bar3, Bar5}, FloatScaled{3});
 }
 
 void Step21() {
     AK = FootX1(K.f);
     BarK = OffX1(AK, K.h.y - OriginY);
-    Line(Thin(2), K.f, AK);
-    Line(Thin(2), K.f, Axis(K.f));
-    Line(Thin(9), Axis(K.h), K.h);
-    Line(Thin(9), AK, BarK);
+    Line(ThinPen(2), K.f, AK);
+    Line(ThinPen(2), K.f, Axis(K.f));
+    Line(ThinPen(9), Axis(K.h), K.h);
+    Line(ThinPen(9), AK, BarK);
     KDots({BarK, K.h, K.f});
     Bar(BarK, -15, 3, -19);
     SetTextColor(ScreenDC, 0);
@@ -439,13 +430,13 @@ void Step22() {
     KL = Slope(Bar3, Bar5);
     X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
     X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
-    Line(Thin(0), X2a, X2b);
-    Dots(Thin(9), Brush(14), {Bar5}, FloatScaled{3});
+    Line(ThinPen(0), X2a, X2b);
+    Dots(ThinPen(9), ColorBrush(14), {Bar5}, FloatScaled{3});
 }
 
 void Step23() {
     CleanPicture();
-    Line(Thin(0), X2a, X2b);
+    Line(ThinPen(0), X2a, X2b);
     Bar(BarK, -15, 3, -19);
     Bar(BarA, -5, 10, -20);
     Bar(Bar6, -5, 5, 8);
@@ -455,15 +446,15 @@ void Step23() {
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    Line(Thick(4), BarA, Bar5);
-    Line(Thick(4), BarA, Bar3);
-    Line(Thick(4), Bar6, Bar5);
-    Line(Thick(4), Bar6, Bar3);
-    Line(Thick(9), P5.h, P3.h);
-    Line(Thick(9), P5.f, P3.f);
-    Line(Thick(9), Bar3, Bar5);
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
-    Dots(Thin(9), Brush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(4), BarA, Bar5);
+    Line(ThickPen(4), BarA, Bar3);
+    Line(ThickPen(4), Bar6, Bar5);
+    Line(ThickPen(4), Bar6, Bar3);
+    Line(ThickPen(9), P5.h, P3.h);
+    Line(ThickPen(9), P5.f, P3.f);
+    Line(ThickPen(9), Bar3, Bar5);
+    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -478,32 +469,32 @@ void Step24() {
     B6 = FootX2(Bar6);
     BA = FootX2(BarA);
     BK = FootX2(BarK);
-    Bar5b = Along(Bar5, KL, Dist(P5.f, A5));
-    Bar6b = Along(B6, KL, Dist(N1.f, A6));
-    BarAb = Along(BA, KL, Dist(A.f, AA));
-    BarKb = Along(BK, KL, Dist(K.f, AK));
+    Bar5b = Along(Bar5, KL, Distance(P5.f, A5));
+    Bar6b = Along(B6, KL, Distance(N1.f, A6));
+    BarAb = Along(BA, KL, Distance(A.f, AA));
+    BarKb = Along(BK, KL, Distance(K.f, AK));
     KSigma = Slope(Bar5b, Bar6b);
     KOmega = Slope(Bar5b, BarAb);
     W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
-    Line(GreenPen, Bar6, B6);
-    Line(GreenPen, BarA, BA);
-    Line(GreenPen, BarK, BK);
-    Line(GreenPen, Bar5, A5);
-    Line(GreenPen, Bar6, A6);
-    Line(GreenPen, BarA, AA);
-    Line(GreenPen, BarK, AK);
-    Line(Thin(9), P5.f, A5);
-    Line(Thin(9), N1.f, A6);
-    Line(Thin(9), A.f, AA);
-    Line(Thin(9), K.f, AK);
-    Line(Thin(9), Bar5b, Bar5);
-    Line(Thin(9), Bar6b, B6);
-    Line(Thin(9), BarAb, BA);
-    Line(Thin(9), BarKb, BK);
-    Line(Thick(4), Bar5b, W);
-    Line(Thick(4), Bar5b, Bar6b);
-    Dots(Thin(9), Brush(14), {Bar5b, Bar5, P5.h}, FloatScaled{3});
-    Dots(Thin(4), Brush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
+    Line(EmeraldPen, Bar6, B6);
+    Line(EmeraldPen, BarA, BA);
+    Line(EmeraldPen, BarK, BK);
+    Line(EmeraldPen, Bar5, A5);
+    Line(EmeraldPen, Bar6, A6);
+    Line(EmeraldPen, BarA, AA);
+    Line(EmeraldPen, BarK, AK);
+    Line(ThinPen(9), P5.f, A5);
+    Line(ThinPen(9), N1.f, A6);
+    Line(ThinPen(9), A.f, AA);
+    Line(ThinPen(9), K.f, AK);
+    Line(ThinPen(9), Bar5b, Bar5);
+    Line(ThinPen(9), Bar6b, B6);
+    Line(ThinPen(9), BarAb, BA);
+    Line(ThinPen(9), BarKb, BK);
+    Line(ThickPen(4), Bar5b, W);
+    Line(ThickPen(4), Bar5b, Bar6b);
+    Dots(ThinPen(9), ColorBrush(14), {Bar5b, Bar5, P5.h}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
     KDots({BarKb, BarK, K.h, K.f});
     Bar(Bar5b, -5, 5, -20);
     Bar(Bar6b, -2, 8, -22);
@@ -517,8 +508,8 @@ void Step24() {
 void Step25() {
     BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
-    Line(DashDot, BarSb, BarOb);
-    Dots(Thin(9), Brush(9), {BarSb, BarOb}, FloatScaled{3});
+    Line(DashDotPen(0), BarSb, BarOb);
+    Dots(ThinPen(9), ColorBrush(9), {BarSb, BarOb}, FloatScaled{3});
     Bar(BarSb, -5, 12, -22);
     Bar(BarOb, 14, 32, -5);
     Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
@@ -526,14 +517,14 @@ void Step25() {
 
 void Step26() {
     V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
-    Path(Thick(9), {Bar5b, BarSb, V, Bar5b});
-    Dots(Thin(9), Brush(14), {Bar5b}, FloatScaled{3});
-    Dots(Thin(4), Brush(14), {BarAb}, FloatScaled{3});
+    Path(ThickPen(9), {Bar5b, BarSb, V, Bar5b});
+    Dots(ThinPen(9), ColorBrush(14), {Bar5b}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {BarAb}, FloatScaled{3});
     Letters({At(BarOb, -13, -40, "R")});
 }
 
 void Step27() {
-    R = Dist(Bar5b, BarOb);
+    R = Distance(Bar5b, BarOb);
     Rs = {650 * ScaleX, 30 * ScaleY};
     LR = 1.1 * R;
     RadiusSegment();
@@ -543,12 +534,12 @@ void Step27() {
 void Step28() {
     BarS = Meet(BarSb, KL, BarK, -1 / KL);
     BarO = Meet(BarOb, KL, BarK, -1 / KL);
-    Line(GreenPen, BarSb, BarS);
-    Line(GreenPen, BarOb, BarO);
-    Line(DashDot, BarS, BarO);
+    Line(EmeraldPen, BarSb, BarS);
+    Line(EmeraldPen, BarOb, BarO);
+    Line(DashDotPen(0), BarS, BarO);
     Bar(BarS, -1, 13, 9);
     Bar(BarO, -15, 0, 8);
-    Dots(Thin(9), Brush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
 }
@@ -558,33 +549,33 @@ void Step29() {
     BO = FootX2(BarO);
     AS = FootX1(BarS);
     AO = FootX1(BarO);
-    S.f = Along(AS, -1 / K35, Dist(BarSb, BS), false);
-    O.f = Along(AO, -1 / K35, Dist(BarOb, BO), false);
-    Line(Thin(14), BarSb, BarS);
-    Line(GreenPen, BarS, BS);
-    Line(GreenPen, BarO, BO);
-    Line(GreenPen, BarS, AS);
-    Line(GreenPen, BarO, O.f);
-    Line(Thin(9), BarSb, BS);
-    Line(Thin(9), BarOb, BO);
-    Line(Thin(9), S.f, AS);
-    Line(DashDot, O.f, S.f);
-    Dots(Thin(9), Brush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
+    S.f = Along(AS, -1 / K35, Distance(BarSb, BS), false);
+    O.f = Along(AO, -1 / K35, Distance(BarOb, BO), false);
+    Line(ThinPen(14), BarSb, BarS);
+    Line(EmeraldPen, BarS, BS);
+    Line(EmeraldPen, BarO, BO);
+    Line(EmeraldPen, BarS, AS);
+    Line(EmeraldPen, BarO, O.f);
+    Line(ThinPen(9), BarSb, BS);
+    Line(ThinPen(9), BarOb, BO);
+    Line(ThinPen(9), S.f, AS);
+    Line(DashDotPen(0), O.f, S.f);
+    Dots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
 }
 
 void Step30() {
-    S.h = {S.f.x, OriginY + Dist(BarS, AS)};
-    O.h = {O.f.x, OriginY + Dist(BarO, AO)};
-    Line(Thin(14), O.f, BarO);
-    Line(GreenPen, S.f, S.h);
-    Line(GreenPen, O.f, Axis(O.f));
-    Line(GreenPen, O.f, AO);
-    Line(Thin(9), O.h, Axis(O.h));
-    Line(Thin(9), BarO, AO);
-    Line(DashDot, S.h, O.h);
-    Dots(Thin(9), Brush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
+    S.h = {S.f.x, OriginY + Distance(BarS, AS)};
+    O.h = {O.f.x, OriginY + Distance(BarO, AO)};
+    Line(ThinPen(14), O.f, BarO);
+    Line(EmeraldPen, S.f, S.h);
+    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, O.f, AO);
+    Line(ThinPen(9), O.h, Axis(O.h));
+    Line(ThinPen(9), BarO, AO);
+    Line(DashDotPen(0), S.h, O.h);
+    Dots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
 }
@@ -596,11 +587,11 @@ void Step31() {
     AxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
-    Line(Thick(9), Rs, Rs + Pt{LR, 0});
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
-    Line(DashDot, S.h, O.h);
-    Line(DashDot, S.f, O.f);
-    Dots(Thin(9), Brush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
+    Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
+    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
+    Line(DashDotPen(0), S.h, O.h);
+    Line(DashDotPen(0), S.f, O.f);
+    Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
@@ -616,13 +607,13 @@ void Step32() {
     Mf2 = Along(O.f, -1 / Kf, R);
     Mh1 = Along(O.h, -1 / Kh, R, false);
     Mh2 = Along(O.h, -1 / Kh, R);
-    Line(Thick(9), Mf1, Mf2);
-    Line(Thick(9), Mh1, Mh2);
+    Line(ThickPen(9), Mf1, Mf2);
+    Line(ThickPen(9), Mh1, Mh2);
 }
 
 void Step33() {
-    SelectSlot(Thin(14));
-    SelectSlot(Brush(14));
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
     Rectangle(ScreenDC, Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
     RadiusSegment();
@@ -634,7 +625,7 @@ void Step33() {
 void Step34() {
     Q1 = Along(Mf2, Kf, 100 * ScaleY, false);
     Q2 = Along(Mf2, Kf, 100 * ScaleY);
-    Line(Thin(0), Q1, Q2);
+    Line(ThinPen(0), Q1, Q2);
 }
 
 void Step35() {
@@ -642,32 +633,32 @@ void Step35() {
     CO = Meet(Mf2, Kf, O.f, -1 / Kf);
     K3 = Along(CK, -1 / Kf, K.h.y - OriginY);
     O3 = Along(CO, -1 / Kf, O.h.y - OriginY);
-    Line(Thin(9), K.h, Axis(K.h));
-    Line(Thin(9), O.h, Axis(O.h));
-    Line(Thin(9), K3, CK);
-    Line(Thin(9), O3, CO);
-    Line(GreenPen, K.f, Axis(K.f));
-    Line(GreenPen, O.f, Axis(O.f));
-    Line(GreenPen, K.f, CK);
-    Line(DashDot, K3, O3);
+    Line(ThinPen(9), K.h, Axis(K.h));
+    Line(ThinPen(9), O.h, Axis(O.h));
+    Line(ThinPen(9), K3, CK);
+    Line(ThinPen(9), O3, CO);
+    Line(EmeraldPen, K.f, Axis(K.f));
+    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, K.f, CK);
+    Line(DashDotPen(0), K3, O3);
     KDots({K.h, K.f, K3});
-    Dots(Thin(9), Brush(9), {O.h, O.f, O3}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {O.h, O.f, O3}, FloatScaled{3});
 }
 
 void Step36() {
     const double k3 = Slope(K3, O3);
     D1 = Along(O3, -1 / k3, R, false);
     D2 = Along(O3, -1 / k3, R);
-    Line(Thick(9), D1, D2);
+    Line(ThickPen(9), D1, D2);
 }
 
 void Step37() {
     E1 = Meet(D1, -1 / Kf, O.f, Kf);
     E2 = Meet(D2, -1 / Kf, O.f, Kf);
-    Bf = Dist(E2, O.f);
-    Line(GreenPen, E1, D1);
-    Line(GreenPen, E2, D2);
-    Line(Thick(9), E1, E2);
+    Bf = Distance(E2, O.f);
+    Line(EmeraldPen, E1, D1);
+    Line(EmeraldPen, E2, D2);
+    Line(ThickPen(9), E1, E2);
 }
 
 // The frontal and the horizontal ellipse of the base with their contour
@@ -688,17 +679,17 @@ void HorizontalMinorAxis() {
     const Pt d4 = Along(o4, -1 / kk, R);
     E3 = Meet(d3, -1 / Kh, O.h, Kh);
     E4 = Meet(d4, -1 / Kh, O.h, Kh);
-    Bh = Dist(E3, O.h);
+    Bh = Distance(E3, O.h);
 }
 
 void Step38() {
-    UseThickPen(9);
+    Select(ThickPen(9));
     FrontalBase();
 }
 
 void Step39() {
     HorizontalMinorAxis();
-    UseThickPen(9);
+    Select(ThickPen(9));
     HorizontalBase();
     DrawLine(E3.x, E3.y, E4.x, E4.y);
 }
@@ -709,13 +700,13 @@ void Step40() {
     Text8_13Page7();
     AxisX();
     KDots({K.h, K.f});
-    GivenFigures(Brush(14));
-    UseThickPen(4);
+    GivenFigures(ColorBrush(14));
+    Select(ThickPen(4));
     HorizontalBase();
     FrontalBase();
-    Line(DashDot, S.f, O.f);
-    Line(DashDot, S.h, O.h);
-    Dots(Thin(4), Brush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
+    Line(DashDotPen(0), S.f, O.f);
+    Line(DashDotPen(0), S.h, O.h);
+    Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
              At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),

@@ -9,13 +9,11 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
 void PointMarks() {
-    Dots(185, 75, {Of, Oh, Af, Ah});
+    Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah});
 }
 
 void PointLabels(double h) {
@@ -26,22 +24,22 @@ void PointLabels(double h) {
 }
 
 void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
-    UseThinPen(10);
+    Select(ThinPen(10));
     DrawLine(Oh.x, Oh.y, E.x, Oh.y);
     DrawLine(Ah.x, Ah.y, E.x, Ah.y);
 }
 
 void RightAngle() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(C1.x, C1.y, C3.x, C3.y);
     LineTo(ScreenDC, Trunc(C2.x), Trunc(C2.y));
     DrawCircle(D.x, D.y, 2 * ScaleY);
@@ -49,93 +47,99 @@ void RightAngle() {
 
 }  // namespace
 
-void Illustration8_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.14  Построить  сферу");
-        Of = {Sx(200), Sy(275 - 140)};
-        Af = {Sx(270), Sy(275 - 210)};
-        Oh = {Sx(200), Sy(275 + 145)};
-        Ah = {Sx(270), Sy(275 + 225)};
-        UseThinPen(0);
-        DrawLine(0, Sy(275), Sx(410), Sy(275));
-        PointMarks();
-        PointLabels(22);
-        Text8_14Page1();
-        break;
-    case 1:
-        UseThickPen(6);
-        Line(Oh, Ah);
-        Line(Of, Af);
-        PointMarks();
-        Text8_14Page2();
-        break;
-    case 2:
-        E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
-        ExtensionLines();
-        Dots(185, 75, {Oh, Ah});
-        UseThickPen(9);
-        DrawLine(E.x, Oh.y, E.x, Ah.y);
-        DeltaLabel(E, 10, 5, 28, -10);
-        break;
-    case 3: {
-        DeltaY = std::fabs(Ah.y - Oh.y);
-        const double k = Slope(Af, Of), kn = -1 / k;
-        IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
-        T = {IsectBX, IsectBY};
-        R = std::hypot(T.x - Of.x, T.y - Of.y);
-        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
-        C1 = {IsectBX, IsectBY};
-        IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
-        C2 = {IsectAX - ScaleX, IsectAY};
-        IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
-        C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
-        D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
-        M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
-        RightAngle();
-        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-        LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
-        DeltaLabel(M, 36, -59, 54, -74);
-        UseThickPen(9);
-        Line(Af, T);
-        break;
-    }
-    case 4:
-        N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
-        UseThickPen(4);
-        Line(Of, T);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
-        break;
-    case 5:
-        UseThickPen(4);
-        CircleOutline(Of.x, Of.y, R);
-        CircleOutline(Oh.x, Oh.y, R);
-        break;
-    case 6:
-        ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
-        ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
-        ExtensionLines();
-        RightAngle();
-        UseThinPen(0);
-        DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-        UseThickPen(9);
-        Line(Af, T);
-        UseThickPen(4);
-        Line(Of, T);
-        UseThickPen(6);
-        Line(Oh, Ah);
-        Line(Of, Af);
-        PointMarks();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
-        PointLabels(23);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.14  Построить  сферу");
+    Of = {Sx(200), Sy(275 - 140)};
+    Af = {Sx(270), Sy(275 - 210)};
+    Oh = {Sx(200), Sy(275 + 145)};
+    Ah = {Sx(270), Sy(275 + 225)};
+    Select(ThinPen(0));
+    DrawLine(0, Sy(275), Sx(410), Sy(275));
+    PointMarks();
+    PointLabels(22);
+    Text8_14Page1();
 }
+
+void Step1() {
+    Select(ThickPen(6));
+    Line(Oh, Ah);
+    Line(Of, Af);
+    PointMarks();
+    Text8_14Page2();
+}
+
+void Step2() {
+    E = {Ah.x + Sx(100), (Oh.y + Ah.y) / 2};
+    ExtensionLines();
+    Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
+    Select(ThickPen(9));
+    DrawLine(E.x, Oh.y, E.x, Ah.y);
+    DeltaLabel(E, 10, 5, 28, -10);
+}
+
+void Step3() {
+    DeltaY = std::fabs(Ah.y - Oh.y);
+    const double k = Slope(Af, Of), kn = -1 / k;
+    IntersectLineCircle(Af.x, Af.y, DeltaY, Af.x, Af.y, kn);
+    T = {IsectBX, IsectBY};
+    R = std::hypot(T.x - Of.x, T.y - Of.y);
+    IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, kn);
+    C1 = {IsectBX, IsectBY};
+    IntersectLineCircle(Af.x, Af.y, 13 * ScaleY, Af.x, Af.y, k);
+    C2 = {IsectAX - ScaleX, IsectAY};
+    IntersectLineCircle(C1.x, C1.y, 13 * ScaleY, C1.x, C1.y, k);
+    C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
+    D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
+    M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
+    RightAngle();
+    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+    LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
+    DeltaLabel(M, 36, -59, 54, -74);
+    Select(ThickPen(9));
+    Line(Af, T);
+}
+
+void Step4() {
+    N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
+    Select(ThickPen(4));
+    Line(Of, T);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    CircleOutline(Of.x, Of.y, R);
+    CircleOutline(Oh.x, Oh.y, R);
+}
+
+void Step6() {
+    ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
+    ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
+    ExtensionLines();
+    RightAngle();
+    Select(ThinPen(0));
+    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
+    Select(ThickPen(9));
+    Line(Af, T);
+    Select(ThickPen(4));
+    Line(Of, T);
+    Select(ThickPen(6));
+    Line(Oh, Ah);
+    Line(Of, Af);
+    PointMarks();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    PointLabels(23);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+
+}  // namespace
+
+void Illustration8_14() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -214,6 +218,6 @@ void Text8_14Page2() {
     SetTextColor(ScreenDC, 0xff0000);
     PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
                       Page2Oa.y * ScaleY);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 // The point at distance r from p along slope k, larger x (or smaller).
 Pt Along(Pt p, double k, double r, bool larger = true) {
     IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
@@ -37,24 +35,24 @@ void Name(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 
 void Index(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 void CentreLines(Pt c) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double h = R + Sy(5);
     DrawLine(c.x - h, c.y, c.x + h, c.y);
     DrawLine(c.x, c.y - h, c.x, c.y + h);
 }
 
 void GivenViews(double groundTo) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(Of.x, Of.y, R);
     CircleOutline(Oh.x, Oh.y, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
-    UseBrush(4);
+    Select(ColorBrush(4));
     Dot(Oh, 2);
     Dot(Of, 2);
     CentreLines(Of);
     CentreLines(Oh);
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
     SetTextColor(ScreenDC, 0);
     Name(Of, -26, -18, "O''");
@@ -65,225 +63,241 @@ void GivenViews(double groundTo) {
 
 }  // namespace
 
-void Illustration8_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
-        Ground = Sy(250);
-        R = 90 * ScaleY;
-        Of = {Sx(140), Sy(95)};
-        Oh = {Sx(140), Sy(360)};
-        Af0 = {Sx(110), Sy(240)};
-        Af1 = {Sx(140) + R + Sx(70), Sy(120)};
-        Ah0 = {Sx(140), Oh.y + R + Sy(75)};
-        Ah1 = {Sx(140) + R + Sx(70), Sy(340)};
-        Sf = Slope(Af0, Af1);
-        Sh = Slope(Ah0, Ah1);
-        Mh = Ah0;
-        Mf = {Mh.x, Af0.y + Sf * (Mh.x - Af0.x)};
-        Nh = Ah1;
-        Nf = Af1;
-        GivenViews(10);
-        Text8_15Page1();
-        break;
-    case 1:
-        F1 = Meet(Oh, -1 / Sh, Ah0, Sh);
-        P1 = Along(F1, -1 / Sh, Sy(20));
-        X1a = Along(P1, Sh, Sy(140), false);
-        X1b = Along(P1, Sh, Sy(140));
-        UseThinPen(0);
-        Line(X1a, X1b);
-        Text8_15Page2();
-        break;
-    case 2:
-        O1 = NewFrontal(Oh, Of);
-        M1 = NewFrontal(Mh, Mf);
-        N1 = NewFrontal(Nh, Nf);
-        S1 = Slope(M1, N1);
-        UseThinPen(2);
-        Line(Of, Oh);
-        LineTo(ScreenDC, Trunc(O1.x), Trunc(O1.y));
-        Line(Oh, Mh);
-        LineTo(ScreenDC, Trunc(M1.x), Trunc(M1.y));
-        Line(Nf, Nh);
-        LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
-        UseThinPen(4);
-        Dot(O1, 2);
-        UseThickPen(4);
-        Line(M1, N1);
-        CircleOutline(O1.x, O1.y, R);
-        UseThinPen(4);
-        UseBrush(14);
-        for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
-        Name(O1, -36, -10, "O''");
-        Index(O1, -24, 0, "1");
-        Name(M1, 40, -53, "a''");
-        Index(M1, 51, -43, "1");
-        break;
-    case 3:
-        P2 = Along(N1, S1, Sy(20));
-        X2a = Along(P2, -1 / S1, Sy(100), false);
-        X2b = Along(P2, -1 / S1, Sy(100));
-        UseThinPen(0);
-        Line(X2a, X2b);
-        break;
-    case 4: {
-        const Pt foot = Meet(O1, S1, P2, -1 / S1);
-        O2 = Along(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20));
-        A2 = Along(P2, S1, Sy(20));
-        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
-        Sa = {IsectAX, IsectAY};
-        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
-        Ea = {IsectAX, IsectAY};
-        UseThinPen(2);
-        Line(O1, O2);
-        Line(N1, A2);
-        UseThinPen(4);
-        UseBrush(4);
-        Dot(O1, 2);
-        Dot(O2, 2);
-        Ring(A2);
-        UseBrush(14);
-        Ring(N1);
-        UseThickPen(4);
-        Arc(ScreenDC, Trunc(O2.x - R), Trunc(O2.y - R), Trunc(O2.x + R), Trunc(O2.y + R), Trunc(Sa.x), Trunc(Sa.y),
-            Trunc(Ea.x), Trunc(Ea.y));
-        Name(O2, -11, 7, "O'");
-        Index(O2, 1, 17, "2");
-        Name(A2, -18, -28, "a'");
-        Index(A2, -7, -18, "2");
-        break;
-    }
-    case 5:
-        IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
-        B2 = {IsectAX, IsectAY};
-        UseThickPen(6);
-        Line(O2, A2);
-        UseThinPen(4);
-        UseBrush(4);
-        Dot(O2, 2);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(B2);
-        Ring(A2);
-        Name(B2, 7, -21, "B'");
-        Index(B2, 17, -11, "2");
-        Name(A2, 2, -28, "= A'");
-        Index(A2, 28, -18, "2");
-        break;
-    case 6:
-        A1 = Meet(O1, -1 / S1, M1, S1);
-        Q1 = Along(A1, S1, Sy(10));
-        Q2 = Along(A1, -1 / S1, Sy(10));
-        K = Meet(Q2, S1, Q1, -1 / S1);
-        UseThinPen(0);
-        UseBrush(0);
-        Line(Q1, K);
-        LineTo(ScreenDC, Trunc(Q2.x), Trunc(Q2.y));
-        DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
-        LineTo(ScreenDC, Trunc(A1.x + Sx(20)), Trunc(A1.y - Sy(50)));
-        DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
-        UseThickPen(6);
-        Line(O1, A1);
-        UseBrush(4);
-        Dot(O1, 2);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(A1);
-        Name(A1, -2, -74, "A''");
-        Index(A1, 9, -64, "1");
-        break;
-    case 7:
-        B1 = Meet(B2, S1, A1, -1 / S1);
-        UseThinPen(2);
-        Line(B2, B1);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(B2);
-        Ring(B1);
-        Name(B1, 10, -6, "B''");
-        Index(B1, 21, 4, "1");
-        break;
-    case 8:
-        Ah = Meet(A1, -1 / Sh, Mh, Sh);
-        UseThinPen(2);
-        Line(A1, Ah);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(A1);
-        Ring(Ah);
-        Name(Ah, 10, -13, "A'");
-        break;
-    case 9:
-        UseThickPen(6);
-        Line(Oh, Ah);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(Ah);
-        UseThinPen(4);
-        UseBrush(4);
-        Dot(Oh, 2);
-        break;
-    case 10:
-        Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
-        UseThinPen(2);
-        Line(B1, Bh);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(Bh);
-        Ring(B1);
-        Name(Bh, -18, -26, "B'");
-        break;
-    case 11:
-        Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
-        UseThinPen(2);
-        Line(Ah, Af);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(Af);
-        Ring(Ah);
-        Name(Af, 10, -8, "A''");
-        break;
-    case 12:
-        UseThickPen(6);
-        Line(Of, Af);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(Af);
-        UseThinPen(4);
-        UseBrush(4);
-        Dot(Of, 2);
-        break;
-    case 13:
-        Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
-        UseThinPen(2);
-        Line(Bh, Bf);
-        UseThinPen(9);
-        UseBrush(9);
-        Ring(Bf);
-        Ring(Bh);
-        Name(Bf, -8, -24, "B''");
-        break;
-    case 14:
-        ClearScreen();
-        GivenViews(20);
-        UseThinPen(6);
-        Line(Of, Af);
-        Line(Oh, Ah);
-        UseThinPen(9);
-        UseBrush(9);
-        for (Pt p : {Bf, Bh, Af, Ah}) Ring(p);
-        Name(Ah, 10, -13, "A'");
-        Name(Bh, -8, -23, "B'");
-        Name(Af, 10, -8, "A''");
-        Name(Bf, -8, -24, "B''");
-        Text8_15Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
+    Ground = Sy(250);
+    R = 90 * ScaleY;
+    Of = {Sx(140), Sy(95)};
+    Oh = {Sx(140), Sy(360)};
+    Af0 = {Sx(110), Sy(240)};
+    Af1 = {Sx(140) + R + Sx(70), Sy(120)};
+    Ah0 = {Sx(140), Oh.y + R + Sy(75)};
+    Ah1 = {Sx(140) + R + Sx(70), Sy(340)};
+    Sf = Slope(Af0, Af1);
+    Sh = Slope(Ah0, Ah1);
+    Mh = Ah0;
+    Mf = {Mh.x, Af0.y + Sf * (Mh.x - Af0.x)};
+    Nh = Ah1;
+    Nf = Af1;
+    GivenViews(10);
+    Text8_15Page1();
 }
+
+void Step1() {
+    F1 = Meet(Oh, -1 / Sh, Ah0, Sh);
+    P1 = Along(F1, -1 / Sh, Sy(20));
+    X1a = Along(P1, Sh, Sy(140), false);
+    X1b = Along(P1, Sh, Sy(140));
+    Select(ThinPen(0));
+    Line(X1a, X1b);
+    Text8_15Page2();
+}
+
+void Step2() {
+    O1 = NewFrontal(Oh, Of);
+    M1 = NewFrontal(Mh, Mf);
+    N1 = NewFrontal(Nh, Nf);
+    S1 = Slope(M1, N1);
+    Select(ThinPen(2));
+    Line(Of, Oh);
+    LineTo(ScreenDC, Trunc(O1.x), Trunc(O1.y));
+    Line(Oh, Mh);
+    LineTo(ScreenDC, Trunc(M1.x), Trunc(M1.y));
+    Line(Nf, Nh);
+    LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
+    Select(ThinPen(4));
+    Dot(O1, 2);
+    Select(ThickPen(4));
+    Line(M1, N1);
+    CircleOutline(O1.x, O1.y, R);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
+    Name(O1, -36, -10, "O''");
+    Index(O1, -24, 0, "1");
+    Name(M1, 40, -53, "a''");
+    Index(M1, 51, -43, "1");
+}
+
+void Step3() {
+    P2 = Along(N1, S1, Sy(20));
+    X2a = Along(P2, -1 / S1, Sy(100), false);
+    X2b = Along(P2, -1 / S1, Sy(100));
+    Select(ThinPen(0));
+    Line(X2a, X2b);
+}
+
+void Step4() {
+    const Pt foot = Meet(O1, S1, P2, -1 / S1);
+    O2 = Along(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20));
+    A2 = Along(P2, S1, Sy(20));
+    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+    Sa = {IsectAX, IsectAY};
+    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+    Ea = {IsectAX, IsectAY};
+    Select(ThinPen(2));
+    Line(O1, O2);
+    Line(N1, A2);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(O1, 2);
+    Dot(O2, 2);
+    Ring(A2);
+    Select(ColorBrush(14));
+    Ring(N1);
+    Select(ThickPen(4));
+    Arc(ScreenDC, Trunc(O2.x - R), Trunc(O2.y - R), Trunc(O2.x + R), Trunc(O2.y + R), Trunc(Sa.x), Trunc(Sa.y),
+        Trunc(Ea.x), Trunc(Ea.y));
+    Name(O2, -11, 7, "O'");
+    Index(O2, 1, 17, "2");
+    Name(A2, -18, -28, "a'");
+    Index(A2, -7, -18, "2");
+}
+
+void Step5() {
+    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+    B2 = {IsectAX, IsectAY};
+    Select(ThickPen(6));
+    Line(O2, A2);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(O2, 2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(B2);
+    Ring(A2);
+    Name(B2, 7, -21, "B'");
+    Index(B2, 17, -11, "2");
+    Name(A2, 2, -28, "= A'");
+    Index(A2, 28, -18, "2");
+}
+
+void Step6() {
+    A1 = Meet(O1, -1 / S1, M1, S1);
+    Q1 = Along(A1, S1, Sy(10));
+    Q2 = Along(A1, -1 / S1, Sy(10));
+    K = Meet(Q2, S1, Q1, -1 / S1);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Line(Q1, K);
+    LineTo(ScreenDC, Trunc(Q2.x), Trunc(Q2.y));
+    DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
+    LineTo(ScreenDC, Trunc(A1.x + Sx(20)), Trunc(A1.y - Sy(50)));
+    DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
+    Select(ThickPen(6));
+    Line(O1, A1);
+    Select(ColorBrush(4));
+    Dot(O1, 2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(A1);
+    Name(A1, -2, -74, "A''");
+    Index(A1, 9, -64, "1");
+}
+
+void Step7() {
+    B1 = Meet(B2, S1, A1, -1 / S1);
+    Select(ThinPen(2));
+    Line(B2, B1);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(B2);
+    Ring(B1);
+    Name(B1, 10, -6, "B''");
+    Index(B1, 21, 4, "1");
+}
+
+void Step8() {
+    Ah = Meet(A1, -1 / Sh, Mh, Sh);
+    Select(ThinPen(2));
+    Line(A1, Ah);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(A1);
+    Ring(Ah);
+    Name(Ah, 10, -13, "A'");
+}
+
+void Step9() {
+    Select(ThickPen(6));
+    Line(Oh, Ah);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(Ah);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(Oh, 2);
+}
+
+void Step10() {
+    Bh = Meet(B1, -1 / Sh, Oh, Slope(Oh, Ah));
+    Select(ThinPen(2));
+    Line(B1, Bh);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(Bh);
+    Ring(B1);
+    Name(Bh, -18, -26, "B'");
+}
+
+void Step11() {
+    Af = {Ah.x, Af0.y + Sf * (Ah.x - Af0.x)};
+    Select(ThinPen(2));
+    Line(Ah, Af);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(Af);
+    Ring(Ah);
+    Name(Af, 10, -8, "A''");
+}
+
+void Step12() {
+    Select(ThickPen(6));
+    Line(Of, Af);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(Af);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(Of, 2);
+}
+
+void Step13() {
+    Bf = {Bh.x, Of.y + Slope(Of, Af) * (Bh.x - Of.x)};
+    Select(ThinPen(2));
+    Line(Bh, Bf);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Ring(Bf);
+    Ring(Bh);
+    Name(Bf, -8, -24, "B''");
+}
+
+void Step14() {
+    ClearScreen();
+    GivenViews(20);
+    Select(ThinPen(6));
+    Line(Of, Af);
+    Line(Oh, Ah);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (Pt p : {Bf, Bh, Af, Ah}) Ring(p);
+    Name(Ah, 10, -13, "A'");
+    Name(Bh, -8, -23, "B'");
+    Name(Af, 10, -8, "A''");
+    Name(Bf, -8, -24, "B''");
+    Text8_15Page1();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration8_15() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -326,6 +340,6 @@ void Text8_15Page1() { PrintPage(Page1); }
 
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, R, R1, Kp;
@@ -31,7 +29,7 @@ void LowerPart() {
     LineTo(ScreenDC, Trunc(P2.x), Trunc(P2.y));
 }
 void FunnelAxis() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(AxisX, RimY - Sy(10), AxisX, K.y + Sy(10));
 }
 
@@ -45,8 +43,8 @@ void RimArrows() {
     DrawArrowHead(RimL.x, RimY - Sy(22), 0.01, 9 * ScaleY, 1, 2);
 }
 void RimDimension() {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     RimDimensionLines();
     RimArrows();
     DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
@@ -77,145 +75,153 @@ void PointLabels() {
 
 }  // namespace
 
-void Illustration8_16() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.16  Конус  и  цилиндр");
-        AxisX = Sx(310);
-        RimY = Sy(50);
-        K = {AxisX, Sy(500)};
-        RimL = {Sx(90), RimY};
-        RimR = {Sx(530), RimY};
-        P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
-        P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
-        UseThickPen(4);
-        UpperPart();
-        UseThinPen(4);
-        UseBrush(14);
-        LowerPart();
-        Marker(P1);
-        Marker(P2);
-        FunnelAxis();
-        RimDimension();
-        PointLabels();
-        Text8_16Page1();
-        break;
-    case 1:
-        C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-        IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
-        D1 = {LineIsectX, C.y};
-        D2 = {2 * AxisX - D1.x, C.y};
-        UseThickPen(9);
-        Line(D1, D2);
-        UseThinPen(9);
-        UseBrush(14);
-        Marker(C);
-        DrawLabelGroup(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
-        Text8_16Page2();
-        break;
-    case 2:
-        R = D1.x - AxisX;
-        UseThinPen(2);
-        DrawLine(D1.x, D1.y, D1.x, RimY);
-        UseThickPen(9);
-        DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, 2);
-        DrawLabelGroup(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
-        break;
-    case 3:
-        R1 = std::sqrt(std::fmax(R * R - (C.x - AxisX) * (C.x - AxisX), 0));
-        N = {C.x, RimY + R1};
-        UseThinPen(2);
-        Line(C, N);
-        UseThickPen(9);
-        DrawLine(N.x, N.y, C.x, RimY);
-        UseThinPen(9);
-        Marker(C);
-        DrawLabelGroup(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
-        DrawLabelGroup(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
-        break;
-    case 4: {
-        const double a = 40 * Pi / 180;
-        P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
-        UseThickPen(9);
-        CircleOutline(C.x, C.y, R1);
-        UseThinPen(0);
-        DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
-        LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
-        DrawLabelGroup(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
-        DrawLabelGroup(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
-        break;
-    }
-    case 5:
-        EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
-        T1 = {IsectAX, IsectAY};
-        EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
-        T2 = {IsectBX, IsectBY};
-        UseThickPen(4);
-        Line(P1, T1);
-        Line(P2, T2);
-        UseThinPen(4);
-        Marker(P1);
-        Marker(P2);
-        break;
-    case 6:
-        Kp = (T1.y - P1.y) / (T1.x - P1.x);
-        E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
-        E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
-        W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
-        IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
-        W2 = {LineIsectX, LineIsectY};
-        UseThickPen(4);
-        Line(P1, E1);
-        Line(T2, E2);
-        UseThinPen(4);
-        Marker(P1);
-        BreakLine();
-        UseThinPen(0);
-        UseBrush(0);
-        Line(W1, W2);
-        PipeArrows();
-        DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
-        break;
-    case 7:
-        Z1 = {E1.x - Sx(10), C.y + Kp * (E1.x - Sx(10) - C.x)};
-        Z2 = {AxisX + Sx(10), C.y + Kp * (AxisX + Sx(10) - C.x)};
-        SelectSlot(CentrePen);
-        Line(Z1, Z2);
-        UseThinPen(9);
-        Marker(C);
-        break;
-    case 8:
-        ClearScreen();
-        UseThickPen(4);
-        UpperPart();
-        Line(P1, E1);
-        Line(P2, E2);
-        UseThinPen(4);
-        LowerPart();
-        Marker(P1);
-        Marker(P2);
-        BreakLine();
-        UseThinPen(9);
-        Marker(C);
-        FunnelAxis();
-        SelectSlot(CentrePen);
-        Line(Z1, Z2);
-        UseThinPen(0);
-        UseBrush(0);
-        RimDimensionLines();
-        Line(W1, W2);
-        RimArrows();
-        PipeArrows();
-        DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
-        DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
-        PointLabels();
-        Text8_16Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.16  Конус  и  цилиндр");
+    AxisX = Sx(310);
+    RimY = Sy(50);
+    K = {AxisX, Sy(500)};
+    RimL = {Sx(90), RimY};
+    RimR = {Sx(530), RimY};
+    P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
+    P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
+    Select(ThickPen(4));
+    UpperPart();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    LowerPart();
+    Marker(P1);
+    Marker(P2);
+    FunnelAxis();
+    RimDimension();
+    PointLabels();
+    Text8_16Page1();
 }
+
+void Step1() {
+    C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
+    D1 = {LineIsectX, C.y};
+    D2 = {2 * AxisX - D1.x, C.y};
+    Select(ThickPen(9));
+    Line(D1, D2);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Marker(C);
+    DrawLabelGroup(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
+    Text8_16Page2();
+}
+
+void Step2() {
+    R = D1.x - AxisX;
+    Select(ThinPen(2));
+    DrawLine(D1.x, D1.y, D1.x, RimY);
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, 2);
+    DrawLabelGroup(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
+}
+
+void Step3() {
+    R1 = std::sqrt(std::fmax(R * R - (C.x - AxisX) * (C.x - AxisX), 0));
+    N = {C.x, RimY + R1};
+    Select(ThinPen(2));
+    Line(C, N);
+    Select(ThickPen(9));
+    DrawLine(N.x, N.y, C.x, RimY);
+    Select(ThinPen(9));
+    Marker(C);
+    DrawLabelGroup(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
+    DrawLabelGroup(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
+}
+
+void Step4() {
+    const double a = 40 * Pi / 180;
+    P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
+    Select(ThickPen(9));
+    CircleOutline(C.x, C.y, R1);
+    Select(ThinPen(0));
+    DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
+    LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
+    DrawLabelGroup(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
+    DrawLabelGroup(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
+}
+
+void Step5() {
+    EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
+    T1 = {IsectAX, IsectAY};
+    EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
+    T2 = {IsectBX, IsectBY};
+    Select(ThickPen(4));
+    Line(P1, T1);
+    Line(P2, T2);
+    Select(ThinPen(4));
+    Marker(P1);
+    Marker(P2);
+}
+
+void Step6() {
+    Kp = (T1.y - P1.y) / (T1.x - P1.x);
+    E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
+    E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
+    W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
+    IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
+    W2 = {LineIsectX, LineIsectY};
+    Select(ThickPen(4));
+    Line(P1, E1);
+    Line(T2, E2);
+    Select(ThinPen(4));
+    Marker(P1);
+    BreakLine();
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Line(W1, W2);
+    PipeArrows();
+    DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+}
+
+void Step7() {
+    Z1 = {E1.x - Sx(10), C.y + Kp * (E1.x - Sx(10) - C.x)};
+    Z2 = {AxisX + Sx(10), C.y + Kp * (AxisX + Sx(10) - C.x)};
+    Select(CentrePen);
+    Line(Z1, Z2);
+    Select(ThinPen(9));
+    Marker(C);
+}
+
+void Step8() {
+    ClearScreen();
+    Select(ThickPen(4));
+    UpperPart();
+    Line(P1, E1);
+    Line(P2, E2);
+    Select(ThinPen(4));
+    LowerPart();
+    Marker(P1);
+    Marker(P2);
+    BreakLine();
+    Select(ThinPen(9));
+    Marker(C);
+    FunnelAxis();
+    Select(CentrePen);
+    Line(Z1, Z2);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RimDimensionLines();
+    Line(W1, W2);
+    RimArrows();
+    PipeArrows();
+    DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
+    DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+    PointLabels();
+    Text8_16Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration8_16() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -262,6 +268,6 @@ void Text8_16Page2() {
         {467, 490, "цилиндра."},
     };
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(480 * ScaleX, 285 * ScaleY, ScreenWidth, 285 * ScaleY);
 }

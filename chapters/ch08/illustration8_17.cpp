@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // Design values of the construction (computed at step 0).
 double R, R1, R2, Q, Fy;
@@ -56,7 +54,6 @@ void Compute() {
     Z8 = Fy - ya;
 }
 
-void L(double x1, double y1, double x2, double y2) { DrawLine(x1 * ScaleX, y1 * ScaleY, x2 * ScaleX, y2 * ScaleY); }
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
 // (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
 void A(double cy, double r, double x1, double y1, double x2, double y2) {
@@ -64,8 +61,8 @@ void A(double cy, double r, double x1, double y1, double x2, double y2) {
 }
 // A hollow point mark in ThinPen 9 at a design point.
 void HollowMark(double x, double y) {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
 }
 // The numbers of the points, upright, in black.
@@ -83,183 +80,198 @@ void OutlineArcs() {
 }
 
 void HorizontalView() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     OutlineArcs();
-    L(XL, OutTop, XL, OutBot);
-    L(XR, OutTop, XR, OutBot);
-    L(OutL, FrTop, R1L, FrTop);
-    L(OutR, FrTop, R1R, FrTop);
-    L(OutL, FrBot, R1L, FrBot);
-    L(OutR, FrBot, R1R, FrBot);
+    Line(Dev(XL, OutTop), Dev(XL, OutBot));
+    Line(Dev(XR, OutTop), Dev(XR, OutBot));
+    Line(Dev(OutL, FrTop), Dev(R1L, FrTop));
+    Line(Dev(OutR, FrTop), Dev(R1R, FrTop));
+    Line(Dev(OutL, FrBot), Dev(R1L, FrBot));
+    Line(Dev(OutR, FrBot), Dev(R1R, FrBot));
     A(Hy, R1, XL, R1Top, XL, R1Bot);
     A(Hy, R1, XR, R1Bot, XR, R1Top);
     A(Hy, R2, XL, R2Top, R2L, R1Top);
     A(Hy, R2, R2L, R1Bot, XL, R2Bot);
     A(Hy, R2, XR, R2Bot, R2R, R1Bot);
     A(Hy, R2, R2R, R1Top, XR, R2Top);
-    L(XL, R1Top, R2L, R1Top);
-    L(XR, R1Top, R2R, R1Top);
-    L(XL, R1Bot, R2L, R1Bot);
-    L(XR, R1Bot, R2R, R1Bot);
+    Line(Dev(XL, R1Top), Dev(R2L, R1Top));
+    Line(Dev(XR, R1Top), Dev(R2R, R1Top));
+    Line(Dev(XL, R1Bot), Dev(R2L, R1Bot));
+    Line(Dev(XR, R1Bot), Dev(R2R, R1Bot));
 }
 
 void CentreLines(double cy) {
-    SelectSlot(CentrePen);
-    L(Cx - R - 10, cy, Cx + R + 10, cy);
-    L(Cx, cy - R - 5, Cx, cy + R + 5);
+    Select(CentrePen);
+    Line(Dev(Cx - R - 10, cy), Dev(Cx + R + 10, cy));
+    Line(Dev(Cx, cy - R - 5), Dev(Cx, cy + R + 5));
 }
 
 void Link(double x, double y1, double y2) {
-    UseThickPen(10);
-    L(x, y1, x, y2);
+    Select(ThickPen(10));
+    Line(Dev(x, y1), Dev(x, y2));
 }
 
 }  // namespace
 
-void Illustration8_17() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
-        Compute();
-        UseBrush(14);
-        HorizontalView();
-        CentreLines(Hy);
-        Text8_17Page1();
-        break;
-    case 1:
-        UseThinPen(9);
-        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-        DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-        CentreLines(Fy);
-        UseThickPen(4);
-        OutlineArcs();
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
-        Text8_17Page2();
-        break;
-    case 2:
-        Link(Cx - R, Hy, Fy);
-        Link(Cx - R1, Hy, Up);
-        UseThickPen(4);
-        A(Fy, R, Cx - R1, Up, Cx - R, Fy);
-        HollowMark(Cx - R, Hy);
-        HollowMark(Cx - R, Fy);
-        HollowMark(Cx - R1, Hy);
-        HollowMark(Cx - R1, Up);
-        Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
-        break;
-    case 3:
-        Link(R1L, FrTop, Up);
-        Link(OutL, FrTop, Fy);
-        UseThickPen(4);
-        L(Cx - R1, Up, R1L, Up);
-        A(Fy, L5, R1L, Up, OutL, Fy);
-        HollowMark(Cx - R1, Up);
-        HollowMark(R1L, FrTop);
-        HollowMark(R1L, Up);
-        HollowMark(OutL, FrTop);
-        HollowMark(OutL, Fy);
-        Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
-                At(OutL + 4, 148, "4''")});
-        break;
-    case 4:
-        UseThickPen(4);
-        A(Fy, R, Cx - R, Fy, Cx - R1, Down);
-        A(Fy, L5, OutL, Fy, R1L, Down);
-        HollowMark(Cx - R, Fy);
-        HollowMark(OutL, Fy);
-        HollowMark(Cx - R1, Down);
-        HollowMark(R1L, Down);
-        break;
-    case 5:
-        Link(XL, OutTop, Down);
-        UseThickPen(4);
-        L(R1L, Down, XL, Down);
-        HollowMark(R1L, Down);
-        HollowMark(XL, Down);
-        HollowMark(XL, R1Top);
-        Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
-        break;
-    case 6:
-        Link(R2L, R1Top, Z7);
-        UseThickPen(4);
-        A(Fy, L6, R2L, Z7, XL, Down);
-        HollowMark(R2L, R1Top);
-        HollowMark(R2L, Z7);
-        HollowMark(XL, Down);
-        Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
-        break;
-    case 7:
-        Link(XL, Down, Z7);
-        UseThickPen(4);
-        L(R2L, Z7, XL, Z7);
-        HollowMark(XL, R2Top);
-        HollowMark(R2L, Z7);
-        HollowMark(XL, Z7);
-        HollowMark(XL, Down);
-        Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
-        break;
-    case 8:
-        UseThickPen(4);
-        L(XL, Z7, XL, Z8);
-        HollowMark(XL, Z8);
-        HollowMark(XL, Hy);
-        HollowMark(XL, Z7);
-        Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
-        break;
-    case 9:
-        UseThickPen(4);
-        A(Fy, R, XR, Z8, XL, Z8);
-        HollowMark(XR, Z8);
-        HollowMark(XR, Hy);
-        HollowMark(XL, Z8);
-        Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
-        break;
-    case 10:
-        UseThickPen(4);
-        L(XR, Z8, XR, Z7);
-        L(XR, Z7, R2R, Z7);
-        A(Fy, L6, XR, Down, R2R, Z7);
-        L(R1R, Down, XR, Down);
-        HollowMark(XR, Z8);
-        break;
-    case 11:
-        UseThickPen(4);
-        L(Cx + R1, Up, R1R, Up);
-        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-        A(Fy, L5, R1R, Down, R1R, Up);
-        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-        HollowMark(Cx - R1, Down);
-        break;
-    case 12:
-        ClearScreen();
-        HorizontalView();
-        A(Fy, R, Cx - R1, Up, Cx + R1, Up);
-        A(Fy, R, XR, Z8, XL, Z8);
-        L(Cx - R1, Up, R1L, Up);
-        A(Fy, L5, R1L, Up, R1L, Down);
-        L(R1L, Down, XL, Down);
-        A(Fy, L6, R2L, Z7, XL, Down);
-        L(R2L, Z7, XL, Z7);
-        LineTo(ScreenDC, DevX(XL), DevY(Z8));
-        L(XR, Z8, XR, Z7);
-        LineTo(ScreenDC, DevX(R2R), DevY(Z7));
-        A(Fy, L6, XR, Down, R2R, Z7);
-        L(XR, Down, R1R, Down);
-        L(Cx + R1, Up, R1R, Up);
-        A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-        A(Fy, L5, R1R, Down, R1R, Up);
-        A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-        CentreLines(Hy);
-        CentreLines(Fy);
-        Text8_17Page1();
-        Text8_17Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
+    Compute();
+    Select(ColorBrush(14));
+    HorizontalView();
+    CentreLines(Hy);
+    Text8_17Page1();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+    CentreLines(Fy);
+    Select(ThickPen(4));
+    OutlineArcs();
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
+    Text8_17Page2();
+}
+
+void Step2() {
+    Link(Cx - R, Hy, Fy);
+    Link(Cx - R1, Hy, Up);
+    Select(ThickPen(4));
+    A(Fy, R, Cx - R1, Up, Cx - R, Fy);
+    HollowMark(Cx - R, Hy);
+    HollowMark(Cx - R, Fy);
+    HollowMark(Cx - R1, Hy);
+    HollowMark(Cx - R1, Up);
+    Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
+}
+
+void Step3() {
+    Link(R1L, FrTop, Up);
+    Link(OutL, FrTop, Fy);
+    Select(ThickPen(4));
+    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
+    A(Fy, L5, R1L, Up, OutL, Fy);
+    HollowMark(Cx - R1, Up);
+    HollowMark(R1L, FrTop);
+    HollowMark(R1L, Up);
+    HollowMark(OutL, FrTop);
+    HollowMark(OutL, Fy);
+    Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
+            At(OutL + 4, 148, "4''")});
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    A(Fy, R, Cx - R, Fy, Cx - R1, Down);
+    A(Fy, L5, OutL, Fy, R1L, Down);
+    HollowMark(Cx - R, Fy);
+    HollowMark(OutL, Fy);
+    HollowMark(Cx - R1, Down);
+    HollowMark(R1L, Down);
+}
+
+void Step5() {
+    Link(XL, OutTop, Down);
+    Select(ThickPen(4));
+    Line(Dev(R1L, Down), Dev(XL, Down));
+    HollowMark(R1L, Down);
+    HollowMark(XL, Down);
+    HollowMark(XL, R1Top);
+    Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
+}
+
+void Step6() {
+    Link(R2L, R1Top, Z7);
+    Select(ThickPen(4));
+    A(Fy, L6, R2L, Z7, XL, Down);
+    HollowMark(R2L, R1Top);
+    HollowMark(R2L, Z7);
+    HollowMark(XL, Down);
+    Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
+}
+
+void Step7() {
+    Link(XL, Down, Z7);
+    Select(ThickPen(4));
+    Line(Dev(R2L, Z7), Dev(XL, Z7));
+    HollowMark(XL, R2Top);
+    HollowMark(R2L, Z7);
+    HollowMark(XL, Z7);
+    HollowMark(XL, Down);
+    Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    Line(Dev(XL, Z7), Dev(XL, Z8));
+    HollowMark(XL, Z8);
+    HollowMark(XL, Hy);
+    HollowMark(XL, Z7);
+    Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    A(Fy, R, XR, Z8, XL, Z8);
+    HollowMark(XR, Z8);
+    HollowMark(XR, Hy);
+    HollowMark(XL, Z8);
+    Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
+}
+
+void Step10() {
+    Select(ThickPen(4));
+    Line(Dev(XR, Z8), Dev(XR, Z7));
+    Line(Dev(XR, Z7), Dev(R2R, Z7));
+    A(Fy, L6, XR, Down, R2R, Z7);
+    Line(Dev(R1R, Down), Dev(XR, Down));
+    HollowMark(XR, Z8);
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
+    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    A(Fy, L5, R1R, Down, R1R, Up);
+    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    HollowMark(Cx - R1, Down);
+}
+
+void Step12() {
+    ClearScreen();
+    HorizontalView();
+    A(Fy, R, Cx - R1, Up, Cx + R1, Up);
+    A(Fy, R, XR, Z8, XL, Z8);
+    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
+    A(Fy, L5, R1L, Up, R1L, Down);
+    Line(Dev(R1L, Down), Dev(XL, Down));
+    A(Fy, L6, R2L, Z7, XL, Down);
+    Line(Dev(R2L, Z7), Dev(XL, Z7));
+    LineTo(ScreenDC, DevX(XL), DevY(Z8));
+    Line(Dev(XR, Z8), Dev(XR, Z7));
+    LineTo(ScreenDC, DevX(R2R), DevY(Z7));
+    A(Fy, L6, XR, Down, R2R, Z7);
+    Line(Dev(XR, Down), Dev(R1R, Down));
+    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
+    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    A(Fy, L5, R1R, Down, R1R, Up);
+    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    CentreLines(Hy);
+    CentreLines(Fy);
+    Text8_17Page1();
+    Text8_17Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration8_17() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -302,6 +314,6 @@ void Text8_17Page2() {
         {416, 290, "окружностей  соответственно."},
     };
     PrintLines(lines, TextFontHeight, 0, 0, 0);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
 }

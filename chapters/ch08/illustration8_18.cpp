@@ -99,8 +99,8 @@ void ShuffleRows(int n) {
 // and the "готово" button.
 void DrawRowsBand(double tickX, int n) {
     DrawAnswerBand(1);
-    UseThinPen(1);
-    UseBrush(14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
         Rectangle(ScreenDC, DevX(tickX), Trunc(top), Trunc(tickX * Sx() + TickWidth), Trunc(top + TickHeight));
@@ -111,8 +111,8 @@ void DrawRowsBand(double tickX, int n) {
 // The white frame of a question's picture, from (30, AnswerTop) to x 450
 // and `bottomGap` above the bottom of the screen.
 void DrawPictureFrame(double bottomGap) {
-    UseThinPen(1);
-    UseBrush(14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
 }
 
@@ -177,8 +177,8 @@ void Quiz8_18Statement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double top = AnswerRowTop[k];
-    SelectSlot(156);
-    SelectSlot(46);
+    Select(AnswerBandPen);
+    Select(AnswerBandBrush);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     Rectangle(ScreenDC, DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
     TextAt(DevX(100), Trunc(top + s.firstDy * Sy()), s.first);
@@ -211,6 +211,7 @@ void Illustration8_18() {
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
     if (StepIndex <= 5) ExerciseMode8_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 2: DrawQuestion3(); break;

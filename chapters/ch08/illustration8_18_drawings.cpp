@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int Outline = 201;   // ThickPen 0
-constexpr int Hidden = 222;    // dashed black
-constexpr int Centre = 219;    // dash-dot black
-constexpr int Thin = 181;      // ThinPen 0
-constexpr int Dotted = 224;    // dotted black
+// The outlines, hidden lines and centre lines of the drawings.
+constexpr Pen Outline = ThickPen(0);
+constexpr Pen Hidden = DashedPen(0);
+constexpr Pen Centre = DashDotPen(0);
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
@@ -28,18 +27,18 @@ double R(double r) { return r * Sy(); }
 Pt P(double a, double b) { return {BoxX(a), BoxY(b)}; }
 
 // Arcs of the circle (cx, cy, r), counterclockwise on the screen.
-void Circle(int pen, double cx, double cy, double r) {
-    SelectSlot(pen);
+void Circle(Pen pen, double cx, double cy, double r) {
+    Select(pen);
     CircleOutline(cx, cy, r);
 }
-void ArcFrom(int pen, double cx, double cy, double r, double dx1, double dy1, double dx2, double dy2) {
-    SelectSlot(pen);
+void ArcFrom(Pen pen, double cx, double cy, double r, double dx1, double dy1, double dx2, double dy2) {
+    Select(pen);
     CircleArcFromTo(cx, cy, r, cx + dx1, cy + dy1, cx + dx2, cy + dy2);
 }
-void LeftHalf(int pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, -1, 0, 1); }
-void RightHalf(int pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, 1, 0, -1); }
-void UpperHalf(int pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 1, 0, -1, 0); }
-void LowerHalf(int pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, -1, 0, 1, 0); }
+void LeftHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, -1, 0, 1); }
+void RightHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, 1, 0, -1); }
+void UpperHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 1, 0, -1, 0); }
+void LowerHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, -1, 0, 1, 0); }
 
 // The two centre lines of a circle, overhanging it by 6 units.
 void CentreCross(double cx, double cy, double r) {
@@ -49,26 +48,26 @@ void CentreCross(double cx, double cy, double r) {
 }
 // A thin cross of half-size h units.
 void ThinCross(double cx, double cy, double h) {
-    Line(Thin, cx - h * Sx(), cy, cx + h * Sx(), cy);
-    Line(Thin, cx, cy - h * Sy(), cx, cy + h * Sy());
+    Line(ThinPen(0), cx - h * Sx(), cy, cx + h * Sx(), cy);
+    Line(ThinPen(0), cx, cy - h * Sy(), cx, cy + h * Sy());
 }
 
 // A marked point: a hollow circle of radius 3.
 void Hollow(Pt p) {
-    UseThinPen(0);
-    UseBrush(14);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawCircle(p.x, p.y, 3 * Sy());
 }
 void Solid(Pt p, double r) {
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawCircle(p.x, p.y, r * Sy());
 }
 
 // The point A of question 4: its two projections, the link between them,
 // their marks and labels at the given design offsets.
 void PointA(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
-    Line(Thin, f, h);
+    Line(ThinPen(0), f, h);
     Hollow(f);
     Hollow(h);
     SetTextColor(ScreenDC, 0);
@@ -148,14 +147,14 @@ void Q2Cone() {
     Line(Centre, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
     Line(Centre, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {p5, p6, p8}) Line(Thin, p.x, p.y, p.x, y0);
+    for (const Pt& p : {p5, p6, p8}) Line(ThinPen(0), p.x, p.y, p.x, y0);
     const Pt mid = Along(p7, p6, 0.5);
     const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
-    Line(Thin, mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
-    Line(Thin, p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
+    Line(ThinPen(0), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
+    Line(ThinPen(0), p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
-    SelectSlot(Outline);
+    Select(Outline);
     DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
     if (EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0) != 0) {
         Line(Outline, p8.x, y0, IsectAX, IsectAY);
@@ -199,9 +198,9 @@ void Q4Cone() {
     Circle(Outline, c.x, c.y, R(rd));
     Path(Outline, {P(80, 5), P(160, 5), P(120, 87), P(80, 5)});
     Solid(c, 1.5);
-    Circle(Thin, c.x, c.y, R(rho));
-    Line(Thin, c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
-    Line(Thin, c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
+    Circle(ThinPen(0), c.x, c.y, R(rho));
+    Line(ThinPen(0), c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
+    Line(ThinPen(0), c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
     const Pt af = {c.x - 0.5 * rd * Sx(), c.y + 0.6 * rd * Sy()};
     PointA(af, {af.x, hy}, -1, -21, 2, 2);
 }
@@ -218,11 +217,11 @@ void Q4Sphere() {
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
     if (IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0) > 0) {
-        Line(Thin, IsectAX, af.y, IsectBX, af.y);
-        Line(Thin, IsectBX, af.y, IsectBX, ch.y);
+        Line(ThinPen(0), IsectAX, af.y, IsectBX, af.y);
+        Line(ThinPen(0), IsectBX, af.y, IsectBX, ch.y);
         rho = (IsectBX - IsectAX) / 2;
     }
-    Circle(Thin, ch.x, ch.y, rho);
+    Circle(ThinPen(0), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;
     const Pt ah = {af.x, ch.y - std::sqrt(std::fmax(0.0, rho * rho - dx * dx))};
     PointA(af, ah, -20, 2, -4, 2);
@@ -247,8 +246,8 @@ void Q4Prism() {
     Line(Hidden, f[P20], f[P21]);
     const Pt af = Along(f[P22], f[P25], 0.72), ah = Along(h[P22], h[P25], 0.72);
     // A white disc clears the hidden edge behind the label of A''.
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(af.x + 13 * Sx(), af.y, R(14));
     Line(Outline, h[P20], h[P21]);
     Line(Outline, h[P24], h[P25]);
@@ -258,8 +257,8 @@ void Q4Prism() {
     Line(Outline, f[P24], f[P25]);
     Line(Outline, f[P23], f[P25]);
     Line(Outline, f[P22], f[P24]);
-    Line(Thin, f[P22], f[P25]);
-    Line(Thin, h[P22], h[P25]);
+    Line(ThinPen(0), f[P22], f[P25]);
+    Line(ThinPen(0), h[P22], h[P25]);
     PointA(af, ah, 7, -8, 6, -17);
 }
 
@@ -294,9 +293,9 @@ void Q4Cylinder() {
     const double d1 = g1.x - lh.x, d2 = g2.x - uh.x;
     const Pt h1 = {g1.x, lh.y + std::sqrt(std::fmax(0.0, r * r - d1 * d1))};
     const Pt h2 = {g2.x, uh.y + std::sqrt(std::fmax(0.0, r * r - d2 * d2))};
-    Line(Thin, g1, g2);
-    Line(Thin, g1, h1);
-    Line(Thin, h1, h2);
+    Line(ThinPen(0), g1, g2);
+    Line(ThinPen(0), g1, h1);
+    Line(ThinPen(0), h1, h2);
     const Pt ah = Along(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
     PointA(af, ah, -18, -20, 6, -20);
 }
@@ -308,8 +307,8 @@ void Q5Cylinder() {
     Line(Centre, cx, BoxY(-90), cx, BoxY(92));
     Line(Centre, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
     Circle(Outline, cx, hy, r);
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
     Line(Centre, cx, BoxY(-90), cx, M);
     const Pt p1 = P(110, -70), p2 = P(120 + 37 - 15, -20), p3 = P(100, -20);
@@ -337,7 +336,7 @@ void Q5Torus() {
     const Pt p6 = {o.x - 93 * c * Sx(), o.y - 93 * c * Sy()};
     const Pt p5 = {o.x - 48 * c * Sx(), o.y - 48 * c * Sy()};
     const Pt p4 = {p5.x, p5.y - R(50)};
-    Line(Dotted, o, p5);
+    Line(DottedPen(0), o, p5);
     Path(Outline, {p6, p5, p4});
     for (const Pt& p : {p6, p5, p4}) Hollow(p);
 }
@@ -366,7 +365,7 @@ void Q5Cone() {
     const Pt p15 = P(125 + 40 - 15, -7);
     const Pt p16 = {p15.x - 40 * Sx(), p15.y - 5 * Sy()};
     const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), BoxY(-45));
-    Line(Dotted, s, p17);
+    Line(DottedPen(0), s, p17);
     Path(Outline, {p15, p16, p17});
     for (const Pt& p : {p15, p16, p17}) Hollow(p);
 }
@@ -403,21 +402,21 @@ void DrawQuiz8_18Cube() {
     for (int i = 0; i < 4; ++i) c[4 + i] = {c[i].x + d * sx, c[i].y - d * sy};
     const int quad[4] = {3, 4, 1, 6};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
-    UseThinPen(14);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, QuadPts.data(), 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto& e : Edges) Line(Thin, c[e[0]], c[e[1]]);
+    for (const auto& e : Edges) Line(ThinPen(0), c[e[0]], c[e[1]]);
     Line(Outline, c[3], c[4]);
     Line(Outline, c[1], c[6]);
-    Line(ThinPenBase + 4, c[4], c[1]);
-    Line(ThinPenBase + 4, c[3], c[6]);
+    Line(ThinPen(4), c[4], c[1]);
+    Line(ThinPen(4), c[3], c[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Line(ThinPenBase + 4, Along(c[4], c[3], t), Along(c[1], c[6], t));
+        Line(ThinPen(4), Along(c[4], c[3], t), Along(c[1], c[6], t));
     }
-    UseBrush(14);
+    Select(ColorBrush(14));
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
@@ -427,8 +426,8 @@ void DrawQuiz8_18Part() {
     const double sx = Sx(), sy = Sy();
     const double yc = AnswerTop + 200 * sy;
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
@@ -436,7 +435,7 @@ void DrawQuiz8_18Part() {
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
     UpperHalf(Outline, g2.x, g2.y, 10 * sx);
-    SelectSlot(Outline);
+    Select(Outline);
     Rectangle(ScreenDC, DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
     Line(Outline, at(210, -40), at(255, -40));
     Line(Outline, at(210, 40), at(255, 40));
@@ -446,8 +445,8 @@ void DrawQuiz8_18Part() {
         const double a = (90 + 60 * i) * Pi / 180;
         QuadPts[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
-    SelectSlot(Outline);
-    UseBrush(14);
+    Select(Outline);
+    Select(ColorBrush(14));
     Polygon(ScreenDC, QuadPts.data(), 6);
     Circle(Outline, c.x, c.y, 50 * sy);
     Circle(Outline, c.x, c.y, 40 * sy);

@@ -228,7 +228,7 @@ void Text8_1Page1() {
     const int index = IndexHeight.Pixels();
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
         PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);
 }
 

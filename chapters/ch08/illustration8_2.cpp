@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr int StepCount = 25;
-
-constexpr int DashPen = 220;
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // The body (device pixels, computed at step 0).
 double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
@@ -27,9 +24,6 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
-void Ring(double x, double y) { Dots(190, 85, {{x, y}}); }
-void SmallRing(double x, double y) { Dots(190, 85, {{x, y}}, 2); }
-void BlueDot(double x, double y) { Dots(185, 75, {{x, y}}); }
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
@@ -91,9 +85,9 @@ void BodyOutline() {
 
 // The hidden bottom circle and the centre lines.
 void CentreLines() {
-    SelectSlot(DashPen);
+    Select(DashedPen(12));
     HalfCircle(BottomR);
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
     DrawLine(Ox, Oy, AxisX + EquatorR + 25 * ScaleX, Oy);
     DrawLine(AxisX, BaseY + 10 * ScaleY, AxisX, TopEdgeY - 20 * ScaleY);
@@ -109,7 +103,7 @@ struct Parallel {
     double* radius;
     double* upTo;
     double* segments[2];
-    int pen;
+    Pen pen;
     double* rings[3];
 };
 struct PointStep {
@@ -119,12 +113,12 @@ struct PointStep {
 };
 
 const Parallel Parallels[] = {
-    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, 205, {&Oy, &EquatorY, nullptr}},
-    {8, &BottomR, &Y2, {&Y2, nullptr}, 185, {&Oy, &BaseY, &Y2}},
-    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, 185, {&Oy, &TopEdgeY, &Y3}},
-    {12, &NeckR, &NeckY, {&NeckY, nullptr}, 205, {&Oy, &NeckY, nullptr}},
-    {16, &R5, &Y5, {&Y5b, &Y5}, 204, {&Oy, &Y5, &Y5b}},
-    {19, &R6, &Y6, {&Y6b, &Y6}, 204, {&Y6b, &Y6, &Oy}},
+    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, ThickPen(4), {&Oy, &EquatorY, nullptr}},
+    {8, &BottomR, &Y2, {&Y2, nullptr}, ThinPen(4), {&Oy, &BaseY, &Y2}},
+    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, ThinPen(4), {&Oy, &TopEdgeY, &Y3}},
+    {12, &NeckR, &NeckY, {&NeckY, nullptr}, ThickPen(4), {&Oy, &NeckY, nullptr}},
+    {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(3), {&Oy, &Y5, &Y5b}},
+    {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(3), {&Y6b, &Y6, &Oy}},
 };
 const PointStep Points[] = {
     {7, &P1x, &P1y, {&EquatorY, nullptr}}, {9, &P2x, &P2y, {&BaseY, &Y2}},
@@ -144,29 +138,29 @@ void ParallelLine(const Parallel& p) {
 void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
 
 void ParallelSegments(const Parallel& p) {
-    SelectSlot(p.pen);
+    Select(p.pen);
     for (double* y : p.segments)
         if (y) DrawLine(AxisX + *p.radius, *y, AxisX - *p.radius, *y);
 }
 void ParallelRings(const Parallel& p) {
     for (double* y : p.rings)
-        if (y) SmallRing(AxisX - *p.radius, *y);
+        if (y) Dots(ThinPen(9), ColorBrush(14), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
     for (double* y : p.frontal)
-        if (y) Ring(*p.x, *y);
-    Ring(*p.x, *p.y);
+        if (y) Dots(ThinPen(9), ColorBrush(14), {{*p.x, *y}});
+    Dots(ThinPen(9), ColorBrush(14), {{*p.x, *p.y}});
 }
 
 void DrawParallelStep(const Parallel& p) {
-    UseThinPen(2);
+    Select(ThinPen(2));
     ParallelLine(p);
     ParallelSegments(p);
     ParallelRings(p);
 }
 
 void DrawPointStep(const PointStep& p) {
-    UseThinPen(2);
+    Select(ThinPen(2));
     PointLine(p);
     if (p.step == 11) Leader8(P3x, Y3, 40, -40, 60);
     PointRings(p);
@@ -201,22 +195,22 @@ void DrawPointStep(const PointStep& p) {
 // erase has cut through it: the body, the centre lines, the parallel through
 // A, m', the parallels found so far and the rings and dots.
 void RedrawStanding(int upTo) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     BodyOutline();
     CentreLines();
-    UseThickPen(6);
+    Select(ThickPen(6));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
     HalfCircle(RadiusA);
     if (upTo >= 4) {
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawLine(P1x, P1y, P4x, P4y);
     }
     if (upTo >= 15) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R5);
     }
     if (upTo >= 18) {
-        UseThickPen(3);
+        Select(ThickPen(3));
         HalfCircle(R6);
     }
     for (const Parallel& p : Parallels)
@@ -226,23 +220,23 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Ring(P1x, P1y);
-        Ring(P2x, P2y);
-        Ring(P3x, P3y);
-        Ring(P4x, P4y);
+        Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
+        Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
     }
-    if (upTo >= 15) Ring(P5x, P5y);
-    if (upTo >= 18) Ring(P6x, P6y);
-    BlueDot(Ahx, Ahy);
-    BlueDot(Afx, Afy);
+    if (upTo >= 15) Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
+    if (upTo >= 18) Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
 
 // The frontal projections in the order of the broken line.
 void FrontalRings() {
     const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
                               {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
-    for (const auto& p : xy) Ring(p[0], p[1]);
-    BlueDot(Afx, Afy);
+    for (const auto& p : xy) Dots(ThinPen(9), ColorBrush(14), {{p[0], p[1]}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
 
 void FillBrokenLine() {
@@ -302,182 +296,223 @@ void PointOnRay(double r, double* x, double* y) {
 
 }  // namespace
 
-void Illustration8_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.2  Построение  полумеридиана");
-        ComputeBody();
-        SetTextColor(ScreenDC, 0);
-        UseThickPen(4);
-        BodyOutline();
-        LeaderOfA();
-        BlueDot(Afx, Afy);
-        CentreLines();
-        Names(Afx, Afy, 41, -35, "A''");
-        Text8_2Page1();
-        break;
-    case 1:
-        IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
-        RadiusA = IsectBX - AxisX;
-        Ahx = Afx;
-        // Beyond a width-to-height ratio of 1.2976 the parallel through A''
-        // no longer reaches the x of A'': A' then goes to the front point of
-        // the parallel's circle at its nearest.
-        Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
-        UseThinPen(2);
-        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-        UseThickPen(6);
-        DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-        HalfCircle(RadiusA);
-        BlueDot(Afx, Afy);
-        SmallRing(AxisX - RadiusA, Afy);
-        SmallRing(AxisX - RadiusA, Oy);
-        Text8_2Page2();
-        break;
-    case 2:
-        UseThinPen(2);
-        DrawLine(Afx, Afy, Ahx, Ahy);
-        Leader8(Ahx, Ahy, -20, 80, -40);
-        BlueDot(Ahx, Ahy);
-        BlueDot(Afx, Afy);
-        Names(Ahx, Ahy, -35, 60, "A'");
-        break;
-    case 3:
-        UseThinPen(14);
-        DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-        DrawLine(Afx, Afy, Ahx, Ahy);
-        RedrawStanding(2);
-        break;
-    case 4:
-        SlopeA = Slope(Ox, Oy, Ahx, Ahy);
-        PointOnRay(EquatorR, &P1x, &P1y);
-        PointOnRay(NeckR, &P4x, &P4y);
-        PointOnRay(TopR, &P3x, &P3y);
-        PointOnRay(BottomR, &P2x, &P2y);
-        Lx = 0.9 * P1x + 0.1 * P4x;
-        Ly = 0.9 * P1y + 0.1 * P4y;
-        LeaderOfM();
-        UseThickPen(9);
-        DrawLine(P1x, P1y, P4x, P4y);
-        BlueDot(Ahx, Ahy);
-        Names(Lx, Ly, 55, -60, "m'");
-        Text8_2Page3();
-        break;
-    case 5:
-        Ring(P1x, P1y);
-        Ring(P2x, P2y);
-        Ring(P3x, P3y);
-        Ring(P4x, P4y);
-        Number(16, P1x, P1y, 6, -3, "1'");
-        Number(16, P4x, P4y, -15, -14, "4'");
-        Number(15, P2x, P2y, -6, 3, "2'");
-        Number(15, P3x, P3y, -17, -7, "3'");
-        break;
-    case 6: DrawParallelStep(Parallels[0]); break;
-    case 7: DrawPointStep(Points[0]); break;
-    case 8:
-        Y2 = 2 * EquatorY - BaseY;
-        DrawParallelStep(Parallels[1]);
-        break;
-    case 9: DrawPointStep(Points[1]); break;
-    case 10: {
-        const double d = AxisX + TopR - C1x;
-        Y3 = EquatorY - Root(BigR * BigR - d * d);
-        DrawParallelStep(Parallels[2]);
-        break;
-    }
-    case 11: DrawPointStep(Points[2]); break;
-    case 12: DrawParallelStep(Parallels[3]); break;
-    case 13: DrawPointStep(Points[3]); break;
-    case 14:
-        UseThinPen(14);
-        for (int k = 3; k >= 0; --k) {
-            PointLine(Points[k]);
-            ParallelLine(Parallels[k]);
-        }
-        RedrawStanding(13);
-        break;
-    case 15:
-        P5x = 0.65 * P4x + 0.35 * P3x;
-        P5y = 0.65 * P4y + 0.35 * P3y;
-        R5 = std::hypot(P5x - Ox, P5y - Oy);
-        UseThickPen(3);
-        HalfCircle(R5);
-        Ring(P5x, P5y);
-        Number(15, P4x, P5y, 13, -9, "5'");
-        break;
-    case 16: {
-        const double d = AxisX - R5 - C4x;
-        Y5 = NeckY - Root(SmallR * SmallR - d * d);
-        Y5b = 2 * NeckY - Y5;
-        DrawParallelStep(Parallels[4]);
-        break;
-    }
-    case 17: DrawPointStep(Points[4]); break;
-    case 18:
-        P6x = (P1x + P2x) / 2;
-        P6y = (P1y + P2y) / 2;
-        R6 = std::hypot(P6x - Ox, P6y - Oy);
-        UseThickPen(3);
-        HalfCircle(R6);
-        Ring(P6x, P6y);
-        Number(15, P6x, P6y, -6, 3, "6'");
-        break;
-    case 19: {
-        const double d = AxisX - R6 - C2x;
-        Y6 = EquatorY - Root(BigR * BigR - d * d);
-        Y6b = 2 * EquatorY - Y6;
-        DrawParallelStep(Parallels[5]);
-        break;
-    }
-    case 20: DrawPointStep(Points[5]); break;
-    case 21:
-        UseThinPen(14);
-        PointLine(Points[5]);
-        ParallelLine(Parallels[5]);
-        PointLine(Points[4]);
-        ParallelLine(Parallels[4]);
-        RedrawStanding(20);
-        Number(15, P2x, BaseY, 3, 2, "2''");
-        Number(13, P2x, BaseY, 10, 10, "1");
-        break;
-    case 22:
-        FillBrokenLine();
-        UseThickPen(9);
-        DrawPolyBuf(10, 0);
-        FrontalRings();
-        break;
-    case 23:
-        UseThickPen(14);
-        DrawPolyBuf(10, 0);
-        RedrawStanding(22);
-        FillMeridian();
-        UseThickPen(9);
-        UseBrush(14);
-        DrawPolyBuf(163, 0);
-        FrontalRings();
-        Names(Afx, Afy, -3, 70, "m''");
-        break;
-    case 24:
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        LeaderOfM();
-        UseThickPen(4);
-        BodyOutline();
-        DrawLine(P1x, P1y, P4x, P4y);
-        DrawPolyBuf(163, 0);
-        CentreLines();
-        BlueDot(Ahx, Ahy);
-        BlueDot(Afx, Afy);
-        Names(Lx, Ly, 55, -60, "m'");
-        Names(Afx, Afy, -3, 70, "m''");
-        Names(Afx, Afy, -26, -5, "A''");
-        Names(Ahx, Ahy, -20, -3, "A'");
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.2  Построение  полумеридиана");
+    ComputeBody();
+    SetTextColor(ScreenDC, 0);
+    Select(ThickPen(4));
+    BodyOutline();
+    LeaderOfA();
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    CentreLines();
+    Names(Afx, Afy, 41, -35, "A''");
+    Text8_2Page1();
 }
+
+void Step1() {
+    IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+    RadiusA = IsectBX - AxisX;
+    Ahx = Afx;
+    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
+    // no longer reaches the x of A'': A' then goes to the front point of
+    // the parallel's circle at its nearest.
+    Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
+    Select(ThinPen(2));
+    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+    Select(ThickPen(6));
+    DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
+    HalfCircle(RadiusA);
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Afy}}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Oy}}, 2);
+    Text8_2Page2();
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    DrawLine(Afx, Afy, Ahx, Ahy);
+    Leader8(Ahx, Ahy, -20, 80, -40);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Names(Ahx, Ahy, -35, 60, "A'");
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+    DrawLine(Afx, Afy, Ahx, Ahy);
+    RedrawStanding(2);
+}
+
+void Step4() {
+    SlopeA = Slope(Ox, Oy, Ahx, Ahy);
+    PointOnRay(EquatorR, &P1x, &P1y);
+    PointOnRay(NeckR, &P4x, &P4y);
+    PointOnRay(TopR, &P3x, &P3y);
+    PointOnRay(BottomR, &P2x, &P2y);
+    Lx = 0.9 * P1x + 0.1 * P4x;
+    Ly = 0.9 * P1y + 0.1 * P4y;
+    LeaderOfM();
+    Select(ThickPen(9));
+    DrawLine(P1x, P1y, P4x, P4y);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Names(Lx, Ly, 55, -60, "m'");
+    Text8_2Page3();
+}
+
+void Step5() {
+    Dots(ThinPen(9), ColorBrush(14), {{P1x, P1y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
+    Number(16, P1x, P1y, 6, -3, "1'");
+    Number(16, P4x, P4y, -15, -14, "4'");
+    Number(15, P2x, P2y, -6, 3, "2'");
+    Number(15, P3x, P3y, -17, -7, "3'");
+}
+
+void Step6() {
+    DrawParallelStep(Parallels[0]);
+}
+
+void Step7() {
+    DrawPointStep(Points[0]);
+}
+
+void Step8() {
+    Y2 = 2 * EquatorY - BaseY;
+    DrawParallelStep(Parallels[1]);
+}
+
+void Step9() {
+    DrawPointStep(Points[1]);
+}
+
+void Step10() {
+    const double d = AxisX + TopR - C1x;
+    Y3 = EquatorY - Root(BigR * BigR - d * d);
+    DrawParallelStep(Parallels[2]);
+}
+
+void Step11() {
+    DrawPointStep(Points[2]);
+}
+
+void Step12() {
+    DrawParallelStep(Parallels[3]);
+}
+
+void Step13() {
+    DrawPointStep(Points[3]);
+}
+
+void Step14() {
+    Select(ThinPen(14));
+    for (int k = 3; k >= 0; --k) {
+        PointLine(Points[k]);
+        ParallelLine(Parallels[k]);
+    }
+    RedrawStanding(13);
+}
+
+void Step15() {
+    P5x = 0.65 * P4x + 0.35 * P3x;
+    P5y = 0.65 * P4y + 0.35 * P3y;
+    R5 = std::hypot(P5x - Ox, P5y - Oy);
+    Select(ThickPen(3));
+    HalfCircle(R5);
+    Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
+    Number(15, P4x, P5y, 13, -9, "5'");
+}
+
+void Step16() {
+    const double d = AxisX - R5 - C4x;
+    Y5 = NeckY - Root(SmallR * SmallR - d * d);
+    Y5b = 2 * NeckY - Y5;
+    DrawParallelStep(Parallels[4]);
+}
+
+void Step17() {
+    DrawPointStep(Points[4]);
+}
+
+void Step18() {
+    P6x = (P1x + P2x) / 2;
+    P6y = (P1y + P2y) / 2;
+    R6 = std::hypot(P6x - Ox, P6y - Oy);
+    Select(ThickPen(3));
+    HalfCircle(R6);
+    Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
+    Number(15, P6x, P6y, -6, 3, "6'");
+}
+
+void Step19() {
+    const double d = AxisX - R6 - C2x;
+    Y6 = EquatorY - Root(BigR * BigR - d * d);
+    Y6b = 2 * EquatorY - Y6;
+    DrawParallelStep(Parallels[5]);
+}
+
+void Step20() {
+    DrawPointStep(Points[5]);
+}
+
+void Step21() {
+    Select(ThinPen(14));
+    PointLine(Points[5]);
+    ParallelLine(Parallels[5]);
+    PointLine(Points[4]);
+    ParallelLine(Parallels[4]);
+    RedrawStanding(20);
+    Number(15, P2x, BaseY, 3, 2, "2''");
+    Number(13, P2x, BaseY, 10, 10, "1");
+}
+
+void Step22() {
+    FillBrokenLine();
+    Select(ThickPen(9));
+    DrawPolyBuf(10, 0);
+    FrontalRings();
+}
+
+void Step23() {
+    Select(ThickPen(14));
+    DrawPolyBuf(10, 0);
+    RedrawStanding(22);
+    FillMeridian();
+    Select(ThickPen(9));
+    Select(ColorBrush(14));
+    DrawPolyBuf(163, 0);
+    FrontalRings();
+    Names(Afx, Afy, -3, 70, "m''");
+}
+
+void Step24() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    LeaderOfM();
+    Select(ThickPen(4));
+    BodyOutline();
+    DrawLine(P1x, P1y, P4x, P4y);
+    DrawPolyBuf(163, 0);
+    CentreLines();
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    Names(Lx, Ly, 55, -60, "m'");
+    Names(Afx, Afy, -3, 70, "m''");
+    Names(Afx, Afy, -26, -5, "A''");
+    Names(Ahx, Ahy, -20, -3, "A'");
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
+};
+
+}  // namespace
+
+void Illustration8_2() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -538,7 +573,7 @@ void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
 }
 

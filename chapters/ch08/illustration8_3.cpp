@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 // Upper row.
 double R, CentreY, X1, X2, X3;
@@ -31,7 +29,7 @@ void Position(double cx, double cy, double r, double a, double* x, double* y) {
 }
 
 void CentreCross(double x, double y) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Cross8(x, y, 10);
 }
 
@@ -50,7 +48,7 @@ void Diameters(double r, Meridian meridian, bool page) {
 
 // An ellipsoid of the lower row on the current figure data.
 void Ellipsoid(bool page) {
-    UseThinPen(4);
+    Select(ThinPen(4));
     Diameters(SemiA, [](double px) { EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB); }, page);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
@@ -59,7 +57,7 @@ void Ellipsoid(bool page) {
     DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
     DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
     CircleOutline(Ax, Hy, 0.75 * SemiA);
-    UseThickPen(4);
+    Select(ThickPen(4));
     EllipseOutline({Ax, Fy}, SemiA, SemiB);
     CircleOutline(Ax, Hy, SemiA);
 }
@@ -68,12 +66,12 @@ void Ellipsoid(bool page) {
 void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
 void Paraboloid() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(Ax, Hy, SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
     const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
     const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
-    UseThinPen(4);
+    Select(ThinPen(4));
     Diameters(SemiA, [](double px) {
         DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300);
     }, false);
@@ -91,7 +89,7 @@ double RimY;
 void TwoSheetHyperboloid() {
     const double rim = SemiA;   // R'
     const double a = 0.35 * rim, b = SemiB;
-    UseThickPen(4);
+    Select(ThickPen(4));
     CircleOutline(Ax, Hy, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
     const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
@@ -100,7 +98,7 @@ void TwoSheetHyperboloid() {
     // when the summed steps pass the end, so the last point may be missing
     // from PolyBuf; its height is taken as the kit would store it.
     RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
-    UseThinPen(4);
+    Select(ThinPen(4));
     Diameters(rim, [](double px) {
         const double h = Root((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
         DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
@@ -120,120 +118,128 @@ void TwoSheetHyperboloid() {
 
 }  // namespace
 
-void Illustration8_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.3  Поверхности  вращения  второго  порядка");
-        R = 50 * ScaleY;
-        CentreY = Sy(140) + R + Sy(20);
-        X1 = Sx(80);
-        UseThinPen(0);
-        DrawLine(0, Sy(140), Sx(400), Sy(140));
-        SelectSlot(CentrePen);
-        DrawLine(X1, Sy(10), X1, Sy(140));
-        UseThinPen(4);
-        DrawLine(X1 - R, Sy(140), X1 + R, Sy(10));
-        DrawLine(X1 - R, CentreY, X1 + R, CentreY);
-        Text8_3Page1();
-        break;
-    case 1: {
-        double px = 0, py = 0;
-        UseThinPen(4);
-        for (int k = 9; k >= 1; --k) {
-            Position(X1, CentreY, R, k * 0.1 * Pi, &px, &py);
-            const double qx = 2 * X1 - px, qy = 2 * CentreY - py;
-            DrawLine(px, py, qx, qy);
-            DrawLine(px, Sy(140), qx, Sy(10));
-            Text8_3Page2();
-        }
-        UseThickPen(4);
-        CircleOutline(X1, CentreY, R);
-        DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
-        DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
-        break;
-    }
-    case 2:
-        X2 = X1 + 2 * R + Sx(20);
-        SelectSlot(CentrePen);
-        DrawLine(X2, Sy(10), X2, Sy(140));
-        UseThinPen(4);
-        DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
-        break;
-    case 3:
-        UseThinPen(4);
-        UseBrush(14);
-        for (int k = 9; k >= 1; --k) {
-            double px, py;
-            Position(X2, CentreY, R, k * 0.1 * Pi, &px, &py);
-            DrawLine(px, Sy(140), px, Sy(10));
-            DrawCircle(px, py, ScaleY);
-        }
-        CentreCross(X2, CentreY);
-        UseThickPen(4);
-        CircleOutline(X2, CentreY, R);
-        DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
-        DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
-        break;
-    case 4: {
-        X3 = X2 + 2 * R + Sx(20);
-        SelectSlot(CentrePen);
-        DrawLine(X3, Sy(140), X3, Sy(10));
-        UseThinPen(4);
-        double px, py, qx, qy;
-        Position(X3, CentreY, R, Pi, &px, &py);
-        Position(X3, CentreY, R, 0.3 * Pi, &qx, &qy);
+namespace {
+
+void Step0() {
+    SetCaption("    8.3  Поверхности  вращения  второго  порядка");
+    R = 50 * ScaleY;
+    CentreY = Sy(140) + R + Sy(20);
+    X1 = Sx(80);
+    Select(ThinPen(0));
+    DrawLine(0, Sy(140), Sx(400), Sy(140));
+    Select(CentrePen);
+    DrawLine(X1, Sy(10), X1, Sy(140));
+    Select(ThinPen(4));
+    DrawLine(X1 - R, Sy(140), X1 + R, Sy(10));
+    DrawLine(X1 - R, CentreY, X1 + R, CentreY);
+    Text8_3Page1();
+}
+
+void Step1() {
+    double px = 0, py = 0;
+    Select(ThinPen(4));
+    for (int k = 9; k >= 1; --k) {
+        Position(X1, CentreY, R, k * 0.1 * Pi, &px, &py);
+        const double qx = 2 * X1 - px, qy = 2 * CentreY - py;
         DrawLine(px, py, qx, qy);
         DrawLine(px, Sy(140), qx, Sy(10));
-        break;
+        Text8_3Page2();
     }
-    case 5:
-        UseThinPen(4);
-        for (int k = 1; k <= 19; ++k) {
-            double px, py, qx, qy;
-            Position(X3, CentreY, R, Pi - k * 0.1 * Pi, &px, &py);
-            Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi, &qx, &qy);
-            DrawLine(px, py, qx, qy);
-            DrawLine(px, Sy(140), qx, Sy(10));
-        }
-        CentreCross(X3, CentreY);
-        UseThickPen(4);
-        CircleOutline(X3, CentreY, R);
-        break;
-    case 6:
-        Ax = X1 - Sx(18);
-        Fy = Sy(380);
-        Hy = Sy(485);
-        SemiA = 0.92 * R;
-        SemiB = 0.62 * R;
-        UseThinPen(0);
-        DrawLine(0, Sy(425), Sx(400), Sy(425));
-        Ellipsoid(true);
-        break;
-    case 7:
-        SemiB = SemiA;
-        SemiA = 0.65 * R;
-        Fy -= Sy(15);
-        Hy += Sy(10);
-        Ax += Sx(95);
-        Ellipsoid(false);
-        break;
-    case 8:
-        Ax += Sx(90);
-        Fy -= Sy(5);
-        SemiA *= 1.2;
-        Paraboloid();
-        break;
-    case 9:
-        Ax += Sx(105);
-        SemiA = 50 * ScaleX;
-        SemiB = 15 * ScaleY;
-        TwoSheetHyperboloid();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Select(ThickPen(4));
+    CircleOutline(X1, CentreY, R);
+    DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
+    DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
 }
+
+void Step2() {
+    X2 = X1 + 2 * R + Sx(20);
+    Select(CentrePen);
+    DrawLine(X2, Sy(10), X2, Sy(140));
+    Select(ThinPen(4));
+    DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
+}
+
+void Step3() {
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int k = 9; k >= 1; --k) {
+        double px, py;
+        Position(X2, CentreY, R, k * 0.1 * Pi, &px, &py);
+        DrawLine(px, Sy(140), px, Sy(10));
+        DrawCircle(px, py, ScaleY);
+    }
+    CentreCross(X2, CentreY);
+    Select(ThickPen(4));
+    CircleOutline(X2, CentreY, R);
+    DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
+    DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
+}
+
+void Step4() {
+    X3 = X2 + 2 * R + Sx(20);
+    Select(CentrePen);
+    DrawLine(X3, Sy(140), X3, Sy(10));
+    Select(ThinPen(4));
+    double px, py, qx, qy;
+    Position(X3, CentreY, R, Pi, &px, &py);
+    Position(X3, CentreY, R, 0.3 * Pi, &qx, &qy);
+    DrawLine(px, py, qx, qy);
+    DrawLine(px, Sy(140), qx, Sy(10));
+}
+
+void Step5() {
+    Select(ThinPen(4));
+    for (int k = 1; k <= 19; ++k) {
+        double px, py, qx, qy;
+        Position(X3, CentreY, R, Pi - k * 0.1 * Pi, &px, &py);
+        Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi, &qx, &qy);
+        DrawLine(px, py, qx, qy);
+        DrawLine(px, Sy(140), qx, Sy(10));
+    }
+    CentreCross(X3, CentreY);
+    Select(ThickPen(4));
+    CircleOutline(X3, CentreY, R);
+}
+
+void Step6() {
+    Ax = X1 - Sx(18);
+    Fy = Sy(380);
+    Hy = Sy(485);
+    SemiA = 0.92 * R;
+    SemiB = 0.62 * R;
+    Select(ThinPen(0));
+    DrawLine(0, Sy(425), Sx(400), Sy(425));
+    Ellipsoid(true);
+}
+
+void Step7() {
+    SemiB = SemiA;
+    SemiA = 0.65 * R;
+    Fy -= Sy(15);
+    Hy += Sy(10);
+    Ax += Sx(95);
+    Ellipsoid(false);
+}
+
+void Step8() {
+    Ax += Sx(90);
+    Fy -= Sy(5);
+    SemiA *= 1.2;
+    Paraboloid();
+}
+
+void Step9() {
+    Ax += Sx(105);
+    SemiA = 50 * ScaleX;
+    SemiB = 15 * ScaleY;
+    TwoSheetHyperboloid();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration8_3() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

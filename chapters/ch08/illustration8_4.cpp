@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
-constexpr int CentrePen = 219;
+constexpr Pen CentrePen = DashDotPen(0);
 
 double GroundY, R, Sx0, Sy0, Sfy, Mx, My, Rho, Ahx, Ahy, EllA, EllB;
 double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
@@ -59,7 +57,7 @@ void GeneratorViews() {
 }
 
 void Axes() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
     DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
 }
@@ -78,21 +76,21 @@ void PointLabels(double aDx) {
 // dots of A and S and the labels.
 void GivenDrawing(double aDx) {
     Axes();
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
-    UseThickPen(4);
+    Select(ThickPen(4));
     GeneratorViews();
-    Dots(185, 85, {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
+    Dots(ThinPen(4), ColorBrush(14), {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
     PointLabels(aDx);
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
 // dots at both ends of each.
 void Rotation(int k) {
-    UseThickPen(9);
+    Select(ThickPen(9));
     DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
     DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, 0);
-    Dots(185, 85, {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+    Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
 }
 
 void MeridianCurve() {
@@ -109,75 +107,81 @@ void MeridianCurve() {
 
 }  // namespace
 
-void Illustration8_4() {
-    if (StepIndex == StepCount) return;
-    const int i = PointCounter;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
-        Compute();
-        GivenDrawing(3);
-        Text8_4Page1();
-        PointCounter = 1;
-        break;
-    case 1:
-        UseThinPen(2);
-        DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
-        DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
-        Rotation(i);
-        if (i == 1) Text8_4Page2();
-        break;
-    case 2:
-        UseThinPen(14);
-        DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
-        DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
-        // The white lines cut every line, dot and label they crossed: the
-        // drawing is put back as it stood.
-        GivenDrawing(3);
-        for (int k = 1; k <= i; ++k) Rotation(k);
-        if (PointCounter < 8) {
-            ++PointCounter;
-            StepIndex -= 2;
-        }
-        break;
-    case 3:
-        MeridianCurve();
-        UseThickPen(4);
-        DrawPolyBuf(400, 0);
-        DrawLine(Sx0, Sy0, Mi[1], Sy0);
-        for (int k = 1; k <= 8; ++k) {
-            Dots(185, 85, {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
-        }
-        Dots(185, 85, {{Sx0, Sy0}, {Sx0, Sfy}});
-        break;
-    case 4:
-        ClearScreen();
-        UseThickPen(4);
-        DrawPolyBuf(400, 0);
-        for (int k = 0; k <= 400; ++k) PolyBuf[2 * k] = Trunc(2 * Sx0 - PolyBuf[2 * k]);
-        DrawPolyBuf(400, 0);
-        DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, 2);
-        GeneratorViews();
-        SelectSlot(CentrePen);
-        DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
-        DrawLine(Sx0, Sy0 - 10 * ScaleY, Sx0, Sy0 + R + 15 * ScaleY);
-        DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
-        UseThinPen(4);
-        for (int k = 1; k <= 8; ++k) {
-            DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, 2);
-            DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
-        }
-        Dots(185, 85,
-             {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]},
-              {2 * Sx0 - Mi[1], Zi[1]}});
-        PointLabels(0);
-        Text8_4Page1();
-        Text8_4Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
+    Compute();
+    GivenDrawing(3);
+    Text8_4Page1();
+    PointCounter = 1;
 }
+
+void Step1() {
+    const int i = PointCounter;
+    Select(ThinPen(2));
+    DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
+    DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+    Rotation(i);
+    if (i == 1) Text8_4Page2();
+}
+
+void Step2() {
+    const int i = PointCounter;
+    Select(ThinPen(14));
+    DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
+    DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+    // The white lines cut every line, dot and label they crossed: the
+    // drawing is put back as it stood.
+    GivenDrawing(3);
+    for (int k = 1; k <= i; ++k) Rotation(k);
+    if (PointCounter < 8) {
+        ++PointCounter;
+        StepIndex -= 2;
+    }
+}
+
+void Step3() {
+    MeridianCurve();
+    Select(ThickPen(4));
+    DrawPolyBuf(400, 0);
+    DrawLine(Sx0, Sy0, Mi[1], Sy0);
+    for (int k = 1; k <= 8; ++k) {
+        Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+    }
+    Dots(ThinPen(4), ColorBrush(14), {{Sx0, Sy0}, {Sx0, Sfy}});
+}
+
+void Step4() {
+    ClearScreen();
+    Select(ThickPen(4));
+    DrawPolyBuf(400, 0);
+    for (int k = 0; k <= 400; ++k) PolyBuf[2 * k] = Trunc(2 * Sx0 - PolyBuf[2 * k]);
+    DrawPolyBuf(400, 0);
+    DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, 2);
+    GeneratorViews();
+    Select(CentrePen);
+    DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
+    DrawLine(Sx0, Sy0 - 10 * ScaleY, Sx0, Sy0 + R + 15 * ScaleY);
+    DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
+    Select(ThinPen(4));
+    for (int k = 1; k <= 8; ++k) {
+        DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, 2);
+        DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
+    }
+    Dots(ThinPen(4), ColorBrush(14),
+         {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]},
+          {2 * Sx0 - Mi[1], Zi[1]}});
+    PointLabels(0);
+    Text8_4Page1();
+    Text8_4Page2();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+void Illustration8_4() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -213,6 +217,6 @@ void Text8_4Page1() { PrintPage(Page1); }
 
 void Text8_4Page2() {
     if (!PrintPage(Page2)) return;
-    UseThinPen(4);
+    Select(ThinPen(4));
     DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
 }

@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr int StepCount = 4;
-
-constexpr int CentrePen = 219;
-constexpr int DashPen = 220;
+constexpr Pen CentrePen = DashDotPen(0);
 
 void GeneratorViews() {
     EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);
@@ -19,7 +16,7 @@ void GeneratorViews() {
 }
 
 void FrontalAxis() {
-    SelectSlot(CentrePen);
+    Select(CentrePen);
     DrawLine(WorkX1, WorkY2 - Length3 - 20 * ScaleY, WorkX1, WorkY2 + Length3 + 20 * ScaleY);
 }
 
@@ -35,91 +32,94 @@ void HiddenHalves() {
 }
 
 void GroundLine() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, 165 * ScaleY, 400 * ScaleX, 165 * ScaleY);
 }
 
 }  // namespace
 
-void Illustration8_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.5  Тор");
-        WorkX1 = 215 * ScaleX;
-        WorkY1 = 365 * ScaleY;
-        WorkY2 = 80 * ScaleY;
-        Length1 = 120 * ScaleY;
-        Length3 = 65 * ScaleY;
-        Angle1 = 0;
-        PlaceTorusGenerator();
-        GroundLine();
-        FrontalAxis();
-        UseThinPen(4);
-        GeneratorViews();
-        UseThinPen(0);
-        Cross8(WorkX13, WorkY2, 10);
-        Cross8(WorkX1, WorkY1, 10);
-        Text8_5Page1();
-        break;
-    case 1:
-        UseThinPen(14);
-        Cross8(WorkX13, WorkY2, 10);
-        for (int k = 1; k <= 100; ++k) {
-            UseThinPen(14);
-            GeneratorViews();
-            Angle1 += 0.02 * Pi;
-            PlaceTorusGenerator();
-            UseThinPen(4);
-            GeneratorViews();
-            FrontalAxis();
-            Sleep(20);
-        }
-        UseThinPen(4);
-        for (int k = 1; k <= 19; ++k) {
-            Angle1 = k * 0.1 * Pi;
-            PlaceTorusGenerator();
-            GeneratorViews();
-            Sleep(50);
-        }
-        UseThinPen(4);
-        DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
-        DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
-        DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
-        CircleOutline(WorkX1, WorkY1, Length1 + Length3);
-        CircleOutline(WorkX1, WorkY1, Length1 - Length3);
-        UseThinPen(0);
-        OutlineCrosses();
-        break;
-    case 2: {
-        WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-        GroundLine();
-        FrontalAxis();
-        const double reachX = (Length1 + Length3) + 20 * ScaleX;
-        const double reachY = (Length1 + Length3) + 20 * ScaleY;
-        DrawLine(WorkX1, WorkY1 - reachY, WorkX1, WorkY1 + reachY);
-        DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
-        UseThickPen(4);
-        DrawTorusOutline();
-        SelectSlot(DashPen);
-        HiddenHalves();
-        UseThinPen(0);
-        OutlineCrosses();
-        break;
-    }
-    case 3:
-        UseThinPen(14);
-        HiddenHalves();
-        OutlineCrosses();
-        UseThinPen(4);
-        DrawTorusSurfaceLines();
-        UseThickPen(4);
-        DrawTorusOutline();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.5  Тор");
+    WorkX1 = 215 * ScaleX;
+    WorkY1 = 365 * ScaleY;
+    WorkY2 = 80 * ScaleY;
+    Length1 = 120 * ScaleY;
+    Length3 = 65 * ScaleY;
+    Angle1 = 0;
+    PlaceTorusGenerator();
+    GroundLine();
+    FrontalAxis();
+    Select(ThinPen(4));
+    GeneratorViews();
+    Select(ThinPen(0));
+    Cross8(WorkX13, WorkY2, 10);
+    Cross8(WorkX1, WorkY1, 10);
+    Text8_5Page1();
 }
+
+void Step1() {
+    Select(ThinPen(14));
+    Cross8(WorkX13, WorkY2, 10);
+    for (int k = 1; k <= 100; ++k) {
+        Select(ThinPen(14));
+        GeneratorViews();
+        Angle1 += 0.02 * Pi;
+        PlaceTorusGenerator();
+        Select(ThinPen(4));
+        GeneratorViews();
+        FrontalAxis();
+        Sleep(20);
+    }
+    Select(ThinPen(4));
+    for (int k = 1; k <= 19; ++k) {
+        Angle1 = k * 0.1 * Pi;
+        PlaceTorusGenerator();
+        GeneratorViews();
+        Sleep(50);
+    }
+    Select(ThinPen(4));
+    DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
+    DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
+    DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
+    CircleOutline(WorkX1, WorkY1, Length1 + Length3);
+    CircleOutline(WorkX1, WorkY1, Length1 - Length3);
+    Select(ThinPen(0));
+    OutlineCrosses();
+}
+
+void Step2() {
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    GroundLine();
+    FrontalAxis();
+    const double reachX = (Length1 + Length3) + 20 * ScaleX;
+    const double reachY = (Length1 + Length3) + 20 * ScaleY;
+    DrawLine(WorkX1, WorkY1 - reachY, WorkX1, WorkY1 + reachY);
+    DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
+    Select(ThickPen(4));
+    DrawTorusOutline();
+    Select(DashedPen(12));
+    HiddenHalves();
+    Select(ThinPen(0));
+    OutlineCrosses();
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    HiddenHalves();
+    OutlineCrosses();
+    Select(ThinPen(4));
+    DrawTorusSurfaceLines();
+    Select(ThickPen(4));
+    DrawTorusOutline();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+
+}  // namespace
+
+void Illustration8_5() { RunStep(Steps); }
 
 void Text8_5Page1() {
     if (TextHidden == 1) return;

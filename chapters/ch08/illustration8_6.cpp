@@ -10,16 +10,13 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, YEnd);
     Line(O, ZEnd);
@@ -35,7 +32,7 @@ Pt OnDirectrix(double deg) {
 }
 
 void VisibleHalfOfM() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
     DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, 2);
 }
@@ -44,10 +41,10 @@ void VisibleHalfOfM() {
 void ConeStanding() {
     Axes();
     VisibleHalfOfM();
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(M1, S);
     Line(M2, S);
-    Dots(185, 75, {S}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {S}, 2);
     Labels(22, 3, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
 }
 
@@ -84,18 +81,18 @@ void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
 }
 
 void Directrix2() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, 1);
     DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, 2);
 }
 
 void CylinderStanding(bool second) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawArrow(Tail, Tip, H1, H2, 1, -1);
     DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
     Axes();
     Directrix2();
-    UseThinPen(4);
+    Select(ThinPen(4));
     Line(N1, T1);
     if (second) Line(N2, T2);
     Labels(22, 3, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
@@ -129,253 +126,269 @@ void SetEnds(MongeDirectrix& d, double x2, double x3) {
 }
 
 void DrawDirectrix(const MongeDirectrix& d) {
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
                                 Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), 0);
     DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
                                 Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), 3);
 }
 
-Pt Moved(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+}  // namespace
+
+namespace {
+
+void Step0() {
+    SetCaption("    8.6  Конусы,  цилиндры");
+    O = Dev(305, 310);
+    const double ax = 7.166666666666667 * Pi / 180, ay = 41.416666666666664 * Pi / 180;
+    XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
+    YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
+    ZEnd = {O.x, O.y - Sy(280)};
+    Ec = Dev(200, 420);
+    Ea = Sx(175);
+    Eb = Sy(115);
+    M1 = OnDirectrix(175);
+    M2 = OnDirectrix(355);
+    S = Dev(160, 50);
+    SetTextColor(ScreenDC, 0);
+    ConeStanding();
+    Text8_6Page1();
+}
+
+void Step1() {
+    Select(ThinPen(4));
+    Line(M2, S);
+}
+
+void Step2() {
+    for (int i = 0; i <= 34; ++i) {
+        const Pt p = OnDirectrix(170 - 5 * i);
+        Select(ThinPen(4));
+        Line(p, S);
+        Line(M1, S);
+        Sleep(30);
+        Select(ThinPen(14));
+        Line(p, S);
+        // The white line cut the axes it crossed.
+        Axes();
+    }
+    ConeStanding();
+}
+
+void Step3() {
+    Select(ThinPen(4));
+    for (int i = 0; i <= 8; ++i) {
+        Line(OnDirectrix(155 - 20 * i), S);
+        Sleep(45);
+    }
+}
+
+void Step4() {
+    Unit = 95 * ScaleY;
+    C1 = Dev(140, 450);
+    A1 = 1.07 * Unit;
+    B1 = 0.37 * Unit;
+    A2 = 0.7 * A1;
+    B2 = 0.7 * B1;
+    Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
+    IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
+    C2 = {IsectBX, IsectBY};
+    const double kd = Kx + 0.12;
+    IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
+    N1 = {IsectBX, IsectBY};
+    IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
+    N2 = {IsectAX, IsectAY};
+    Km = Slope(C2.x, C2.y, N2.x, N2.y);
+    T1 = Dev(110, 50);
+    Ks = Slope(N1.x, N1.y, T1.x, T1.y);
+    Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
+    IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
+    T2 = {IsectBX, IsectBY};
+    Tail = Dev(70, 40);
+    Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
+    ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
+    WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
+    SetTextColor(ScreenDC, 0);
+    CylinderStanding(false);
+    Text8_6Page2();
+}
+
+void Step5() {
+    Select(ThinPen(4));
+    Line(N2, T2);
+}
+
+void Step6() {
+    for (int run = 0; run < 2; ++run)
+        for (int i = 0; i <= 29; ++i) {
+            const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
+            const Pt q = GeneratorEnd(p);
+            Select(ThinPen(4));
+            Line(p, q);
+            if (run == 0) Line(N1, T1);
+            else Line(N2, T2);
+            Axes();
+            Sleep(25);
+            Select(ThinPen(14));
+            Line(p, q);
+            // The white line cut what it crossed: the axes (O-X too),
+            // the directrix, the generators and the labels.
+            CylinderStanding(true);
+        }
+    Select(ThinPen(4));
+    Line(N2, T2);
+}
+
+void Step7() {
+    Select(ThinPen(4));
+    for (int i = 0; i <= 13; ++i) {
+        const Pt p = OnEllipse1(191 + 10 * i);
+        Line(p, GeneratorEnd(p));
+        Sleep(25);
+    }
+    for (int i = 0; i <= 12; ++i) {
+        const Pt p = OnEllipse2(195 + 12 * i);
+        Line(p, GeneratorEnd(p));
+        Sleep(25);
+    }
+    Select(ThinPen(0));
+    Line(O, ZEnd);
+}
+
+void Step8() {
+    D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
+    SetEnds(D3, Sx(40), Sx(200));
+    Sh = Dev(250, 530);
+    Sf = Dev(250, 30);
+    Af3 = Dev(130, 190);
+    ClearScreen();
+    Select(ThinPen(0));
+    DrawLine(0, Sy(300), Sx(450), Sy(300));
+    DrawDirectrix(D3);
+    Dots(ThinPen(4), ColorBrush(4), {Sh, Sf}, 2);
+    Line(D3.p2h, Sh);
+    Line(D3.p3h, Sh);
+    Line(D3.p2f, Sf);
+    Line(D3.p3f, Sf);
+    Dots(ThinPen(9), ColorBrush(9), {Af3});
+    SetTextColor(ScreenDC, 0);
+    Labels(22, 3,
+           {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
+            {D3.p3f.x, D3.p3f.y, -40, -10, "m''"}, {Sf.x, Sf.y, -6, -23, "S ''"}});
+    Text8_6Page3();
+}
+
+void Step9() {
+    IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+    One3f = {IsectBX, IsectBY};
+    Select(ThinPen(4));
+    Line(Sf, One3f);
+    Dots(ThinPen(13), ColorBrush(13), {{One3f.x + ScaleX, One3f.y}}, 2);
+    Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
+}
+
+void Step10() {
+    One3h = {One3f.x, UpperY(D3, One3f.x)};
+    Select(ThinPen(2));
+    Line(One3f, One3h);
+    Dots(ThinPen(13), ColorBrush(13), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
+    Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
+}
+
+void Step11() {
+    Select(ThinPen(4));
+    Line(One3h, Sh);
+}
+
+void Step12() {
+    Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
+    Select(ThinPen(2));
+    Line(Af3, Ah3);
+    Dots(ThinPen(9), ColorBrush(9), {Ah3, Af3});
+    Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
+}
+
+void Step13() {
+    D4 = D3;
+    D4.h = MovedBy(D3.h, 200, 30);
+    D4.f = MovedBy(D3.f, 200, 0);
+    SetEnds(D4, Sx(240), Sx(400));
+    Eh = MovedBy(Sh, 90, -30);
+    Ef = MovedBy(Sf, 90, 30);
+    Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
+    Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
+    Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
+    Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
+    Ah4 = MovedBy(Ah3, 210, 50);
+    Tail2 = Dev(450, 30);
+    Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
+    Tail1 = Dev(450, 520);
+    Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
+    ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
+    ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
+    Select(ThinPen(0));
+    DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
+    DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
+    DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
+    DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
+    DrawDirectrix(D4);
+    Select(ThinPen(4));
+    Line(D4.p2h, Eh);
+    Line(D4.p2f, Ef);
+    Line(D4.p3h, Far3h);
+    Line(D4.p3f, Far3f);
+    Select(ThinPen(9));
+    DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
+    Labels(22, 3,
+           {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"}, {Ah4.x, Ah4.y, 12, -14, "A'"},
+            {D4.p3f.x, D4.p3f.y, -38, -10, "m''"}, {Tail2.x, Tail2.y, 10, -10, "s ''"},
+            {Tail1.x, Tail1.y, 10, -3, "s '"}});
+}
+
+void Step14() {
+    IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
+    One4h = {IsectAX, IsectAY};
+    Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
+    Select(ThinPen(4));
+    Line(One4h, Far1h);
+    Select(ThinPen(13));
+    DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
+    Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
+}
+
+void Step15() {
+    One4f = {One4h.x, LowerY(D4, One4h.x)};
+    Select(ThinPen(2));
+    Line(One4h, One4f);
+    Select(ThinPen(13));
+    DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
+    Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
+}
+
+void Step16() {
+    Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
+    Select(ThinPen(4));
+    Line(One4f, Far1f);
+}
+
+void Step17() {
+    Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
+    Select(ThinPen(2));
+    Line(Ah4, Af4);
+    Select(ThinPen(9));
+    DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
+    DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
+    Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
 
 }  // namespace
 
-void Illustration8_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    8.6  Конусы,  цилиндры");
-        O = Dev(305, 310);
-        const double ax = 7.166666666666667 * Pi / 180, ay = 41.416666666666664 * Pi / 180;
-        XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
-        YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
-        ZEnd = {O.x, O.y - Sy(280)};
-        Ec = Dev(200, 420);
-        Ea = Sx(175);
-        Eb = Sy(115);
-        M1 = OnDirectrix(175);
-        M2 = OnDirectrix(355);
-        S = Dev(160, 50);
-        SetTextColor(ScreenDC, 0);
-        ConeStanding();
-        Text8_6Page1();
-        break;
-    }
-    case 1:
-        UseThinPen(4);
-        Line(M2, S);
-        break;
-    case 2:
-        for (int i = 0; i <= 34; ++i) {
-            const Pt p = OnDirectrix(170 - 5 * i);
-            UseThinPen(4);
-            Line(p, S);
-            Line(M1, S);
-            Sleep(30);
-            UseThinPen(14);
-            Line(p, S);
-            // The white line cut the axes it crossed.
-            Axes();
-        }
-        ConeStanding();
-        break;
-    case 3:
-        UseThinPen(4);
-        for (int i = 0; i <= 8; ++i) {
-            Line(OnDirectrix(155 - 20 * i), S);
-            Sleep(45);
-        }
-        break;
-    case 4: {
-        Unit = 95 * ScaleY;
-        C1 = Dev(140, 450);
-        A1 = 1.07 * Unit;
-        B1 = 0.37 * Unit;
-        A2 = 0.7 * A1;
-        B2 = 0.7 * B1;
-        Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-        IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
-        C2 = {IsectBX, IsectBY};
-        const double kd = Kx + 0.12;
-        IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
-        N1 = {IsectBX, IsectBY};
-        IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
-        N2 = {IsectAX, IsectAY};
-        Km = Slope(C2.x, C2.y, N2.x, N2.y);
-        T1 = Dev(110, 50);
-        Ks = Slope(N1.x, N1.y, T1.x, T1.y);
-        Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-        IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
-        T2 = {IsectBX, IsectBY};
-        Tail = Dev(70, 40);
-        Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
-        ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
-        WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
-        SetTextColor(ScreenDC, 0);
-        CylinderStanding(false);
-        Text8_6Page2();
-        break;
-    }
-    case 5:
-        UseThinPen(4);
-        Line(N2, T2);
-        break;
-    case 6:
-        for (int run = 0; run < 2; ++run)
-            for (int i = 0; i <= 29; ++i) {
-                const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
-                const Pt q = GeneratorEnd(p);
-                UseThinPen(4);
-                Line(p, q);
-                if (run == 0) Line(N1, T1);
-                else Line(N2, T2);
-                Axes();
-                Sleep(25);
-                UseThinPen(14);
-                Line(p, q);
-                // The white line cut what it crossed: the axes (O-X too),
-                // the directrix, the generators and the labels.
-                CylinderStanding(true);
-            }
-        UseThinPen(4);
-        Line(N2, T2);
-        break;
-    case 7:
-        UseThinPen(4);
-        for (int i = 0; i <= 13; ++i) {
-            const Pt p = OnEllipse1(191 + 10 * i);
-            Line(p, GeneratorEnd(p));
-            Sleep(25);
-        }
-        for (int i = 0; i <= 12; ++i) {
-            const Pt p = OnEllipse2(195 + 12 * i);
-            Line(p, GeneratorEnd(p));
-            Sleep(25);
-        }
-        UseThinPen(0);
-        Line(O, ZEnd);
-        break;
-    case 8:
-        D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
-        SetEnds(D3, Sx(40), Sx(200));
-        Sh = Dev(250, 530);
-        Sf = Dev(250, 30);
-        Af3 = Dev(130, 190);
-        ClearScreen();
-        UseThinPen(0);
-        DrawLine(0, Sy(300), Sx(450), Sy(300));
-        DrawDirectrix(D3);
-        Dots(185, 75, {Sh, Sf}, 2);
-        Line(D3.p2h, Sh);
-        Line(D3.p3h, Sh);
-        Line(D3.p2f, Sf);
-        Line(D3.p3f, Sf);
-        Dots(190, 80, {Af3});
-        SetTextColor(ScreenDC, 0);
-        Labels(22, 3,
-               {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
-                {D3.p3f.x, D3.p3f.y, -40, -10, "m''"}, {Sf.x, Sf.y, -6, -23, "S ''"}});
-        Text8_6Page3();
-        break;
-    case 9:
-        IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
-        One3f = {IsectBX, IsectBY};
-        UseThinPen(4);
-        Line(Sf, One3f);
-        Dots(194, 84, {{One3f.x + ScaleX, One3f.y}}, 2);
-        Labels(19, 0, {{One3f.x, One3f.y, -25, -4, "1' '"}});
-        break;
-    case 10:
-        One3h = {One3f.x, UpperY(D3, One3f.x)};
-        UseThinPen(2);
-        Line(One3f, One3h);
-        Dots(194, 84, {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
-        Labels(19, 0, {{One3h.x, One3h.y, -18, -14, "1'"}});
-        break;
-    case 11:
-        UseThinPen(4);
-        Line(One3h, Sh);
-        break;
-    case 12:
-        Ah3 = {Af3.x, Sh.y + Slope(Sh.x, Sh.y, One3h.x, One3h.y) * (Af3.x - Sh.x)};
-        UseThinPen(2);
-        Line(Af3, Ah3);
-        Dots(190, 80, {Ah3, Af3});
-        Labels(22, 3, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
-        break;
-    case 13: {
-        D4 = D3;
-        D4.h = Moved(D3.h, 200, 30);
-        D4.f = Moved(D3.f, 200, 0);
-        SetEnds(D4, Sx(240), Sx(400));
-        Eh = Moved(Sh, 90, -30);
-        Ef = Moved(Sf, 90, 30);
-        Kh = Slope(D4.p2h.x, D4.p2h.y, Eh.x, Eh.y);
-        Kf = Slope(D4.p2f.x, D4.p2f.y, Ef.x, Ef.y);
-        Far3h = {D4.p3h.x + Eh.x - D4.p2h.x, D4.p3h.y + Eh.y - D4.p2h.y};
-        Far3f = {D4.p3f.x + Ef.x - D4.p2f.x, D4.p3f.y + Ef.y - D4.p2f.y};
-        Ah4 = Moved(Ah3, 210, 50);
-        Tail2 = Dev(450, 30);
-        Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
-        Tail1 = Dev(450, 520);
-        Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
-        ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
-        ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
-        UseThinPen(0);
-        DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
-        DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
-        DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
-        DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
-        DrawDirectrix(D4);
-        UseThinPen(4);
-        Line(D4.p2h, Eh);
-        Line(D4.p2f, Ef);
-        Line(D4.p3h, Far3h);
-        Line(D4.p3f, Far3f);
-        UseThinPen(9);
-        DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
-        Labels(22, 3,
-               {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"}, {Ah4.x, Ah4.y, 12, -14, "A'"},
-                {D4.p3f.x, D4.p3f.y, -38, -10, "m''"}, {Tail2.x, Tail2.y, 10, -10, "s ''"},
-                {Tail1.x, Tail1.y, 10, -3, "s '"}});
-        break;
-    }
-    case 14:
-        IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
-        One4h = {IsectAX, IsectAY};
-        Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
-        UseThinPen(4);
-        Line(One4h, Far1h);
-        UseThinPen(13);
-        DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
-        Labels(19, 0, {{One4h.x, One4h.y, -17, -14, "1'"}});
-        break;
-    case 15:
-        One4f = {One4h.x, LowerY(D4, One4h.x)};
-        UseThinPen(2);
-        Line(One4h, One4f);
-        UseThinPen(13);
-        DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
-        Labels(19, 0, {{One4f.x, One4f.y, -25, -4, "1' '"}});
-        break;
-    case 16:
-        Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
-        UseThinPen(4);
-        Line(One4f, Far1f);
-        break;
-    case 17:
-        Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
-        UseThinPen(2);
-        Line(Ah4, Af4);
-        UseThinPen(9);
-        DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
-        DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
-        Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
-}
+void Illustration8_6() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
-constexpr int DashPen = 220;
-
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 struct Ellipse {
@@ -68,18 +64,18 @@ void ComputeSheet() {
 // the curve m with its label, the forward halves and the points.  Drawn
 // again after each white erase cut through it.
 void SheetStanding(bool edge) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
     DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
     DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
-    UseThickPen(4);
+    Select(ThickPen(4));
     const double t = 290 * Pi / 180;
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
                                 Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
-    UseThinPen(4);
+    Select(ThinPen(4));
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
@@ -89,136 +85,145 @@ double Mf70, Mf350, Mh70, Mh350, Afx, Afy, Onefx, Onefy, Ahx, Ahy, Onehx, Onehy,
 
 }  // namespace
 
-void Illustration8_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    8.7  Торсы");
-        ComputeSheet();
-        UseThinPen(0);
-        DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
-        DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
-        DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
-        {
-            UseThickPen(4);
-            const double t = 290 * Pi / 180;
-            DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                        Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)),
-                                        1);
-        }
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
-        Text8_7Page1();
-        break;
-    case 1:
-        for (int i = 0; i <= 9; ++i) Dots(190, 80, {{Px[i], Py[i]}});
-        break;
-    case 2:
-        UseThinPen(4);
-        for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
-        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
-        break;
-    case 3:
-        UseThinPen(14);
-        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
-        SheetStanding(false);
-        SelectSlot(DashPen);
-        for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
-        break;
-    case 4:
-        UseThinPen(4);
-        ArcBetween(E1, 10, 18, 1);
-        ArcBetween(E2, 20, 29, 1);
-        break;
-    case 5:
-        UseThinPen(14);
-        ArcBetween(E2, 20, 29, 1);
-        Segment(20, 0);
-        Segment(29, 9);
-        for (int i = 1; i <= 6; ++i) Segment(20 + i, i);
-        SheetStanding(true);
-        SelectSlot(DashPen);
-        for (int i = 7; i <= 8; ++i) Segment(i, 20 + i);
-        ArcBetween(E2, 30, 29, 1);
-        Segment(31, 29);
-        for (int i = 1; i <= 6; ++i) Segment(40 + i, i);
-        UseThinPen(4);
-        ArcBetween(E2, 20, 30, 0);
-        Segment(20, 0);
-        Segment(31, 9);
-        for (int i = 1; i <= 6; ++i) Segment(20 + i, 40 + i);
-        break;
-    case 6: {
-        E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
-        E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
-        auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * Root(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
-        auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
-        Mf70 = lowerE3(Sx(70));
-        Mf350 = lowerE3(Sx(350));
-        Mh70 = upperE4(Sx(70));
-        Mh350 = upperE4(Sx(350));
-        Afx = Sx(410);
-        Afy = Sy(140);
-        ClearScreen();
-        UseThinPen(0);
-        DrawLine(0, Sy(300), Sx(500), Sy(300));
-        UseThickPen(4);
-        DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
-                                    Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
-        DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
-                                    Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
-        Dots(185, 75, {{Afx, Afy}});
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(22, 0, 3,
-                       {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
-        Text8_7Page2();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    8.7  Торсы");
+    ComputeSheet();
+    Select(ThinPen(0));
+    DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
+    DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
+    DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
+    {
+        Select(ThickPen(4));
+        const double t = 290 * Pi / 180;
+        DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
+                                    Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)),
+                                    1);
     }
-    case 7:
-        EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
-        Onefx = IsectBX;
-        Onefy = IsectBY;
-        EndX = Onefx - Sx(100);
-        EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
-        UseThinPen(4);
-        DrawLine(Afx, Afy, EndX, EndY);
-        Dots(190, 80, {{Onefx, Onefy}});
-        DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
-        DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
-        break;
-    case 8:
-        Onehx = Onefx;
-        Onehy = E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
-        UseThinPen(2);
-        DrawLine(Onefx, Onefy, Onehx, Onehy);
-        UseThinPen(9);
-        DrawCircle(Onefx, Onefy, 3 * ScaleY);
-        DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-        DrawLabelGroup(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
-        break;
-    case 9: {
-        Ka = TangentSlope(E4, Onehx, Onehy);
-        const double x1 = Onefx - Sx(100), x2 = Afx + Sx(50);
-        Ahx = Afx;
-        Ahy = Onehy + Ka * (Ahx - Onehx);
-        UseThinPen(4);
-        DrawLine(x1, Onehy + Ka * (x1 - Onehx), x2, Onehy + Ka * (x2 - Onehx));
-        UseThinPen(9);
-        DrawCircle(Onefx, Onefy, 3 * ScaleY);
-        DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-        DrawLabelGroup(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
-        break;
-    }
-    case 10:
-        UseThinPen(2);
-        DrawLine(Afx, Afy, Ahx, Ahy);
-        Dots(185, 75, {{Ahx, Ahy}});
-        DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
+    Text8_7Page1();
 }
+
+void Step1() {
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
+}
+
+void Step2() {
+    Select(ThinPen(4));
+    for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
+    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+    SheetStanding(false);
+    Select(DashedPen(12));
+    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+}
+
+void Step4() {
+    Select(ThinPen(4));
+    ArcBetween(E1, 10, 18, 1);
+    ArcBetween(E2, 20, 29, 1);
+}
+
+void Step5() {
+    Select(ThinPen(14));
+    ArcBetween(E2, 20, 29, 1);
+    Segment(20, 0);
+    Segment(29, 9);
+    for (int i = 1; i <= 6; ++i) Segment(20 + i, i);
+    SheetStanding(true);
+    Select(DashedPen(12));
+    for (int i = 7; i <= 8; ++i) Segment(i, 20 + i);
+    ArcBetween(E2, 30, 29, 1);
+    Segment(31, 29);
+    for (int i = 1; i <= 6; ++i) Segment(40 + i, i);
+    Select(ThinPen(4));
+    ArcBetween(E2, 20, 30, 0);
+    Segment(20, 0);
+    Segment(31, 9);
+    for (int i = 1; i <= 6; ++i) Segment(20 + i, 40 + i);
+}
+
+void Step6() {
+    E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
+    E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
+    auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * Root(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
+    auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
+    Mf70 = lowerE3(Sx(70));
+    Mf350 = lowerE3(Sx(350));
+    Mh70 = upperE4(Sx(70));
+    Mh350 = upperE4(Sx(350));
+    Afx = Sx(410);
+    Afy = Sy(140);
+    ClearScreen();
+    Select(ThinPen(0));
+    DrawLine(0, Sy(300), Sx(500), Sy(300));
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
+                                Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
+    DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
+                                Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
+    Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(22, 0, 3,
+                   {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
+    Text8_7Page2();
+}
+
+void Step7() {
+    EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
+    Onefx = IsectBX;
+    Onefy = IsectBY;
+    EndX = Onefx - Sx(100);
+    EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
+    Select(ThinPen(4));
+    DrawLine(Afx, Afy, EndX, EndY);
+    Dots(ThinPen(9), ColorBrush(9), {{Onefx, Onefy}});
+    DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
+    DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
+}
+
+void Step8() {
+    Onehx = Onefx;
+    Onehy = E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
+    Select(ThinPen(2));
+    DrawLine(Onefx, Onefy, Onehx, Onehy);
+    Select(ThinPen(9));
+    DrawCircle(Onefx, Onefy, 3 * ScaleY);
+    DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
+    DrawLabelGroup(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
+}
+
+void Step9() {
+    Ka = TangentSlope(E4, Onehx, Onehy);
+    const double x1 = Onefx - Sx(100), x2 = Afx + Sx(50);
+    Ahx = Afx;
+    Ahy = Onehy + Ka * (Ahx - Onehx);
+    Select(ThinPen(4));
+    DrawLine(x1, Onehy + Ka * (x1 - Onehx), x2, Onehy + Ka * (x2 - Onehx));
+    Select(ThinPen(9));
+    DrawCircle(Onefx, Onefy, 3 * ScaleY);
+    DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
+    DrawLabelGroup(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
+}
+
+void Step10() {
+    Select(ThinPen(2));
+    DrawLine(Afx, Afy, Ahx, Ahy);
+    Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
+    DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration8_7() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

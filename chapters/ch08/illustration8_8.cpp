@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
-
-constexpr int GreenPen = 131;
-
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
 
@@ -55,146 +51,157 @@ void SkewPlaneGenerators8_8() {
     }
 }
 
-void Illustration8_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    8.8  Косая  плоскость");
-        Edge = 335 * ScaleX;
-        Depth = 0.45 * Edge / std::sqrt(2.0);
-        const double fx = Sx(20), fy = Sy(150);
-        P0x = fx;
-        P0y = fy + Edge;
-        Q0x = fx + Depth + Edge;
-        Q0y = fy - Depth + Edge;
-        StepAx = Depth;
-        StepAy = -(Edge + Depth);
-        StepBx = -Depth;
-        StepBy = Depth - Edge;
-        UseThinPen(0);
-        Rectangle(ScreenDC, Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
-        const double bx = fx + Depth, by = fy - Depth;
-        DrawLine(bx, by, bx, by + Edge);
-        LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by + Edge));
-        LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by));
-        LineTo(ScreenDC, Trunc(bx), Trunc(by));
-        DrawLine(fx, fy, bx, by);
-        DrawLine(fx + Edge, fy, bx + Edge, by);
-        DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
-        DrawLine(fx, fy + Edge, bx, by + Edge);
-        UseThickPen(4);
-        DrawLine(P0x, P0y, bx, by);
-        DrawLine(Q0x, Q0y, fx + Edge, fy);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
-        DrawLabelGroup(25, 0, 0, {{P0x, P0y, 150, 6, "П"}});
-        DrawLabelGroup(19, 0, 0, {{P0x, P0y, 167, 17, "1"}});
-        Text8_8Page1();
-        break;
-    }
-    case 1:
-        UseThinPen(4);
-        UseBrush(14);
-        DrawLine(P0x, P0y, Q0x, Q0y);
-        DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
-        HalvingCounter = 0;
-        break;
-    case 2:
-        SkewPlaneGenerators8_8();
-        if (HalvingCounter < 4) {
-            ++HalvingCounter;
-            --StepIndex;
-        }
-        break;
-    case 3:
-        GenA = Through(360);
-        GenB = Through(470);
-        AfY = FrontalAt(GenA, 220);
-        BfY = FrontalAt(GenB, 270);
-        ClearScreen();
-        UseThinPen(0);
-        DrawLine(0, Sy(280), Sx(470), Sy(280));
-        UseThickPen(4);
-        DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
-        DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
-        DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
-        DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
-        UseThinPen(4);
-        UseBrush(4);
-        DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
-        DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
-        DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
-        DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
-        DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(23, 0, 3,
-                       {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
-        DrawLabelGroup(20, 0, 3, {{0, 0, 223, 363, "A'"}});
-        Text8_8Page2();
-        break;
-    case 4:
-        DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-        Dots(190, 80, {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
-        DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
-        break;
-    case 5:
-        SelectSlot(GreenPen);
-        DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
-        DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
-        UseThinPen(9);
-        DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
-        DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
-        DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
-        DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
-        DrawLabelGroup(16, 0, 0,
-                       {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
-        break;
-    case 6:
-        UseThinPen(4);
-        DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
-        UseThinPen(9);
-        DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
-        DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
-        break;
-    case 7:
-        SelectSlot(GreenPen);
-        DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-        Dots(185, 75, {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
-        DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
-        break;
-    case 8:
-        DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
-        DrawLabelGroup(20, 0, 3, {{0, 0, 273, 473, "B'"}});
-        break;
-    case 9:
-        DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-        Dots(190, 80, {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
-        DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
-        break;
-    case 10:
-        SelectSlot(GreenPen);
-        DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
-        DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
-        UseThinPen(4);
-        DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
-        UseThinPen(9);
-        DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
-        DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
-        DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
-        DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
-        DrawLabelGroup(16, 0, 0,
-                       {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
-        break;
-    case 11:
-        SelectSlot(GreenPen);
-        DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-        Dots(185, 75, {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
-        DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.8  Косая  плоскость");
+    Edge = 335 * ScaleX;
+    Depth = 0.45 * Edge / std::sqrt(2.0);
+    const double fx = Sx(20), fy = Sy(150);
+    P0x = fx;
+    P0y = fy + Edge;
+    Q0x = fx + Depth + Edge;
+    Q0y = fy - Depth + Edge;
+    StepAx = Depth;
+    StepAy = -(Edge + Depth);
+    StepBx = -Depth;
+    StepBy = Depth - Edge;
+    Select(ThinPen(0));
+    Rectangle(ScreenDC, Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
+    const double bx = fx + Depth, by = fy - Depth;
+    DrawLine(bx, by, bx, by + Edge);
+    LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by + Edge));
+    LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by));
+    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    DrawLine(fx, fy, bx, by);
+    DrawLine(fx + Edge, fy, bx + Edge, by);
+    DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
+    DrawLine(fx, fy + Edge, bx, by + Edge);
+    Select(ThickPen(4));
+    DrawLine(P0x, P0y, bx, by);
+    DrawLine(Q0x, Q0y, fx + Edge, fy);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
+    DrawLabelGroup(25, 0, 0, {{P0x, P0y, 150, 6, "П"}});
+    DrawLabelGroup(19, 0, 0, {{P0x, P0y, 167, 17, "1"}});
+    Text8_8Page1();
 }
+
+void Step1() {
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    DrawLine(P0x, P0y, Q0x, Q0y);
+    DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
+    HalvingCounter = 0;
+}
+
+void Step2() {
+    SkewPlaneGenerators8_8();
+    if (HalvingCounter < 4) {
+        ++HalvingCounter;
+        --StepIndex;
+    }
+}
+
+void Step3() {
+    GenA = Through(360);
+    GenB = Through(470);
+    AfY = FrontalAt(GenA, 220);
+    BfY = FrontalAt(GenB, 270);
+    ClearScreen();
+    Select(ThinPen(0));
+    DrawLine(0, Sy(280), Sx(470), Sy(280));
+    Select(ThickPen(4));
+    DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
+    DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
+    DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
+    DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
+    DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
+    DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
+    DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
+    DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(23, 0, 3,
+                   {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
+    DrawLabelGroup(20, 0, 3, {{0, 0, 223, 363, "A'"}});
+    Text8_8Page2();
+}
+
+void Step4() {
+    DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
+    DrawLabelGroup(16, 0, 0, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
+}
+
+void Step5() {
+    Select(EmeraldPen);
+    DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
+    DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
+    Select(ThinPen(9));
+    DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
+    DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
+    DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
+    DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
+    DrawLabelGroup(16, 0, 0,
+                   {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
+}
+
+void Step6() {
+    Select(ThinPen(4));
+    DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
+    Select(ThinPen(9));
+    DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
+    DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
+}
+
+void Step7() {
+    Select(EmeraldPen);
+    DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
+    Dots(ThinPen(4), ColorBrush(4), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
+    DrawLabelGroup(20, 0, 3, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
+}
+
+void Step8() {
+    DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
+    DrawLabelGroup(20, 0, 3, {{0, 0, 273, 473, "B'"}});
+}
+
+void Step9() {
+    DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
+    DrawLabelGroup(16, 0, 0, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
+}
+
+void Step10() {
+    Select(EmeraldPen);
+    DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
+    DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
+    Select(ThinPen(4));
+    DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
+    Select(ThinPen(9));
+    DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
+    DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
+    DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
+    DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
+    DrawLabelGroup(16, 0, 0,
+                   {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
+}
+
+void Step11() {
+    Select(EmeraldPen);
+    DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
+    Dots(ThinPen(4), ColorBrush(4), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
+    DrawLabelGroup(20, 0, 3, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Illustration8_8() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

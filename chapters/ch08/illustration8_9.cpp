@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
@@ -47,17 +45,17 @@ Generator Make(double f) {
     return g;
 }
 
-void PartA(const Generator& g, int pen) {
-    UseThinPen(pen);
+void PartA(const Generator& g, Pen pen) {
+    Select(pen);
     Line(g.q, g.l);
     Line(g.q, g.u);
 }
 void PartB(const Generator& g) {
-    UseThinPen(9);
+    Select(ThinPen(9));
     DrawLine(g.mx, g.top, g.mx, g.bottom);
 }
-void PartC(const Generator& g, int pen = 4) {
-    UseThinPen(pen);
+void PartC(const Generator& g, Pen pen = ThinPen(4)) {
+    Select(pen);
     Line(g.l, g.u);
 }
 
@@ -66,7 +64,7 @@ void Remember(double f) {
 }
 
 void Axes() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, ZEnd);
     Line(O, YEnd);
@@ -114,25 +112,25 @@ void PictureLabels() {
 // picture cuts through, drawn again.
 void PictureStanding() {
     Axes();
-    UseThickPen(4);
+    Select(ThickPen(4));
     M2();
     if (Conoid) Line(Z2, X2);
     else M1();
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
     Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, Ky);
     Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, Kx);
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
-    UseThinPen(4);
+    Select(ThinPen(4));
     for (Pt p : {top, side, Ky, Kx}) Mark(p);
     PictureLabels();
 }
 
 void MongeMarks() {
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     const double top = Conoid ? 330 : 300;
     for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)},
                  Pt{Sx(700), Sy(540)}, Pt{Sx(700), Sy(400)}})
@@ -145,8 +143,8 @@ void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
     for (int k = 0; k < count; ++k) {
         const double f = first + k * step;
         const Generator g = Make(f);
-        if (a) PartA(g, 9);
-        if (whiteA) PartA(g, 14);
+        if (a) PartA(g, ThinPen(9));
+        if (whiteA) PartA(g, ThinPen(14));
         if (b) PartB(g);
         PartC(g);
         Remember(f);
@@ -160,139 +158,151 @@ void Caption(const char* text) {
 
 }  // namespace
 
-void Illustration8_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    8.9  Коноиды,  цилиндроиды");
-        Conoid = false;
-        DrawnCount = 0;
-        Extra = 0;
-        O = {Sx(300), Sy(400)};
-        const double a7 = 7 * Pi / 180, a42 = 42 * Pi / 180;
-        XEnd = {O.x - Sx(250 * std::cos(a7)), O.y + Sy(250 * std::sin(a7))};
-        YEnd = {O.x + Sx(210 * std::cos(a42)), O.y + Sy(210 * std::sin(a42))};
-        ZEnd = {O.x, Sy(180)};
-        Kxs = (XEnd.y - O.y) / (XEnd.x - O.x);
-        Kys = (YEnd.y - O.y) / (YEnd.x - O.x);
-        R = 200 * ScaleY;
-        Z1 = {O.x, O.y - R};
-        X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
-        EllipseToPolyBuf(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
-        for (int i = 0; i < 102; ++i) M1Points[i] = PolyBuf[250 + i];
-        C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
-        EllA = 1.06 * R;
-        EllB = 0.35 * R;
-        IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
-        Kx = {IsectBX, IsectBY};
-        IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
-        Ky = {IsectBX, IsectBY};
-        Axes();
-        DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
-        DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-        UseThickPen(4);
-        M2();
-        DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
-        DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
-        M1();
-        DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-        UseThinPen(9);
-        DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
-        DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
-        UseThinPen(4);
-        UseBrush(14);
-        Line({double(M1Points[100]), double(M1Points[101])}, Ky);
-        Line({double(M1Points[0]), double(M1Points[1])}, Kx);
-        for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
-        MongeMarks();
-        PictureLabels();
-        Caption("Прямой  цилиндроид");
-        Text8_9Page1();
-        break;
-    }
-    case 1: Set(0.25, 0.25, 3, true, true, false); break;
-    case 2: {
-        Set(0.125, 0.25, 4, true, true, false);
-        Extra = 0.95;
-        const Generator g = Make(Extra);
-        PartA(g, 9);
-        PartC(g);
-        break;
-    }
-    case 3: {
-        for (int k = 1; k <= 7; ++k) {
-            const Generator g = Make(k / 8.0);
-            PartA(g, 14);
-            PartC(g);
-        }
-        const Generator g = Make(Extra);
-        PartA(g, 14);
-        PartC(g);
-        PictureStanding();
-        break;
-    }
-    case 4: {
-        Set(1 / 16.0, 1 / 8.0, 8, false, true, false);
-        PartC(Make(Extra), 14);
-        Extra = 0.975;
-        PictureStanding();
-        break;
-    }
-    case 5:
-        Set(1 / 32.0, 1 / 16.0, 16, false, false, false);
-        PartC(Make(Extra), 14);
-        Extra = 0.9875;
-        PictureStanding();
-        break;
-    case 6: {
-        Conoid = true;
-        DrawnCount = 0;
-        Extra = 0;
-        Z2 = {O.x, O.y - Sy(150)};
-        IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
-        X2 = {IsectAX, IsectAY};
-        WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
-        WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
-        Axes();
-        DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
-        DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
-        UseThickPen(4);
-        M2();
-        DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
-        Line(Z2, X2);
-        DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
-        DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
-        UseThinPen(9);
-        DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
-        DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
-        UseThinPen(4);
-        UseBrush(14);
-        Line(Z2, Ky);
-        Line(X2, Kx);
-        for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
-        MongeMarks();
-        PictureLabels();
-        Caption("Прямой  коноид");
-        break;
-    }
-    case 7: Set(0.25, 0.25, 3, true, true, false); break;
-    case 8: Set(0.125, 0.25, 4, true, true, false); break;
-    case 9:
-        for (int k = 1; k <= 7; ++k) {
-            const Generator g = Make(k / 8.0);
-            PartA(g, 14);
-            PartC(g);
-        }
-        PictureStanding();
-        break;
-    case 10:
-        Set(1 / 16.0, 1 / 8.0, 8, false, false, false);
-        PartC(Make(0.9775));
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    8.9  Коноиды,  цилиндроиды");
+    Conoid = false;
+    DrawnCount = 0;
+    Extra = 0;
+    O = {Sx(300), Sy(400)};
+    const double a7 = 7 * Pi / 180, a42 = 42 * Pi / 180;
+    XEnd = {O.x - Sx(250 * std::cos(a7)), O.y + Sy(250 * std::sin(a7))};
+    YEnd = {O.x + Sx(210 * std::cos(a42)), O.y + Sy(210 * std::sin(a42))};
+    ZEnd = {O.x, Sy(180)};
+    Kxs = (XEnd.y - O.y) / (XEnd.x - O.x);
+    Kys = (YEnd.y - O.y) / (YEnd.x - O.x);
+    R = 200 * ScaleY;
+    Z1 = {O.x, O.y - R};
+    X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
+    EllipseToPolyBuf(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
+    for (int i = 0; i < 102; ++i) M1Points[i] = PolyBuf[250 + i];
+    C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
+    EllA = 1.06 * R;
+    EllB = 0.35 * R;
+    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
+    Kx = {IsectBX, IsectBY};
+    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
+    Ky = {IsectBX, IsectBY};
+    Axes();
+    DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
+    DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+    Select(ThickPen(4));
+    M2();
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
+    M1();
+    DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+    Select(ThinPen(9));
+    DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
+    DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line({double(M1Points[100]), double(M1Points[101])}, Ky);
+    Line({double(M1Points[0]), double(M1Points[1])}, Kx);
+    for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
+    MongeMarks();
+    PictureLabels();
+    Caption("Прямой  цилиндроид");
+    Text8_9Page1();
 }
+
+void Step1() {
+    Set(0.25, 0.25, 3, true, true, false);
+}
+
+void Step2() {
+    Set(0.125, 0.25, 4, true, true, false);
+    Extra = 0.95;
+    const Generator g = Make(Extra);
+    PartA(g, ThinPen(9));
+    PartC(g);
+}
+
+void Step3() {
+    for (int k = 1; k <= 7; ++k) {
+        const Generator g = Make(k / 8.0);
+        PartA(g, ThinPen(14));
+        PartC(g);
+    }
+    const Generator g = Make(Extra);
+    PartA(g, ThinPen(14));
+    PartC(g);
+    PictureStanding();
+}
+
+void Step4() {
+    Set(1 / 16.0, 1 / 8.0, 8, false, true, false);
+    PartC(Make(Extra), ThinPen(14));
+    Extra = 0.975;
+    PictureStanding();
+}
+
+void Step5() {
+    Set(1 / 32.0, 1 / 16.0, 16, false, false, false);
+    PartC(Make(Extra), ThinPen(14));
+    Extra = 0.9875;
+    PictureStanding();
+}
+
+void Step6() {
+    Conoid = true;
+    DrawnCount = 0;
+    Extra = 0;
+    Z2 = {O.x, O.y - Sy(150)};
+    IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
+    X2 = {IsectAX, IsectAY};
+    WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
+    WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
+    Axes();
+    DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
+    DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+    Select(ThickPen(4));
+    M2();
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
+    Line(Z2, X2);
+    DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
+    DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+    Select(ThinPen(9));
+    DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
+    DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Line(Z2, Ky);
+    Line(X2, Kx);
+    for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
+    MongeMarks();
+    PictureLabels();
+    Caption("Прямой  коноид");
+}
+
+void Step7() {
+    Set(0.25, 0.25, 3, true, true, false);
+}
+
+void Step8() {
+    Set(0.125, 0.25, 4, true, true, false);
+}
+
+void Step9() {
+    for (int k = 1; k <= 7; ++k) {
+        const Generator g = Make(k / 8.0);
+        PartA(g, ThinPen(14));
+        PartC(g);
+    }
+    PictureStanding();
+}
+
+void Step10() {
+    Set(1 / 16.0, 1 / 8.0, 8, false, false, false);
+    PartC(Make(0.9775));
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration8_9() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text page
 namespace {

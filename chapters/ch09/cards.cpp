@@ -25,9 +25,9 @@ void CardChord(double x1, double y1, double x2, double y2, double xs, double ys,
           Trunc(CardY(ys)), Trunc(CardX(xe)), Trunc(CardY(ye)));
 }
 
-void WhiteGround(int pen) {
-    SelectSlot(pen);
-    SelectSlot(85);
+void WhiteGround(Pen pen) {
+    Select(pen);
+    Select(ColorBrush(14));
 }
 
 const double H1 = 62 * 0.35 / 1.06;
@@ -260,11 +260,11 @@ void Card9_3() { DrawCard(3, 534, 12, "9.3 Прямая  и  цилиндр", 0,
 
 void Card9_4() {
     if (!CardTitleFrame(4, 15, 192, "9.4  Прямая  и  тело  вращения", 0, 0, nullptr)) return;
-    WhiteGround(195);
+    WhiteGround(ThinPen(14));
     CardChord(68, 135, 192, 259, 85, 239, 175, 239);
     Rectangle(ScreenDC, Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
-    SelectSlot(79);
-    SelectSlot(189);
+    Select(ColorBrush(8));
+    Select(ThinPen(8));
     CardChord(149, 187, 201, 239, 149, 213, 201, 213);
     CardChord(59, 187, 111, 239, 59, 213, 111, 213);
     DrawCardStrokes(4, Sketch4, sizeof Sketch4 / sizeof Sketch4[0]);
@@ -272,11 +272,11 @@ void Card9_4() {
 
 void Card9_5() {
     if (!CardTitleFrame(5, 275, 192, "9.5  Кривая  и  цилиндроид", 0, 0, nullptr)) return;
-    WhiteGround(195);
+    WhiteGround(ThinPen(14));
     CardChord(322, 213, 416, 361, 361, 214, 323, 274);
     CardChord(366, 208, 444, 376, 443, 274, 419, 214);
     DrawCardStrokes(5, Sketch5Ground, 1);
-    WhiteGround(195);
+    WhiteGround(ThinPen(14));
     CardChord(319, 190, 419, 344, 323, 296, 361, 343);
     CardChord(376, 177, 444, 357, 419, 354, 443, 292);
     DrawCardStrokes(5, Sketch5Ground2, 1);
@@ -293,7 +293,7 @@ void Card9_9() { DrawCard(9, 534, 372, "9.9  Касающаяся  прямых 
 
 void Card9_10() {
     if (!CardTitleFrame(10, 15, 552, "9.10   Касательная", 53, 567, "плоскость")) return;
-    WhiteGround(215);
+    WhiteGround(ThickPen(14));
     CardChord(22, 548, 192, 718, 155, 701, 155, 565);
     CardChord(119, 548, 289, 718, 155, 565, 155, 701);
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
@@ -303,7 +303,7 @@ void Card9_11() { DrawCard(11, 275, 552, "9.11  Трёхосный  эллипс
 
 void Card9_12() {
     if (!CardTitleFrame(12, 534, 552, "9.12  Пересечь  тор  плоскостью", 0, 0, nullptr)) return;
-    WhiteGround(195);
+    WhiteGround(ThinPen(14));
     CardChord(592, 564, 814, 786, 652, 575, 595, 702);
     CardChord(491, 564, 713, 786, 710, 702, 652, 575);
     DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0]);

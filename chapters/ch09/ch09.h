@@ -89,9 +89,9 @@ void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
 void Quiz9_15Score();
 // The six drawings of question 2, each in its answer box, and the cross
-// over a struck one (in ThinPen colour).
+// over a struck one (in the given pen).
 void Quiz9_15DrawOption(int k);
-void Quiz9_15MarkOption(int colour, int k);
+void Quiz9_15MarkOption(Pen pen, int k);
 // The right and wrong answers of a question added to *right and *wrong;
 // its points, one for a question answered wholly right.
 double Quiz9_15Points(int question, int* right, int* wrong);

@@ -4,14 +4,14 @@
 #include <cstring>
 
 void RedDot9(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawCircle(x, y, 3 * ScaleY);
 }
 
 void HollowPoint9(double x, double y) {
-    SelectSlot(193);
-    SelectSlot(85);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     DrawCircle(x, y, 3 * ScaleY);
 }
 
@@ -34,12 +34,12 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
     SIZE size = {0, 0};
     GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
     ReleaseFont();
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(lx, ly, lx + size.cx, ly);
 }
 
 void ClearDrawing9(double right) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(right), ScreenHeight);
 }

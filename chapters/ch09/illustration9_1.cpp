@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 // The unit normal n of m' (positive x), and the unit vector u along m'.
 double Nx, Ny;
 
@@ -35,9 +33,9 @@ double R() { return Length1; }
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void DrawGiven(double xHeight) {
-    Line(181, 0, OriginY, 330 * ScaleX, OriginY);
-    SelectSlot(205);
-    SelectSlot(75);
+    Line(ThinPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(ColorBrush(4));
     CircleOutline(tx[0], tz[0], R());
     CircleOutline(tx[0], ty[0], R());
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
@@ -63,227 +61,243 @@ MORLIN_PAGE("9.1", Page1);
 
 void Text9_1Page1() { PrintPage(Page1); }
 
-void Illustration9_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.1  Прямая  и  сфера");
-        OriginY = 185 * ScaleY;
-        OriginX = 400 * ScaleX;
-        StoreViewPoint(0, 180, 285, 100);
-        StoreViewPoint(2, 65, 415, 105);
-        StoreViewPoint(3, 285, 295, 170);
-        Length1 = 85 * ScaleY;
-        DrawGiven(22);
-        Text9_1Page1();
-        break;
-    case 1: Line(214, tx[2], ty[2], tx[3], ty[3]); break;
-    case 2: {
-        Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-        Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-        SlopeVector(-1 / Slope3, 1);
-        Nx = LineIsectX;
-        Ny = LineIsectY;
-        const double d = 0.7 * R();
-        tx[5] = tx[2] + d * Nx;
-        ty[5] = ty[2] + d * Ny;
-        tx[6] = tx[3] + d * Nx;
-        ty[6] = ty[3] + d * Ny;
-        SlopeVector(Slope3, 40 * ScaleY);
-        tx[7] = tx[5] - LineIsectX;
-        ty[7] = ty[5] - LineIsectY;
-        tx[8] = tx[6] + LineIsectX;
-        ty[8] = ty[6] + LineIsectY;
-        Line(181, tx[7], ty[7], tx[8], ty[8]);
-        DrawLabelGroup(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
-        DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
-        break;
-    }
-    case 3: {
-        const double hP = OriginY - tz[2], hQ = OriginY - tz[3];
-        tx[11] = tx[5] + hP * Nx;
-        ty[11] = ty[5] + hP * Ny;
-        tx[12] = tx[6] + hQ * Nx;
-        ty[12] = ty[6] + hQ * Ny;
-        SelectSlot(191);
-        DrawLine(tx[2], ty[2], tx[5], ty[5]);
-        DrawLine(tx[3], ty[3], tx[6], ty[6]);
-        DrawLine(tx[2], ty[2], tx[2], OriginY);
-        DrawLine(tx[3], ty[3], tx[3], OriginY);
-        SelectSlot(190);
-        DrawLine(tx[5], ty[5], tx[11], ty[11]);
-        DrawLine(tx[6], ty[6], tx[12], ty[12]);
-        DrawLine(tx[2], OriginY, tx[2], tz[2]);
-        DrawLine(tx[3], OriginY, tx[3], tz[3]);
-        Line(205, tx[11], ty[11], tx[12], ty[12]);
-        BarLabel9(tx[11], ty[11], 3, -40, "m''", 21, 3);
-        break;
-    }
-    case 4:
-        IntersectLines(tx[5], ty[5], Slope3, tx[0], ty[0], -1 / Slope3);
-        tx[13] = LineIsectX;
-        ty[13] = LineIsectY;
-        tx[14] = tx[13] + R() * Nx;
-        ty[14] = ty[13] + R() * Ny;
-        SelectSlot(191);
-        DrawLine(tx[0], ty[0], tx[13], ty[13]);
-        DrawLine(tx[0], ty[0], tx[0], OriginY);
-        SelectSlot(190);
-        DrawLine(tx[0], tz[0], tx[0], OriginY);
-        DrawLine(tx[14], ty[14], tx[13], ty[13]);
-        SelectSlot(205);
-        SelectSlot(75);
-        CircleOutline(tx[14], ty[14], R());
-        DrawCircle(tx[14], ty[14], 2 * ScaleY);
-        BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
-        break;
-    case 5:
-        IntersectLineCircle(tx[0], ty[0], R() - ScaleY, tx[2], ty[2], Slope3);
-        tx[15] = IsectAX;
-        ty[15] = IsectAY;
-        tx[16] = IsectBX;
-        ty[16] = IsectBY;
-        Length3 = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
-        tx[30] = 1.7 * R() * Nx;
-        ty[30] = 1.7 * R() * Ny;
-        SlopeVector(Slope3, 1.2 * R());
-        tx[31] = LineIsectX;
-        ty[31] = LineIsectY;
-        Shifted(15, false);
-        Shifted(16, false);
-        ItalicLabels9({{tx[15], ty[15], 18, -37, "R"}});
-        IndexLabels9({{tx[15], ty[15], -7, 7, "1'"}, {tx[16], ty[16], 8, -4, "2'"}});
-        break;
-    case 6: {
-        const double x1 = tx[15] + tx[30], y1 = ty[15] + ty[30];
-        const double x2 = tx[16] + tx[30], y2 = ty[16] + ty[30];
-        SelectSlot(191);
-        DrawLine(tx[15], ty[15], x1, y1);
-        DrawLine(tx[16], ty[16], x2, y2);
-        SelectSlot(194);
-        SelectSlot(31);
-        DrawCircle(tx[14], ty[14], Length3);
-        Line(190, tx[14], ty[14], tx[13], ty[13]);
-        SelectSlot(185);
-        SelectSlot(75);
-        DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        DrawCircle(tx[14], ty[14], 3 * ScaleY);
-        Line(219, tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
-        RedDot9(x1 + ScaleX, y1 + ScaleY);
-        RedDot9(x2 + ScaleX, y2 + ScaleY);
-        Shifted(15, false);
-        Shifted(16, false);
-        tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
-        ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
-        SelectSlot(181);
-        DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[25] + 32 * ScaleX), Trunc(ty[25] + 45 * ScaleY));
-        ItalicLabels9({{tx[25], ty[25], 17, 24, "R"}});
-        BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
-        BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
-        BarLabel9(x2, y2, 8, 0, "2''", 17, 0);
-        break;
-    }
-    case 7:
-        Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-        IntersectLineCircle(tx[14], ty[14], Length3, tx[11], ty[11], Slope4);
-        tx[20] = IsectAX;
-        ty[20] = IsectAY;
-        tx[21] = IsectBX;
-        ty[21] = IsectBY;
-        for (int i = 20; i <= 21; ++i) {
-            IntersectLines(tx[i], ty[i], -1 / Slope3, tx[2], ty[2], Slope3);
-            tx[i + 2] = LineIsectX;
-            ty[i + 2] = LineIsectY;
-        }
-        RedDot9(tx[20], ty[20] + ScaleY);
-        RedDot9(tx[21], ty[21]);
-        BarLabel9(tx[20], ty[20], 5, 5, "M ''", 21, 3);
-        BarLabel9(tx[21], ty[21], 2, 10, "N ''", 21, 3);
-        break;
-    case 8:
-        SelectSlot(191);
-        DrawLine(tx[22], ty[22], tx[20], ty[20]);
-        DrawLine(tx[23], ty[23], tx[21], ty[21]);
-        RedDot9(tx[22], ty[22]);
-        RedDot9(tx[23], ty[23]);
-        ItalicLabels9({{tx[22], ty[22], -28, -23, "M '"}, {tx[23], ty[23], 4, -27, "N '"}});
-        break;
-    case 9:
-        tz[22] = tz[2] + (tx[22] - tx[2]) * Slope2;
-        tz[23] = tz[2] + (tx[23] - tx[2]) * Slope2;
-        SelectSlot(191);
-        DrawLine(tx[22], ty[22], tx[22], tz[22]);
-        DrawLine(tx[23], ty[23], tx[23], tz[23]);
-        RedDot9(tx[22], tz[22]);
-        RedDot9(tx[23], tz[23]);
-        ItalicLabels9({{tx[22], tz[22], -18, -26, "M ''"}, {tx[23], tz[23], -7, -24, "N ''"}});
-        break;
-    case 10:
-        ClearDrawing9(OriginX);
-        DrawGiven(21);
-        for (int i = 22; i <= 23; ++i) {
-            HollowPoint9(tx[i], ty[i]);
-            HollowPoint9(tx[i], tz[i]);
-        }
-        ItalicLabels9({{tx[22], ty[22], -20, -23, "M '"},
-                       {tx[23], ty[23], -7, -24, "N '"},
-                       {tx[22], tz[22], -18, -26, "M ''"},
-                       {tx[23], tz[23], -7, -24, "N ''"}});
-        break;
-    case 11:
-        Line(215, tx[2], ty[2], tx[3], ty[3]);
-        // The white line notched the outline where m' crosses it.
-        SelectSlot(205);
-        CircleOutline(tx[0], ty[0], R());
-        DrawLine(tx[2], ty[2], tx[15], ty[15]);
-        DrawLine(tx[3], ty[3], tx[16], ty[16]);
-        Line(220, tx[15], ty[15], tx[16], ty[16]);
-        HollowPoint9(tx[22], ty[22]);
-        HollowPoint9(tx[23], ty[23]);
-        SelectSlot(190);
-        SelectSlot(80);
-        DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
-        DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
-        DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
-        break;
-    case 12:
-        SelectSlot(195);
-        SelectSlot(85);
-        DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
-        Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
-        SelectSlot(205);
-        CircleOutline(tx[0], tz[0], R());
-        SelectSlot(83);
-        DrawCircle(tx[0], tz[0], 2 * ScaleY);
-        break;
-    case 13:
-        Line(215, tx[2], tz[2], tx[3], tz[3]);
-        SelectSlot(205);
-        CircleOutline(tx[0], tz[0], R());
-        DrawLine(tx[2], tz[2], tx[22], tz[22]);
-        DrawLine(tx[3], tz[3], tx[23], tz[23]);
-        Line(220, tx[22], tz[22], tx[23], tz[23]);
-        HollowPoint9(tx[22], tz[22]);
-        HollowPoint9(tx[23], tz[23]);
-        SelectSlot(190);
-        SelectSlot(80);
-        DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
-        DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
-        DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
-        break;
-    case 14:
-        SelectSlot(195);
-        SelectSlot(85);
-        DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
-        Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
-        SelectSlot(205);
-        CircleOutline(tx[0], ty[0], R());
-        ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
-        SelectSlot(83);
-        DrawCircle(tx[0], ty[0], 2 * ScaleY);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.1  Прямая  и  сфера");
+    OriginY = 185 * ScaleY;
+    OriginX = 400 * ScaleX;
+    StoreViewPoint(0, 180, 285, 100);
+    StoreViewPoint(2, 65, 415, 105);
+    StoreViewPoint(3, 285, 295, 170);
+    Length1 = 85 * ScaleY;
+    DrawGiven(22);
+    Text9_1Page1();
 }
+
+void Step1() {
+    Line(ThickPen(13), tx[2], ty[2], tx[3], ty[3]);
+}
+
+void Step2() {
+    Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    SlopeVector(-1 / Slope3, 1);
+    Nx = LineIsectX;
+    Ny = LineIsectY;
+    const double d = 0.7 * R();
+    tx[5] = tx[2] + d * Nx;
+    ty[5] = ty[2] + d * Ny;
+    tx[6] = tx[3] + d * Nx;
+    ty[6] = ty[3] + d * Ny;
+    SlopeVector(Slope3, 40 * ScaleY);
+    tx[7] = tx[5] - LineIsectX;
+    ty[7] = ty[5] - LineIsectY;
+    tx[8] = tx[6] + LineIsectX;
+    ty[8] = ty[6] + LineIsectY;
+    Line(ThinPen(0), tx[7], ty[7], tx[8], ty[8]);
+    DrawLabelGroup(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
+    DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
+}
+
+void Step3() {
+    const double hP = OriginY - tz[2], hQ = OriginY - tz[3];
+    tx[11] = tx[5] + hP * Nx;
+    ty[11] = ty[5] + hP * Ny;
+    tx[12] = tx[6] + hQ * Nx;
+    ty[12] = ty[6] + hQ * Ny;
+    Select(ThinPen(10));
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    DrawLine(tx[3], ty[3], tx[6], ty[6]);
+    DrawLine(tx[2], ty[2], tx[2], OriginY);
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    Select(ThinPen(9));
+    DrawLine(tx[5], ty[5], tx[11], ty[11]);
+    DrawLine(tx[6], ty[6], tx[12], ty[12]);
+    DrawLine(tx[2], OriginY, tx[2], tz[2]);
+    DrawLine(tx[3], OriginY, tx[3], tz[3]);
+    Line(ThickPen(4), tx[11], ty[11], tx[12], ty[12]);
+    BarLabel9(tx[11], ty[11], 3, -40, "m''", 21, 3);
+}
+
+void Step4() {
+    IntersectLines(tx[5], ty[5], Slope3, tx[0], ty[0], -1 / Slope3);
+    tx[13] = LineIsectX;
+    ty[13] = LineIsectY;
+    tx[14] = tx[13] + R() * Nx;
+    ty[14] = ty[13] + R() * Ny;
+    Select(ThinPen(10));
+    DrawLine(tx[0], ty[0], tx[13], ty[13]);
+    DrawLine(tx[0], ty[0], tx[0], OriginY);
+    Select(ThinPen(9));
+    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    DrawLine(tx[14], ty[14], tx[13], ty[13]);
+    Select(ThickPen(4));
+    Select(ColorBrush(4));
+    CircleOutline(tx[14], ty[14], R());
+    DrawCircle(tx[14], ty[14], 2 * ScaleY);
+    BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
+}
+
+void Step5() {
+    IntersectLineCircle(tx[0], ty[0], R() - ScaleY, tx[2], ty[2], Slope3);
+    tx[15] = IsectAX;
+    ty[15] = IsectAY;
+    tx[16] = IsectBX;
+    ty[16] = IsectBY;
+    Length3 = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
+    tx[30] = 1.7 * R() * Nx;
+    ty[30] = 1.7 * R() * Ny;
+    SlopeVector(Slope3, 1.2 * R());
+    tx[31] = LineIsectX;
+    ty[31] = LineIsectY;
+    Shifted(15, false);
+    Shifted(16, false);
+    ItalicLabels9({{tx[15], ty[15], 18, -37, "R"}});
+    IndexLabels9({{tx[15], ty[15], -7, 7, "1'"}, {tx[16], ty[16], 8, -4, "2'"}});
+}
+
+void Step6() {
+    const double x1 = tx[15] + tx[30], y1 = ty[15] + ty[30];
+    const double x2 = tx[16] + tx[30], y2 = ty[16] + ty[30];
+    Select(ThinPen(10));
+    DrawLine(tx[15], ty[15], x1, y1);
+    DrawLine(tx[16], ty[16], x2, y2);
+    Select(ThinPen(13));
+    Select(BlushBrush);
+    DrawCircle(tx[14], ty[14], Length3);
+    Line(ThinPen(9), tx[14], ty[14], tx[13], ty[13]);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    DrawLine(tx[11], ty[11], tx[12], ty[12]);
+    DrawCircle(tx[14], ty[14], 3 * ScaleY);
+    Line(DashDotPen(0), tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
+    RedDot9(x1 + ScaleX, y1 + ScaleY);
+    RedDot9(x2 + ScaleX, y2 + ScaleY);
+    Shifted(15, false);
+    Shifted(16, false);
+    tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
+    ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
+    Select(ThinPen(0));
+    DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[25] + 32 * ScaleX), Trunc(ty[25] + 45 * ScaleY));
+    ItalicLabels9({{tx[25], ty[25], 17, 24, "R"}});
+    BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
+    BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
+    BarLabel9(x2, y2, 8, 0, "2''", 17, 0);
+}
+
+void Step7() {
+    Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    IntersectLineCircle(tx[14], ty[14], Length3, tx[11], ty[11], Slope4);
+    tx[20] = IsectAX;
+    ty[20] = IsectAY;
+    tx[21] = IsectBX;
+    ty[21] = IsectBY;
+    for (int i = 20; i <= 21; ++i) {
+        IntersectLines(tx[i], ty[i], -1 / Slope3, tx[2], ty[2], Slope3);
+        tx[i + 2] = LineIsectX;
+        ty[i + 2] = LineIsectY;
+    }
+    RedDot9(tx[20], ty[20] + ScaleY);
+    RedDot9(tx[21], ty[21]);
+    BarLabel9(tx[20], ty[20], 5, 5, "M ''", 21, 3);
+    BarLabel9(tx[21], ty[21], 2, 10, "N ''", 21, 3);
+}
+
+void Step8() {
+    Select(ThinPen(10));
+    DrawLine(tx[22], ty[22], tx[20], ty[20]);
+    DrawLine(tx[23], ty[23], tx[21], ty[21]);
+    RedDot9(tx[22], ty[22]);
+    RedDot9(tx[23], ty[23]);
+    ItalicLabels9({{tx[22], ty[22], -28, -23, "M '"}, {tx[23], ty[23], 4, -27, "N '"}});
+}
+
+void Step9() {
+    tz[22] = tz[2] + (tx[22] - tx[2]) * Slope2;
+    tz[23] = tz[2] + (tx[23] - tx[2]) * Slope2;
+    Select(ThinPen(10));
+    DrawLine(tx[22], ty[22], tx[22], tz[22]);
+    DrawLine(tx[23], ty[23], tx[23], tz[23]);
+    RedDot9(tx[22], tz[22]);
+    RedDot9(tx[23], tz[23]);
+    ItalicLabels9({{tx[22], tz[22], -18, -26, "M ''"}, {tx[23], tz[23], -7, -24, "N ''"}});
+}
+
+void Step10() {
+    ClearDrawing9(OriginX);
+    DrawGiven(21);
+    for (int i = 22; i <= 23; ++i) {
+        HollowPoint9(tx[i], ty[i]);
+        HollowPoint9(tx[i], tz[i]);
+    }
+    ItalicLabels9({{tx[22], ty[22], -20, -23, "M '"},
+                   {tx[23], ty[23], -7, -24, "N '"},
+                   {tx[22], tz[22], -18, -26, "M ''"},
+                   {tx[23], tz[23], -7, -24, "N ''"}});
+}
+
+void Step11() {
+    Line(ThickPen(14), tx[2], ty[2], tx[3], ty[3]);
+    // The white line notched the outline where m' crosses it.
+    Select(ThickPen(4));
+    CircleOutline(tx[0], ty[0], R());
+    DrawLine(tx[2], ty[2], tx[15], ty[15]);
+    DrawLine(tx[3], ty[3], tx[16], ty[16]);
+    Line(DashedPen(12), tx[15], ty[15], tx[16], ty[16]);
+    HollowPoint9(tx[22], ty[22]);
+    HollowPoint9(tx[23], ty[23]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
+    DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
+    DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
+}
+
+void Step12() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
+    Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
+    Select(ThickPen(4));
+    CircleOutline(tx[0], tz[0], R());
+    Select(ColorBrush(12));
+    DrawCircle(tx[0], tz[0], 2 * ScaleY);
+}
+
+void Step13() {
+    Line(ThickPen(14), tx[2], tz[2], tx[3], tz[3]);
+    Select(ThickPen(4));
+    CircleOutline(tx[0], tz[0], R());
+    DrawLine(tx[2], tz[2], tx[22], tz[22]);
+    DrawLine(tx[3], tz[3], tx[23], tz[23]);
+    Line(DashedPen(12), tx[22], tz[22], tx[23], tz[23]);
+    HollowPoint9(tx[22], tz[22]);
+    HollowPoint9(tx[23], tz[23]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
+    DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
+    DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
+}
+
+void Step14() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
+    Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
+    Select(ThickPen(4));
+    CircleOutline(tx[0], ty[0], R());
+    ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
+    Select(ColorBrush(12));
+    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration9_1() { RunStep(Steps); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 const TextLine Page1Lines[] = {
     {488, 20, "Требуется  построить  плоскость,"},
     {460, 40, "касательную  к  поверхности  вращения"},
@@ -49,12 +47,12 @@ int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
 
 void HLines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
     DrawLine(WorkX21, WorkY29, WorkX16, WorkY16);
 }
 void TLines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(WorkX1, WorkY1, WorkX17, WorkY18);
     DrawLine(WorkX1, WorkY17, WorkX17, WorkY20);
 }
@@ -63,8 +61,8 @@ void ALabels() {
                 {WorkX21 - 5 * ScaleX, WorkY21 - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(WorkX21, WorkY21, FloatScaled{3});
     Dot(WorkX21, WorkY29, FloatScaled{3});
 }
@@ -107,11 +105,11 @@ void Tangent9_10Solve() {
 }
 
 void Figure9_10Draw() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1 - Length3 - 25 * ScaleX, WorkY1, WorkX1 + Length3 + 15 * ScaleX, WorkY1);
     DrawLine(WorkX1, 5 * ScaleY, WorkX1, WorkY1 + Length3 + 15 * ScaleY);
     ADots();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX13 - Length1, WorkY11, RandomValue + Length1, WorkY11);
     DrawCircleArcBetweenSlopes(RandomValue, WorkY11, Length1, 0, -Slope20, 0);
     DrawCircleArcBetweenSlopes(WorkX13, WorkY11, Length1, Slope20, 0, 3);
@@ -139,122 +137,135 @@ void Text9_10Page4() {
     PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration9_10() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.10  Касательная  плоскость");
-        Figure9_10Setup();
-        Tangent9_10Solve();
-        Figure9_10Draw();
-        SetTextColor(ScreenDC, 0);
-        ALabels();
-        Text9_10Page1();
-        break;
-    case 1:
-        Line(210, WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(WorkX21, WorkY21, FloatScaled{3});
-        Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
-        Text9_10Page2();
-        break;
-    case 2:
-        SelectSlot(131);
-        DrawLine(WorkX18, WorkY21, WorkX18, WorkY1);
-        DrawLine(WorkX1 + Length4, WorkY21, WorkX1 + Length4, WorkY1);
-        SelectSlot(205);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        SelectSlot(185);
-        SelectSlot(85);
-        for (int side : {-1, 1}) {
-            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1, FloatScaled{3});
-            Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21, FloatScaled{3});
-        }
-        DrawLabelGroup(16, 0, 0,
-                       {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
-                        {WorkX1 + Length4 + 5 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "1'"},
-                        {WorkX1 - Length4 - 12 * ScaleX, WorkY21 - 20 * ScaleY, 0, 0, "2''"},
-                        {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
-        break;
-    case 3:
-        Line(210, WorkX21, WorkY29, WorkX16, WorkY16);
-        SelectSlot(190);
-        Dot(WorkX15, WorkY15, FloatScaled{3});
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(WorkX21, WorkY29, FloatScaled{3});
-        Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
-        Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
-        break;
-    case 4:
-        Line(131, WorkX15, WorkY15, WorkX15, WorkY21);
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(WorkX15, WorkY15, FloatScaled{3});
-        Dot(WorkX15, WorkY21, FloatScaled{3});
-        Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
-        break;
-    case 5:
-        Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
-        WorkY18 = ScreenHeight - 10 * ScaleY;
-        WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
-        Line(210, WorkX1, WorkY1, WorkX17, WorkY18);
-        SelectSlot(190);
-        Dot(WorkX15, WorkY15, FloatScaled{3});
-        Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
-        Text9_10Page3();
-        break;
-    case 6:
-        SelectSlot(207);
-        DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
-        DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
-        SelectSlot(190);
-        Dot(WorkX1 - (Length4 - ScaleX), WorkY21, FloatScaled{3});
-        Dot(WorkX1 + (Length4 - ScaleX), WorkY21, FloatScaled{3});
-        Dot(WorkX1, WorkY17, FloatScaled{3});
-        Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
-        break;
-    case 7:
-        SelectSlot(207);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        SelectSlot(190);
-        Dot(WorkX1, WorkY1, FloatScaled{3});
-        Dot(WorkX15, WorkY15, FloatScaled{3});
-        SelectSlot(185);
-        Dot(WorkX1 - (Length4 - ScaleX), WorkY1, FloatScaled{3});
-        Dot(WorkX1 + (Length4 - ScaleX), WorkY1, FloatScaled{3});
-        Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
-        break;
-    case 8:
-        Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
-        WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
-        Line(210, WorkX1, WorkY17, WorkX17, WorkY20);
-        SelectSlot(190);
-        Dot(WorkX1, WorkY17, FloatScaled{3});
-        Dot(WorkX15, WorkY21, FloatScaled{3});
-        Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
-        break;
-    case 9: Text9_10Page4(); break;
-    case 10:
-        ClearDrawing9(400 * ScaleX);
-        Figure9_10Draw();
-        HLines();
-        TLines();
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(WorkX15, WorkY15, FloatScaled{3});
-        Dot(WorkX15, WorkY21, FloatScaled{3});
-        ADots();
-        SetTextColor(ScreenDC, 0);
-        ALabels();
-        Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
-                    {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},
-                    {WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"},
-                    {WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
-        Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.10  Касательная  плоскость");
+    Figure9_10Setup();
+    Tangent9_10Solve();
+    Figure9_10Draw();
+    SetTextColor(ScreenDC, 0);
+    ALabels();
+    Text9_10Page1();
 }
+
+void Step1() {
+    Line(ThickPen(9), WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(WorkX21, WorkY21, FloatScaled{3});
+    Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
+    Text9_10Page2();
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    DrawLine(WorkX18, WorkY21, WorkX18, WorkY1);
+    DrawLine(WorkX1 + Length4, WorkY21, WorkX1 + Length4, WorkY1);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int side : {-1, 1}) {
+        Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1, FloatScaled{3});
+        Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21, FloatScaled{3});
+    }
+    DrawLabelGroup(16, 0, 0,
+                   {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
+                    {WorkX1 + Length4 + 5 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "1'"},
+                    {WorkX1 - Length4 - 12 * ScaleX, WorkY21 - 20 * ScaleY, 0, 0, "2''"},
+                    {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
+}
+
+void Step3() {
+    Line(ThickPen(9), WorkX21, WorkY29, WorkX16, WorkY16);
+    Select(ThinPen(9));
+    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(WorkX21, WorkY29, FloatScaled{3});
+    Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
+    Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
+}
+
+void Step4() {
+    Line(EmeraldPen, WorkX15, WorkY15, WorkX15, WorkY21);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Dot(WorkX15, WorkY21, FloatScaled{3});
+    Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+}
+
+void Step5() {
+    Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
+    WorkY18 = ScreenHeight - 10 * ScaleY;
+    WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
+    Line(ThickPen(9), WorkX1, WorkY1, WorkX17, WorkY18);
+    Select(ThinPen(9));
+    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+    Text9_10Page3();
+}
+
+void Step6() {
+    Select(ThickPen(6));
+    DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
+    DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
+    Select(ThinPen(9));
+    Dot(WorkX1 - (Length4 - ScaleX), WorkY21, FloatScaled{3});
+    Dot(WorkX1 + (Length4 - ScaleX), WorkY21, FloatScaled{3});
+    Dot(WorkX1, WorkY17, FloatScaled{3});
+    Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
+}
+
+void Step7() {
+    Select(ThickPen(6));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    Select(ThinPen(9));
+    Dot(WorkX1, WorkY1, FloatScaled{3});
+    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Select(ThinPen(4));
+    Dot(WorkX1 - (Length4 - ScaleX), WorkY1, FloatScaled{3});
+    Dot(WorkX1 + (Length4 - ScaleX), WorkY1, FloatScaled{3});
+    Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
+}
+
+void Step8() {
+    Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
+    WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
+    Line(ThickPen(9), WorkX1, WorkY17, WorkX17, WorkY20);
+    Select(ThinPen(9));
+    Dot(WorkX1, WorkY17, FloatScaled{3});
+    Dot(WorkX15, WorkY21, FloatScaled{3});
+    Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
+}
+
+void Step9() {
+    Text9_10Page4();
+}
+
+void Step10() {
+    ClearDrawing9(400 * ScaleX);
+    Figure9_10Draw();
+    HLines();
+    TLines();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Dot(WorkX15, WorkY21, FloatScaled{3});
+    ADots();
+    SetTextColor(ScreenDC, 0);
+    ALabels();
+    Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
+                {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},
+                {WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"},
+                {WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+    Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration9_10() { RunStep(Steps); }

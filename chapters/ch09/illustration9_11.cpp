@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const TextLine Page1Lines[] = {
     {470, 20, "Поверхность  трёхосного  эллипсоида"},
     {450, 40, "задаётся  уравнением"},
@@ -60,8 +58,8 @@ double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 
 void Outline(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 void OpenDot(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     DrawCircle(x, y, 3 * ScaleY);
 }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) {
@@ -69,12 +67,12 @@ void Italic(double h, std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(h, 0, 3, labels);
 }
 void CentreLines(double cx, double cy, double a, double b) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(cx - a - 10 * ScaleX, cy, cx + a + 10 * ScaleX, cy);
     DrawLine(cx, cy - b - 10 * ScaleY, cx, cy + b + 10 * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleX);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleX));
 }
@@ -84,7 +82,7 @@ void Views(bool profile) {
     CentreLines(WorkX1, WorkY1, A(), C());
     CentreLines(WorkX1, WorkY3, A(), B());
     if (profile) CentreLines(WorkX3, WorkY1, B(), C());
-    SelectSlot(205);
+    Select(ThickPen(4));
     Outline(WorkX1, WorkY1, A(), C());
     Outline(WorkX1, WorkY3, A(), B());
     if (profile) Outline(WorkX3, WorkY1, B(), C());
@@ -167,252 +165,265 @@ void Text9_11Page4() {
     PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration9_11() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.11  Трёхосный  эллипсоид");
-        OriginY = 250 * ScaleY;
-        Length3 = 100 * ScaleX;
-        Length5 = 65 * ScaleY;
-        Length4 = 40 * ScaleY;
-        WorkX1 = 135 * ScaleX;
-        WorkY1 = OriginY - C() - 20 * ScaleY;
-        WorkY3 = OriginY + B() + 20 * ScaleY;
-        WorkX3 = WorkX1 + A() + 35 * ScaleX + B();
-        SelectSlot(210);
-        DrawLine(WorkX1 - A(), WorkY1, WorkX1 + A(), WorkY1);
-        DrawLine(WorkX1, WorkY1 - C(), WorkX1, WorkY1 + C());
-        DrawLine(WorkX1 - A(), WorkY3, WorkX1 + A(), WorkY3);
-        DrawLine(WorkX1, WorkY3 - B(), WorkX1, WorkY3 + B());
-        DrawLine(WorkX3 - B(), WorkY1, WorkX3 + B(), WorkY1);
-        DrawLine(WorkX3, WorkY1 - C(), WorkX3, WorkY1 + C());
-        OpenDot(WorkX1, WorkY1);
-        OpenDot(WorkX1, WorkY3);
-        OpenDot(WorkX3, WorkY1);
-        SelectSlot(205);
-        Outline(WorkX1, WorkY1, A(), C());
-        Outline(WorkX1, WorkY3, A(), B());
-        Outline(WorkX3, WorkY1, B(), C());
-        Italic(20, {{WorkX1 + 0.45 * A(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
-                    {WorkX1 + 0.45 * A(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
-                    {WorkX3 + 0.45 * B(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
-                    {WorkX1 + 6 * ScaleX, WorkY3 - 0.65 * B(), 0, 0, "b"},
-                    {WorkX1 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"},
-                    {WorkX3 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"}});
-        Italic(18, {{WorkX1, WorkY1, 6, 3, "O''"}, {WorkX1, WorkY3, 6, 3, "O'"}, {WorkX3, WorkY1, 6, 3, "O'''"}});
-        Text9_11Page1();
-        break;
-    case 1: Text9_11Page2(); break;
-    case 2: {
-        RandomValue = WorkX1;
-        WorkY12 = OriginY + 230 * ScaleY;
-        WorkX13 = WorkX1 + 160 * ScaleX;
-        WorkY13 = OriginY + 70 * ScaleY;
-        Slope25 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
-        const double k = Slope25;
-        EllipseDiameterParams(A(), B(), k);
-        const double p = IsectAX, q = IsectAY;
-        tx[1] = WorkX1 - p;
-        ty[1] = WorkY3 + q;
-        tx[2] = WorkX1 + p;
-        ty[2] = WorkY3 - q;
-        for (int i : {1, 2}) {
-            IntersectLines(RandomValue, WorkY12, k, tx[i], ty[i], -1 / k);
-            tx[i + 2] = LineIsectX;
-            ty[i + 2] = LineIsectY;
-            IntersectLineCircle(tx[i + 2], ty[i + 2], C() + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
-            tx[i + 4] = IsectBX;
-            ty[i + 4] = IsectBY;
-        }
-        tx[0] = (tx[5] + tx[6]) / 2;
-        ty[0] = (ty[5] + ty[6]) / 2;
-        Length6 = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
-        IntersectLineCircle(tx[0], ty[0], C(), tx[0], ty[0], -1 / k);
-        tx[7] = IsectAX;
-        ty[7] = IsectAY;
-        tx[8] = IsectBX;
-        ty[8] = IsectBY;
-        EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        SelectSlot(183);
-        DrawLine(tx[1], ty[1], tx[5], ty[5]);
-        DrawLine(tx[2], ty[2], tx[6], ty[6]);
-        SelectSlot(210);
-        DrawLine(tx[5], ty[5], tx[6], ty[6]);
-        DrawLine(tx[7], ty[7], tx[8], ty[8]);
-        SelectSlot(205);
-        DrawPolyBuf(200, 0);
-        OpenDot(tx[0], ty[0]);
-        Italic(20, {{tx[0] + 0.3 * A(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * C(), 0, 0, "c"}});
-        Italic(18, {{tx[0], ty[0], -14, 15, "O"}});
-        DrawLabelGroup(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
-        break;
-    }
-    case 3:
-        tx[0] = WorkX1 + 50 * ScaleX;
-        tz[0] = WorkY1 - 25 * ScaleX;
-        ClearScreen();
-        Text9_11Page1();
-        Text9_11Page3();
-        Views(true);
-        Leader(XA(), ZA(), 30, -40, 50);
-        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
-        Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
-        break;
-    case 4: {
-        ParallelEnds();
-        ty[3] = WorkY3 - (WorkX3 - tx[3]);
-        ty[4] = WorkY3 - (WorkX3 - tx[4]);
-        Slope1 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        tx[5] = tx[4] - 10 * ScaleX;
-        ty[5] = ty[4] + (tx[5] - tx[4]) * Slope1;
-        tx[6] = tx[3] + 10 * ScaleX;
-        ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
-        Length6 = tx[1] - WorkX1;
-        Length7 = tx[4] - WorkX3;
-        Line(181, tx[5], ty[5], tx[6], ty[6]);
-        SelectSlot(131);
-        DrawLine(tx[1], ZA(), tx[1], WorkY3);
-        DrawLine(tx[2], ZA(), tx[2], WorkY3);
-        DrawLine(tx[1], ZA(), tx[4], ZA());
-        for (int i : {4, 3}) {
-            DrawLine(tx[i], ZA(), tx[i], ty[i]);
-            LineTo(ScreenDC, Trunc(WorkX1), Trunc(ty[i]));
-        }
-        SelectSlot(210);
-        DrawLine(tx[1], ZA(), tx[2], ZA());
-        DrawLine(tx[3], ZA(), tx[4], ZA());
-        ParallelEllipse();
-        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
-        break;
-    }
-    case 5:
-        ty[0] = PointOnParallel();
-        Line(131, XA(), ZA(), XA(), ty[0]);
-        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-        Leader(XA(), ty[0], 20, 40, 40);
-        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
-        Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
-        break;
-    case 6:
-        tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
-        SelectSlot(131);
-        DrawLine(XA(), ty[0], tx[7], ty[0]);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
-        Leader(tx[7], ZA(), -20, -40, -40);
-        Dots(185, 75, {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-        Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
-        break;
-    case 7:
-        WorkX1 += 85 * ScaleX;
-        WorkY3 += 50 * ScaleY;
-        WorkY1 -= 20 * ScaleY;
-        Length3 *= 1.7;
-        Length5 *= 1.7;
-        Length4 *= 1.7;
-        tx[0] = WorkX1 + 1.7 * 50 * ScaleX;
-        tz[0] = WorkY1 - 1.7 * 25 * ScaleX;
-        ParallelEnds();
-        Length6 = tx[2] - WorkX1;
-        Length7 = tx[3] - WorkX3;
-        ty[0] = PointOnParallel();
-        ClearScreen();
-        Text9_11Page1();
-        Text9_11Page3();
-        Views(false);
-        SelectSlot(210);
-        DrawLine(tx[1], ZA(), tx[2], ZA());
-        ParallelEllipse();
-        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-        Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
-        Text9_11Page4();
-        break;
-    case 8:
-        Slope2 = (ty[0] - WorkY3) / (XA() - WorkX1);
-        IntersectLineEllipse(WorkX1, WorkY3, A(), B(), XA(), ty[0], Slope2);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[11] = IsectBX;
-        ty[11] = IsectBY;
-        Length8 = (tx[11] - tx[10]) / 2;
-        Line(210, tx[10], ty[10], tx[11], ty[11]);
-        Dots(185, 75, {{XA(), ty[0]}}, FloatScaled{3});
-        break;
-    case 9:
-        SelectSlot(131);
-        DrawLine(tx[10], ty[10], tx[10], WorkY1);
-        DrawLine(tx[11], ty[11], tx[11], WorkY1);
-        SelectSlot(210);
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
-        SelectSlot(223);
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
-        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
-        break;
-    case 10: {
-        tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
-        tx[13] = 2 * WorkX1 - tx[12];
-        Slope5 = FocalNormal(tx[12], tx[13], WorkY3, XA(), ty[0], 14, ty.data(), &Slope3, &Slope4);
-        IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], -1 / Slope5);
-        tx[17] = IsectAX;
-        ty[17] = IsectAY;
-        tx[18] = IsectBX;
-        ty[18] = IsectBY;
-        SelectSlot(181);
-        for (int i : {12, 13}) DrawLine(tx[i], WorkY3 - 5 * ScaleY, tx[i], WorkY3 + 5 * ScaleY);
-        SelectSlot(190);
-        DrawLine(tx[12], WorkY3, tx[14], ty[14]);
-        DrawLine(tx[13], WorkY3, tx[15], ty[15]);
-        DrawLine(XA(), ty[0], tx[16], ty[16]);
-        Line(210, tx[17], ty[17], tx[18], ty[18]);
-        Dots(185, 75, {{XA(), ty[0]}}, FloatScaled{3});
-        break;
-    }
-    case 11: {
-        tx[20] = WorkX1 + Root(Length8 * Length8 - C() * C());
-        tx[21] = 2 * WorkX1 - tx[20];
-        Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
-        IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), -1 / Slope8);
-        tx[25] = IsectAX;
-        tz[25] = IsectAY;
-        tx[26] = IsectBX;
-        tz[26] = IsectBY;
-        SelectSlot(181);
-        for (int i : {20, 21}) DrawLine(tx[i], WorkY1 - 5 * ScaleY, tx[i], WorkY1 + 5 * ScaleY);
-        SelectSlot(190);
-        DrawLine(tx[20], WorkY1, tx[22], tz[22]);
-        DrawLine(tx[21], WorkY1, tx[23], tz[23]);
-        DrawLine(XA(), ZA(), tx[24], tz[24]);
-        Line(210, tx[25], tz[25], tx[26], tz[26]);
-        Dots(185, 75, {{XA(), ZA()}}, FloatScaled{3});
-        break;
-    }
-    case 12:
-        tx[27] = 0.7 * tx[10] + 0.3 * tx[11];
-        ty[27] = 0.7 * ty[10] + 0.3 * ty[11];
-        tx[28] = -0.3 * tx[10] + 1.3 * tx[11];
-        ty[28] = -0.3 * ty[10] + 1.3 * ty[11];
-        tz[27] = ZA() - (tx[27] - XA()) / Slope8;
-        tz[28] = ZA() - (tx[28] - XA()) / Slope8;
-        ClearScreen();
-        Text9_11Page1();
-        Text9_11Page3();
-        Text9_11Page4();
-        Views(false);
-        SelectSlot(210);
-        DrawLine(tx[17], ZA(), tx[18], ZA());
-        DrawLine(tx[17], ty[17], tx[18], ty[18]);
-        DrawLine(tx[27], tz[27], tx[28], tz[28]);
-        DrawLine(tx[27], ty[27], tx[28], ty[28]);
-        Dots(185, 75, {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-        FinalLabels();
-        Italic(18, {{XA(), ty[0], -5, -21, "A'"},
-                    {tx[27], tz[27], -20, 4, "m''"},
-                    {tx[27], ty[27], -20, 3, "m'"},
-                    {tx[18], ZA(), -20, -20, "n''"},
-                    {XA(), ty[0], 52, -51, "n'"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.11  Трёхосный  эллипсоид");
+    OriginY = 250 * ScaleY;
+    Length3 = 100 * ScaleX;
+    Length5 = 65 * ScaleY;
+    Length4 = 40 * ScaleY;
+    WorkX1 = 135 * ScaleX;
+    WorkY1 = OriginY - C() - 20 * ScaleY;
+    WorkY3 = OriginY + B() + 20 * ScaleY;
+    WorkX3 = WorkX1 + A() + 35 * ScaleX + B();
+    Select(ThickPen(9));
+    DrawLine(WorkX1 - A(), WorkY1, WorkX1 + A(), WorkY1);
+    DrawLine(WorkX1, WorkY1 - C(), WorkX1, WorkY1 + C());
+    DrawLine(WorkX1 - A(), WorkY3, WorkX1 + A(), WorkY3);
+    DrawLine(WorkX1, WorkY3 - B(), WorkX1, WorkY3 + B());
+    DrawLine(WorkX3 - B(), WorkY1, WorkX3 + B(), WorkY1);
+    DrawLine(WorkX3, WorkY1 - C(), WorkX3, WorkY1 + C());
+    OpenDot(WorkX1, WorkY1);
+    OpenDot(WorkX1, WorkY3);
+    OpenDot(WorkX3, WorkY1);
+    Select(ThickPen(4));
+    Outline(WorkX1, WorkY1, A(), C());
+    Outline(WorkX1, WorkY3, A(), B());
+    Outline(WorkX3, WorkY1, B(), C());
+    Italic(20, {{WorkX1 + 0.45 * A(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
+                {WorkX1 + 0.45 * A(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
+                {WorkX3 + 0.45 * B(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
+                {WorkX1 + 6 * ScaleX, WorkY3 - 0.65 * B(), 0, 0, "b"},
+                {WorkX1 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"},
+                {WorkX3 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"}});
+    Italic(18, {{WorkX1, WorkY1, 6, 3, "O''"}, {WorkX1, WorkY3, 6, 3, "O'"}, {WorkX3, WorkY1, 6, 3, "O'''"}});
+    Text9_11Page1();
 }
+
+void Step1() {
+    Text9_11Page2();
+}
+
+void Step2() {
+    RandomValue = WorkX1;
+    WorkY12 = OriginY + 230 * ScaleY;
+    WorkX13 = WorkX1 + 160 * ScaleX;
+    WorkY13 = OriginY + 70 * ScaleY;
+    Slope25 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
+    const double k = Slope25;
+    EllipseDiameterParams(A(), B(), k);
+    const double p = IsectAX, q = IsectAY;
+    tx[1] = WorkX1 - p;
+    ty[1] = WorkY3 + q;
+    tx[2] = WorkX1 + p;
+    ty[2] = WorkY3 - q;
+    for (int i : {1, 2}) {
+        IntersectLines(RandomValue, WorkY12, k, tx[i], ty[i], -1 / k);
+        tx[i + 2] = LineIsectX;
+        ty[i + 2] = LineIsectY;
+        IntersectLineCircle(tx[i + 2], ty[i + 2], C() + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
+        tx[i + 4] = IsectBX;
+        ty[i + 4] = IsectBY;
+    }
+    tx[0] = (tx[5] + tx[6]) / 2;
+    ty[0] = (ty[5] + ty[6]) / 2;
+    Length6 = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
+    IntersectLineCircle(tx[0], ty[0], C(), tx[0], ty[0], -1 / k);
+    tx[7] = IsectAX;
+    ty[7] = IsectAY;
+    tx[8] = IsectBX;
+    ty[8] = IsectBY;
+    EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
+    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    Select(ThinPen(2));
+    DrawLine(tx[1], ty[1], tx[5], ty[5]);
+    DrawLine(tx[2], ty[2], tx[6], ty[6]);
+    Select(ThickPen(9));
+    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    DrawLine(tx[7], ty[7], tx[8], ty[8]);
+    Select(ThickPen(4));
+    DrawPolyBuf(200, 0);
+    OpenDot(tx[0], ty[0]);
+    Italic(20, {{tx[0] + 0.3 * A(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * C(), 0, 0, "c"}});
+    Italic(18, {{tx[0], ty[0], -14, 15, "O"}});
+    DrawLabelGroup(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
+}
+
+void Step3() {
+    tx[0] = WorkX1 + 50 * ScaleX;
+    tz[0] = WorkY1 - 25 * ScaleX;
+    ClearScreen();
+    Text9_11Page1();
+    Text9_11Page3();
+    Views(true);
+    Leader(XA(), ZA(), 30, -40, 50);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
+}
+
+void Step4() {
+    ParallelEnds();
+    ty[3] = WorkY3 - (WorkX3 - tx[3]);
+    ty[4] = WorkY3 - (WorkX3 - tx[4]);
+    Slope1 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    tx[5] = tx[4] - 10 * ScaleX;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope1;
+    tx[6] = tx[3] + 10 * ScaleX;
+    ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
+    Length6 = tx[1] - WorkX1;
+    Length7 = tx[4] - WorkX3;
+    Line(ThinPen(0), tx[5], ty[5], tx[6], ty[6]);
+    Select(EmeraldPen);
+    DrawLine(tx[1], ZA(), tx[1], WorkY3);
+    DrawLine(tx[2], ZA(), tx[2], WorkY3);
+    DrawLine(tx[1], ZA(), tx[4], ZA());
+    for (int i : {4, 3}) {
+        DrawLine(tx[i], ZA(), tx[i], ty[i]);
+        LineTo(ScreenDC, Trunc(WorkX1), Trunc(ty[i]));
+    }
+    Select(ThickPen(9));
+    DrawLine(tx[1], ZA(), tx[2], ZA());
+    DrawLine(tx[3], ZA(), tx[4], ZA());
+    ParallelEllipse();
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+}
+
+void Step5() {
+    ty[0] = PointOnParallel();
+    Line(EmeraldPen, XA(), ZA(), XA(), ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
+    Leader(XA(), ty[0], 20, 40, 40);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+    Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
+}
+
+void Step6() {
+    tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
+    Select(EmeraldPen);
+    DrawLine(XA(), ty[0], tx[7], ty[0]);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
+    Leader(tx[7], ZA(), -20, -40, -40);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
+    Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
+}
+
+void Step7() {
+    WorkX1 += 85 * ScaleX;
+    WorkY3 += 50 * ScaleY;
+    WorkY1 -= 20 * ScaleY;
+    Length3 *= 1.7;
+    Length5 *= 1.7;
+    Length4 *= 1.7;
+    tx[0] = WorkX1 + 1.7 * 50 * ScaleX;
+    tz[0] = WorkY1 - 1.7 * 25 * ScaleX;
+    ParallelEnds();
+    Length6 = tx[2] - WorkX1;
+    Length7 = tx[3] - WorkX3;
+    ty[0] = PointOnParallel();
+    ClearScreen();
+    Text9_11Page1();
+    Text9_11Page3();
+    Views(false);
+    Select(ThickPen(9));
+    DrawLine(tx[1], ZA(), tx[2], ZA());
+    ParallelEllipse();
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
+    Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
+    Text9_11Page4();
+}
+
+void Step8() {
+    Slope2 = (ty[0] - WorkY3) / (XA() - WorkX1);
+    IntersectLineEllipse(WorkX1, WorkY3, A(), B(), XA(), ty[0], Slope2);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    Length8 = (tx[11] - tx[10]) / 2;
+    Line(ThickPen(9), tx[10], ty[10], tx[11], ty[11]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
+}
+
+void Step9() {
+    Select(EmeraldPen);
+    DrawLine(tx[10], ty[10], tx[10], WorkY1);
+    DrawLine(tx[11], ty[11], tx[11], WorkY1);
+    Select(ThickPen(9));
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
+    Select(DashedPen(9));
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+}
+
+void Step10() {
+    tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
+    tx[13] = 2 * WorkX1 - tx[12];
+    Slope5 = FocalNormal(tx[12], tx[13], WorkY3, XA(), ty[0], 14, ty.data(), &Slope3, &Slope4);
+    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], -1 / Slope5);
+    tx[17] = IsectAX;
+    ty[17] = IsectAY;
+    tx[18] = IsectBX;
+    ty[18] = IsectBY;
+    Select(ThinPen(0));
+    for (int i : {12, 13}) DrawLine(tx[i], WorkY3 - 5 * ScaleY, tx[i], WorkY3 + 5 * ScaleY);
+    Select(ThinPen(9));
+    DrawLine(tx[12], WorkY3, tx[14], ty[14]);
+    DrawLine(tx[13], WorkY3, tx[15], ty[15]);
+    DrawLine(XA(), ty[0], tx[16], ty[16]);
+    Line(ThickPen(9), tx[17], ty[17], tx[18], ty[18]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
+}
+
+void Step11() {
+    tx[20] = WorkX1 + Root(Length8 * Length8 - C() * C());
+    tx[21] = 2 * WorkX1 - tx[20];
+    Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
+    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), -1 / Slope8);
+    tx[25] = IsectAX;
+    tz[25] = IsectAY;
+    tx[26] = IsectBX;
+    tz[26] = IsectBY;
+    Select(ThinPen(0));
+    for (int i : {20, 21}) DrawLine(tx[i], WorkY1 - 5 * ScaleY, tx[i], WorkY1 + 5 * ScaleY);
+    Select(ThinPen(9));
+    DrawLine(tx[20], WorkY1, tx[22], tz[22]);
+    DrawLine(tx[21], WorkY1, tx[23], tz[23]);
+    DrawLine(XA(), ZA(), tx[24], tz[24]);
+    Line(ThickPen(9), tx[25], tz[25], tx[26], tz[26]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
+}
+
+void Step12() {
+    tx[27] = 0.7 * tx[10] + 0.3 * tx[11];
+    ty[27] = 0.7 * ty[10] + 0.3 * ty[11];
+    tx[28] = -0.3 * tx[10] + 1.3 * tx[11];
+    ty[28] = -0.3 * ty[10] + 1.3 * ty[11];
+    tz[27] = ZA() - (tx[27] - XA()) / Slope8;
+    tz[28] = ZA() - (tx[28] - XA()) / Slope8;
+    ClearScreen();
+    Text9_11Page1();
+    Text9_11Page3();
+    Text9_11Page4();
+    Views(false);
+    Select(ThickPen(9));
+    DrawLine(tx[17], ZA(), tx[18], ZA());
+    DrawLine(tx[17], ty[17], tx[18], ty[18]);
+    DrawLine(tx[27], tz[27], tx[28], tz[28]);
+    DrawLine(tx[27], ty[27], tx[28], ty[28]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
+    FinalLabels();
+    Italic(18, {{XA(), ty[0], -5, -21, "A'"},
+                {tx[27], tz[27], -20, 4, "m''"},
+                {tx[27], ty[27], -20, 3, "m'"},
+                {tx[18], ZA(), -20, -20, "n''"},
+                {XA(), ty[0], 52, -51, "n'"}});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration9_11() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
     {525, 40, "тора  и  его  натуральный  вид."},
@@ -39,7 +37,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 // dx to bx (design offsets).
 void Barred(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
-    Line(181, x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
 
 void MeridianArcs(double left, double right) {
@@ -47,7 +45,7 @@ void MeridianArcs(double left, double right) {
     DrawCircleArcBetweenSlopes(right, WorkY1, Length1, -Slope2, -Slope3, 0);
 }
 void Outline() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
     CircleOutline(WorkX1, WorkY2, Length3);
@@ -56,7 +54,7 @@ void Outline() {
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
 }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(RandomValue - 5 * ScaleX, WorkY1, WorkX14 + 15 * ScaleX, WorkY1);
     DrawLine(WorkX1, WorkY2 - Length3 - 5 * ScaleY, WorkX1, WorkY2 + Length3 + 5 * ScaleY);
@@ -65,7 +63,7 @@ void CentreLines() {
     DrawLine(WorkX15 - 15 * ScaleX, WorkY1, WorkX16 + 15 * ScaleX, WorkY1);
 }
 void BottomCircle() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     CircleOutline(WorkX1, WorkY2, Length4);
 }
 void PlaneLabel() {
@@ -96,8 +94,8 @@ void PartialParallel() { DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length6, -Sl
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
     DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
     Dot(tx[p], tz[p], FloatScaled{3});
@@ -130,275 +128,288 @@ void Text9_12Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration9_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.12  Пересечь  тор  плоскостью");
-        OriginY = 250 * ScaleY;
-        WorkY1 = OriginY - 50 * ScaleY;
-        AnswerTop = OriginY - 230 * ScaleY;
-        WorkX1 = 145 * ScaleX;
-        RandomValue = WorkX1 - 120 * ScaleX;
-        Slope25 = (AnswerTop - WorkY1) / (WorkX1 - RandomValue);
-        IntersectLines((RandomValue + WorkX1) / 2, (AnswerTop + WorkY1) / 2, -1 / Slope25, 0, WorkY1, 0);
-        WorkX2 = LineIsectX;
-        Length1 = WorkX2 - RandomValue;
-        WorkX3 = 2 * WorkX1 - WorkX2;
-        IntersectLineCircle(WorkX2, WorkY1, Length1, 0, OriginY, 0);
-        WorkX13 = IsectAX;
-        WorkX14 = 2 * WorkX1 - WorkX13;
-        Slope2 = (OriginY - WorkY1) / (WorkX13 - WorkX2);
-        Slope3 = (AnswerTop - WorkY1) / (WorkX1 - WorkX2);
-        Length3 = WorkX1 - RandomValue;
-        Length4 = WorkX1 - WorkX13;
-        WorkY8 = 160 * ScaleY;
-        WorkY2 = OriginY + WorkY8;
-        WorkX8 = 260 * ScaleX;
-        WorkX4 = WorkX2 + WorkX8;
-        WorkX5 = WorkX3 + WorkX8;
-        WorkX15 = WorkX13 + WorkX8;
-        WorkX16 = WorkX14 + WorkX8;
-        OriginX = WorkX1 + WorkX8;
-        WorkX17 = RandomValue - 10 * ScaleX;
-        WorkY17 = OriginY - 18 * ScaleY;
-        WorkX18 = WorkX14 + 10 * ScaleX;
-        WorkY18 = AnswerTop + 20 * ScaleY;
-        Outline();
-        BottomCircle();
-        CentreLines();
-        SetTextColor(ScreenDC, 0);
-        PlaneLabel();
-        Text9_12Page1();
-        Text9_12Page2();
-        break;
-    case 1:
-        Slope1 = (WorkY17 - WorkY18) / (WorkX17 - WorkX18);
-        IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX17, WorkY17, Slope1);
-        tx[0] = IsectAX;
-        tz[0] = IsectAY;
-        IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
-        tx[1] = IsectBX;
-        tz[1] = IsectBY;
-        Dots(190, 80, {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
-        Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
-        break;
-    case 2:
-        SelectSlot(131);
-        for (int i = 0; i < 2; ++i) {
-            DrawLine(OriginX, tz[i], tx[i], tz[i]);
-            LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
-        }
-        for (int i = 0; i < 2; ++i) {
-            Dots(190, 80, {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
-        }
-        Labels16({{tx[0], WorkY2, -15, 3, "1'"},
-                  {tx[1], WorkY2, -15, 3, "2'"},
-                  {OriginX, tz[0], 5, 3, "1'''"},
-                  {OriginX, tz[1], 6, -18, "2'''"}});
-        break;
-    case 3:
-        tz[2] = SigmaY(WorkX1);
-        Dots(190, 80, {{WorkX1, tz[2]}}, FloatScaled{3});
-        Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
-        break;
-    case 4:
-        IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX1, tz[2], 0);
-        tx[2] = IsectAX;
-        tx[3] = 2 * WorkX1 - tx[2];
-        tx[4] = tx[2] + WorkX8;
-        tx[5] = tx[3] + WorkX8;
-        Line(131, WorkX1, tz[2], tx[5], tz[2]);
-        Dots(190, 80, {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
-        Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
-        Subs14({{tx[4], tz[2], 12, 11, "1"}});
-        break;
-    case 5:
-        Length5 = WorkX1 - tx[2];
-        ty[2] = WorkY2 + Length5;
-        ty[3] = WorkY2 - Length5;
-        Line(131, tx[3], tz[2], tx[3], WorkY2);
-        SelectSlot(206);
-        DrawLine(tx[2], tz[2], tx[3], tz[2]);
-        CircleOutline(WorkX1, WorkY2, Length5);
-        SelectSlot(186);
-        SelectSlot(85);
-        Dot(tx[3], WorkY2, FloatScaled{3});
-        Dot(tx[3], tz[2], FloatScaled{3});
-        Dots(190, 80, {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}}, FloatScaled{3});
-        Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
-        Subs14({{WorkX1, ty[3], -8, 11, "1"}});
-        break;
-    case 6:
-        tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-        Dots(190, 80, {{tx[6], WorkY1}}, FloatScaled{3});
-        Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
-        break;
-    case 7:
-        tx[7] = Root(Length3, WorkX1 - tx[6]);
-        ty[6] = WorkY2 + tx[7];
-        ty[7] = WorkY2 - tx[7];
-        tx[8] = OriginX - tx[7];
-        tx[9] = OriginX + tx[7];
-        Line(131, tx[6], WorkY1, tx[6], ty[6]);
-        Dots(190, 80, {{tx[6], ty[6]}, {tx[6], ty[7]}}, FloatScaled{3});
-        Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
-        Subs14({{tx[6], ty[7], -8, -14, "1"}});
-        break;
-    case 8:
-        SelectSlot(190);
-        DrawLine(tx[8], WorkY1, tx[9], WorkY1);
-        DrawLine(tx[6], ty[6], tx[6], ty[7]);
-        Dot(tx[8], WorkY1, FloatScaled{3});
-        Dot(tx[9], WorkY1, FloatScaled{3});
-        Labels16({{tx[8], WorkY1, 0, -22, "4'''"}, {tx[9], WorkY1, -11, -17, "4'''"}});
-        Subs14({{tx[8], WorkY1, 8, -14, "1"}});
-        break;
-    case 9: {
-        GeneralPoint(10, 0.7);
-        const double right = 2 * WorkX1 - tx[11];
-        SelectSlot(206);
-        DrawLine(tx[11], tz[10], right, tz[10]);
-        PartialParallel();
-        SelectSlot(131);
-        DrawLine(right, tz[10], right, WorkY2);
-        DrawLine(tx[10], tz[10], tx[10], ty[12]);
-        DrawLine(right, tz[10], tx[12], tz[10]);
-        SelectSlot(186);
-        SelectSlot(85);
-        Dot(right, tz[10], FloatScaled{3});
-        Dot(right, WorkY2, FloatScaled{3});
-        GeneralChordsAndDots(10);
-        Labels16({{tx[10], tz[10], -10, -17, "5''"},
-                  {tx[10], ty[12], -16, 0, "5'"},
-                  {tx[10], ty[13], -14, -14, "5'"},
-                  {tx[12], tz[10], -2, 3, "5'''"},
-                  {tx[13], tz[10], -14, 3, "5'''"}});
-        Subs14({{tx[10], ty[12], -9, 8, "1"}, {tx[12], tz[10], 5, 11, "1"}});
-        break;
-    }
-    case 10: {
-        GeneralPoint(14, 0.35);
-        const double right = 2 * WorkX1 - tx[15];
-        Line(206, tx[15], tz[14], right, tz[14]);
-        SelectSlot(131);
-        DrawLine(tx[14], tz[14], tx[14], ty[16]);
-        DrawLine(right, tz[14], tx[16], tz[14]);
-        SelectSlot(186);
-        SelectSlot(85);
-        PartialParallel();
-        GeneralChordsAndDots(14);
-        Labels16({{tx[14], tz[14], -10, -17, "6''"},
-                  {tx[14], ty[16], -14, -24, "6'"},
-                  {tx[14], ty[17], -10, 4, "6'"},
-                  {tx[16], tz[14], 9, 2, "6'''"},
-                  {tx[17], tz[14], -25, 2, "6'''"}});
-        Subs14({{tx[14], ty[16], -7, -16, "1"}, {tx[16], tz[14], 16, 10, "1"}});
-        break;
-    }
-    case 11:
-        Length8 = std::hypot(tx[1] - tx[0], tz[1] - tz[0]);
-        WorkX6 = 300 * ScaleX;
-        WorkX7 = WorkX6 + Length8;
-        tx[20] = WorkX6;
-        tx[25] = WorkX7;
-        tx[21] = TrueX(tx[6]);
-        tx[22] = TrueX(tx[14]);
-        tx[23] = TrueX(WorkX1);
-        tx[24] = TrueX(tx[10]);
-        Line(205, WorkX6, WorkY2, WorkX7, WorkY2);
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2, FloatScaled{3});
-        {
-            const double y = WorkY2 - 17 * ScaleY;
-            Barred(tx[20], y, 5, 0, 18, "1''");
-            Barred(tx[21], y, 6, 0, 19, "4''");
-            Barred(tx[22], y, -16, 0, -3, "6''");
-            Barred(tx[23], y, -16, 0, -3, "3''");
-            Barred(tx[24], y, -16, 0, -3, "5''");
-            Barred(tx[25], y, -17, 0, -5, "2''");
-        }
-        break;
-    case 12: {
-        SelectSlot(183);
-        TrueLinks(tx[6], tx[21], ty[6], ty[7], 40, 40);
-        TrueLinks(tx[14], tx[22], ty[17], ty[16], 22, 40);
-        TrueLinks(WorkX1, tx[23], ty[2], ty[3], 60, 30);
-        TrueLinks(tx[10], tx[24], ty[13], ty[12], 15, 40);
-        SelectSlot(190);
-        SelectSlot(80);
-        const int chordX[4] = {21, 22, 23, 24};
-        const double front[4] = {ty[6], ty[17], ty[2], ty[13]};
-        const double back[4] = {ty[7], ty[16], ty[3], ty[12]};
-        for (int k = 0; k < 4; ++k) {
-            SelectSlot(190);
-            DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
-            Dot(tx[chordX[k]], front[k], FloatScaled{3});
-            Dot(tx[chordX[k]], back[k], FloatScaled{3});
-        }
-        const char* const names[4] = {"4'", "6'", "3'", "5'"};
-        const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};
-        const double backOff[4][3] = {{-10, -24, 0}, {-3, -23, 7}, {-3, -22, 7}, {6, -15, 16}};
-        const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
-        for (int k = 0; k < 4; ++k) {
-            const double x = tx[chordX[k]];
-            Barred(x, front[k], frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
-            Barred(x, back[k], backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
-            Subs14({{x, back[k], subOff[k][0], subOff[k][1], "1"}});
-        }
-        break;
-    }
-    case 13: {
-        WorkX9 = 0.0125 * (tx[1] - tx[0]);
-        WorkX20 = tx[0];
-        const int starts[6] = {0, 200, 400, 600, 800, 1000};
-        const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, WorkX6, WorkX6};
-        const double firstY[6] = {WorkY2, WorkY2, tz[0], tz[0], WorkY2, WorkY2};
-        const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, WorkX7, WorkX7};
-        const double lastY[6] = {WorkY2, WorkY2, tz[1], tz[1], WorkY2, WorkY2};
-        for (int k = 0; k < 6; ++k) {
-            PolyBuf[starts[k]] = Trunc(firstX[k]);
-            PolyBuf[starts[k] + 1] = Trunc(firstY[k]);
-            PolyBuf[starts[k] + 160] = Trunc(lastX[k]);
-            PolyBuf[starts[k] + 161] = Trunc(lastY[k]);
-        }
-        for (ScratchI = 1, ScratchJ = 2; ScratchI <= 79; ++ScratchI, ScratchJ += 2) {
-            WorkX20 += WorkX9;
-            WorkY20 = SigmaY(WorkX20);
-            IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX20, WorkY20, 0);
-            WorkX21 = IsectAX;
-            Length6 = WorkX1 - WorkX21;
-            Length7 = Root(Length6, WorkX20 - WorkX1);
-            const double tX = TrueX(WorkX20);
-            const double px[6] = {WorkX20, WorkX20, OriginX - Length7, OriginX + Length7, tX, tX};
-            const double py[6] = {WorkY2 - Length7, WorkY2 + Length7, WorkY20, WorkY20, WorkY2 - Length7,
-                                  WorkY2 + Length7};
-            for (int k = 0; k < 6; ++k) {
-                PolyBuf[starts[k] + ScratchJ] = Trunc(px[k]);
-                PolyBuf[starts[k] + ScratchJ + 1] = Trunc(py[k]);
-            }
-        }
-        SelectSlot(210);
-        for (int s : starts) DrawPolyBuf(80, s);
-        break;
-    }
-    case 14:
-        ClearScreen();
-        SelectSlot(28);
-        Outline();
-        for (int s : {0, 200, 400, 600, 800, 1000}) {
-            FillPolyBuf(80, s);
-            DrawPolyBuf(80, s);
-        }
-        BottomCircle();
-        CentreLines();
-        DrawLine(WorkX6 - 5 * ScaleX, WorkY2, WorkX7 + 5 * ScaleX, WorkY2);
-        PlaneLabel();
-        Text9_12Page1();
-        Text9_12Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.12  Пересечь  тор  плоскостью");
+    OriginY = 250 * ScaleY;
+    WorkY1 = OriginY - 50 * ScaleY;
+    AnswerTop = OriginY - 230 * ScaleY;
+    WorkX1 = 145 * ScaleX;
+    RandomValue = WorkX1 - 120 * ScaleX;
+    Slope25 = (AnswerTop - WorkY1) / (WorkX1 - RandomValue);
+    IntersectLines((RandomValue + WorkX1) / 2, (AnswerTop + WorkY1) / 2, -1 / Slope25, 0, WorkY1, 0);
+    WorkX2 = LineIsectX;
+    Length1 = WorkX2 - RandomValue;
+    WorkX3 = 2 * WorkX1 - WorkX2;
+    IntersectLineCircle(WorkX2, WorkY1, Length1, 0, OriginY, 0);
+    WorkX13 = IsectAX;
+    WorkX14 = 2 * WorkX1 - WorkX13;
+    Slope2 = (OriginY - WorkY1) / (WorkX13 - WorkX2);
+    Slope3 = (AnswerTop - WorkY1) / (WorkX1 - WorkX2);
+    Length3 = WorkX1 - RandomValue;
+    Length4 = WorkX1 - WorkX13;
+    WorkY8 = 160 * ScaleY;
+    WorkY2 = OriginY + WorkY8;
+    WorkX8 = 260 * ScaleX;
+    WorkX4 = WorkX2 + WorkX8;
+    WorkX5 = WorkX3 + WorkX8;
+    WorkX15 = WorkX13 + WorkX8;
+    WorkX16 = WorkX14 + WorkX8;
+    OriginX = WorkX1 + WorkX8;
+    WorkX17 = RandomValue - 10 * ScaleX;
+    WorkY17 = OriginY - 18 * ScaleY;
+    WorkX18 = WorkX14 + 10 * ScaleX;
+    WorkY18 = AnswerTop + 20 * ScaleY;
+    Outline();
+    BottomCircle();
+    CentreLines();
+    SetTextColor(ScreenDC, 0);
+    PlaneLabel();
+    Text9_12Page1();
+    Text9_12Page2();
 }
+
+void Step1() {
+    Slope1 = (WorkY17 - WorkY18) / (WorkX17 - WorkX18);
+    IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX17, WorkY17, Slope1);
+    tx[0] = IsectAX;
+    tz[0] = IsectAY;
+    IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
+    tx[1] = IsectBX;
+    tz[1] = IsectBY;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
+    Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    for (int i = 0; i < 2; ++i) {
+        DrawLine(OriginX, tz[i], tx[i], tz[i]);
+        LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
+    }
+    for (int i = 0; i < 2; ++i) {
+        Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
+    }
+    Labels16({{tx[0], WorkY2, -15, 3, "1'"},
+              {tx[1], WorkY2, -15, 3, "2'"},
+              {OriginX, tz[0], 5, 3, "1'''"},
+              {OriginX, tz[1], 6, -18, "2'''"}});
+}
+
+void Step3() {
+    tz[2] = SigmaY(WorkX1);
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}}, FloatScaled{3});
+    Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
+}
+
+void Step4() {
+    IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX1, tz[2], 0);
+    tx[2] = IsectAX;
+    tx[3] = 2 * WorkX1 - tx[2];
+    tx[4] = tx[2] + WorkX8;
+    tx[5] = tx[3] + WorkX8;
+    Line(EmeraldPen, WorkX1, tz[2], tx[5], tz[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
+    Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
+    Subs14({{tx[4], tz[2], 12, 11, "1"}});
+}
+
+void Step5() {
+    Length5 = WorkX1 - tx[2];
+    ty[2] = WorkY2 + Length5;
+    ty[3] = WorkY2 - Length5;
+    Line(EmeraldPen, tx[3], tz[2], tx[3], WorkY2);
+    Select(ThickPen(5));
+    DrawLine(tx[2], tz[2], tx[3], tz[2]);
+    CircleOutline(WorkX1, WorkY2, Length5);
+    Select(ThinPen(5));
+    Select(ColorBrush(14));
+    Dot(tx[3], WorkY2, FloatScaled{3});
+    Dot(tx[3], tz[2], FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}}, FloatScaled{3});
+    Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
+    Subs14({{WorkX1, ty[3], -8, 11, "1"}});
+}
+
+void Step6() {
+    tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], WorkY1}}, FloatScaled{3});
+    Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
+}
+
+void Step7() {
+    tx[7] = Root(Length3, WorkX1 - tx[6]);
+    ty[6] = WorkY2 + tx[7];
+    ty[7] = WorkY2 - tx[7];
+    tx[8] = OriginX - tx[7];
+    tx[9] = OriginX + tx[7];
+    Line(EmeraldPen, tx[6], WorkY1, tx[6], ty[6]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}, {tx[6], ty[7]}}, FloatScaled{3});
+    Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
+    Subs14({{tx[6], ty[7], -8, -14, "1"}});
+}
+
+void Step8() {
+    Select(ThinPen(9));
+    DrawLine(tx[8], WorkY1, tx[9], WorkY1);
+    DrawLine(tx[6], ty[6], tx[6], ty[7]);
+    Dot(tx[8], WorkY1, FloatScaled{3});
+    Dot(tx[9], WorkY1, FloatScaled{3});
+    Labels16({{tx[8], WorkY1, 0, -22, "4'''"}, {tx[9], WorkY1, -11, -17, "4'''"}});
+    Subs14({{tx[8], WorkY1, 8, -14, "1"}});
+}
+
+void Step9() {
+    GeneralPoint(10, 0.7);
+    const double right = 2 * WorkX1 - tx[11];
+    Select(ThickPen(5));
+    DrawLine(tx[11], tz[10], right, tz[10]);
+    PartialParallel();
+    Select(EmeraldPen);
+    DrawLine(right, tz[10], right, WorkY2);
+    DrawLine(tx[10], tz[10], tx[10], ty[12]);
+    DrawLine(right, tz[10], tx[12], tz[10]);
+    Select(ThinPen(5));
+    Select(ColorBrush(14));
+    Dot(right, tz[10], FloatScaled{3});
+    Dot(right, WorkY2, FloatScaled{3});
+    GeneralChordsAndDots(10);
+    Labels16({{tx[10], tz[10], -10, -17, "5''"},
+              {tx[10], ty[12], -16, 0, "5'"},
+              {tx[10], ty[13], -14, -14, "5'"},
+              {tx[12], tz[10], -2, 3, "5'''"},
+              {tx[13], tz[10], -14, 3, "5'''"}});
+    Subs14({{tx[10], ty[12], -9, 8, "1"}, {tx[12], tz[10], 5, 11, "1"}});
+}
+
+void Step10() {
+    GeneralPoint(14, 0.35);
+    const double right = 2 * WorkX1 - tx[15];
+    Line(ThickPen(5), tx[15], tz[14], right, tz[14]);
+    Select(EmeraldPen);
+    DrawLine(tx[14], tz[14], tx[14], ty[16]);
+    DrawLine(right, tz[14], tx[16], tz[14]);
+    Select(ThinPen(5));
+    Select(ColorBrush(14));
+    PartialParallel();
+    GeneralChordsAndDots(14);
+    Labels16({{tx[14], tz[14], -10, -17, "6''"},
+              {tx[14], ty[16], -14, -24, "6'"},
+              {tx[14], ty[17], -10, 4, "6'"},
+              {tx[16], tz[14], 9, 2, "6'''"},
+              {tx[17], tz[14], -25, 2, "6'''"}});
+    Subs14({{tx[14], ty[16], -7, -16, "1"}, {tx[16], tz[14], 16, 10, "1"}});
+}
+
+void Step11() {
+    Length8 = std::hypot(tx[1] - tx[0], tz[1] - tz[0]);
+    WorkX6 = 300 * ScaleX;
+    WorkX7 = WorkX6 + Length8;
+    tx[20] = WorkX6;
+    tx[25] = WorkX7;
+    tx[21] = TrueX(tx[6]);
+    tx[22] = TrueX(tx[14]);
+    tx[23] = TrueX(WorkX1);
+    tx[24] = TrueX(tx[10]);
+    Line(ThickPen(4), WorkX6, WorkY2, WorkX7, WorkY2);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2, FloatScaled{3});
+    {
+        const double y = WorkY2 - 17 * ScaleY;
+        Barred(tx[20], y, 5, 0, 18, "1''");
+        Barred(tx[21], y, 6, 0, 19, "4''");
+        Barred(tx[22], y, -16, 0, -3, "6''");
+        Barred(tx[23], y, -16, 0, -3, "3''");
+        Barred(tx[24], y, -16, 0, -3, "5''");
+        Barred(tx[25], y, -17, 0, -5, "2''");
+    }
+}
+
+void Step12() {
+    Select(ThinPen(2));
+    TrueLinks(tx[6], tx[21], ty[6], ty[7], 40, 40);
+    TrueLinks(tx[14], tx[22], ty[17], ty[16], 22, 40);
+    TrueLinks(WorkX1, tx[23], ty[2], ty[3], 60, 30);
+    TrueLinks(tx[10], tx[24], ty[13], ty[12], 15, 40);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    const int chordX[4] = {21, 22, 23, 24};
+    const double front[4] = {ty[6], ty[17], ty[2], ty[13]};
+    const double back[4] = {ty[7], ty[16], ty[3], ty[12]};
+    for (int k = 0; k < 4; ++k) {
+        Select(ThinPen(9));
+        DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
+        Dot(tx[chordX[k]], front[k], FloatScaled{3});
+        Dot(tx[chordX[k]], back[k], FloatScaled{3});
+    }
+    const char* const names[4] = {"4'", "6'", "3'", "5'"};
+    const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};
+    const double backOff[4][3] = {{-10, -24, 0}, {-3, -23, 7}, {-3, -22, 7}, {6, -15, 16}};
+    const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
+    for (int k = 0; k < 4; ++k) {
+        const double x = tx[chordX[k]];
+        Barred(x, front[k], frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
+        Barred(x, back[k], backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
+        Subs14({{x, back[k], subOff[k][0], subOff[k][1], "1"}});
+    }
+}
+
+void Step13() {
+    WorkX9 = 0.0125 * (tx[1] - tx[0]);
+    WorkX20 = tx[0];
+    const int starts[6] = {0, 200, 400, 600, 800, 1000};
+    const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, WorkX6, WorkX6};
+    const double firstY[6] = {WorkY2, WorkY2, tz[0], tz[0], WorkY2, WorkY2};
+    const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, WorkX7, WorkX7};
+    const double lastY[6] = {WorkY2, WorkY2, tz[1], tz[1], WorkY2, WorkY2};
+    for (int k = 0; k < 6; ++k) {
+        PolyBuf[starts[k]] = Trunc(firstX[k]);
+        PolyBuf[starts[k] + 1] = Trunc(firstY[k]);
+        PolyBuf[starts[k] + 160] = Trunc(lastX[k]);
+        PolyBuf[starts[k] + 161] = Trunc(lastY[k]);
+    }
+    for (ScratchI = 1, ScratchJ = 2; ScratchI <= 79; ++ScratchI, ScratchJ += 2) {
+        WorkX20 += WorkX9;
+        WorkY20 = SigmaY(WorkX20);
+        IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX20, WorkY20, 0);
+        WorkX21 = IsectAX;
+        Length6 = WorkX1 - WorkX21;
+        Length7 = Root(Length6, WorkX20 - WorkX1);
+        const double tX = TrueX(WorkX20);
+        const double px[6] = {WorkX20, WorkX20, OriginX - Length7, OriginX + Length7, tX, tX};
+        const double py[6] = {WorkY2 - Length7, WorkY2 + Length7, WorkY20, WorkY20, WorkY2 - Length7,
+                              WorkY2 + Length7};
+        for (int k = 0; k < 6; ++k) {
+            PolyBuf[starts[k] + ScratchJ] = Trunc(px[k]);
+            PolyBuf[starts[k] + ScratchJ + 1] = Trunc(py[k]);
+        }
+    }
+    Select(ThickPen(9));
+    for (int s : starts) DrawPolyBuf(80, s);
+}
+
+void Step14() {
+    ClearScreen();
+    Select(PaleLavenderBrush);
+    Outline();
+    for (int s : {0, 200, 400, 600, 800, 1000}) {
+        FillPolyBuf(80, s);
+        DrawPolyBuf(80, s);
+    }
+    BottomCircle();
+    CentreLines();
+    DrawLine(WorkX6 - 5 * ScaleX, WorkY2, WorkX7 + 5 * ScaleX, WorkY2);
+    PlaneLabel();
+    Text9_12Page1();
+    Text9_12Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration9_12() { RunStep(Steps); }

@@ -36,8 +36,6 @@ const TextLine Page2Lines[] = {
 // at a curve's ends gives zero instead of NaN.
 double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 
-void Thin(int k) { SelectSlot(181 + k); }
-void Thick(int k) { SelectSlot(201 + k); }
 // A point mark with the pen and brush in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     DrawLine(x1, y1, x2, y2);
@@ -52,12 +50,12 @@ void Put(int start, int i, double x, double y) {
 // ------------------------------------------------------------------ cone
 
 void FrontalPolygon() {
-    Thick(4);
+    Select(ThickPen(4));
     Polygon(ScreenDC, &QuadPts[0], 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
-    Thin(6);
+    Select(ThinPen(6));
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
     CircleOutline(tx[0], ty[0], Length1);
@@ -66,7 +64,7 @@ void RemovedOutline() {
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
 }
 void Axes(bool vertical) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
     DrawLine(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
     if (vertical) DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
@@ -85,7 +83,7 @@ void SlotSolid() {
     DrawLine(tx[5], ty[8], tx[5], ty[7]);
 }
 void SlotDashed() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
     DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
@@ -107,7 +105,7 @@ void SlotFinished(bool removed) {
     DrawLine(tx[11], tz[4], tx[12], tz[4]);
     ProfileBelowFloor();
     SlotDashed();
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[24], tz[7], tx[25], tz[7]);
     if (removed) RemovedOutline();
     Axes(false);
@@ -117,12 +115,12 @@ void Parabola() {
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
-    Thick(4);
+    Select(ThickPen(4));
     Parabola();
     DrawLine(tx[31], tz[2], tx[32], tz[2]);
     DrawLine(tx[10], tz[0], tx[33], tz[33]);
     DrawLine(tx[10], tz[0], tx[34], tz[33]);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
@@ -161,7 +159,7 @@ void ConeStep(int step) {
     case 0:
         SetCaption("    9.13  Комплексные  вырезы  плоскостями");
         ConeGiven();
-        SelectSlot(85);
+        Select(ColorBrush(14));
         FrontalPolygon();
         RemovedOutline();
         Axes(true);
@@ -173,10 +171,10 @@ void ConeStep(int step) {
         tx[22] = tx[20] - tx[0] + tx[10];
         tx[23] = 2 * tx[10] - tx[22];
         Length3 = tx[0] - tx[20];
-        Thin(2);
+        Select(ThinPen(2));
         DrawLine(tx[21], tz[7], tx[21], ty[0]);
         DrawLine(tx[21], tz[7], tx[22], tz[7]);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[20], tz[6], tx[6], tz[6]);
         DrawLine(tx[21], tz[7], tx[7], tz[7]);
         DrawLine(tx[22], tz[7], tx[23], tz[7]);
@@ -190,12 +188,12 @@ void ConeStep(int step) {
         Slope3 = (ty[6] - ty[0]) / (tx[5] - tx[0]);
         Slope4 = (ty[5] - ty[0]) / (tx[5] - tx[0]);
         // The slot removes the horizontal view's vertical centre line.
-        Thick(14);
+        Select(ThickPen(14));
         DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
-        Thick(4);
+        Select(ThickPen(4));
         SlotSolid();
         SlotDashed();
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[0], ty[0] - Length3, FloatScaled{3});
         Dot(tx[0], ty[0] + Length3, FloatScaled{3});
         Dot(tx[5], ty[6], FloatScaled{3});
@@ -206,25 +204,25 @@ void ConeStep(int step) {
     case 3:
         tx[24] = tx[10] - (ty[0] - ty[6]);
         tx[25] = tx[10] + (ty[8] - ty[0]);
-        Thin(0);
+        Select(ThinPen(0));
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
         Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
-        Thick(4);
+        Select(ThickPen(4));
         ProfileBelowFloor();
-        Thin(4);
+        Select(ThinPen(4));
         for (int i = 22; i <= 25; ++i) Dot(tx[i], tz[7], FloatScaled{3});
         break;
     case 4:
         tx[26] = tx[10] - (ty[0] - ty[5]);
         tx[27] = tx[10] + (ty[7] - ty[0]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
         Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[12], tz[4]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[26], tz[4], FloatScaled{3});
         Dot(tx[27], tz[4], FloatScaled{3});
         Dot(tx[5], ty[5], FloatScaled{3});
@@ -244,9 +242,9 @@ void ConeStep(int step) {
         }
         Put(0, 20, tx[24], tz[7]);
         Put(100, 20, tx[25], tz[7]);
-        Thick(4);
+        Select(ThickPen(4));
         Hyperbola();
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[26], tz[4], FloatScaled{3});
         Dot(tx[27], tz[4], FloatScaled{3});
         Dot(tx[24], tz[7], FloatScaled{3});
@@ -255,10 +253,10 @@ void ConeStep(int step) {
     case 6:
         ClearScreen();
         SlotFinished(true);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[1], tz[1], tx[1], ty[0]);
         DrawLine(tx[1], tz[1], tx[10], tz[1]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[1], tz[1], FloatScaled{3});
         Dot(tx[1], ty[0], FloatScaled{3});
         Dot(tx[10], tz[1], FloatScaled{3});
@@ -269,22 +267,22 @@ void ConeStep(int step) {
         Length5 = tx[28] - tx[0];
         tx[29] = tx[10] - Length5;
         tx[30] = tx[10] + Length5;
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[2], tz[2], tx[28], tz[2]);
         DrawLine(tx[29], tz[2], tx[30], tz[2]);
         CircleOutline(tx[0], ty[0], Length5);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[28], tz[2], tx[28], ty[0]);
         DrawLine(tx[28], tz[2], tx[29], tz[2]);
         break;
     case 8:
         ty[2] = ty[0] + Root(Length5, tx[2] - tx[0]);
         ty[3] = 2 * ty[0] - ty[2];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[2], tz[2], FloatScaled{3});
         Dot(tx[2], ty[2], FloatScaled{3});
         Dot(tx[2], ty[3], FloatScaled{3});
@@ -292,12 +290,12 @@ void ConeStep(int step) {
     case 9:
         tx[31] = tx[10] - (ty[0] - ty[3]);
         tx[32] = tx[10] + (ty[2] - ty[0]);
-        Thin(0);
+        Select(ThinPen(0));
         DrawLine(tx[11], ty[11], tx[12], ty[12]);
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
         Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[2], ty[2], FloatScaled{3});
         Dot(tx[2], ty[3], FloatScaled{3});
         Dot(tx[31] + ScaleX, tz[2], FloatScaled{3});
@@ -307,9 +305,9 @@ void ConeStep(int step) {
         tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
         tx[33] = (tz[33] - tz[0]) / Slope2 + tx[10];
         tx[34] = 2 * tx[10] - tx[33];
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[0], tz[33], tx[34], tz[33]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[0], tz[33], FloatScaled{3});
         Dot(tx[33], tz[33], FloatScaled{3});
         Dot(tx[34], tz[33], FloatScaled{3});
@@ -317,10 +315,10 @@ void ConeStep(int step) {
     case 11:
         ty[33] = ty[0] - (tx[10] - tx[33]);
         ty[34] = 2 * ty[0] - ty[33];
-        SelectSlot(131);
+        Select(EmeraldPen);
         Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
         Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[33], ty[33], FloatScaled{3});
         Dot(tx[0], ty[33], FloatScaled{3});
         Dot(tx[34], ty[34], FloatScaled{3});
@@ -346,9 +344,9 @@ void ConeStep(int step) {
         Put(300, 40, tx[2], ty[2]);
         Put(400, 40, tx[31] + ScaleX, tz[2]);
         Put(500, 40, tx[32] - ScaleX, tz[2]);
-        Thick(4);
+        Select(ThickPen(4));
         Parabola();
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[33], tz[33], FloatScaled{3});
         Dot(tx[34], tz[33], FloatScaled{3});
         Dot(tx[0], ty[33], FloatScaled{3});
@@ -368,11 +366,11 @@ void ConeStep(int step) {
         ClearScreen();
         SlotFinished(true);
         ParabolaFinished();
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[3], tz[3], tx[3], ty[0]);
         DrawLine(tx[3], tz[3], tx[10], tz[3]);
         DrawLine(tx[0], tz[35], tx[36], tz[35]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[3], tz[3], FloatScaled{3});
         Dot(tx[3], ty[0], FloatScaled{3});
         Dot(tx[10], tz[3], FloatScaled{3});
@@ -392,47 +390,47 @@ void ConeStep(int step) {
         Length5 = tx[0] - tx[41];
         EllipseA = tx[40] - tx[3];
         EllipseB = Root(Length5, tx[40] - tx[0]);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[2], tz[2], tx[37], tz[37]);
         Dot(tx[40], tz[40], FloatScaled{3});
         break;
     case 15:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[40], tz[40], tx[40], ty[0]);
         DrawLine(tx[42], tz[40], tx[10], tz[40]);
         DrawLine(tx[42], tz[40], tx[42], ty[0]);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(tx[40], ty[0], tx[40], ty[0] - EllipseB);
         DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
-        Thin(9);
+        Select(ThinPen(9));
         DrawLine(tx[41], tz[40], tx[42], tz[40]);
         CircleOutline(tx[0], ty[0], Length5);
         Dot(tx[40], ty[0], FloatScaled{3});
         Dot(tx[40], tz[40], FloatScaled{3});
         Dot(tx[10], tz[40], FloatScaled{3});
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[3], ty[0], FloatScaled{3});
         break;
     case 16:
-        Thick(4);
+        Select(ThickPen(4));
         EllipseHorizontal();
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[3], ty[0], FloatScaled{3});
         break;
     case 17:
         Length6 = tz[3] - tz[40];
-        Thick(4);
+        Select(ThickPen(4));
         EllipseProfile();
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[10], tz[3], FloatScaled{3});
         Dot(tx[35], tz[35], FloatScaled{3});
         Dot(tx[36], tz[35], FloatScaled{3});
         break;
     case 18:
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[35], tz[35]);
         DrawLine(tx[12], tz[4], tx[36], tz[35]);
-        Thin(4);
+        Select(ThinPen(4));
         Dot(tx[35], tz[35], FloatScaled{3});
         Dot(tx[36], tz[35], FloatScaled{3});
         break;
@@ -440,7 +438,7 @@ void ConeStep(int step) {
         ClearScreen();
         SlotFinished(false);
         ParabolaFinished();
-        Thick(4);
+        Select(ThickPen(4));
         DrawLine(tx[11], tz[4], tx[35], tz[35]);
         DrawLine(tx[12], tz[4], tx[36], tz[35]);
         EllipseHorizontal();
@@ -453,13 +451,13 @@ void ConeStep(int step) {
 // ---------------------------------------------------------------- sphere
 
 void RedMark(double x, double y) {
-    Thin(9);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(x, y, FloatScaled{3});
 }
 void WhiteMark(double x, double y) {
-    Thin(9);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(x, y, FloatScaled{3});
 }
 // The frontal outline that remains: the arc from K4 over the top to K1 and
@@ -471,7 +469,7 @@ void SphereFrontal() {
     LineTo(ScreenDC, Trunc(WorkX15), Trunc(WorkY15));
 }
 void SphereCentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double ex = Length1 + 5 * ScaleX;
     const double ey = Length1 + 5 * ScaleY;
     DrawLine(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
@@ -531,9 +529,9 @@ void SphereStep(int step) {
     case 20:
         ClearScreen();
         SphereGiven();
-        Thick(4);
+        Select(ThickPen(4));
         SphereFrontal();
-        Thin(6);
+        Select(ThinPen(6));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
         CircleOutline(WorkX1, WorkY2, Length1);
         CircleOutline(WorkX2, WorkY1, Length1);
@@ -545,10 +543,10 @@ void SphereStep(int step) {
         tx[1] = 2 * WorkX2 - tx[0];
         Length3 = WorkX2 - tx[0];
         Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         DrawLine(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
-        Thick(9);
+        Select(ThickPen(9));
         DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
         DrawLine(tx[0], WorkY14, tx[1], WorkY14);
@@ -560,24 +558,24 @@ void SphereStep(int step) {
         ty[1] = WorkY2 - Root(Length3, WorkX15 - WorkX1);
         Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
         Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(RandomValue, WorkY12, RandomValue, WorkY2);
         DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
         DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
-        Thick(14);
+        Select(ThickPen(14));
         CircleOutline(WorkX1, WorkY2, Length3);
-        Thin(14);
+        Select(ThinPen(14));
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
-        Thick(9);
+        Select(ThickPen(9));
         HorizontalCircleArcs();
-        SelectSlot(223);
+        Select(DashedPen(9));
         HorizontalEdges();
         RedMark(RandomValue, WorkY2);
         break;
     case 23:
         ty[2] = WorkY2 - Root(Length1, WorkX15 - WorkX1);
         Slope6 = (ty[2] - WorkY2) / (WorkX15 - WorkX1);
-        Thick(9);
+        Select(ThickPen(9));
         ProfilePlaneSegments();
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
         break;
@@ -585,14 +583,14 @@ void SphereStep(int step) {
         Slope7 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
         tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
         ty[4] = WorkY2 + Root(Length1, tx[4] - WorkX1);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[4], WorkY1, tx[4], ty[4]);
         RedMark(tx[4], ty[4]);
         RedMark(tx[4], 2 * WorkY2 - ty[4]);
         break;
     case 25:
         Slope8 = (ty[4] - WorkY2) / (tx[4] - WorkX1);
-        Thick(9);
+        Select(ThickPen(9));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
         break;
     case 26:
@@ -607,19 +605,19 @@ void SphereStep(int step) {
         Slope10 = ((2 * WorkY2 - ty[4]) - WorkY2) / (tx[4] - tx[6]);
         RedMark(tx[6], ty[6]);
         RedMark(tx[6], WorkY2);
-        Thick(9);
+        Select(ThickPen(9));
         EllipseSolid();
-        SelectSlot(223);
+        Select(DashedPen(9));
         EllipseDashed();
         break;
     case 27:
         Length6 = WorkY15 - WorkY1;
         tx[7] = WorkX2 - Root(Length6, WorkY1 - WorkY14);
         Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
         RedMark(WorkX2, WorkY15);
-        Thick(9);
+        Select(ThickPen(9));
         ProfileArcUnder();
         break;
     case 28:
@@ -632,15 +630,15 @@ void SphereStep(int step) {
     case 29:
         Length7 = WorkY12 - ty[6];
         Slope12 = (WorkY14 - ty[6]) / (tx[0] - WorkX2);
-        Thick(9);
+        Select(ThickPen(9));
         DrawEllipseArcBetweenSlopes(WorkX2, ty[6], Length4, Length7, Slope12, -Slope12, 0);
         break;
     case 30:
-        Thick(14);
+        Select(ThickPen(14));
         DrawLine(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
-        Thick(9);
+        Select(ThickPen(9));
         TraceSolid();
-        SelectSlot(223);
+        Select(DashedPen(9));
         TraceMiddle();
         break;
     case 31:
@@ -648,16 +646,16 @@ void SphereStep(int step) {
         ty[8] = (tx[8] - RandomValue) * Slope7 + WorkY12;
         tx[9] = WorkX2 - Root(Length6, ty[8] - WorkY1);
         Slope20 = (ty[8] - WorkY1) / (tx[9] - WorkX2);
-        Thick(14);
+        Select(ThickPen(14));
         ProfileArcUnder();
-        Thick(9);
+        Select(ThickPen(9));
         ProfileArcVisible();
-        SelectSlot(223);
+        Select(DashedPen(9));
         ProfileArcUnder();
         break;
     case 32:
         ClearScreen();
-        Thick(4);
+        Select(ThickPen(4));
         SphereFrontal();
         HorizontalCircleArcs();
         ProfilePlaneSegments();
@@ -670,7 +668,7 @@ void SphereStep(int step) {
             Trunc(ty[6] + Length7), Trunc(tx[7]), Trunc(WorkY14), Trunc(2 * WorkX2 - tx[7]),
             Trunc(WorkY14));
         TraceSolid();
-        SelectSlot(220);
+        Select(DashedPen(12));
         HorizontalEdges();
         EllipseDashed();
         ProfileArcUnder();

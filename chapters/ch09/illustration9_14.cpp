@@ -36,8 +36,8 @@ const TextLine Page4Lines[] = {
 
 int Body() { return ScaledFontHeight(22); }
 void Hollow(double x, double y) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(x, y, FloatScaled{3});
 }
 double ProfileX() { return WorkX2 + Length3; }
@@ -50,14 +50,14 @@ void Branches() {
 }
 
 void Leaders() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[0], tz[0], WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY);
     LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(tz[0] - 30 * ScaleY));
     DrawLine(tx[0], ty[0], WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY);
     LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(ty[0] + 35 * ScaleY));
 }
 void ContactLine() {
-    Line(185, WorkX14, WorkY14, WorkX14, WorkY15);
+    Line(ThinPen(4), WorkX14, WorkY14, WorkX14, WorkY15);
     Hollow(WorkX14, WorkY14);
     Hollow(WorkX14, WorkY15);
 }
@@ -115,27 +115,27 @@ void ParallelPoints(int k, double rho) {
 
 // The construction of the parallel of slot k: links, the parallel edge-on
 // and in the profile view, its hollow ends.
-void ParallelConstruction(int k, int circlePen) {
+void ParallelConstruction(int k, Pen circlePen) {
     const double rho = Rho[k];
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(ProfileX(), tz[k], tx[k], tz[k]);
     DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
     DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
     DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
-    Line(206, tx[k], OriginY - rho, tx[k], OriginY + rho);
+    Line(ThickPen(5), tx[k], OriginY - rho, tx[k], OriginY + rho);
     Hollow(tx[k], OriginY - rho);
     Hollow(tx[k], OriginY + rho);
-    SelectSlot(circlePen);
+    Select(circlePen);
     CircleOutline(WorkX2, OriginY, rho);
 }
 void SlotDots(int k, bool profile) {
-    Dots(190, 80, {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
     if (profile) {
-        Dots(190, 80, {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
     }
 }
 void JunctionDots() {
-    Dots(190, 80, {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -148,7 +148,7 @@ void AllPages(int last) {
 }  // namespace
 
 void Solid9_14Draw() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length1, Slope25, -Slope25, 3);
     Rectangle(ScreenDC, Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
     DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
@@ -156,7 +156,7 @@ void Solid9_14Draw() {
     CircleOutline(WorkX2, OriginY, Length3);
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
     DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
     DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
     DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
@@ -174,7 +174,7 @@ void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (TextHidden == 1) return;
     PrintLines(Page2Lines, Body(), 0, 0, 0);
-    Line(185, 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+    Line(ThinPen(4), 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
 }
 void Text9_14Page3() {
     if (TextHidden == 1) return;
@@ -213,16 +213,16 @@ void Illustration9_14() {
         Text9_14Page1();
         break;
     case 1:
-        Dots(190, 80, {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
         PointLabel14(WorkX13, OriginY, -18, 2, "1''");
         Text9_14Page2();
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
         DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
-        SelectSlot(205);
+        Select(ThickPen(4));
         CircleOutline(WorkX1, OriginY, Length4);
         Text9_14Page3();
         break;
@@ -233,11 +233,11 @@ void Illustration9_14() {
         Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
         ClearScreen();
         Solid9_14Draw();
-        SelectSlot(205);
+        Select(ThickPen(4));
         CutArc();
         ContactLine();
         Leaders();
-        Dots(190, 80, {{ProfileX(), OriginY}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}}, FloatScaled{3});
         JunctionDots();
         FixedLabels();
         PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
@@ -248,7 +248,7 @@ void Illustration9_14() {
         Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
         Length6 = Rho[3];
         ParallelPoints(3, Rho[3]);
-        ParallelConstruction(3, 186);
+        ParallelConstruction(3, ThinPen(5));
         SlotDots(3, true);
         SlotFrontLabels(3, true);
         SlotProfileLabels(3);
@@ -264,9 +264,9 @@ void Illustration9_14() {
         ParallelPoints(k, Rho[k]);
         ClearScreen();
         Solid9_14Draw();
-        SelectSlot(205);
+        Select(ThickPen(4));
         CutArc();
-        ParallelConstruction(k, 206);
+        ParallelConstruction(k, ThickPen(5));
         Leaders();
         ContactLine();
         SlotDots(k, true);
@@ -297,7 +297,7 @@ void Illustration9_14() {
         PolyBuf[903] = Trunc(ty[0]);
         ClearScreen();
         Solid9_14Draw();
-        SelectSlot(205);
+        Select(ThickPen(4));
         CutArc();
         Branches();
         Leaders();
@@ -312,14 +312,14 @@ void Illustration9_14() {
     case 10:
         ClearScreen();
         Solid9_14Draw();
-        SelectSlot(205);
+        Select(ThickPen(4));
         CutArc();
         Branches();
         AllPages(4);
         break;
     case 11: {
-        SelectSlot(185);
-        SelectSlot(28);
+        Select(ThinPen(4));
+        Select(PaleLavenderBrush);
         // One figure: the upper branch to 2'', the cut arc over the right
         // side to 3'', the lower branch back to 1''.
         BeginPath(ScreenDC);
@@ -337,10 +337,10 @@ void Illustration9_14() {
         Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
         for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
         SelectClipRgn(ScreenDC, nullptr);
-        SelectSlot(205);
+        Select(ThickPen(4));
         CutArc();
         Branches();
-        SelectSlot(219);
+        Select(DashDotPen(0));
         DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
         DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
         DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);

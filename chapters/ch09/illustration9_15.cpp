@@ -21,9 +21,6 @@ short Quiz9_15SecondCard = 0;
 
 namespace {
 
-constexpr int StepCount = 5;
-
-void DLine(double x1, double y1, double x2, double y2) { DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2)); }
 void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
 
 void Title(const char* line1, double x2, const char* line2) {
@@ -38,8 +35,8 @@ void Title(const char* line1, double x2, const char* line2) {
 // white brush stay selected for the tick squares and the picture frame.
 void Band() {
     DrawAnswerBand(1);
-    SelectSlot(182);
-    SelectSlot(85);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
 }
 
 void TickSquare(double x, double top) {
@@ -47,8 +44,8 @@ void TickSquare(double x, double top) {
 }
 
 void PictureFrame(double x1, double x2) {
-    SelectSlot(182);
-    SelectSlot(85);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(AnswerTop), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
@@ -61,19 +58,19 @@ void Question1() {
     for (int k = 0; k < 5; ++k) TickSquare(Sx(415), Sy(140 + 60 * k));
     PictureFrame(30, 380);
     DrawDoneButton(0);
-    SelectSlot(201);
-    SelectSlot(85);
-    DLine(200, 330, 200, 140);
-    DLine(300, 330, 300, 140);
-    DLine(100, 330, 300, 330);
-    DLine(100, 140, 300, 140);
+    Select(ThickPen(0));
+    Select(ColorBrush(14));
+    Line(Dev(200, 330), Dev(200, 140));
+    Line(Dev(300, 330), Dev(300, 140));
+    Line(Dev(100, 330), Dev(300, 330));
+    Line(Dev(100, 140), Dev(300, 140));
     const double edge[10] = {Sx(100), Sy(330), Sx(100), Sy(290), Sx(185), Sy(290), Sx(100), Sy(170), Sx(100), Sy(140)};
     DrawPath(edge, 5);
     const double top[8] = {Sx(100), Sy(385), Sx(300), Sy(385), Sx(200), Sy(510), Sx(100), Sy(385)};
     DrawPath(top, 4);
     // The hidden edge of the cut rises from the triangle's left side.
     const double k = (Sy(510) - Sy(385)) / (Sx(200) - Sx(100));
-    SelectSlot(222);
+    Select(DashedPen(0));
     DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
@@ -88,7 +85,7 @@ void BarredLabel(double x, double y, double dx, double dy, const char* text, dou
                  double by = 0) {
     TextAt(Trunc(x + Sx(dx)), Trunc(y + Sy(dy)), text);
     if (b1 == b2) return;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x + Sx(b1), y + Sy(by), x + Sx(b2), y + Sy(by));
 }
 
@@ -128,8 +125,8 @@ void Question3Figure() {
     const double baseRight = sx2 + r + Sx(10);
 
     // 1. The outlines on the pink brush.
-    SelectSlot(201);
-    SelectSlot(29);
+    Select(ThickPen(0));
+    Select(ButtonBrush);
     const double traces[6] = {Sx(210), Sy(130), Sx(40), axis1, Sx(100), Sy(360)};
     DrawPath(traces, 3);
     for (int c = 0; c < 2; ++c) {
@@ -144,7 +141,7 @@ void Question3Figure() {
     const double a = Length8 + 0.5 * ScaleY;
     Ellipse(ScreenDC, Trunc(xt - a), Trunc(hy2 - b), Trunc(xt + a), Trunc(hy2 + b));
     // 2. Centre lines.
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(sx1, Sy(120), sx1, Sy(350));
     DrawLine(sx2, Sy(300), sx2, Sy(530));
     DrawLine(sx1 - r - Sx(5), hy1, sx1 + r + Sx(10), hy1);
@@ -152,16 +149,16 @@ void Question3Figure() {
     DrawLine(xt, hy2 - b - Sy(10), xt, hy2 + b + Sy(10));
     DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
     // 3. The chord of the section's level and its circle.
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
     CircleOutline(sx2, hy2, rc);
     // 4. The distance d, before and after the displacement.
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(sx1, hy1, tx[2], ty[2]);
     DrawLine(xh, Sy(525), sx2, Sy(525));
     // 5. Axes, link lines, the rotation of the plane.
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(Sx(25), axis1, Sx(210), axis1);
     DrawLine(Sx(80), axis2, baseRight, axis2);
     const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
@@ -175,7 +172,7 @@ void Question3Figure() {
     Dot(sx2, hy2, 2);
     Dot(sx1, hy1, 2);
     // 6. White points.
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dot(tx[1], axis1, 3);
     Dot(tx[1], tz[1], 3);
     Dot(sx2, tz[3], 3);
@@ -225,7 +222,7 @@ void Question3() {
     Band();
     PictureFrame(15, 340);
     Question3Figure();
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Quiz9_15FirstCard = 0;
     Quiz9_15SecondCard = 0;
     for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
@@ -312,38 +309,38 @@ void Question4Figure() {
         Polygon(ScreenDC, QuadPts.data(), 3);
     };
     // 1. The auxiliary plane.
-    SelectSlot(195);
-    SelectSlot(28);
+    Select(ThinPen(14));
+    Select(PaleLavenderBrush);
     triangle(sx, sfy, tx[3], tz[3], tx[4], tz[4]);
     triangle(sx, shy, tx[3], ty[3], tx[4], ty[4]);
     // 2. The line.
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawLine(tx[8], ty[8], tx[9], ty[9]);
     DrawLine(tx[8], tz[8], tx[9], tz[9]);
     // 3. What lies behind the cone goes white.
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     triangle(sx, sfy, ox - r, yb, tx[5], tz[5]);
     triangle(sx, shy, tx[5], ty[5], t2x, t2y);
     // 4. The cone.
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), 1);
     DrawLine(sx, shy, t1x, t1y);
     DrawLine(sx, shy, t2x, t2y);
     const double front[8] = {ox - r, yb, t2x, yb, sx, sfy, ox - r, yb};
     DrawPath(front, 4);
     // 5. The line dashed over its whole length.
-    SelectSlot(222);
+    Select(DashedPen(0));
     DrawLine(tx[8], ty[8], tx[9], ty[9]);
     DrawLine(tx[8], tz[8], tx[9], tz[9]);
     // 6. The generator through 5 and the plane's trace.
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(tx[5], ty[5], sx, shy);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[5], tz[5], sx, sfy);
     // 7. Axis, lines of the plane, link lines, points.
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     DrawLine(Sx(40), yb, Sx(370), yb);
     DrawLine(sx, shy, tx[3], ty[3]);
     DrawLine(sx, shy, tx[4], ty[4]);
@@ -441,35 +438,42 @@ double Quiz9_15Points(int question, int* right, int* wrong) {
     return question == 1 ? r - w : (r - w) / 3.0;
 }
 
-void Illustration9_15() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.15   Вопросы  и  упражнения");
-        PrepareAnswerSlots();
-        ExerciseMode9_15 = 1;
-        Question1();
-        break;
-    case 1:
-        // A question drawn after a key pressed on a score panel answers
-        // clicks again.
-        ExerciseMode9_15 = 1;
-        ClearScreen();
-        DrawAnswerSlots6();
-        for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
-        Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
-              "горизонтальная проекция геометрического тела с вырезом");
-        break;
-    case 2:
-        ExerciseMode9_15 = 1;
-        Question3();
-        break;
-    case 3:
-        ExerciseMode9_15 = 1;
-        Question4();
-        break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.15   Вопросы  и  упражнения");
+    PrepareAnswerSlots();
+    ExerciseMode9_15 = 1;
+    Question1();
 }
+
+void Step1() {
+    // A question drawn after a key pressed on a score panel answers
+    // clicks again.
+    ExerciseMode9_15 = 1;
+    ClearScreen();
+    DrawAnswerSlots6();
+    for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
+    Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
+          "горизонтальная проекция геометрического тела с вырезом");
+}
+
+void Step2() {
+    ExerciseMode9_15 = 1;
+    Question3();
+}
+
+void Step3() {
+    ExerciseMode9_15 = 1;
+    Question4();
+}
+
+void Step4() {
+    Summary();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+
+}  // namespace
+
+void Illustration9_15() { RunStep(Steps); }

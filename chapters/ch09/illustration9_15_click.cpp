@@ -41,7 +41,7 @@ void ClickQuestion2(double x, double y) {
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
         if (Slot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, 29);
-            Quiz9_15MarkOption(29, k);
+            Quiz9_15MarkOption(ThickPen(9), k);
             Slot(5 + k) = 1;
         } else {
             DrawCheckMark(px, py, 1.0, 34);
@@ -115,7 +115,7 @@ void SphereOption(int k, double c, double m) {
     const double yc = yf - r + Sy(13);
     const double xc = c - Root(r, yc - yf);
     const double rc = c - xc;
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
     DrawLine(c, yf - r, c, yc);
     LineTo(ScreenDC, Trunc(xc), Trunc(yc));
@@ -128,7 +128,7 @@ void SphereOption(int k, double c, double m) {
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
         DrawLine(c, yh - r, c, yh + r);
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(c, yf - r - Sy(5), c, yh + r + Sy(2));
     DrawLine(c - r - Sx(5), yf, c + r + Sx(5), yf);
     DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
@@ -140,7 +140,7 @@ void ConeOption(int k, double c, double m) {
     const double px = 0.27 * ax + 0.73 * (c - r), py = 0.27 * ay + 0.73 * by;
     const double rs = c - px;
     const double xq = c + Sx(k == 3 ? 12 : 10);
-    SelectSlot(201);
+    Select(ThickPen(0));
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
     CircleOutline(c, yh, r);
@@ -151,9 +151,9 @@ void ConeOption(int k, double c, double m) {
     }
     DrawLine(c, yh, xq, yh - h);
     DrawLine(c, yh, xq, yh + h);
-    SelectSlot(222);
+    Select(DashedPen(0));
     DrawLine(xq, yh + h, xq, yh - h);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(c, m - Sy(72), c, yh + r + Sy(2));
     DrawLine(c - r - Sx(5), yh, c + r + Sx(5), yh);
 }
@@ -162,7 +162,7 @@ void CylinderOption(int k, double l, double m) {
     const double x0 = l + Sx(20), x1 = x0 + Sx(140), x2 = x0 + Sx(110);
     const double yf = m - Sy(37), yh = m + Sy(37);
     const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
-    SelectSlot(201);
+    Select(ThickPen(0));
     const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
                               x1, yf + r,        x0, yf + r,         x0, yf - r + depth};
     DrawPath(front, 7);
@@ -177,18 +177,18 @@ void CylinderOption(int k, double l, double m) {
         const double cut[8] = {x0, yh + w, x2, yh + w, x2, yh - w, x0, yh - w};
         DrawPath(cut, 4);
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(x0 - Sx(10), yh, x1 + Sx(10), yh);
     DrawLine(x0 - Sx(10), yf, x1 + Sx(10), yf);
     // The diameter's dimension.
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawLine(x1, yf - r, x1 + Sx(30), yf - r);
     DrawLine(x1, yf + r, x1 + Sx(30), yf + r);
     DrawLine(x1 + Sx(25), yf - r, x1 + Sx(25), yf + r);
     DrawArrowHead(x1 + Sx(25), yf + r, 200, 10 * ScaleY, 0, 2);
     DrawArrowHead(x1 + Sx(25), yf - r, -200, 10 * ScaleY, 0, 2);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawCircle(x1 + Sx(17), yf, 4.5 * ScaleY);
     DrawLine(x1 + Sx(12), yf - Sy(5), x1 + Sx(22), yf + Sy(5));
 }
@@ -198,8 +198,8 @@ void CylinderOption(int k, double l, double m) {
 void Quiz9_15DrawOption(int k) {
     if (k < 1 || k > 6) return;
     const double l = Slot6Left[k], t = Slot6Top[k], m = Slot6MidY[k];
-    SelectSlot(182);
-    SelectSlot(85);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
     const double c = l + Sx(100);
     if (k <= 2)
@@ -210,10 +210,10 @@ void Quiz9_15DrawOption(int k) {
         CylinderOption(k, l, m);
 }
 
-void Quiz9_15MarkOption(int colour, int k) {
+void Quiz9_15MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
     const double l = Slot6Left[k], t = Slot6Top[k];
-    SelectSlot(181 + colour);
+    Select(pen);
     DrawLine(l, t, l + Slot6Width, t + Slot6Height);
     DrawLine(l, t + Slot6Height, l + Slot6Width, t);
 }

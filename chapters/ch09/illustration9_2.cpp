@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 // 1 when S' lies outside the base ellipse (the horizontal view has two
 // outline generators), kept from step 0 to the last step.
 int OutlineFlag;
@@ -69,8 +67,8 @@ void PrintShifted(const ShiftedPiece (&pieces)[N], int height, int face, int sty
 // --------------------------------------------------------------- figures
 double EndX() { return RandomValue; }
 
-void MLine(int slot, bool frontal) {
-    SelectSlot(slot);
+void MLine(Pen pen, bool frontal) {
+    Select(pen);
     if (frontal)
         DrawLine(EndX(), WorkY12, WorkX13, WorkY13);
     else
@@ -81,7 +79,7 @@ void MLine(int slot, bool frontal) {
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
     OutlineFlag = EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY16);
-    SelectSlot(213);
+    Select(ThickPen(12));
     if (OutlineFlag == 1) {
         tx[15] = IsectAX;
         ty[15] = IsectAY;
@@ -92,7 +90,7 @@ void DrawHorizontalOutline() {
         DrawLine(tx[15], ty[15], WorkX11, WorkY16);
         DrawLine(tx[16], ty[16], WorkX11, WorkY16);
         DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[16], ty[16]}, {tx[15], ty[15]});
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
     } else {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
@@ -100,14 +98,14 @@ void DrawHorizontalOutline() {
 }
 
 void DrawApexDots() {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
     DrawCircle(WorkX11, WorkY11, 3 * ScaleY);
 }
 
 void DrawFrontalCone() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
     LineTo(ScreenDC, Trunc(WorkX11), Trunc(WorkY11));
     LineTo(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY));
@@ -212,188 +210,208 @@ void Text9_2Page1() {
     SetTextColor(ScreenDC, 0);
 }
 
-void Illustration9_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.2  Прямая  и  конус");
-        OriginY = 250 * ScaleY;
-        OriginX = 390 * ScaleX;
-        WorkX11 = 265 * ScaleX;
-        WorkY11 = 15 * ScaleY;
-        WorkY16 = 290 * ScaleY;
-        WorkX1 = 190 * ScaleX;
-        WorkY1 = 420 * ScaleY;
-        EllipseA = 130 * ScaleY;
-        EllipseB = 100 * ScaleY;
-        RandomValue = 35 * ScaleX;
-        WorkY12 = 70 * ScaleY;
-        WorkY14 = 330 * ScaleY;
-        WorkX13 = 360 * ScaleX;
-        WorkY13 = 200 * ScaleY;
-        WorkY15 = 435 * ScaleY;
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DrawApexDots();
-        DrawFrontalCone();
-        MLine(213, true);
-        MLine(213, false);
-        DrawHorizontalOutline();
-        GivenLabels();
-        Text9_2Page1();
-        break;
-    case 1:
-        Cone9_2TracePoints();
-        Cone9_2MeetingPoints();
-        tz[32] = WorkY11 - WorkX11 * Slope2;
-        RedDot9(tx[31], tz[31]);
-        IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
-        break;
-    case 2:
-        Line(203, WorkX11, WorkY11, tx[32], OriginY);
-        Line(228, tx[32], OriginY, 0, tz[32]);
-        RedDot9(tx[31], tz[31]);
-        RedDot9(tx[32], OriginY);
-        IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
-        ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
-        break;
-    case 3:
-        Line(191, tx[31], tz[31], tx[31], ty[31]);
-        RedDot9(tx[31], tz[31]);
-        RedDot9(tx[31], ty[31]);
-        IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
-        break;
-    case 4:
-        tz[0] = WorkY16 - WorkX11 * Slope4;
-        Line(191, tx[32], OriginY, tx[32], ty[32]);
-        Line(203, WorkX11, WorkY16, tx[32], ty[32]);
-        Line(228, tx[32], ty[32], 0, tz[0]);
-        RedDot9(tx[32], ty[32]);
-        RedDot9(tx[31], ty[31]);
-        RedDot9(tx[32], OriginY);
-        IndexLabels9({{tx[32], ty[32], -5, 5, "2'"}});
-        ItalicLabels9({{tx[31], ty[31], -50, 10, "k'"}});
-        break;
-    case 5:
-        RedDot9(tx[33], tz[33]);
-        IndexLabels9({{tx[33], tz[33], 5, -15, "3''"}});
-        break;
-    case 6:
-        tx[1] = OriginX;
-        tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
-        ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
-        Line(203, WorkX11, WorkY11, tx[34], OriginY);
-        Line(228, tx[34], OriginY, tx[1], tz[1]);
-        RedDot9(tx[33], tz[33]);
-        RedDot9(tx[34], OriginY);
-        IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
-        ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
-        break;
-    case 7:
-        Line(191, tx[33], tz[33], tx[33], ty[33]);
-        RedDot9(tx[33], ty[33]);
-        RedDot9(tx[33], tz[33]);
-        IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
-        break;
-    case 8:
-        Line(191, tx[34], OriginY, tx[34], ty[34]);
-        Line(203, WorkX11, WorkY16, tx[34], ty[34]);
-        Line(228, tx[34], ty[34], tx[1], ty[1]);
-        RedDot9(tx[34], ty[34]);
-        RedDot9(tx[33], ty[33]);
-        RedDot9(tx[34], OriginY);
-        IndexLabels9({{tx[34], ty[34], 5, -17, "4'"}});
-        ItalicLabels9({{tx[33], ty[33], -32, -75, "n'"}});
-        break;
-    case 9:
-        tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
-        ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
-        Line(182, tx[32], ty[32], tx[34], ty[34]);
-        SelectSlot(181);
-        DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
-        ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
-        DrawLabelGroup(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
-        break;
-    case 10:
-        RedDot9(tx[35], ty[35]);
-        RedDot9(tx[36], ty[36]);
-        IndexLabels9({{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
-        break;
-    case 11:
-        SelectSlot(182);
-        DrawLine(tx[35], ty[35], WorkX11, WorkY16);
-        LineTo(ScreenDC, Trunc(tx[36]), Trunc(ty[36]));
-        RedDot9(tx[35], ty[35]);
-        RedDot9(tx[36], ty[36]);
-        GeneratorLabels();
-        break;
-    case 12:
-        RedDot9(tx[37], ty[37]);
-        RedDot9(tx[38], ty[38]);
-        MeetingLabelsH();
-        break;
-    case 13:
-        QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
-        QuadPts[1] = {Trunc(WorkX11), Trunc(WorkY16)};
-        QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
-        SelectSlot(182);
-        SelectSlot(31);
-        Polygon(ScreenDC, QuadPts.data(), 3);
-        for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
-        SelectSlot(193);
-        SelectSlot(83);
-        DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
-        SelectSlot(220);
-        DrawLine(tx[37], ty[37], tx[38], ty[38]);
-        if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
-        GeneratorLabels();
-        MeetingLabelsH();
-        break;
-    case 14:
-        SelectSlot(191);
-        DrawLine(tx[37], ty[37], tx[37], tz[37]);
-        DrawLine(tx[38], ty[38], tx[38], tz[38]);
-        for (int i : {37, 38}) RedDot9(tx[i], tz[i]);
-        for (int i : {37, 38}) RedDot9(tx[i], ty[i]);
-        MeetingLabelsF();
-        break;
-    case 15:
-        MLine(215, true);
-        SelectSlot(213);
-        DrawLine(EndX(), WorkY12, tx[37], tz[37]);
-        DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
-        Line(220, tx[37], tz[37], tx[38], tz[38]);
-        RedDot9(tx[37], tz[37]);
-        RedDot9(tx[38], tz[38]);
-        break;
-    case 16:
-        SelectSlot(195);
-        SelectSlot(85);
-        // The page's lines begin at x 418 and its last line reaches down to
-        // y 420: the clearing stops short of them.
-        Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
-        Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DrawApexDots();
-        DrawFrontalCone();
-        SelectSlot(213);
-        DrawLine(EndX(), WorkY12, tx[37], tz[37]);
-        DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
-        DrawLine(EndX(), WorkY14, tx[37], ty[37]);
-        DrawLine(WorkX13, WorkY15, tx[38], ty[38]);
-        DrawHorizontalOutline();
-        SelectSlot(220);
-        DrawLine(tx[37], tz[37], tx[38], tz[38]);
-        DrawLine(tx[37], ty[37], tx[38], ty[38]);
-        for (int i : {37, 38}) {
-            HollowPoint9(tx[i], tz[i]);
-            HollowPoint9(tx[i], ty[i]);
-        }
-        GivenLabels();
-        MeetingLabelsH();
-        MeetingLabelsF();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.2  Прямая  и  конус");
+    OriginY = 250 * ScaleY;
+    OriginX = 390 * ScaleX;
+    WorkX11 = 265 * ScaleX;
+    WorkY11 = 15 * ScaleY;
+    WorkY16 = 290 * ScaleY;
+    WorkX1 = 190 * ScaleX;
+    WorkY1 = 420 * ScaleY;
+    EllipseA = 130 * ScaleY;
+    EllipseB = 100 * ScaleY;
+    RandomValue = 35 * ScaleX;
+    WorkY12 = 70 * ScaleY;
+    WorkY14 = 330 * ScaleY;
+    WorkX13 = 360 * ScaleX;
+    WorkY13 = 200 * ScaleY;
+    WorkY15 = 435 * ScaleY;
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DrawApexDots();
+    DrawFrontalCone();
+    MLine(ThickPen(12), true);
+    MLine(ThickPen(12), false);
+    DrawHorizontalOutline();
+    GivenLabels();
+    Text9_2Page1();
 }
+
+void Step1() {
+    Cone9_2TracePoints();
+    Cone9_2MeetingPoints();
+    tz[32] = WorkY11 - WorkX11 * Slope2;
+    RedDot9(tx[31], tz[31]);
+    IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
+}
+
+void Step2() {
+    Line(ThickPen(2), WorkX11, WorkY11, tx[32], OriginY);
+    Line(DashedPen(6), tx[32], OriginY, 0, tz[32]);
+    RedDot9(tx[31], tz[31]);
+    RedDot9(tx[32], OriginY);
+    IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
+    ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
+}
+
+void Step3() {
+    Line(ThinPen(10), tx[31], tz[31], tx[31], ty[31]);
+    RedDot9(tx[31], tz[31]);
+    RedDot9(tx[31], ty[31]);
+    IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
+}
+
+void Step4() {
+    tz[0] = WorkY16 - WorkX11 * Slope4;
+    Line(ThinPen(10), tx[32], OriginY, tx[32], ty[32]);
+    Line(ThickPen(2), WorkX11, WorkY16, tx[32], ty[32]);
+    Line(DashedPen(6), tx[32], ty[32], 0, tz[0]);
+    RedDot9(tx[32], ty[32]);
+    RedDot9(tx[31], ty[31]);
+    RedDot9(tx[32], OriginY);
+    IndexLabels9({{tx[32], ty[32], -5, 5, "2'"}});
+    ItalicLabels9({{tx[31], ty[31], -50, 10, "k'"}});
+}
+
+void Step5() {
+    RedDot9(tx[33], tz[33]);
+    IndexLabels9({{tx[33], tz[33], 5, -15, "3''"}});
+}
+
+void Step6() {
+    tx[1] = OriginX;
+    tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
+    ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
+    Line(ThickPen(2), WorkX11, WorkY11, tx[34], OriginY);
+    Line(DashedPen(6), tx[34], OriginY, tx[1], tz[1]);
+    RedDot9(tx[33], tz[33]);
+    RedDot9(tx[34], OriginY);
+    IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
+    ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
+}
+
+void Step7() {
+    Line(ThinPen(10), tx[33], tz[33], tx[33], ty[33]);
+    RedDot9(tx[33], ty[33]);
+    RedDot9(tx[33], tz[33]);
+    IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
+}
+
+void Step8() {
+    Line(ThinPen(10), tx[34], OriginY, tx[34], ty[34]);
+    Line(ThickPen(2), WorkX11, WorkY16, tx[34], ty[34]);
+    Line(DashedPen(6), tx[34], ty[34], tx[1], ty[1]);
+    RedDot9(tx[34], ty[34]);
+    RedDot9(tx[33], ty[33]);
+    RedDot9(tx[34], OriginY);
+    IndexLabels9({{tx[34], ty[34], 5, -17, "4'"}});
+    ItalicLabels9({{tx[33], ty[33], -32, -75, "n'"}});
+}
+
+void Step9() {
+    tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
+    ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
+    Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
+    Select(ThinPen(0));
+    DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
+    ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
+    DrawLabelGroup(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
+}
+
+void Step10() {
+    RedDot9(tx[35], ty[35]);
+    RedDot9(tx[36], ty[36]);
+    IndexLabels9({{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
+}
+
+void Step11() {
+    Select(ThinPen(1));
+    DrawLine(tx[35], ty[35], WorkX11, WorkY16);
+    LineTo(ScreenDC, Trunc(tx[36]), Trunc(ty[36]));
+    RedDot9(tx[35], ty[35]);
+    RedDot9(tx[36], ty[36]);
+    GeneratorLabels();
+}
+
+void Step12() {
+    RedDot9(tx[37], ty[37]);
+    RedDot9(tx[38], ty[38]);
+    MeetingLabelsH();
+}
+
+void Step13() {
+    QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
+    QuadPts[1] = {Trunc(WorkX11), Trunc(WorkY16)};
+    QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
+    Select(ThinPen(1));
+    Select(BlushBrush);
+    Polygon(ScreenDC, QuadPts.data(), 3);
+    for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
+    DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
+    Select(DashedPen(12));
+    DrawLine(tx[37], ty[37], tx[38], ty[38]);
+    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
+    GeneratorLabels();
+    MeetingLabelsH();
+}
+
+void Step14() {
+    Select(ThinPen(10));
+    DrawLine(tx[37], ty[37], tx[37], tz[37]);
+    DrawLine(tx[38], ty[38], tx[38], tz[38]);
+    for (int i : {37, 38}) RedDot9(tx[i], tz[i]);
+    for (int i : {37, 38}) RedDot9(tx[i], ty[i]);
+    MeetingLabelsF();
+}
+
+void Step15() {
+    MLine(ThickPen(14), true);
+    Select(ThickPen(12));
+    DrawLine(EndX(), WorkY12, tx[37], tz[37]);
+    DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
+    Line(DashedPen(12), tx[37], tz[37], tx[38], tz[38]);
+    RedDot9(tx[37], tz[37]);
+    RedDot9(tx[38], tz[38]);
+}
+
+void Step16() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    // The page's lines begin at x 418 and its last line reaches down to
+    // y 420: the clearing stops short of them.
+    Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
+    Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DrawApexDots();
+    DrawFrontalCone();
+    Select(ThickPen(12));
+    DrawLine(EndX(), WorkY12, tx[37], tz[37]);
+    DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
+    DrawLine(EndX(), WorkY14, tx[37], ty[37]);
+    DrawLine(WorkX13, WorkY15, tx[38], ty[38]);
+    DrawHorizontalOutline();
+    Select(DashedPen(12));
+    DrawLine(tx[37], tz[37], tx[38], tz[38]);
+    DrawLine(tx[37], ty[37], tx[38], ty[38]);
+    for (int i : {37, 38}) {
+        HollowPoint9(tx[i], tz[i]);
+        HollowPoint9(tx[i], ty[i]);
+    }
+    GivenLabels();
+    MeetingLabelsH();
+    MeetingLabelsF();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16,
+};
+
+}  // namespace
+
+void Illustration9_2() { RunStep(Steps); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 const TextLine PageLines[] = {
     {530, 20, "Для  нахождения  точек"},
     {497, 40, "пересечения  прямой  с  цилин-"},
@@ -41,12 +39,12 @@ const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 // it (hidden), between its two points of contact.
 void LowerVisibleHalf() { DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {WorkX11, WorkY11}, {RandomValue, WorkY12}); }
 void LowerHiddenHalf() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {RandomValue, WorkY12}, {WorkX11, WorkY11});
 }
 
 void DrawCylinder() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     LowerVisibleHalf();
     DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
     DrawLine(WorkX11, WorkY11, WorkX13, WorkY13);
@@ -58,7 +56,7 @@ void DrawCylinder() {
 }
 
 void DrawM() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     FrontalSegment(0, 1);
     HorizontalSegment(0, 1);
 }
@@ -87,7 +85,7 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     ty[e] = LineYAt(tx[p], ty[p], Slope1, tx[e]);
     tx[s] = tx[t] - back * ScaleX;
     ty[s] = LineYAt(tx[p], ty[p], Slope1, tx[s]);
-    SelectSlot(203);
+    Select(ThickPen(2));
     DrawLine(tx[t], OriginY, tx[e], tz[e]);
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
@@ -115,187 +113,202 @@ MORLIN_PAGE("9.3", Page1);
 
 void Text9_3Page1() { PrintPage(Page1); }
 
-void Illustration9_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.3  Прямая  и  цилиндр");
-        OriginY = 240 * ScaleY;
-        OriginX = 440 * ScaleX;
-        AnswerTop = OriginY - 220 * ScaleY;
-        WorkX1 = 150 * ScaleX;
-        WorkY1 = OriginY + 225 * ScaleY;
-        EllipseA = 110 * ScaleX;
-        EllipseB = 85 * ScaleY;
-        WorkX3 = WorkX1 + 180 * ScaleX;
-        WorkY3 = WorkY1 - EllipseB - 45 * ScaleY;
-        Slope1 = -130 * ScaleY / (180 * ScaleX);
-        Slope25 = (AnswerTop - OriginY) / (WorkX3 - WorkX1);
-        StoreAxisPoint(0, 60, 180, 95);
-        StoreAxisPoint(1, 440, 30, 145);
-        Slope4 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-        Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
-        EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope1);
-        WorkX11 = IsectAX;
-        WorkY11 = IsectAY;
-        RandomValue = IsectBX;
-        WorkY12 = IsectBY;
-        EllipsePointsWithSlope(WorkX3, WorkY3, EllipseA, EllipseB, Slope1);
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        WorkX14 = IsectBX;
-        WorkY14 = IsectBY;
-        Slope2 = SlopeOf(WorkX1, WorkY1, WorkX11, WorkY11);
-        Slope3 = SlopeOf(WorkX1, WorkY1, RandomValue, WorkY12);
-        for (int i : {2, 6}) {
-            tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
-            tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
-            ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
-        }
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DrawCylinder();
-        DrawM();
-        LowerHiddenHalf();
-        GivenLabels();
-        Text9_3Page1();
-        break;
-    case 1:
-        SelectSlot(191);
-        TwoViewLink(2);
-        RedDot9(tx[2], tz[2]);
-        RedDot9(tx[2], ty[2]);
-        IndexLabels9({{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
-        break;
-    case 2:
-        ParallelLine(2, 3, 4, 5, 50, 10);
-        RedDot9(tx[2], tz[2]);
-        RedDot9(tx[2], ty[2]);
-        ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
-        break;
-    case 3:
-        Line(191, tx[3], OriginY, tx[3], ty[3]);
-        Line(215, tx[5], ty[5], tx[3], ty[3]);
-        RedDot9(tx[3], OriginY);
-        RedDot9(tx[3], ty[3]);
-        DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
-        break;
-    case 4:
-        SelectSlot(191);
-        TwoViewLink(6);
-        RedDot9(tx[6], tz[6]);
-        LowDot(6);
-        DrawLabelGroup(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
-        break;
-    case 5:
-        ParallelLine(6, 7, 8, 9, 110, 40);
-        RedDot9(tx[6], tz[6]);
-        LowDot(6);
-        ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
-        break;
-    case 6:
-        Line(191, tx[7], OriginY, tx[7], ty[7]);
-        Line(215, tx[9], ty[9], tx[7], ty[7]);
-        RedDot9(tx[7], OriginY);
-        RedDot9(tx[7], ty[7]);
-        DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
-        break;
-    case 7:
-        Line(202, tx[3], ty[3], tx[7], ty[7]);
-        RedDot9(tx[7], ty[7]);
-        RedDot9(tx[3], ty[3]);
-        break;
-    case 8:
-        Slope20 = SlopeOf(tx[3], ty[3], tx[7], ty[7]);
-        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[3], ty[3], Slope20);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[11] = IsectBX + ScaleX;
-        ty[11] = IsectBY + ScaleY;
-        for (int i : {10, 11}) {
-            tx[i + 2] = tx[i] + WorkX14 - RandomValue;
-            ty[i + 2] = ty[i] + WorkY14 - WorkY12;
-        }
-        RedDot9(tx[10], ty[10]);
-        RedDot9(tx[11], ty[11]);
-        DrawLabelGroup(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
-        break;
-    case 9: {
-        const int order[4] = {10, 11, 13, 12};
-        for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
-        SelectSlot(182);
-        SelectSlot(31);
-        Polygon(ScreenDC, QuadPts.data(), 4);
-        Line(202, tx[3], ty[3], tx[7], ty[7]);
-        SelectSlot(213);
-        HorizontalSegment(0, 1);
-        DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
-        LowerHiddenHalf();
-        SelectSlot(191);
-        DrawLine(tx[7], OriginY, tx[7], ty[7]);
-        TwoViewLink(6);
-        for (int i : {10, 11, 7, 3}) RedDot9(tx[i], ty[i]);
-        LowDot(6);
-        RedDot9(tx[2], ty[2]);
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    9.3  Прямая  и  цилиндр");
+    OriginY = 240 * ScaleY;
+    OriginX = 440 * ScaleX;
+    AnswerTop = OriginY - 220 * ScaleY;
+    WorkX1 = 150 * ScaleX;
+    WorkY1 = OriginY + 225 * ScaleY;
+    EllipseA = 110 * ScaleX;
+    EllipseB = 85 * ScaleY;
+    WorkX3 = WorkX1 + 180 * ScaleX;
+    WorkY3 = WorkY1 - EllipseB - 45 * ScaleY;
+    Slope1 = -130 * ScaleY / (180 * ScaleX);
+    Slope25 = (AnswerTop - OriginY) / (WorkX3 - WorkX1);
+    StoreAxisPoint(0, 60, 180, 95);
+    StoreAxisPoint(1, 440, 30, 145);
+    Slope4 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
+    Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+    EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope1);
+    WorkX11 = IsectAX;
+    WorkY11 = IsectAY;
+    RandomValue = IsectBX;
+    WorkY12 = IsectBY;
+    EllipsePointsWithSlope(WorkX3, WorkY3, EllipseA, EllipseB, Slope1);
+    WorkX13 = IsectAX;
+    WorkY13 = IsectAY;
+    WorkX14 = IsectBX;
+    WorkY14 = IsectBY;
+    Slope2 = SlopeOf(WorkX1, WorkY1, WorkX11, WorkY11);
+    Slope3 = SlopeOf(WorkX1, WorkY1, RandomValue, WorkY12);
+    for (int i : {2, 6}) {
+        tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
+        tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
+        ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
     }
-    case 10:
-        for (int k = 0; k < 2; ++k) {
-            IntersectLines(tx[0], ty[0], Slope5, tx[10 + k], ty[10 + k], Slope1);
-            tx[14 + k] = LineIsectX;
-            ty[14 + k] = LineIsectY;
-            tz[14 + k] = LineYAt(tx[0], tz[0], Slope4, tx[14 + k]);
-        }
-        LowDot(14);
-        RedDot9(tx[15], ty[15]);
-        LabelsH();
-        break;
-    case 11:
-        SelectSlot(191);
-        TwoViewLink(14);
-        TwoViewLink(15);
-        RedDot9(tx[14], tz[14]);
-        RedDot9(tx[15], tz[15]);
-        LowDot(14);
-        LowDot(15);
-        LabelsF();
-        break;
-    case 12:
-        ClearDrawing9(480 * ScaleX);
-        Line(201, 0, OriginY, OriginX, OriginY);
-        DrawCylinder();
-        DrawM();
-        LowerHiddenHalf();
-        HollowMeetings();
-        GivenLabels();
-        LabelsH();
-        LabelsF();
-        break;
-    case 13:
-        for (int k = 0; k < 2; ++k) {
-            IntersectLines(tx[0], tz[0], Slope4, WorkX1 + (k == 0 ? -EllipseA : EllipseA), OriginY, Slope25);
-            tx[20 + k] = LineIsectX;
-            tz[20 + k] = LineIsectY;
-        }
-        IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, tx[0], ty[0], Slope5);
-        tx[22] = IsectBX;
-        ty[22] = IsectBY;
-        SelectSlot(215);
-        FrontalSegment(0, 1);
-        HorizontalSegment(0, 1);
-        // The white lines notched the outlines they crossed.
-        DrawCylinder();
-        LowerHiddenHalf();
-        SelectSlot(205);
-        DrawLine(tx[0], tz[0], tx[20], tz[20]);
-        DrawLine(tx[1], tz[1], tx[21], tz[21]);
-        DrawLine(tx[0], ty[0], tx[15], ty[15]);
-        DrawLine(tx[1], ty[1], tx[22], ty[22]);
-        SelectSlot(220);
-        DrawLine(tx[21], tz[21], tx[20], tz[20]);
-        DrawLine(tx[15], ty[15], tx[22], ty[22]);
-        HollowMeetings();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DrawCylinder();
+    DrawM();
+    LowerHiddenHalf();
+    GivenLabels();
+    Text9_3Page1();
 }
+
+void Step1() {
+    Select(ThinPen(10));
+    TwoViewLink(2);
+    RedDot9(tx[2], tz[2]);
+    RedDot9(tx[2], ty[2]);
+    IndexLabels9({{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
+}
+
+void Step2() {
+    ParallelLine(2, 3, 4, 5, 50, 10);
+    RedDot9(tx[2], tz[2]);
+    RedDot9(tx[2], ty[2]);
+    ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
+}
+
+void Step3() {
+    Line(ThinPen(10), tx[3], OriginY, tx[3], ty[3]);
+    Line(ThickPen(14), tx[5], ty[5], tx[3], ty[3]);
+    RedDot9(tx[3], OriginY);
+    RedDot9(tx[3], ty[3]);
+    DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
+}
+
+void Step4() {
+    Select(ThinPen(10));
+    TwoViewLink(6);
+    RedDot9(tx[6], tz[6]);
+    LowDot(6);
+    DrawLabelGroup(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
+}
+
+void Step5() {
+    ParallelLine(6, 7, 8, 9, 110, 40);
+    RedDot9(tx[6], tz[6]);
+    LowDot(6);
+    ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
+}
+
+void Step6() {
+    Line(ThinPen(10), tx[7], OriginY, tx[7], ty[7]);
+    Line(ThickPen(14), tx[9], ty[9], tx[7], ty[7]);
+    RedDot9(tx[7], OriginY);
+    RedDot9(tx[7], ty[7]);
+    DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
+}
+
+void Step7() {
+    Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
+    RedDot9(tx[7], ty[7]);
+    RedDot9(tx[3], ty[3]);
+}
+
+void Step8() {
+    Slope20 = SlopeOf(tx[3], ty[3], tx[7], ty[7]);
+    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[3], ty[3], Slope20);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX + ScaleX;
+    ty[11] = IsectBY + ScaleY;
+    for (int i : {10, 11}) {
+        tx[i + 2] = tx[i] + WorkX14 - RandomValue;
+        ty[i + 2] = ty[i] + WorkY14 - WorkY12;
+    }
+    RedDot9(tx[10], ty[10]);
+    RedDot9(tx[11], ty[11]);
+    DrawLabelGroup(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
+}
+
+void Step9() {
+    const int order[4] = {10, 11, 13, 12};
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+    Select(ThinPen(1));
+    Select(BlushBrush);
+    Polygon(ScreenDC, QuadPts.data(), 4);
+    Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
+    Select(ThickPen(12));
+    HorizontalSegment(0, 1);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
+    LowerHiddenHalf();
+    Select(ThinPen(10));
+    DrawLine(tx[7], OriginY, tx[7], ty[7]);
+    TwoViewLink(6);
+    for (int i : {10, 11, 7, 3}) RedDot9(tx[i], ty[i]);
+    LowDot(6);
+    RedDot9(tx[2], ty[2]);
+}
+
+void Step10() {
+    for (int k = 0; k < 2; ++k) {
+        IntersectLines(tx[0], ty[0], Slope5, tx[10 + k], ty[10 + k], Slope1);
+        tx[14 + k] = LineIsectX;
+        ty[14 + k] = LineIsectY;
+        tz[14 + k] = LineYAt(tx[0], tz[0], Slope4, tx[14 + k]);
+    }
+    LowDot(14);
+    RedDot9(tx[15], ty[15]);
+    LabelsH();
+}
+
+void Step11() {
+    Select(ThinPen(10));
+    TwoViewLink(14);
+    TwoViewLink(15);
+    RedDot9(tx[14], tz[14]);
+    RedDot9(tx[15], tz[15]);
+    LowDot(14);
+    LowDot(15);
+    LabelsF();
+}
+
+void Step12() {
+    ClearDrawing9(480 * ScaleX);
+    Line(ThickPen(0), 0, OriginY, OriginX, OriginY);
+    DrawCylinder();
+    DrawM();
+    LowerHiddenHalf();
+    HollowMeetings();
+    GivenLabels();
+    LabelsH();
+    LabelsF();
+}
+
+void Step13() {
+    for (int k = 0; k < 2; ++k) {
+        IntersectLines(tx[0], tz[0], Slope4, WorkX1 + (k == 0 ? -EllipseA : EllipseA), OriginY, Slope25);
+        tx[20 + k] = LineIsectX;
+        tz[20 + k] = LineIsectY;
+    }
+    IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, tx[0], ty[0], Slope5);
+    tx[22] = IsectBX;
+    ty[22] = IsectBY;
+    Select(ThickPen(14));
+    FrontalSegment(0, 1);
+    HorizontalSegment(0, 1);
+    // The white lines notched the outlines they crossed.
+    DrawCylinder();
+    LowerHiddenHalf();
+    Select(ThickPen(4));
+    DrawLine(tx[0], tz[0], tx[20], tz[20]);
+    DrawLine(tx[1], tz[1], tx[21], tz[21]);
+    DrawLine(tx[0], ty[0], tx[15], ty[15]);
+    DrawLine(tx[1], ty[1], tx[22], ty[22]);
+    Select(DashedPen(12));
+    DrawLine(tx[21], tz[21], tx[20], tz[20]);
+    DrawLine(tx[15], ty[15], tx[22], ty[22]);
+    HollowMeetings();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration9_3() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 24;
-
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
     {480, 40, "прямой  с  поверхностью  вращения"},
@@ -42,8 +40,8 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line(181, 0, WorkY11, 440 * ScaleY, WorkY11);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, WorkY11, 440 * ScaleY, WorkY11);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1, Slope2 - 1.53, Slope2, 2);
     DrawCircleArcBetweenSlopes(WorkX1 - Length3, OriginY - Length4, Length4, 200, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
@@ -53,18 +51,18 @@ void DrawSolid() {
     CircleOutline(WorkX1, WorkY1, Length3 - Length4);
 }
 void DrawCentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1 - Length3 - 20, WorkY1, WorkX1 + Length3 + 10, WorkY1);
     DrawLine(WorkX1, 3 * ScaleY, WorkX1, ScreenHeight - 5 * ScaleY);
 }
-void DrawM(int slot) {
-    SelectSlot(slot);
+void DrawM(Pen pen) {
+    Select(pen);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
     DrawLine(RandomValue, WorkY14, WorkX13, WorkY15);
 }
 void DrawFigure() {
     DrawSolid();
-    DrawM(205);
+    DrawM(ThickPen(4));
     DrawCentreLines();
 }
 void MLabels() {
@@ -92,7 +90,7 @@ double CapParallel(double y) {
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line(181, tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
+    Line(ThinPen(0), tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
 }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -105,334 +103,345 @@ MORLIN_PAGE("9.4", Page1);
 
 void Text9_4Page1() { PrintPage(Page1); }
 
-void Illustration9_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.4  Прямая  и  тело  вращения");
-        WorkY11 = 215 * ScaleY;
-        WorkX1 = 240 * ScaleX;
-        WorkY1 = 385 * ScaleY;
-        Length1 = 195 * ScaleY;
-        WorkY3 = 200 * ScaleY - Length1;
-        Length3 = 155 * ScaleY;
-        Slope2 = std::sqrt(Length1 * Length1 - Length3 * Length3) / Length3;
-        OriginY = std::sqrt(Length1 * Length1 - Length3 * Length3) + WorkY3;
-        Length4 = 105 * ScaleY;
-        RandomValue = 30 * ScaleX;
-        WorkY12 = 200 * ScaleY;
-        WorkX13 = 240 * ScaleX + Length3;
-        WorkY13 = 10 * ScaleY;
-        WorkY14 = 255 * ScaleY;
-        WorkY15 = 555 * ScaleY;
-        DrawFigure();
-        SetTextColor(ScreenDC, 0);
-        MLabels();
-        Text9_4Page1();
-        break;
-    case 1:
-        Slope3 = (WorkY12 - WorkY13) / (RandomValue - WorkX13);
-        Slope4 = (WorkY14 - WorkY15) / (RandomValue - WorkX13);
-        IntersectLineCircle(WorkX1, WorkY3, Length1, RandomValue, WorkY12, Slope3);
-        tx[1] = IsectAX;
-        tz[1] = IsectAY;
-        tx[0] = IsectBX;
-        tz[0] = IsectBY;
-        tx[2] = MFrontalX(OriginY);
-        ty[2] = WorkY1 - Root(Length3, WorkX1 - tx[2]);
-        IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
-        tx[4] = IsectAX;
-        tz[4] = IsectAY;
-        Line(214, tx[1], tz[1], tx[4], tz[4]);
-        break;
-    case 2:
-        SelectSlot(183);
-        DrawLine(tx[1], tz[1], tx[1], WorkY1);
-        DrawLine(tx[2], OriginY, tx[2], ty[2]);
-        SelectSlot(190);
-        SelectSlot(85);
-        Parallel(tz[1], WorkX1 - tx[1]);
-        Dot(tx[1], tz[1], FloatScaled{3});
-        Dot(tx[2], OriginY, FloatScaled{3});
-        Dot(tx[1], WorkY1, FloatScaled{3});
-        Dot(tx[2], ty[2], FloatScaled{3});
-        IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
-                      {tx[2], OriginY, 5, 1, "2''"},
-                      {tx[1], WorkY1, 5, 3, "1'"},
-                      {tx[2], ty[2], 5, -20, "2'"}});
-        break;
-    case 3:
-        tx[3] = (tx[1] + tx[2]) / 2;
-        tz[3] = (tz[1] + OriginY) / 2;
-        IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[3], 0);
-        Length5 = WorkX1 - IsectAX;
-        ty[3] = WorkY1 - Root(Length5, WorkX1 - tx[3]);
-        SelectSlot(183);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
-        SelectSlot(190);
-        Parallel(tz[3], Length5);
-        Dot(tx[3], tz[3], FloatScaled{3});
-        Dot(tx[3], ty[3], FloatScaled{3});
-        IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
-        break;
-    case 4:
-        tx[5] = (tx[1] + tx[0]) / 2;
-        Length6 = tx[5] - tx[1];
-        tz[5] = MFrontalY(WorkX1);
-        IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[5], 0);
-        Length7 = (WorkX1 - IsectAX) + 7 * ScaleX;
-        Slope5 = (ty[2] - WorkY1) / (tx[2] - tx[5]);
-        SelectSlot(214);
-        EllipseArc();
-        SelectSlot(190);
-        Dot(tx[3], ty[3], FloatScaled{3});
-        Dot(tx[2], ty[2], FloatScaled{3});
-        Dot(tx[1], WorkY1, FloatScaled{3});
-        break;
-    case 5:
-        IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
-        tx[6] = IsectAX;
-        ty[6] = IsectAY;
-        tz[6] = MFrontalY(tx[6]);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[6], ty[6], FloatScaled{3});
-        ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
-        break;
-    case 6:
-        Line(183, tx[6], ty[6], tx[6], tz[6]);
-        SelectSlot(181);
-        DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
-        SelectSlot(190);
-        Dot(tx[6], ty[6], FloatScaled{3});
-        Dot(tx[6], tz[6], FloatScaled{3});
-        ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
-        break;
-    case 7: {
-        // The construction lines of points 1-3 and A go in white; where they
-        // crossed the axis and the outlines small gaps stay until the redraw.
-        SelectSlot(195);
-        Parallel(tz[3], Length5);
-        Parallel(tz[1], WorkX1 - tx[1]);
-        DrawLine(tx[6], ty[6], tx[6], tz[6]);
-        DrawLine(tx[3], tz[3], tx[3], ty[3]);
-        DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
-        DrawLine(tx[1], tz[1], tx[1], WorkY1);
-        DrawLine(tx[2], OriginY, tx[2], ty[2]);
-        SelectSlot(214);
-        EllipseArc();
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[6], ty[6], FloatScaled{3});
-        Dot(tx[6], tz[6], FloatScaled{3});
-        SelectSlot(85);
-        Dot(tx[3], ty[3], FloatScaled{3});
-        Dot(tx[2], ty[2], FloatScaled{3});
-        Dot(tx[1], WorkY1, FloatScaled{3});
-        break;
-    }
-    case 8: {
-        SelectSlot(183);
-        DrawLine(tx[4], tz[4], tx[4], WorkY1);
-        DrawLine(tx[2], OriginY, tx[2], FrontY2());
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(tx[4], tz[4], FloatScaled{3});
-        Dot(tx[4], WorkY1, FloatScaled{3});
-        Dot(tx[2], OriginY, FloatScaled{3});
-        Dot(tx[2], FrontY2(), FloatScaled{3});
-        BarUnder2();
-        const double y = FrontY2() + 8 * ScaleY;
-        IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
-        break;
-    }
-    case 9:
-    case 11:
-    case 13:
-    case 15: {
-        const int level = (StepIndex - 9) / 2;
-        if (level == 0) {
-            WorkY8 = 0.2 * (OriginY - tz[4]);
-            AnswerTop = OriginY - WorkY8;
-        } else {
-            AnswerTop -= WorkY8;
-        }
-        const int i = 11 + 2 * level;
-        tx[i] = CapParallel(AnswerTop);
-        tz[i] = AnswerTop;
-        Line(183, 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
-        SelectSlot(190);
-        Parallel(tz[i], Length5);
-        break;
-    }
-    case 10:
-    case 12:
-    case 14:
-    case 16: {
-        const int level = (StepIndex - 10) / 2;
-        const int i = 12 + 2 * level;
-        tz[i] = tz[i - 1];
-        tx[i] = MFrontalX(tz[i]);
-        ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
-        Line(183, tx[i], tz[i], tx[i], ty[i]);
-        SelectSlot(190);
-        Dot(tx[i], tz[i], FloatScaled{3});
-        Dot(tx[i], ty[i], FloatScaled{3});
-        static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
-        SetTextColor(ScreenDC, 0);
-        if (level < 2)
-            DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
-        else
-            DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
-        break;
-    }
-    case 17:
-        PolyBuf[0] = Trunc(tx[2]);
-        PolyBuf[1] = Trunc(FrontY2());
-        WorkY8 *= 0.05;
-        for (ScratchI = 2; ScratchI <= 198; ScratchI += 2) {
-            const double y = OriginY - (ScratchI / 2) * WorkY8;
-            tx[20] = CapParallel(y);
-            const int x = Trunc(MFrontalX(y));
-            PolyBuf[ScratchI] = x;
-            PolyBuf[ScratchI + 1] = Trunc(Root(Length5, x - WorkX1) + WorkY1);
-        }
-        PolyBuf[200] = Trunc(tx[4]);
-        PolyBuf[201] = Trunc(WorkY1);
-        SelectSlot(214);
-        DrawPolyBuf(100, 0);
-        SelectSlot(190);
-        for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i], FloatScaled{3});
-        Dot(tx[2], FrontY2(), FloatScaled{3});
-        Dot(tx[4], WorkY1, FloatScaled{3});
-        break;
-    case 18:
-        tx[20] = PolyBuf[146] + ScaleX;
-        ty[20] = PolyBuf[147];
-        tz[20] = MFrontalY(tx[20]);
-        SelectSlot(181);
-        DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[20], ty[20], FloatScaled{3});
-        ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
-        break;
-    case 19:
-        Line(183, tx[20], ty[20], tx[20], tz[20]);
-        SelectSlot(190);
-        Dot(tx[20], ty[20], FloatScaled{3});
-        Dot(tx[20], tz[20], FloatScaled{3});
-        ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
-        break;
-    case 20: {
-        ClearDrawing9(450 * ScaleX);
-        DrawFigure();
-        SelectSlot(214);
-        DrawLine(tx[1], tz[1], tx[4], tz[4]);
-        EllipseArc();
-        DrawPolyBuf(100, 0);
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int i : {6, 20}) {
-            Dot(tx[i], ty[i], FloatScaled{3});
-            Dot(tx[i], tz[i], FloatScaled{3});
-        }
-        SelectSlot(85);
-        Dot(tx[2], ty[2], FloatScaled{3});
-        Dot(tx[2], OriginY, FloatScaled{3});
-        Dot(tx[3], ty[3], FloatScaled{3});
-        Dot(tx[3], tz[3], FloatScaled{3});
-        Dot(tx[1], WorkY1, FloatScaled{3});
-        Dot(tx[1], tz[1], FloatScaled{3});
-        for (int i : {18, 16, 14, 12}) {
-            Dot(tx[i], ty[i], FloatScaled{3});
-            Dot(tx[i], tz[i], FloatScaled{3});
-        }
-        Dot(tx[2], FrontY2(), FloatScaled{3});
-        Dot(tx[4], WorkY1, FloatScaled{3});
-        Dot(tx[4], tz[4], FloatScaled{3});
-        BarUnder2();
-        MLabels();
-        ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
-                       {tx[20], ty[20], -10, 5, "B'"},
-                       {tx[6], ty[6], 12, -12, "A'"},
-                       {tx[6], tz[6], -5, -23, "A''"}});
-        DrawLabelGroup(15, 0, 0,
-                       {{tx[18], tz[18], 4, 0, "8''"},
-                        {tx[18], ty[18], 4, -3, "8'"},
-                        {tx[16], tz[16], 4, 0, "7''"},
-                        {tx[16], ty[16], -6, 4, "7'"},
-                        {tx[14], tz[14], -13, -13, "6''"},
-                        {tx[14], ty[14], -2, 4, "6'"},
-                        {tx[12], tz[12], -13, -13, "5''"},
-                        {tx[12], ty[12], -2, 4, "5'"}});
-        const double y = FrontY2() + 8 * ScaleY;
-        IndexLabels9({{tx[4], tz[4], 10, -3, "4''"},
-                      {tx[4], WorkY1, 5, 3, "4'"},
-                      {tx[2] - 3 * ScaleX, y, 0, 0, "2'"},
-                      {tx[3], tz[3], 5, 1, "3''"},
-                      {tx[3], ty[3], 5, -2, "3'"},
-                      {tx[1], tz[1], -23, -8, "1''"},
-                      {tx[2], OriginY, 5, 1, "2''"},
-                      {tx[1], WorkY1, 5, 3, "1'"},
-                      {tx[2], ty[2], 5, -20, "2'"}});
-        break;
-    }
-    case 21:
-        ClearDrawing9(450 * ScaleX);
-        DrawFigure();
-        SelectSlot(193);
-        SelectSlot(85);
-        for (int i : {6, 20}) {
-            Dot(tx[i], ty[i], FloatScaled{3});
-            Dot(tx[i], tz[i], FloatScaled{3});
-        }
-        MLabels();
-        ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
-                       {tx[20], ty[20], -12, 5, "B'"},
-                       {tx[6], ty[6], 12, -12, "A'"},
-                       {tx[6], tz[6], -5, -23, "A''"}});
-        break;
-    case 22:
-        Line(215, RandomValue, WorkY12, WorkX13, WorkY13);
-        // The white line notched the outline where m'' crossed it.
-        DrawSolid();
-        DrawCentreLines();
-        SelectSlot(205);
-        DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
-        DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-        Line(220, tx[20], tz[20], tx[1], tz[1]);
-        SelectSlot(193);
-        SelectSlot(85);
-        Dot(tx[6], tz[6], FloatScaled{3});
-        Dot(tx[20], tz[20], FloatScaled{3});
-        break;
-    case 23:
-        IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
-        tx[0] = IsectAX;
-        ty[0] = IsectAY;
-        Line(215, RandomValue, WorkY14, WorkX13, WorkY15);
-        DrawSolid();
-        DrawCentreLines();
-        SelectSlot(205);
-        DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
-        DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-        DrawLine(RandomValue, WorkY14, tx[0], ty[0]);
-        DrawLine(tx[20], ty[20], WorkX13, WorkY15);
-        SelectSlot(220);
-        DrawLine(tx[20], tz[20], tx[1], tz[1]);
-        DrawLine(tx[20], ty[20], tx[0], ty[0]);
-        SelectSlot(193);
-        SelectSlot(85);
-        for (int i : {6, 20}) {
-            Dot(tx[i], ty[i], FloatScaled{3});
-            Dot(tx[i], tz[i], FloatScaled{3});
-        }
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.4  Прямая  и  тело  вращения");
+    WorkY11 = 215 * ScaleY;
+    WorkX1 = 240 * ScaleX;
+    WorkY1 = 385 * ScaleY;
+    Length1 = 195 * ScaleY;
+    WorkY3 = 200 * ScaleY - Length1;
+    Length3 = 155 * ScaleY;
+    Slope2 = std::sqrt(Length1 * Length1 - Length3 * Length3) / Length3;
+    OriginY = std::sqrt(Length1 * Length1 - Length3 * Length3) + WorkY3;
+    Length4 = 105 * ScaleY;
+    RandomValue = 30 * ScaleX;
+    WorkY12 = 200 * ScaleY;
+    WorkX13 = 240 * ScaleX + Length3;
+    WorkY13 = 10 * ScaleY;
+    WorkY14 = 255 * ScaleY;
+    WorkY15 = 555 * ScaleY;
+    DrawFigure();
+    SetTextColor(ScreenDC, 0);
+    MLabels();
+    Text9_4Page1();
 }
+
+void Step1() {
+    Slope3 = (WorkY12 - WorkY13) / (RandomValue - WorkX13);
+    Slope4 = (WorkY14 - WorkY15) / (RandomValue - WorkX13);
+    IntersectLineCircle(WorkX1, WorkY3, Length1, RandomValue, WorkY12, Slope3);
+    tx[1] = IsectAX;
+    tz[1] = IsectAY;
+    tx[0] = IsectBX;
+    tz[0] = IsectBY;
+    tx[2] = MFrontalX(OriginY);
+    ty[2] = WorkY1 - Root(Length3, WorkX1 - tx[2]);
+    IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
+    tx[4] = IsectAX;
+    tz[4] = IsectAY;
+    Line(ThickPen(13), tx[1], tz[1], tx[4], tz[4]);
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    DrawLine(tx[1], tz[1], tx[1], WorkY1);
+    DrawLine(tx[2], OriginY, tx[2], ty[2]);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Parallel(tz[1], WorkX1 - tx[1]);
+    Dot(tx[1], tz[1], FloatScaled{3});
+    Dot(tx[2], OriginY, FloatScaled{3});
+    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[2], ty[2], FloatScaled{3});
+    IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
+                  {tx[2], OriginY, 5, 1, "2''"},
+                  {tx[1], WorkY1, 5, 3, "1'"},
+                  {tx[2], ty[2], 5, -20, "2'"}});
+}
+
+void Step3() {
+    tx[3] = (tx[1] + tx[2]) / 2;
+    tz[3] = (tz[1] + OriginY) / 2;
+    IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[3], 0);
+    Length5 = WorkX1 - IsectAX;
+    ty[3] = WorkY1 - Root(Length5, WorkX1 - tx[3]);
+    Select(ThinPen(2));
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
+    Select(ThinPen(9));
+    Parallel(tz[3], Length5);
+    Dot(tx[3], tz[3], FloatScaled{3});
+    Dot(tx[3], ty[3], FloatScaled{3});
+    IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
+}
+
+void Step4() {
+    tx[5] = (tx[1] + tx[0]) / 2;
+    Length6 = tx[5] - tx[1];
+    tz[5] = MFrontalY(WorkX1);
+    IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[5], 0);
+    Length7 = (WorkX1 - IsectAX) + 7 * ScaleX;
+    Slope5 = (ty[2] - WorkY1) / (tx[2] - tx[5]);
+    Select(ThickPen(13));
+    EllipseArc();
+    Select(ThinPen(9));
+    Dot(tx[3], ty[3], FloatScaled{3});
+    Dot(tx[2], ty[2], FloatScaled{3});
+    Dot(tx[1], WorkY1, FloatScaled{3});
+}
+
+void Step5() {
+    IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
+    tx[6] = IsectAX;
+    ty[6] = IsectAY;
+    tz[6] = MFrontalY(tx[6]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[6], ty[6], FloatScaled{3});
+    ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
+}
+
+void Step6() {
+    Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
+    Select(ThinPen(0));
+    DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
+    Select(ThinPen(9));
+    Dot(tx[6], ty[6], FloatScaled{3});
+    Dot(tx[6], tz[6], FloatScaled{3});
+    ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
+}
+
+void Step7() {
+    // The construction lines of points 1-3 and A go in white; where they
+    // crossed the axis and the outlines small gaps stay until the redraw.
+    Select(ThinPen(14));
+    Parallel(tz[3], Length5);
+    Parallel(tz[1], WorkX1 - tx[1]);
+    DrawLine(tx[6], ty[6], tx[6], tz[6]);
+    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
+    DrawLine(tx[1], tz[1], tx[1], WorkY1);
+    DrawLine(tx[2], OriginY, tx[2], ty[2]);
+    Select(ThickPen(13));
+    EllipseArc();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[6], ty[6], FloatScaled{3});
+    Dot(tx[6], tz[6], FloatScaled{3});
+    Select(ColorBrush(14));
+    Dot(tx[3], ty[3], FloatScaled{3});
+    Dot(tx[2], ty[2], FloatScaled{3});
+    Dot(tx[1], WorkY1, FloatScaled{3});
+}
+
+void Step8() {
+    Select(ThinPen(2));
+    DrawLine(tx[4], tz[4], tx[4], WorkY1);
+    DrawLine(tx[2], OriginY, tx[2], FrontY2());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[4], tz[4], FloatScaled{3});
+    Dot(tx[4], WorkY1, FloatScaled{3});
+    Dot(tx[2], OriginY, FloatScaled{3});
+    Dot(tx[2], FrontY2(), FloatScaled{3});
+    BarUnder2();
+    const double y = FrontY2() + 8 * ScaleY;
+    IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
+}
+
+void Step9_11_13_15() {
+    const int level = (StepIndex - 9) / 2;
+    if (level == 0) {
+        WorkY8 = 0.2 * (OriginY - tz[4]);
+        AnswerTop = OriginY - WorkY8;
+    } else {
+        AnswerTop -= WorkY8;
+    }
+    const int i = 11 + 2 * level;
+    tx[i] = CapParallel(AnswerTop);
+    tz[i] = AnswerTop;
+    Line(ThinPen(2), 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
+    Select(ThinPen(9));
+    Parallel(tz[i], Length5);
+}
+
+void Step10_12_14_16() {
+    const int level = (StepIndex - 10) / 2;
+    const int i = 12 + 2 * level;
+    tz[i] = tz[i - 1];
+    tx[i] = MFrontalX(tz[i]);
+    ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
+    Line(ThinPen(2), tx[i], tz[i], tx[i], ty[i]);
+    Select(ThinPen(9));
+    Dot(tx[i], tz[i], FloatScaled{3});
+    Dot(tx[i], ty[i], FloatScaled{3});
+    static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
+    SetTextColor(ScreenDC, 0);
+    if (level < 2)
+        DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
+    else
+        DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
+}
+
+void Step17() {
+    PolyBuf[0] = Trunc(tx[2]);
+    PolyBuf[1] = Trunc(FrontY2());
+    WorkY8 *= 0.05;
+    for (ScratchI = 2; ScratchI <= 198; ScratchI += 2) {
+        const double y = OriginY - (ScratchI / 2) * WorkY8;
+        tx[20] = CapParallel(y);
+        const int x = Trunc(MFrontalX(y));
+        PolyBuf[ScratchI] = x;
+        PolyBuf[ScratchI + 1] = Trunc(Root(Length5, x - WorkX1) + WorkY1);
+    }
+    PolyBuf[200] = Trunc(tx[4]);
+    PolyBuf[201] = Trunc(WorkY1);
+    Select(ThickPen(13));
+    DrawPolyBuf(100, 0);
+    Select(ThinPen(9));
+    for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i], FloatScaled{3});
+    Dot(tx[2], FrontY2(), FloatScaled{3});
+    Dot(tx[4], WorkY1, FloatScaled{3});
+}
+
+void Step18() {
+    tx[20] = PolyBuf[146] + ScaleX;
+    ty[20] = PolyBuf[147];
+    tz[20] = MFrontalY(tx[20]);
+    Select(ThinPen(0));
+    DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
+    LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[20], ty[20], FloatScaled{3});
+    ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
+}
+
+void Step19() {
+    Line(ThinPen(2), tx[20], ty[20], tx[20], tz[20]);
+    Select(ThinPen(9));
+    Dot(tx[20], ty[20], FloatScaled{3});
+    Dot(tx[20], tz[20], FloatScaled{3});
+    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
+}
+
+void Step20() {
+    ClearDrawing9(450 * ScaleX);
+    DrawFigure();
+    Select(ThickPen(13));
+    DrawLine(tx[1], tz[1], tx[4], tz[4]);
+    EllipseArc();
+    DrawPolyBuf(100, 0);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i : {6, 20}) {
+        Dot(tx[i], ty[i], FloatScaled{3});
+        Dot(tx[i], tz[i], FloatScaled{3});
+    }
+    Select(ColorBrush(14));
+    Dot(tx[2], ty[2], FloatScaled{3});
+    Dot(tx[2], OriginY, FloatScaled{3});
+    Dot(tx[3], ty[3], FloatScaled{3});
+    Dot(tx[3], tz[3], FloatScaled{3});
+    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[1], tz[1], FloatScaled{3});
+    for (int i : {18, 16, 14, 12}) {
+        Dot(tx[i], ty[i], FloatScaled{3});
+        Dot(tx[i], tz[i], FloatScaled{3});
+    }
+    Dot(tx[2], FrontY2(), FloatScaled{3});
+    Dot(tx[4], WorkY1, FloatScaled{3});
+    Dot(tx[4], tz[4], FloatScaled{3});
+    BarUnder2();
+    MLabels();
+    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
+                   {tx[20], ty[20], -10, 5, "B'"},
+                   {tx[6], ty[6], 12, -12, "A'"},
+                   {tx[6], tz[6], -5, -23, "A''"}});
+    DrawLabelGroup(15, 0, 0,
+                   {{tx[18], tz[18], 4, 0, "8''"},
+                    {tx[18], ty[18], 4, -3, "8'"},
+                    {tx[16], tz[16], 4, 0, "7''"},
+                    {tx[16], ty[16], -6, 4, "7'"},
+                    {tx[14], tz[14], -13, -13, "6''"},
+                    {tx[14], ty[14], -2, 4, "6'"},
+                    {tx[12], tz[12], -13, -13, "5''"},
+                    {tx[12], ty[12], -2, 4, "5'"}});
+    const double y = FrontY2() + 8 * ScaleY;
+    IndexLabels9({{tx[4], tz[4], 10, -3, "4''"},
+                  {tx[4], WorkY1, 5, 3, "4'"},
+                  {tx[2] - 3 * ScaleX, y, 0, 0, "2'"},
+                  {tx[3], tz[3], 5, 1, "3''"},
+                  {tx[3], ty[3], 5, -2, "3'"},
+                  {tx[1], tz[1], -23, -8, "1''"},
+                  {tx[2], OriginY, 5, 1, "2''"},
+                  {tx[1], WorkY1, 5, 3, "1'"},
+                  {tx[2], ty[2], 5, -20, "2'"}});
+}
+
+void Step21() {
+    ClearDrawing9(450 * ScaleX);
+    DrawFigure();
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
+    for (int i : {6, 20}) {
+        Dot(tx[i], ty[i], FloatScaled{3});
+        Dot(tx[i], tz[i], FloatScaled{3});
+    }
+    MLabels();
+    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
+                   {tx[20], ty[20], -12, 5, "B'"},
+                   {tx[6], ty[6], 12, -12, "A'"},
+                   {tx[6], tz[6], -5, -23, "A''"}});
+}
+
+void Step22() {
+    Line(ThickPen(14), RandomValue, WorkY12, WorkX13, WorkY13);
+    // The white line notched the outline where m'' crossed it.
+    DrawSolid();
+    DrawCentreLines();
+    Select(ThickPen(4));
+    DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
+    DrawLine(tx[20], tz[20], WorkX13, WorkY13);
+    Line(DashedPen(12), tx[20], tz[20], tx[1], tz[1]);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
+    Dot(tx[6], tz[6], FloatScaled{3});
+    Dot(tx[20], tz[20], FloatScaled{3});
+}
+
+void Step23() {
+    IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
+    tx[0] = IsectAX;
+    ty[0] = IsectAY;
+    Line(ThickPen(14), RandomValue, WorkY14, WorkX13, WorkY15);
+    DrawSolid();
+    DrawCentreLines();
+    Select(ThickPen(4));
+    DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
+    DrawLine(tx[20], tz[20], WorkX13, WorkY13);
+    DrawLine(RandomValue, WorkY14, tx[0], ty[0]);
+    DrawLine(tx[20], ty[20], WorkX13, WorkY15);
+    Select(DashedPen(12));
+    DrawLine(tx[20], tz[20], tx[1], tz[1]);
+    DrawLine(tx[20], ty[20], tx[0], ty[0]);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
+    for (int i : {6, 20}) {
+        Dot(tx[i], ty[i], FloatScaled{3});
+        Dot(tx[i], tz[i], FloatScaled{3});
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15,
+    Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step17, Step18, Step19,
+    Step20, Step21, Step22, Step23,
+};
+
+}  // namespace
+
+void Illustration9_4() { RunStep(Steps); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 // ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {530, 20, "Найти  точки  встречи  кривой"},
@@ -73,8 +71,8 @@ void ArcK2(double k1, double k2, int which) {
 void ArcK1(double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(WorkX17, WorkY17, Length1, 93 * ScaleY, k1, k2, which);
 }
-void DirectingCurves(int slot) {
-    SelectSlot(slot);
+void DirectingCurves(Pen pen) {
+    Select(pen);
     ArcN2();
     ArcN1();
     ArcM2();
@@ -86,17 +84,16 @@ double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)
 // k'' above its centre at x.
 double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * Root(EllipseA2, x - WorkX16); }
 
-
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
 void Generators(bool frontal, bool horizontal, bool dots) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) {
         if (frontal) DrawLine(tx[i], tz[i], tx[i + 11], tz[i + 11]);
         if (horizontal) DrawLine(tx[i], ty[i], tx[i + 11], ty[i + 11]);
     }
     if (!dots) return;
-    SelectSlot(85);
+    Select(ColorBrush(14));
     for (int i = 0; i <= 21; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
@@ -104,13 +101,13 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 }
 
 // The given figure after a white line crossed it: axis, curves, generators.
-void RedrawBase(int kSlot2, int kSlot1) {
-    Line(181, 0, OriginY, OriginX, OriginY);
-    DirectingCurves(205);
+void RedrawBase(Pen kPen2, Pen kPen1) {
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DirectingCurves(ThickPen(4));
     Generators(true, true, false);
-    SelectSlot(kSlot1);
+    Select(kPen1);
     ArcK1(10, 0, 0);
-    SelectSlot(kSlot2);
+    Select(kPen2);
     ArcK2(6.75, 0, 1);
 }
 
@@ -131,8 +128,8 @@ void MeetingLabels() {
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(tx[40], ty[40], FloatScaled{3});
     Dot(tx[41], ty[41], FloatScaled{3});
     Dot(tx[40], tz[40] + (shifted ? ScaleY : 0), FloatScaled{3});
@@ -141,17 +138,17 @@ void MeetingDots(bool shifted) {
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcK2(Slope2, Slope3, 0);
-    SelectSlot(220);
+    Select(DashedPen(12));
     ArcK2(Slope3, 0, 1);
     ArcK2(6.75, Slope2, 0);
 }
 void KHorizontalParts() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcK1(Slope5, 0, 2);
     ArcK1(10, Slope6, 0);
-    SelectSlot(220);
+    Select(DashedPen(12));
     ArcK1(Slope6, Slope5, 1);
 }
 
@@ -205,294 +202,314 @@ void Text9_5Page4() {
     CurveLetter(708, 327, "k");
 }
 
-void Illustration9_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    9.5  Кривая  и  цилиндроид");
-        const double deg = Pi / 180;
-        OriginY = 275 * ScaleY;
-        OriginX = 480 * ScaleX;
-        WorkX11 = 201 * ScaleX;
-        WorkY11 = 298 * ScaleY;
-        EllipseA = 175 * ScaleY;
-        EllipseB = 275 * ScaleY;
-        WorkY12 = 221 * ScaleY;
-        Length5 = 185 * ScaleY;
-        Length6 = 285 * ScaleY;
-        WorkX13 = 352 * ScaleX;
-        Length7 = 145 * ScaleY;
-        Length4 = 312 * ScaleY;
-        Length3 = 125 * ScaleY;
-        Length8 = 332 * ScaleY;
-        WorkX16 = 390 * ScaleX;
-        WorkY16 = 270 * ScaleY;
-        EllipseA2 = 270 * ScaleY;
-        EllipseB2 = 258 * ScaleY;
-        WorkY17 = 401 * ScaleY;
-        WorkX18 = WorkX16 - EllipseA2;
-        Length1 = 0.5 * (WorkX16 + std::cos(102 * deg) * EllipseA2 - WorkX18) + 15 * ScaleY;
-        WorkX17 = WorkX18 + Length1;
-        WorkY14 = WorkY11 - std::sin(96 * deg) * EllipseB;
-        WorkY15 = WorkY11 - std::sin(170 * deg) * EllipseB;
-        WorkY8 = 0.1 * (WorkY15 - WorkY14);
-        for (ScratchI = 0; ScratchI <= 10; ++ScratchI) {
-            const int i = ScratchI;
-            WorkY13 = WorkY14 + i * WorkY8;
-            IntersectLineEllipse(WorkX11, WorkY11, EllipseA, EllipseB, 0, WorkY13, 0);
-            tx[i] = IsectBX;
-            tz[i] = WorkY13;
-            IntersectLineEllipse(WorkX13 - 20 * ScaleX, WorkY11 + 20 * ScaleY, Length7, Length4, 0, WorkY13, 0);
-            tx[i + 11] = IsectAX;
-            tz[i + 11] = WorkY13;
-            ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
-            ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
-        }
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DirectingCurves(205);
-        SelectSlot(85);
-        Generators(true, true, false);
-        SelectSlot(183);
-        for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-        for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i], FloatScaled{3});
-            Dot(tx[i], ty[i], FloatScaled{3});
-        }
-        GivenLabels();
-        Text9_5Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    9.5  Кривая  и  цилиндроид");
+    const double deg = Pi / 180;
+    OriginY = 275 * ScaleY;
+    OriginX = 480 * ScaleX;
+    WorkX11 = 201 * ScaleX;
+    WorkY11 = 298 * ScaleY;
+    EllipseA = 175 * ScaleY;
+    EllipseB = 275 * ScaleY;
+    WorkY12 = 221 * ScaleY;
+    Length5 = 185 * ScaleY;
+    Length6 = 285 * ScaleY;
+    WorkX13 = 352 * ScaleX;
+    Length7 = 145 * ScaleY;
+    Length4 = 312 * ScaleY;
+    Length3 = 125 * ScaleY;
+    Length8 = 332 * ScaleY;
+    WorkX16 = 390 * ScaleX;
+    WorkY16 = 270 * ScaleY;
+    EllipseA2 = 270 * ScaleY;
+    EllipseB2 = 258 * ScaleY;
+    WorkY17 = 401 * ScaleY;
+    WorkX18 = WorkX16 - EllipseA2;
+    Length1 = 0.5 * (WorkX16 + std::cos(102 * deg) * EllipseA2 - WorkX18) + 15 * ScaleY;
+    WorkX17 = WorkX18 + Length1;
+    WorkY14 = WorkY11 - std::sin(96 * deg) * EllipseB;
+    WorkY15 = WorkY11 - std::sin(170 * deg) * EllipseB;
+    WorkY8 = 0.1 * (WorkY15 - WorkY14);
+    for (ScratchI = 0; ScratchI <= 10; ++ScratchI) {
+        const int i = ScratchI;
+        WorkY13 = WorkY14 + i * WorkY8;
+        IntersectLineEllipse(WorkX11, WorkY11, EllipseA, EllipseB, 0, WorkY13, 0);
+        tx[i] = IsectBX;
+        tz[i] = WorkY13;
+        IntersectLineEllipse(WorkX13 - 20 * ScaleX, WorkY11 + 20 * ScaleY, Length7, Length4, 0, WorkY13, 0);
+        tx[i + 11] = IsectAX;
+        tz[i + 11] = WorkY13;
+        ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
+        ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
     }
-    case 1:
-        SelectSlot(195);
-        for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-        for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i], FloatScaled{3});
-            Dot(tx[i], ty[i], FloatScaled{3});
-        }
-        // The white lines cut the axis and the generators: both are drawn again.
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DirectingCurves(205);
-        Generators(true, true, false);
-        SelectSlot(183);
-        for (int i = 0; i <= 21; ++i) {
-            Dot(tx[i], tz[i], FloatScaled{3});
-            Dot(tx[i], ty[i], FloatScaled{3});
-        }
-        GivenLabels();
-        break;
-    case 2:
-        SelectSlot(216);
-        ArcK2(6.75, 0, 1);
-        ArcK1(10, 0, 0);
-        CurveLabels();
-        break;
-    case 3:
-        SelectSlot(202);
-        ArcK2(6.75, 0, 1);
-        Text9_5Page2();
-        break;
-    case 4:
-        for (ScratchI = 0, ScratchK = 0; ScratchI <= 10; ++ScratchI, ScratchK += 2) {
-            const int i = ScratchI;
-            ScratchJ = 25 + i;
-            const int j = ScratchJ;
-            IntersectLineEllipse(WorkX16, WorkY16, EllipseA2, EllipseB2, 0, tz[i], 0);
-            tx[j] = IsectBX + ScaleX;
-            tz[j] = IsectBY;
-            Slope25 = (ty[i] - ty[i + 11]) / (tx[i] - tx[i + 11]);
-            ty[j] = ty[i] + Slope25 * (tx[j] - tx[i]);
-            PolyBuf[ScratchK] = Trunc(tx[j]);
-            PolyBuf[ScratchK + 1] = Trunc(ty[j]);
-        }
-        SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j], FloatScaled{3});
-        break;
-    case 5:
-        for (int j = 25; j <= 35; ++j) {
-            Line(183, tx[j], tz[j], tx[j], ty[j]);
-            SelectSlot(190);
-            Dot(tx[j], tz[j], FloatScaled{3});
-            Dot(tx[j], ty[j], FloatScaled{3});
-        }
-        break;
-    case 6:
-        SelectSlot(202);
-        DrawPolyBuf(10, 0);
-        SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
-        break;
-    case 7:
-        SelectSlot(195);
-        for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
-        RedrawBase(202, 216);
-        SelectSlot(202);
-        DrawPolyBuf(10, 0);
-        SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) {
-            Dot(tx[j], tz[j], FloatScaled{3});
-            Dot(tx[j], ty[j], FloatScaled{3});
-        }
-        Text9_5Page3();
-        break;
-    case 8:
-        Slope2 = (ty[27] - ty[26]) / (tx[27] - tx[26]);
-        Slope3 = (ty[32] - ty[33]) / (tx[32] - tx[33]);
-        IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[27], ty[27], Slope2);
-        tx[40] = IsectBX;
-        ty[40] = IsectBY;
-        IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[32], ty[32], Slope3);
-        tx[41] = IsectAX;
-        ty[41] = IsectAY;
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[40], ty[40], FloatScaled{3});
-        Dot(tx[41], ty[41], FloatScaled{3});
-        ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
-        break;
-    case 9:
-        tz[40] = K2At(tx[40]);
-        tz[41] = K2At(tx[41]);
-        SelectSlot(183);
-        TwoViewLink(40);
-        TwoViewLink(41);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[40], tz[40] + ScaleY, FloatScaled{3});
-        Dot(tx[41], tz[41], FloatScaled{3});
-        ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
-        break;
-    case 10:
-        SelectSlot(195);
-        TwoViewLink(40);
-        TwoViewLink(41);
-        RedrawBase(202, 216);
-        SelectSlot(202);
-        DrawPolyBuf(10, 0);
-        SelectSlot(190);
-        for (int j = 25; j <= 35; ++j) {
-            Dot(tx[j], tz[j], FloatScaled{3});
-            Dot(tx[j], ty[j], FloatScaled{3});
-        }
-        MeetingDots(false);
-        MeetingLabels();
-        Text9_5Page4();
-        break;
-    case 11:
-        ClearDrawing9(500 * ScaleX);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        DirectingCurves(216);
-        ArcK2(6.75, 0, 1);
-        ArcK1(10, 0, 0);
-        Generators(true, true, true);
-        MeetingDots(true);
-        MeetingLabels();
-        GivenLabels();
-        CurveLabels();
-        break;
-    case 12:
-        ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
-        Line(191, tx[25], tz[25], tx[25], ty[25]);
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(tx[25], tz[25], FloatScaled{3});
-        Dot(tx[25], ty[25], FloatScaled{3});
-        Dot(tx[25], ty[42], FloatScaled{3});
-        break;
-    case 13:
-        Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
-        Slope3 = (tz[41] - WorkY16) / (tx[41] - WorkX16);
-        SelectSlot(215);
-        ArcK2(6.75, 0, 1);
-        // The white arc cut the frontal generators and the directing curves.
-        Generators(true, false, false);
-        SelectSlot(216);
-        ArcN2();
-        ArcM2();
-        KFrontalParts();
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(tx[25], tz[25], FloatScaled{3});
-        SelectSlot(80);
-        Dot(tx[40], tz[40], FloatScaled{3});
-        Dot(tx[41], tz[41], FloatScaled{3});
-        MeetingLabels();
-        break;
-    case 14:
-        SelectSlot(195);
-        SelectSlot(85);
-        Dot(tx[25], tz[25], FloatScaled{3});
-        Dot(tx[25], ty[25], FloatScaled{3});
-        Dot(tx[25], ty[42], FloatScaled{3});
-        DrawLine(tx[25], tz[25], tx[25], ty[25]);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        SelectSlot(216);
-        ArcN2();
-        ArcN1();
-        ArcM2();
-        ArcM1();
-        KFrontalParts();
-        SelectSlot(205);
-        ArcK1(10, 0, 0);
-        Generators(true, true, false);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[40], ty[40], FloatScaled{3});
-        Dot(tx[41], ty[41], FloatScaled{3});
-        Dot(tx[40], tz[40], FloatScaled{3});
-        Dot(tx[41], tz[41], FloatScaled{3});
-        break;
-    case 15:
-        Slope4 = (ty[4] - ty[15]) / (tx[4] - tx[15]);
-        IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[4], ty[4], Slope4);
-        tx[43] = IsectBX;
-        ty[43] = IsectBY;
-        tz[43] = K2At(tx[43]);
-        Line(191, tx[43], tz[43], tx[43], ty[43]);
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(tx[43], tz[43], FloatScaled{3});
-        Dot(tx[43], ty[43], FloatScaled{3});
-        Dot(tx[43], tz[4], FloatScaled{3});
-        break;
-    case 16:
-        Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
-        Slope6 = (ty[41] - WorkY17) / (tx[41] - WorkX17);
-        SelectSlot(215);
-        ArcK1(10, 0, 0);
-        // The white arc cut the horizontal generators and the directing curves.
-        Generators(false, true, false);
-        SelectSlot(216);
-        ArcN1();
-        ArcM1();
-        KHorizontalParts();
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[40], ty[40], FloatScaled{3});
-        Dot(tx[41], ty[41], FloatScaled{3});
-        SelectSlot(85);
-        Dot(tx[43], ty[43], FloatScaled{3});
-        MeetingLabels();
-        break;
-    case 17:
-        SelectSlot(195);
-        SelectSlot(85);
-        Dot(tx[43], tz[43], FloatScaled{3});
-        Dot(tx[43], ty[43], FloatScaled{3});
-        Dot(tx[43], tz[4], FloatScaled{3});
-        DrawLine(tx[43], tz[43], tx[43], ty[43]);
-        Line(181, 0, OriginY, OriginX, OriginY);
-        SelectSlot(216);
-        ArcN2();
-        ArcN1();
-        ArcM2();
-        ArcM1();
-        Generators(true, true, false);
-        KFrontalParts();
-        KHorizontalParts();
-        MeetingDots(true);
-        MeetingLabels();
-        break;
-    default: break;
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DirectingCurves(ThickPen(4));
+    Select(ColorBrush(14));
+    Generators(true, true, false);
+    Select(ThinPen(2));
+    for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = 0; i <= 21; ++i) {
+        Dot(tx[i], tz[i], FloatScaled{3});
+        Dot(tx[i], ty[i], FloatScaled{3});
     }
-    ++StepIndex;
+    GivenLabels();
+    Text9_5Page1();
 }
+
+void Step1() {
+    Select(ThinPen(14));
+    for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = 0; i <= 21; ++i) {
+        Dot(tx[i], tz[i], FloatScaled{3});
+        Dot(tx[i], ty[i], FloatScaled{3});
+    }
+    // The white lines cut the axis and the generators: both are drawn again.
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DirectingCurves(ThickPen(4));
+    Generators(true, true, false);
+    Select(ThinPen(2));
+    for (int i = 0; i <= 21; ++i) {
+        Dot(tx[i], tz[i], FloatScaled{3});
+        Dot(tx[i], ty[i], FloatScaled{3});
+    }
+    GivenLabels();
+}
+
+void Step2() {
+    Select(ThickPen(15));
+    ArcK2(6.75, 0, 1);
+    ArcK1(10, 0, 0);
+    CurveLabels();
+}
+
+void Step3() {
+    Select(ThickPen(1));
+    ArcK2(6.75, 0, 1);
+    Text9_5Page2();
+}
+
+void Step4() {
+    for (ScratchI = 0, ScratchK = 0; ScratchI <= 10; ++ScratchI, ScratchK += 2) {
+        const int i = ScratchI;
+        ScratchJ = 25 + i;
+        const int j = ScratchJ;
+        IntersectLineEllipse(WorkX16, WorkY16, EllipseA2, EllipseB2, 0, tz[i], 0);
+        tx[j] = IsectBX + ScaleX;
+        tz[j] = IsectBY;
+        Slope25 = (ty[i] - ty[i + 11]) / (tx[i] - tx[i + 11]);
+        ty[j] = ty[i] + Slope25 * (tx[j] - tx[i]);
+        PolyBuf[ScratchK] = Trunc(tx[j]);
+        PolyBuf[ScratchK + 1] = Trunc(ty[j]);
+    }
+    Select(ThinPen(9));
+    for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j], FloatScaled{3});
+}
+
+void Step5() {
+    for (int j = 25; j <= 35; ++j) {
+        Line(ThinPen(2), tx[j], tz[j], tx[j], ty[j]);
+        Select(ThinPen(9));
+        Dot(tx[j], tz[j], FloatScaled{3});
+        Dot(tx[j], ty[j], FloatScaled{3});
+    }
+}
+
+void Step6() {
+    Select(ThickPen(1));
+    DrawPolyBuf(10, 0);
+    Select(ThinPen(9));
+    for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
+}
+
+void Step7() {
+    Select(ThinPen(14));
+    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+    RedrawBase(ThickPen(1), ThickPen(15));
+    Select(ThickPen(1));
+    DrawPolyBuf(10, 0);
+    Select(ThinPen(9));
+    for (int j = 25; j <= 35; ++j) {
+        Dot(tx[j], tz[j], FloatScaled{3});
+        Dot(tx[j], ty[j], FloatScaled{3});
+    }
+    Text9_5Page3();
+}
+
+void Step8() {
+    Slope2 = (ty[27] - ty[26]) / (tx[27] - tx[26]);
+    Slope3 = (ty[32] - ty[33]) / (tx[32] - tx[33]);
+    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[27], ty[27], Slope2);
+    tx[40] = IsectBX;
+    ty[40] = IsectBY;
+    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[32], ty[32], Slope3);
+    tx[41] = IsectAX;
+    ty[41] = IsectAY;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[40], ty[40], FloatScaled{3});
+    Dot(tx[41], ty[41], FloatScaled{3});
+    ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
+}
+
+void Step9() {
+    tz[40] = K2At(tx[40]);
+    tz[41] = K2At(tx[41]);
+    Select(ThinPen(2));
+    TwoViewLink(40);
+    TwoViewLink(41);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[40], tz[40] + ScaleY, FloatScaled{3});
+    Dot(tx[41], tz[41], FloatScaled{3});
+    ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
+}
+
+void Step10() {
+    Select(ThinPen(14));
+    TwoViewLink(40);
+    TwoViewLink(41);
+    RedrawBase(ThickPen(1), ThickPen(15));
+    Select(ThickPen(1));
+    DrawPolyBuf(10, 0);
+    Select(ThinPen(9));
+    for (int j = 25; j <= 35; ++j) {
+        Dot(tx[j], tz[j], FloatScaled{3});
+        Dot(tx[j], ty[j], FloatScaled{3});
+    }
+    MeetingDots(false);
+    MeetingLabels();
+    Text9_5Page4();
+}
+
+void Step11() {
+    ClearDrawing9(500 * ScaleX);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    DirectingCurves(ThickPen(15));
+    ArcK2(6.75, 0, 1);
+    ArcK1(10, 0, 0);
+    Generators(true, true, true);
+    MeetingDots(true);
+    MeetingLabels();
+    GivenLabels();
+    CurveLabels();
+}
+
+void Step12() {
+    ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
+    Line(ThinPen(10), tx[25], tz[25], tx[25], ty[25]);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[25], tz[25], FloatScaled{3});
+    Dot(tx[25], ty[25], FloatScaled{3});
+    Dot(tx[25], ty[42], FloatScaled{3});
+}
+
+void Step13() {
+    Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
+    Slope3 = (tz[41] - WorkY16) / (tx[41] - WorkX16);
+    Select(ThickPen(14));
+    ArcK2(6.75, 0, 1);
+    // The white arc cut the frontal generators and the directing curves.
+    Generators(true, false, false);
+    Select(ThickPen(15));
+    ArcN2();
+    ArcM2();
+    KFrontalParts();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[25], tz[25], FloatScaled{3});
+    Select(ColorBrush(9));
+    Dot(tx[40], tz[40], FloatScaled{3});
+    Dot(tx[41], tz[41], FloatScaled{3});
+    MeetingLabels();
+}
+
+void Step14() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Dot(tx[25], tz[25], FloatScaled{3});
+    Dot(tx[25], ty[25], FloatScaled{3});
+    Dot(tx[25], ty[42], FloatScaled{3});
+    DrawLine(tx[25], tz[25], tx[25], ty[25]);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(15));
+    ArcN2();
+    ArcN1();
+    ArcM2();
+    ArcM1();
+    KFrontalParts();
+    Select(ThickPen(4));
+    ArcK1(10, 0, 0);
+    Generators(true, true, false);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[40], ty[40], FloatScaled{3});
+    Dot(tx[41], ty[41], FloatScaled{3});
+    Dot(tx[40], tz[40], FloatScaled{3});
+    Dot(tx[41], tz[41], FloatScaled{3});
+}
+
+void Step15() {
+    Slope4 = (ty[4] - ty[15]) / (tx[4] - tx[15]);
+    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[4], ty[4], Slope4);
+    tx[43] = IsectBX;
+    ty[43] = IsectBY;
+    tz[43] = K2At(tx[43]);
+    Line(ThinPen(10), tx[43], tz[43], tx[43], ty[43]);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[43], tz[43], FloatScaled{3});
+    Dot(tx[43], ty[43], FloatScaled{3});
+    Dot(tx[43], tz[4], FloatScaled{3});
+}
+
+void Step16() {
+    Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
+    Slope6 = (ty[41] - WorkY17) / (tx[41] - WorkX17);
+    Select(ThickPen(14));
+    ArcK1(10, 0, 0);
+    // The white arc cut the horizontal generators and the directing curves.
+    Generators(false, true, false);
+    Select(ThickPen(15));
+    ArcN1();
+    ArcM1();
+    KHorizontalParts();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[40], ty[40], FloatScaled{3});
+    Dot(tx[41], ty[41], FloatScaled{3});
+    Select(ColorBrush(14));
+    Dot(tx[43], ty[43], FloatScaled{3});
+    MeetingLabels();
+}
+
+void Step17() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Dot(tx[43], tz[43], FloatScaled{3});
+    Dot(tx[43], ty[43], FloatScaled{3});
+    Dot(tx[43], tz[4], FloatScaled{3});
+    DrawLine(tx[43], tz[43], tx[43], ty[43]);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(15));
+    ArcN2();
+    ArcN1();
+    ArcM2();
+    ArcM1();
+    Generators(true, true, false);
+    KFrontalParts();
+    KHorizontalParts();
+    MeetingDots(true);
+    MeetingLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration9_5() { RunStep(Steps); }

@@ -38,35 +38,35 @@ double Cx() { return WorkX11; }
 double Cy() { return WorkY12; }
 double R() { return Length1; }
 void Ring(double x, double y) {
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(x, y, 3);
 }
 
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(RandomValue, OriginY, tx[0], tz[0]);
     DrawLine(tx[1], tz[1], WorkX13, WorkY13);
 }
 void HorizontalTrace(bool shortened) {
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (shortened)
         DrawLine(RandomValue, OriginY, tx[3], ty[3]);
     else
         DrawLine(RandomValue, OriginY, WorkX14, WorkY14);
 }
 void Cone() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
     LineTo(ScreenDC, Trunc(Cx() + R()), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(Cx()), Trunc(WorkY11));
     CircleOutline(Cx(), Cy(), R());
 }
 void GivenCentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
     DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
 }
@@ -87,34 +87,34 @@ void GivenLabels() {
 // The figure as it stands after step s, drawn again where an erasing line
 // crossed it.
 void RedrawFigure(int s) {
-    Line(181, 0, OriginY, OriginX, OriginY);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
     FrontalTrace();
     HorizontalTrace(s >= 2);
     Cone();
     if (s >= 1 && s <= 13) {
-        SelectSlot(181);
-        SelectSlot(71);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
     }
-    if (s >= 5 && s <= 13) Line(205, tx[3], ty[3], tx[9], ty[9]);
+    if (s >= 5 && s <= 13) Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(12, 14);
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     if (s < 7 || s >= 8) FrontalAxisLine();
     if (s < 8 || s >= 15) GivenCentreLines();
     if (s >= 8 && s < 15) {
-        SelectSlot(219);
+        Select(DashDotPen(0));
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line(219, tx[2], ty[2], tx[14], ty[14]);
-    if (s >= 9 && s <= 13) Line(210, tx[15], ty[15], tx[16], ty[16]);
-    SelectSlot(210);
+    if (s >= 8 && s <= 13) Line(DashDotPen(0), tx[2], ty[2], tx[14], ty[14]);
+    if (s >= 9 && s <= 13) Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]);
+    Select(ThickPen(9));
     if (s >= 13) DrawPolyBuf(200, 0);
     if (s >= 24) DrawPolyBuf(200, 500);
 }
@@ -144,13 +144,13 @@ void StoreFrontalLine(int i, int k) {
 }
 // The lines of the frontal line through table entries k (N') and k + 1 (M):
 // M'N' and N''M'' (pen 185, or the white pen), and the links N'N'' and M'M''.
-void FrontalLineLines(int k, bool frontalLine, bool nLink, int lineSlot, int linkSlot) {
+void FrontalLineLines(int k, bool frontalLine, bool nLink, Pen linePen, Pen linkPen) {
     if (frontalLine) {
-        SelectSlot(lineSlot);
+        Select(linePen);
         DrawLine(tx[k + 1], ty[k], tx[k], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[k + 1]);
     }
-    SelectSlot(linkSlot);
+    Select(linkPen);
     if (nLink) DrawLine(tx[k], ty[k], tx[k], OriginY);
     DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
 }
@@ -175,19 +175,19 @@ void Rings(int s) {
 void ShowFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, 185, 183);
+        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(4), ThinPen(2));
     }
     for (int j = 0; j < 2; ++j)
-        if (both || j == 1) Dots(190, 80, {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
+        if (both || j == 1) Dots(ThinPen(9), ColorBrush(9), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
     FrontalLineRings(k);
     FrontalLineRings(k + 2);
 }
 void EraseFrontalLines(int k, bool both, int s) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, 195, 195);
+        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(14), ThinPen(14));
         if (both || j == 1) {
-            SelectSlot(85);
+            Select(ColorBrush(14));
             Dot(tx[e], ty[e], 2);
         }
     }
@@ -231,12 +231,12 @@ void Illustration9_6() {
             tx[i] = LineIsectX;
             tz[i] = LineIsectY;
         }
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(false);
         Cone();
-        SelectSlot(193);
-        SelectSlot(83);
+        Select(ThinPen(12));
+        Select(ColorBrush(12));
         Dot(Cx(), Cy() + ScaleY, 2);
         GivenCentreLines();
         FrontalAxisLine();
@@ -267,8 +267,8 @@ void Illustration9_6() {
         ty[32] = ty[30] - e2y;
         tx[33] = (tx[3] + tx[32]) / 2;
         ty[33] = (ty[3] + ty[32]) / 2;
-        SelectSlot(181);
-        SelectSlot(71);
+        Select(ThinPen(0));
+        Select(ColorBrush(0));
         plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
@@ -280,9 +280,9 @@ void Illustration9_6() {
     case 2:
         tx[6] = WorkX11 - Length1 - 10 * ScaleX;
         tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
-        Line(215, RandomValue, OriginY, WorkX14, WorkY14);
+        Line(ThickPen(14), RandomValue, OriginY, WorkX14, WorkY14);
         HorizontalTrace(true);
-        Dots(190, 80, {{tx[6], tz[6]}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[6]}});
         IndexLabels9({{tx[6], tz[6], -12, -15, "1''"}});
         break;
     case 3:
@@ -292,28 +292,28 @@ void Illustration9_6() {
         IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
         tx[8] = IsectBX;
         ty[8] = IsectBY;
-        Line(183, tx[6], tz[6], tx[6], OriginY);
-        Dots(190, 80, {{tx[6], OriginY}});
+        Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[6], OriginY}});
         IndexLabels9({{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
         break;
     case 4:
-        Line(183, tx[6], OriginY, tx[7], ty[7]);
-        SelectSlot(194);
+        Line(ThinPen(2), tx[6], OriginY, tx[7], ty[7]);
+        Select(ThinPen(13));
         DrawLine(tx[6], tz[6], tx[6], OriginY);
         plan.Line(7, 8);
-        Dots(190, 80, {{tx[8], ty[8]}, {tx[6], OriginY}});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[6], OriginY}});
         BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
         break;
     case 5:
         Slope3 = SlopeOf(tx[3], ty[3], tx[8], ty[8]);
         tx[9] = OriginX;
         ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
-        Line(205, tx[3], ty[3], tx[9], ty[9]);
-        Dots(190, 80, {{tx[8], ty[8]}});
+        Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}});
         break;
     case 6: {
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Dot(tx[6], tz[6], 3);
         Dot(tx[8], ty[8], 3);
         Dot(tx[6], OriginY, 3);
@@ -331,7 +331,7 @@ void Illustration9_6() {
         GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
         ReleaseFont();
         const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
-        Line(195, bx, by, bx + size.cx, by);
+        Line(ThinPen(14), bx, by, bx + size.cx, by);
         break;
     }
     case 7:
@@ -365,23 +365,23 @@ void Illustration9_6() {
         ty[19] = IsectAY;
         tx[20] = IsectBX;
         ty[20] = IsectBY;
-        Line(195, Cx(), 0, Cx(), 200 * ScaleY);
-        SelectSlot(183);
+        Line(ThinPen(14), Cx(), 0, Cx(), 200 * ScaleY);
+        Select(ThinPen(2));
         plan.Line(10, 12);
         plan.Line(11, 13);
         DrawLine(tx[2], ty[2], Cx(), Cy());
         DrawLine(Cx(), OriginY, Cx(), Cy());
-        SelectSlot(190);
+        Select(ThinPen(9));
         plan.Line(2, 14);
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
-        SelectSlot(205);
+        Select(ThickPen(4));
         plan.Line(12, 14);
         LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
         LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
         break;
     case 8:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         plan.Line(10, 12);
         plan.Line(11, 13);
         DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
@@ -392,7 +392,7 @@ void Illustration9_6() {
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
         RedrawFigure(s);
         break;
-    case 9: Line(210, tx[15], ty[15], tx[16], ty[16]); break;
+    case 9: Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]); break;
     case 10:
         for (int i : {15, 16}) {
             IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
@@ -403,7 +403,7 @@ void Illustration9_6() {
         ty[23] = (ty[15] + ty[16]) / 2;
         tx[24] = (tx[21] + tx[22]) / 2;
         ty[24] = (ty[21] + ty[22]) / 2;
-        SelectSlot(183);
+        Select(ThinPen(2));
         plan.Line(15, 21);
         plan.Line(16, 22);
         plan.Line(23, 24);
@@ -423,10 +423,10 @@ void Illustration9_6() {
             ty[i + 2] = LineIsectY;
         }
         Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
-        SelectSlot(183);
+        Select(ThinPen(2));
         plan.Line(25, 27);
         plan.Line(26, 28);
-        SelectSlot(202);
+        Select(ThickPen(1));
         plan.Line(25, 26);
         CircleOutline(Cx(), Cy(), Length3);
         Ring(tx[23], ty[23]);
@@ -438,7 +438,7 @@ void Illustration9_6() {
         tx[30] = IsectBX;
         ty[30] = IsectBY;
         Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
-        SelectSlot(210);
+        Select(ThickPen(9));
         plan.Line(21, 22);
         plan.Line(29, 30);
         for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
@@ -449,10 +449,10 @@ void Illustration9_6() {
         ty[40] = (ty[24] + ty[29]) / 2;
         tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
         ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawPolyBuf(200, 0);
         for (int i : {29, 30, 22, 21}) Ring(tx[i], ty[i]);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(tx[40], ty[40], tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY);
         LineTo(ScreenDC, Trunc(tx[40] + 115 * ScaleX), Trunc(ty[40] - 60 * ScaleY));
         DrawLine(tx[41], ty[41], tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY);
@@ -464,17 +464,17 @@ void Illustration9_6() {
         // the clearing reaches a little past it.
         ClearDrawing9(OriginX + 3 * ScaleX);
         RedrawFigure(s);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(Cx(), Cy(), 2);
         GivenLabels();
         break;
     case 15:
-        SelectSlot(195);
+        Select(ThinPen(14));
         TurnedCentreLines();
         RedrawFigure(s);
-        SelectSlot(185);
-        SelectSlot(75);
+        Select(ThinPen(4));
+        Select(ColorBrush(4));
         Dot(Cx(), Cy(), 2);
         break;
     case 16:
@@ -482,13 +482,13 @@ void Illustration9_6() {
         tz[21] = WorkY11 - (tx[21] - WorkX11) * Slope2;
         tx[22] = PolyBuf[242];
         tz[22] = WorkY11 + (tx[22] - WorkX11) * Slope2;
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
         DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
         Rings(s);
         break;
     case 17:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
         DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
         RedrawFigure(s);
@@ -518,24 +518,24 @@ void Illustration9_6() {
             PolyBuf[500 + ScratchI] = Trunc(f.x);
             PolyBuf[501 + ScratchI] = Trunc(f.fy);
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawPolyBuf(200, 0);
         DrawPolyBuf(200, 500);
         Rings(s);
         break;
     case 25:
         ClearDrawing9(OriginX + 3 * ScaleX);
-        Line(181, 0, OriginY, OriginX, OriginY);
+        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
         FrontalTrace();
         HorizontalTrace(true);
         Cone();
-        SelectSlot(210);
-        SelectSlot(31);
+        Select(ThickPen(9));
+        Select(BlushBrush);
         FillPolyBuf(200, 0);
         DrawPolyBuf(200, 0);
         FillPolyBuf(200, 500);
         DrawPolyBuf(200, 500);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         plan.Line(17, 18);
         GivenCentreLines();
         GivenLabels();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The PolyBuf element of the current point of a point cycle.
 int PointCounter = 0;
 
@@ -65,7 +63,6 @@ bool SecondExample() { return StepIndex >= 6; }
 int FirstElement() { return SecondExample() ? 2 : 0; }
 int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
 
-
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
     OriginX = 450 * ScaleX;
@@ -97,23 +94,23 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void Axis() { Line(181, 0, OriginY, OriginX, OriginY); }
+void Axis() { Line(ThinPen(0), 0, OriginY, OriginX, OriginY); }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
     DrawLine(WorkX1 - EllipseA - 5 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void Traces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
     DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
-    Line(220, WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+    Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
 }
@@ -121,9 +118,9 @@ void AxisName() { DrawLabelGroup(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
 void GivenFigure() {
     Axis();
-    SelectSlot(205);
+    Select(ThickPen(4));
     BaseCurve();
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
     Traces();
     CentreLines();
@@ -147,13 +144,13 @@ void SectionPoint(int c, bool cycle) {
 // the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
     const double fy = PolyBuf[PointCounter + 1];
-    SelectSlot(erase ? 195 : 185);
+    Select(erase ? ThinPen(14) : ThinPen(4));
     DrawLine(WorkX16, WorkY16, WorkX17, WorkY16);
-    SelectSlot(erase ? 195 : 191);
+    Select(erase ? ThinPen(14) : ThinPen(10));
     DrawLine(WorkX17, WorkY16, WorkX17, OriginY);
-    SelectSlot(erase ? 195 : 185);
+    Select(erase ? ThinPen(14) : ThinPen(4));
     DrawLine(WorkX17, OriginY, WorkX16, fy);
-    SelectSlot(erase ? 195 : 191);
+    Select(erase ? ThinPen(14) : ThinPen(10));
     DrawLine(WorkX16, fy, WorkX16, WorkY16);
 }
 
@@ -171,8 +168,8 @@ void CyclePointLabel(int c) {
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(bool labels) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int c = FirstElement(); c <= PointCounter; c += 2) {
         Dot(PolyBuf[c], PolyBuf[c + 501], FloatScaled{3});
         Dot(PolyBuf[c], PolyBuf[c + 1], FloatScaled{3});
@@ -183,7 +180,7 @@ void BuiltPoints(bool labels) {
 
 void MeetingDots() {
     for (int i = 0; i < 2; ++i) {
-        Dots(190, 80, {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
     }
 }
 void MeetingLabels() {
@@ -198,7 +195,7 @@ void MeetingLabels() {
 void ClearPoint() {
     PointPath(true);
     Axis();
-    SelectSlot(205);
+    Select(ThickPen(4));
     BaseCurve();
     DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
     LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(OriginY));
@@ -219,8 +216,8 @@ void ClearPoint() {
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     ClearDrawing9(OriginX - 40 * ScaleX);
     Axis();
-    SelectSlot(205);
-    SelectSlot(31);
+    Select(ThickPen(4));
+    Select(BlushBrush);
     FillPolyBuf(fillPoints, 0);
     const int l = Trunc(WorkX1 - EllipseA), t = Trunc(WorkY1 - EllipseB);
     const int r = Trunc(WorkX1 + EllipseA), b = Trunc(WorkY1 + EllipseB);
@@ -239,7 +236,7 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
         LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
     }
     DrawPolyBuf(fillPoints, 0);
-    SelectSlot(202);
+    Select(ThickPen(1));
     for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
     SetTextColor(ScreenDC, 0);
     AxisName();
@@ -266,131 +263,147 @@ void Text9_7Page1() { PrintPage(Page1); }
 
 void Text9_7Page2() { PrintPage(Page2); }
 
-void Illustration9_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    9.7  Цилиндр  и  плоскость");
-        SetExample(1);
-        Axis();
-        SelectSlot(181);
-        DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
-        DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
-        GivenFigure();
-        Text9_7Page1();
-        PointCounter = 0;
-        Angle1 = 0;
-        Angle4 = 0.1 * Pi;
-        break;
-    case 1:
-    case 9:
-        SectionPoint(PointCounter, true);
-        PointPath(false);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(WorkX16, WorkY16, FloatScaled{3});
-        Dot(WorkX16, PolyBuf[PointCounter + 1], FloatScaled{3});
-        CyclePointLabel(PointCounter);
-        break;
-    case 2:
-        ClearPoint();
-        if (PointCounter < 38) {
-            PointCounter += 2;
-            Angle1 -= Angle4;
-            StepIndex -= 2;
-        }
-        break;
-    case 10:
-        ClearPoint();
-        if (PointCounter < 27) {
-            StepIndex -= 2;
-            Angle1 += Angle4;
-            PointCounter += 2;
-        }
-        break;
-    case 3:
-        Angle1 = 0;
-        Angle4 = 0.025 * Pi;
-        for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
-            SectionPoint(PointCounter, false);
-            Angle1 -= Angle4;
-        }
-        PolyBuf[160] = PolyBuf[0];
-        PolyBuf[161] = PolyBuf[1];
-        SelectSlot(220);
-        DrawPolyBuf(40, 0);
-        SelectSlot(205);
-        DrawPolyBuf(40, 80);
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int p = 0; p <= 80; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
-        break;
-    case 4: CutSolid(80, 40, 79); break;
-    case 5:
-        SelectSlot(202);
-        for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
-        break;
-    case 6:
-        ClearScreen();
-        SetExample(2);
-        GivenFigure();
-        Text9_7Page2();
-        break;
-    case 7: {
-        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
-        tx[0] = IsectAX;
-        ty[0] = IsectAY;
-        tx[1] = IsectBX;
-        ty[1] = IsectBY;
-        tz[0] = tz[1] = OriginY;
-        PolyBuf[0] = Trunc(tx[0]);
-        PolyBuf[1] = Trunc(OriginY);
-        Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
-        const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
-        Angle5 = (Angle2 - tb) * 0.2;
-        Angle4 = Angle5;
-        SelectSlot(191);
-        TwoViewLink(0);
-        TwoViewLink(1);
-        MeetingDots();
-        MeetingLabels();
-        break;
-    }
-    case 8:
-        SelectSlot(195);
-        TwoViewLink(0);
-        TwoViewLink(1);
-        Axis();
-        SelectSlot(205);
-        BaseCurve();
-        DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
-        MeetingDots();
-        MeetingLabels();
-        PointCounter = 2;
-        Angle1 = Angle2 + Angle4;
-        break;
-    case 11:
-        Angle1 = Angle2;
-        Angle4 = Angle5 * 0.25;
-        for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
-            SectionPoint(PointCounter, false);
-            Angle1 += Angle4;
-        }
-        PolyBuf[116] = Trunc(tx[1]);
-        PolyBuf[117] = Trunc(OriginY);
-        PolyBuf[118] = PolyBuf[0];
-        PolyBuf[119] = PolyBuf[1];
-        SelectSlot(220);
-        DrawPolyBuf(34, 0);
-        SelectSlot(205);
-        DrawPolyBuf(24, 68);
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int p = 0; p <= 56; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
-        MeetingDots();
-        break;
-    case 12: CutSolid(59, 34, 57); break;
-    default: break;   // 13: the last press only counts
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.7  Цилиндр  и  плоскость");
+    SetExample(1);
+    Axis();
+    Select(ThinPen(0));
+    DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
+    DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
+    GivenFigure();
+    Text9_7Page1();
+    PointCounter = 0;
+    Angle1 = 0;
+    Angle4 = 0.1 * Pi;
 }
+
+void Step1_9() {
+    SectionPoint(PointCounter, true);
+    PointPath(false);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(WorkX16, WorkY16, FloatScaled{3});
+    Dot(WorkX16, PolyBuf[PointCounter + 1], FloatScaled{3});
+    CyclePointLabel(PointCounter);
+}
+
+void Step2() {
+    ClearPoint();
+    if (PointCounter < 38) {
+        PointCounter += 2;
+        Angle1 -= Angle4;
+        StepIndex -= 2;
+    }
+}
+
+void Step10() {
+    ClearPoint();
+    if (PointCounter < 27) {
+        StepIndex -= 2;
+        Angle1 += Angle4;
+        PointCounter += 2;
+    }
+}
+
+void Step3() {
+    Angle1 = 0;
+    Angle4 = 0.025 * Pi;
+    for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
+        SectionPoint(PointCounter, false);
+        Angle1 -= Angle4;
+    }
+    PolyBuf[160] = PolyBuf[0];
+    PolyBuf[161] = PolyBuf[1];
+    Select(DashedPen(12));
+    DrawPolyBuf(40, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(40, 80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int p = 0; p <= 80; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
+}
+
+void Step4() {
+    CutSolid(80, 40, 79);
+}
+
+void Step5() {
+    Select(ThickPen(1));
+    for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+}
+
+void Step6() {
+    ClearScreen();
+    SetExample(2);
+    GivenFigure();
+    Text9_7Page2();
+}
+
+void Step7() {
+    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
+    tx[0] = IsectAX;
+    ty[0] = IsectAY;
+    tx[1] = IsectBX;
+    ty[1] = IsectBY;
+    tz[0] = tz[1] = OriginY;
+    PolyBuf[0] = Trunc(tx[0]);
+    PolyBuf[1] = Trunc(OriginY);
+    Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
+    const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
+    Angle5 = (Angle2 - tb) * 0.2;
+    Angle4 = Angle5;
+    Select(ThinPen(10));
+    TwoViewLink(0);
+    TwoViewLink(1);
+    MeetingDots();
+    MeetingLabels();
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    TwoViewLink(0);
+    TwoViewLink(1);
+    Axis();
+    Select(ThickPen(4));
+    BaseCurve();
+    DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+    MeetingDots();
+    MeetingLabels();
+    PointCounter = 2;
+    Angle1 = Angle2 + Angle4;
+}
+
+void Step11() {
+    Angle1 = Angle2;
+    Angle4 = Angle5 * 0.25;
+    for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
+        SectionPoint(PointCounter, false);
+        Angle1 += Angle4;
+    }
+    PolyBuf[116] = Trunc(tx[1]);
+    PolyBuf[117] = Trunc(OriginY);
+    PolyBuf[118] = PolyBuf[0];
+    PolyBuf[119] = PolyBuf[1];
+    Select(DashedPen(12));
+    DrawPolyBuf(34, 0);
+    Select(ThickPen(4));
+    DrawPolyBuf(24, 68);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int p = 0; p <= 56; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
+    MeetingDots();
+}
+
+void Step12() {
+    CutSolid(59, 34, 57);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1_9, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step1_9, Step10, Step11, Step12, nullptr,
+};
+
+}  // namespace
+
+void Illustration9_7() { RunStep(Steps); }

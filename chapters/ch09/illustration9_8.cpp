@@ -74,8 +74,8 @@ void CarryBack(int h, int f, double x, int p, int q) {
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line(181, 0, WorkY11, WorkX11, WorkY11);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
+    Select(ThickPen(4));
     if (s >= 1)
         DrawLine(WorkX2, WorkY11, tx[9], ty[9]);
     else
@@ -88,15 +88,15 @@ void RestoreFigure(int s) {
     DrawLine(RightX(), WorkY12, RightX(), WorkY11);
     DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
     DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-    Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
-    SelectSlot(185);
+    Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
+    Select(ThinPen(4));
     for (int i = 0; i <= 7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
         DrawLine(tx[i], WorkY11, tx[i], WorkY12);
     }
-    if (s >= 1) Line(181, tx[10], ty[10], tx[11], ty[11]);
-    if (s >= 2) Line(205, tx[16], ty[16], tx[51], ty[51]);
-    SelectSlot(185);
+    if (s >= 1) Line(ThinPen(0), tx[10], ty[10], tx[11], ty[11]);
+    if (s >= 2) Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
+    Select(ThinPen(4));
     if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
     if (s >= 4) {
         plan.Line(14, 15);
@@ -105,9 +105,9 @@ void RestoreFigure(int s) {
     if (s >= 6) plan.Line(21, 22);
     if (s >= 7) {
         plan.Line(16, 23);
-        Line(220, tx[23], ty[23], tx[15], ty[15]);
+        Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
     }
-    SelectSlot(185);
+    Select(ThinPen(4));
     if (s >= 9) DrawLine(tx[17], ty[17], tx[17], tz[17]);
     if (s >= 10) {
         if (s < 13) plan.Line(51, 52);
@@ -116,36 +116,36 @@ void RestoreFigure(int s) {
     if (s >= 12) plan.Line(24, 25);
     if (s >= 13) {
         plan.Line(51, 26);
-        Line(220, tx[26], ty[26], tx[52], ty[52]);
+        Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
     }
-    if (s >= 15) Line(205, tx[22], ty[22], tx[25], ty[25]);
+    if (s >= 15) Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
         const int b = 30 + 3 * i;
-        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         if (s > 17 || i < GenI) {
-            SelectSlot(190);
-            SelectSlot(85);
+            Select(ThinPen(9));
+            Select(ColorBrush(14));
             Dot(tx[b + 1], ty[b + 1], 2);
         }
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (s >= 20 && s < 22) DrawLine(tx[9], ty[9], WorkX22, WorkY22);
     if (s >= 22) {
         DrawLine(tx[9], ty[9], tx[60], ty[60]);
         DrawLine(tx[79], ty[79], WorkX22, WorkY22);
-        Line(220, tx[60], ty[60], tx[79], ty[79]);
+        Line(DashedPen(12), tx[60], ty[60], tx[79], ty[79]);
     }
     if (s >= 23) {
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
     }
     // The circles of the points carried back so far.
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     auto slotCircles = [](int h, int f) {
         Dot(tx[h], tz[h]);
         Dot(tx[h], ty[h]);
@@ -224,17 +224,17 @@ void Illustration9_8() {
             ty[i] = WorkY1 - h;
             tz[i] = WorkY1 + h;
         }
-        SelectSlot(85);
-        Line(181, 0, WorkY11, WorkX11, WorkY11);
-        SelectSlot(205);
+        Select(ColorBrush(14));
+        Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
+        Select(ThickPen(4));
         DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
         DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
         Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
         DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
         DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-        Line(220, LeftX(), WorkY17, WorkX18, WorkY12);
-        SelectSlot(185);
+        Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
+        Select(ThinPen(4));
         for (int i = 0; i <= 7; ++i) {
             DrawLine(tx[i], ty[i], tx[i], tz[i]);
             DrawLine(tx[i], WorkY11, tx[i], WorkY12);
@@ -256,7 +256,7 @@ void Illustration9_8() {
         IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
         tx[11] = IsectAX;
         ty[11] = IsectAY;
-        Line(215, WorkX2, WorkY11, WorkX15, WorkY15);
+        Line(ThickPen(14), WorkX2, WorkY11, WorkX15, WorkY15);
         RestoreFigure(s);
         break;
     case 2:
@@ -278,28 +278,28 @@ void Illustration9_8() {
         tx[15] = IsectBX;
         ty[15] = IsectBY;
         OnDirectrix(52, tx[17], WorkY1);
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[12], tz[12], tx[16], ty[16]);
         DrawLine(tx[17], ty[17], tx[51], ty[51]);
-        Line(205, tx[16], ty[16], tx[51], ty[51]);
-        SelectSlot(185);
-        SelectSlot(85);
+        Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         Dot(tx[12], tz[12]);
         Dot(tx[17], ty[17]);
         plan.Dot(16);
         plan.Dot(51);
         break;
     case 3:
-        SelectSlot(185);
+        Select(ThinPen(4));
         DrawLine(tx[12], ty[12], tx[12], tz[12]);
         Dot(tx[12], WorkY1);
         Dot(tx[12], ty[12]);
         break;
     case 4:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[12], WorkY1, tx[15], ty[15]);
         DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        SelectSlot(185);
+        Select(ThinPen(4));
         plan.Line(14, 15);
         SegTo(16);
         Dot(tx[12], WorkY1);
@@ -308,7 +308,7 @@ void Illustration9_8() {
         plan.Dot(15);
         break;
     case 5:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[12], tz[12], tx[16], ty[16]);
         DrawLine(tx[12], WorkY1, tx[15], ty[15]);
         DrawLine(tx[12], ty[12], tx[14], ty[14]);
@@ -322,31 +322,31 @@ void Illustration9_8() {
     case 6:
         OnAxis1(21, LeftX(), WorkY1);
         OnDirectrix(22, LeftX(), WorkY1);
-        Line(191, LeftX(), WorkY1, tx[21], ty[21]);
-        Line(185, tx[21], ty[21], tx[22], ty[22]);
+        Line(ThinPen(10), LeftX(), WorkY1, tx[21], ty[21]);
+        Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
         break;
     case 7:
         Slope4 = SlopeOf(tx[15], ty[15], tx[16], ty[16]);
         plan.Meet(23, 15, Slope4, 21, Slope2);
-        Line(195, tx[15], ty[15], tx[16], ty[16]);
-        Line(185, tx[16], ty[16], tx[23], ty[23]);
-        Line(220, tx[23], ty[23], tx[15], ty[15]);
+        Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
+        Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
+        Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
         break;
     case 8:
-        Line(195, LeftX(), WorkY1, tx[21], ty[21]);
+        Line(ThinPen(14), LeftX(), WorkY1, tx[21], ty[21]);
         RestoreFigure(s);
         break;
     case 9:
-        SelectSlot(185);
+        Select(ThinPen(4));
         DrawLine(tx[17], ty[17], tx[17], tz[17]);
         Dot(tx[17], WorkY1);
         Dot(tx[17], tz[17]);
         break;
     case 10:
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[17], WorkY1, tx[52], ty[52]);
         DrawLine(tx[17], tz[17], tx[53], ty[53]);
-        SelectSlot(185);
+        Select(ThinPen(4));
         plan.Line(51, 52);
         SegTo(53);
         Dot(tx[17], WorkY1);
@@ -355,7 +355,7 @@ void Illustration9_8() {
         plan.Dot(52);
         break;
     case 11:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[17], tz[17], tx[53], ty[53]);
         DrawLine(tx[17], WorkY1, tx[52], ty[52]);
         DrawLine(tx[17], ty[17], tx[51], ty[51]);
@@ -369,22 +369,22 @@ void Illustration9_8() {
     case 12:
         OnAxis1(24, RightX(), WorkY1);
         OnDirectrix(25, RightX(), WorkY1);
-        Line(191, RightX(), WorkY1, tx[24], ty[24]);
-        Line(185, tx[24], ty[24], tx[25], ty[25]);
+        Line(ThinPen(10), RightX(), WorkY1, tx[24], ty[24]);
+        Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
         break;
     case 13:
         Slope5 = SlopeOf(tx[51], ty[51], tx[52], ty[52]);
         plan.Meet(26, 52, Slope5, 24, Slope2);
-        Line(195, tx[52], ty[52], tx[51], ty[51]);
-        Line(185, tx[51], ty[51], tx[26], ty[26]);
-        Line(220, tx[26], ty[26], tx[52], ty[52]);
+        Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
+        Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
+        Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
         break;
     case 14:
-        Line(195, RightX(), WorkY1, tx[24], ty[24]);
+        Line(ThinPen(14), RightX(), WorkY1, tx[24], ty[24]);
         RestoreFigure(s);
         break;
     case 15:
-        Line(205, tx[22], ty[22], tx[25], ty[25]);
+        Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
         GenI = 0;
         GenB = 30;
         break;
@@ -393,23 +393,23 @@ void Illustration9_8() {
         OnAxis1(b, tx[i], ty[i]);
         OnDirectrix(b + 1, tx[i], WorkY1);
         OnAxis1(b + 2, tx[i], tz[i]);
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[i], ty[i], tx[b], ty[b]);
         DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
         DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-        Line(185, tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line(220, tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+        Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         break;
     }
     case 17: {
         const int i = GenI, b = GenB;
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[i], ty[i], tx[b], ty[b]);
         DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
         DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
         RestoreFigure(s);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(tx[b + 1], ty[b + 1], 2);
         if (GenI < 6) {
             ++GenI;
@@ -421,8 +421,8 @@ void Illustration9_8() {
     case 18:
         WorkX19 = WorkX2 + 62 * ScaleX;
         WorkY19 = (WorkX19 - WorkX2) * Slope3 + WorkY11;
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(WorkX19, WorkY19);
         IndexLabels9({{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"}});
         break;
@@ -433,12 +433,12 @@ void Illustration9_8() {
         IntersectLineCircle(WorkX20, WorkY20, WorkY11 - WorkY19, WorkX20, WorkY20, Slope2);
         WorkX21 = IsectBX;
         WorkY21 = IsectBY;
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
         DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-        Line(181, WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
-        SelectSlot(190);
-        SelectSlot(80);
+        Line(ThinPen(0), WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(WorkX21, WorkY21);
         Dot(WorkX19, WorkY19);
         IndexLabels9({{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
@@ -450,13 +450,13 @@ void Illustration9_8() {
         IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
         WorkX22 = IsectBX;
         WorkY22 = IsectBY;
-        Line(205, tx[9], ty[9], WorkX22, WorkY22);
-        SelectSlot(190);
+        Line(ThickPen(4), tx[9], ty[9], WorkX22, WorkY22);
+        Select(ThinPen(9));
         Dot(WorkX21, WorkY21);
         break;
     case 21:
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Dot(WorkX19, WorkY19);
         Dot(WorkX21, WorkY21);
         DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
@@ -475,7 +475,7 @@ void Illustration9_8() {
         plan.Meet(62, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
         plan.Meet(61, 9, Slope25, 23, Slope2);
         plan.Meet(79, 9, Slope25, 26, Slope2);
-        Line(215, tx[9], ty[9], WorkX22, WorkY22);
+        Line(ThickPen(14), tx[9], ty[9], WorkX22, WorkY22);
         RestoreFigure(s);
         break;
     }
@@ -487,13 +487,13 @@ void Illustration9_8() {
             plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
             plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
         }
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
         break;
     case 24:
         CarryBack(91, 141, tx[12], 60, 62);
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[60], ty[60], tx[91], ty[91]);
         DrawLine(tx[62], ty[62], tx[91], tz[91]);
         DrawLine(tx[91], ty[91], tx[141], tz[141]);
@@ -504,14 +504,14 @@ void Illustration9_8() {
         tx[90] = tx[140] = LeftX();
         ty[90] = tz[90] = WorkY1;
         ty[140] = tz[140] = h;
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
         DrawLine(tx[90], ty[90], tx[140], ty[140]);
         RestoreFigure(s);
         break;
     }
     case 26:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[60], ty[60], tx[91], ty[91]);
         DrawLine(tx[62], ty[62], tx[91], tz[91]);
         DrawLine(tx[91], ty[91], tx[141], tz[141]);
@@ -526,13 +526,13 @@ void Illustration9_8() {
         break;
     case 27:
         CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
         DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
         RestoreFigure(s);
         break;
     case 28:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
         DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
         RestoreFigure(s);
@@ -546,14 +546,14 @@ void Illustration9_8() {
         break;
     case 29:
         CarryBack(99, 149, tx[17], 78, 77);
-        SelectSlot(191);
+        Select(ThinPen(10));
         DrawLine(tx[77], ty[77], tx[99], tz[99]);
         DrawLine(tx[78], ty[78], tx[99], ty[99]);
         DrawLine(tx[99], ty[99], tx[149], tz[149]);
         RestoreFigure(s);
         break;
     case 30:
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[77], ty[77], tx[99], tz[99]);
         DrawLine(tx[78], ty[78], tx[99], ty[99]);
         DrawLine(tx[99], ty[99], tx[149], tz[149]);
@@ -563,9 +563,9 @@ void Illustration9_8() {
         tx[100] = tx[150] = RightX();
         ty[100] = tz[100] = WorkY1;
         ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-        Line(191, tx[24], ty[24], RightX(), WorkY1);
-        SelectSlot(185);
-        SelectSlot(85);
+        Line(ThinPen(10), tx[24], ty[24], RightX(), WorkY1);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         plan.Dot(79);
         Dot(RightX(), WorkY1);
         Dot(tx[150], tz[150]);
@@ -582,16 +582,16 @@ void Illustration9_8() {
             PolyBuf[120 + 2 * n] = Trunc(tx[150 - n]);
             PolyBuf[121 + 2 * n] = Trunc(tz[150 - n]);
         }
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawPolyBuf(20, 0);
         DrawPolyBuf(20, 100);
         break;
     case 33:
-        SelectSlot(29);
+        Select(ButtonBrush);
         FillPolyBuf(20, 0);
         FillPolyBuf(20, 100);
         // The fill covers half of the 1-pixel outlines: they are drawn again.
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawPolyBuf(20, 0);
         DrawPolyBuf(20, 100);
         break;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 const TextLine Page1Lines[] = {
     {505, 10, "найти  центр  сферы  радиуса"},
     {757, 8, ","},
@@ -94,10 +92,10 @@ void Names(std::initializer_list<OffsetLabel> labels) {
     DrawLabelGroup(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
-    Line(181, x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+    Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
 void Leader(double x, double y, double dx, double dy, double dx2) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
     LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleY));
 }
@@ -143,7 +141,7 @@ void H34Marks() {
     Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
 }
 void H34Lines() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(tx[13], ty[13], tx[15], OriginY);
     DrawLine(tx[14], ty[14], tx[16], OriginY);
     DrawLine(tx[13], tz[13], tx[15], tz[13]);
@@ -161,15 +159,15 @@ void CentreLabels() {
 }
 
 // Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
-void SecondViewLinks(int k, int linkPen, int depthPen) {
+void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
     const double z = tz[13 + k];
-    SelectSlot(linkPen);
+    Select(linkPen);
     DrawLine(tx[end], OriginY, tx[end], z);
     LineTo(ScreenDC, Trunc(tx[a]), Trunc(ty[a]));
     DrawLine(tx[mid], OriginY, tx[mid], z);
     LineTo(ScreenDC, Trunc(tx[b]), Trunc(ty[b]));
-    SelectSlot(depthPen);
+    Select(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
     plan.Line(b, c);
 }
@@ -177,8 +175,8 @@ void SecondViewLinks(int k, int linkPen, int depthPen) {
 }  // namespace
 
 void Figure9_9Draw() {
-    Line(181, 0, OriginY, OriginX, OriginY);
-    SelectSlot(205);
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(4));
     for (int i : {1, 3, 5}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
@@ -201,14 +199,14 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    Line(185, 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
     SetTextColor(ScreenDC, 0);
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
     SetTextColor(ScreenDC, 0xff0000);
-    SelectSlot(185);
+    Select(ThinPen(4));
 }
 
 void Text9_9Page3() {
@@ -225,8 +223,8 @@ void Text9_9Page3() {
 void Text9_9Page4() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body());
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
@@ -247,359 +245,379 @@ void Text9_9Page5(int high) {
     }
 }
 
-void Illustration9_9() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: {
-        SetCaption("    9.9  Касающаяся  прямых  сфера");
-        OriginX = 390 * ScaleX;
-        OriginY = 275 * ScaleY;
-        Length1 = 44 * ScaleY;
-        const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
-                                  {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
-        for (int i = 0; i < 6; ++i) StoreViewPoint(i + 1, pts[i][0], pts[i][2], pts[i][1]);
-        Slope2 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
-        Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        WorkX11 = tx[6];
-        WorkY11 = ty[6];
-        WorkX21 = tx[2];
-        WorkY21 = tz[2];
-        GivenLabels(true);
-        Figure9_9Draw();
-        Text9_9Page1();
-        break;
-    }
-    case 1: Text9_9Page2(); break;
-    case 2:
-        IntersectLineCircle(WorkX11, WorkY11, 70 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
-        RandomValue = IsectAX;
-        WorkY12 = IsectAY;
-        IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
-        WorkX13 = IsectBX;
-        WorkY13 = IsectBY;
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
-        Sub({{RandomValue, WorkY12, 10, 13, "1"}});
-        Text9_9Page3();
-        break;
-    case 3: {
-        const Pt p15 = Meet(plan.Stored(4), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
-        WorkX15 = p15.x;
-        WorkY15 = p15.y;
-        const Pt p17 = Meet(plan.Stored(6), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
-        WorkX17 = p17.x;
-        WorkY17 = p17.y;
-        IntersectLineCircle(WorkX15, WorkY15, OriginY - tz[4], WorkX15, WorkY15, Slope2);
-        WorkX14 = IsectBX;
-        WorkY14 = IsectBY;
-        IntersectLineCircle(WorkX17, WorkY17, OriginY - tz[6], WorkX17, WorkY17, Slope2);
-        WorkX16 = IsectBX;
-        WorkY16 = IsectBY;
-        SelectSlot(203);
-        DrawLine(tx[3], tz[3], tx[3], OriginY);
-        DrawLine(tx[5], tz[5], tx[5], OriginY);
-        DrawLine(WorkX14, WorkY14, WorkX15, WorkY15);
-        DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
-        SelectSlot(191);
-        DrawLine(tx[3], ty[3], tx[3], OriginY);
-        DrawLine(tx[5], ty[5], tx[5], OriginY);
-        DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(WorkX14, WorkY14);
-        Dot(WorkX16, WorkY16);
-        SelectSlot(85);
-        front.Dot(3, 2);
-        front.Dot(5, 2);
-        plan.Dot(3, 2);
-        plan.Dot(5, 2);
-        Stroke(WorkX14, WorkY14, 8, -12, 25);
-        Stroke(WorkX16, WorkY16, 5, 3, 22);
-        Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
-        Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
-        break;
-    }
-    case 4: {
-        const double c = std::cos(Pi / 4);
-        tx[50] = WorkX14 + R() * c;
-        ty[50] = WorkY14 + R() * c;
-        tx[51] = WorkX16 + R() * c;
-        ty[51] = WorkY16 + R() * c;
-        SelectSlot(207);
-        CircleOutline(WorkX14, WorkY14, R());
-        CircleOutline(WorkX16, WorkY16, R());
-        Leader(tx[50], ty[50], 30, 30, 50);
-        Leader(tx[51], ty[51], 30, 20, 50);
-        Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
-        break;
-    }
-    case 5:
-        IntersectCircles(WorkX14, WorkY14, R(), WorkX16, WorkY16, R());
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
-        Leader(tx[11], ty[11], 60, -60, 85);
-        Stroke(tx[11], ty[11], 65, -84, 82);
-        Stroke(tx[12], ty[12], 3, 5, 20);
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(11);
-        plan.Dot(12);
-        Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
-        Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
-        break;
-    case 6:
-        SelectSlot(195);
-        DrawLine(tx[3], ty[3], tx[3], OriginY);
-        DrawLine(tx[5], ty[5], tx[5], OriginY);
-        DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
-        // The white lines cut the axis, h1' and X1: they are drawn again.
-        Figure9_9Draw();
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(WorkX14, WorkY14);
-        Dot(WorkX16, WorkY16);
-        SelectSlot(85);
-        plan.Dot(3, 2);
-        plan.Dot(5, 2);
-        GivenLabels(true);
-        break;
-    case 7:
-        MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
-        MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
-        MeetP(15, tx[11], ty[11], Slope2, 0, OriginY, 0);
-        MeetP(16, tx[12], ty[12], Slope2, 0, OriginY, 0);
-        for (int i : {15, 16}) ty[i] = OriginY;
-        tx[60] = 0.7 * tx[13] + 0.3 * tx[15];
-        ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
-        tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
-        ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
-        SelectSlot(191);
-        plan.Line(13, 11);
-        plan.Line(14, 12);
-        SelectSlot(210);
-        plan.Line(13, 15);
-        plan.Line(14, 16);
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(11);
-        plan.Dot(12);
-        SelectSlot(85);
-        plan.Dots({13, 14, 15, 16}, 2);
-        Leader(tx[60], ty[60], 70, -40, 98);
-        Leader(tx[61], ty[61], -50, 40, -80);
-        Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
-        Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
-        break;
-    case 8:
-        MeetP(31, tx[11], ty[11], Slope2, WorkX11, WorkY11, -1 / Slope2);
-        MeetP(32, tx[12], ty[12], Slope2, WorkX11, WorkY11, -1 / Slope2);
-        EllipseA2 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
-        EllipseB2 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
-        tz[13] = tz[15] = OriginY - EllipseA2;
-        tz[14] = tz[16] = OriginY - EllipseB2;
-        tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
-        SelectSlot(191);
-        DrawLine(tx[13], OriginY, tx[13], ty[13]);
-        DrawLine(tx[14], OriginY, tx[14], ty[14]);
-        SelectSlot(203);
-        plan.Line(11, 31);
-        plan.Line(12, 32);
-        DrawLine(tx[13], OriginY, tx[13], tz[13]);
-        DrawLine(tx[14], OriginY, tx[14], tz[14]);
-        SelectSlot(210);
-        DrawLine(tx[13], tz[13], tx[15], tz[13]);
-        DrawLine(tx[14], tz[14], tx[16], tz[14]);
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(11);
-        plan.Dot(12);
-        SelectSlot(85);
-        plan.Dots({13, 14, 15, 16}, 2);
-        front.Dot(13, 2);
-        front.Dot(14, 2);
-        Leader(tx[62], tz[14], -50, -40, -80);
-        Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
-        Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
-        break;
-    case 9:
-        ClearScreen();
-        Figure9_9Draw();
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(WorkX14, WorkY14);
-        Dot(WorkX16, WorkY16);
-        SelectSlot(207);
-        CircleOutline(WorkX14, WorkY14, R());
-        CircleOutline(WorkX16, WorkY16, R());
-        SelectSlot(190);
-        SelectSlot(80);
-        plan.Dot(11);
-        plan.Dot(12);
-        H34Lines();
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        FirstViewMarks();
-        H34Marks();
-        GivenLabels(true);
-        Text9_9Page1();
-        Text9_9Page2();
-        Text9_9Page4();
-        break;
-    case 10:
-        IntersectLineCircle(WorkX21, WorkY21, 90 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
-        WorkX22 = IsectAX;
-        WorkY22 = IsectAY;
-        IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
-        WorkX23 = IsectBX;
-        WorkY23 = IsectBY;
-        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-        Sub({{WorkX23, WorkY23, 10, 10, "2"}});
-        break;
-    case 11:
-        IntersectLineCircle(WorkX21, WorkY21, ty[1] - OriginY, WorkX21, WorkY21, Slope3);
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
-        tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
-        tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
-        Line(191, tx[63], ty[1], tx[63], tz[63]);
-        SelectSlot(204);
-        DrawLine(tx[63], ty[1], tx[63], OriginY);
-        DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
-        SelectSlot(185);
-        SelectSlot(75);
-        plan.Dot(20);
-        SelectSlot(85);
-        Dot(tx[63], ty[1], 2);
-        Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-        Stroke(tx[20], ty[20], -4, -25, 11);
-        Italic({{tx[20], ty[20], -4, -25, "f '"}});
-        break;
-    case 12:
-        tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
-        ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
-        SelectSlot(207);
-        CircleOutline(tx[20], ty[20], R());
-        Line(181, tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
-        Italic({{tx[64], ty[64], -55, -23, "R"}});
-        break;
-    case 13:
-        for (int k = 0; k < 2; ++k) {
-            const double z = tz[13 + k];
-            MeetP(21 + k, tx[15 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
-            MeetP(23 + k, tx[13 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
-            IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], Slope3);
-            tx[25 + k] = IsectBX;
-            ty[25 + k] = IsectBY;
-            SecondViewLinks(k, 191, 204);
-            Line(210, tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
-        }
-        SelectSlot(190);
-        plan.Dots({13, 14, 15, 16}, 2);
-        front.Dot(13, 2);
-        front.Dot(14, 2);
-        plan.Dots({25, 26, 21, 22}, 2);
-        Stroke(tx[26], ty[26], 7, -12, 19);
-        Stroke(tx[25], ty[25], 7, -12, 19);
-        Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-        Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
-        break;
-    case 14:
-        for (int k = 0; k < 2; ++k) SecondViewLinks(k, 215, 215);
-        SelectSlot(215);
-        DrawLine(tx[63], ty[1], tx[63], tz[63]);
-        DrawLine(tx[63], ty[1], tx[63], OriginY);
-        DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
-        SelectSlot(195);
-        SelectSlot(85);
-        Dot(tx[63], ty[1], 2);
-        Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-        plan.Dots({13, 14, 15, 16}, 2);
-        front.Dot(13, 2);
-        front.Dot(14, 2);
-        plan.Dots({25, 26, 21, 22}, 2);
-        SelectSlot(185);
-        SelectSlot(75);
-        plan.Dot(20);
-        SelectSlot(207);
-        CircleOutline(tx[20], ty[20], R());
-        H34Lines();
-        plan.Line(21, 25);
-        plan.Line(22, 26);
-        Line(181, WorkX22, WorkY22, WorkX23, WorkY23);
-        Figure9_9Draw();
-        // What the white lines crossed: the first new view and the labels.
-        Line(181, RandomValue, WorkY12, WorkX13, WorkY13);
-        FirstViewMarks();
-        H34Marks();
-        GivenLabels(true);
-        DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-        Sub({{WorkX23, WorkY23, 10, 10, "2"}});
-        Stroke(tx[20], ty[20], -4, -25, 11);
-        Italic({{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
-        Stroke(tx[26], ty[26], 7, -12, 19);
-        Stroke(tx[25], ty[25], 7, -12, 19);
-        Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-        Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
-        break;
-    case 15:
-        Slope4 = SlopeOf(tx[21], ty[21], tx[25], ty[25]);
-        for (int k = 0; k < 2; ++k) {
-            IntersectLineCircle(tx[20], ty[20], R(), tx[21 + k], ty[21 + k], Slope4);
-            tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
-            ty[27 + k] = IsectAY;
-            tx[29 + k] = IsectBX;
-            ty[29 + k] = IsectBY;
-        }
-        SelectSlot(190);
-        SelectSlot(85);
-        plan.Dots({27, 28, 29, 30});
-        Stroke(tx[27], ty[27], -2, -19, 10);
-        Stroke(tx[29], ty[29], 3, 5, 15);
-        Stroke(tx[28], ty[28], -14, -16, -2);
-        Stroke(tx[30], ty[30], 2, -17, 12);
-        Names({{tx[27], ty[27], -2, -19, "1'"},
-               {tx[29], ty[29], 3, 5, "2'"},
-               {tx[28], ty[28], -14, -16, "3'"},
-               {tx[30], ty[30], 2, -17, "4'"}});
-        Text9_9Page5(0);
-        break;
-    case 16:
-        for (int j : {27, 29, 28, 30}) {
-            const int h = (j == 27 || j == 29) ? 13 : 14;
-            front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
-            ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
-            SelectSlot(183);
-            DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
-            LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
-            SelectSlot(190);
-            front.Dot(j + 4);
-            plan.Dot(j + 4);
-        }
-        plan.Dots({27, 28, 29, 30});
-        CentreLabels();
-        break;
-    case 17:
-        ClearScreen();
-        Figure9_9Draw();
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int i : {31, 32, 33, 34}) {
-            front.Dot(i);
-            plan.Dot(i);
-        }
-        GivenLabels(false);
-        CentreLabels();
-        Text9_9Page1();
-        Text9_9Page2();
-        Text9_9Page5(1);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    9.9  Касающаяся  прямых  сфера");
+    OriginX = 390 * ScaleX;
+    OriginY = 275 * ScaleY;
+    Length1 = 44 * ScaleY;
+    const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
+                              {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
+    for (int i = 0; i < 6; ++i) StoreViewPoint(i + 1, pts[i][0], pts[i][2], pts[i][1]);
+    Slope2 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
+    Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    WorkX11 = tx[6];
+    WorkY11 = ty[6];
+    WorkX21 = tx[2];
+    WorkY21 = tz[2];
+    GivenLabels(true);
+    Figure9_9Draw();
+    Text9_9Page1();
 }
+
+void Step1() {
+    Text9_9Page2();
+}
+
+void Step2() {
+    IntersectLineCircle(WorkX11, WorkY11, 70 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
+    RandomValue = IsectAX;
+    WorkY12 = IsectAY;
+    IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
+    WorkX13 = IsectBX;
+    WorkY13 = IsectBY;
+    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
+    Sub({{RandomValue, WorkY12, 10, 13, "1"}});
+    Text9_9Page3();
+}
+
+void Step3() {
+    const Pt p15 = Meet(plan.Stored(4), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
+    WorkX15 = p15.x;
+    WorkY15 = p15.y;
+    const Pt p17 = Meet(plan.Stored(6), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
+    WorkX17 = p17.x;
+    WorkY17 = p17.y;
+    IntersectLineCircle(WorkX15, WorkY15, OriginY - tz[4], WorkX15, WorkY15, Slope2);
+    WorkX14 = IsectBX;
+    WorkY14 = IsectBY;
+    IntersectLineCircle(WorkX17, WorkY17, OriginY - tz[6], WorkX17, WorkY17, Slope2);
+    WorkX16 = IsectBX;
+    WorkY16 = IsectBY;
+    Select(ThickPen(2));
+    DrawLine(tx[3], tz[3], tx[3], OriginY);
+    DrawLine(tx[5], tz[5], tx[5], OriginY);
+    DrawLine(WorkX14, WorkY14, WorkX15, WorkY15);
+    DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
+    Select(ThinPen(10));
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[5], ty[5], tx[5], OriginY);
+    DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(WorkX14, WorkY14);
+    Dot(WorkX16, WorkY16);
+    Select(ColorBrush(14));
+    front.Dot(3, 2);
+    front.Dot(5, 2);
+    plan.Dot(3, 2);
+    plan.Dot(5, 2);
+    Stroke(WorkX14, WorkY14, 8, -12, 25);
+    Stroke(WorkX16, WorkY16, 5, 3, 22);
+    Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
+    Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+}
+
+void Step4() {
+    const double c = std::cos(Pi / 4);
+    tx[50] = WorkX14 + R() * c;
+    ty[50] = WorkY14 + R() * c;
+    tx[51] = WorkX16 + R() * c;
+    ty[51] = WorkY16 + R() * c;
+    Select(ThickPen(6));
+    CircleOutline(WorkX14, WorkY14, R());
+    CircleOutline(WorkX16, WorkY16, R());
+    Leader(tx[50], ty[50], 30, 30, 50);
+    Leader(tx[51], ty[51], 30, 20, 50);
+    Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+}
+
+void Step5() {
+    IntersectCircles(WorkX14, WorkY14, R(), WorkX16, WorkY16, R());
+    tx[11] = IsectAX;
+    ty[11] = IsectAY;
+    tx[12] = IsectBX;
+    ty[12] = IsectBY;
+    Leader(tx[11], ty[11], 60, -60, 85);
+    Stroke(tx[11], ty[11], 65, -84, 82);
+    Stroke(tx[12], ty[12], 3, 5, 20);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
+    Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+}
+
+void Step6() {
+    Select(ThinPen(14));
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[5], ty[5], tx[5], OriginY);
+    DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+    // The white lines cut the axis, h1' and X1: they are drawn again.
+    Figure9_9Draw();
+    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(WorkX14, WorkY14);
+    Dot(WorkX16, WorkY16);
+    Select(ColorBrush(14));
+    plan.Dot(3, 2);
+    plan.Dot(5, 2);
+    GivenLabels(true);
+}
+
+void Step7() {
+    MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
+    MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
+    MeetP(15, tx[11], ty[11], Slope2, 0, OriginY, 0);
+    MeetP(16, tx[12], ty[12], Slope2, 0, OriginY, 0);
+    for (int i : {15, 16}) ty[i] = OriginY;
+    tx[60] = 0.7 * tx[13] + 0.3 * tx[15];
+    ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
+    tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
+    ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
+    Select(ThinPen(10));
+    plan.Line(13, 11);
+    plan.Line(14, 12);
+    Select(ThickPen(9));
+    plan.Line(13, 15);
+    plan.Line(14, 16);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    Select(ColorBrush(14));
+    plan.Dots({13, 14, 15, 16}, 2);
+    Leader(tx[60], ty[60], 70, -40, 98);
+    Leader(tx[61], ty[61], -50, 40, -80);
+    Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
+    Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+}
+
+void Step8() {
+    MeetP(31, tx[11], ty[11], Slope2, WorkX11, WorkY11, -1 / Slope2);
+    MeetP(32, tx[12], ty[12], Slope2, WorkX11, WorkY11, -1 / Slope2);
+    EllipseA2 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
+    EllipseB2 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
+    tz[13] = tz[15] = OriginY - EllipseA2;
+    tz[14] = tz[16] = OriginY - EllipseB2;
+    tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
+    Select(ThinPen(10));
+    DrawLine(tx[13], OriginY, tx[13], ty[13]);
+    DrawLine(tx[14], OriginY, tx[14], ty[14]);
+    Select(ThickPen(2));
+    plan.Line(11, 31);
+    plan.Line(12, 32);
+    DrawLine(tx[13], OriginY, tx[13], tz[13]);
+    DrawLine(tx[14], OriginY, tx[14], tz[14]);
+    Select(ThickPen(9));
+    DrawLine(tx[13], tz[13], tx[15], tz[13]);
+    DrawLine(tx[14], tz[14], tx[16], tz[14]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    Select(ColorBrush(14));
+    plan.Dots({13, 14, 15, 16}, 2);
+    front.Dot(13, 2);
+    front.Dot(14, 2);
+    Leader(tx[62], tz[14], -50, -40, -80);
+    Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
+    Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+}
+
+void Step9() {
+    ClearScreen();
+    Figure9_9Draw();
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(WorkX14, WorkY14);
+    Dot(WorkX16, WorkY16);
+    Select(ThickPen(6));
+    CircleOutline(WorkX14, WorkY14, R());
+    CircleOutline(WorkX16, WorkY16, R());
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    H34Lines();
+    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    FirstViewMarks();
+    H34Marks();
+    GivenLabels(true);
+    Text9_9Page1();
+    Text9_9Page2();
+    Text9_9Page4();
+}
+
+void Step10() {
+    IntersectLineCircle(WorkX21, WorkY21, 90 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
+    WorkX22 = IsectAX;
+    WorkY22 = IsectAY;
+    IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
+    WorkX23 = IsectBX;
+    WorkY23 = IsectBY;
+    Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+    Sub({{WorkX23, WorkY23, 10, 10, "2"}});
+}
+
+void Step11() {
+    IntersectLineCircle(WorkX21, WorkY21, ty[1] - OriginY, WorkX21, WorkY21, Slope3);
+    tx[20] = IsectBX;
+    ty[20] = IsectBY;
+    tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
+    tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
+    Line(ThinPen(10), tx[63], ty[1], tx[63], tz[63]);
+    Select(ThickPen(3));
+    DrawLine(tx[63], ty[1], tx[63], OriginY);
+    DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    plan.Dot(20);
+    Select(ColorBrush(14));
+    Dot(tx[63], ty[1], 2);
+    Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
+    Stroke(tx[20], ty[20], -4, -25, 11);
+    Italic({{tx[20], ty[20], -4, -25, "f '"}});
+}
+
+void Step12() {
+    tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
+    ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
+    Select(ThickPen(6));
+    CircleOutline(tx[20], ty[20], R());
+    Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
+    Italic({{tx[64], ty[64], -55, -23, "R"}});
+}
+
+void Step13() {
+    for (int k = 0; k < 2; ++k) {
+        const double z = tz[13 + k];
+        MeetP(21 + k, tx[15 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
+        MeetP(23 + k, tx[13 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
+        IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], Slope3);
+        tx[25 + k] = IsectBX;
+        ty[25 + k] = IsectBY;
+        SecondViewLinks(k, ThinPen(10), ThickPen(3));
+        Line(ThickPen(9), tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+    }
+    Select(ThinPen(9));
+    plan.Dots({13, 14, 15, 16}, 2);
+    front.Dot(13, 2);
+    front.Dot(14, 2);
+    plan.Dots({25, 26, 21, 22}, 2);
+    Stroke(tx[26], ty[26], 7, -12, 19);
+    Stroke(tx[25], ty[25], 7, -12, 19);
+    Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+    Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+}
+
+void Step14() {
+    for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(14), ThickPen(14));
+    Select(ThickPen(14));
+    DrawLine(tx[63], ty[1], tx[63], tz[63]);
+    DrawLine(tx[63], ty[1], tx[63], OriginY);
+    DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Dot(tx[63], ty[1], 2);
+    Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
+    plan.Dots({13, 14, 15, 16}, 2);
+    front.Dot(13, 2);
+    front.Dot(14, 2);
+    plan.Dots({25, 26, 21, 22}, 2);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    plan.Dot(20);
+    Select(ThickPen(6));
+    CircleOutline(tx[20], ty[20], R());
+    H34Lines();
+    plan.Line(21, 25);
+    plan.Line(22, 26);
+    Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
+    Figure9_9Draw();
+    // What the white lines crossed: the first new view and the labels.
+    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    FirstViewMarks();
+    H34Marks();
+    GivenLabels(true);
+    DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+    Sub({{WorkX23, WorkY23, 10, 10, "2"}});
+    Stroke(tx[20], ty[20], -4, -25, 11);
+    Italic({{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
+    Stroke(tx[26], ty[26], 7, -12, 19);
+    Stroke(tx[25], ty[25], 7, -12, 19);
+    Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+    Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+}
+
+void Step15() {
+    Slope4 = SlopeOf(tx[21], ty[21], tx[25], ty[25]);
+    for (int k = 0; k < 2; ++k) {
+        IntersectLineCircle(tx[20], ty[20], R(), tx[21 + k], ty[21 + k], Slope4);
+        tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
+        ty[27 + k] = IsectAY;
+        tx[29 + k] = IsectBX;
+        ty[29 + k] = IsectBY;
+    }
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    plan.Dots({27, 28, 29, 30});
+    Stroke(tx[27], ty[27], -2, -19, 10);
+    Stroke(tx[29], ty[29], 3, 5, 15);
+    Stroke(tx[28], ty[28], -14, -16, -2);
+    Stroke(tx[30], ty[30], 2, -17, 12);
+    Names({{tx[27], ty[27], -2, -19, "1'"},
+           {tx[29], ty[29], 3, 5, "2'"},
+           {tx[28], ty[28], -14, -16, "3'"},
+           {tx[30], ty[30], 2, -17, "4'"}});
+    Text9_9Page5(0);
+}
+
+void Step16() {
+    for (int j : {27, 29, 28, 30}) {
+        const int h = (j == 27 || j == 29) ? 13 : 14;
+        front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
+        ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
+        Select(ThinPen(2));
+        DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
+        LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
+        Select(ThinPen(9));
+        front.Dot(j + 4);
+        plan.Dot(j + 4);
+    }
+    plan.Dots({27, 28, 29, 30});
+    CentreLabels();
+}
+
+void Step17() {
+    ClearScreen();
+    Figure9_9Draw();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i : {31, 32, 33, 34}) {
+        front.Dot(i);
+        plan.Dot(i);
+    }
+    GivenLabels(false);
+    CentreLabels();
+    Text9_9Page1();
+    Text9_9Page2();
+    Text9_9Page5(1);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration9_9() { RunStep(Steps); }

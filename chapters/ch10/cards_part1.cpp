@@ -277,7 +277,7 @@ void Card10_5() { BlueCard(5, 275, 192, "10.5  Конусы", 0, 0, nullptr, Ske
 void Card10_6() {
     if (!CardTitleFrame(6, 535, 192, "10.6  Тор  и", 550, 208, "цилиндр")) return;
     // The arch: the upper half-disc of the torus's front view.
-    SelectSlot(85);
+    Select(ColorBrush(14));
     UseCardPen('T', HoverItem == 6);
     Pie(ScreenDC, Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366)), Trunc(CardX(745)),
         Trunc(CardY(284)), Trunc(CardX(591)), Trunc(CardY(284)));
@@ -332,8 +332,8 @@ void Card10_10() {
     CloseFigure(ScreenDC);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(85);
-    SelectSlot(195);
+    Select(ColorBrush(14));
+    Select(ThinPen(14));
     Rectangle(ScreenDC, 0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
     SelectClipRgn(ScreenDC, nullptr);
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);

@@ -70,8 +70,8 @@ void Parallels(double h) {
 }
 
 void ClearDrawingSide() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(450 * ScaleX), ScreenHeight);
 }
 
@@ -102,11 +102,11 @@ void FrontLine() {
 void PlanBranch(bool mirror) {
     const double axis = ty[0];
     const double lift = ScaleY;
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1),
              mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
     SampleRun10(FirstPlan, 2, 99, mirror, axis, 0, true);
-    SelectSlot(185);
+    Select(ThinPen(4));
     SampleRun10(FirstPlan, 101, 139, mirror, axis, mirror ? lift : 0, true);
     SampleRun10(FirstPlan, 149, 161, mirror, axis, mirror ? lift : 0, false);
     SampleRun10(FirstPlan, 165, 179, mirror, axis, mirror ? lift : 0, false);
@@ -177,7 +177,7 @@ void SolveLevelPlane10_1() {
 }
 
 void DrawFigure10_1(int mode) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 5 * ScaleX, tz[3], tx[3] + Length4 + 5 * ScaleX, tz[3]);
@@ -185,8 +185,8 @@ void DrawFigure10_1(int mode) {
     DrawLine(tx[3], tz[3] - Length4 - 5 * ScaleX, tx[3], tz[3] + Length4 + 5 * ScaleX);
     DrawLine(tx[3], ty[3] - Length4 - 5 * ScaleX, tx[3], ty[3] + Length4 + 5 * ScaleX);
     if (mode == 0) {
-        SelectSlot(205);
-        SelectSlot(75);
+        Select(ThickPen(4));
+        Select(ColorBrush(4));
         CircleOutline(tx[0], ty[0], Length3);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
@@ -206,13 +206,13 @@ void DrawFigure10_1(int mode) {
     tz[20] = IsectBY;
     Slope6 = (ty[20] - ty[0]) / (tx[20] - tx[0]);
     Slope7 = (tz[20] - ty[0]) / (tx[20] - tx[0]);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope2, Slope3, 2);
     DrawLine(tx[10], tz[10], tx[11], tz[11]);
     DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope5, Slope4, 3);
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope6, Slope7, 0);
-    SelectSlot(205);
-    SelectSlot(75);
+    Select(ThickPen(4));
+    Select(ColorBrush(4));
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
     DrawLine(tx[10], tz[10], tx[0], tz[0]);
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
@@ -254,18 +254,18 @@ void Illustration10_1() {
         ReleaseFont();
         Text10_1();
     } else if (step == 1) {
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         DrawCircle(tx[10], tz[10], 3 * ScaleY);
         DrawCircle(tx[11], tz[11], 3 * ScaleY);
         LabelFont(20, 0, 3);
         FrontEndLabels();
         ReleaseFont();
     } else if (step == 2) {
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[10], tz[10], tx[10], ty[0]);
         DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawCircle(tx[10], ty[0], 3 * ScaleY);
         DrawCircle(tx[11], ty[0], 3 * ScaleY);
         DrawCircle(tx[10], tz[10], 3 * ScaleY);
@@ -274,10 +274,10 @@ void Illustration10_1() {
         PlanEndLabels();
         ReleaseFont();
     } else if (step == 3) {
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[10], tz[10], tx[10], ty[0]);
         DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         EndDots();
     } else if (step < 36) {
         const int j = (step - 4) / 4;
@@ -292,14 +292,14 @@ void Illustration10_1() {
             QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
             QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
             StoredPoints = 3 * (j + 1);
-            SelectSlot(207);
-            SelectSlot(20);
+            Select(ThickPen(6));
+            Select(PaleGreenBrush);
             DrawCircle(tx[4], ty[0], Length5);
             DrawCircle(tx[3], ty[0], Length6);
             Parallels(level);
             DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
             DrawFigure10_1(0);
-            SelectSlot(183);
+            Select(ThinPen(2));
             DrawLine(tx[5], level, tx[5], ty[0]);
             DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
             RedDot10(tx[5], level, 3);
@@ -315,29 +315,29 @@ void Illustration10_1() {
             RedDot10(tx[7], ty[8], 3);
             break;
         case 2:
-            SelectSlot(183);
+            Select(ThinPen(2));
             DrawLine(tx[8], h, tx[8], ty[8]);
-            SelectSlot(190);
+            Select(ThinPen(9));
             DrawCircle(tx[7], tz[8], 3 * ScaleY);
             DrawCircle(tx[7], ty[8], 3 * ScaleY);
             break;
         default:
-            SelectSlot(215);
-            SelectSlot(85);
+            Select(ThickPen(14));
+            Select(ColorBrush(14));
             DrawCircle(tx[4], ty[0], Length5);
             DrawCircle(tx[3], ty[0], Length6);
             DrawLine(tx[1], h, tx[3] + Length4 + 30 * ScaleX, h);
             DrawLine(tx[5], h, tx[5], ty[0]);
             DrawLine(tx[3] + Length6, h, tx[3] + Length6, ty[0]);
             DrawLine(tx[8], h, tx[8], ty[8]);
-            SelectSlot(195);
+            Select(ThinPen(14));
             DrawCircle(tx[5], ty[0], 3 * ScaleY);
             DrawCircle(tx[3] + Length6, ty[0], 3 * ScaleY);
             DrawCircle(tx[5], h, 3 * ScaleY);
             DrawCircle(tx[3] + Length6, h, 3 * ScaleY);
             DrawFigure10_1(0);
-            SelectSlot(190);
-            SelectSlot(80);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             StoredDots(3 * j + 3);
             EndDots();
             LabelFont(20, 0, 3);
@@ -359,11 +359,11 @@ void Illustration10_1() {
         } else {
             PlanBranch(false);
             PlanBranch(true);
-            SelectSlot(205);
+            Select(ThickPen(4));
             FrontLine();
         }
-        SelectSlot(185);
-        SelectSlot(85);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
         StoredDots(StoredPoints);
         EndDots();
         LabelFont(20, 0, 3);
@@ -378,7 +378,7 @@ void Illustration10_1() {
             Label(x101, m101, -25, -10, "C'");
             Label(x101, tz[3], -21, 5, "C''");
             ReleaseFont();
-            SelectSlot(181);
+            Select(ThinPen(0));
             DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
         } else {
             ReleaseFont();

@@ -28,13 +28,13 @@ void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(
 void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(AxisX, 73), Dev(AxisX, 540));
     TorusArcToEnd(Length5);
 }
 
 void Rays() {
-    SelectSlot(214);
+    Select(ThickPen(13));
     Line(Dev(tx[1], ty[1]), Dev(WorkX11, WorkY11));
     Line(Dev(tx[1], ty[1]), Dev(RandomValue, WorkY12));
 }
@@ -52,8 +52,8 @@ void IntersectionLine() {
     LineTo(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)));
 }
 void LineMarks() {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     BranchMarks();
     Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
     Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
@@ -82,26 +82,26 @@ void SpherePhase(int phase) {
         IntersectLineCircle(tx[1], ty[1], Length4, tx[1], ty[1], Slope4);
         WorkX17 = IsectAX;
         WorkY17 = IsectAY;
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(tx[1], ty[1]), Dev(WorkX16, WorkY16));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
-        SelectSlot(187);
-        SelectSlot(85);
+        Select(ThinPen(6));
+        Select(ColorBrush(14));
         Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
         Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         break;
     case 4:
         WorkX1 = (WorkX16 + WorkX17) / 2;
         WorkY1 = (WorkY16 + WorkY17) / 2;
         WorkY3 = WorkY1 - (AxisX - WorkX1) / Slope4;
-        SelectSlot(211);
+        Select(ThickPen(10));
         Line(Dev(WorkX1, WorkY1), Dev(AxisX, WorkY3));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(Dev(AxisX, WorkY3), FloatScaled{3});
-        SelectSlot(187);
+        Select(ThinPen(6));
         Dot(Dev(WorkX1, WorkY1), FloatScaled{3});
         LabelFont(20, 0, 3);
         Label(Sx(AxisX), Sy(WorkY3), -30, -6, "O''");
@@ -112,9 +112,9 @@ void SpherePhase(int phase) {
         break;
     case 5:
         Length6 = std::hypot(WorkX16 - AxisX, WorkY16 - WorkY3);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
-        SelectSlot(187);
+        Select(ThinPen(6));
         Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
         Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
         break;
@@ -126,10 +126,10 @@ void SpherePhase(int phase) {
         tz[3] = IsectBY;
         ty[2] = 2 * AxisX - tx[2];
         ty[3] = 2 * AxisX - tx[3];
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dev(tx[2], tz[2]), Dev(ty[2], tz[2]));
         Line(Dev(tx[3], tz[3]), Dev(ty[3], tz[3]));
-        SelectSlot(187);
+        Select(ThinPen(6));
         Dot(Dev(tx[2], tz[2]), FloatScaled{3});
         Dot(Dev(ty[2], tz[2]), FloatScaled{3});
         Dot(Dev(tx[3], tz[3]), FloatScaled{3});
@@ -140,16 +140,16 @@ void SpherePhase(int phase) {
         tx[5] = WorkX16 + (tz[3] - WorkY16) / Slope4;
         if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[4], tz[2])) Append(Branch1, tx[4], tz[2]);
         if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[5], tz[3])) Append(Branch2, tx[5], tz[3]);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         BranchMarks();
         break;
     default:
         ClearScreen();
         DrawFigure10_10();
         Rays();
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
         Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
         Dot(Dev(tx[1], ty[1]), FloatScaled{3});
@@ -190,9 +190,9 @@ MORLIN_PAGE("10.10", Page);
 void Text10_10() { PrintPage(Page); }
 
 void DrawFigure10_10() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(525, OriginY));
-    SelectSlot(205);
+    Select(ThickPen(4));
     TorusArcToEnd(Length4);
     TorusArcToEnd(Length3);
     Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
@@ -234,8 +234,8 @@ void Illustration10_10() {
         IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
         RandomValue = IsectAX;
         WorkY12 = IsectAY;
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
         Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
         LabelFont(20, 0, 3);
@@ -255,35 +255,35 @@ void Illustration10_10() {
         Branch2 = 300;
         Phase = 2;
         Rays();
-        SelectSlot(190);
+        Select(ThinPen(9));
         Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
         Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
-        SelectSlot(85);
+        Select(ColorBrush(14));
         Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         LabelFont(20, 0, 3);
         LabelO();
         ReleaseFont();
         break;
     case 51:
-        SelectSlot(205);
+        Select(ThickPen(4));
         IntersectionLine();
         LineMarks();
         break;
     case 52:
         ClearScreen();
-        SelectSlot(205);
+        Select(ThickPen(4));
         TorusArcTo(Length4, RandomValue, WorkY12);
         TorusArcTo(Length3, WorkX11, WorkY11);
         Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
         Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
         LineTo(ScreenDC, Trunc(Sx(25)), Trunc(Sy(OriginY)));
         LineTo(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(tz[0])));
-        SelectSlot(220);
+        Select(DashedPen(12));
         Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
         TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
         TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
         CentreLines();
-        SelectSlot(205);
+        Select(ThickPen(4));
         IntersectionLine();
         LineMarks();
         SetTextColor(ScreenDC, 0);

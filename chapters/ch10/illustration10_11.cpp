@@ -46,15 +46,15 @@ void Moved(int to, int from, double dx, double dy) {
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void Outline(std::initializer_list<int> ids, int brush) {
+void Outline(std::initializer_list<int> ids, Brush brush) {
     int n = 0;
     for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
-    SelectSlot(brush);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[0], n);
 }
-void OutlineXY(const double* xy, int n, int brush) {
+void OutlineXY(const double* xy, int n, Brush brush) {
     for (int k = 0; k < n; ++k) QuadPts[k] = {Trunc(xy[2 * k]), Trunc(xy[2 * k + 1])};
-    SelectSlot(brush);
+    Select(brush);
     Polygon(ScreenDC, &QuadPts[0], n);
 }
 
@@ -63,9 +63,9 @@ void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w,
 
 // The base plane: its edges, the hidden piece of the back edge and its name.
 void BasePlane(bool setBlack) {
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line({WorkX27, WorkY12}, {WorkX26, WorkY12});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line({RandomValue, WorkY12}, {WorkX27, WorkY12});
     Line({WorkX26, WorkY12}, {WorkX13, WorkY12});
     const double left = RandomValue - Length1 - 5, right = WorkX13 - Length1;
@@ -199,14 +199,14 @@ void SetUpTwoCones10_11() {
 
 void DrawTwoCones10_11() {
     BasePlane(true);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
     Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
     Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
     Line({WorkX15, WorkY15}, {WorkX18, WorkY18});
     Line({WorkX15, WorkY15}, {WorkX19, WorkY19});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
 }
@@ -251,7 +251,7 @@ void SetUpConeCylinder10_11() {
 
 void DrawConeCylinder10_11() {
     BasePlane(true);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
@@ -259,7 +259,7 @@ void DrawConeCylinder10_11() {
     Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
     Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
     Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
 }
@@ -302,7 +302,7 @@ void SetUpTwoCylinders10_11() {
 
 void DrawTwoCylinders10_11() {
     BasePlane(false);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope4, Slope5, 1);
     Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
@@ -311,7 +311,7 @@ void DrawTwoCylinders10_11() {
     Line({WorkX15, WorkY15}, {WorkX17, WorkY17});
     Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
     Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
     Ellipse(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
 }
@@ -358,7 +358,7 @@ void NumberLabels(int a, int b) {
 }
 double RaisedMY() { return ty[2] - Sy(1); }
 void RaisedChords() {
-    SelectSlot(214);
+    Select(ThickPen(13));
     d.Line(1, 3);
     Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
 }
@@ -381,7 +381,7 @@ void Step(int step) {
         Text10_11TwoCones();
         break;
     case 2:
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
         WhiteMark(WorkX21, WorkY21);
         WhiteMark(WorkX14, WorkY14);
@@ -389,7 +389,7 @@ void Step(int step) {
         Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
         break;
     case 3:
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
         WhiteMark(WorkX21, WorkY21);
@@ -411,9 +411,9 @@ void Step(int step) {
                       {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
         d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]),
                       {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
-        SelectSlot(190);
+        Select(ThinPen(9));
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, 16);
+        OutlineXY(tri, 3, PlaneQuadBrush);
         Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         RedMarkAt(3);
         RedMarkAt(4);
@@ -429,19 +429,19 @@ void Step(int step) {
         EraseMark(tx[2], ty[2]);
         EraseLabel(tx[1], ty[1], Sx(10));
         EraseLabel(tx[2], ty[2], Sx(10));
-        SelectSlot(195);
+        Select(ThinPen(14));
         const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, 85);
+        OutlineXY(tri, 3, ColorBrush(14));
         Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
         DrawTwoCones10_11();
         NextPlaneTwoCones10_11();
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
         Line({WorkX21, WorkY21}, {tx[7], ty[7]});
         const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
-        OutlineXY(t1, 3, 16);
+        OutlineXY(t1, 3, PlaneQuadBrush);
         const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
-        OutlineXY(t2, 3, 16);
+        OutlineXY(t2, 3, PlaneQuadBrush);
         Line({tx[5], ty[5]}, {WorkX15, WorkY15});
         Line({tx[6], ty[6]}, {WorkX15, WorkY15});
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
@@ -465,14 +465,14 @@ void Step(int step) {
         Labels(20, 3, {{WorkX14, WorkY14, -20, -20, "S"}});
         break;
     case 9:
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
         WhiteMark(WorkX14, WorkY14);
         WhiteMark(WorkX21, WorkY21);
         Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
         break;
     case 10:
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
@@ -494,10 +494,10 @@ void Step(int step) {
         break;
     }
     case 12:
-        SelectSlot(190);
-        Outline({1, 2, 6, 5}, 15);
+        Select(ThinPen(9));
+        Outline({1, 2, 6, 5}, GridBrush);
         Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
-        SelectSlot(205);
+        Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         WhiteMarkAt(1);
         WhiteMarkAt(2);
@@ -507,16 +507,16 @@ void Step(int step) {
         RedMarkAt(8);
         break;
     case 13:
-        SelectSlot(195);
-        Outline({1, 2, 6, 5}, 85);
+        Select(ThinPen(14));
+        Outline({1, 2, 6, 5}, ColorBrush(14));
         EraseLabel(tx[1], ty[1], Sy(10));
         EraseLabel(tx[2], ty[2], Sy(10));
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
         EraseMark(tx[1], ty[1]);
         EraseMark(tx[2], ty[2]);
         DrawConeCylinder10_11();
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX14, WorkY14);
@@ -528,13 +528,13 @@ void Step(int step) {
         break;
     case 14:
         NextPlaneConeCylinder10_11();
-        SelectSlot(190);
+        Select(ThinPen(9));
         tx[30] = WorkX14;
         ty[30] = WorkY14;
-        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, 15);
-        SelectSlot(205);
+        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
+        Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line({WorkX21, WorkY21}, {tx[11], ty[11]});
         d.Line(9, 17);
         d.Line(10, 18);
@@ -567,7 +567,7 @@ void Step(int step) {
         Labels(20, 3, {{WorkX21, WorkY21, 5, -25, "T"}});
         break;
     case 17:
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
         Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
         WhiteMark(WorkX22, WorkY22);
@@ -578,9 +578,9 @@ void Step(int step) {
         Labels(14, 0, {{WorkX22, WorkY22, 12, 13, "2"}});
         break;
     case 18:
-        SelectSlot(214);
+        Select(ThickPen(13));
         Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
-        SelectSlot(190);
+        Select(ThinPen(9));
         Mark(WorkX22, WorkY22, 3);
         Mark(WorkX23, WorkY23, 3);
         break;
@@ -590,7 +590,7 @@ void Step(int step) {
         LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
         LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
         RaisedChords();
-        SelectSlot(190);
+        Select(ThinPen(9));
         Mark(tx[1], ty[1], 3);
         Mark(tx[2], RaisedMY(), 3);
         Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
@@ -607,8 +607,8 @@ void Step(int step) {
         NumberLabels(4, 5);
         break;
     case 21:
-        SelectSlot(190);
-        Outline({4, 5, 8, 7}, 15);
+        Select(ThinPen(9));
+        Outline({4, 5, 8, 7}, GridBrush);
         d.Line(2, 6);
         RedMarkAt(9);
         RedMarkAt(10);
@@ -617,11 +617,11 @@ void Step(int step) {
         WhiteMark(tx[2], RaisedMY());
         break;
     case 22:
-        SelectSlot(195);
-        Outline({4, 5, 8, 7}, 85);
+        Select(ThinPen(14));
+        Outline({4, 5, 8, 7}, ColorBrush(14));
         EraseLabel(tx[4], ty[4], Sx(10));
         EraseLabel(tx[5], ty[5], Sx(10));
-        SelectSlot(195);
+        Select(ThinPen(14));
         d.Line(2, 6);
         EraseMark(tx[4], ty[4]);
         EraseMark(tx[5], ty[5]);
@@ -634,18 +634,18 @@ void Step(int step) {
         break;
     case 23:
         NextPlaneTwoCylinders10_11();
-        SelectSlot(190);
+        Select(ThinPen(9));
         d.Line(12, 15);
         for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
         CylindersPlaneLabels();
         break;
     case 24:
-        SelectSlot(190);
-        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, 15);
-        SelectSlot(205);
+        Select(ThinPen(9));
+        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
+        Select(ThickPen(4));
         Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
         Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
-        SelectSlot(190);
+        Select(ThinPen(9));
         d.Line(11, 13);
         d.Line(12, 14);
         d.Line(15, 17);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
 // The dense family: planes of slope Slope20 * (1 - n / 145), reached by
 // repeated subtraction, until the cone's foot passes the mirror point of B'.
 constexpr int DenseDivisions = 145;
@@ -19,7 +18,7 @@ int CurveEnd10_12 = 0;
 
 void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
 void Link(double x, double y1, double y2) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawLine(x, y1, x, y2);
 }
 
@@ -137,21 +136,21 @@ void SolveKeyPoints10_12() {
 
 void DrawFigure10_12(int mode) {
     if (mode == 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, OriginY, Sx(430), OriginY);
     }
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
     DrawLine(WorkX2, WorkY2 - Length1 - Sy(8), WorkX2, WorkY2 + Length1 + Sy(5));
     DrawLine(WorkX3, WorkY3 - EllipseB - Sy(8), WorkX3, WorkY3 + EllipseB + Sy(5));
     DrawLine(WorkX3, WorkY12 - Sy(8), WorkX3, OriginY + Sy(5));
     DrawLine(WorkX11, WorkY11, WorkX2, OriginY);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope2, -Slope2, 3);
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope3, Slope3, 0);
     DrawLine(AX(), WorkY13, AX(), OriginY);
     DrawLine(AX(), WorkY13, WorkX2 + Length1, OriginY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
     DrawLine(WorkX11, WorkY2, WorkX14, WorkY14);
     DrawLine(WorkX11, WorkY2, WorkX15, WorkY15);
@@ -165,176 +164,192 @@ void DrawFigure10_12(int mode) {
     DrawLine(WorkX2 - Length1, OriginY, WorkX3 + EllipseA, OriginY);
 }
 
-void Illustration10_12() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.12  Цилиндр  и  конус");
-        CurveEnd10_12 = 0;
-        SetUpFigure10_12();
-        SolveKeyPoints10_12();
-        DrawFigure10_12(0);
-        SetTextColor(ScreenDC, 0);
-        LabelsS();
-        Text10_12Method();
-        break;
-    case 1:
-        RedDot10(AX(), WorkY13, 3);
-        RedDot10(AX(), WorkY2, 3);
-        Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
-        Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
-        break;
-    case 2:
-        RedDot10(WorkX16, WorkY16, 3);
-        RedDot10(WorkX16, WorkY21, 3);
-        LabelFont(20, 0, 3);
-        Label(WorkX16, WorkY16, 10, -15, "B'");
-        Label(WorkX16, WorkY21, 10, 2, "B'");
-        ReleaseFont();
-        SelectSlot(181);
-        DrawLine(WorkX16 + Sx(10), WorkY16 - Sy(15), WorkX16 + Sx(24), WorkY16 - Sy(15));
-        break;
-    case 3:
-    case 4:
-        if (StepIndex == 3) {
-            Link(WorkX16, WorkY21, WorkY1);
-        } else {
-            SelectSlot(195);
-            DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
-        }
-        RedDot10(WorkX16, WorkY1, 3);
-        RedDot10(WorkX16, WorkY16, 3);
-        RedDot10(WorkX16, WorkY21, 3);
-        if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
-        break;
-    case 5:
-        SelectSlot(187);
-        DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-        Ring(WorkX17, WorkY17);
-        SelectSlot(181);
-        DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
-        LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
-        RedDot10(WorkX18, WorkY18, 3);
-        Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
-        Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
-        Text10_12Steps();
-        break;
-    case 6:
-        Link(WorkX17, WorkY17, OriginY);
-        SelectSlot(187);
-        DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-        Ring(WorkX17, OriginY);
-        Ring(WorkX17, WorkY17);
-        Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
-        break;
-    case 7:
-        WorkX29 = WorkX18;
-        WorkY29 = WorkY18;
-        Link(WorkX18, WorkY18, CFrontY());
-        RedDot10(CFrontX(), CFrontY(), 3);
-        RedDot10(WorkX18, WorkY18, 3);
-        LabelCFront();
-        break;
-    case 8:
-        WhiteRectPx(WorkX17 + Sx(5), OriginY - Sy(2), WorkX17 + Sx(17), OriginY + Sy(18));
-        WhiteRectPx(WorkX17 + Sx(2), WorkY17 - Sy(3), WorkX17 + Sx(14), WorkY17 + Sy(17));
-        DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-        DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-        DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
-        DrawLine(WorkX18, WorkY18, WorkX18, CFrontY());
-        DrawCircle(WorkX17, OriginY, 3 * ScaleY);
-        DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
-        DrawFigure10_12(1);
-        KeyDots();
-        WorkY8 = 0.075 * Slope20;
-        Slope21 = Slope20 - WorkY8;
-        break;
-    case 9:
-        SolvePlane(Slope21);
-        tx[3] = WorkX18;
-        tz[3] = FrontY(WorkX18);
-        tx[4] = WorkX19;
-        tz[4] = FrontY(WorkX19);
-        SelectSlot(207);
-        DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-        Ring(WorkX17, WorkY17);
-        break;
-    case 10:
-        Link(WorkX17, WorkY17, OriginY);
-        SelectSlot(207);
-        DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-        Ring(WorkX17, OriginY);
-        Ring(WorkX17, WorkY17);
-        break;
-    case 11:
-        RedDot10(WorkX18, WorkY18, 3);
-        RedDot10(WorkX19, WorkY19, 3);
-        break;
-    case 12:
-        Link(WorkX18, WorkY18, tz[3]);
-        Link(WorkX19, WorkY19, tz[4]);
-        RedDot10(tx[3], tz[3], 3);
-        RedDot10(tx[4], tz[4], 3);
-        RedDot10(WorkX18, WorkY18, 3);
-        RedDot10(WorkX19, WorkY19, 3);
-        break;
-    case 13:
-        SelectSlot(215);
-        SelectSlot(85);
-        DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
-        DrawLine(WorkX18, WorkY18, WorkX18, tz[3]);
-        DrawLine(WorkX19, WorkY19, WorkX19, tz[4]);
-        DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-        DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-        DrawCircle(WorkX18, WorkY18, 3 * ScaleY);
-        DrawCircle(WorkX19, WorkY19, 3 * ScaleY);
-        DrawCircle(WorkX17, OriginY, 3 * ScaleY);
-        DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
-        DrawFigure10_12(1);
-        RedDot10(tx[3], tz[3], 3);
-        RedDot10(tx[4], tz[4], 3);
-        KeyDots();
-        LabelCFront();
-        break;
-    case 14: {
-        WorkY8 = Slope20 / DenseDivisions;
-        Slope21 = Slope20 - WorkY8;
-        int j = 2;
-        // A branch holds at most 149 points: the second starts at index 300.
-        for (int n = 1; n < DenseDivisions && j < 296; ++n) {
-            SolvePlane(Slope21);
-            if (WorkY17 < WorkY21) break;
-            PolyBuf[j] = Trunc(WorkX18);
-            PolyBuf[j + 1] = Trunc(FrontY(WorkX18));
-            PolyBuf[300 + j] = Trunc(WorkX19);
-            PolyBuf[301 + j] = Trunc(FrontY(WorkX19));
-            Slope21 -= WorkY8;
-            j += 2;
-        }
-        PolyBuf[j] = Trunc(AX());
-        PolyBuf[j + 1] = Trunc(WorkY13);
-        PolyBuf[300 + j] = Trunc(WorkX16);
-        PolyBuf[301 + j] = Trunc(WorkY1);
-        CurveEnd10_12 = j;
-        SelectSlot(205);
-        DrawPolyBuf(j / 2, 0);
-        DrawPolyBuf(j / 2, 300);
-        KeyDots();
-        RedDot10(tx[3], tz[3], 3);
-        RedDot10(tx[4], tz[4], 3);
-        break;
-    }
-    case 15:
-        WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
-        DrawFigure10_12(1);
-        SelectSlot(205);
-        DrawPolyBuf(CurveEnd10_12 / 2, 0);
-        DrawPolyBuf(CurveEnd10_12 / 2, 300);
-        Slope6 = (WorkY3 - WorkY16) / (WorkX3 - WorkX16);
-        DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, Slope6, -Slope6, 1);
-        LabelsS();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.12  Цилиндр  и  конус");
+    CurveEnd10_12 = 0;
+    SetUpFigure10_12();
+    SolveKeyPoints10_12();
+    DrawFigure10_12(0);
+    SetTextColor(ScreenDC, 0);
+    LabelsS();
+    Text10_12Method();
 }
+
+void Step1() {
+    RedDot10(AX(), WorkY13, 3);
+    RedDot10(AX(), WorkY2, 3);
+    Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
+    Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
+}
+
+void Step2() {
+    RedDot10(WorkX16, WorkY16, 3);
+    RedDot10(WorkX16, WorkY21, 3);
+    LabelFont(20, 0, 3);
+    Label(WorkX16, WorkY16, 10, -15, "B'");
+    Label(WorkX16, WorkY21, 10, 2, "B'");
+    ReleaseFont();
+    Select(ThinPen(0));
+    DrawLine(WorkX16 + Sx(10), WorkY16 - Sy(15), WorkX16 + Sx(24), WorkY16 - Sy(15));
+}
+
+void Step3_4() {
+    if (StepIndex == 3) {
+        Link(WorkX16, WorkY21, WorkY1);
+    } else {
+        Select(ThinPen(14));
+        DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
+    }
+    RedDot10(WorkX16, WorkY1, 3);
+    RedDot10(WorkX16, WorkY16, 3);
+    RedDot10(WorkX16, WorkY21, 3);
+    if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
+}
+
+void Step5() {
+    Select(ThinPen(6));
+    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
+    Ring(WorkX17, WorkY17);
+    Select(ThinPen(0));
+    DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
+    LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
+    RedDot10(WorkX18, WorkY18, 3);
+    Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
+    Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
+    Text10_12Steps();
+}
+
+void Step6() {
+    Link(WorkX17, WorkY17, OriginY);
+    Select(ThinPen(6));
+    DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
+    Ring(WorkX17, OriginY);
+    Ring(WorkX17, WorkY17);
+    Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
+}
+
+void Step7() {
+    WorkX29 = WorkX18;
+    WorkY29 = WorkY18;
+    Link(WorkX18, WorkY18, CFrontY());
+    RedDot10(CFrontX(), CFrontY(), 3);
+    RedDot10(WorkX18, WorkY18, 3);
+    LabelCFront();
+}
+
+void Step8() {
+    WhiteRectPx(WorkX17 + Sx(5), OriginY - Sy(2), WorkX17 + Sx(17), OriginY + Sy(18));
+    WhiteRectPx(WorkX17 + Sx(2), WorkY17 - Sy(3), WorkX17 + Sx(14), WorkY17 + Sy(17));
+    DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
+    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
+    DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
+    DrawLine(WorkX18, WorkY18, WorkX18, CFrontY());
+    DrawCircle(WorkX17, OriginY, 3 * ScaleY);
+    DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
+    DrawFigure10_12(1);
+    KeyDots();
+    WorkY8 = 0.075 * Slope20;
+    Slope21 = Slope20 - WorkY8;
+}
+
+void Step9() {
+    SolvePlane(Slope21);
+    tx[3] = WorkX18;
+    tz[3] = FrontY(WorkX18);
+    tx[4] = WorkX19;
+    tz[4] = FrontY(WorkX19);
+    Select(ThickPen(6));
+    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
+    Ring(WorkX17, WorkY17);
+}
+
+void Step10() {
+    Link(WorkX17, WorkY17, OriginY);
+    Select(ThickPen(6));
+    DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
+    Ring(WorkX17, OriginY);
+    Ring(WorkX17, WorkY17);
+}
+
+void Step11() {
+    RedDot10(WorkX18, WorkY18, 3);
+    RedDot10(WorkX19, WorkY19, 3);
+}
+
+void Step12() {
+    Link(WorkX18, WorkY18, tz[3]);
+    Link(WorkX19, WorkY19, tz[4]);
+    RedDot10(tx[3], tz[3], 3);
+    RedDot10(tx[4], tz[4], 3);
+    RedDot10(WorkX18, WorkY18, 3);
+    RedDot10(WorkX19, WorkY19, 3);
+}
+
+void Step13() {
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
+    DrawLine(WorkX18, WorkY18, WorkX18, tz[3]);
+    DrawLine(WorkX19, WorkY19, WorkX19, tz[4]);
+    DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
+    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
+    DrawCircle(WorkX18, WorkY18, 3 * ScaleY);
+    DrawCircle(WorkX19, WorkY19, 3 * ScaleY);
+    DrawCircle(WorkX17, OriginY, 3 * ScaleY);
+    DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
+    DrawFigure10_12(1);
+    RedDot10(tx[3], tz[3], 3);
+    RedDot10(tx[4], tz[4], 3);
+    KeyDots();
+    LabelCFront();
+}
+
+void Step14() {
+    WorkY8 = Slope20 / DenseDivisions;
+    Slope21 = Slope20 - WorkY8;
+    int j = 2;
+    // A branch holds at most 149 points: the second starts at index 300.
+    for (int n = 1; n < DenseDivisions && j < 296; ++n) {
+        SolvePlane(Slope21);
+        if (WorkY17 < WorkY21) break;
+        PolyBuf[j] = Trunc(WorkX18);
+        PolyBuf[j + 1] = Trunc(FrontY(WorkX18));
+        PolyBuf[300 + j] = Trunc(WorkX19);
+        PolyBuf[301 + j] = Trunc(FrontY(WorkX19));
+        Slope21 -= WorkY8;
+        j += 2;
+    }
+    PolyBuf[j] = Trunc(AX());
+    PolyBuf[j + 1] = Trunc(WorkY13);
+    PolyBuf[300 + j] = Trunc(WorkX16);
+    PolyBuf[301 + j] = Trunc(WorkY1);
+    CurveEnd10_12 = j;
+    Select(ThickPen(4));
+    DrawPolyBuf(j / 2, 0);
+    DrawPolyBuf(j / 2, 300);
+    KeyDots();
+    RedDot10(tx[3], tz[3], 3);
+    RedDot10(tx[4], tz[4], 3);
+}
+
+void Step15() {
+    WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
+    DrawFigure10_12(1);
+    Select(ThickPen(4));
+    DrawPolyBuf(CurveEnd10_12 / 2, 0);
+    DrawPolyBuf(CurveEnd10_12 / 2, 300);
+    Slope6 = (WorkY3 - WorkY16) / (WorkX3 - WorkX16);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, Slope6, -Slope6, 1);
+    LabelsS();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3_4, Step3_4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15,
+};
+
+}  // namespace
+
+void Illustration10_12() { RunStep(Steps); }

@@ -129,34 +129,34 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         break;
     case 1:
         TangentPoint(tX, eX, eY);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Open(eX, eY);
         Vertex(S2x, S2p);
         break;
     case 2:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(eX, eY), Dev(eX, BaseY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Open(eX, BaseY);
         Open(eX, eY);
         break;
     case 3:
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(S1x, S1p), Dev(tX, tY));
         Open(tX, tY);
         Vertex(S1x, S1p);
         break;
     case 4: Solid(tx[0], ty[0]); break;
     case 5:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
         break;
     default:
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
@@ -198,27 +198,27 @@ void PlaneStep(int k, int phase) {
         WorkY21 += Advance[k - 1] * ChordStepY;
         Slot = j;
         TracePoints(j, k <= 2 ? FirstF : SecondF, false);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
         Open(WorkX17, WorkY17);
         Open(WorkX18, WorkY18);
         Open(WorkX19, WorkY19);
         break;
     case 1:
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
         Open(WorkX17, WorkY17);
         break;
     case 2:
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
         Open(WorkX17, BaseY);
         Open(WorkX17, WorkY17);
         break;
     case 3:
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
         Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
         Open(WorkX18, WorkY18);
@@ -227,28 +227,28 @@ void PlaneStep(int k, int phase) {
         SolidPx(PlanB, j);
         break;
     case 4:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
         DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
         for (int s : {PlanA, FrontA, PlanB, FrontB}) SolidPx(s, j);
         break;
     default:
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
         Erase(WorkX17, WorkY17);
         Erase(WorkX18, WorkY18);
         Erase(WorkX19, WorkY19);
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
         Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
         Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
         Erase(WorkX17, BaseY);
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
         Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
         ErasePx(PlanA, j);
         ErasePx(PlanB, j);
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
         DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
         ErasePx(FrontA, j);
@@ -375,17 +375,17 @@ void SetUpFigure10_13() {
 }
 
 void DrawFigure10_13() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(12, 406), Dev(395, 406));
     Line(Dev(211, 253), Dev(211, 559));
     Line(Dev(182, 418), Dev(353, 418));
     Line(Dev(270, 301), Dev(270, 535));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
     Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
     Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
     Ellipse(S1x, S1p, EllipseA, EllipseB);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
     Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
     Line(Dev(S2x, S2y), Dev(WorkX25, WorkY25));
@@ -416,10 +416,10 @@ void Illustration10_13() {
         Slope21 = (S2p - S1p) / (S2x - S1x);
         WorkX14 = (BaseY - S1y) / Slope20 + S1x;
         WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
-        SelectSlot(183);
+        Select(ThinPen(2));
         Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Line(Dev(S1x, S1y), Dev(KX(), BaseY));
         Line(Dev(S1x, S1p), Dev(KX(), KY()));
         Solid(KX(), BaseY);
@@ -437,9 +437,9 @@ void Illustration10_13() {
         WorkX17 = IsectAX, WorkY17 = IsectAY;
         IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
         WorkX20 = IsectBX, WorkY20 = IsectBY;
-        SelectSlot(195);
+        Select(ThinPen(14));
         Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
         Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
         Solid(KX(), BaseY);
@@ -463,7 +463,7 @@ void Illustration10_13() {
     } else if (step == 47) {
         Sweep();
         const int n = SweepCount;
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawPolyBuf(n, PlanA);
         DrawPolyBuf(n + 1, PlanB);
         DrawPolyBuf(n, FrontA);
@@ -472,15 +472,15 @@ void Illustration10_13() {
         const int n = SweepCount;
         ClearScreen();
         DrawFigure10_13();
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(n, PlanA);
         DrawPolyBuf(n + 1, PlanB);
         DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
         DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawPolyBuf(HiddenPoints, FrontA);
         DrawPolyBuf(HiddenPoints, FrontB);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         Line(Dev(S2x, BaseY), Dev(S2x, 81));
         Line(Dev(S1x, BaseY), Dev(S1x, -4));
         SetTextColor(ScreenDC, 0);

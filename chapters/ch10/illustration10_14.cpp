@@ -74,7 +74,7 @@ void CutBases() {
 }
 
 void LimitingTraces() {
-    UseThickPen(5);
+    Select(ThickPen(5));
     HSegment(20, 25);
     HSegment(22, 26);
 }
@@ -106,11 +106,11 @@ void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
 void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
-    UseThickPen(6);
+    Select(ThickPen(6));
     FirstGenerator(a, ta);
     FirstGenerator(b, tb);
     SecondGenerator(c, tc);
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
         Hollow(k, Horizontal);
@@ -136,7 +136,7 @@ void PlaneTrace(int k) {
     if (k == 3) WorkY8 += 12;
     AnswerTop += WorkY8;
     CutBases();
-    UseThickPen(9);
+    Select(ThickPen(9));
     HSegment(50, 71);
     for (int s : {50, 51, 70, 71}) Hollow(s, Horizontal);
     const PlaneLabels& o = PlaneOffsets[k - 1];
@@ -151,9 +151,9 @@ void PlanePoints(int k) {
     CrossGenerators(149 + 2 * k, 51, 70);
     CrossGenerators(100 + 2 * k, 50, 71);
     CrossGenerators(150 + 2 * k, 51, 71);
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int s : {50, 51, 70, 71}) FootLink(s);
-    UseThickPen(6);
+    Select(ThickPen(6));
     FirstGenerator(50);
     FirstGenerator(51);
     SecondGenerator(70);
@@ -258,32 +258,32 @@ void DrawVisibility() {
         {tx[14], ty[14], tx[12], ty[12], true, {0.36, 0.586}, 2},
         {tx[3], ty[3], tx[5], ty[5], false, {0.73}, 1},
     };
-    UseThickPen(14);
+    Select(ThickPen(14));
     for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (const Outline& o : outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) DrawPolyBuf(100, c.base);
     DrawPolyBuf(10, 370);
     DrawPolyBuf(160, 1850);
-    SelectSlot(220);
+    Select(DashedPen(12));
     for (const Outline& o : outlines) OutlinePieces(o, false);
     DrawPolyBuf(DensePlanes + 1, 2590);
     DrawPolyBuf(DensePlanes + 1, 1110);
     DrawPolyBuf(DensePlanes + 1 - 160, 1850 + 320);
     DrawPolyBuf(DensePlanes + 1 - 10, 370 + 20);
     for (const Chain& c : Chains) DrawPolyBuf(DensePlanes + 1 - 100, c.base + 200);
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int s = 100; s <= 110; ++s) TwoViewMarksAt(s);
     for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
     TwoViewMarksAt(120);
     TwoViewMarksAt(170);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     HSegment(0, 1);
     HSegment(10, 11);
     Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));
     Line(Dev(tx[10], tz[10]), Dev(tx[11], tz[11]));
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (int k : {0, 1, 10, 11}) {
         Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
         Line(Dev(tx[k], ty[k] - 5), Dev(tx[k], ty[k] + 5));
@@ -332,10 +332,10 @@ void Text10_14Page2() {
 }
 
 void DrawCylinders10_14() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Slope2, k2 = -1 / Slope4;
-    UseThickPen(4);
+    Select(ThickPen(4));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
     DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 1);
@@ -356,7 +356,7 @@ void DrawCylinders10_14() {
     HSegment(15, 7);
     // Hidden: the outline under the first cylinder and the near halves of
     // the lower bases.
-    SelectSlot(220);
+    Select(DashedPen(12));
     HSegment(6, 7);
     DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 2);
     DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 1);
@@ -413,7 +413,7 @@ void Illustration10_14() {
     } else if (step == 2) {
         tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
         tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
-        UseThickPen(5);
+        Select(ThickPen(5));
         Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
         Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
         RedDot(17, Foot);
@@ -432,10 +432,10 @@ void Illustration10_14() {
         ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
         ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
         Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
-        UseThickPen(10);
+        Select(ThickPen(10));
         FootLink(17);
         FootLink(18);
-        UseThickPen(5);
+        Select(ThickPen(5));
         HSegment(16, 17);
         HSegment(16, 18);
         for (int k : {17, 18}) {
@@ -453,11 +453,11 @@ void Illustration10_14() {
         ReleaseFont();
     } else if (step == 4 || step == 5) {
         if (step == 4) {
-            UseThickPen(5);
+            Select(ThickPen(5));
             HSegment(17, 18);
             Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
         } else {
-            UseThickPen(14);
+            Select(ThickPen(14));
             FootLink(17);
             FootLink(18);
         }
@@ -484,11 +484,11 @@ void Illustration10_14() {
         ty[8] = OriginY + 285;
         tx[9] = tx[18] + 155;
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
-        UseThinPen(14);
-        UseBrush(14);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)), ScreenHeight);
         DrawCylinders10_14();
-        UseThickPen(5);
+        Select(ThickPen(5));
         HSegment(8, 9);
         LimitingTraces();
         FirstLimitingMarks();

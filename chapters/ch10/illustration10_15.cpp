@@ -97,8 +97,8 @@ void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
 void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
-    UseThickPen(14);
-    UseBrush(14);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     PlanGenerator(i);
     CurvePointLink(i);
     FrontGenerator();
@@ -141,14 +141,14 @@ void FinalCurve() {
         StoreRunPoint(n, IsectAX + (WorkY19 - WorkY11) / Slope25, WorkY19, IsectAY);
     }
     StoreRunPoint(n, WorkX18, WorkY18, WorkY2);
-    UseThickPen(4);
+    Select(ThickPen(4));
     RunPiece(FrontRun, 0, n);
     const int dashFrom = n > 40 ? n - 40 : 0;
     RunPiece(UpperRun, 0, dashFrom);
     RunPiece(LowerRun, 0, dashFrom);
     // The hidden rest of the plan, with blanks where it passes under the
     // cylinder's outline.
-    SelectSlot(220);
+    Select(DashedPen(12));
     if (n > 40) {
         const int pieces[4][2] = {{n - 40, n - 16}, {n - 13, n - 6}, {n - 5, n - 3}, {n - 2, n}};
         for (const auto& p : pieces) {
@@ -156,7 +156,7 @@ void FinalCurve() {
             RunPiece(LowerRun, p[0], p[1]);
         }
     }
-    UseBrush(14);
+    Select(ColorBrush(14));
     for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
         DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(Mirror(ty[i])), 3 * ScaleY);
@@ -216,10 +216,10 @@ void PrepareFigure10_15() {
 }
 
 void DrawFigure10_15() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
     for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
     Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));
@@ -227,16 +227,16 @@ void DrawFigure10_15() {
     Line(Dev(WorkX15, WorkY12), Dev(WorkX16, WorkY11));
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
     Line(Dev(RandomValue, WorkY12), Dev(WorkX13, WorkY12));
     Line(Dev(WorkX13, WorkY12), Dev(WorkX17, WorkY17));
     Line(Dev(WorkX18, WorkY18), Dev(WorkX14, WorkY11));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(WorkX17, WorkY17), Dev(WorkX18, WorkY18));
     const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(Length3), b = Sy(Length4);
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
@@ -246,7 +246,7 @@ void DrawFigure10_15() {
     WholeEllipse(WorkX1, WorkY2, Length3, Length3);
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
 }
 
@@ -283,13 +283,13 @@ void Illustration10_15() {
         PointLabels(true, false);
         break;
     case 2:
-        UseThinPen(2);
+        Select(ThinPen(2));
         EndLinks();
         EndPoints(true);
         PointLabels(false, true);
         break;
     case 3:
-        UseThinPen(14);
+        Select(ThinPen(14));
         EndLinks();
         EndPoints(true);
         WorkY8 = 0.12 * (WorkY18 - WorkY17);
@@ -314,36 +314,36 @@ void Illustration10_15() {
         tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
         tz[i] = WorkY19;
         ty[i] = ty[4];
-        UseThickPen(6);
+        Select(ThickPen(6));
         PlaneTrace();
         break;
     case 5:
-        UseThickPen(13);
+        Select(ThickPen(13));
         AuxiliaryOutlines();
         break;
     case 6:
-        UseThinPen(2);
+        Select(ThinPen(2));
         AuxiliaryLinks();
-        UseThickPen(13);
+        Select(ThickPen(13));
         AuxiliaryBase();
         break;
     case 7: BasePointMarks(); break;
     case 8:
-        UseThinPen(2);
+        Select(ThinPen(2));
         BasePointLinks();
         BasePointMarks();
         HollowPoint(tx[4], WorkY11);
         break;
     case 9:
-        UseThinPen(13);
+        Select(ThinPen(13));
         FrontGenerator();
         HollowPoint(tx[4], WorkY11);
         break;
     case 10: RedPoint(tx[i], tz[i]); break;
     case 11:
-        UseThinPen(13);
+        Select(ThinPen(13));
         PlanGenerator(i);
-        UseThinPen(2);
+        Select(ThinPen(2));
         CurvePointLink(i);
         RedPoint(tx[i], ty[i]);
         RedPoint(tx[i], tz[i]);

@@ -111,12 +111,12 @@ void FinalCurve() {
         StoreRunPoint(++n, lastX, lastFront, lastPlan);
     }
     const int firstEnd = n;
-    UseThickPen(4);
+    Select(ThickPen(4));
     RunPiece(FrontRun, 0, firstEnd);
     const int split = firstEnd < 80 ? firstEnd : 80;
     RunPiece(UpperRun, 0, split);
     RunPiece(LowerRun, 0, split);
-    SelectSlot(220);
+    Select(DashedPen(12));
     RunPiece(UpperRun, split, firstEnd);
     RunPiece(LowerRun, split, firstEnd);
 
@@ -135,14 +135,14 @@ void FinalCurve() {
     }
     StoreRunPoint(++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
     StoreRunPoint(++n, lastX, lastFront, lastPlan);
-    UseThickPen(4);
+    Select(ThickPen(4));
     RunPiece(FrontRun, 0, n);
-    SelectSlot(220);
+    Select(DashedPen(12));
     RunPiece(UpperRun, 0, n);
     RunPiece(LowerRun, 0, n);
 
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (double y0 : {WorkY16, WorkY1}) DrawCircle(WorkX16, y0, 3 * ScaleY);
     for (double y0 : {WorkY17, WorkY1}) DrawCircle(WorkX17, y0, 3 * ScaleY);
     PointLabels(VertexLabels | FrontLabels | PlanLabels);
@@ -212,9 +212,9 @@ void PrepareFigure10_16() {
 }
 
 void DrawFigure10_16() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, WorkY11, ScreenWidth, WorkY11);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(RandomValue - 15 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
     DrawLine(WorkX2, WorkY3 - Length3 - 5 * ScaleY, WorkX2, WorkY3 + Length3 + 10 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
@@ -223,11 +223,11 @@ void DrawFigure10_16() {
     DrawLine(RandomValue, WorkY12, WorkX1, WorkY11);
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, Length3, Length4, Slope2, Slope3, 1);
-    UseThickPen(4);
+    Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
     DrawLine(WorkX11, WorkY11, WorkX13, WorkY11);
     DrawLine(RandomValue, WorkY12, WorkX16, WorkY16);
@@ -263,13 +263,13 @@ void Illustration10_16() {
         PointLabels(FrontLabels);
         break;
     case 2:
-        UseThinPen(2);
+        Select(ThinPen(2));
         EndLinks();
         EndPoints();
         PointLabels(PlanLabels);
         break;
     case 3:
-        UseThinPen(14);
+        Select(ThinPen(14));
         EndLinks();
         EndPoints();
         WorkY8 = 0.12 * (WorkY17 - WorkY16);
@@ -293,16 +293,16 @@ void Illustration10_16() {
         tx[k] = CurveX(ty[1], tx[6]);
         tz[k] = ty[1];
         ty[k] = CurvePlanY(tx[k]);
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(tx[2], ty[1], tx[2], WorkY3);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(tx[2], ty[1], tx[3], ty[1]);
         DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length1, 0, 0, 0);
         break;
     }
     case 5:
         DrawLine(RandomValue, WorkY12, tx[4], WorkY11);
-        SelectSlot(219);
+        Select(DashDotPen(0));
         DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
         DrawLine(RandomValue, OriginY, tx[5], WorkY1);
         HollowPoint(tx[3], ty[1]);
@@ -311,10 +311,10 @@ void Illustration10_16() {
         HollowPoint(tx[5], WorkY11);
         break;
     case 6:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(tx[5], WorkY11, tx[5], WorkY1);
         DrawLine(tx[4], WorkY11, tx[4], WorkY1);
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
         HollowPoint(tx[5], WorkY1);
         HollowPoint(tx[4], WorkY1);
@@ -328,20 +328,20 @@ void Illustration10_16() {
         break;
     case 8:
         if (i > FirstCurvePoint) {
-            UseThinPen(2);
+            Select(ThinPen(2));
             DrawLine(tx[7], ty[7], tx[7], WorkY11);
         }
         HollowPoint(tx[6], WorkY11);
         HollowPoint(tx[7], ty[7]);
         break;
     case 9:
-        UseThickPen(6);
+        Select(ThickPen(6));
         DrawLine(tx[6], WorkY11, RandomValue, WorkY12);
         HollowPoint(tx[6], WorkY11);
         break;
     case 10: RedPoint(tx[i], tz[i]); break;
     case 11:
-        UseThinPen(2);
+        Select(ThinPen(2));
         DrawLine(tx[i], tz[i], tx[i], Mirror(ty[i]));
         RedPoint(tx[i], ty[i]);
         RedPoint(tx[i], Mirror(ty[i]));

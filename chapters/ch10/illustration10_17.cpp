@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
@@ -76,7 +74,7 @@ void PointsOneTwo() {
 void LeaderOfB(double f) {
     tx[11] = (1 - f) * WorkX19 + f * tx[1];
     ty[11] = (1 - f) * WorkY19 + f * ty[1];
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double path[] = {Sx(tx[11]), Sy(ty[11]), Sx(tx[11] + 15), Sy(ty[11] - 140), Sx(tx[11] - 10),
                            Sy(ty[11] - 140)};
     DrawPath(path, 3);
@@ -154,14 +152,14 @@ void PrepareFigure10_17() {
 }
 
 void DrawFigure10_17() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
     Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
-    SelectSlot(220);
+    Select(DashedPen(12));
     WholeA();
     Line(Dev(WorkX19, WorkY19), Dev(WorkX13, WorkY11));
     Line(Dev(WorkX19, WorkY19), Dev(WorkX11, WorkY11));
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
     Line(Dev(RandomValue, WorkY12), Dev(WorkX19, WorkY19));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
@@ -175,12 +173,12 @@ void DrawFigure10_17() {
 }
 
 void DrawCommonConic10_17(int colour) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
-    SelectSlot(colour == 0 ? 223 : 220);
+    Select(colour == 0 ? DashedPen(9) : DashedPen(12));
     WholeA();
-    UseThickPen(colour == 0 ? 9 : 4);
+    Select(colour == 0 ? ThickPen(9) : ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
@@ -202,126 +200,147 @@ void Text10_17Page1() {
 
 void Text10_17Page2() { PrintPage(Page2); }
 
-void Illustration10_17() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.17  Пересечение  квадрик");
-        PrepareFigure10_17();
-        DrawFigure10_17();
-        UseThinPen(0);
-        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
-        SetTextColor(ScreenDC, 0);
-        VertexLabels(true);
-        Text10_17Page1();
-        break;
-    case 1: DrawCommonConic10_17(0); break;
-    case 2:
-        Slope6 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
-        Slope7 = (WorkY14 - WorkY11) / (WorkX14 - WorkX13);
-        IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
-        tx[1] = LineIsectX, ty[1] = LineIsectY;
-        SelectSlot(220);
-        Line(Dev(WorkX11, WorkY11), Dev(tx[1], ty[1]));
-        Line(Dev(WorkX13, WorkY11), Dev(tx[1], ty[1]));
-        break;
-    case 3:
-        RedPoint(WorkX19, WorkY19);
-        RedPoint(tx[1], ty[1]);
-        PointName(WorkX19, WorkY19, -8, -23, "1''");
-        PointName(tx[1], ty[1], 9, -6, "2''");
-        break;
-    case 4:
-        tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
-        SelectSlot(223);
-        Line(Dev(tx[1], ty[1]), Dev(tx[2], WorkY11));
-        UseThickPen(9);
-        Line(Dev(WorkX19, WorkY19), Dev(tx[2], WorkY11));
-        LeaderOfB(0.32);
-        break;
-    case 5:
-        UseThickPen(10);
-        LinkLines();
-        PointsOneTwo();
-        PointName(WorkX19 - 17, WorkY1 + 3, 0, 0, "1'");
-        PointName(WorkX18 + 4, WorkY1 + 3, 0, 0, "2'");
-        Text10_17Page2();
-        break;
-    case 6:
-        UseThickPen(14);
-        LinkLines();
-        PointsOneTwo();
-        break;
-    case 7:
-        tx[3] = (WorkX19 + tx[1]) / 2;
-        tz[3] = (WorkY19 + ty[1]) / 2;
-        RedPoint(tx[3], tz[3]);
-        PointName(tx[3], tz[3], -25, -6, "3''");
-        break;
-    case 8:
-        tx[4] = WorkX14 + (WorkY11 - WorkY14) * (tx[3] - WorkX14) / (tz[3] - WorkY14);
-        ty[4] = WorkY1 - std::sqrt(std::fmax(0.0, EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1)));
-        ty[3] = WorkY1 + (ty[4] - WorkY1) * (tx[3] - WorkX14) / (tx[4] - WorkX14);
-        Length3 = (tx[1] - WorkX19) / 2;
-        Length4 = WorkY1 - ty[3];
-        IntersectEllipseCircle(tx[3], WorkY1, Length3, Length4, WorkX1, EllipseA);
-        tx[5] = IsectAX, ty[5] = IsectAY;
-        tx[6] = IsectBX, ty[6] = IsectBY;
-        Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
-        UseThickPen(6);
-        Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
-        RedPoint(tx[3], tz[3]);
-        LineName(WorkX14 - 75, WorkY14 + 100, "k''");
-        break;
-    case 9:
-        RedPoint(tx[4], WorkY11);
-        PointName(tx[4], WorkY11, -17, -20, "4''");
-        break;
-    case 10:
-        UseThickPen(10);
-        Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
-        RedPoint(tx[4], WorkY11);
-        RedPoint(tx[4], ty[4]);
-        PointName(tx[4], ty[4], -9, 3, "4'");
-        break;
-    case 11:
-        UseThickPen(6);
-        Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
-        RedPoint(tx[4], ty[4]);
-        LineName(WorkX14 - 26, WorkY1 - 47, "k'");
-        break;
-    case 12:
-        UseThickPen(6);
-        Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
-        UseThickPen(10);
-        Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
-        RedPoint(tx[4], ty[4]);
-        RedPoint(tx[3], ty[3]);
-        PointName(tx[3], ty[3], -19, -17, "3'");
-        break;
-    case 13:
-        SelectSlot(223);
-        DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 0, 0, 0);
-        UseThickPen(9);
-        VisibleArcOfB();
-        LineName(WorkX19 + 11, WorkY1 + 25, "b'");
-        break;
-    default:
-        // The finished picture: the drawing side cleared up to the second
-        // vertex, whose labels and the pages stay.
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
-        LeaderOfB(0.15);
-        UseThinPen(0);
-        Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
-        DrawFigure10_17();
-        DrawCommonConic10_17(1);
-        Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
-        VisibleArcOfB();
-        LineName(WorkX19 + 11, WorkY1 + 25, "b'");
-        VertexLabels(false);
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.17  Пересечение  квадрик");
+    PrepareFigure10_17();
+    DrawFigure10_17();
+    Select(ThinPen(0));
+    Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
+    SetTextColor(ScreenDC, 0);
+    VertexLabels(true);
+    Text10_17Page1();
 }
+
+void Step1() {
+    DrawCommonConic10_17(0);
+}
+
+void Step2() {
+    Slope6 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
+    Slope7 = (WorkY14 - WorkY11) / (WorkX14 - WorkX13);
+    IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
+    tx[1] = LineIsectX, ty[1] = LineIsectY;
+    Select(DashedPen(12));
+    Line(Dev(WorkX11, WorkY11), Dev(tx[1], ty[1]));
+    Line(Dev(WorkX13, WorkY11), Dev(tx[1], ty[1]));
+}
+
+void Step3() {
+    RedPoint(WorkX19, WorkY19);
+    RedPoint(tx[1], ty[1]);
+    PointName(WorkX19, WorkY19, -8, -23, "1''");
+    PointName(tx[1], ty[1], 9, -6, "2''");
+}
+
+void Step4() {
+    tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
+    Select(DashedPen(9));
+    Line(Dev(tx[1], ty[1]), Dev(tx[2], WorkY11));
+    Select(ThickPen(9));
+    Line(Dev(WorkX19, WorkY19), Dev(tx[2], WorkY11));
+    LeaderOfB(0.32);
+}
+
+void Step5() {
+    Select(ThickPen(10));
+    LinkLines();
+    PointsOneTwo();
+    PointName(WorkX19 - 17, WorkY1 + 3, 0, 0, "1'");
+    PointName(WorkX18 + 4, WorkY1 + 3, 0, 0, "2'");
+    Text10_17Page2();
+}
+
+void Step6() {
+    Select(ThickPen(14));
+    LinkLines();
+    PointsOneTwo();
+}
+
+void Step7() {
+    tx[3] = (WorkX19 + tx[1]) / 2;
+    tz[3] = (WorkY19 + ty[1]) / 2;
+    RedPoint(tx[3], tz[3]);
+    PointName(tx[3], tz[3], -25, -6, "3''");
+}
+
+void Step8() {
+    tx[4] = WorkX14 + (WorkY11 - WorkY14) * (tx[3] - WorkX14) / (tz[3] - WorkY14);
+    ty[4] = WorkY1 - std::sqrt(std::fmax(0.0, EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1)));
+    ty[3] = WorkY1 + (ty[4] - WorkY1) * (tx[3] - WorkX14) / (tx[4] - WorkX14);
+    Length3 = (tx[1] - WorkX19) / 2;
+    Length4 = WorkY1 - ty[3];
+    IntersectEllipseCircle(tx[3], WorkY1, Length3, Length4, WorkX1, EllipseA);
+    tx[5] = IsectAX, ty[5] = IsectAY;
+    tx[6] = IsectBX, ty[6] = IsectBY;
+    Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
+    Select(ThickPen(6));
+    Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
+    RedPoint(tx[3], tz[3]);
+    LineName(WorkX14 - 75, WorkY14 + 100, "k''");
+}
+
+void Step9() {
+    RedPoint(tx[4], WorkY11);
+    PointName(tx[4], WorkY11, -17, -20, "4''");
+}
+
+void Step10() {
+    Select(ThickPen(10));
+    Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
+    RedPoint(tx[4], WorkY11);
+    RedPoint(tx[4], ty[4]);
+    PointName(tx[4], ty[4], -9, 3, "4'");
+}
+
+void Step11() {
+    Select(ThickPen(6));
+    Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
+    RedPoint(tx[4], ty[4]);
+    LineName(WorkX14 - 26, WorkY1 - 47, "k'");
+}
+
+void Step12() {
+    Select(ThickPen(6));
+    Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
+    Select(ThickPen(10));
+    Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
+    RedPoint(tx[4], ty[4]);
+    RedPoint(tx[3], ty[3]);
+    PointName(tx[3], ty[3], -19, -17, "3'");
+}
+
+void Step13() {
+    Select(DashedPen(9));
+    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 0, 0, 0);
+    Select(ThickPen(9));
+    VisibleArcOfB();
+    LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+}
+
+void DefaultStep() {
+    // The finished picture: the drawing side cleared up to the second
+    // vertex, whose labels and the pages stay.
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
+    LeaderOfB(0.15);
+    Select(ThinPen(0));
+    Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
+    DrawFigure10_17();
+    DrawCommonConic10_17(1);
+    Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
+    VisibleArcOfB();
+    LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+    VertexLabels(false);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    DefaultStep,
+};
+
+}  // namespace
+
+void Illustration10_17() { RunStep(Steps); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -39,7 +37,7 @@ double CrossTop() { return WorkY2 - Length5; }
 double CrossBottom() { return WorkY2 + Length5; }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
     DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
     DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
@@ -69,7 +67,7 @@ void SetFirstFigure() {
 }
 
 void DrawFirstFigure() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
     EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
     Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
@@ -77,8 +75,8 @@ void DrawFirstFigure() {
     Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
     EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
     CentreLines();
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
     Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
     Dot(WorkX1, WorkY2, FloatScaled{3});
@@ -142,16 +140,16 @@ void DiameterSign(double x, double y, double dx, double dy) {
 }
 
 void DrawSecondFigure() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Outline(RandomValue, AnswerTop, WorkX13, OriginY);
     const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
     DrawPath(pipe, 5);
     DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     InclinedAxis();
     VerticalAxis();
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     d.Line(1, 11);
     d.Line(2, 12);
     d.Line(13, 14);
@@ -233,102 +231,114 @@ void Text10_18Page4() {
     PrintLines(Page4, PageFontHeight(), 0, 0, 0);
 }
 
-void Illustration10_18() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.18   Две  точки  соприкосновения");
-        SetFirstFigure();
-        // The labels come before the first page, which sets its own colours.
-        SetTextColor(ScreenDC, 0);
-        DrawFirstFigure();
-        Text10_18Page1();
-        break;
-    case 1:
-        UseThinPen(9);
-        UseBrush(14);
-        CrossCorners();
-        Labels(16, 0,
-               {{Sx(72), Sy(32), 0, 0, "1''"},
-                {Sx(215), Sy(32), 0, 0, "2''"},
-                {Sx(72), Sy(232), 0, 0, "3''"},
-                {Sx(215), Sy(232), 0, 0, "4''"}});
-        Text10_18Page2();
-        break;
-    case 2:
-        UseThinPen(9);
-        UseBrush(14);
-        Dot(WorkX2, CrossTop(), FloatScaled{3});
-        Dot(WorkX2, CrossBottom(), FloatScaled{3});
-        Dot(CrossLeft(), WorkY1, FloatScaled{3});
-        Dot(CrossRight(), WorkY1, FloatScaled{3});
-        Labels(16, 0,
-               {{Sx(405), Sy(32), 0, 0, "1'''"},
-                {Sx(405), Sy(232), 0, 0, "3'''"},
-                {Sx(74), Sy(369), 0, 0, "1'"},
-                {Sx(214), Sy(369), 0, 0, "2'"}});
-        Text10_18Page3();
-        break;
-    case 3:
-        UseThickPen(4);
-        DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-        DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
-        UseThinPen(9);
-        UseBrush(14);
-        CrossCorners();
-        UseBrush(9);
-        Dot(WorkX1, WorkY2, FloatScaled{3});
-        break;
-    case 4:
-        UseThickPen(14);
-        Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-        SelectSlot(220);
-        Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-        // The centre lines cross the erased sides: they come back whole.
-        CentreLines();
-        UseThinPen(9);
-        UseBrush(14);
-        CrossCorners();
-        break;
-    case 5:
-        SetSecondFigure();
-        ClearScreen();
-        DrawSecondFigure();
-        Text10_18Page4();
-        break;
-    case 6:
-        WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
-        MarkWith(WorkX1, WorkY1, 3, 9, 9);
-        LabelFont(20, 0, 3);
-        Label(WorkX1, WorkY1, -25, -10, "A''");
-        ReleaseFont();
-        break;
-    case 7:
-        UseThickPen(4);
-        JointSegments();
-        UseThinPen(9);
-        Dot(WorkX1, WorkY1, FloatScaled{3});
-        break;
-    case 8:
-        UseThickPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)),
-                  Trunc(WorkY1 + Sy(10)));
-        DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-        DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
-        DrawLine(WorkX13, ty[0], WorkX13, ty[3]);
-        InclinedAxis();
-        VerticalAxis();
-        UseThickPen(4);
-        JointSegments();
-        // The erased lines ended on the left outline: it is drawn again
-        // whole, without their notches.
-        DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
-        SelectSlot(219);
-        DrawLine(tx[9], ty[9], WorkX1, WorkY1);
-        VerticalAxis();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.18   Две  точки  соприкосновения");
+    SetFirstFigure();
+    // The labels come before the first page, which sets its own colours.
+    SetTextColor(ScreenDC, 0);
+    DrawFirstFigure();
+    Text10_18Page1();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    CrossCorners();
+    Labels(16, 0,
+           {{Sx(72), Sy(32), 0, 0, "1''"},
+            {Sx(215), Sy(32), 0, 0, "2''"},
+            {Sx(72), Sy(232), 0, 0, "3''"},
+            {Sx(215), Sy(232), 0, 0, "4''"}});
+    Text10_18Page2();
+}
+
+void Step2() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(WorkX2, CrossTop(), FloatScaled{3});
+    Dot(WorkX2, CrossBottom(), FloatScaled{3});
+    Dot(CrossLeft(), WorkY1, FloatScaled{3});
+    Dot(CrossRight(), WorkY1, FloatScaled{3});
+    Labels(16, 0,
+           {{Sx(405), Sy(32), 0, 0, "1'''"},
+            {Sx(405), Sy(232), 0, 0, "3'''"},
+            {Sx(74), Sy(369), 0, 0, "1'"},
+            {Sx(214), Sy(369), 0, 0, "2'"}});
+    Text10_18Page3();
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    CrossCorners();
+    Select(ColorBrush(9));
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+}
+
+void Step4() {
+    Select(ThickPen(14));
+    Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    Select(DashedPen(12));
+    Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    // The centre lines cross the erased sides: they come back whole.
+    CentreLines();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    CrossCorners();
+}
+
+void Step5() {
+    SetSecondFigure();
+    ClearScreen();
+    DrawSecondFigure();
+    Text10_18Page4();
+}
+
+void Step6() {
+    WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
+    MarkWith(WorkX1, WorkY1, 3, 9, 9);
+    LabelFont(20, 0, 3);
+    Label(WorkX1, WorkY1, -25, -10, "A''");
+    ReleaseFont();
+}
+
+void Step7() {
+    Select(ThickPen(4));
+    JointSegments();
+    Select(ThinPen(9));
+    Dot(WorkX1, WorkY1, FloatScaled{3});
+}
+
+void Step8() {
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)),
+              Trunc(WorkY1 + Sy(10)));
+    DrawLine(tx[0], ty[0], RandomValue, ty[6]);
+    DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
+    DrawLine(WorkX13, ty[0], WorkX13, ty[3]);
+    InclinedAxis();
+    VerticalAxis();
+    Select(ThickPen(4));
+    JointSegments();
+    // The erased lines ended on the left outline: it is drawn again
+    // whole, without their notches.
+    DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
+    Select(DashDotPen(0));
+    DrawLine(tx[9], ty[9], WorkX1, WorkY1);
+    VerticalAxis();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+};
+
+}  // namespace
+
+void Illustration10_18() { RunStep(Steps); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -32,12 +30,12 @@ void LabelAt(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx,
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(P(1), S2());
     Line(P(0), S1());
 }
 void ProjectionAxis() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
     Label(Sx(10), Sy(530), 0, 0, "X");
@@ -148,7 +146,7 @@ void PrepareFigure10_19() {
 }
 
 void DrawFigure10_19() {
-    UseThickPen(4);
+    Select(ThickPen(4));
     Line(S1(), E1a());
     Line(S1(), E1b());
     Line(E1a(), E1b());
@@ -156,7 +154,7 @@ void DrawFigure10_19() {
     Line(S2(), E2b());
     Line(E2a(), E2b());
     Axes();
-    UseThickPen(9);
+    Select(ThickPen(9));
     Sphere();
     MarkWith(WorkX1, WorkY1, 3, 9, 9);
     SetTextColor(ScreenDC, 0);
@@ -166,130 +164,141 @@ void DrawFigure10_19() {
 
 void Text10_19Page1() { PrintPage(Page1); }
 
-void Illustration10_19() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.19  Теорема  Монжа");
-        PrepareFigure10_19();
-        DrawFigure10_19();
-        Text10_19Page1();
-        break;
-    case 1:
-        UseThickPen(6);
-        Line(T1a(), T1b());
-        Line(T2a(), T2b());
-        UseThinPen(9);
-        UseBrush(14);
-        TangentMarks();
-        LabelFont(21, 0, 3);
-        LabelAt(T1b(), 45, 15, "a''");
-        LabelAt(T2b(), 8, -55, "a''");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(T1b(), 55, 25, "1");
-        LabelAt(T2b(), 18, -45, "2");
-        ReleaseFont();
-        break;
-    case 2:
-        Slope6 = Slope(T1a(), T1b());
-        Slope7 = Slope(T2a(), T2b());
-        d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
-        UseThinPen(4);
-        Dot(P(2), FloatScaled{3});
-        LabelA();
-        break;
-    case 3:
-        d.Set(3, Meet(S1(), Slope3, S2(), Slope4));
-        d.Set(4, Meet(S1(), Slope2, S2(), Slope5));
-        Dot(P(3), FloatScaled{3});
-        Dot(P(4), FloatScaled{3});
-        LabelFont(16, 0, 0);
-        LabelAt(P(3), -2, -22, "1''");
-        LabelAt(P(4), 4, 3, "2''");
-        ReleaseFont();
-        break;
-    case 4:
-        UseThickPen(4);
-        Line(P(3), P(4));
-        UseThinPen(4);
-        for (int k : {2, 3, 4}) Dot(P(k), FloatScaled{3});
-        break;
-    case 5:
-        d.Set(5, Meet(S1(), Slope2, S2(), Slope4));
-        Dot(P(5), FloatScaled{3});
-        LabelFont(16, 0, 0);
-        LabelAt(P(5), 10, -12, "3''");
-        ReleaseFont();
-        break;
-    case 6:
-        Slope25 = Slope(P(5), P(2));
-        Slope1 = Slope(E1a(), E1b());
-        d.Set(6, Meet(E1a(), Slope1, P(5), Slope25));
-        UseThickPen(4);
-        Line(P(5), P(6));
-        UseThinPen(4);
-        Dot(P(2), FloatScaled{3});
-        Dot(P(5), FloatScaled{3});
-        break;
-    case 7:
-        Slope7 = Slope(E2a(), E2b());
-        d.Set(7, Meet(S1(), Slope3, E2a(), Slope7));
-        d.Set(8, Meet(S2(), Slope5, E1a(), Slope1));
-        d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
-        UseThickPen(14);
-        Line(S1(), E1a());
-        Line(S1(), E1b());
-        Line(S2(), E2a());
-        Line(S2(), E2b());
-        Line(E1a(), E1b());
-        UseThickPen(4);
-        VisibleParts();
-        UseThickPen(9);
-        Sphere();
-        SelectSlot(220);
-        HiddenParts();
-        UseThinPen(4);
-        UseBrush(14);
-        for (int k : {2, 5, 3, 4}) Dot(P(k), FloatScaled{3});
-        UseThinPen(9);
-        TangentMarks();
-        break;
-    case 8:
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
-        UseThickPen(4);
-        VisibleParts();
-        Line(E2a(), E2b());
-        Conics();
-        SelectSlot(220);
-        HiddenParts();
-        Axes();
-        UseThinPen(9);
-        Sphere();
-        ProjectionAxis();
-        // The first apex's label reaches into the cleared strip.
-        VertexLabels();
-        break;
-    default:
-        UseThickPen(14);
-        HiddenParts();
-        Sphere();
-        // The erased lines crossed the outlines and axes: those come back
-        // whole before the conics.
-        UseThickPen(4);
-        VisibleParts();
-        Line(E2a(), E2b());
-        Axes();
-        UseThickPen(4);
-        Conics();
-        ProjectionAxis();
-        UseThinPen(4);
-        UseBrush(14);
-        Dot(P(2), FloatScaled{3});
-        LabelA();
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.19  Теорема  Монжа");
+    PrepareFigure10_19();
+    DrawFigure10_19();
+    Text10_19Page1();
 }
+
+void Step1() {
+    Select(ThickPen(6));
+    Line(T1a(), T1b());
+    Line(T2a(), T2b());
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    TangentMarks();
+    LabelFont(21, 0, 3);
+    LabelAt(T1b(), 45, 15, "a''");
+    LabelAt(T2b(), 8, -55, "a''");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelAt(T1b(), 55, 25, "1");
+    LabelAt(T2b(), 18, -45, "2");
+    ReleaseFont();
+}
+
+void Step2() {
+    Slope6 = Slope(T1a(), T1b());
+    Slope7 = Slope(T2a(), T2b());
+    d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
+    Select(ThinPen(4));
+    Dot(P(2), FloatScaled{3});
+    LabelA();
+}
+
+void Step3() {
+    d.Set(3, Meet(S1(), Slope3, S2(), Slope4));
+    d.Set(4, Meet(S1(), Slope2, S2(), Slope5));
+    Dot(P(3), FloatScaled{3});
+    Dot(P(4), FloatScaled{3});
+    LabelFont(16, 0, 0);
+    LabelAt(P(3), -2, -22, "1''");
+    LabelAt(P(4), 4, 3, "2''");
+    ReleaseFont();
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    Line(P(3), P(4));
+    Select(ThinPen(4));
+    for (int k : {2, 3, 4}) Dot(P(k), FloatScaled{3});
+}
+
+void Step5() {
+    d.Set(5, Meet(S1(), Slope2, S2(), Slope4));
+    Dot(P(5), FloatScaled{3});
+    LabelFont(16, 0, 0);
+    LabelAt(P(5), 10, -12, "3''");
+    ReleaseFont();
+}
+
+void Step6() {
+    Slope25 = Slope(P(5), P(2));
+    Slope1 = Slope(E1a(), E1b());
+    d.Set(6, Meet(E1a(), Slope1, P(5), Slope25));
+    Select(ThickPen(4));
+    Line(P(5), P(6));
+    Select(ThinPen(4));
+    Dot(P(2), FloatScaled{3});
+    Dot(P(5), FloatScaled{3});
+}
+
+void Step7() {
+    Slope7 = Slope(E2a(), E2b());
+    d.Set(7, Meet(S1(), Slope3, E2a(), Slope7));
+    d.Set(8, Meet(S2(), Slope5, E1a(), Slope1));
+    d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
+    Select(ThickPen(14));
+    Line(S1(), E1a());
+    Line(S1(), E1b());
+    Line(S2(), E2a());
+    Line(S2(), E2b());
+    Line(E1a(), E1b());
+    Select(ThickPen(4));
+    VisibleParts();
+    Select(ThickPen(9));
+    Sphere();
+    Select(DashedPen(12));
+    HiddenParts();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int k : {2, 5, 3, 4}) Dot(P(k), FloatScaled{3});
+    Select(ThinPen(9));
+    TangentMarks();
+}
+
+void Step8() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
+    Select(ThickPen(4));
+    VisibleParts();
+    Line(E2a(), E2b());
+    Conics();
+    Select(DashedPen(12));
+    HiddenParts();
+    Axes();
+    Select(ThinPen(9));
+    Sphere();
+    ProjectionAxis();
+    // The first apex's label reaches into the cleared strip.
+    VertexLabels();
+}
+
+void DefaultStep() {
+    Select(ThickPen(14));
+    HiddenParts();
+    Sphere();
+    // The erased lines crossed the outlines and axes: those come back
+    // whole before the conics.
+    Select(ThickPen(4));
+    VisibleParts();
+    Line(E2a(), E2b());
+    Axes();
+    Select(ThickPen(4));
+    Conics();
+    ProjectionAxis();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(P(2), FloatScaled{3});
+    LabelA();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, DefaultStep};
+
+}  // namespace
+
+void Illustration10_19() { RunStep(Steps); }

@@ -83,8 +83,8 @@ double PlaneLevel(int j, double previous) {
 }
 
 void ClearDrawingSide() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
@@ -115,11 +115,11 @@ void ComputeDenseLine() {
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
-void LeftBranch(int base, int upperPen, int lowerPen, int split) {
-    SelectSlot(upperPen);
+void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
+    Select(upperPen);
     DrawLine(tx[10], ty[0], SampleX10(base, 0), SampleY10(base, 0));
     SampleRun10(base, 1, split, false, 0, 0, true);
-    SelectSlot(lowerPen);
+    Select(lowerPen);
     SampleRun10(base, split, 198, false, 0, 0, true);
 }
 void RightBranch(int base, int d, int leftBase) {
@@ -167,7 +167,7 @@ void SolveLevelPlaneRight10_2() {
 }
 
 void DrawFigure10_2(int mode) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 8 * ScaleX, tz[3], tx[3] + Length4 + 10 * ScaleX, tz[3]);
@@ -176,7 +176,7 @@ void DrawFigure10_2(int mode) {
     DrawLine(tx[3], ty[3] - AnswerTop - 5 * ScaleX, tx[3], ty[3] + AnswerTop + 5 * ScaleX);
     const double left = tx[3] - Length4, right = tx[3] + Length4;
     const double top = ty[3] - AnswerTop, bottom = ty[3] + AnswerTop;
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (mode == 0) {
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
@@ -203,12 +203,12 @@ void DrawFigure10_2(int mode) {
         LineTo(ScreenDC, Trunc(left), Trunc(bottom));
         LineTo(ScreenDC, QuadPts[1].x, QuadPts[1].y);
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
-        SelectSlot(220);
+        Select(DashedPen(12));
         DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope3, Slope2, 3);
     }
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
 }
 
@@ -250,20 +250,20 @@ void Illustration10_2() {
         FrontEndLabels();
         ReleaseFont();
     } else if (step == 2) {
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(tx[10], tz[10], tx[10], ty[0]);
         DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         EndDots();
         LabelFont(20, 0, 3);
         Label(tx[10], ty[0], -5, 3, "A'");
         Label(tx[11], ty[0], -10, 3, "B'");
         ReleaseFont();
     } else if (step == 3) {
-        SelectSlot(195);
+        Select(ThinPen(14));
         DrawLine(tx[10], tz[10], tx[10], ty[0]);
         DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         EndDots();
     } else if (step < 34) {
         const int j = (step - 4) / 3;
@@ -287,23 +287,23 @@ void Illustration10_2() {
                 StoredPoints = 20;
             }
             const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
-            SelectSlot(131);
+            Select(EmeraldPen);
             DrawLine(tx[4], level, tx[4], ty[0]);
             DrawLine(tx[8], level, tx[8], top);
-            SelectSlot(130);
-            SelectSlot(20);
+            Select(PaleGreenPen);
+            Select(PaleGreenBrush);
             Rectangle(ScreenDC, Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
             DrawCircle(tx[6], ty[0], Length5);
             DrawLine(tx[7], top, tx[7], bottom);
             DrawLine(tx[8], top, tx[8], bottom);
             DrawFigure10_2(0);
-            SelectSlot(207);
+            Select(ThickPen(6));
             DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
             CircleOutline(tx[6], ty[0], Length5);
             DrawLine(tx[7], top, tx[7], bottom);
             DrawLine(tx[8], top, tx[8], bottom);
-            SelectSlot(190);
-            SelectSlot(80);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             StoredDots(StoredPoints - 2);
             Dot(tx[4], level, FloatScaled{3});
             Dot(tx[8], level, FloatScaled{3});
@@ -325,21 +325,21 @@ void Illustration10_2() {
             break;
         }
         default:
-            SelectSlot(215);
-            SelectSlot(85);
+            Select(ThickPen(14));
+            Select(ColorBrush(14));
             Rectangle(ScreenDC, Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4),
                       Trunc(ty[0] + AnswerTop));
             DrawCircle(tx[6], ty[0], Length5);
             DrawLine(tx[4], h, tx[4], ty[0]);
             DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
             DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
-            SelectSlot(195);
+            Select(ThinPen(14));
             Dot(tx[4], h, FloatScaled{3});
             Dot(tx[8], h, FloatScaled{3});
             DrawFigure10_2(0);
             if (StoredPoints == 20) StoredPoints = 22;
-            SelectSlot(190);
-            SelectSlot(80);
+            Select(ThinPen(9));
+            Select(ColorBrush(9));
             StoredDots(StoredPoints);
             EndDots();
             LabelB();
@@ -350,26 +350,26 @@ void Illustration10_2() {
         ClearDrawingSide();
         DrawFigure10_2(step == 34 ? 0 : 1);
         if (step == 34) {
-            SelectSlot(205);
-            LeftBranch(LeftFirst, 205, 205, 198);
-            LeftBranch(LeftSecond, 205, 205, 198);
+            Select(ThickPen(4));
+            LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
+            LeftBranch(LeftSecond, ThickPen(4), ThickPen(4), 198);
             RightBranch(RightFirst, 2, LeftFirst);
             RightBranch(RightSecond, 3, LeftSecond);
-            SelectSlot(185);
-            SelectSlot(85);
+            Select(ThinPen(4));
+            Select(ColorBrush(14));
         } else {
-            LeftBranch(LeftFirst, 205, 185, 96);
-            LeftBranch(LeftSecond, 205, 185, 96);
-            SelectSlot(185);
+            LeftBranch(LeftFirst, ThickPen(4), ThinPen(4), 96);
+            LeftBranch(LeftSecond, ThickPen(4), ThinPen(4), 96);
+            Select(ThinPen(4));
             RightBranch(RightFirst, 2, LeftFirst);
             RightBranch(RightSecond, 3, LeftSecond);
-            SelectSlot(195);
-            SelectSlot(85);
+            Select(ThinPen(14));
+            Select(ColorBrush(14));
             const int gaps[][2] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
                                    {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
                                    {RightSecond, 23}, {RightSecond, 3}};
             for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
-            SelectSlot(185);
+            Select(ThinPen(4));
         }
         StoredDots(22);
         EndDots();
@@ -391,7 +391,7 @@ void Illustration10_2() {
             Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
             Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
             ReleaseFont();
-            SelectSlot(181);
+            Select(ThinPen(0));
             DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
             DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
                      QuadPts[2].y + 3 * ScaleY);

@@ -13,14 +13,12 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 // The named points of the front view.
 double Left() { return RandomValue; }
 double Right() { return WorkX13; }
 void FourPoints() {
-    UseThinPen(9);
-    UseBrush(14);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(Left(), ty[1], FloatScaled{3});
     Dot(Left(), ty[2], FloatScaled{3});
     Dot(Right(), ty[1], FloatScaled{3});
@@ -52,7 +50,7 @@ void EndLabels() {
 }
 
 void AxisPieces() {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, Left(), OriginY);
     DrawLine(Right(), OriginY, OriginX, OriginY);
 }
@@ -99,18 +97,18 @@ void PipeJoint() {
     P(6, QuadPts[2].x + WorkX9, QuadPts[2].y + rise);
     P(5, QuadPts[3].x + WorkX9, QuadPts[3].y + rise);
     auto Seg = [](int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); };
-    UseThickPen(4);
-    UseBrush(14);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     POINT joint[4] = {QuadPts[0], QuadPts[1], QuadPts[2], QuadPts[3]};
     Polygon(ScreenDC, joint, 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
     Seg(0, 9);
-    UseThinPen(4);
+    Select(ThinPen(4));
     Seg(6, 5);
     Seg(9, 8);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     auto Mid = [](int a, int b, int c) {
         return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
     };
@@ -200,128 +198,132 @@ void Text10_20Page4() {
     PrintLines(Page4, BodyHeight(), 0, 0, 0);
 }
 
-void Illustration10_20() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
-        Slope25 = 1.1;
-        OriginY = Sy(280);
-        AnswerTop = OriginY - Sy(230 * Slope25);
-        WorkY8 = Sy(230 * Slope25);
-        RandomValue = Sx(100);
-        Length3 = Sx(50 * Slope25);
-        WorkX13 = RandomValue + 2 * Length3;
-        WorkX1 = RandomValue + Length3;
-        Length4 = Sy(85 * Slope25);
-        WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
-        OriginX = WorkX13 + Sx(100);
-        UseThickPen(4);
-        Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-        SelectSlot(219);
-        VerticalCentreLines();
-        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-        AxisPieces();
-        Text10_20Page1();
-        break;
-    case 1:
-        WorkY2 = (OriginY + AnswerTop) / 2;
-        UseThinPen(14);
-        DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-        UseThickPen(4);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
-        SelectSlot(219);
-        SphereCentreLines();
-        MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
-        Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
-        Dot(WorkX1, WorkY2, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        ContactLabels();
-        break;
-    case 2: {
-        const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
-        ty[1] = WorkY2 - h;
-        ty[2] = WorkY2 + h;
-        Slope2 = (ty[1] - ty[2]) / (Left() - Right());
-        Slope3 = -Slope2;
-        IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
-        tx[3] = LineIsectX;
-        tx[4] = Right() + Sx(30);
-        ty[4] = ty[1] + Sx(30) * Slope3;
-        FourPoints();
-        EndLabels();
-        Text10_20Page2();
-        break;
-    }
-    case 3:
-        UseThickPen(4);
-        SectionSegments();
-        FourPoints();
-        UseBrush(9);
-        Dot(WorkX1, WorkY2, FloatScaled{3});
-        break;
-    case 4: {
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
-        UseThickPen(4);
-        const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
-        DrawPath(upper, 4);
-        const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
-        DrawPath(lower, 4);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
-        SectionSegments();
-        PlanOutlines();
-        SelectSlot(220);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
-        DrawLine(Left(), ty[1], Left(), ty[2]);
-        DrawLine(Right(), ty[1], Right(), ty[2]);
-        SelectSlot(219);
-        VerticalCentreLines();
-        SphereCentreLines();
-        FourPoints();
-        Dot(Left(), WorkY1, FloatScaled{3});
-        Dot(Right(), WorkY1, FloatScaled{3});
-        UseBrush(9);
-        Dot(WorkX1, WorkY2, FloatScaled{3});
-        Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
-        Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
-        AxisPieces();
-        ContactLabels();
-        EndLabels();
-        RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
-        Text10_20Page3();
-        break;
-    }
-    case 5: {
-        UseThickPen(4);
-        const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
-        DrawPath(first, 3);
-        const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
-        DrawPath(second, 3);
-        FourPoints();
-        UseBrush(9);
-        Dot(WorkX1, WorkY2, FloatScaled{3});
-        UseThinPen(0);
-        UseBrush(0);
-        RightAngle(tx[3], 1);
-        RightAngle(2 * WorkX1 - tx[3], -1);
-        RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
-        RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
-        break;
-    }
-    case 6:
-        UseThinPen(9);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
-        SetTextColor(ScreenDC, 200);
-        RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
-        Text10_20Page4();
-        break;
-    default: PipeJoint(); break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
+    Slope25 = 1.1;
+    OriginY = Sy(280);
+    AnswerTop = OriginY - Sy(230 * Slope25);
+    WorkY8 = Sy(230 * Slope25);
+    RandomValue = Sx(100);
+    Length3 = Sx(50 * Slope25);
+    WorkX13 = RandomValue + 2 * Length3;
+    WorkX1 = RandomValue + Length3;
+    Length4 = Sy(85 * Slope25);
+    WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
+    OriginX = WorkX13 + Sx(100);
+    Select(ThickPen(4));
+    Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
+    Select(DashDotPen(0));
+    VerticalCentreLines();
+    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    AxisPieces();
+    Text10_20Page1();
 }
+
+void Step1() {
+    WorkY2 = (OriginY + AnswerTop) / 2;
+    Select(ThinPen(14));
+    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
+    Select(DashDotPen(0));
+    SphereCentreLines();
+    MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
+    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    ContactLabels();
+}
+
+void Step2() {
+    const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
+    ty[1] = WorkY2 - h;
+    ty[2] = WorkY2 + h;
+    Slope2 = (ty[1] - ty[2]) / (Left() - Right());
+    Slope3 = -Slope2;
+    IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
+    tx[3] = LineIsectX;
+    tx[4] = Right() + Sx(30);
+    ty[4] = ty[1] + Sx(30) * Slope3;
+    FourPoints();
+    EndLabels();
+    Text10_20Page2();
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    SectionSegments();
+    FourPoints();
+    Select(ColorBrush(9));
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+}
+
+void Step4() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    Select(ThickPen(4));
+    const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
+    DrawPath(upper, 4);
+    const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
+    DrawPath(lower, 4);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
+    SectionSegments();
+    PlanOutlines();
+    Select(DashedPen(12));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
+    DrawLine(Left(), ty[1], Left(), ty[2]);
+    DrawLine(Right(), ty[1], Right(), ty[2]);
+    Select(DashDotPen(0));
+    VerticalCentreLines();
+    SphereCentreLines();
+    FourPoints();
+    Dot(Left(), WorkY1, FloatScaled{3});
+    Dot(Right(), WorkY1, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
+    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
+    AxisPieces();
+    ContactLabels();
+    EndLabels();
+    RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
+    Text10_20Page3();
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
+    DrawPath(first, 3);
+    const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
+    DrawPath(second, 3);
+    FourPoints();
+    Select(ColorBrush(9));
+    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RightAngle(tx[3], 1);
+    RightAngle(2 * WorkX1 - tx[3], -1);
+    RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
+    RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
+}
+
+void Step6() {
+    Select(ThinPen(9));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
+    SetTextColor(ScreenDC, 200);
+    RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
+    Text10_20Page4();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, PipeJoint};
+
+}  // namespace
+
+void Illustration10_20() { RunStep(Steps); }

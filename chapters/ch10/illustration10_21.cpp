@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 // The named points.
 double S1x() { return WorkX2 - Length3; }   // 1''
 double S2x() { return WorkX2 + Length3; }   // 2''
@@ -91,240 +89,251 @@ void Text10_21Page2() {
     PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
 }
 
-void Illustration10_21() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
-        OriginY = Sy(280);
-        OriginX = Sx(380);
-        Length1 = Sy(115);
-        WorkX1 = Sx(150);
-        WorkY1 = OriginY + Length1 + Sy(40);
-        RandomValue = WorkX1 - Length1;
-        WorkX13 = WorkX1 + Length1;
-        WorkX8 = Sx(200), WorkY8 = Sy(250);
-        WorkX3 = WorkX1 + WorkX8, WorkY3 = OriginY - WorkY8;
-        EllipseTangentsFromPoint(WorkX1, WorkY1, Length1, Length1, WorkX3, WorkY1);
-        WorkX14 = IsectAX, WorkY14 = IsectAY;
-        WorkX15 = IsectBX, WorkY15 = IsectBY;
-        Slope2 = (WorkY14 - WorkY1) / (WorkX14 - WorkX1);
-        UseThickPen(4);
-        BaseFarArc();
-        {
-            const double front[] = {RandomValue, OriginY, WorkX13, OriginY, WorkX3, WorkY3, RandomValue, OriginY};
-            DrawPath(front, 4);
-        }
-        Tangents();
-        SelectSlot(220);
-        BaseNearArc();
-        SelectSlot(219);
-        ConeAxes();
-        UseThinPen(0);
-        AxisPieces();
-        UseThinPen(4);
-        UseBrush(14);
-        VertexMarks();
-        Mark(WorkX1, WorkY1, 2);
-        Mark(WorkX1, OriginY, 2);
-        SetTextColor(ScreenDC, 0);
-        VertexLabels();
-        Text10_21Page1();
-        break;
-    case 1:
-        Slope25 = 0.65;
-        WorkX2 = Slope25 * WorkX1 + (1 - Slope25) * WorkX3;
-        WorkY2 = Slope25 * OriginY + (1 - Slope25) * WorkY3;
-        Length3 = Slope25 * Length1;
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
-        UseThickPen(4);
-        DrawLine(S1x(), WorkY2, S2x(), WorkY2);
-        ParallelFarArc();
-        SelectSlot(220);
-        ParallelNearArc();
-        SelectSlot(131);
-        DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
-        UseThinPen(4);
-        Mark(WorkX2, WorkY2, 2);
-        Mark(WorkX2, WorkY1, 2);
-        UseThinPen(9);
-        Mark(S1x(), WorkY2, 3);
-        Mark(S2x(), WorkY2, 3);
-        Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
-        Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
-        Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
-        Text10_21Page2();
-        break;
-    case 2:
-        UseThickPen(9);
-        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
-        UseThinPen(9);
-        Mark(S1x(), WorkY2, 3);
-        Mark(S2x(), WorkY2, 3);
-        break;
-    case 3:
-        Slope3 = (WorkY3 - OriginY) / (WorkX3 - RandomValue);
-        Slope4 = (WorkY3 - OriginY) / (WorkX3 - WorkX13);
-        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope3);
-        tx[1] = IsectBX, tz[1] = IsectBY;
-        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope4);
-        tx[2] = IsectAX, tz[2] = IsectAY;
-        UseThinPen(14);
-        DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
-        UseThickPen(9);
-        Chord();
-        UseThinPen(9);
-        Mark(tx[1], tz[1], 3);
-        Mark(tx[2], tz[2], 3);
-        Labels(16, 0, 0, {{tx[1] - Sx(1), tz[1] - Sy(20), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}});
-        break;
-    case 4:
-        Length4 = (tx[2] - tx[1]) / 2;
-        tx[0] = (tx[1] + tx[2]) / 2, tz[0] = (tz[1] + tz[2]) / 2;
-        IntersectLines(RandomValue, OriginY, Slope3, 0, tz[0], 0);
-        tx[3] = LineIsectX;
-        IntersectLines(WorkX13, OriginY, Slope4, 0, tz[0], 0);
-        tx[4] = LineIsectX;
-        Length5 = (tx[4] - tx[3]) / 2;
-        tx[5] = (tx[4] + tx[3]) / 2;
-        tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
-        tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
-        UseThinPen(0);
-        Leader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
-        for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
-        Leader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
-        SelectSlot(131);
-        DrawLine(tx[0], tz[0], tx[0], WorkY1);
-        UseThinPen(4);
-        Mark(tx[0], tz[0], 2);
-        Mark(tx[0], WorkY1, 2);
-        Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
-        Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
-        break;
-    case 5:
-        UseThickPen(5);
-        DrawLine(tx[3], tz[0], tx[4], tz[0]);
-        UseThinPen(4);
-        Mark(tx[0], tz[0], 2);
-        Mark(tx[0], WorkY1, 2);
-        break;
-    case 6:
-        SelectSlot(131);
-        DrawLine(tx[5], tz[0], tx[5], WorkY1);
-        UseThickPen(5);
-        DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, 0, 0, 0);
-        UseThinPen(5);
-        Mark(tx[5], tz[0], 2);
-        Mark(tx[5], WorkY1, 2);
-        break;
-    case 7:
-        Length6 = std::sqrt(std::fmax(0.0, Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
-        EllipseTangentsFromPoint(tx[0], WorkY1, Length4, Length6, WorkX3, WorkY1);
-        tx[7] = IsectAX, ty[7] = IsectAY;
-        tx[8] = IsectBX, ty[8] = IsectBY;
-        Slope5 = (ty[7] - WorkY1) / (tx[7] - tx[0]);
-        SelectSlot(131);
-        DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
-        UseThinPen(9);
-        Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
-        Mark(tx[0], WorkY1 + Length6, 2);
-        Labels(16, 0, 0,
-               {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
-                {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
-        break;
-    case 8:
-        UseThickPen(9);
-        EllipseFarArc();
-        SelectSlot(223);
-        EllipseNearArc();
-        UseThinPen(0);
-        Leader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
-        Leader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
-        UseThinPen(9);
-        Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
-        Mark(tx[0], WorkY1 + Length6, 2);
-        Mark(tx[1], WorkY1, 3);
-        Mark(tx[2], WorkY1, 3);
-        Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
-        break;
-    case 9:
-        Slope6 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        tx[9] = tx[1] + (OriginY - tz[1]) / Slope6;
-        tx[10] = tx[1] - Sx(25);
-        tz[10] = tz[1] - Sx(25) * Slope6;
-        UseThickPen(4);
-        TracesOfS2();
-        UseThinPen(0);
-        UseBrush(0);
-        RightAngleSign();
-        UseThickPen(9);
-        Chord();
-        UseThinPen(9);
-        UseBrush(14);
-        Mark(tx[1], tz[1], 3);
-        Mark(tx[2], tz[2], 3);
-        UseThinPen(4);
-        Mark(tx[0], tz[0], 2);
-        Labels(22, 1, 0, {{tx[10] - Sx(15), tz[10] + Sy(2), 0, 0, "S"}});
-        break;
-    default: {
-        Slope8 = (tz[2] - WorkY2) / (tx[2] - WorkX2);
-        Slope9 = (tz[1] - WorkY2) / (tx[1] - WorkX2);
-        UseThinPen(14);
-        UseBrush(14);
-        Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
-        UseThickPen(4);
-        BaseFarArc();
-        const double lower[] = {S1x(), WorkY2, RandomValue, OriginY, WorkX13, OriginY, tx[2], tz[2]};
-        DrawPath(lower, 4);
-        const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
-        DrawPath(upper, 3);
-        Tangents();
-        DrawLine(S1x() - Sx(70), WorkY2, S2x() + Sx(40), WorkY2);
-        ParallelFarArc();
-        TracesOfS2();
-        EllipseFarArc();
-        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope9, 0, 1);
-        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope8, 0, 0);
-        SelectSlot(220);
-        DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
-        BaseNearArc();
-        ParallelNearArc();
-        EllipseNearArc();
-        SelectSlot(219);
-        ConeAxes();
-        DrawLine(tx[1], tz[1], S1x(), WorkY2);
-        DrawLine(tx[2], tz[2], S2x(), WorkY2);
-        UseThinPen(4);
-        UseBrush(14);
-        VertexMarks();
-        Mark(tx[1], tz[1], 3);
-        Mark(tx[2], tz[2], 3);
-        Mark(S1x(), WorkY2, 3);
-        Mark(S2x(), WorkY2, 3);
-        Mark(tx[7], ty[7], 3);
-        Mark(tx[8], ty[8], 3);
-        Mark(tx[7], WorkY2, 3);
-        UseThinPen(0);
-        UseBrush(0);
-        AxisPieces();
-        RightAngleSign();
-        VertexLabels();
-        Labels(20, 0, 3,
-               {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
-                {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},
-                {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
-        Labels(16, 0, 0,
-               {{tx[1], tz[1] - Sy(21), 0, 0, "3''"},
-                {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"},
-                {Sx(129.25), Sy(174.5), 0, 0, "1''"},
-                {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
-        Labels(22, 1, 0, {{tx[10] - Sx(16), tz[10] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
-        Labels(15, 0, 0, {{tx[10] - Sx(3), tz[10] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
+    OriginY = Sy(280);
+    OriginX = Sx(380);
+    Length1 = Sy(115);
+    WorkX1 = Sx(150);
+    WorkY1 = OriginY + Length1 + Sy(40);
+    RandomValue = WorkX1 - Length1;
+    WorkX13 = WorkX1 + Length1;
+    WorkX8 = Sx(200), WorkY8 = Sy(250);
+    WorkX3 = WorkX1 + WorkX8, WorkY3 = OriginY - WorkY8;
+    EllipseTangentsFromPoint(WorkX1, WorkY1, Length1, Length1, WorkX3, WorkY1);
+    WorkX14 = IsectAX, WorkY14 = IsectAY;
+    WorkX15 = IsectBX, WorkY15 = IsectBY;
+    Slope2 = (WorkY14 - WorkY1) / (WorkX14 - WorkX1);
+    Select(ThickPen(4));
+    BaseFarArc();
+    {
+        const double front[] = {RandomValue, OriginY, WorkX13, OriginY, WorkX3, WorkY3, RandomValue, OriginY};
+        DrawPath(front, 4);
     }
-    }
-    ++StepIndex;
+    Tangents();
+    Select(DashedPen(12));
+    BaseNearArc();
+    Select(DashDotPen(0));
+    ConeAxes();
+    Select(ThinPen(0));
+    AxisPieces();
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    VertexMarks();
+    Mark(WorkX1, WorkY1, 2);
+    Mark(WorkX1, OriginY, 2);
+    SetTextColor(ScreenDC, 0);
+    VertexLabels();
+    Text10_21Page1();
 }
+
+void Step1() {
+    Slope25 = 0.65;
+    WorkX2 = Slope25 * WorkX1 + (1 - Slope25) * WorkX3;
+    WorkY2 = Slope25 * OriginY + (1 - Slope25) * WorkY3;
+    Length3 = Slope25 * Length1;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
+    Select(ThickPen(4));
+    DrawLine(S1x(), WorkY2, S2x(), WorkY2);
+    ParallelFarArc();
+    Select(DashedPen(12));
+    ParallelNearArc();
+    Select(EmeraldPen);
+    DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+    Select(ThinPen(4));
+    Mark(WorkX2, WorkY2, 2);
+    Mark(WorkX2, WorkY1, 2);
+    Select(ThinPen(9));
+    Mark(S1x(), WorkY2, 3);
+    Mark(S2x(), WorkY2, 3);
+    Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
+    Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
+    Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
+    Text10_21Page2();
+}
+
+void Step2() {
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+    Select(ThinPen(9));
+    Mark(S1x(), WorkY2, 3);
+    Mark(S2x(), WorkY2, 3);
+}
+
+void Step3() {
+    Slope3 = (WorkY3 - OriginY) / (WorkX3 - RandomValue);
+    Slope4 = (WorkY3 - OriginY) / (WorkX3 - WorkX13);
+    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope3);
+    tx[1] = IsectBX, tz[1] = IsectBY;
+    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope4);
+    tx[2] = IsectAX, tz[2] = IsectAY;
+    Select(ThinPen(14));
+    DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+    Select(ThickPen(9));
+    Chord();
+    Select(ThinPen(9));
+    Mark(tx[1], tz[1], 3);
+    Mark(tx[2], tz[2], 3);
+    Labels(16, 0, 0, {{tx[1] - Sx(1), tz[1] - Sy(20), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}});
+}
+
+void Step4() {
+    Length4 = (tx[2] - tx[1]) / 2;
+    tx[0] = (tx[1] + tx[2]) / 2, tz[0] = (tz[1] + tz[2]) / 2;
+    IntersectLines(RandomValue, OriginY, Slope3, 0, tz[0], 0);
+    tx[3] = LineIsectX;
+    IntersectLines(WorkX13, OriginY, Slope4, 0, tz[0], 0);
+    tx[4] = LineIsectX;
+    Length5 = (tx[4] - tx[3]) / 2;
+    tx[5] = (tx[4] + tx[3]) / 2;
+    tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
+    tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
+    Select(ThinPen(0));
+    Leader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
+    for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
+    Leader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
+    Select(EmeraldPen);
+    DrawLine(tx[0], tz[0], tx[0], WorkY1);
+    Select(ThinPen(4));
+    Mark(tx[0], tz[0], 2);
+    Mark(tx[0], WorkY1, 2);
+    Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
+    Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
+}
+
+void Step5() {
+    Select(ThickPen(5));
+    DrawLine(tx[3], tz[0], tx[4], tz[0]);
+    Select(ThinPen(4));
+    Mark(tx[0], tz[0], 2);
+    Mark(tx[0], WorkY1, 2);
+}
+
+void Step6() {
+    Select(EmeraldPen);
+    DrawLine(tx[5], tz[0], tx[5], WorkY1);
+    Select(ThickPen(5));
+    DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, 0, 0, 0);
+    Select(ThinPen(5));
+    Mark(tx[5], tz[0], 2);
+    Mark(tx[5], WorkY1, 2);
+}
+
+void Step7() {
+    Length6 = std::sqrt(std::fmax(0.0, Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
+    EllipseTangentsFromPoint(tx[0], WorkY1, Length4, Length6, WorkX3, WorkY1);
+    tx[7] = IsectAX, ty[7] = IsectAY;
+    tx[8] = IsectBX, ty[8] = IsectBY;
+    Slope5 = (ty[7] - WorkY1) / (tx[7] - tx[0]);
+    Select(EmeraldPen);
+    DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
+    Select(ThinPen(9));
+    Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
+    Mark(tx[0], WorkY1 + Length6, 2);
+    Labels(16, 0, 0,
+           {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
+            {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    EllipseFarArc();
+    Select(DashedPen(9));
+    EllipseNearArc();
+    Select(ThinPen(0));
+    Leader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
+    Leader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
+    Select(ThinPen(9));
+    Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
+    Mark(tx[0], WorkY1 + Length6, 2);
+    Mark(tx[1], WorkY1, 3);
+    Mark(tx[2], WorkY1, 3);
+    Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
+}
+
+void Step9() {
+    Slope6 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[9] = tx[1] + (OriginY - tz[1]) / Slope6;
+    tx[10] = tx[1] - Sx(25);
+    tz[10] = tz[1] - Sx(25) * Slope6;
+    Select(ThickPen(4));
+    TracesOfS2();
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    RightAngleSign();
+    Select(ThickPen(9));
+    Chord();
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Mark(tx[1], tz[1], 3);
+    Mark(tx[2], tz[2], 3);
+    Select(ThinPen(4));
+    Mark(tx[0], tz[0], 2);
+    Labels(22, 1, 0, {{tx[10] - Sx(15), tz[10] + Sy(2), 0, 0, "S"}});
+}
+
+void DefaultStep() {
+    Slope8 = (tz[2] - WorkY2) / (tx[2] - WorkX2);
+    Slope9 = (tz[1] - WorkY2) / (tx[1] - WorkX2);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    Select(ThickPen(4));
+    BaseFarArc();
+    const double lower[] = {S1x(), WorkY2, RandomValue, OriginY, WorkX13, OriginY, tx[2], tz[2]};
+    DrawPath(lower, 4);
+    const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
+    DrawPath(upper, 3);
+    Tangents();
+    DrawLine(S1x() - Sx(70), WorkY2, S2x() + Sx(40), WorkY2);
+    ParallelFarArc();
+    TracesOfS2();
+    EllipseFarArc();
+    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope9, 0, 1);
+    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope8, 0, 0);
+    Select(DashedPen(12));
+    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+    BaseNearArc();
+    ParallelNearArc();
+    EllipseNearArc();
+    Select(DashDotPen(0));
+    ConeAxes();
+    DrawLine(tx[1], tz[1], S1x(), WorkY2);
+    DrawLine(tx[2], tz[2], S2x(), WorkY2);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    VertexMarks();
+    Mark(tx[1], tz[1], 3);
+    Mark(tx[2], tz[2], 3);
+    Mark(S1x(), WorkY2, 3);
+    Mark(S2x(), WorkY2, 3);
+    Mark(tx[7], ty[7], 3);
+    Mark(tx[8], ty[8], 3);
+    Mark(tx[7], WorkY2, 3);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    AxisPieces();
+    RightAngleSign();
+    VertexLabels();
+    Labels(20, 0, 3,
+           {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
+            {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},
+            {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
+    Labels(16, 0, 0,
+           {{tx[1], tz[1] - Sy(21), 0, 0, "3''"},
+            {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"},
+            {Sx(129.25), Sy(174.5), 0, 0, "1''"},
+            {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
+    Labels(22, 1, 0, {{tx[10] - Sx(16), tz[10] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
+    Labels(15, 0, 0, {{tx[10] - Sx(3), tz[10] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, DefaultStep};
+
+}  // namespace
+
+void Illustration10_21() { RunStep(Steps); }

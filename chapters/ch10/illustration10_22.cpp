@@ -44,7 +44,7 @@ const SampleFace Samples[3] = {
 };
 
 void DrawSizes() {
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (const SampleFace& s : Samples) {
         // The sample is kept in face 2 while it is drawn: [column][row].
         for (int row = 0; row < s.n; ++row) {
@@ -52,7 +52,7 @@ void DrawSizes() {
         }
         for (int row = 0; row < s.n; ++row) {
             for (int col = 0; col < s.n; ++col) {
-                UseBrush(CubeFaces[2][col][row]);
+                Select(ColorBrush(CubeFaces[2][col][row]));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
                 Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
             }
@@ -257,7 +257,7 @@ void CubeGameHover(LPARAM lParam) {
     SelectClipPath(ScreenDC, RGN_AND);
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
-    UseThinPen(0);
+    Select(ThinPen(0));
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
         DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());
@@ -268,6 +268,7 @@ void CubeGameHover(LPARAM lParam) {
 void Illustration10_22() {
     SetCaption(Title);
     if (StepIndex < 0 || StepIndex >= StepCount) return;
+    // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
         case 0:
             DrawSizes();

@@ -64,13 +64,13 @@ void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double
 void DrawCubeSticker10_22(int face, int i, int j) {
     double x1, y1, x2, y2;
     CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
-    UseBrush(CubeFaces[face][i][j] & 15);
+    Select(ColorBrush(CubeFaces[face][i][j] & 15));
     Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
 void DrawCubeNet10_22() {
     const int n = ScratchP;
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) DrawCubeSticker10_22(f, i, j);
@@ -157,7 +157,7 @@ void TurnCubeLayer10_22() {
     // The stickers that moved, in their new colours.
     const int n = ScratchP;
     const int l = layer - 1;
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (int x = 0; x < n; ++x) {
         switch (axis) {
             case 1:

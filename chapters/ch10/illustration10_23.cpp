@@ -64,37 +64,37 @@ void ComputeButtonCorners() {
 }
 
 // A filled face of the frame's box look, corners in design units.
-void BoxFace(int brushSlot, std::initializer_list<double> xy) {
+void BoxFace(Brush brush, std::initializer_list<double> xy) {
     POINT corners[4];
     int k = 0;
     for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = {DevX(p[0]), DevY(p[1])};
-    SelectSlot(brushSlot);
+    Select(brush);
     Polygon(ScreenDC, corners, 4);
 }
 
 void DrawFrame() {
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Rectangle(ScreenDC, DevX(90), DevY(40), DevX(710), DevY(520));
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, DevX(100), DevY(50), DevX(700), DevY(510));
     ComputeButtonCorners();
-    UseThinPen(1);
-    BoxFace(23, {90, 40, 105, 25, 725, 25, 710, 40});
-    BoxFace(23, {60, 190, 75, 175, 90, 175, 90, 190});
-    BoxFace(24, {725, 25, 710, 40, 710, 519, 725, 504});
+    Select(ThinPen(1));
+    BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
+    BoxFace(BoxTopBrush, {60, 190, 75, 175, 90, 175, 90, 190});
+    BoxFace(BoxSideBrush, {725, 25, 710, 40, 710, 519, 725, 504});
 }
 
-void DrawHunter(int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+void DrawHunter(Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
     Square(WorkX19, WorkY19, HunterSize);
 }
 
-void DrawPrey(int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+void DrawPrey(Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
     Square(WorkX21, WorkY21, PreySize);
 }
 
@@ -106,10 +106,10 @@ bool OnButton(int b) {
 }  // namespace
 
 void DrawArrowButtons10_23() {
-    UseThickPen(9);
-    UseBrush(14);
+    Select(ThickPen(9));
+    Select(ColorBrush(14));
     for (int b = 0; b < 4; ++b) Polygon(ScreenDC, &QuadPts[6 + 4 * b], 4);
-    UseThickPen(4);
+    Select(ThickPen(4));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
 
@@ -117,12 +117,12 @@ void Game10_23MouseMove(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     Sleep(70);
-    DrawHunter(14, 14);
+    DrawHunter(ThinPen(14), ColorBrush(14));
     // Each button is tested on its own; the borders belong to none.
     for (int b = 0; b < 4; ++b) {
         if (!OnButton(b)) continue;
         DrawArrowButtons10_23();
-        UseThickPen(9);
+        Select(ThickPen(9));
         DrawArrow(b);
         switch (b) {
             case 0:
@@ -139,7 +139,7 @@ void Game10_23MouseMove(LPARAM lParam) {
                 break;
         }
     }
-    DrawHunter(9, 9);
+    DrawHunter(ThinPen(9), ColorBrush(9));
     if (std::fabs(WorkX19 - WorkX21) < 12 && std::fabs(WorkY19 - WorkY21) < 12) {
         ExerciseMode10_23 = 0;
         SetTextColor(ScreenDC, 255);
@@ -149,14 +149,14 @@ void Game10_23MouseMove(LPARAM lParam) {
         return;
     }
     Sleep(70);
-    DrawPrey(14, 14);
+    DrawPrey(ThinPen(14), ColorBrush(14));
     WorkX21 += Length1 * std::cos(2 * Pi * RandomKey());
     if (WorkX21 < WorkX23) WorkX21 = WorkX23 + 18;
     if (WorkX21 > WorkX24 - 18) WorkX21 = WorkX24 - 20;
     WorkY21 += Length1 * std::sin(2 * Pi * RandomKey());
     if (WorkY21 < WorkY23) WorkY21 = WorkY23 + 15;
     if (WorkY21 > WorkY24 - 18) WorkY21 = WorkY24 - 20;
-    DrawPrey(2, 2);
+    DrawPrey(ThinPen(2), ColorBrush(2));
 }
 
 void Illustration10_23() {
@@ -181,7 +181,7 @@ void Illustration10_23() {
     DrawFrame();
     DrawArrowButtons10_23();
     ExerciseMode10_23 = 1;
-    DrawHunter(9, 9);
-    DrawPrey(2, 2);
+    DrawHunter(ThinPen(9), ColorBrush(9));
+    DrawPrey(ThinPen(2), ColorBrush(2));
     StepIndex = 1;
 }

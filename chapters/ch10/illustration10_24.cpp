@@ -101,8 +101,8 @@ void StatementPage(int n, double first) {
             }
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
-    SelectSlot(ThinPenBase + 1);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     for (int k = 1; k <= n; ++k)
         Box(Sx(60), AnswerRowTop[k], Sx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
 }
@@ -202,8 +202,8 @@ int Quiz10_24Grade(double points) {
 }
 
 void Quiz10_24Statement(int k) {
-    SelectSlot(156);
-    SelectSlot(46);
+    Select(AnswerBandPen);
+    Select(AnswerBandBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {
@@ -219,6 +219,7 @@ void Illustration10_24() {
     // Drawing a question puts the exercise in answering mode, also when a
     // key was pressed while the last question's panel was shown.
     if (StepIndex <= 7) ExerciseMode10_24 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: Quiz10_24Question2(); break;

@@ -11,15 +11,10 @@
 
 namespace quiz10_24 {
 
-constexpr int Visible = 201;      // ThickPen 0
-constexpr int Hidden = 222;       // dashed black
-constexpr int AxisPen = 219;      // dash-dot black
-constexpr int Thin0 = 181;        // ThinPen 0
-constexpr int Thin9 = 190;        // ThinPen 9, red
-constexpr int Thin14 = 195;       // ThinPen 14, white
-constexpr int White = 85;         // ColorBrush 14
-constexpr int Black = 71;         // ColorBrush 0
-constexpr int Red = 80;           // ColorBrush 9
+// The visible outlines, the hidden lines and the axes of the drawings.
+constexpr Pen Visible = ThickPen(0);
+constexpr Pen Hidden = DashedPen(0);
+constexpr Pen AxisPen = DashDotPen(0);
 
 inline double R(double r) { return r * ScaleY; }
 

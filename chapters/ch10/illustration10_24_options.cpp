@@ -41,8 +41,8 @@ void OptionPage(int n, double first) {
             }
     ClearScreen();
     DrawAnswerBand(1);
-    SelectSlot(ThinPenBase + 1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k)
         Box(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
     Box(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);
@@ -58,14 +58,14 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
 // The cylinder and the hemisphere, front view above, top view below.
 void Drawing2() {
     const double x = Sx(200), y = Sy(270), top = Sy(400);
-    SelectSlot(Visible);
-    SelectSlot(White);
+    Select(Visible);
+    Select(ColorBrush(14));
     Path({{x - R(60), y}, {x - R(60), Sy(130)}, {x + R(60), Sy(130)}, {x + R(60), y}});
     DrawCircle(x, top, R(120));
     DrawCircle(x, top, R(60));
     DrawCircleArcBetweenSlopes(x, y, R(120), 0, 0, 1);
     Line({x - R(120), y}, {x + R(120), y});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, Sy(125)}, {x, Sy(525)});
     Line({x - R(130), top}, {x + R(135), top});
 }
@@ -111,7 +111,7 @@ void Drawing5() {
     IntersectCircles(sx, ty0, rb, cx, ty0, rs);
     const double bx = IsectAX, byLow = IsectAY, byUp = IsectBY;
 
-    SelectSlot(Visible);
+    Select(Visible);
     Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});
     ArcTo(sx, ty0, rb, rb, bx, byUp, bx, byLow);
     ArcTo(cx, cy, rs, rs, x2, y2, x1, y1);
@@ -119,25 +119,25 @@ void Drawing5() {
     DrawPolyBuf(150, 0);
     DrawPolyBuf(75, 400);
     DrawPolyBuf(75, 800);
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line({x1, y1}, {x2, y2});
     ArcTo(cx, cy, rs, rs, x1, y1, x2, y2);
     ArcTo(cx, ty0, rs, rs, x3, y32, x3, y31);
     ArcTo(sx, ty0, rb, rb, bx, byLow, bx, byUp);
     DrawPolyBuf(75, 550);
     DrawPolyBuf(75, 950);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({sx, Sy(125)}, {sx, ty0 + R(102)});
     Line({sx - R(102), ty0}, {cx + R(83), ty0});
     Line({cx, cy - R(83)}, {cx, cy + R(83)});
     Line({cx, ty0 - R(83)}, {cx, ty0 + R(83)});
     Line({cx - R(83), cy}, {cx + R(83), cy});
 
-    Dots(Thin0, Black, {{sx, ty0}}, 2);
-    SelectSlot(White);
+    Dots(ThinPen(0), ColorBrush(0), {{sx, ty0}}, 2);
+    Select(ColorBrush(14));
     const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
     for (const auto& p : marks) DrawCircle(p[0], p[1], R(3));
-    Dots(Thin9, Red, {{Sx(190.5), Sy(230.5)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(190.5), Sy(230.5)}}, 2);
 
     SetTextColor(ScreenDC, 255);
     Tag(0, 0, 196, 232, "O''", 18, 3);

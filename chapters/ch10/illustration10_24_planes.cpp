@@ -32,17 +32,17 @@ void Segment3() {
     const double x = BoxX(120), cy = BoxY(-55), sy = BoxY(8), chord = BoxY(-20);
     IntersectLineCircle(x, sy, R(53), 0, chord, 0);
     const double p1x = IsectAX, p2x = IsectBX;
-    SelectSlot(Visible);
-    SelectSlot(White);
+    Select(Visible);
+    Select(ColorBrush(14));
     ArcTo(x, sy, R(53), R(53), p2x, chord, p1x, chord);
     Line({p1x, chord}, {p2x, chord});
     DrawCircle(x, cy, R(35));
     const double by = BoxY(40), rb = x - p1x;
     Circle(x, by, rb);
     Box(x - R(35), BoxY(-10), x + R(35), BoxY(90));
-    SelectSlot(Hidden);
+    Select(Hidden);
     Circle(x, by, rb);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, BoxY(-92)}, {x, BoxY(92)});
     Line({x - R(45), cy}, {x + R(45), cy});
     Line({x - rb - R(10), by}, {x + rb + R(10), by});
@@ -57,21 +57,21 @@ void Cones3() {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    SelectSlot(Visible);
+    Select(Visible);
     ArcDeg(x, ty0, R(45), R(45), 50, -50);
     Line({x - R(45), base}, {x, sy});
     Line({x - R(45), base}, {e + R(52), base});
     ArcDeg(e, ty0, R(52), R(45), 226, 134);
     Line({x, sy}, {e + R(52), base});
-    Dots(Thin0, Black, {{x, ty0}}, 1.8);
-    SelectSlot(Hidden);
+    Dots(ThinPen(0), ColorBrush(0), {{x, ty0}}, 1.8);
+    Select(Hidden);
     Line({x, sy}, {x + R(45), base});
     Line({x, sy}, {e - R(52), base});
     ArcDeg(e, ty0, R(52), R(45), 135, 225);
     ArcDeg(x, ty0, R(45), R(45), -45, 45);
     Line({x, ty0}, {t1x, t1y});
     Line({x, ty0}, {t2x, t2y});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x - R(55), ty0}, {e + R(62), ty0});
     Line({x, sy}, {x, ty0 + R(47)});
     Line({e, ty0 - R(50)}, {e, ty0 + R(50)});
@@ -81,23 +81,23 @@ void Cones3() {
 // A circular and an elliptic cylinder with two points of contact.
 void Cylinders3() {
     const double x = BoxX(120), a = R(52), h = BoxY(-40), top = BoxY(50);
-    SelectSlot(Visible);
-    SelectSlot(White);
+    Select(Visible);
+    Select(ColorBrush(14));
     Box(x - a, BoxY(-85), x + a, M);
     Box(BoxX(48), BoxY(20), BoxX(192), BoxY(80));
     Ellipse(ScreenDC, Trunc(x - a), Trunc(top - R(30)), Trunc(x + a), Trunc(top + R(30)));
-    SelectSlot(Hidden);
+    Select(Hidden);
     Box(BoxX(48), BoxY(-70), BoxX(192), BoxY(-10));
     Line({x - a, BoxY(-70)}, {x - a, BoxY(-10)});
     Line({x + a - ScaleX, BoxY(-70)}, {x + a - ScaleX, BoxY(-10)});
-    SelectSlot(Visible);
+    Select(Visible);
     Path({{x - a, BoxY(-70)}, {BoxX(48), BoxY(-70)}, {BoxX(48), BoxY(-10)}, {x - a, BoxY(-10)}});
     Path({{x + a, BoxY(-70)}, {BoxX(192), BoxY(-70)}, {BoxX(192), BoxY(-10)}, {x + a, BoxY(-10)}});
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, BoxY(-92)}, {x, BoxY(90)});
     Line({BoxX(38), h}, {BoxX(202), h});
     Line({BoxX(38), top}, {BoxX(202), top});
-    Dots(Thin0, White, {{x, BoxY(20)}}, 3);
+    Dots(ThinPen(0), ColorBrush(14), {{x, BoxY(20)}}, 3);
     Dot(x, BoxY(80), 3);
     Dot(x, h, 3);
 }
@@ -107,8 +107,8 @@ void Torus3() {
     const double xc = BoxX(122.5), cy = BoxY(10), left = BoxX(55), right = BoxX(190), ty0 = BoxY(55);
     const double rm = xc - left, ro = rm + R(25), ri = rm - R(23), rc = R(34);
     const double yo = cy - Root(ro, rc), yi = cy - Root(ri, rc);
-    SelectSlot(Visible);
-    SelectSlot(White);
+    Select(Visible);
+    Select(ColorBrush(14));
     ArcDeg(left, ty0, R(25), R(25), 90, 270);
     ArcDeg(right, ty0, R(25), R(25), -90, 90);
     Line({left, ty0 - R(25)}, {right, ty0 - R(25)});
@@ -122,14 +122,14 @@ void Torus3() {
     Path({{xc - rc, yo}, {xc - rc, BoxY(-87)}, {xc + rc, BoxY(-87)}, {xc + rc, yo}});
     Path({{xc - rc, yi}, {xc - rc, cy}, {xc + rc, cy}, {xc + rc, yi}});
     DrawCircle(xc, ty0, rc);
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line({xc - rc, yi}, {xc - rc, yo});
     Line({xc + rc, yi}, {xc + rc, yo});
     ArcDeg(xc, cy, ri, ri, 0, 180);
     ArcDeg(xc, cy, ro, ro, 0, 180);
     ArcDeg(left, ty0, R(25), R(25), -90, 90);
     ArcDeg(right, ty0, R(25), R(25), 90, 270);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({left - R(35), ty0}, {right + R(40), ty0});
     Line({left, ty0 - R(30)}, {left, ty0 + R(35)});
     Line({right, ty0 - R(30)}, {right, ty0 + R(35)});
@@ -194,7 +194,7 @@ void ConeCylinder4() {
     put(1000, 50, ex, 2 * ts - eTop);
 
     const double cutX = x + Root(R(47), R(25));
-    SelectSlot(Visible);
+    Select(Visible);
     Path({{x, sy}, {x - R(47), base}, {x + R(47), base}, {p2x, p2y}});
     Line({x, sy}, {p1x, p1y});
     ArcTo(x, ts, R(47), R(47), cutX, ts - R(25), cutX, ts + R(25));
@@ -207,18 +207,18 @@ void ConeCylinder4() {
     DrawPolyBuf(50, 200);
     DrawPolyBuf(50, 400);
     DrawPolyBuf(50, 800);
-    SelectSlot(Hidden);
+    Select(Hidden);
     DrawPolyBuf(50, 600);
     DrawPolyBuf(50, 1000);
     Line({p1x, p1y}, {p2x, p2y});
     ArcTo(x, ts, R(47), R(47), cutX, ts + R(25), cutX, ts - R(25));
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, sy}, {x, ts + R(47)});
     Line({x - R(57), ts}, {x + R(87), ts});
     Line({ox + (ox - fx) / 2, oy + (oy - fy) / 2}, {fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy)});
     Line({xe, ts - R(30)}, {xe, ts + R(30)});
-    Dots(Thin0, Black, {{x, ts}}, 2);
-    Dots(Thin0, White, {{ox, oy}}, 2);
+    Dots(ThinPen(0), ColorBrush(0), {{x, ts}}, 2);
+    Dots(ThinPen(0), ColorBrush(14), {{ox, oy}}, 2);
     Dot(p1x, p1y, 2.8);
     Dot(p2x, p2y, 2.8);
     Dot(p1x, ts, 2.8);
@@ -233,8 +233,8 @@ void Prism4() {
     const double a = std::fabs(IsectAY - hy);
     const double k = -R(27) / R(20);
     const double yv = top + (R(60) - a) * k;
-    SelectSlot(Visible);
-    SelectSlot(White);
+    Select(Visible);
+    Select(ColorBrush(14));
     Path({{x - R(60), hy}, {x - R(30), hy - a}, {x + R(30), hy - a}, {x + R(60), hy},
           {x + R(30), hy + a}, {x - R(30), hy + a}, {x - R(60), hy}});
     Circle(x, hy, R(40));
@@ -250,7 +250,7 @@ void Prism4() {
     ArcTo(x, fy, fr, fr, x + R(30), top, x - R(30), top);
     const double rx = 2 * x - lx;
     ArcDeg(rx, ly, lr, lr, 0, 180);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x - R(70), hy}, {x + R(70), hy});
     Line({x, BoxY(-92)}, {x, hy + a + R(7)});
 }
@@ -273,12 +273,12 @@ void Circumscribed4() {
     const double e1 = ts + c, e2 = ts - c;
     const double half = R(54);
 
-    SelectSlot(Visible);
+    Select(Visible);
     Circle(x, ts, R(50));
-    SelectSlot(Thin14);
-    SelectSlot(White);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Box(x - r, ts - half, x + r, ts + half);
-    SelectSlot(Visible);
+    Select(Visible);
     Path({{x, sy}, {x - R(50), base}, {x + R(50), base}, {x, sy}});
     Circle(x, oy, r);
     Line({x - r, ts - half}, {x + r, ts - half});
@@ -300,7 +300,7 @@ void Circumscribed4() {
     Line({g2x, g2y}, {g3x, g1y});
     ArcDeg(x, e1, r, eb, 0, 180);
     ArcDeg(x, e2, r, eb, 180, 360);
-    SelectSlot(Hidden);
+    Select(Hidden);
     ArcDeg(x, e1, r, eb, 180, 360);
     ArcDeg(x, e2, r, eb, 0, 180);
     Line({x - r, e2}, {x - r, e1});
@@ -310,19 +310,19 @@ void Circumscribed4() {
     Line({g1x, g1y}, {g3x, g1y});
     Line({g2x, g2y}, {g4x, g2y});
     Circle(x, ts, R(50));
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, sy}, {x, ts + R(55)});
     Line({x - R(55), ts}, {x + R(55), ts});
     Line({fx - Sx(20), oy}, {xp + R(58), oy});
     Line({xp, sy}, {xp, BoxY(-12)});
-    SelectSlot(Thin0);
-    SelectSlot(Black);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
     Path({{x1, oy}, {x1, e1}, {x, e1}});
     Path({{x2, oy}, {x2, e2}, {x, e2}});
     Line({xp - half, ts - half}, {xp + half, ts + half});
     DrawCircle(x, ts, R(1.8));
-    SelectSlot(White);
+    Select(ColorBrush(14));
     for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, R(3));
     for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
         DrawCircle(p.first, p.second, R(2));
@@ -356,23 +356,23 @@ void SphereCylinder4() {
     PolyBuf[101] = Trunc(ya);
     PolyBuf[301] = Trunc(yb);
 
-    SelectSlot(Visible);
+    Select(Visible);
     ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
     ArcTo(x, ty0, rs, rs, left, ya, left, yb);
     Circle(xc, fy, rc);
     Path({{left, ya}, {left, BoxY(-3)}, {xc + rc, BoxY(-3)}, {xc + rc, BoxY(88)}, {left, BoxY(88)}, {left, yb}});
     DrawPolyBuf(50, 0);
     DrawPolyBuf(50, 200);
-    SelectSlot(Hidden);
+    Select(Hidden);
     Line({left, ya}, {left, yb});
     ArcTo(x, ty0, rs, rs, left, yb, left, ya);
     ArcTo(x, fy, rs, rs, i1x, i1y, i2x, i2y);
-    SelectSlot(AxisPen);
+    Select(AxisPen);
     Line({x, BoxY(-93)}, {x, BoxY(93)});
     Line({xc, fy - R(35)}, {xc, BoxY(93)});
     Line({x - R(45), fy}, {xc + R(35), fy});
     Line({x - R(45), ty0}, {xc + R(35), ty0});
-    Dots(Thin0, White, {{i1x, i1y}}, 3);
+    Dots(ThinPen(0), ColorBrush(14), {{i1x, i1y}}, 3);
     Dot(i2x, i2y, 3);
     Dot(i2x, ty0, 3);
     Dot(left, fy, 3);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The cycle shows nine planes, the coarse pass runs ten levels and the fine
 // pass a hundred, each counted rather than compared with the axis so that
 // the counts hold at every size.
@@ -102,13 +100,13 @@ void Pass(int levels, double spacing, bool fine) {
 // The white rectangle reaches one pixel further than the axis's end pixel,
 // which the line sets.
 void ClearDrawingSide(double right) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
 }
 
 void Axes() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(tx[3], tz[3], tx[4], OriginY);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
@@ -124,11 +122,11 @@ void TouchingRoots(double e, double f, double g, int& count) {
 
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
     CircleOutline(tx[10], ty[10], Length1);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
     Dot(tx[10], WorkY8, 2);
     if (PlaneHasPoints10_3) {
@@ -143,8 +141,8 @@ void PaintOverPlane() {
     DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
     CentreCross(tx[10], ty[10], true);
     DrawFigure10_3();
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     if (PlaneHasPoints10_3) {
         Dot(tx[11], WorkY8, 2);
         Dot(tx[12], WorkY8, 2);
@@ -208,12 +206,12 @@ void SolveTangentLevels10_3() {
 }
 
 void DrawFigure10_3() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, OriginY, 420 * ScaleX, OriginY);
     CentreCross(tx[0], ty[0], false);
     CentreCross(tx[4], ty[4], false);
     Axes();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[1], OriginY, tx[1], tz[0]);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
@@ -222,229 +220,246 @@ void DrawFigure10_3() {
     LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
     CircleOutline(tx[4], ty[4], Length4);
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
     SetTextColor(ScreenDC, 0);
     ApexLabels();
 }
 
-void Illustration10_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.3  Цилиндр  и  конус");
-        OriginY = 250 * ScaleY;
-        Length3 = 68 * ScaleX;
-        tx[0] = 190 * ScaleX;
-        ty[0] = OriginY + 220 * ScaleY;
-        tz[0] = OriginY - 220 * ScaleY;
-        tx[1] = tx[0] - Length3;
-        tx[2] = tx[0] + Length3;
-        Length4 = 130 * ScaleX;
-        tx[3] = 300 * ScaleX;
-        ty[3] = OriginY + 120 * ScaleY;
-        tz[3] = OriginY - 200 * ScaleY;
-        tx[4] = 210 * ScaleX;
-        ty[4] = OriginY + 150 * ScaleY;
-        tx[5] = tx[4] - Length4;
-        tx[6] = tx[4] + Length4;
-        Slope1 = (tz[3] - OriginY) / (tx[3] - tx[4]);
-        Slope25 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        WorkX3 = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
-        WorkX4 = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
-        PlanesShown = 0;
-        PlaneHasPoints10_3 = false;
-        DrawFigure10_3();
-        Text10_3();
-        break;
-    case 1:
-        BasePoints();
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[7], ty[7], 3);
-        Dot(tx[8], ty[8], 3);
-        LabelFont(16, 0, 0);
-        PlanLabels();
-        ReleaseFont();
-        break;
-    case 2:
-        BasePoints();
-        SelectSlot(131);
-        DrawLine(tx[7], ty[7], tx[7], OriginY);
-        DrawLine(tx[8], ty[8], tx[8], OriginY);
-        SelectSlot(190);
-        EndDots();
-        LabelFont(16, 0, 0);
-        FrontLabels();
-        ReleaseFont();
-        break;
-    case 3:
-        WorkY8 = FirstLevel();
-        LevelStep = 20 * ScaleY;
-        PlanesShown = 0;
-        SelectSlot(195);
-        DrawLine(tx[7], ty[7], tx[7], OriginY);
-        DrawLine(tx[8], ty[8], tx[8], OriginY);
-        SelectSlot(190);
-        EndDots();
-        break;
-    case 4:
-        ++PlanesShown;
-        WorkY8 = FirstLevel() + PlanesShown * LevelStep;
-        PlaneHasPoints10_3 = false;
-        SectionCircle(WorkY8);
-        SelectSlot(131);
-        DrawLine(tx[10], WorkY8, tx[10], ty[10]);
-        DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
-        SelectSlot(181);
-        CentreCross(tx[10], ty[10], true);
-        SelectSlot(207);
-        DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-        CircleOutline(tx[10], ty[10], Length1);
-        CircleOutline(tx[0], ty[0], Length3);
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(tx[10], ty[10], 2);
-        Dot(tx[10], WorkY8, 2);
-        break;
-    case 5:
-        if (LevelPoints()) {
-            tx[11] = IsectAX;
-            ty[11] = IsectAY;
-            tx[12] = IsectBX;
-            ty[12] = IsectBY;
-            SelectSlot(190);
-            SelectSlot(80);
-            Dot(tx[11], ty[11], 2);
-            Dot(tx[12], ty[12], 2);
-            PlaneHasPoints10_3 = true;
-        } else {
-            StepIndex = 7;
-            PaintOverPlane();
-        }
-        break;
-    case 6:
-        SelectSlot(183);
-        DrawLine(tx[11], ty[11], tx[11], WorkY8);
-        DrawLine(tx[12], ty[12], tx[12], WorkY8);
-        SelectSlot(190);
-        Dot(tx[11], WorkY8, 2);
-        Dot(tx[12], WorkY8, 2);
+namespace {
+
+void Step0() {
+    SetCaption("10.3  Цилиндр  и  конус");
+    OriginY = 250 * ScaleY;
+    Length3 = 68 * ScaleX;
+    tx[0] = 190 * ScaleX;
+    ty[0] = OriginY + 220 * ScaleY;
+    tz[0] = OriginY - 220 * ScaleY;
+    tx[1] = tx[0] - Length3;
+    tx[2] = tx[0] + Length3;
+    Length4 = 130 * ScaleX;
+    tx[3] = 300 * ScaleX;
+    ty[3] = OriginY + 120 * ScaleY;
+    tz[3] = OriginY - 200 * ScaleY;
+    tx[4] = 210 * ScaleX;
+    ty[4] = OriginY + 150 * ScaleY;
+    tx[5] = tx[4] - Length4;
+    tx[6] = tx[4] + Length4;
+    Slope1 = (tz[3] - OriginY) / (tx[3] - tx[4]);
+    Slope25 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    WorkX3 = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
+    WorkX4 = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
+    PlanesShown = 0;
+    PlaneHasPoints10_3 = false;
+    DrawFigure10_3();
+    Text10_3();
+}
+
+void Step1() {
+    BasePoints();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[7], ty[7], 3);
+    Dot(tx[8], ty[8], 3);
+    LabelFont(16, 0, 0);
+    PlanLabels();
+    ReleaseFont();
+}
+
+void Step2() {
+    BasePoints();
+    Select(EmeraldPen);
+    DrawLine(tx[7], ty[7], tx[7], OriginY);
+    DrawLine(tx[8], ty[8], tx[8], OriginY);
+    Select(ThinPen(9));
+    EndDots();
+    LabelFont(16, 0, 0);
+    FrontLabels();
+    ReleaseFont();
+}
+
+void Step3() {
+    WorkY8 = FirstLevel();
+    LevelStep = 20 * ScaleY;
+    PlanesShown = 0;
+    Select(ThinPen(14));
+    DrawLine(tx[7], ty[7], tx[7], OriginY);
+    DrawLine(tx[8], ty[8], tx[8], OriginY);
+    Select(ThinPen(9));
+    EndDots();
+}
+
+void Step4() {
+    ++PlanesShown;
+    WorkY8 = FirstLevel() + PlanesShown * LevelStep;
+    PlaneHasPoints10_3 = false;
+    SectionCircle(WorkY8);
+    Select(EmeraldPen);
+    DrawLine(tx[10], WorkY8, tx[10], ty[10]);
+    DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
+    Select(ThinPen(0));
+    CentreCross(tx[10], ty[10], true);
+    Select(ThickPen(6));
+    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
+    CircleOutline(tx[10], ty[10], Length1);
+    CircleOutline(tx[0], ty[0], Length3);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[10], ty[10], 2);
+    Dot(tx[10], WorkY8, 2);
+}
+
+void Step5() {
+    if (LevelPoints()) {
+        tx[11] = IsectAX;
+        ty[11] = IsectAY;
+        tx[12] = IsectBX;
+        ty[12] = IsectBY;
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(tx[11], ty[11], 2);
         Dot(tx[12], ty[12], 2);
-        break;
-    case 7: PaintOverPlane(); break;
-    case 8:
-        SolveTangentLevels10_3();
-        Length1 = Length4 * tz[31];
-        SelectSlot(131);
-        DrawLine(tx[21], ty[21], tx[21], tz[21]);
-        DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
-        SelectSlot(181);
-        CentreCross(tx[21], ty[21], true);
-        SelectSlot(207);
-        SelectSlot(85);
-        DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
-        CircleOutline(tx[21], ty[21], Length1);
-        CircleOutline(tx[0], ty[0], Length3);
-        SelectSlot(190);
-        Dot(tx[21], ty[21], 2);
-        Dot(tx[21], tz[21], 2);
-        break;
-    case 9:
-        Slope20 = (ty[21] - ty[0]) / (tx[21] - tx[0]);
-        IntersectLineCircle(tx[0], ty[0], Length3, tx[21], ty[21], Slope20);
-        tx[40] = IsectBX;
-        ty[40] = IsectBY;
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[40], ty[40], 2);
-        break;
-    case 10:
-        SelectSlot(183);
-        DrawLine(tx[40], ty[40], tx[40], tz[21]);
-        SelectSlot(190);
-        Dot(tx[40], tz[21], 2);
-        break;
-    case 11:
-        Pass(CoarseLevels, 20 * ScaleY, false);
-        ClearDrawingSide(400);
-        DrawFigure10_3();
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int i = 2; i <= PassEnd - 2; i += 2) {
-            Dot(PolyBuf[i], PolyBuf[i + 1], 2);
-            Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
-        }
-        Dot(tx[40], tz[21], 2);
-        Dot(tx[7], OriginY, 2);
-        Dot(tx[8], OriginY, 2);
-        Dot(tx[7], ty[7], 2);
-        Dot(tx[8], ty[8], 2);
-        LabelFont(16, 0, 0);
-        FrontLabels();
-        PlanLabels();
-        ReleaseFont();
-        break;
-    case 12:
-        PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[40]);
-        PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
-        Pass(FineLevels, 2 * ScaleY, true);
-        ClearDrawingSide(400);
-        DrawFigure10_3();
-        SelectSlot(205);
-        DrawPolyBuf(PassEnd / 2, 0);
-        DrawPolyBuf(PassEnd / 2, BranchB);
-        Pass(CoarseLevels, 20 * ScaleY, false);
-        SelectSlot(185);
-        SelectSlot(85);
-        for (int i = 0; i <= PassEnd - 2; i += 2) {
-            Dot(PolyBuf[i], PolyBuf[i + 1], 2);
-            Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
-        }
-        Dot(tx[7], OriginY, 2);
-        Dot(tx[8], OriginY, 2);
-        break;
-    case 13: {
-        Pass(FineLevels, 2 * ScaleY, true);
-        const int end = PassEnd;
-        Slope20 = (tz[3] - OriginY) / (tx[3] - tx[5]);
-        tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
-        tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
-        ClearDrawingSide(420);
-        SelectSlot(181);
-        CentreCross(tx[0], ty[0], false);
-        CentreCross(tx[4], ty[4], false);
-        Axes();
-        SelectSlot(185);
-        SelectSlot(75);
-        Dot(tx[3], ty[3], 2);
-        DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
-        SelectSlot(205);
-        DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY - 58 * ScaleY));
-        CircleOutline(tx[0], ty[0], Length3);
-        CircleOutline(tx[4], ty[4], Length4);
-        DrawLine(tx[1], tz[1], tx[5], OriginY);
-        LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
-        // The last ten stretches of the pass; on a client so tall that the
-        // pass found fewer levels, as many as it found.
-        const int from = std::max(2, end - 20);
-        if (end > from) DrawPolyBuf((end - from) / 2, from);
-        DrawPolyBuf(32, end + 136);
-        SelectSlot(220);
-        DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
-        DrawLine(tx[2], tz[2], tx[1], tz[1]);
-        SelectSlot(185);
-        for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
-        ApexLabels();
-        break;
+        PlaneHasPoints10_3 = true;
+    } else {
+        StepIndex = 7;
+        PaintOverPlane();
     }
-    default: break;
-    }
-    ++StepIndex;
 }
+
+void Step6() {
+    Select(ThinPen(2));
+    DrawLine(tx[11], ty[11], tx[11], WorkY8);
+    DrawLine(tx[12], ty[12], tx[12], WorkY8);
+    Select(ThinPen(9));
+    Dot(tx[11], WorkY8, 2);
+    Dot(tx[12], WorkY8, 2);
+    Dot(tx[11], ty[11], 2);
+    Dot(tx[12], ty[12], 2);
+}
+
+void Step7() {
+    PaintOverPlane();
+}
+
+void Step8() {
+    SolveTangentLevels10_3();
+    Length1 = Length4 * tz[31];
+    Select(EmeraldPen);
+    DrawLine(tx[21], ty[21], tx[21], tz[21]);
+    DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
+    Select(ThinPen(0));
+    CentreCross(tx[21], ty[21], true);
+    Select(ThickPen(6));
+    Select(ColorBrush(14));
+    DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
+    CircleOutline(tx[21], ty[21], Length1);
+    CircleOutline(tx[0], ty[0], Length3);
+    Select(ThinPen(9));
+    Dot(tx[21], ty[21], 2);
+    Dot(tx[21], tz[21], 2);
+}
+
+void Step9() {
+    Slope20 = (ty[21] - ty[0]) / (tx[21] - tx[0]);
+    IntersectLineCircle(tx[0], ty[0], Length3, tx[21], ty[21], Slope20);
+    tx[40] = IsectBX;
+    ty[40] = IsectBY;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[40], ty[40], 2);
+}
+
+void Step10() {
+    Select(ThinPen(2));
+    DrawLine(tx[40], ty[40], tx[40], tz[21]);
+    Select(ThinPen(9));
+    Dot(tx[40], tz[21], 2);
+}
+
+void Step11() {
+    Pass(CoarseLevels, 20 * ScaleY, false);
+    ClearDrawingSide(400);
+    DrawFigure10_3();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 2; i <= PassEnd - 2; i += 2) {
+        Dot(PolyBuf[i], PolyBuf[i + 1], 2);
+        Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+    }
+    Dot(tx[40], tz[21], 2);
+    Dot(tx[7], OriginY, 2);
+    Dot(tx[8], OriginY, 2);
+    Dot(tx[7], ty[7], 2);
+    Dot(tx[8], ty[8], 2);
+    LabelFont(16, 0, 0);
+    FrontLabels();
+    PlanLabels();
+    ReleaseFont();
+}
+
+void Step12() {
+    PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[40]);
+    PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
+    Pass(FineLevels, 2 * ScaleY, true);
+    ClearDrawingSide(400);
+    DrawFigure10_3();
+    Select(ThickPen(4));
+    DrawPolyBuf(PassEnd / 2, 0);
+    DrawPolyBuf(PassEnd / 2, BranchB);
+    Pass(CoarseLevels, 20 * ScaleY, false);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    for (int i = 0; i <= PassEnd - 2; i += 2) {
+        Dot(PolyBuf[i], PolyBuf[i + 1], 2);
+        Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+    }
+    Dot(tx[7], OriginY, 2);
+    Dot(tx[8], OriginY, 2);
+}
+
+void Step13() {
+    Pass(FineLevels, 2 * ScaleY, true);
+    const int end = PassEnd;
+    Slope20 = (tz[3] - OriginY) / (tx[3] - tx[5]);
+    tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
+    tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
+    ClearDrawingSide(420);
+    Select(ThinPen(0));
+    CentreCross(tx[0], ty[0], false);
+    CentreCross(tx[4], ty[4], false);
+    Axes();
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(tx[3], ty[3], 2);
+    DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
+    Select(ThickPen(4));
+    DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY - 58 * ScaleY));
+    CircleOutline(tx[0], ty[0], Length3);
+    CircleOutline(tx[4], ty[4], Length4);
+    DrawLine(tx[1], tz[1], tx[5], OriginY);
+    LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
+    // The last ten stretches of the pass; on a client so tall that the
+    // pass found fewer levels, as many as it found.
+    const int from = std::max(2, end - 20);
+    if (end > from) DrawPolyBuf((end - from) / 2, from);
+    DrawPolyBuf(32, end + 136);
+    Select(DashedPen(12));
+    DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
+    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    Select(ThinPen(4));
+    for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
+    ApexLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration10_3() { RunStep(Steps); }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 20;
 constexpr int CyclePlanes = 11;
 // The fine pass runs 94 levels above the axis, counted so that no level
 // falls on the axis by rounding.
@@ -97,13 +96,13 @@ void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].firs
 double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 
 void ClearDrawingSide() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
 }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({Left() - 10 * ScaleX, ty[4]}, {Right() + 10 * ScaleX, ty[4]});
     Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
 }
@@ -123,8 +122,8 @@ void VertexLabels() {
 
 // The frontal points 1'' to 8'' with their labels.
 void FrontPoints() {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(tx[10], tz[10], 3);
     Dot(tx[8], tz[8], 3);
     Dot(tx[9], tz[9], 3);
@@ -211,7 +210,7 @@ void SolveIncircle10_4() {
 
 void DrawFigure10_4() {
     CentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[1], ty[1]}, {tx[2], ty[2]});
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
@@ -226,286 +225,308 @@ void DrawFigure10_4() {
     VertexLabels();
 }
 
-void Illustration10_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.4  Пирамида  и  цилиндр");
-        OriginY = 273 * ScaleY;
-        OriginX = 470 * ScaleX;
-        tx[0] = 295 * ScaleX;
-        ty[0] = OriginY + 120 * ScaleY;
-        tz[0] = OriginY - 250 * ScaleY;
-        tx[1] = 335 * ScaleX;
-        ty[1] = OriginY + 270 * ScaleY;
-        tx[2] = 420 * ScaleX;
-        ty[2] = OriginY + 50 * ScaleY;
-        tx[3] = 45 * ScaleX;
-        ty[3] = OriginY + 85 * ScaleY;
-        PlaneCount10_4 = 0;
-        ResetStretches();
-        SolveIncircle10_4();
-        DrawFigure10_4();
-        Text10_4();
-        break;
-    case 1:
-        Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
-        Slope6 = SlopeOf(tx[0], ty[0], tx[2], ty[2]);
-        Slope7 = SlopeOf(tx[0], ty[0], tx[3], ty[3]);
-        Pierce(8, 1, Slope5);
-        Pierce(9, 2, Slope6);
-        Pierce(10, 3, Slope7);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[8], ty[8], 3);
-        Dot(tx[9], ty[9], 3);
-        Dot(tx[10], ty[10], 3);
-        LabelFont(16, 0, 0);
-        Label(tx[8], ty[8], 7, -2, "2'");
-        Label(tx[9], ty[9], 10, -5, "3'");
-        Label(tx[10], ty[10], -12, -19, "1'");
-        ReleaseFont();
-        break;
-    case 2:
-        Slope8 = (OriginY - tz[0]) / (tx[1] - tx[0]);
-        Slope9 = (OriginY - tz[0]) / (tx[2] - tx[0]);
-        Slope10 = (OriginY - tz[0]) / (tx[3] - tx[0]);
-        tz[8] = tz[0] + (tx[8] - tx[0]) * Slope8;
-        tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
-        tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
-        SelectSlot(183);
-        for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-        SelectSlot(190);
-        PiercingDots();
-        LabelFont(16, 0, 0);
-        Label(tx[8], tz[8], 5, -15, "2''");
-        Label(tx[9], tz[9], -2, -20, "3''");
-        Label(tx[10], tz[10], -5, -22, "1''");
-        ReleaseFont();
-        break;
-    case 3:
-        SelectSlot(195);
-        for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
-        SelectSlot(190);
-        for (int k = 8; k <= 10; ++k) {
-            Dot(tx[k], ty[k], 3);
-            Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
-        }
-        break;
-    case 4:
-        TouchingDots();
-        LabelFont(16, 0, 0);
-        Label(tx[5], ty[5], 5, -2, "5'");
-        Label(tx[6], ty[6], -10, 3, "4'");
-        Label(tx[7], ty[7], -14, -16, "6'");
-        ReleaseFont();
-        break;
-    case 5:
-        SelectSlot(183);
-        TouchingLinks();
-        SelectSlot(190);
-        TouchingDots();
-        TouchingFrontDots();
-        LabelFont(16, 0, 0);
-        Label(tx[5], OriginY, -16, 3, "5''");
-        Label(tx[6], OriginY, -16, 3, "4''");
-        Label(tx[7], OriginY, -16, 3, "6''");
-        Label(tx[9], ty[9], 10, -5, "3'");
-        ReleaseFont();
-        break;
-    case 6: {
-        AnswerTop = FirstLevel();
-        WorkY8 = (OriginY - AnswerTop) / 12;
-        ResetStretches();
-        const int starts[6] = {8, 9, 10, 8, 10, 9};
-        for (int s = 0; s < 6; ++s) {
-            PolyBuf[Stretches[s].first] = Trunc(tx[starts[s]]);
-            PolyBuf[Stretches[s].first + 1] = Trunc(tz[starts[s]]);
-        }
-        SelectSlot(195);
-        TouchingLinks();
-        SelectSlot(190);
-        TouchingDots();
-        TouchingFrontDots();
-        break;
-    }
-    case 7:
-        SelectSlot(181);
-        Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
-        LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
-        SelectSlot(190);
-        Dot(Left(), ty[4], 3);
-        Dot(Right(), ty[4], 3);
-        LabelFont(16, 0, 0);
-        Label(Left(), ty[4], -14, -17, "7'");
-        Label(Right(), ty[4], 35, 3, "8'");
-        ReleaseFont();
-        break;
-    case 8:
-        Slope20 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + Length1);
-        Slope21 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - Length1);
-        IntersectLines(tx[0], ty[0], Slope20, tx[1], ty[1], Slope3);
-        tx[100] = LineIsectX;
-        ty[100] = LineIsectY;
-        IntersectLines(tx[0], ty[0], Slope21, tx[1], ty[1], Slope2);
-        tx[101] = LineIsectX;
-        ty[101] = LineIsectY;
-        SelectSlot(190);
-        Line({tx[0], ty[0]}, {tx[100], ty[100]});
-        Line({tx[0], ty[0]}, {tx[101], ty[101]});
-        SelectSlot(85);
-        Dot(tx[100], ty[100], 2);
-        Dot(tx[101], ty[101], 2);
-        break;
-    case 9:
-        SelectSlot(183);
-        Line({tx[100], OriginY}, {tx[100], ty[100]});
-        Line({tx[101], OriginY}, {tx[101], ty[101]});
-        SelectSlot(190);
-        Line({tx[100], OriginY}, {tx[0], tz[0]});
-        Line({tx[101], OriginY}, {tx[0], tz[0]});
-        Dot(tx[100], ty[100], 2);
-        Dot(tx[101], ty[101], 2);
-        Dot(tx[100], OriginY, 2);
-        Dot(tx[101], OriginY, 2);
-        break;
-    case 10:
-        Slope22 = (tz[0] - OriginY) / (tx[0] - tx[100]);
-        Slope23 = (tz[0] - OriginY) / (tx[0] - tx[101]);
-        tx[102] = tx[0] - Length1 - ScaleX;
-        tz[102] = tz[0] - Length1 * Slope22 + ScaleY;
-        tx[103] = tx[0] + Length1 - ScaleX;
-        tz[103] = tz[0] + Length1 * Slope23 - 2 * ScaleY;
-        SelectSlot(80);
-        Dot(tx[102], tz[102], 3);
-        Dot(tx[103], tz[103], 3);
-        LabelFont(16, 0, 0);
-        Label(tx[102], tz[102], -18, -8, "7''");
-        Label(tx[103], tz[103], 5, -8, "8''");
-        ReleaseFont();
-        PlaneCount10_4 = 0;
-        ResetStretches();
-        break;
-    case 11:
-        ClearDrawingSide();
-        DrawFigure10_4();
-        FrontPoints();
-        break;
-    case 12:
-        AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
-        SectionTriangle(AnswerTop);
-        SelectSlot(207);
-        Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
-        break;
-    case 13:
-        SelectSlot(190);
-        SelectSlot(85);
-        for (int k = 11; k <= 13; ++k) Dot(tx[k], AnswerTop, 2);
-        break;
-    case 14:
-        SelectSlot(183);
-        Line({tx[12], AnswerTop}, {tx[12], ty[12]});
-        Line({tx[13], AnswerTop}, {tx[13], ty[13]});
-        SelectSlot(207);
-        Line({tx[11], ty[11]}, {tx[12], ty[12]});
-        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-        LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
-        SelectSlot(190);
-        Dot(tx[12], AnswerTop, 2);
-        Dot(tx[13], AnswerTop, 2);
-        for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
-        break;
-    case 15:
-        LevelPoints(AnswerTop);
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int s = 0; s < 6; ++s)
-            if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
-        break;
-    case 16:
-        SelectSlot(183);
-        for (int s = 0; s < 6; ++s)
-            if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], AnswerTop});
-        SelectSlot(190);
-        for (int s = 0; s < 6; ++s)
-            if (FoundNow[s]) {
-                Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
-                Dot(tx[Stretches[s].slot], AnswerTop, 3);
-            }
-        break;
-    case 17:
-        ClearDrawingSide();
-        DrawFigure10_4();
-        SelectSlot(190);
-        SelectSlot(80);
-        for (int s = 0; s < 6; ++s) {
-            if (StretchIndex10_4[s] <= 2) continue;
-            for (int i = 0; i < StretchIndex10_4[s]; i += 2)
-                Dot(PolyBuf[Stretches[s].first + i], PolyBuf[Stretches[s].first + i + 1], 2);
-        }
-        FrontPoints();
-        if (PlaneCount10_4 < CyclePlanes - 1) {
-            ++PlaneCount10_4;
-            StepIndex = 11;
-        }
-        break;
-    case 18:
-        WorkY8 = (OriginY - FirstLevel()) / 95;
-        ResetStretches();
-        for (int k = 1; k <= FineLevels; ++k) {
-            const double w = FirstLevel() + k * WorkY8;
-            SectionTriangle(w);
-            LevelPoints(w);
-        }
-        for (int s = 0; s < 6; ++s) {
-            const int i = Stretches[s].first + StretchIndex10_4[s];
-            PolyBuf[i] = Trunc(tx[Stretches[s].end]);
-            PolyBuf[i + 1] = Trunc(OriginY);
-        }
-        SelectSlot(205);
-        DrawStretch(0);
-        DrawStretch(3);
-        DrawStretch(1);
-        DrawStretch(2);
-        SelectSlot(185);
-        DrawStretch(4);
-        DrawStretch(5);
-        break;
-    case 19:
-        Slope20 = (tz[0] - OriginY) / (tx[0] - tx[2]);
-        Slope21 = (tz[0] - OriginY) / (tx[0] - tx[3]);
-        tz[100] = (Right() - tx[2]) * Slope20 + OriginY;
-        tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
-        ClearDrawingSide();
-        SelectSlot(205);
-        Line({tx[2], OriginY}, {Right(), tz[100]});
-        Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
-        Line({tx[3], OriginY}, {Left(), tz[101]});
-        Line({Left(), tz[4]}, {Left(), OriginY - 90 * ScaleY});
-        DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
-        Line({Left(), tz[4]}, {Right(), tz[4]});
-        Line({tx[2], OriginY}, {tx[3], OriginY});
-        for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
-        CircleOutline(tx[4], ty[4], Length1);
-        Line({tx[1], ty[1]}, {tx[2], ty[2]});
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
-        LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
-        DrawStretch(0);
-        DrawStretch(3);
-        DrawStretch(1);
-        DrawStretch(2);
-        SelectSlot(220);
-        DrawStretch(4);
-        DrawStretch(5);
-        Line({tx[0], tz[0]}, {Right(), tz[100]});
-        Line({Right(), OriginY}, {Right(), OriginY - 30 * ScaleY});
-        Line({tx[0], tz[0]}, {Left(), tz[101]});
-        Line({Left(), OriginY}, {Left(), OriginY - 90 * ScaleY});
-        DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
-        CentreLines();
-        VertexLabels();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.4  Пирамида  и  цилиндр");
+    OriginY = 273 * ScaleY;
+    OriginX = 470 * ScaleX;
+    tx[0] = 295 * ScaleX;
+    ty[0] = OriginY + 120 * ScaleY;
+    tz[0] = OriginY - 250 * ScaleY;
+    tx[1] = 335 * ScaleX;
+    ty[1] = OriginY + 270 * ScaleY;
+    tx[2] = 420 * ScaleX;
+    ty[2] = OriginY + 50 * ScaleY;
+    tx[3] = 45 * ScaleX;
+    ty[3] = OriginY + 85 * ScaleY;
+    PlaneCount10_4 = 0;
+    ResetStretches();
+    SolveIncircle10_4();
+    DrawFigure10_4();
+    Text10_4();
 }
+
+void Step1() {
+    Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+    Slope6 = SlopeOf(tx[0], ty[0], tx[2], ty[2]);
+    Slope7 = SlopeOf(tx[0], ty[0], tx[3], ty[3]);
+    Pierce(8, 1, Slope5);
+    Pierce(9, 2, Slope6);
+    Pierce(10, 3, Slope7);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[8], ty[8], 3);
+    Dot(tx[9], ty[9], 3);
+    Dot(tx[10], ty[10], 3);
+    LabelFont(16, 0, 0);
+    Label(tx[8], ty[8], 7, -2, "2'");
+    Label(tx[9], ty[9], 10, -5, "3'");
+    Label(tx[10], ty[10], -12, -19, "1'");
+    ReleaseFont();
+}
+
+void Step2() {
+    Slope8 = (OriginY - tz[0]) / (tx[1] - tx[0]);
+    Slope9 = (OriginY - tz[0]) / (tx[2] - tx[0]);
+    Slope10 = (OriginY - tz[0]) / (tx[3] - tx[0]);
+    tz[8] = tz[0] + (tx[8] - tx[0]) * Slope8;
+    tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
+    tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
+    Select(ThinPen(2));
+    for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    Select(ThinPen(9));
+    PiercingDots();
+    LabelFont(16, 0, 0);
+    Label(tx[8], tz[8], 5, -15, "2''");
+    Label(tx[9], tz[9], -2, -20, "3''");
+    Label(tx[10], tz[10], -5, -22, "1''");
+    ReleaseFont();
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    Select(ThinPen(9));
+    for (int k = 8; k <= 10; ++k) {
+        Dot(tx[k], ty[k], 3);
+        Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
+    }
+}
+
+void Step4() {
+    TouchingDots();
+    LabelFont(16, 0, 0);
+    Label(tx[5], ty[5], 5, -2, "5'");
+    Label(tx[6], ty[6], -10, 3, "4'");
+    Label(tx[7], ty[7], -14, -16, "6'");
+    ReleaseFont();
+}
+
+void Step5() {
+    Select(ThinPen(2));
+    TouchingLinks();
+    Select(ThinPen(9));
+    TouchingDots();
+    TouchingFrontDots();
+    LabelFont(16, 0, 0);
+    Label(tx[5], OriginY, -16, 3, "5''");
+    Label(tx[6], OriginY, -16, 3, "4''");
+    Label(tx[7], OriginY, -16, 3, "6''");
+    Label(tx[9], ty[9], 10, -5, "3'");
+    ReleaseFont();
+}
+
+void Step6() {
+    AnswerTop = FirstLevel();
+    WorkY8 = (OriginY - AnswerTop) / 12;
+    ResetStretches();
+    const int starts[6] = {8, 9, 10, 8, 10, 9};
+    for (int s = 0; s < 6; ++s) {
+        PolyBuf[Stretches[s].first] = Trunc(tx[starts[s]]);
+        PolyBuf[Stretches[s].first + 1] = Trunc(tz[starts[s]]);
+    }
+    Select(ThinPen(14));
+    TouchingLinks();
+    Select(ThinPen(9));
+    TouchingDots();
+    TouchingFrontDots();
+}
+
+void Step7() {
+    Select(ThinPen(0));
+    Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
+    LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
+    Select(ThinPen(9));
+    Dot(Left(), ty[4], 3);
+    Dot(Right(), ty[4], 3);
+    LabelFont(16, 0, 0);
+    Label(Left(), ty[4], -14, -17, "7'");
+    Label(Right(), ty[4], 35, 3, "8'");
+    ReleaseFont();
+}
+
+void Step8() {
+    Slope20 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + Length1);
+    Slope21 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - Length1);
+    IntersectLines(tx[0], ty[0], Slope20, tx[1], ty[1], Slope3);
+    tx[100] = LineIsectX;
+    ty[100] = LineIsectY;
+    IntersectLines(tx[0], ty[0], Slope21, tx[1], ty[1], Slope2);
+    tx[101] = LineIsectX;
+    ty[101] = LineIsectY;
+    Select(ThinPen(9));
+    Line({tx[0], ty[0]}, {tx[100], ty[100]});
+    Line({tx[0], ty[0]}, {tx[101], ty[101]});
+    Select(ColorBrush(14));
+    Dot(tx[100], ty[100], 2);
+    Dot(tx[101], ty[101], 2);
+}
+
+void Step9() {
+    Select(ThinPen(2));
+    Line({tx[100], OriginY}, {tx[100], ty[100]});
+    Line({tx[101], OriginY}, {tx[101], ty[101]});
+    Select(ThinPen(9));
+    Line({tx[100], OriginY}, {tx[0], tz[0]});
+    Line({tx[101], OriginY}, {tx[0], tz[0]});
+    Dot(tx[100], ty[100], 2);
+    Dot(tx[101], ty[101], 2);
+    Dot(tx[100], OriginY, 2);
+    Dot(tx[101], OriginY, 2);
+}
+
+void Step10() {
+    Slope22 = (tz[0] - OriginY) / (tx[0] - tx[100]);
+    Slope23 = (tz[0] - OriginY) / (tx[0] - tx[101]);
+    tx[102] = tx[0] - Length1 - ScaleX;
+    tz[102] = tz[0] - Length1 * Slope22 + ScaleY;
+    tx[103] = tx[0] + Length1 - ScaleX;
+    tz[103] = tz[0] + Length1 * Slope23 - 2 * ScaleY;
+    Select(ColorBrush(9));
+    Dot(tx[102], tz[102], 3);
+    Dot(tx[103], tz[103], 3);
+    LabelFont(16, 0, 0);
+    Label(tx[102], tz[102], -18, -8, "7''");
+    Label(tx[103], tz[103], 5, -8, "8''");
+    ReleaseFont();
+    PlaneCount10_4 = 0;
+    ResetStretches();
+}
+
+void Step11() {
+    ClearDrawingSide();
+    DrawFigure10_4();
+    FrontPoints();
+}
+
+void Step12() {
+    AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
+    SectionTriangle(AnswerTop);
+    Select(ThickPen(6));
+    Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
+}
+
+void Step13() {
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int k = 11; k <= 13; ++k) Dot(tx[k], AnswerTop, 2);
+}
+
+void Step14() {
+    Select(ThinPen(2));
+    Line({tx[12], AnswerTop}, {tx[12], ty[12]});
+    Line({tx[13], AnswerTop}, {tx[13], ty[13]});
+    Select(ThickPen(6));
+    Line({tx[11], ty[11]}, {tx[12], ty[12]});
+    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+    Select(ThinPen(9));
+    Dot(tx[12], AnswerTop, 2);
+    Dot(tx[13], AnswerTop, 2);
+    for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
+}
+
+void Step15() {
+    LevelPoints(AnswerTop);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int s = 0; s < 6; ++s)
+        if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
+}
+
+void Step16() {
+    Select(ThinPen(2));
+    for (int s = 0; s < 6; ++s)
+        if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], AnswerTop});
+    Select(ThinPen(9));
+    for (int s = 0; s < 6; ++s)
+        if (FoundNow[s]) {
+            Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
+            Dot(tx[Stretches[s].slot], AnswerTop, 3);
+        }
+}
+
+void Step17() {
+    ClearDrawingSide();
+    DrawFigure10_4();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int s = 0; s < 6; ++s) {
+        if (StretchIndex10_4[s] <= 2) continue;
+        for (int i = 0; i < StretchIndex10_4[s]; i += 2)
+            Dot(PolyBuf[Stretches[s].first + i], PolyBuf[Stretches[s].first + i + 1], 2);
+    }
+    FrontPoints();
+    if (PlaneCount10_4 < CyclePlanes - 1) {
+        ++PlaneCount10_4;
+        StepIndex = 11;
+    }
+}
+
+void Step18() {
+    WorkY8 = (OriginY - FirstLevel()) / 95;
+    ResetStretches();
+    for (int k = 1; k <= FineLevels; ++k) {
+        const double w = FirstLevel() + k * WorkY8;
+        SectionTriangle(w);
+        LevelPoints(w);
+    }
+    for (int s = 0; s < 6; ++s) {
+        const int i = Stretches[s].first + StretchIndex10_4[s];
+        PolyBuf[i] = Trunc(tx[Stretches[s].end]);
+        PolyBuf[i + 1] = Trunc(OriginY);
+    }
+    Select(ThickPen(4));
+    DrawStretch(0);
+    DrawStretch(3);
+    DrawStretch(1);
+    DrawStretch(2);
+    Select(ThinPen(4));
+    DrawStretch(4);
+    DrawStretch(5);
+}
+
+void Step19() {
+    Slope20 = (tz[0] - OriginY) / (tx[0] - tx[2]);
+    Slope21 = (tz[0] - OriginY) / (tx[0] - tx[3]);
+    tz[100] = (Right() - tx[2]) * Slope20 + OriginY;
+    tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
+    ClearDrawingSide();
+    Select(ThickPen(4));
+    Line({tx[2], OriginY}, {Right(), tz[100]});
+    Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
+    Line({tx[3], OriginY}, {Left(), tz[101]});
+    Line({Left(), tz[4]}, {Left(), OriginY - 90 * ScaleY});
+    DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
+    Line({Left(), tz[4]}, {Right(), tz[4]});
+    Line({tx[2], OriginY}, {tx[3], OriginY});
+    for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
+    CircleOutline(tx[4], ty[4], Length1);
+    Line({tx[1], ty[1]}, {tx[2], ty[2]});
+    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    DrawStretch(0);
+    DrawStretch(3);
+    DrawStretch(1);
+    DrawStretch(2);
+    Select(DashedPen(12));
+    DrawStretch(4);
+    DrawStretch(5);
+    Line({tx[0], tz[0]}, {Right(), tz[100]});
+    Line({Right(), OriginY}, {Right(), OriginY - 30 * ScaleY});
+    Line({tx[0], tz[0]}, {Left(), tz[101]});
+    Line({Left(), OriginY}, {Left(), OriginY - 90 * ScaleY});
+    DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
+    CentreLines();
+    VertexLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19,
+};
+
+}  // namespace
+
+void Illustration10_4() { RunStep(Steps); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 int PlaneK = 10;   // the point-table index of the current coarse plane
 
 void Ellipse(double cx, double cy, double r) {
@@ -45,8 +43,8 @@ void StorePoint(int stretch, int j, double x, double y) {
 // Clears the drawing area; the rectangle takes in the end pixels that the
 // traces and the axis, drawn to its right edge, set there.
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
 }
 
@@ -101,16 +99,16 @@ void SetUpFigure10_5() {
 }
 
 void DrawFigure10_5(int mode) {
-    SelectSlot(185);
-    SelectSlot(75);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dot(Dev(WorkX14, WorkY18), 2);
     Dot(Dev(WorkX17, WorkY19), 2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
     Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
     Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));
     Line(Dev(WorkX3, OriginY), Dev(WorkX17, WorkY17));
-    SelectSlot(181);
+    Select(ThinPen(0));
     if (mode == 0) {
         Line(Dev(0, OriginY), Dev(30, OriginY));
         Line(Dev(OriginX, OriginY), Dev(355, OriginY));
@@ -119,7 +117,7 @@ void DrawFigure10_5(int mode) {
     Line(Dev(WorkX1, WorkY1 - 10), Dev(WorkX1, WorkY1 + 10));
     Line(Dev(WorkX3 - 10, WorkY3), Dev(WorkX3 + 10, WorkY3));
     Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (mode == 0) {
         Ellipse(WorkX1, WorkY1, Length1);
         Ellipse(WorkX3, WorkY3, Length3);
@@ -141,7 +139,7 @@ void DrawFigure10_5(int mode) {
         LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
         LineTo(ScreenDC, Trunc(Sx(WorkX14)), Trunc(Sy(WorkY14)));
         LineTo(ScreenDC, Trunc(Sx(WorkX21)), Trunc(Sy(WorkY21)));
-        SelectSlot(220);
+        Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
         ArcFromTo(WorkX3, WorkY3, Length3, tx[1], ty[1], tx[0], ty[0]);
@@ -170,180 +168,192 @@ void DrawFigure10_5(int mode) {
     ReleaseFont();
 }
 
-void Illustration10_5() {
-    if (StepIndex == StepCount) return;
-    const int k = PlaneK;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.5  Конусы");
-        OriginY = 240;
-        OriginX = 460;
-        PlaneK = 10;
-        SetUpFigure10_5();
-        DrawFigure10_5(0);
-        Text10_5();
-        break;
-    case 1:
-        IntersectCircles(WorkX1, WorkY1, Length1, WorkX3, WorkY3, Length3);
-        tx[0] = IsectAX;
-        ty[0] = IsectAY;
-        tx[1] = IsectBX;
-        ty[1] = IsectBY;
-        StorePoint(0, 0, tx[0], ty[0]);
-        StorePoint(200, 0, tx[1], ty[1]);
-        StorePoint(400, 0, tx[0], OriginY);
-        StorePoint(600, 0, tx[1], OriginY);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[0], ty[0]), 2);
-        Dot(Dev(tx[1], ty[1]), 2);
-        LabelFont(16, 0, 0);
-        Label(Sx(tx[0]), Sy(ty[0]), -3, 3, "1'");
-        Label(Sx(tx[1]), Sy(ty[1]), 5, -15, "2'");
-        ReleaseFont();
-        break;
-    case 2:
-        SelectSlot(131);
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-        Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
-        SelectSlot(190);
-        BaseDots();
-        LabelFont(16, 0, 0);
-        Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
-        Label(Sx(tx[1]), Sy(OriginY), 4, 2, "2''");
-        ReleaseFont();
-        break;
-    case 3:
-        Slope2 = (WorkY14 - OriginY) / (WorkX14 - 30);
-        Slope3 = (WorkY14 - OriginY) / (WorkX14 - 310);
-        Slope4 = (WorkY17 - OriginY) / (WorkX17 - 115);
-        Slope5 = (WorkY17 - OriginY) / (WorkX17 - 355);
-        Slope20 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
-        Slope21 = (WorkY17 - OriginY) / (WorkX17 - WorkX3);
-        Slope25 = (WorkY18 - WorkY1) / (WorkX14 - WorkX1);
-        Slope1 = (WorkY19 - WorkY3) / (WorkX17 - WorkX3);
-        IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
-        WorkY7 = LineIsectY;
-        WorkY8 = 0.15 * (OriginY - WorkY7);
-        PlaneK = 10;
-        AnswerTop = OriginY - WorkY8;
-        tz[10] = AnswerTop;
-        SelectSlot(195);
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-        Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
-        SelectSlot(190);
-        BaseDots();
-        break;
-    case 4:
-        SelectSlot(207);
-        Line(Dev(5, AnswerTop), Dev(OriginX, AnswerTop));
-        break;
-    case 5:
-        Section(AnswerTop);
-        SelectSlot(207);
-        Ellipse(tx[2], ty[2], Length4);
-        Ellipse(tx[3], ty[3], Length5);
-        SelectSlot(131);
-        Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
-        Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
-        Line(Dev(tx[4], AnswerTop), Dev(tx[4], ty[2]));
-        Line(Dev(tx[5], AnswerTop), Dev(tx[5], ty[3]));
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(Dev(tx[2], AnswerTop), 2);
-        Dot(Dev(tx[3], AnswerTop), 2);
-        Dot(Dev(tx[2], ty[2]), 2);
-        Dot(Dev(tx[3], ty[3]), 2);
-        Dot(Dev(tx[4], AnswerTop), 2);
-        Dot(Dev(tx[5], AnswerTop), 2);
-        Dot(Dev(tx[4], ty[4]), 2);
-        Dot(Dev(tx[5], ty[5]), 2);
-        break;
-    case 6:
-        MeetSections();
-        tx[k] = IsectAX;
-        ty[k] = IsectAY;
-        tx[k + 1] = IsectBX;
-        ty[k + 1] = IsectBY;
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[k], ty[k]), 2);
-        Dot(Dev(tx[k + 1], ty[k + 1]), 2);
-        break;
-    case 7:
-        SelectSlot(131);
-        Line(Dev(tx[k], ty[k]), Dev(tx[k], AnswerTop));
-        Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], AnswerTop));
-        SelectSlot(190);
-        Dot(Dev(tx[k], AnswerTop), 2);
-        Dot(Dev(tx[k + 1], AnswerTop), 2);
-        Dot(Dev(tx[k], ty[k]), 2);
-        Dot(Dev(tx[k + 1], ty[k + 1]), 2);
-        break;
-    case 8:
-        ClearDrawing();
-        DrawFigure10_5(0);
-        SelectSlot(190);
-        SelectSlot(80);
-        BaseDots();
-        for (int i = 10; i <= k; i += 2) {
-            Dot(Dev(tx[i], tz[i]), 2);
-            Dot(Dev(tx[i + 1], tz[i]), 2);
-            Dot(Dev(tx[i], ty[i]), 2);
-            Dot(Dev(tx[i + 1], ty[i + 1]), 2);
-        }
-        if (WorkY7 + WorkY8 < AnswerTop) {
-            PlaneK = k + 2;
-            AnswerTop -= WorkY8;
-            tz[PlaneK] = AnswerTop;
-            StepIndex = 3;
-        }
-        break;
-    case 9: {
-        WorkY8 = 0.05 * (OriginY - WorkY7);
-        AnswerTop = OriginY - WorkY8;
-        for (int j = 1; j <= 18; ++j) {
-            Section(AnswerTop);
-            MeetSections();
-            tx[8] = IsectAX;
-            ty[8] = IsectAY;
-            tx[9] = IsectBX;
-            ty[9] = IsectBY;
-            const int first = ty[9] < ty[8] ? 8 : 9;
-            const int second = 17 - first;
-            StorePoint(0, j, tx[first], ty[first]);
-            StorePoint(200, j, tx[second], ty[second]);
-            StorePoint(400, j, tx[first], AnswerTop);
-            StorePoint(600, j, tx[second], AnswerTop);
-            AnswerTop -= WorkY8;
-        }
-        const double cx = 0.35 * tx[8] + 0.65 * tx[9];
-        const double cy = 0.35 * ty[8] + 0.65 * ty[9];
-        const double fy = (cx - 90) * Slope3 + WorkY14;
-        StorePoint(0, 19, cx, cy);
-        StorePoint(200, 19, cx, cy);
-        StorePoint(400, 19, cx, fy);
-        StorePoint(600, 19, cx, fy);
-        SelectSlot(190);
-        DrawPolyBuf(19, 0);
-        DrawPolyBuf(19, 200);
-        DrawPolyBuf(19, 400);
-        DrawPolyBuf(19, 600);
-        DrawCircle(PolyBuf[38], PolyBuf[39], 2 * ScaleY);
-        DrawCircle(PolyBuf[438], PolyBuf[439], 2 * ScaleY);
-        break;
-    }
-    case 10:
-        ClearDrawing();
-        DrawFigure10_5(1);
-        SelectSlot(205);
-        DrawPolyBuf(19, 0);
-        DrawPolyBuf(19, 200);
-        DrawPolyBuf(19, 400);
-        SelectSlot(220);
-        DrawPolyBuf(19, 600);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.5  Конусы");
+    OriginY = 240;
+    OriginX = 460;
+    PlaneK = 10;
+    SetUpFigure10_5();
+    DrawFigure10_5(0);
+    Text10_5();
 }
+
+void Step1() {
+    IntersectCircles(WorkX1, WorkY1, Length1, WorkX3, WorkY3, Length3);
+    tx[0] = IsectAX;
+    ty[0] = IsectAY;
+    tx[1] = IsectBX;
+    ty[1] = IsectBY;
+    StorePoint(0, 0, tx[0], ty[0]);
+    StorePoint(200, 0, tx[1], ty[1]);
+    StorePoint(400, 0, tx[0], OriginY);
+    StorePoint(600, 0, tx[1], OriginY);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[0], ty[0]), 2);
+    Dot(Dev(tx[1], ty[1]), 2);
+    LabelFont(16, 0, 0);
+    Label(Sx(tx[0]), Sy(ty[0]), -3, 3, "1'");
+    Label(Sx(tx[1]), Sy(ty[1]), 5, -15, "2'");
+    ReleaseFont();
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
+    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Select(ThinPen(9));
+    BaseDots();
+    LabelFont(16, 0, 0);
+    Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
+    Label(Sx(tx[1]), Sy(OriginY), 4, 2, "2''");
+    ReleaseFont();
+}
+
+void Step3() {
+    Slope2 = (WorkY14 - OriginY) / (WorkX14 - 30);
+    Slope3 = (WorkY14 - OriginY) / (WorkX14 - 310);
+    Slope4 = (WorkY17 - OriginY) / (WorkX17 - 115);
+    Slope5 = (WorkY17 - OriginY) / (WorkX17 - 355);
+    Slope20 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
+    Slope21 = (WorkY17 - OriginY) / (WorkX17 - WorkX3);
+    Slope25 = (WorkY18 - WorkY1) / (WorkX14 - WorkX1);
+    Slope1 = (WorkY19 - WorkY3) / (WorkX17 - WorkX3);
+    IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
+    WorkY7 = LineIsectY;
+    WorkY8 = 0.15 * (OriginY - WorkY7);
+    PlaneK = 10;
+    AnswerTop = OriginY - WorkY8;
+    tz[10] = AnswerTop;
+    Select(ThinPen(14));
+    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
+    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Select(ThinPen(9));
+    BaseDots();
+}
+
+void Step4() {
+    Select(ThickPen(6));
+    Line(Dev(5, AnswerTop), Dev(OriginX, AnswerTop));
+}
+
+void Step5() {
+    Section(AnswerTop);
+    Select(ThickPen(6));
+    Ellipse(tx[2], ty[2], Length4);
+    Ellipse(tx[3], ty[3], Length5);
+    Select(EmeraldPen);
+    Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
+    Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
+    Line(Dev(tx[4], AnswerTop), Dev(tx[4], ty[2]));
+    Line(Dev(tx[5], AnswerTop), Dev(tx[5], ty[3]));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(Dev(tx[2], AnswerTop), 2);
+    Dot(Dev(tx[3], AnswerTop), 2);
+    Dot(Dev(tx[2], ty[2]), 2);
+    Dot(Dev(tx[3], ty[3]), 2);
+    Dot(Dev(tx[4], AnswerTop), 2);
+    Dot(Dev(tx[5], AnswerTop), 2);
+    Dot(Dev(tx[4], ty[4]), 2);
+    Dot(Dev(tx[5], ty[5]), 2);
+}
+
+void Step6() {
+    const int k = PlaneK;
+    MeetSections();
+    tx[k] = IsectAX;
+    ty[k] = IsectAY;
+    tx[k + 1] = IsectBX;
+    ty[k + 1] = IsectBY;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[k], ty[k]), 2);
+    Dot(Dev(tx[k + 1], ty[k + 1]), 2);
+}
+
+void Step7() {
+    const int k = PlaneK;
+    Select(EmeraldPen);
+    Line(Dev(tx[k], ty[k]), Dev(tx[k], AnswerTop));
+    Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], AnswerTop));
+    Select(ThinPen(9));
+    Dot(Dev(tx[k], AnswerTop), 2);
+    Dot(Dev(tx[k + 1], AnswerTop), 2);
+    Dot(Dev(tx[k], ty[k]), 2);
+    Dot(Dev(tx[k + 1], ty[k + 1]), 2);
+}
+
+void Step8() {
+    const int k = PlaneK;
+    ClearDrawing();
+    DrawFigure10_5(0);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    BaseDots();
+    for (int i = 10; i <= k; i += 2) {
+        Dot(Dev(tx[i], tz[i]), 2);
+        Dot(Dev(tx[i + 1], tz[i]), 2);
+        Dot(Dev(tx[i], ty[i]), 2);
+        Dot(Dev(tx[i + 1], ty[i + 1]), 2);
+    }
+    if (WorkY7 + WorkY8 < AnswerTop) {
+        PlaneK = k + 2;
+        AnswerTop -= WorkY8;
+        tz[PlaneK] = AnswerTop;
+        StepIndex = 3;
+    }
+}
+
+void Step9() {
+    WorkY8 = 0.05 * (OriginY - WorkY7);
+    AnswerTop = OriginY - WorkY8;
+    for (int j = 1; j <= 18; ++j) {
+        Section(AnswerTop);
+        MeetSections();
+        tx[8] = IsectAX;
+        ty[8] = IsectAY;
+        tx[9] = IsectBX;
+        ty[9] = IsectBY;
+        const int first = ty[9] < ty[8] ? 8 : 9;
+        const int second = 17 - first;
+        StorePoint(0, j, tx[first], ty[first]);
+        StorePoint(200, j, tx[second], ty[second]);
+        StorePoint(400, j, tx[first], AnswerTop);
+        StorePoint(600, j, tx[second], AnswerTop);
+        AnswerTop -= WorkY8;
+    }
+    const double cx = 0.35 * tx[8] + 0.65 * tx[9];
+    const double cy = 0.35 * ty[8] + 0.65 * ty[9];
+    const double fy = (cx - 90) * Slope3 + WorkY14;
+    StorePoint(0, 19, cx, cy);
+    StorePoint(200, 19, cx, cy);
+    StorePoint(400, 19, cx, fy);
+    StorePoint(600, 19, cx, fy);
+    Select(ThinPen(9));
+    DrawPolyBuf(19, 0);
+    DrawPolyBuf(19, 200);
+    DrawPolyBuf(19, 400);
+    DrawPolyBuf(19, 600);
+    DrawCircle(PolyBuf[38], PolyBuf[39], 2 * ScaleY);
+    DrawCircle(PolyBuf[438], PolyBuf[439], 2 * ScaleY);
+}
+
+void Step10() {
+    ClearDrawing();
+    DrawFigure10_5(1);
+    Select(ThickPen(4));
+    DrawPolyBuf(19, 0);
+    DrawPolyBuf(19, 200);
+    DrawPolyBuf(19, 400);
+    Select(DashedPen(12));
+    DrawPolyBuf(19, 600);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
+void Illustration10_5() { RunStep(Steps); }

@@ -89,8 +89,8 @@ bool Selected(const PointEntry& p, int from, int to, Which which) {
 }
 
 void DotsOf(int from, int to, Which which) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int i = 0; i < PointCount; ++i) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
@@ -102,7 +102,7 @@ void DotsOf(int from, int to, Which which) {
 // The bars of the barred labels, then the labels, of the planes from..to;
 // `late` takes the offsets of steps 18 and 19, `step8` those of step 8.
 void LabelsOf(int from, int to, Which which, bool late, bool step8) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (int i = 0; i < PointCount; ++i) {
         const PointEntry& p = Points[i];
         if (!p.barred || !Selected(p, from, to, which)) continue;
@@ -133,7 +133,7 @@ double Height(double x, double r) {
 }
 
 void Trace(double d) {
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Dev(WorkX16 - Length5, d), Dev(WorkX17 + Length5, d));
 }
 void UpperHalf(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
@@ -159,11 +159,11 @@ void CylinderPoints(double d, int even, int odd) {
 // crossings of the trace with the right tube up to the base line, with
 // hollow dots at their ends.
 void RadiusLinks(double d) {
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(Dev(WorkX20, d), Dev(WorkX20, WorkY11));
     Line(Dev(WorkX21, d), Dev(WorkX21, WorkY11));
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(Dev(WorkX20, d), FloatScaled{3});
     Dot(Dev(WorkX20, WorkY11), FloatScaled{3});
     Dot(Dev(WorkX21, d), FloatScaled{3});
@@ -172,10 +172,10 @@ void RadiusLinks(double d) {
 
 // Lines of connection and generators through the plan points at x1, x2.
 void Generators(double d, double x1, double x2) {
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(Dev(x1, d), Dev(x1, WorkY11));
     Line(Dev(x2, d), Dev(x2, WorkY11));
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Dev(x1, WorkY11), Dev(x1, ty[0]));
     Line(Dev(x2, WorkY11), Dev(x2, ty[0]));
 }
@@ -235,7 +235,7 @@ void Text10_6Method() { PrintPage(MethodPage); }
 void Text10_6Visibility() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
     LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(ty[0])));
     LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(WorkY11)));
@@ -249,7 +249,7 @@ void DrawFigure10_6() {
     Line(Dev(WorkX16, WorkY18), Dev(WorkX17, WorkY18));
     Line(Dev(WorkX16, WorkY19), Dev(WorkX17, WorkY19));
     HalfCircle10_6(WorkX1, WorkY1, Length6, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
     Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
     Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));
@@ -297,10 +297,10 @@ void Illustration10_6() {
         Trace(d);
         UpperHalf(Length7);
         DotsOf(1, 1, PlanOnly);
-        SelectSlot(211);
+        Select(ThickPen(10));
         Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(Dev(WorkX17, WorkY19), FloatScaled{3});
         Dot(Dev(WorkX17, WorkY11), FloatScaled{3});
         LabelsOf(1, 1, PlanOnly, false, false);
@@ -372,8 +372,8 @@ void Illustration10_6() {
         UpperHalf(EllipseA2);
         UpperHalf(EllipseB2);
         RadiusLinks(d);
-        SelectSlot(190);
-        SelectSlot(80);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
         Dot(Dev(tx[1], tz[2]), FloatScaled{3});
         PlanStep(5);
         break;

@@ -95,7 +95,7 @@ void HiddenOutlineArcs() {
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
     Line(Dev(tx[1], ty[0]), Dev(tx[1], WorkY11));
     HiddenOutlineArcs();
@@ -103,7 +103,7 @@ void OutlineCorrections(bool tubes) {
         HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
         HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
     Line(Dev(tx[1], ty[0]), Dev(tx[1], tz[1]));
     Line(Dev(tx[1], tz[2]), Dev(tx[1], WorkY11));
@@ -113,7 +113,7 @@ void OutlineCorrections(bool tubes) {
         ArcFromTo10_6(WorkX17, WorkY17, Length5, WorkX17, bottom, WorkX17, top);
     }
     FrontPieces();
-    SelectSlot(220);
+    Select(DashedPen(12));
     RearPieces();
     Line(Dev(tx[0], WorkY11), Dev(tx[0], tz[0]));
     Line(Dev(tx[1], tz[1]), Dev(tx[1], tz[2]));
@@ -132,7 +132,7 @@ void Illustration10_6Line(int step) {
         ComputeLine();
         ClearScreen();
         DrawFigure10_6();
-        SelectSlot(205);
+        Select(ThickPen(4));
         FrontPieces();
         RearPieces();
         AllPoints10_6(true);
@@ -140,9 +140,9 @@ void Illustration10_6Line(int step) {
     case 19:
         ClearScreen();
         DrawFigure10_6();
-        SelectSlot(205);
+        Select(ThickPen(4));
         FrontPieces();
-        SelectSlot(220);
+        Select(DashedPen(12));
         RearPieces();
         AllPoints10_6(true);
         Text10_6Method();

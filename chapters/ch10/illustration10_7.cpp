@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 19;
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
 // the 123 points the final picture reads at every size.
@@ -51,18 +50,18 @@ void SolvePlane(double r) {
 // The section of the plane at tx[4] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void Section(double r) {
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
-    SelectSlot(207);
+    Select(ThickPen(6));
     Circle(WorkX3, WorkY1, r);
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
     Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
 }
 void EraseSection(double r) {
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
     Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
     Circle(WorkX3, WorkY1, r);
@@ -90,8 +89,8 @@ void StorePlane(int j) {
 double MirrorX(int x, double shift) { return Trunc(2 * WorkX1 * ScaleX - shift - x); }
 
 void StoredDots(int last, bool mirrors) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (int s : {FrontA, TopA, FrontB, TopB})
         for (int j = 0; j <= last; ++j) {
             const int x = PolyBuf[s + 2 * j], y = PolyBuf[s + 2 * j + 1];
@@ -140,7 +139,7 @@ void FinalPicture() {
     ClearScreen();
     DrawFigure10_7();
     DrawProfile10_7(0);
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
@@ -149,14 +148,14 @@ void FinalPicture() {
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
     const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
     const double y320 = Sy(WorkY14), y500 = Sy(WorkY15);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(tx[51], WorkY13), Dev(tx[52], WorkY13));
     ArcFromTo(WorkX1, WorkY1, Length4, tx[52], WorkY13, tx[51], WorkY13);
     DrawPolyBuf(122, FrontA);
     Circle(WorkX1, WorkY3, Length4);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArcFromTo(WorkX1, WorkY1, Length4, tx[51], WorkY13, tx[52], WorkY13);
     Line(Dev(RandomValue, WorkY13), Dev(tx[51], WorkY13));
     Line(Dev(tx[52], WorkY13), Dev(WorkX13, WorkY13));
@@ -169,7 +168,7 @@ void FinalPicture() {
     DrawPolyBuf(124, FrontB - 2);
     DrawPolyBuf(15, TopA + 106);
     DrawPolyBuf(48, TopB + 74);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(54, TopA);
     DrawPolyBuf(54, TopA + 136);
     DrawPolyBuf(37, TopB);
@@ -182,7 +181,7 @@ void FinalPicture() {
 void Text10_7() { PrintPage(Page); }
 
 void DrawFigure10_7() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (double y0 : {WorkY12, WorkY14}) {
         const double y1 = y0 + 2 * Length3;
         Line(Dev(RandomValue, y0), Dev(WorkX13, y0));
@@ -192,7 +191,7 @@ void DrawFigure10_7() {
     }
     Circle(WorkX1, WorkY1, Length4);
     Circle(WorkX1, WorkY3, Length4);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
     Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
@@ -201,13 +200,13 @@ void DrawFigure10_7() {
 }
 
 void DrawProfile10_7(int mode) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(WorkX3, WorkY1, Length4);
     Circle(WorkX2, WorkY2, Length3);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     for (const double* c : {&WorkX3, &WorkX2}) {
         const double cx = *c;
         const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
@@ -216,166 +215,199 @@ void DrawProfile10_7(int mode) {
         Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
     }
     if (mode == 1) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         ArcFromTo(WorkX2, WorkY2, Length3, tx[1], ty[1], tx[2], ty[2]);
     }
 }
 
-void Illustration10_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.7  Цилиндр  и  сфера");
-        OriginY = 285;
-        OriginX = 400;
-        RandomValue = 20;
-        WorkX13 = 375;
-        WorkY12 = OriginY - 275;
-        WorkY13 = OriginY - 95;
-        WorkY2 = (WorkY12 + WorkY13) / 2;
-        Length3 = (WorkY13 - WorkY12) / 2;
-        WorkY14 = OriginY + 35;
-        WorkY15 = WorkY14 + 2 * Length3;
-        WorkY4 = (WorkY14 + WorkY15) / 2;
-        WorkX2 = OriginX + WorkY4 - OriginY;
-        WorkX1 = (RandomValue + WorkX13) / 2;
-        WorkY1 = OriginY - 145;
-        WorkY3 = OriginY + 140;
-        WorkX3 = OriginX + WorkY3 - OriginY;
-        Length4 = 120;
-        PlaneI = 1;
-        DrawFigure10_7();
-        Text10_7();
-        break;
-    case 1: DrawProfile10_7(0); break;
-    case 2:
-        IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
-        tx[1] = IsectAX;
-        ty[1] = IsectAY;
-        tx[2] = IsectBX;
-        ty[2] = IsectBY;
-        DrawProfile10_7(1);
-        break;
-    case 3:
-        Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
-        IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
-        tx[3] = IsectBX;
-        tz[3] = IsectBY;
-        ty[3] = TopY(tx[3]);
-        Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
-        Length5 = Length7;
-        Length1 = Length7 / 2;
-        tx[4] = PlaneX(Length1);
-        SelectSlot(207);
-        TraceAt(tx[4]);
-        break;
-    case 4: Section(Length1); break;
-    case 5:
-        EraseSection(Length1);
-        Redraw();
-        break;
-    case 6:
-        tx[4] = PlaneX(Length7);
-        SelectSlot(207);
-        TraceAt(tx[4]);
-        break;
-    case 7: Section(Length7); break;
-    case 8:
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        break;
-    case 9:
-        SelectSlot(183);
-        PointLinks(tx[3], tz[3], ty[3]);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
-        break;
-    case 10:
-        StoreAt(FrontA, 0, tx[4], tz[3]);
-        StoreAt(TopA, 0, tx[4], ty[3]);
-        StoreAt(FrontB, 0, tx[4], tz[3]);
-        StoreAt(TopB, 0, tx[4], ty[3]);
-        SelectSlot(215);
-        SelectSlot(85);
-        PointLinks(tx[3], tz[3], ty[3]);
-        EraseSection(Length7);
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Redraw();
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
-        WorkY8 = (Length4 - Length7) / 8;
-        PlaneI = 1;
-        break;
-    case 11:
-        SolvePlane(Length7 + PlaneI * WorkY8);
-        SelectSlot(207);
-        TraceAt(tx[4]);
-        break;
-    case 12: Section(Length5); break;
-    case 13:
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
-        break;
-    case 14:
-        SelectSlot(183);
-        PointLinks(tx[3], tz[3], ty[3]);
-        PointLinks(tx[5], tz[5], ty[5]);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[4], tz[5]), FloatScaled{3});
-        Dot(Dev(tx[4], ty[3]), FloatScaled{3});
-        Dot(Dev(tx[4], ty[5]), FloatScaled{3});
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
-        break;
-    case 15:
-        StorePlane(PlaneI);
-        SelectSlot(215);
-        SelectSlot(85);
-        PointLinks(tx[3], tz[3], ty[3]);
-        PointLinks(tx[5], tz[5], ty[5]);
-        EraseSection(Length5);
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Dot(Dev(tx[5], tz[5]), FloatScaled{3});
-        Redraw();
-        StoredDots(PlaneI, false);
-        if (PlaneI < CoarsePlanes) {
-            StepIndex = 10;
-            ++PlaneI;
-        }
-        break;
-    case 16: StoredDots(PlaneI, true); break;
-    case 17: {
-        WorkY8 = (Length4 - Length7) / 60;
-        for (int n = 1; n <= DensePlanes; ++n) {
-            SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
-            StorePlane(n);
-        }
-        StoreAt(FrontA, 61, WorkX1, ty[1]);
-        StoreAt(FrontB, 61, WorkX1, ty[2]);
-        StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
-        StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
-        for (int j = 60; j >= 0; --j)
-            for (int s : {FrontA, TopA, FrontB, TopB}) {
-                const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
-                PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
-                PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
-            }
-        SelectSlot(190);
-        for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
-        break;
-    }
-    case 18: FinalPicture(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.7  Цилиндр  и  сфера");
+    OriginY = 285;
+    OriginX = 400;
+    RandomValue = 20;
+    WorkX13 = 375;
+    WorkY12 = OriginY - 275;
+    WorkY13 = OriginY - 95;
+    WorkY2 = (WorkY12 + WorkY13) / 2;
+    Length3 = (WorkY13 - WorkY12) / 2;
+    WorkY14 = OriginY + 35;
+    WorkY15 = WorkY14 + 2 * Length3;
+    WorkY4 = (WorkY14 + WorkY15) / 2;
+    WorkX2 = OriginX + WorkY4 - OriginY;
+    WorkX1 = (RandomValue + WorkX13) / 2;
+    WorkY1 = OriginY - 145;
+    WorkY3 = OriginY + 140;
+    WorkX3 = OriginX + WorkY3 - OriginY;
+    Length4 = 120;
+    PlaneI = 1;
+    DrawFigure10_7();
+    Text10_7();
 }
+
+void Step1() {
+    DrawProfile10_7(0);
+}
+
+void Step2() {
+    IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
+    tx[1] = IsectAX;
+    ty[1] = IsectAY;
+    tx[2] = IsectBX;
+    ty[2] = IsectBY;
+    DrawProfile10_7(1);
+}
+
+void Step3() {
+    Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
+    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
+    tx[3] = IsectBX;
+    tz[3] = IsectBY;
+    ty[3] = TopY(tx[3]);
+    Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
+    Length5 = Length7;
+    Length1 = Length7 / 2;
+    tx[4] = PlaneX(Length1);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step4() {
+    Section(Length1);
+}
+
+void Step5() {
+    EraseSection(Length1);
+    Redraw();
+}
+
+void Step6() {
+    tx[4] = PlaneX(Length7);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step7() {
+    Section(Length7);
+}
+
+void Step8() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+}
+
+void Step9() {
+    Select(ThinPen(2));
+    PointLinks(tx[3], tz[3], ty[3]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+}
+
+void Step10() {
+    StoreAt(FrontA, 0, tx[4], tz[3]);
+    StoreAt(TopA, 0, tx[4], ty[3]);
+    StoreAt(FrontB, 0, tx[4], tz[3]);
+    StoreAt(TopB, 0, tx[4], ty[3]);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    PointLinks(tx[3], tz[3], ty[3]);
+    EraseSection(Length7);
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Redraw();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+    WorkY8 = (Length4 - Length7) / 8;
+    PlaneI = 1;
+}
+
+void Step11() {
+    SolvePlane(Length7 + PlaneI * WorkY8);
+    Select(ThickPen(6));
+    TraceAt(tx[4]);
+}
+
+void Step12() {
+    Section(Length5);
+}
+
+void Step13() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+}
+
+void Step14() {
+    Select(ThinPen(2));
+    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[5], tz[5], ty[5]);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[4], tz[5]), FloatScaled{3});
+    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+    Dot(Dev(tx[4], ty[5]), FloatScaled{3});
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+}
+
+void Step15() {
+    StorePlane(PlaneI);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
+    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[5], tz[5], ty[5]);
+    EraseSection(Length5);
+    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+    Redraw();
+    StoredDots(PlaneI, false);
+    if (PlaneI < CoarsePlanes) {
+        StepIndex = 10;
+        ++PlaneI;
+    }
+}
+
+void Step16() {
+    StoredDots(PlaneI, true);
+}
+
+void Step17() {
+    WorkY8 = (Length4 - Length7) / 60;
+    for (int n = 1; n <= DensePlanes; ++n) {
+        SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
+        StorePlane(n);
+    }
+    StoreAt(FrontA, 61, WorkX1, ty[1]);
+    StoreAt(FrontB, 61, WorkX1, ty[2]);
+    StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
+    StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
+    for (int j = 60; j >= 0; --j)
+        for (int s : {FrontA, TopA, FrontB, TopB}) {
+            const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
+            PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
+            PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
+        }
+    Select(ThinPen(9));
+    for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
+}
+
+void Step18() {
+    FinalPicture();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18,
+};
+
+}  // namespace
+
+void Illustration10_7() { RunStep(Steps); }

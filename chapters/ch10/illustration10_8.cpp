@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
 constexpr int Divisions = 130;
 
 // Fixed values of the figure (design units).
@@ -29,7 +28,7 @@ void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
 void HalfCircle(double r) { ArcFromTo(ConeX, AxisY, r, r, ConeX, AxisY - r, ConeX, AxisY + r); }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(20, AxisY), Dev(415, AxisY));
     DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
     Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
@@ -121,7 +120,7 @@ namespace {
 // brush in force, otherwise hollow (to mend what an erase cut from them
 // without covering the dots inside).
 void Outlines(bool fill) {
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
     Rectangle(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
     Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
@@ -139,181 +138,197 @@ void Outlines(bool fill) {
     Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
     Line(Dev(tx[0], WorkY15), Dev(tx[1], WorkY15));
     Line(Dev(ProfileAxis - Length1, TopY), Dev(ProfileAxis + Length1, TopY));
-    if (!fill) SelectSlot(85);
+    if (!fill) Select(ColorBrush(14));
 }
 }  // namespace
 
 void DrawFigure10_8() {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Outlines(true);
     CentreLines();
 }
 
-void Illustration10_8() {
-    if (StepIndex == StepCount) return;
-    const double y = AnswerTop;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("10.8  Изделие");
-        OriginY = 255;
-        RandomValue = 30;
-        WorkY15 = 200;
-        WorkX13 = 405;
-        WorkY14 = 13;
-        WorkX14 = 310;
-        EllipseA = WorkX14 - RandomValue;
-        EllipseB = WorkY15 - WorkY14;
-        WorkY12 = 285;
-        WorkY13 = 540;
-        tx[0] = 450;
-        tx[1] = 705;
-        tx[2] = (tx[0] + tx[1]) / 2;
-        WorkY16 = TopY;
-        WorkX16 = 165;
-        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
-        WorkX17 = IsectAX;
-        Length1 = 33;
-        WorkX19 = WorkX16 + Length1;
-        WorkY19 = (WorkY12 + WorkY13) / 2;
-        WorkX6 = RandomValue + 20;
-        Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
-        IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
-        WorkX18 = IsectBX;
-        WorkY18 = IsectBY;
-        DrawFigure10_8();
-        Text10_8();
-        break;
-    case 1:
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(WorkX17, TopY), FloatScaled{3});
-        Dot(Dev(WorkX17, AxisY - Length1), FloatScaled{3});
-        Dot(Dev(WorkX17, AxisY + Length1), FloatScaled{3});
-        Dot(Dev(ProfileAxis - Length1, TopY), FloatScaled{3});
-        Dot(Dev(ProfileAxis + Length1, TopY), FloatScaled{3});
-        break;
-    case 2:
-    case 3:
-        SelectSlot(StepIndex == 2 ? 183 : 195);
-        Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
-        Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
-        if (StepIndex == 3) {
-            WorkY8 = (WorkY18 - TopY) / 15;
-            AnswerTop = TopY;
-            // The white links cut the outlines they crossed.
-            Outlines(false);
-            CentreLines();
-        }
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
-        Dot(Dev(WorkX18, AxisY), FloatScaled{3});
-        Dot(Dev(ProfileAxis, WorkY18), FloatScaled{3});
-        break;
-    case 4:
-        AnswerTop += WorkY8;
-        SelectSlot(207);
-        Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
-        break;
-    case 5:
-        Section(y);
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(Dev(tx[11], y), FloatScaled{3});
-        SelectSlot(80);
-        Dot(Dev(tx[10], y), FloatScaled{3});
-        break;
-    case 6:
-        SelectSlot(183);
-        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-        SelectSlot(190);
-        SelectSlot(85);
-        Dot(Dev(tx[11], y), FloatScaled{3});
-        Dot(Dev(tx[11], AxisY), FloatScaled{3});
-        break;
-    case 7:
-        SelectSlot(207);
-        HalfCircle(Length3);
-        SelectSlot(190);
-        Dot(Dev(tx[11], AxisY), FloatScaled{3});
-        break;
-    case 8:
-        if (tx[10] > ConeX) {
-            SelectSlot(207);
-            SideLines();
-        }
-        SelectSlot(183);
-        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
-        Dot(Dev(tx[10], y), FloatScaled{3});
-        break;
-    case 9:
-        SelectSlot(183);
-        ProfileLinks(y);
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
-        Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
-        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
-        break;
-    case 10:
-        SelectSlot(195);
-        SelectSlot(85);
-        Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-        Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
-        ProfileLinks(y);
-        SelectSlot(215);
-        if (tx[10] > ConeX) SideLines();
-        HalfCircle(Length3);
-        Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
-        SelectSlot(195);
-        Dot(Dev(tx[10], y), FloatScaled{3});
-        Dot(Dev(tx[11], y), FloatScaled{3});
-        Dot(Dev(tx[11], AxisY), FloatScaled{3});
-        // The white erase cut the outlines it crossed: they are drawn again,
-        // hollow, before the contour, the ellipse and the centre lines.
-        Outlines(false);
-        SelectSlot(205);
-        ConeContour();
-        QuarterEllipse();
-        CentreLines();
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
-        Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
-        Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-        Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
-        Dot(Dev(WorkX17, TopY), FloatScaled{3});
-        Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
-        Dot(Dev(WorkX18, AxisY), FloatScaled{3});
-        if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
-        break;
-    case 11: {
-        SolveCurve10_8(Divisions);
-        const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
-        const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
-        Slope2 = (AxisY - py) / (WorkX18 - px);
-        tx[20] = (px + WorkX18) / 2;
-        ty[20] = (py + AxisY) / 2;
-        IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
-        WorkX1 = LineIsectX;
-        Length5 = WorkX1 - WorkX18;
-        SelectSlot(190);
-        DrawLineAndTip();
-        break;
-    }
-    case 12:
-        ClearScreen();
-        DrawFigure10_8();
-        SelectSlot(205);
-        DrawLineAndTip();
-        Text10_8();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.8  Изделие");
+    OriginY = 255;
+    RandomValue = 30;
+    WorkY15 = 200;
+    WorkX13 = 405;
+    WorkY14 = 13;
+    WorkX14 = 310;
+    EllipseA = WorkX14 - RandomValue;
+    EllipseB = WorkY15 - WorkY14;
+    WorkY12 = 285;
+    WorkY13 = 540;
+    tx[0] = 450;
+    tx[1] = 705;
+    tx[2] = (tx[0] + tx[1]) / 2;
+    WorkY16 = TopY;
+    WorkX16 = 165;
+    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
+    WorkX17 = IsectAX;
+    Length1 = 33;
+    WorkX19 = WorkX16 + Length1;
+    WorkY19 = (WorkY12 + WorkY13) / 2;
+    WorkX6 = RandomValue + 20;
+    Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
+    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
+    WorkX18 = IsectBX;
+    WorkY18 = IsectBY;
+    DrawFigure10_8();
+    Text10_8();
 }
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(WorkX17, TopY), FloatScaled{3});
+    Dot(Dev(WorkX17, AxisY - Length1), FloatScaled{3});
+    Dot(Dev(WorkX17, AxisY + Length1), FloatScaled{3});
+    Dot(Dev(ProfileAxis - Length1, TopY), FloatScaled{3});
+    Dot(Dev(ProfileAxis + Length1, TopY), FloatScaled{3});
+}
+
+void Step2_3() {
+    Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
+    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
+    Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
+    if (StepIndex == 3) {
+        WorkY8 = (WorkY18 - TopY) / 15;
+        AnswerTop = TopY;
+        // The white links cut the outlines they crossed.
+        Outlines(false);
+        CentreLines();
+    }
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
+    Dot(Dev(WorkX18, AxisY), FloatScaled{3});
+    Dot(Dev(ProfileAxis, WorkY18), FloatScaled{3});
+}
+
+void Step4() {
+    AnswerTop += WorkY8;
+    Select(ThickPen(6));
+    Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
+}
+
+void Step5() {
+    const double y = AnswerTop;
+    Section(y);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(Dev(tx[11], y), FloatScaled{3});
+    Select(ColorBrush(9));
+    Dot(Dev(tx[10], y), FloatScaled{3});
+}
+
+void Step6() {
+    const double y = AnswerTop;
+    Select(ThinPen(2));
+    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(Dev(tx[11], y), FloatScaled{3});
+    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+}
+
+void Step7() {
+    Select(ThickPen(6));
+    HalfCircle(Length3);
+    Select(ThinPen(9));
+    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+}
+
+void Step8() {
+    const double y = AnswerTop;
+    if (tx[10] > ConeX) {
+        Select(ThickPen(6));
+        SideLines();
+    }
+    Select(ThinPen(2));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+    Dot(Dev(tx[10], y), FloatScaled{3});
+}
+
+void Step9() {
+    const double y = AnswerTop;
+    Select(ThinPen(2));
+    ProfileLinks(y);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
+    Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+}
+
+void Step10() {
+    const double y = AnswerTop;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    ProfileLinks(y);
+    Select(ThickPen(14));
+    if (tx[10] > ConeX) SideLines();
+    HalfCircle(Length3);
+    Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
+    Select(ThinPen(14));
+    Dot(Dev(tx[10], y), FloatScaled{3});
+    Dot(Dev(tx[11], y), FloatScaled{3});
+    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+    // The white erase cut the outlines it crossed: they are drawn again,
+    // hollow, before the contour, the ellipse and the centre lines.
+    Outlines(false);
+    Select(ThickPen(4));
+    ConeContour();
+    QuarterEllipse();
+    CentreLines();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
+    Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+    Dot(Dev(WorkX17, TopY), FloatScaled{3});
+    Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
+    Dot(Dev(WorkX18, AxisY), FloatScaled{3});
+    if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
+}
+
+void Step11() {
+    SolveCurve10_8(Divisions);
+    const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
+    const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
+    Slope2 = (AxisY - py) / (WorkX18 - px);
+    tx[20] = (px + WorkX18) / 2;
+    ty[20] = (py + AxisY) / 2;
+    IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
+    WorkX1 = LineIsectX;
+    Length5 = WorkX1 - WorkX18;
+    Select(ThinPen(9));
+    DrawLineAndTip();
+}
+
+void Step12() {
+    ClearScreen();
+    DrawFigure10_8();
+    Select(ThickPen(4));
+    DrawLineAndTip();
+    Text10_8();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2_3, Step2_3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration10_8() { RunStep(Steps); }

@@ -92,7 +92,7 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
 }
 
 void RangeOutlines() {
-    SelectSlot(194);
+    Select(ThinPen(13));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
     CircleOutline(WorkX1, WorkY14, Radii[4]);
 }
@@ -141,7 +141,7 @@ void FrontalPhase(int k) {
     tx[b + 1] = 2 * WorkX1 - tx[b];
     Radii[1] = std::fabs(tx[b] - WorkX1);
     ConeCircles(b, Radii[0]);
-    SelectSlot(207);
+    Select(ThickPen(6));
     if (k == 0) {
         BaseSlopes(Radii[0], &Slope10, &Slope11);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[0], Slope11, Slope10, 1);
@@ -164,12 +164,12 @@ void PlanPhase(int k) {
         const double x = tx[b + c];
         ty[b + c] = WorkY1 - Root(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
     }
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
     }
-    SelectSlot(207);
+    Select(ThickPen(6));
     CircleOutline(WorkX1, WorkY1, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
@@ -320,13 +320,13 @@ void DrawFigure10_9(int mode) {
     const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
     const double farLY = WorkY1 - Length3, farRY = WorkY1 - Length4;
     const double nearLY = WorkY1 + Length3, nearRY = WorkY1 + Length4;
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(WorkX16, WorkY16, WorkX17, (WorkX17 - WorkX16) * Slope25 + WorkY16);
     DrawLine(WorkX16 - Sx(5), WorkY1, WorkX17 + Sx(5), WorkY1);
     DrawLine(WorkX1, WorkY13 - Sy(2), WorkX1, WorkY11);
     DrawLine(WorkX1, WorkY1 - EllipseB, WorkX1, WorkY1 + EllipseB);
     if (mode > 0) {
-        SelectSlot(220);
+        Select(DashedPen(12));
         Pc(kE, -kE, 3);
         Pc(-kF, kF, 0);
         Lc(kB, kA, 3);
@@ -340,7 +340,7 @@ void DrawFigure10_9(int mode) {
     }
     MarkWith(WorkX1, WorkY1, 2, 4, 4);
     MarkWith(WorkX1, WorkY14, 2, 4, 4);
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (mode > 0) {
         Lc(Slope20, kB, 3);
         Lc(kA, 0, 3);
@@ -397,9 +397,9 @@ void Illustration10_9() {
         break;
     case 2:
         for (int i = 0; i < 4; ++i) {
-            SelectSlot(183);
+            Select(ThinPen(2));
             DrawLine(tx[i], tz[i], tx[i], WorkY1);
-            SelectSlot(190);
+            Select(ThinPen(9));
             DrawCircle(tx[i], tz[i], 2 * ScaleY);
             DrawCircle(tx[i], WorkY1, 3 * ScaleY);
         }
@@ -417,7 +417,7 @@ void Illustration10_9() {
         IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
         Radii[1] = std::fabs(IsectBX - WorkX1);
         Slope7 = (LuY() - RuY()) / (LuX() - RuX());
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
         break;
     case 5:
@@ -437,7 +437,7 @@ void Illustration10_9() {
         VisibilityMarks(3, false);
         break;
     case 7:
-        SelectSlot(183);
+        Select(ThinPen(2));
         DrawLine(tx[50], ty[50], tx[50], WorkY14);
         DrawLine(tx[51], ty[51], tx[51], WorkY14);
         VisibilityMarks(3, true);
@@ -460,11 +460,11 @@ void Illustration10_9() {
         Radii[0] = Radii[2];
         WorkY8 = (Radii[2] - Radii[4]) * 0.12;
         BaseSlopes(Radii[2], &Slope8, &Slope9);
-        SelectSlot(214);
+        Select(ThickPen(13));
         DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
         DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
-        SelectSlot(194);
-        SelectSlot(84);
+        Select(ThinPen(13));
+        Select(ColorBrush(13));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
         CircleOutline(WorkX1, WorkY14, Radii[4]);
         Mark(WorkX1, WorkY14, 3);

@@ -91,7 +91,7 @@ void Illustration10_9Line(int step) {
         BuildBranch(Branch1, true);
         BuildBranch(Branch2, false);
         const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(m1, 0);
         DrawPolyBuf(m1, 600);
         DrawPolyBuf(m1, 1300);
@@ -103,14 +103,14 @@ void Illustration10_9Line(int step) {
     }
     ClearScreen();
     DrawFigure10_9(2);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(n1, 0);
     DrawPolyBuf(n2, 300);
     PlanSolid(600, n1);
     PlanSolid(1300, n1);
     PlanSolid(900, n2);
     PlanSolid(1700, n2);
-    SelectSlot(220);
+    Select(DashedPen(12));
     PlanDashed(600, n1);
     PlanDashed(1300, n1);
     PlanDashed(900, n2);

@@ -210,11 +210,11 @@ void Card11_9() {
     GoreArcs9();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
     SelectClipRgn(ScreenDC, nullptr);
-    SelectSlot(HoverItem == 9 ? 210 : 216);
+    Select(HoverItem == 9 ? ThickPen(9) : ThickPen(15));
     GoreArcs9();
     DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);
 }
@@ -225,24 +225,24 @@ void Card11_9() {
 void Card11_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
-    const int thick = HoverItem == 10 ? 210 : 216;
+    const Pen thick = HoverItem == 10 ? ThickPen(9) : ThickPen(15);
     auto ix = [](double x) { return Trunc(CardX(x)); };
     auto iy = [](double y) { return Trunc(CardY(y)); };
     // The white pie takes the face-coloured pen: its radii do not run quite
     // along those of the pie that covers it, and a white pen would leave
     // them as white streaks on the card's face.
-    SelectSlot(85);
-    SelectSlot(189);
+    Select(ColorBrush(14));
+    Select(ThinPen(8));
     Pie(ScreenDC, ix(-27), iy(392), ix(295), iy(714), ix(17), iy(663), ix(251), iy(663));
-    SelectSlot(79);
-    SelectSlot(189);
+    Select(ColorBrush(8));
+    Select(ThinPen(8));
     Pie(ScreenDC, ix(-5), iy(414), ix(273), iy(692), ix(33), iy(649), ix(235), iy(649));
-    SelectSlot(85);
-    SelectSlot(thick);
+    Select(ColorBrush(14));
+    Select(thick);
     Pie(ScreenDC, ix(113), iy(628), ix(155), iy(670), ix(132), iy(628), ix(136), iy(628));
-    SelectSlot(215);
+    Select(ThickPen(14));
     for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
-    SelectSlot(thick);
+    Select(thick);
     for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));

@@ -25,7 +25,6 @@ Pt F, D;
 double CubeX, CubeY, Ex, Ey;
 
 Pt Mirror(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 
 void Box(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
@@ -34,10 +33,10 @@ void Box(double x1, double y1, double x2, double y2) {
 // A leader: a thin black line from the figure's point to the elbow, a
 // shelf to its end, and a black arrow head at the tip along slope k.
 void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(from, elbow);
     LineTo(ScreenDC, Trunc(shelf.x), Trunc(shelf.y));
-    SelectSlot(71);
+    Select(ColorBrush(0));
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
 }
 // A leader from a circle's centre out along the direction of deg degrees:
@@ -47,12 +46,12 @@ Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
     const double u = std::cos(deg * Pi / 180), w = -std::sin(deg * Pi / 180);
     const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
     const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
-    Leader(c, elbow, Plus(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
+    Leader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
 void CentreMark(const Pt& c, double hx, double hy) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(c.x - Sx(hx), c.y, c.x + Sx(hx), c.y);
     DrawLine(c.x, c.y - Sy(hy), c.x, c.y + Sy(hy));
 }
@@ -70,13 +69,13 @@ void Cylinder() {
     const Pt lid = {xR - Sx(R + 30), top - Sy(R)};
     const Pt bottom = {xR - Sx(R + 80), yD + Sy(R)};
 
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 1; i <= 19; ++i) {
         const double x = Ob.x + A * std::cos(Pi * 0.05 * i), y = Ob.y + B * std::sin(Pi * 0.05 * i);
         DrawLine(x, y, x, y - H);
     }
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 2);
     DrawEllipseArcBetweenSlopes(Ot.x, Ot.y, A, B, 0, 0, 0);
     DrawLine(Ob.x - A, Ob.y, Ob.x - A, Ot.y);
@@ -84,11 +83,11 @@ void Cylinder() {
     Box(xL, top, xR, yD);
     DrawCircle(lid.x, lid.y, Sy(R));
     DrawCircle(bottom.x, bottom.y, Sy(R));
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
 
     const Pt p50 = {Ot.x + A * std::cos(130 * Pi / 180), Ot.y - B * std::sin(130 * Pi / 180)};
-    Leader(p50, Plus(p50, -35, -35), Plus(p50, -55, -35), p50, 1, 0);
+    Leader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
     const Pt p51 = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
@@ -133,7 +132,7 @@ void Sector() {
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* p50) {
     *p50 = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
-    Leader(*p50, Plus(*p50, 35, 35), Plus(*p50, 55, 35), *p50, 1, 1);
+    Leader(*p50, MovedBy(*p50, 35, 35), MovedBy(*p50, 55, 35), *p50, 1, 1);
     return RadiusLeader(Cb, 220, R + 40, R, ScaleX);
 }
 
@@ -145,28 +144,28 @@ void TwoPiLabel(double y, double dyPi, const char* letter) {
 
 void Cone() {
     ConeData();
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], S);
         Line(Mirror(Q[i], Ob.x), S);
     }
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Line(T, S);
     Line(Mirror(T, Ob.x), S);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
     CentreMark(Cb, 10, 9);
-    SelectSlot(181);
-    Path({Plus(S, 0, 15), Plus(S, 30, -5), Plus(S, 50, -5)});
+    Select(ThinPen(0));
+    Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
 
     TwoPiLabel(V.y + Rho - Sy(22), -2, "R");
     Labels(20, 0, 3,
@@ -184,38 +183,38 @@ void TruncatedCone() {
     const double rhoI = 0.4 * Rho, r = 0.4 * R;
     const Pt cu = {V.x, V.y + rhoI - Sx(r)};
 
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], Lerp(Q[i], S, 0.6));
         Line(Mirror(Q[i], Ob.x), Mirror(Lerp(Q[i], S, 0.6), Ob.x));
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(ou.x, ou.y, 0.4 * A, 0.4 * B, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     const Pt u0 = Lerp(T, S, 0.6);
     Line(T, u0);
     Line(Mirror(T, Ob.x), Mirror(u0, Ob.x));
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawCircle(V.x, V.y, rhoI);
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
     DrawCircle(cu.x, cu.y, Sx(r));
-    SelectSlot(217);
+    Select(DottedPen(12));
     Line(V, El);
     Line(V, Er);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);
     const Pt p53 = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
     const Pt p55 = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
-    Leader(p55, Plus(p55, -35, -35), Plus(p55, -55, -35), p55, 1, 0);
+    Leader(p55, MovedBy(p55, -35, -35), MovedBy(p55, -55, -35), p55, 1, 0);
     CentreMark(Cb, 10, 9);
     CentreMark(cu, 9, 8);
 
@@ -243,20 +242,20 @@ void CubeData() {
 Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j * CubeY - k * Ey}; }
 
 void CubeBody() {
-    SelectSlot(205);
-    SelectSlot(85);
+    Select(ThickPen(4));
+    Select(ColorBrush(14));
     Box(F.x, F.y - CubeY, F.x + CubeX, F.y);
     Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
     Line(Fo(0, 1, 0), Fo(0, 1, 1));
 }
 void CubeHidden() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     Path({Fo(0, 0, 1), Fo(1, 0, 1), Fo(1, 1, 1)});
     Line(Fo(1, 0, 1), Fo(1, 0, 0));
 }
 void CubeColumn() {
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Box(D.x + CubeX, D.y - 2 * CubeY, D.x + 2 * CubeX, D.y + CubeY);
 }
 void Cube() {
@@ -270,15 +269,15 @@ void Cube() {
 void CubeCuts() {
     CubeBody();
     CubeColumn();
-    SelectSlot(139);
+    Select(PaleLavenderPen);
     Box(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({{D.x + CubeX, D.y}, D, {D.x, D.y - CubeY}, {D.x + CubeX, D.y - CubeY}});
     Path({{D.x + 2 * CubeX, D.y},
           {D.x + 4 * CubeX, D.y},
           {D.x + 4 * CubeX, D.y - CubeY},
           {D.x + 2 * CubeX, D.y - CubeY}});
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     for (double x : {D.x + CubeX, D.x + 2 * CubeX - Sx(1), D.x + 3 * CubeX}) DrawLine(x, D.y - CubeY, x, D.y);
     DrawLine(D.x + CubeX, D.y, D.x + 2 * CubeX, D.y);
     DrawLine(D.x + CubeX, D.y - CubeY, D.x + 2 * CubeX, D.y - CubeY);
@@ -300,77 +299,95 @@ void Tetrahedron() {
     if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
     const Pt q1 = Mirror(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({v1, v0, v2});
     for (const Pt& v : {v0, v1, v2}) Line(apex, v);
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     QuadPts[0] = {Trunc(q0.x), Trunc(q0.y)};
     QuadPts[1] = {Trunc(q1.x), Trunc(q1.y)};
     QuadPts[2] = {Trunc(q2.x), Trunc(q2.y)};
     Polygon(ScreenDC, &QuadPts[0], 3);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     Path({p3, p4, p5, p3});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(v1, v2);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {v0, v1, v2, p3, p4, p5}) DrawCircle(p.x, p.y, Sy(3));
 }
 
 }  // namespace
 
+namespace {
+
+void Step0() {
+    SetCaption("    11.1  Свойства  развёртки");
+    SetTextColor(ScreenDC, 0);
+    Cylinder();
+    Text11_1Page1();
+    Text11_1Page2();
+}
+
+void Step1() {
+    Cone();
+    Text11_1Page1();
+    Text11_1Page3();
+}
+
+void Step2() {
+    TruncatedCone();
+    Text11_1Page1();
+    Text11_1Page3();
+    Text11_1Page4();
+}
+
+void Step3() {
+    Cube();
+    Text11_1Page1();
+    Text11_1Page5();
+}
+
+void Step4() {
+    CubeCuts();
+    Text11_1Page1();
+    Text11_1Page6();
+}
+
+void Step5() {
+    Tetrahedron();
+    Text11_1Page1();
+    Text11_1Page7();
+}
+
+void Step6() {
+    Text11_1Page8();
+}
+
+void Step7() {
+    Text11_1Page9();
+}
+
+void Step8() {
+    Text11_1Page8();
+    Text11_1Page10();
+}
+
+void Step9() {
+    Text11_1Page8();
+    Text11_1Page11();
+}
+
+void Step10() {
+    Text11_1Page8();
+    Text11_1Page12();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+
+}  // namespace
+
 void Illustration11_1() {
-    if (StepIndex >= StepCount) return;
-    if (StepIndex >= 1 && StepIndex != 7) ClearScreen();
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.1  Свойства  развёртки");
-        SetTextColor(ScreenDC, 0);
-        Cylinder();
-        Text11_1Page1();
-        Text11_1Page2();
-        break;
-    case 1:
-        Cone();
-        Text11_1Page1();
-        Text11_1Page3();
-        break;
-    case 2:
-        TruncatedCone();
-        Text11_1Page1();
-        Text11_1Page3();
-        Text11_1Page4();
-        break;
-    case 3:
-        Cube();
-        Text11_1Page1();
-        Text11_1Page5();
-        break;
-    case 4:
-        CubeCuts();
-        Text11_1Page1();
-        Text11_1Page6();
-        break;
-    case 5:
-        Tetrahedron();
-        Text11_1Page1();
-        Text11_1Page7();
-        break;
-    case 6: Text11_1Page8(); break;
-    case 7: Text11_1Page9(); break;
-    case 8:
-        Text11_1Page8();
-        Text11_1Page10();
-        break;
-    case 9:
-        Text11_1Page8();
-        Text11_1Page11();
-        break;
-    case 10:
-        Text11_1Page8();
-        Text11_1Page12();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    // Every step but the first and step 7 starts on a clear screen.
+    if (StepIndex >= 1 && StepIndex != 7 && StepIndex < StepCount) ClearScreen();
+    RunStep(Steps);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
 constexpr double Scale = 0.65;
 
 const Pt T = {160, 140}, V = {160, 420};
@@ -75,12 +74,12 @@ void Cap() {
     Al1 = Pi * Scale * R60 / L1;
     A1 = {550, 150};
     CapL = LeftEnd(A1, L1, Al1);
-    SelectSlot(210);
+    Select(ThickPen(9));
     ArcFrom(A1, L1, CapL, Right(CapL));
     Line(Dev(A1), Dev(CapL));
     Line(Dev(A1), Dev(Right(CapL)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30),
           Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
     Group(0, 3, 20, {{V.x - R60 + 24, V.y - R - 14, "L"}, {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
@@ -112,14 +111,14 @@ void Belt2() {
     A2 = {550, A1.y + L1 - L2i};
     B2iL = LeftEnd(A2, L2i, Al2);
     B2oL = LeftEnd(A2, L2o, Al2);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
-    SelectSlot(210);
+    Select(ThickPen(9));
     Ring(A2, L2i, L2o, B2iL, B2oL, false);
     Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Small(V.x, Ap2);
     Small(V.x + R30, Y30);
     const Pt e = Right(B2iL);
@@ -140,10 +139,10 @@ void Belt3() {
     B3iL = LeftEnd(A3, L3i, Al3);
     B3oL = LeftEnd(A3, L3o, Al3);
     Ym = A3.y + L3o + 0.5;
-    SelectSlot(210);
+    Select(ThickPen(9));
     Ring(A3, L3i, L3o, B3iL, B3oL, false);
     Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Small(V.x + R30, Y30);
     const Pt e = Right(B3iL);
     Group(0, 3, 20, {{V.x - R - 8, V.y - 45, "L"}, {V.x + 0.4 * R, V.y - 22, "R"}, {e.x + 3, e.y + 12, "L"},
@@ -152,12 +151,12 @@ void Belt3() {
 }
 
 void Axis(double below) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
 }
 
 void Mirrored() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
     Ring(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
     Ring(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
@@ -165,70 +164,71 @@ void Mirrored() {
     Line(Dev(a1), Dev(Low(CapL)));
     Line(Dev(a1), Dev(Right(Low(CapL))));
     Axis(230);
-    SelectSlot(187);
+    Select(ThinPen(6));
     Small(550, Ym);
     Small(550, a3.y - L3i);
     Small(550, a2.y - L2i);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Small(550, A1.y + L1);
     Small(550, A2.y + L2o);
 }
 
 }  // namespace
 
-void Illustration11_10() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.10  Условная  развёртка  способом  конусов");
-        Data();
-        SelectSlot(181);
-        Line(Dev(0, 280), Dev(315, 280));
-        SelectSlot(219);
-        for (const Pt& c : {T, V}) {
-            Line(Dev(20, c.y), Dev(300, c.y));
-            Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
-        }
-        SelectSlot(205);
-        Circle(T, R);
-        Circle(V, R);
-        Text11_10Page1();
-        break;
-    case 1:
-        SelectSlot(205);
-        Chords();
-        Circle(T, R30);
-        Circle(T, R60);
-        break;
-    case 2:
-        SelectSlot(207);
-        Polygon12();
-        Chords();
-        Circle(T, R30);
-        Circle(T, R60);
-        Circle(T, R);
-        break;
-    case 3:
-        ClearScreen();
-        SelectSlot(207);
-        Polygon12();
-        Chords();
-        SelectSlot(219);
-        Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
-        Text11_10Page2();
-        break;
-    case 4: Cap(); break;
-    case 5: Belt2(); break;
-    case 6: Belt3(); break;
-    case 7:
-        Axis(100);
-        Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
-        break;
-    case 8: Mirrored(); break;
-    default: break;
+namespace {
+
+void Step0() {
+    SetCaption("    11.10  Условная  развёртка  способом  конусов");
+    Data();
+    Select(ThinPen(0));
+    Line(Dev(0, 280), Dev(315, 280));
+    Select(DashDotPen(0));
+    for (const Pt& c : {T, V}) {
+        Line(Dev(20, c.y), Dev(300, c.y));
+        Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
-    ++StepIndex;
+    Select(ThickPen(4));
+    Circle(T, R);
+    Circle(V, R);
+    Text11_10Page1();
 }
+
+void Step1() {
+    Select(ThickPen(4));
+    Chords();
+    Circle(T, R30);
+    Circle(T, R60);
+}
+
+void Step2() {
+    Select(ThickPen(6));
+    Polygon12();
+    Chords();
+    Circle(T, R30);
+    Circle(T, R60);
+    Circle(T, R);
+}
+
+void Step3() {
+    ClearScreen();
+    Select(ThickPen(6));
+    Polygon12();
+    Chords();
+    Select(DashDotPen(0));
+    Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
+    Text11_10Page2();
+}
+
+void Step7() {
+    Axis(100);
+    Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Cap, Belt2, Belt3, Step7, Mirrored};
+
+}  // namespace
+
+void Illustration11_10() { RunStep(Steps); }
 
 namespace {
 

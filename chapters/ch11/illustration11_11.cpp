@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
 double Half, Side, Y0;
 
@@ -33,121 +31,129 @@ void Square() {
         const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
         QuadPts[i] = {Trunc(p.x), Trunc(p.y)};
     }
-    SelectSlot(205);
-    SelectSlot(27);
+    Select(ThickPen(4));
+    Select(LavenderGreyBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
 }
 
 }  // namespace
 
-void Illustration11_11() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.11  Восстановить  пирамиду  по  её  развёртке");
-        Square();
-        Text11_11Page1();
-        break;
-    case 1:
-        SelectSlot(181);
-        DrawLine(0, Y0, Sx(380), Y0);
-        Dots(185, 85, {A, B, C, D}, 2);
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{20}, 3, {{A.x, A.y, -17, -10, "A"},
-                {B.x, B.y, -6, -21, "B"},
-                {C.x, C.y, 8, -10, "C"},
-                {D.x, D.y, -10, 3, "D"}});
-        break;
-    case 2:
-        F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
-        E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
-        SelectSlot(161);
-        Line(A, F);
-        Line(A, E);
-        Dots(185, 85, {F, E, A}, 2);
-        Labels(FloatScaled{20}, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
-        Text11_11Page2();
-        break;
-    case 3:
-        SelectSlot(161);
-        Line(F, E);
-        Dots(185, 85, {F, E}, 2);
-        break;
-    case 4:
-        SelectSlot(215);
-        Line(B, C);
-        LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
-        SelectSlot(205);
-        Line(B, F);
-        Line(D, E);
-        QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
-        QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
-        QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
-        SelectSlot(207);
-        SelectSlot(85);
-        Polygon(ScreenDC, &QuadPts[4], 3);
-        Dots(185, 85, {B, C, D, F, E}, 2);
-        Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
-        break;
-    case 5:
-        Cf = {C.x, Y0};
-        Ff = {F.x, Y0};
-        SelectSlot(215);
-        DrawLine(F.x, Y0, C.x, Y0);
-        SelectSlot(131);
-        Line(F, Ff);
-        Line(C, Cf);
-        SelectSlot(207);
-        Line(Ff, Cf);
-        Dots(185, 85, {C, F, Cf, Ff}, 2);
-        FrontLabels();
-        break;
-    case 6: {
-        Side = std::hypot(B.x - A.x, B.y - A.y);
-        Af = {C.x, Y0 - Side};
-        SelectSlot(207);
-        Line(Cf, Af);
-        Dots(185, 85, {Cf, Af}, 2);
-        SelectSlot(181);
-        SelectSlot(71);
-        const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
-        DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
-        const double my = (Cf.y + Af.y) / 2;
-        DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
-        M11 = OnCircle(B, 1, true);
-        M12 = OnCircle(B, -1, false);
-        M13 = OnCircle(M12, 1, true);
-        M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
-        DrawLine(M11.x, M11.y, M13.x, M13.y);
-        LineTo(ScreenDC, Trunc(M12.x), Trunc(M12.y));
-        DrawCircle(M14.x, M14.y, 2 * ScaleY);
-        DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
-        LineTo(ScreenDC, Trunc(C.x), Trunc(Sy(207)));
-        DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
-        Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
-        break;
-    }
-    case 7:
-        SelectSlot(207);
-        Line(Ff, Af);
-        Dots(185, 85, {Ff, Af}, 2);
-        break;
-    case 8:
-        // The projection lines go; the front label that the line from F
-        // crossed is printed again over itself.
-        SelectSlot(195);
-        Line(F, Ff);
-        Line(C, Cf);
-        FrontLabels();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.11  Восстановить  пирамиду  по  её  развёртке");
+    Square();
+    Text11_11Page1();
 }
+
+void Step1() {
+    Select(ThinPen(0));
+    DrawLine(0, Y0, Sx(380), Y0);
+    Dots(ThinPen(4), ColorBrush(14), {A, B, C, D}, 2);
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{20}, 3, {{A.x, A.y, -17, -10, "A"},
+            {B.x, B.y, -6, -21, "B"},
+            {C.x, C.y, 8, -10, "C"},
+            {D.x, D.y, -10, 3, "D"}});
+}
+
+void Step2() {
+    F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
+    E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
+    Select(DashDotDotPen(0));
+    Line(A, F);
+    Line(A, E);
+    Dots(ThinPen(4), ColorBrush(14), {F, E, A}, 2);
+    Labels(FloatScaled{20}, 3, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
+    Text11_11Page2();
+}
+
+void Step3() {
+    Select(DashDotDotPen(0));
+    Line(F, E);
+    Dots(ThinPen(4), ColorBrush(14), {F, E}, 2);
+}
+
+void Step4() {
+    Select(ThickPen(14));
+    Line(B, C);
+    LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
+    Select(ThickPen(4));
+    Line(B, F);
+    Line(D, E);
+    QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
+    QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
+    QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
+    Select(ThickPen(6));
+    Select(ColorBrush(14));
+    Polygon(ScreenDC, &QuadPts[4], 3);
+    Dots(ThinPen(4), ColorBrush(14), {B, C, D, F, E}, 2);
+    Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
+}
+
+void Step5() {
+    Cf = {C.x, Y0};
+    Ff = {F.x, Y0};
+    Select(ThickPen(14));
+    DrawLine(F.x, Y0, C.x, Y0);
+    Select(EmeraldPen);
+    Line(F, Ff);
+    Line(C, Cf);
+    Select(ThickPen(6));
+    Line(Ff, Cf);
+    Dots(ThinPen(4), ColorBrush(14), {C, F, Cf, Ff}, 2);
+    FrontLabels();
+}
+
+void Step6() {
+    Side = std::hypot(B.x - A.x, B.y - A.y);
+    Af = {C.x, Y0 - Side};
+    Select(ThickPen(6));
+    Line(Cf, Af);
+    Dots(ThinPen(4), ColorBrush(14), {Cf, Af}, 2);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
+    DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
+    const double my = (Cf.y + Af.y) / 2;
+    DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
+    M11 = OnCircle(B, 1, true);
+    M12 = OnCircle(B, -1, false);
+    M13 = OnCircle(M12, 1, true);
+    M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
+    DrawLine(M11.x, M11.y, M13.x, M13.y);
+    LineTo(ScreenDC, Trunc(M12.x), Trunc(M12.y));
+    DrawCircle(M14.x, M14.y, 2 * ScaleY);
+    DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
+    LineTo(ScreenDC, Trunc(C.x), Trunc(Sy(207)));
+    DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
+    Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
+}
+
+void Step7() {
+    Select(ThickPen(6));
+    Line(Ff, Af);
+    Dots(ThinPen(4), ColorBrush(14), {Ff, Af}, 2);
+}
+
+void Step8() {
+    // The projection lines go; the front label that the line from F
+    // crossed is printed again over itself.
+    Select(ThinPen(14));
+    Line(F, Ff);
+    Line(C, Cf);
+    FrontLabels();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration11_11() { RunStep(Steps); }
 
 void Text11_11Page1() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(183), ScreenWidth, Sy(183));
     static const TextLine Lines[] = {
         {490, 110, "Данный квадрат - совмещённая с  го-"},

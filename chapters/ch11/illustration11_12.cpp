@@ -11,19 +11,11 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 Pt V[5], F, St, T1, T2, K1, K2, M28, M29, M30, M31, M33, M34, M35, M36, Q, P22, Bf, Ef, Ff, Sf;
 double K2s, K3s, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-void WhiteBox(const Pt& p, double x1, double y1, double x2, double y2) {
-    SelectSlot(195);
-    SelectSlot(85);
-    Rectangle(ScreenDC, Trunc(p.x + Sx(x1)), Trunc(p.y + Sy(y1)), Trunc(p.x + Sx(x2)), Trunc(p.y + Sy(y2)));
-}
 Pt OnCircle(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
@@ -31,9 +23,9 @@ Pt OnCircle(const Pt& c, double r, double k, bool larger) {
 void Poly(int first, int n) { Polygon(ScreenDC, &QuadPts[first], n); }
 void Put(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
 
-void Pentagon(int brush) {
+void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) Put(i, V[i]);
-    SelectSlot(brush);
+    Select(brush);
     Poly(0, 5);
 }
 
@@ -50,7 +42,7 @@ void FinalLabels() {
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
 // given pen.
-void Finished(int pen, bool axis) {
+void Finished(Pen pen, bool axis) {
     Put(5, Bf), Put(6, Ff), Put(7, Sf);
     Put(8, Ef), Put(9, Ff), Put(10, Sf);
     Put(11, V[B]), Put(12, St), Put(13, F);
@@ -58,18 +50,18 @@ void Finished(int pen, bool axis) {
     Put(17, V[E]), Put(18, St), Put(19, V[B]);
     ClearScreen();
     if (axis) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Y0, V[B].x, Y0);
         DrawLine(V[E].x, Y0, Sx(400), Y0);
     }
-    SelectSlot(pen);
-    Pentagon(26);
-    SelectSlot(30);
+    Select(pen);
+    Pentagon(MistBrush);
+    Select(FaintLavenderBrush);
     Poly(5, 3);
     Poly(11, 3);
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     Poly(17, 3);
-    SelectSlot(29);
+    Select(ButtonBrush);
     Poly(14, 3);
     Poly(8, 3);
     FinalLabels();
@@ -79,163 +71,183 @@ void Finished(int pen, bool axis) {
 
 }  // namespace
 
-void Illustration11_12() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
-        Y0 = Sy(180);
-        for (int i = 0; i < 5; ++i) {
-            const double a = Pi / 2 + 0.4 * Pi * i;
-            V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
-        }
-        SelectSlot(181);
-        DrawLine(0, Y0, Sx(400), Y0);
-        SelectSlot(205);
-        Pentagon(27);
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, -3, -22, "A"},
-                {V[B].x, V[B].y, -17, -10, "B"},
-                {V[C].x, V[C].y, -17, 0, "C"},
-                {V[D].x, V[D].y, 3, 0, "D"},
-                {V[E].x, V[E].y, 7, -10, "E"}});
-        Text11_12Page1();
-        break;
-    case 1:
-        F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
-        WhiteBox(V[B], -20, -10, -2, 10);
-        SelectSlot(161);
-        Line(V[B], F);
-        LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
-        LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
-        Dots(185, 85, {V[A], V[B], V[C], V[D], V[E], F}, 2);
-        Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
-        Text11_12Page2();
-        break;
-    case 2: {
-        K2s = (F.y - V[B].y) / (F.x - V[B].x);
-        K3s = (F.y - V[E].y) / (F.x - V[E].x);
-        St = Meet(V[C], -1 / K2s, V[D], -1 / K3s);
-        const double r = 90 * ScaleY, m = 13 * ScaleY;
-        T1 = OnCircle(St, r, -1 / K2s, true);
-        T2 = OnCircle(St, r, -1 / K3s, false);
-        K1 = Meet(V[C], -1 / K2s, V[B], K2s);
-        M28 = OnCircle(K1, m, -1 / K2s, false);
-        M29 = OnCircle(K1, m, K2s, false);
-        M30 = Meet(M29, -1 / K2s, M28, K2s);
-        M31 = {(K1.x + M30.x) / 2, (K1.y + M30.y) / 2};
-        K2 = Meet(V[D], -1 / K3s, V[E], K3s);
-        M33 = OnCircle(K2, m, -1 / K3s, true);
-        M34 = OnCircle(K2, m, K3s, true);
-        M35 = Meet(M34, -1 / K3s, M33, K3s);
-        M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
-        SelectSlot(181);
-        SelectSlot(71);
-        Line(M28, M30);
-        LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
-        DrawCircle(M31.x, M31.y, 2 * ScaleY);
-        Line(M33, M35);
-        LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
-        DrawCircle(M36.x, M36.y, 2 * ScaleY);
-        SelectSlot(190);
-        Line(T1, V[C]);
-        Line(T2, V[D]);
-        Dots(185, 85, {V[C], V[D], St}, 2);
-        Labels(FloatScaled{20}, 3, {{St.x, St.y, -5, -25, "S '"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
+    Y0 = Sy(180);
+    for (int i = 0; i < 5; ++i) {
+        const double a = Pi / 2 + 0.4 * Pi * i;
+        V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
     }
-    case 3:
-        SelectSlot(205);
-        Line(Plus(V[B], 0, -1), St);
-        Line(Plus(V[E], 0, -1), St);
-        Dots(185, 85, {V[B], V[C], V[D], V[E], St}, 2);
-        break;
-    case 4:
-        SelectSlot(205);
-        DrawLine(St.x, St.y, St.x, F.y);
-        Dots(185, 85, {St, F}, 2);
-        break;
-    case 5:
-        Bf = {V[B].x, Y0};
-        Ef = {V[E].x, Y0};
-        SelectSlot(215);
-        DrawLine(0, Y0, Sx(400), Y0);
-        SelectSlot(181);
-        DrawLine(0, Y0, V[B].x, Y0);
-        DrawLine(V[E].x, Y0, Sx(400), Y0);
-        SelectSlot(205);
-        Line(Bf, Ef);
-        SelectSlot(131);
-        Line(V[B], Bf);
-        Line(V[E], Ef);
-        Dots(185, 85, {V[B], V[E], Bf, Ef}, 2);
-        Labels(FloatScaled{20}, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
-        break;
-    case 6:
-        SelectSlot(195);
-        Line(V[B], Bf);
-        Line(V[E], Ef);
-        break;
-    case 7:
-        Hh = V[B].y - V[A].y;
-        SelectSlot(214);
-        DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
-        Dots(185, 85, {V[A]}, 2);
-        Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
-        break;
-    case 8:
-        Q = {V[E].x + Sx(40), V[E].y};
-        WhiteBox(V[E], 4, -10, 30, 10);
-        SelectSlot(131);
-        DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
-        DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
-        SelectSlot(214);
-        DrawLine(Q.x, V[A].y, Q.x, V[E].y);
-        Dots(185, 85, {V[E]}, 2);
-        Labels(FloatScaled{20}, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
-        break;
-    case 9:
-        SelectSlot(214);
-        DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, Hh, Hh), {Q.x, Q.y + Hh}, {Q.x, Q.y - Hh});
-        DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
-        break;
-    case 10:
-        Dd = St.y - V[E].y;
-        P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
-        if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
-        SelectSlot(214);
-        Line(Q, P22);
-        SelectSlot(205);
-        DrawLine(Q.x, St.y, P22.x, P22.y);
-        SelectSlot(131);
-        DrawLine(St.x, St.y, Q.x, St.y);
-        Dots(185, 85, {V[D]}, 2);
-        SelectSlot(181);
-        Line(Plus(P22, -25, 0), Plus(P22, -75, 50));
-        LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
-        Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
-        break;
-    case 11:
-        Height = P22.x - Q.x;
-        Ff = {St.x, Y0};
-        Sf = {St.x, Y0 - Height};
-        SelectSlot(205);
-        Line(Ff, Sf);
-        Dots(185, 85, {Ff, Sf}, 2);
-        Labels(FloatScaled{20}, 3, {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
-        break;
-    case 12:
-        SelectSlot(205);
-        Line(Bf, Sf);
-        Line(Ef, Sf);
-        Dots(185, 85, {Bf, Ef, Sf}, 2);
-        break;
-    case 13: Finished(205, true); break;
-    case 14: Finished(185, false); break;
-    default: break;
-    }
-    ++StepIndex;
+    Select(ThinPen(0));
+    DrawLine(0, Y0, Sx(400), Y0);
+    Select(ThickPen(4));
+    Pentagon(LavenderGreyBrush);
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, -3, -22, "A"},
+            {V[B].x, V[B].y, -17, -10, "B"},
+            {V[C].x, V[C].y, -17, 0, "C"},
+            {V[D].x, V[D].y, 3, 0, "D"},
+            {V[E].x, V[E].y, 7, -10, "E"}});
+    Text11_12Page1();
 }
+
+void Step1() {
+    F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
+    WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
+    Select(DashDotDotPen(0));
+    Line(V[B], F);
+    LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
+    LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
+    Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
+    Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
+    Text11_12Page2();
+}
+
+void Step2() {
+    K2s = (F.y - V[B].y) / (F.x - V[B].x);
+    K3s = (F.y - V[E].y) / (F.x - V[E].x);
+    St = Meet(V[C], -1 / K2s, V[D], -1 / K3s);
+    const double r = 90 * ScaleY, m = 13 * ScaleY;
+    T1 = OnCircle(St, r, -1 / K2s, true);
+    T2 = OnCircle(St, r, -1 / K3s, false);
+    K1 = Meet(V[C], -1 / K2s, V[B], K2s);
+    M28 = OnCircle(K1, m, -1 / K2s, false);
+    M29 = OnCircle(K1, m, K2s, false);
+    M30 = Meet(M29, -1 / K2s, M28, K2s);
+    M31 = {(K1.x + M30.x) / 2, (K1.y + M30.y) / 2};
+    K2 = Meet(V[D], -1 / K3s, V[E], K3s);
+    M33 = OnCircle(K2, m, -1 / K3s, true);
+    M34 = OnCircle(K2, m, K3s, true);
+    M35 = Meet(M34, -1 / K3s, M33, K3s);
+    M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    Line(M28, M30);
+    LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
+    DrawCircle(M31.x, M31.y, 2 * ScaleY);
+    Line(M33, M35);
+    LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
+    DrawCircle(M36.x, M36.y, 2 * ScaleY);
+    Select(ThinPen(9));
+    Line(T1, V[C]);
+    Line(T2, V[D]);
+    Dots(ThinPen(4), ColorBrush(14), {V[C], V[D], St}, 2);
+    Labels(FloatScaled{20}, 3, {{St.x, St.y, -5, -25, "S '"}});
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    Line(MovedBy(V[B], 0, -1), St);
+    Line(MovedBy(V[E], 0, -1), St);
+    Dots(ThinPen(4), ColorBrush(14), {V[B], V[C], V[D], V[E], St}, 2);
+}
+
+void Step4() {
+    Select(ThickPen(4));
+    DrawLine(St.x, St.y, St.x, F.y);
+    Dots(ThinPen(4), ColorBrush(14), {St, F}, 2);
+}
+
+void Step5() {
+    Bf = {V[B].x, Y0};
+    Ef = {V[E].x, Y0};
+    Select(ThickPen(14));
+    DrawLine(0, Y0, Sx(400), Y0);
+    Select(ThinPen(0));
+    DrawLine(0, Y0, V[B].x, Y0);
+    DrawLine(V[E].x, Y0, Sx(400), Y0);
+    Select(ThickPen(4));
+    Line(Bf, Ef);
+    Select(EmeraldPen);
+    Line(V[B], Bf);
+    Line(V[E], Ef);
+    Dots(ThinPen(4), ColorBrush(14), {V[B], V[E], Bf, Ef}, 2);
+    Labels(FloatScaled{20}, 3, {{Bf.x, Bf.y, -10, -22, "B''"}, {Ef.x, Ef.y, 3, -22, "E ''"}});
+}
+
+void Step6() {
+    Select(ThinPen(14));
+    Line(V[B], Bf);
+    Line(V[E], Ef);
+}
+
+void Step7() {
+    Hh = V[B].y - V[A].y;
+    Select(ThickPen(13));
+    DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
+    Dots(ThinPen(4), ColorBrush(14), {V[A]}, 2);
+    Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, 8, 40, "h"}});
+}
+
+void Step8() {
+    Q = {V[E].x + Sx(40), V[E].y};
+    WhiteRectPx(MovedBy(V[E], 4, -10), MovedBy(V[E], 30, 10));
+    Select(EmeraldPen);
+    DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
+    DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
+    Select(ThickPen(13));
+    DrawLine(Q.x, V[A].y, Q.x, V[E].y);
+    Dots(ThinPen(4), ColorBrush(14), {V[E]}, 2);
+    Labels(FloatScaled{20}, 3, {{V[E].x, V[E].y, 5, 4, "E '"}});
+}
+
+void Step9() {
+    Select(ThickPen(13));
+    DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, Hh, Hh), {Q.x, Q.y + Hh}, {Q.x, Q.y - Hh});
+    DrawLine(Q.x, Q.y + Hh, Q.x, Q.y);
+}
+
+void Step10() {
+    Dd = St.y - V[E].y;
+    P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
+    if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
+    Select(ThickPen(13));
+    Line(Q, P22);
+    Select(ThickPen(4));
+    DrawLine(Q.x, St.y, P22.x, P22.y);
+    Select(EmeraldPen);
+    DrawLine(St.x, St.y, Q.x, St.y);
+    Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
+    Select(ThinPen(0));
+    Line(MovedBy(P22, -25, 0), MovedBy(P22, -75, 50));
+    LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
+    Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
+}
+
+void Step11() {
+    Height = P22.x - Q.x;
+    Ff = {St.x, Y0};
+    Sf = {St.x, Y0 - Height};
+    Select(ThickPen(4));
+    Line(Ff, Sf);
+    Dots(ThinPen(4), ColorBrush(14), {Ff, Sf}, 2);
+    Labels(FloatScaled{20}, 3, {{Sf.x, Sf.y, 0, -20, "S ''"}, {Ff.x, Ff.y, 0, 3, "F ''"}, {Ff.x, Ff.y, 8, -30, "h''"}});
+}
+
+void Step12() {
+    Select(ThickPen(4));
+    Line(Bf, Sf);
+    Line(Ef, Sf);
+    Dots(ThinPen(4), ColorBrush(14), {Bf, Ef, Sf}, 2);
+}
+
+void Step13() {
+    Finished(ThickPen(4), true);
+}
+
+void Step14() {
+    Finished(ThinPen(4), false);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration11_12() { RunStep(Steps); }
 
 namespace {
 
@@ -259,7 +271,7 @@ void Text11_12Page1() { PrintPage(Page1); }
 
 void Text11_12Page2() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
     static const TextLine Lines[] = {
         {448, 82, "Основанием пирамиды является равнобед-"},

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 Pt P[33];
 double Edge, Radius, L4, K, H;
 constexpr double FrontY = 170;
@@ -24,7 +22,7 @@ OffsetLabel Tag(const Pt& at, double dx, double dy, const char* text) {
     return {Sx(at.x + dx), Sy(at.y + dy), 0, 0, text};
 }
 void Bar(const Pt& p, double x1, double y, double x2) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
 void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
@@ -50,11 +48,11 @@ void Development() {
     P[9] = {P[1].x + 13 * s, P[1].y - 13 * c};
     P[10] = {P[9].x - 13 * c, P[9].y - 13 * s};
     P[11] = {(P[8].x + P[9].x) / 2, (P[8].y + P[9].y) / 2};
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({Dev(P[0]), Dev(P[1]), Dev(P[3]), Dev(P[2]), Dev(P[0])});
     Line(Dev(P[1]), Dev(P[2]));
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     ArcTo(P[3], Radius, P[7], P[6]);
     Path({Dev(P[8]), Dev(P[10]), Dev(P[9])});
     DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
@@ -74,130 +72,151 @@ Pt OnCircle(const Pt& c, double r, const Pt& through, double k, bool larger) {
 
 }  // namespace
 
-void Illustration11_13() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.13  Построить проекции пирамиды по её развёртке");
-        Development();
-        Text11_13Page1();
-        break;
-    case 1:
-        Dots(190, 80, {Dev(P[4]), Dev(P[5])}, 2);
-        Text11_13Page2();
-        break;
-    case 2:
-        SelectSlot(161);
-        Path({Dev(P[1]), Dev(P[4]), Dev(P[5]), Dev(P[2])});
-        Dots(190, 80, {Dev(P[4]), Dev(P[5])}, 2);
-        break;
-    case 3:
-        Dots(185, 85, {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
-        Labels(20, 3, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
-        break;
-    case 4:
-        Dots(185, 85, {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
-        Labels(20, 3, {Tag(P[5], -5, 4, "S")});
-        break;
-    case 5: Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); break;
-    case 6:
-        Edge *= 1.5;
-        P[20] = {200, 250};
-        P[21] = {P[20].x - Edge / 2, P[20].y};
-        P[22] = {P[20].x + Edge / 2, P[20].y};
-        P[23] = Circles(P[21], P[22], Edge);
-        SelectSlot(205);
-        Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
-        Dots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
-        Labels(20, 3, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
-        Labels(23, 0, {Tag({20, 20}, 0, 0, "1 : 1.5")});
-        break;
-    case 7:
-        P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
-        SelectSlot(205);
-        for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
-        Dots(185, 85, {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
-        Labels(20, 3, {Tag(P[25], -6, -24, "S'")});
-        Text11_13Page3();
-        break;
-    case 8:
-        L4 = P[23].y - P[20].y;
-        K = (P[22].y - P[23].y) / (P[22].x - P[23].x);
-        P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
-        P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
-        SelectSlot(207);
-        Line(Dev(P[25]), Dev(P[26]));
-        Line(Dev(P[26]), Dev(P[27]));
-        Dots(185, 85, {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
-        Bar(P[27], -5, -23, 10);
-        Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
-        Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
-        break;
-    case 9:
-        P[28] = OnCircle(P[23], L4 + 10, P[23], -1 / K, false);
-        P[29] = OnCircle(P[23], L4 + 10, P[23], -1 / K, true);
-        P[30] = OnCircle(P[23], L4, P[23], -1 / K, true);
-        SelectSlot(181);
-        Line(Dev(P[28]), Dev(P[29]));
-        SelectSlot(211);
-        Line(Dev(P[27]), Dev(P[30]));
-        Dots(185, 85, {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
-        Bar(P[30], 0, 9, 18);
-        Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
-        break;
-    case 10:
-        P[31] = OnCircle(P[23], L4, P[25], K, false);
-        SelectSlot(207);
-        ArcTo(P[23], L4, P[31], P[30]);
-        SelectSlot(211);
-        Line(Dev(P[25]), Dev(P[31]));
-        Dots(185, 85, {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
-        Bar(P[31], -15, 7, 3);
-        Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
-        break;
-    case 11:
-        IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
-        P[32] = {LineIsectX, LineIsectY};
-        SelectSlot(215);
-        Line(Dev(P[25]), Dev(P[31]));
-        SelectSlot(211);
-        Line(Dev(P[25]), Dev(P[32]));
-        SelectSlot(210);
-        Line(Dev(P[32]), Dev(P[31]));
-        Dots(185, 85, {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
-        Labels(22, 3, {Tag(P[31], 0, -55, "h")});
-        Labels(15, 0, {Tag(P[31], 10, -45, "1")});
-        break;
-    case 12:
-        SelectSlot(205);
-        Line(Dev(Front(21)), Dev(Front(22)));
-        Dots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Front(20))}, FloatScaled{3});
-        Labels(20, 3,
-               {Tag(Front(21), -5, 4, "A''"), Tag(Front(20), -5, 4, "B''"), Tag(Front(22), -15, 4, "C''")});
-        break;
-    case 13:
-        H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
-        SelectSlot(210);
-        Line(Dev(Front(20)), Dev(Sf()));
-        Dots(185, 85, {Dev(Front(20))}, FloatScaled{3});
-        Labels(22, 3, {Tag(Front(20), 7, -40, "h")});
-        Labels(15, 0, {Tag(Front(20), 17, -30, "1")});
-        break;
-    case 14:
-        SelectSlot(205);
-        Path({Dev(Front(21)), Dev(Sf()), Dev(Front(22))});
-        Dots(185, 85, {Dev(Front(21)), Dev(Front(22)), Dev(Sf())}, FloatScaled{3});
-        Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
-        break;
-    case 15:
-        SelectSlot(205);
-        Line(Dev(Front(20)), Dev(Sf()));
-        Dots(185, 85, {Dev(Sf()), Dev(Front(20))}, FloatScaled{3});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.13  Построить проекции пирамиды по её развёртке");
+    Development();
+    Text11_13Page1();
 }
+
+void Step1() {
+    Dots(ThinPen(9), ColorBrush(9), {Dev(P[4]), Dev(P[5])}, 2);
+    Text11_13Page2();
+}
+
+void Step2() {
+    Select(DashDotDotPen(0));
+    Path({Dev(P[1]), Dev(P[4]), Dev(P[5]), Dev(P[2])});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(P[4]), Dev(P[5])}, 2);
+}
+
+void Step3() {
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
+    Labels(20, 3, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
+}
+
+void Step4() {
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
+    Labels(20, 3, {Tag(P[5], -5, 4, "S")});
+}
+
+void Step5() {
+    Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")});
+}
+
+void Step6() {
+    Edge *= 1.5;
+    P[20] = {200, 250};
+    P[21] = {P[20].x - Edge / 2, P[20].y};
+    P[22] = {P[20].x + Edge / 2, P[20].y};
+    P[23] = Circles(P[21], P[22], Edge);
+    Select(ThickPen(4));
+    Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
+    Labels(20, 3, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
+    Labels(23, 0, {Tag({20, 20}, 0, 0, "1 : 1.5")});
+}
+
+void Step7() {
+    P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
+    Select(ThickPen(4));
+    for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
+    Labels(20, 3, {Tag(P[25], -6, -24, "S'")});
+    Text11_13Page3();
+}
+
+void Step8() {
+    L4 = P[23].y - P[20].y;
+    K = (P[22].y - P[23].y) / (P[22].x - P[23].x);
+    P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
+    P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
+    Select(ThickPen(6));
+    Line(Dev(P[25]), Dev(P[26]));
+    Line(Dev(P[26]), Dev(P[27]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
+    Bar(P[27], -5, -23, 10);
+    Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
+    Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
+}
+
+void Step9() {
+    P[28] = OnCircle(P[23], L4 + 10, P[23], -1 / K, false);
+    P[29] = OnCircle(P[23], L4 + 10, P[23], -1 / K, true);
+    P[30] = OnCircle(P[23], L4, P[23], -1 / K, true);
+    Select(ThinPen(0));
+    Line(Dev(P[28]), Dev(P[29]));
+    Select(ThickPen(10));
+    Line(Dev(P[27]), Dev(P[30]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
+    Bar(P[30], 0, 9, 18);
+    Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
+}
+
+void Step10() {
+    P[31] = OnCircle(P[23], L4, P[25], K, false);
+    Select(ThickPen(6));
+    ArcTo(P[23], L4, P[31], P[30]);
+    Select(ThickPen(10));
+    Line(Dev(P[25]), Dev(P[31]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
+    Bar(P[31], -15, 7, 3);
+    Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
+}
+
+void Step11() {
+    IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
+    P[32] = {LineIsectX, LineIsectY};
+    Select(ThickPen(14));
+    Line(Dev(P[25]), Dev(P[31]));
+    Select(ThickPen(10));
+    Line(Dev(P[25]), Dev(P[32]));
+    Select(ThickPen(9));
+    Line(Dev(P[32]), Dev(P[31]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
+    Labels(22, 3, {Tag(P[31], 0, -55, "h")});
+    Labels(15, 0, {Tag(P[31], 10, -45, "1")});
+}
+
+void Step12() {
+    Select(ThickPen(4));
+    Line(Dev(Front(21)), Dev(Front(22)));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(21)), Dev(Front(22)), Dev(Front(20))}, FloatScaled{3});
+    Labels(20, 3,
+           {Tag(Front(21), -5, 4, "A''"), Tag(Front(20), -5, 4, "B''"), Tag(Front(22), -15, 4, "C''")});
+}
+
+void Step13() {
+    H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
+    Select(ThickPen(9));
+    Line(Dev(Front(20)), Dev(Sf()));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(20))}, FloatScaled{3});
+    Labels(22, 3, {Tag(Front(20), 7, -40, "h")});
+    Labels(15, 0, {Tag(Front(20), 17, -30, "1")});
+}
+
+void Step14() {
+    Select(ThickPen(4));
+    Path({Dev(Front(21)), Dev(Sf()), Dev(Front(22))});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(21)), Dev(Front(22)), Dev(Sf())}, FloatScaled{3});
+    Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
+}
+
+void Step15() {
+    Select(ThickPen(4));
+    Line(Dev(Front(20)), Dev(Sf()));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Sf()), Dev(Front(20))}, FloatScaled{3});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration11_13() { RunStep(Steps); }
 
 namespace {
 
@@ -221,7 +240,7 @@ void Text11_13Page1() { PrintPage(Page1); }
 
 void Text11_13Page2() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
     static const TextLine Lines[] = {
         {440, 85, "Заметим, что в подобном параллелограмме"},

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 double OY, R, X8, Y8, X1, Y1, Top, XL, XR, K, Theta, S;
 Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
 Pt P[17], Dv[17], Cp[17], Fp[17];
@@ -22,7 +20,7 @@ int I, N;
 Pt Foot(int i) { return {P[i].x, OY}; }
 
 void Views() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(XL, OY, XL + X8, Top);
     LineTo(ScreenDC, Trunc(XR + X8), Trunc(Top));
     LineTo(ScreenDC, Trunc(XR), Trunc(OY));
@@ -31,13 +29,13 @@ void Views() {
     DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
     DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(XR + Sx(20), Y1, XL + X8 - Sx(20), Y1);
     DrawLine(X1, Y1 - R - Sy(10), X1, Y1 + R + Sy(10));
     DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));
     Line(Ax1, Ax2);
 }
-void RedDots() { Dots(190, 80, {Bf, Af, Bt, At}); }
+void RedDots() { Dots(ThinPen(9), ColorBrush(9), {Bf, Af, Bt, At}); }
 
 void Divide(int n) {
     N = n;
@@ -76,10 +74,10 @@ void DrawGeodesic(int n) {
     put(200, At);
     for (int j = 1; j <= last; ++j) put(200, H(j));
     put(200, Bt);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(front, 0);
     DrawPolyBuf(n / 2, 200);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(k - 1 - n / 2, 200 + n);
 }
 
@@ -87,18 +85,18 @@ void Redraw() {
     ClearScreen();
     Views();
     for (int j = 0; j <= I; ++j) {
-        SelectSlot(207);
+        Select(ThickPen(6));
         Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
         Line(P[j], {P[j].x + X8, P[j].y});
         Line(Foot(j), {P[j].x + X8, Top});
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 1; j <= I; ++j) Line(Dv[j - 1], Dv[j]);
     RedDots();
-    for (int j = 0; j <= 8; ++j) Dots(190, 85, {P[j]}, 2);
+    for (int j = 0; j <= 8; ++j) Dots(ThinPen(9), ColorBrush(14), {P[j]}, 2);
     for (int j = 0; j <= I; ++j) {
-        Dots(190, 85, {Dv[j]}, 2);
-        Dots(190, 85, {Foot(j)}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {Dv[j]}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {Foot(j)}, 2);
     }
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -110,141 +108,159 @@ void Redraw() {
 
 }  // namespace
 
-void Illustration11_14() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.14  Геодезическая  диния  на  поверхности");
-        OY = Sy(350);
-        R = 82 * ScaleY;
-        X8 = Sx(-190);
-        Y8 = Sy(-200);
-        X1 = Sx(295);
-        Y1 = OY + R + Sy(25);
-        Top = OY + Y8;
-        XL = X1 - R;
-        XR = X1 + R;
-        Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
-        Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
-        Bt = {Bf.x, Y1};
-        At = {Af.x, Y1};
-        K = (Top - OY) / X8;
-        Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
-        Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
-        Views();
-        Dots(190, 80, {Bf}, 3);
-        Dots(190, 80, {Af}, 3);
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
-        Text11_14Page1();
-        break;
-    case 1:
-        SelectSlot(131);
-        Line(Bf, Bt);
-        Line(Af, {At.x, Y1 - Sy(20)});
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
-        break;
-    case 2:
-        SelectSlot(195);
-        SelectSlot(85);
-        Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
-        Views();
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
-                {Bf.x, Bf.y, -29, -8, "B''"},
-                {At.x, At.y, -2, -20, "A'"},
-                {Bt.x, Bt.y, 4, -20, "B'"}});
-        Text11_14Page2();
-        break;
-    case 3:
-        Divide(8);
-        for (int i = 0; i <= 8; ++i) Dots(190, 85, {P[i]}, 3);
-        I = 1;
-        break;
-    case 4:
-        SelectSlot(131);
-        Line(P[I], Foot(I));
-        SelectSlot(207);
-        Line(P[I], {P[I].x + X8, P[I].y});
-        Line(Foot(I), {P[I].x + X8, Top});
-        Dots(190, 85, {P[I]}, 3);
-        Dots(190, 85, {Foot(I)}, 2);
-        break;
-    case 5:
-        SelectSlot(183);
-        Line(Foot(I), Dv[I]);
-        DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
-        SelectSlot(207);
-        Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
-        SelectSlot(205);
-        Line(Dv[I - 1], Dv[I]);
-        Dots(190, 85, {Dv[I - 1]}, 2);
-        Dots(190, 85, {Dv[I]}, 2);
-        Dots(190, 85, {Foot(I)}, 2);
-        break;
-    case 6:
-        Redraw();
-        Text11_14Page1();
-        Text11_14Page2();
-        if (I < 8) {
-            ++I;
-            StepIndex = 3;
-        }
-        break;
-    case 7:
-        Geodesic(8);
-        SelectSlot(183);
-        Line(Bf, Bd);
-        Dots(190, 80, {Bd}, 3);
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
-        break;
-    case 8:
-        SelectSlot(210);
-        Line(Af, Bd);
-        break;
-    case 9:
-        for (int j = 1; j <= 7; ++j) Dots(190, 85, {Cp[j]}, 3);
-        break;
-    case 10:
-        for (int j = 1; j <= 7; ++j) {
-            SelectSlot(183);
-            Line(Fp[j], Cp[j]);
-            Dots(190, 85, {Cp[j]}, 3);
-            Dots(190, 85, {Fp[j]}, 3);
-        }
-        break;
-    case 11:
-        for (int j = 1; j <= 7; ++j) {
-            SelectSlot(183);
-            Line(H(j), Fp[j]);
-            Dots(190, 85, {H(j)}, 3);
-            Dots(190, 85, {Fp[j]}, 3);
-        }
-        break;
-    case 12: DrawGeodesic(8); break;
-    case 13:
-        Divide(16);
-        Geodesic(16);
-        ClearScreen();
-        Views();
-        DrawGeodesic(16);
-        RedDots();
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
-                {Bf.x, Bf.y, -29, -8, "B''"},
-                {At.x, At.y, -2, -20, "A'"},
-                {Bt.x, Bt.y, 4, -20, "B'"}});
-        Text11_14Page1();
-        Text11_14Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.14  Геодезическая  диния  на  поверхности");
+    OY = Sy(350);
+    R = 82 * ScaleY;
+    X8 = Sx(-190);
+    Y8 = Sy(-200);
+    X1 = Sx(295);
+    Y1 = OY + R + Sy(25);
+    Top = OY + Y8;
+    XL = X1 - R;
+    XR = X1 + R;
+    Bf = {XL + 0.5 * X8, OY + 0.5 * Y8};
+    Af = {XR + 0.1 * X8, OY + 0.1 * Y8};
+    Bt = {Bf.x, Y1};
+    At = {Af.x, Y1};
+    K = (Top - OY) / X8;
+    Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
+    Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
+    Views();
+    Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
+    Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
+    Text11_14Page1();
 }
+
+void Step1() {
+    Select(EmeraldPen);
+    Line(Bf, Bt);
+    Line(Af, {At.x, Y1 - Sy(20)});
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
+}
+
+void Step2() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
+    Views();
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
+            {Bf.x, Bf.y, -29, -8, "B''"},
+            {At.x, At.y, -2, -20, "A'"},
+            {Bt.x, Bt.y, 4, -20, "B'"}});
+    Text11_14Page2();
+}
+
+void Step3() {
+    Divide(8);
+    for (int i = 0; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(14), {P[i]}, 3);
+    I = 1;
+}
+
+void Step4() {
+    Select(EmeraldPen);
+    Line(P[I], Foot(I));
+    Select(ThickPen(6));
+    Line(P[I], {P[I].x + X8, P[I].y});
+    Line(Foot(I), {P[I].x + X8, Top});
+    Dots(ThinPen(9), ColorBrush(14), {P[I]}, 3);
+    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+}
+
+void Step5() {
+    Select(ThinPen(2));
+    Line(Foot(I), Dv[I]);
+    DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
+    Select(ThickPen(6));
+    Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
+    Select(ThickPen(4));
+    Line(Dv[I - 1], Dv[I]);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+}
+
+void Step6() {
+    Redraw();
+    Text11_14Page1();
+    Text11_14Page2();
+    if (I < 8) {
+        ++I;
+        StepIndex = 3;
+    }
+}
+
+void Step7() {
+    Geodesic(8);
+    Select(ThinPen(2));
+    Line(Bf, Bd);
+    Dots(ThinPen(9), ColorBrush(9), {Bd}, 3);
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    Line(Af, Bd);
+}
+
+void Step9() {
+    for (int j = 1; j <= 7; ++j) Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
+}
+
+void Step10() {
+    for (int j = 1; j <= 7; ++j) {
+        Select(ThinPen(2));
+        Line(Fp[j], Cp[j]);
+        Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+    }
+}
+
+void Step11() {
+    for (int j = 1; j <= 7; ++j) {
+        Select(ThinPen(2));
+        Line(H(j), Fp[j]);
+        Dots(ThinPen(9), ColorBrush(14), {H(j)}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+    }
+}
+
+void Step12() {
+    DrawGeodesic(8);
+}
+
+void Step13() {
+    Divide(16);
+    Geodesic(16);
+    ClearScreen();
+    Views();
+    DrawGeodesic(16);
+    RedDots();
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
+            {Bf.x, Bf.y, -29, -8, "B''"},
+            {At.x, At.y, -2, -20, "A'"},
+            {Bt.x, Bt.y, 4, -20, "B'"}});
+    Text11_14Page1();
+    Text11_14Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration11_14() { RunStep(Steps); }
 
 namespace {
 
@@ -268,7 +284,7 @@ void Text11_14Page1() { PrintPage(Page1); }
 
 void Text11_14Page2() {
     if (TextHidden) return;
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(440), Sy(385), ScreenWidth, Sy(385));
     static const TextLine Lines[] = {
         {451, 390, "Выполним развёртку требуемой половины"},

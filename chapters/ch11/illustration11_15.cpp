@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 22;
-
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
 double X3, X4, Y3, Y4, X1, Y1, R, Y12, Y13;
@@ -76,7 +74,7 @@ void Views(bool filled) {
 }
 
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
     DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
 }
@@ -117,10 +115,10 @@ void DevelopmentSoFar() {
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     if (FrontAxis) Line(AxisA, AxisB);
     if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
-    SelectSlot(210);
+    Select(ThickPen(9));
     DevelopmentSoFar();
 }
 
@@ -140,13 +138,13 @@ void PassA() {
     T = Lerp(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
-void Rotation(int arcPen, int linkPen, int redPen) {
-    SelectSlot(arcPen);
+void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
+    Select(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
     DrawLine(X4 + E, Y13, Q.x, Y13);
-    SelectSlot(linkPen);
+    Select(linkPen);
     DrawLine(X4 + E, Y4, X4 + E, Y13);
-    SelectSlot(redPen);
+    Select(redPen);
     DrawLine(X4, Y4, Q.x, Q.y);
     DrawLine(X4, Y4, X4 + E, Y4);
     DrawLine(X4, Y12, X4 + E, Y13);
@@ -193,275 +191,301 @@ void Draw11_15RightFace() {
     DrawLine(X4, Y12, X1 + R, Y13);
 }
 
-void Illustration11_15() {
-    if (StepIndex >= StepCount) return;
-    const Pt& D = P[0];
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.15  Развёртка  технической  формы");
-        X3 = Sx(102);
-        X4 = Sx(318);
-        Y3 = Sy(207);
-        Y4 = Y3 + Sy(124);
-        X1 = (X3 + X4) / 2;
-        Y1 = (Y3 + Y4) / 2;
-        R = 46 * ScaleY;
-        Y12 = Y3 - Sy(31);
-        Y13 = Y12 - Sy(155);
-        LastA = LastB = LastC = LastD = 0;
-        FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
-        SelectSlot(205);
-        Draw11_15Views();
-        CentreLines();
-        Text11_15Page1();
-        break;
-    case 1:
-        OX = Sx(580);
-        OY = Sy(255);
-        H2 = (Y13 - Y12) * (Y13 - Y12);
-        A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
-        tz[0] = OY - Y1 + Y3;
-        P[0] = {OX + A, 2 * OY - tz[0]};
-        tx[0] = P[0].x;
-        ty[0] = P[0].y;
-        BackCorner = {P[0].x, tz[0]};
-        P[1] = {OX, OY};
-        tx[40] = (X1 + R + X4) / 2;
-        ty[40] = (Y12 + Y13) / 2;
-        tx[41] = OX + A / 2;
-        ty[42] = (Y1 + Y3) / 2;
-        ty[43] = (OY + tz[0]) / 2;
-        SelectSlot(210);
-        Draw11_15RightFaceSize();
-        break;
-    case 2:
-        Draw11_15RightFace();
-        I = 2;
-        Delta = Phi = 0.1 * Pi;
-        break;
-    case 3:
-        SelectSlot(215);
-        Draw11_15RightFaceSize();
-        SelectSlot(205);
-        Views(false);
-        CentreLines();
-        SelectSlot(210);
-        Draw11_15RightFace();
-        LastA = 1;
-        break;
-    case 4:
-        PassA();
-        Rotation(214, 131, 210);
-        break;
-    case 5:
-        SelectSlot(181);
-        Compasses();
-        SelectSlot(210);
-        Line(D, P[I]);
-        Line(P[I - 1], P[I]);
-        break;
-    case 6:
-        Rotation(215, 215, 215);
-        Compasses();
-        Qv[I] = Q;
-        LastA = I;
-        // The erase crossed the views, the centre lines and the lines of
-        // the development: all of them are drawn again.
-        SelectSlot(205);
-        Views(false);
-        CentreLines();
-        SelectSlot(210);
-        Draw11_15RightFace();
-        for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
-        DevelopmentSoFar();
-        SelectSlot(205);
-        DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
-        DrawLine(X1, Y13, X1 + R, Y13);
-        Phi += Delta;
-        ++I;
-        if (Phi < (Pi + Delta) / 2) {
-            StepIndex = 3;
-            break;
-        }
-        SelectSlot(210);
-        ArcQuarter(X1, Y1 + R, X1 + R, Y1);
-        DrawLine(X1, Y13, X1 + R, Y13);
-        DrawLine(X4, Y12, X1, Y13);
-        break;
-    case 7:
-        C = X4 - X3;
-        P[7] = D;
-        if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
-        T = Midpoint(P[6], P[7]);
-        N = Midpoint(D, P[7]);
-        T2 = Lerp(D, P[6], 0.75);
-        SelectSlot(181);
-        FrontFaceMarks();
-        SelectSlot(210);
-        Line(D, P[7]);
-        Line(P[6], P[7]);
-        DrawLine(X3, Y4, X1, Y1 + R);
-        DrawLine(X3, Y4, X4, Y4);
-        DrawLine(X3, Y12, X4, Y12);
-        DrawLine(X3, Y12, X1, Y13);
-        FrontFace = true;
-        break;
-    case 8:
-        SelectSlot(215);
-        FrontFaceMarks();
-        RestoreDevelopment();
-        DrawLine(X3, Y4, X4, Y4);
-        break;
-    case 9:
-        M = (P[6].y - N.y) / (P[6].x - N.x);
-        AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
-        AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
-        SelectSlot(219);
-        Line(AxisA, AxisB);
-        FrontAxis = true;
-        L = 5;
-        K = 11;
-        P[10] = P[6];
-        LastB = 10;
-        break;
-    case 10:
-        P[K] = AcrossAxis(P[L]);
-        SelectSlot(131);
-        Line(P[L], P[K]);
-        SelectSlot(210);
-        Line(P[7], P[K]);
-        break;
-    case 11:
-        SelectSlot(215);
-        Line(P[L], P[K]);
-        LastB = K;
-        RestoreDevelopment();
-        ++K;
-        --L;
-        if (L > 0) {
-            StepIndex = 9;
-            break;
-        }
-        SelectSlot(210);
-        DrawLine(X3, Y12, X1 - R, Y13);
-        LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
-        ArcQuarter(X1 - R, Y1, X1, Y1 + R);
-        DrawLine(X3, Y4, X1 - R, Y1);
-        break;
-    case 12:
-        P[16] = AcrossAxis(BackCorner);
-        SelectSlot(131);
-        Line(BackCorner, P[16]);
-        SelectSlot(210);
-        Line(P[15], P[16]);
-        Line(P[7], P[16]);
-        DrawLine(X3, Y4, X3, Y3);
-        LineTo(ScreenDC, Trunc(X1 - R), Trunc(Y1));
-        LeftFace = true;
-        break;
-    case 13:
-        SelectSlot(215);
-        Line(BackCorner, P[16]);
-        Line(AxisA, AxisB);
-        FrontAxis = false;
-        RestoreDevelopment();
-        break;
-    case 14:
-        SelectSlot(219);
-        DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
-        RightAxis = true;
-        J = 2;
-        I = 20;
-        P[19] = P[1];
-        LastC = 19;
-        break;
-    case 15:
-        P[I] = AcrossOY(P[J]);
-        SelectSlot(131);
-        Line(P[J], P[I]);
-        SelectSlot(210);
-        Line(BackCorner, P[I]);
-        break;
-    case 16:
-        SelectSlot(215);
-        Line(P[J], P[I]);
-        LastC = I;
-        RestoreDevelopment();
-        ++J;
-        ++I;
-        if (J < 7) {
-            StepIndex = 14;
-            break;
-        }
-        SelectSlot(210);
-        DrawLine(X4, Y3, X1, Y1 - R);
-        ArcQuarter(X1 + R, Y1, X1, Y1 - R);
-        break;
-    case 17:
-        P[27] = AcrossOY(P[7]);
-        SelectSlot(131);
-        Line(P[7], P[27]);
-        SelectSlot(210);
-        Line(BackCorner, P[27]);
-        Line(P[24], P[27]);
-        DrawLine(X4, Y3, X3, Y3);
-        LineTo(ScreenDC, Trunc(X1), Trunc(Y1 - R));
-        BackFace = true;
-        break;
-    case 18:
-        SelectSlot(215);
-        Line(P[7], P[27]);
-        RestoreDevelopment();
-        J = 11;
-        K = 30;
-        P[29] = P[24];
-        LastD = 29;
-        break;
-    case 19:
-        P[K] = AcrossOY(P[J]);
-        SelectSlot(131);
-        Line(P[J], P[K]);
-        SelectSlot(210);
-        Line(P[27], P[K]);
-        break;
-    case 20:
-        SelectSlot(215);
-        Line(P[J], P[K]);
-        LastD = K;
-        RestoreDevelopment();
-        ++J;
-        ++K;
-        if (J < 16) {
-            StepIndex = 18;
-            break;
-        }
-        DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
-        break;
-    case 21: {
-        static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
-                                      3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
-        QuadPts[0] = {Trunc(D.x), Trunc(D.y)};
-        QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
-        for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
-        ClearScreen();
-        SelectSlot(205);
-        Draw11_15Views();
-        CentreLines();
-        Text11_15Page1();
-        SelectSlot(205);
-        SelectSlot(26);
-        Polygon(ScreenDC, &QuadPts[0], 26);
-        SelectSlot(185);
-        for (int j = 1; j <= 6; ++j) Line(D, P[j]);
-        for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
-        for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);
-        for (int k : {34, 33, 32, 31, 30, 24}) Line(P[27], P[k]);
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.15  Развёртка  технической  формы");
+    X3 = Sx(102);
+    X4 = Sx(318);
+    Y3 = Sy(207);
+    Y4 = Y3 + Sy(124);
+    X1 = (X3 + X4) / 2;
+    Y1 = (Y3 + Y4) / 2;
+    R = 46 * ScaleY;
+    Y12 = Y3 - Sy(31);
+    Y13 = Y12 - Sy(155);
+    LastA = LastB = LastC = LastD = 0;
+    FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
+    Select(ThickPen(4));
+    Draw11_15Views();
+    CentreLines();
+    Text11_15Page1();
 }
+
+void Step1() {
+    OX = Sx(580);
+    OY = Sy(255);
+    H2 = (Y13 - Y12) * (Y13 - Y12);
+    A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
+    tz[0] = OY - Y1 + Y3;
+    P[0] = {OX + A, 2 * OY - tz[0]};
+    tx[0] = P[0].x;
+    ty[0] = P[0].y;
+    BackCorner = {P[0].x, tz[0]};
+    P[1] = {OX, OY};
+    tx[40] = (X1 + R + X4) / 2;
+    ty[40] = (Y12 + Y13) / 2;
+    tx[41] = OX + A / 2;
+    ty[42] = (Y1 + Y3) / 2;
+    ty[43] = (OY + tz[0]) / 2;
+    Select(ThickPen(9));
+    Draw11_15RightFaceSize();
+}
+
+void Step2() {
+    Draw11_15RightFace();
+    I = 2;
+    Delta = Phi = 0.1 * Pi;
+}
+
+void Step3() {
+    Select(ThickPen(14));
+    Draw11_15RightFaceSize();
+    Select(ThickPen(4));
+    Views(false);
+    CentreLines();
+    Select(ThickPen(9));
+    Draw11_15RightFace();
+    LastA = 1;
+}
+
+void Step4() {
+    PassA();
+    Rotation(ThickPen(13), EmeraldPen, ThickPen(9));
+}
+
+void Step5() {
+    const Pt& D = P[0];
+    Select(ThinPen(0));
+    Compasses();
+    Select(ThickPen(9));
+    Line(D, P[I]);
+    Line(P[I - 1], P[I]);
+}
+
+void Step6() {
+    Rotation(ThickPen(14), ThickPen(14), ThickPen(14));
+    Compasses();
+    Qv[I] = Q;
+    LastA = I;
+    // The erase crossed the views, the centre lines and the lines of
+    // the development: all of them are drawn again.
+    Select(ThickPen(4));
+    Views(false);
+    CentreLines();
+    Select(ThickPen(9));
+    Draw11_15RightFace();
+    for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
+    DevelopmentSoFar();
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    DrawLine(X1, Y13, X1 + R, Y13);
+    Phi += Delta;
+    ++I;
+    if (Phi < (Pi + Delta) / 2) {
+        StepIndex = 3;
+        return;
+    }
+    Select(ThickPen(9));
+    ArcQuarter(X1, Y1 + R, X1 + R, Y1);
+    DrawLine(X1, Y13, X1 + R, Y13);
+    DrawLine(X4, Y12, X1, Y13);
+}
+
+void Step7() {
+    const Pt& D = P[0];
+    C = X4 - X3;
+    P[7] = D;
+    if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
+    T = Midpoint(P[6], P[7]);
+    N = Midpoint(D, P[7]);
+    T2 = Lerp(D, P[6], 0.75);
+    Select(ThinPen(0));
+    FrontFaceMarks();
+    Select(ThickPen(9));
+    Line(D, P[7]);
+    Line(P[6], P[7]);
+    DrawLine(X3, Y4, X1, Y1 + R);
+    DrawLine(X3, Y4, X4, Y4);
+    DrawLine(X3, Y12, X4, Y12);
+    DrawLine(X3, Y12, X1, Y13);
+    FrontFace = true;
+}
+
+void Step8() {
+    Select(ThickPen(14));
+    FrontFaceMarks();
+    RestoreDevelopment();
+    DrawLine(X3, Y4, X4, Y4);
+}
+
+void Step9() {
+    M = (P[6].y - N.y) / (P[6].x - N.x);
+    AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
+    AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
+    Select(DashDotPen(0));
+    Line(AxisA, AxisB);
+    FrontAxis = true;
+    L = 5;
+    K = 11;
+    P[10] = P[6];
+    LastB = 10;
+}
+
+void Step10() {
+    P[K] = AcrossAxis(P[L]);
+    Select(EmeraldPen);
+    Line(P[L], P[K]);
+    Select(ThickPen(9));
+    Line(P[7], P[K]);
+}
+
+void Step11() {
+    Select(ThickPen(14));
+    Line(P[L], P[K]);
+    LastB = K;
+    RestoreDevelopment();
+    ++K;
+    --L;
+    if (L > 0) {
+        StepIndex = 9;
+        return;
+    }
+    Select(ThickPen(9));
+    DrawLine(X3, Y12, X1 - R, Y13);
+    LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
+    ArcQuarter(X1 - R, Y1, X1, Y1 + R);
+    DrawLine(X3, Y4, X1 - R, Y1);
+}
+
+void Step12() {
+    P[16] = AcrossAxis(BackCorner);
+    Select(EmeraldPen);
+    Line(BackCorner, P[16]);
+    Select(ThickPen(9));
+    Line(P[15], P[16]);
+    Line(P[7], P[16]);
+    DrawLine(X3, Y4, X3, Y3);
+    LineTo(ScreenDC, Trunc(X1 - R), Trunc(Y1));
+    LeftFace = true;
+}
+
+void Step13() {
+    Select(ThickPen(14));
+    Line(BackCorner, P[16]);
+    Line(AxisA, AxisB);
+    FrontAxis = false;
+    RestoreDevelopment();
+}
+
+void Step14() {
+    Select(DashDotPen(0));
+    DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
+    RightAxis = true;
+    J = 2;
+    I = 20;
+    P[19] = P[1];
+    LastC = 19;
+}
+
+void Step15() {
+    P[I] = AcrossOY(P[J]);
+    Select(EmeraldPen);
+    Line(P[J], P[I]);
+    Select(ThickPen(9));
+    Line(BackCorner, P[I]);
+}
+
+void Step16() {
+    Select(ThickPen(14));
+    Line(P[J], P[I]);
+    LastC = I;
+    RestoreDevelopment();
+    ++J;
+    ++I;
+    if (J < 7) {
+        StepIndex = 14;
+        return;
+    }
+    Select(ThickPen(9));
+    DrawLine(X4, Y3, X1, Y1 - R);
+    ArcQuarter(X1 + R, Y1, X1, Y1 - R);
+}
+
+void Step17() {
+    P[27] = AcrossOY(P[7]);
+    Select(EmeraldPen);
+    Line(P[7], P[27]);
+    Select(ThickPen(9));
+    Line(BackCorner, P[27]);
+    Line(P[24], P[27]);
+    DrawLine(X4, Y3, X3, Y3);
+    LineTo(ScreenDC, Trunc(X1), Trunc(Y1 - R));
+    BackFace = true;
+}
+
+void Step18() {
+    Select(ThickPen(14));
+    Line(P[7], P[27]);
+    RestoreDevelopment();
+    J = 11;
+    K = 30;
+    P[29] = P[24];
+    LastD = 29;
+}
+
+void Step19() {
+    P[K] = AcrossOY(P[J]);
+    Select(EmeraldPen);
+    Line(P[J], P[K]);
+    Select(ThickPen(9));
+    Line(P[27], P[K]);
+}
+
+void Step20() {
+    Select(ThickPen(14));
+    Line(P[J], P[K]);
+    LastD = K;
+    RestoreDevelopment();
+    ++J;
+    ++K;
+    if (J < 16) {
+        StepIndex = 18;
+        return;
+    }
+    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+}
+
+void Step21() {
+    const Pt& D = P[0];
+    static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
+                                  3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
+    QuadPts[0] = {Trunc(D.x), Trunc(D.y)};
+    QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
+    for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
+    ClearScreen();
+    Select(ThickPen(4));
+    Draw11_15Views();
+    CentreLines();
+    Text11_15Page1();
+    Select(ThickPen(4));
+    Select(MistBrush);
+    Polygon(ScreenDC, &QuadPts[0], 26);
+    Select(ThinPen(4));
+    for (int j = 1; j <= 6; ++j) Line(D, P[j]);
+    for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
+    for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);
+    for (int k : {34, 33, 32, 31, 30, 24}) Line(P[27], P[k]);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+};
+
+}  // namespace
+
+void Illustration11_15() { RunStep(Steps); }
 
 namespace {
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 // The given form.
 double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
 Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, Sb, Sf, Tb;
@@ -31,8 +29,8 @@ double Len, Lhyp, Off, LastL;
 Pt P[9];
 
 void BlueDot(const Pt& p) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 // n equal-length strokes across the middle of the segment pq: thick black,
@@ -42,7 +40,7 @@ void Strokes(const Pt& p, const Pt& q, int n) {
     const double len = std::hypot(dx, dy);
     if (len <= 0) return;
     const double ux = dx / len, uy = dy / len;
-    SelectSlot(201);
+    Select(ThickPen(0));
     for (int k = 0; k < n; ++k) {
         const double t = (k - (n - 1) / 2.0) * 4;
         const double mx = (p.x + q.x) / 2 + Sx(ux * t), my = (p.y + q.y) / 2 + Sy(uy * t);
@@ -52,11 +50,11 @@ void Strokes(const Pt& p, const Pt& q, int n) {
 
 // The pieces that the redraws show again.
 void AxisAbc() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({A, B, P[0], A});
 }
 void Fan(int from, int to, const Pt& apex) {
@@ -66,14 +64,14 @@ void Fan(int from, int to, const Pt& apex) {
     }
 }
 void FirstHighlight() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 200, 2);
     Line(A1, C1);
     Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
 }
 void SecondHighlight() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({D2, FrontUp, F2, D2});
     Line(D1, Front);
     Line(D1, F1);
@@ -86,21 +84,21 @@ void DivisionDots() {
     }
 }
 void LineH(double off) {
-    SelectSlot(206);
+    Select(ThickPen(5));
     DrawLine(Xv, Yb + off, Xv, Yt + off);
     Labels(19, 3, {{Xv, 0.4 * Yb + 0.6 * Yt + off, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
 void Leg(double a, double off) {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(Xv, Yt + off, Xv + a, Yt + off);
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     RightAngleMark(Xv, Yt + off, 1, 1, 12, 6, 6, 2);
 }
 void Hypotenuse(double a, double off) {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(Xv, Yb + off, Xv + a, Yt + off);
 }
 // The truncated intersection of two circles, the one of greater or of
@@ -124,7 +122,7 @@ void Redraw() {
 }  // namespace
 
 void Draw11_16Views() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
     Path({B1, A1, C1, B1});
@@ -135,360 +133,397 @@ void Draw11_16Views() {
     Line(A1, Front);
     Line(Sb, E1);
     Line(Sf, D1);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(B1, Sb);
     Line(A1, Sf);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Yb, Xa, Yb);
     DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
 
-void Illustration11_16() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.16  Развёртка  технической  формы");
-        Yb = Sy(285);
-        Yt = Yb - Sy(1.9 * 100);
-        H = Yb - Yt;
-        R = 1.9 * 40 * ScaleY;
-        Xc = Sx(306);
-        Yc = Yb + R + Sy(1.9 * 30);
-        Xa = Xc - Sx(1.9 * 120);
-        Xd = Xc - Sx(1.9 * 15);
-        W = 1.9 * 18 * ScaleY;
-        Xv = Sx(20);
-        A1 = {Xa, Yc + W};
-        B1 = {Xa, Yc - W};
-        D1 = {Xd, Yc + W};
-        E1 = {Xd, Yc - W};
-        A2 = {Xa, Yb};
-        D2 = {Xd, Yb};
-        C1 = {Xc - R, Yc};
-        F1 = {Xc + R, Yc};
-        Front = {Xc, Yc + R};
-        Back = {Xc, Yc - R};
-        C2 = {Xc - R, Yt};
-        F2 = {Xc + R, Yt};
-        FrontUp = {Xc, Yt};
-        {
-            const double in = std::sqrt(std::fmax(0.0, R * R - W * W));
-            Sb = {Xc - in, Yc - W};
-            Sf = {Xc - in, Yc + W};
-        }
-        Tb = Back;
-        if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
-            Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
-        Draw11_16Views();
-        Text11_16Page1();
-        Text11_16Page2();
-        break;
-    case 1:
-        SelectSlot(131);
-        DrawLine(Xa, Yc - W, Xa, Yb);
-        DrawLine(Xd, Yc - W, Xd, Yb);
-        SelectSlot(210);
-        Line(B1, A1);
-        Line(Sb, E1);
-        Line(E1, D1);
-        Line(D1, Sf);
-        Line(A2, D2);
-        SelectSlot(215);
-        Line(B1, Sb);
-        Line(A1, Sf);
-        SelectSlot(223);
-        Line(B1, Sb);
-        Line(A1, Sf);
-        break;
-    case 2:
-        SelectSlot(131);
-        Line(C1, C2);
-        Line(F1, F2);
-        SelectSlot(210);
-        DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
-        Line(C2, F2);
-        break;
-    case 3:
-        Redraw();
-        SelectSlot(210);
-        Line(A2, C2);
-        Path({B1, A1, C1, B1});
-        SelectSlot(131);
-        DrawLine(Xa, Yc - W, Xa, Yb);
-        Line(C1, C2);
-        for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(190, 85, {p}, 2);
-        SetTextColor(ScreenDC, 0);
-        Labels(19, 3,
-               {{Xa, Yc + W, -22, -10, "A'"},
-                {Xa, Yc - W, -22, -10, "B'"},
-                {Xc - R, Yc, 5, -20, "C'"},
-                {Xa, Yb, 6, 2, "A''"},
-                {Xc - R, Yt, -6, -20, "C''"}});
-        Text11_16Page1();
-        Text11_16Page3();
-        break;
-    case 4:
-        Xo = Xc + R + Sx(55);
-        Ym = Yc - Sy(150);
-        A = {Xo, Ym + W};
-        B = {Xo, Ym - W};
-        SelectSlot(210);
-        Line(A, B);
-        Dots(190, 85, {A}, 2);
-        Dots(190, 85, {B}, 2);
-        Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
-        break;
-    case 5:
-        Hc = std::hypot(Xc - R - Xa, H);
-        P[0] = {Xo + Hc + Sx(3), Ym};
-        SelectSlot(206);
-        DrawLine(Xo, Ym, P[0].x, P[0].y);
-        Dots(190, 85, {P[0]}, 2);
-        Strokes({Xo, Ym}, P[0], 1);
-        Strokes(A2, C2, 1);
-        Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
-        break;
-    case 6:
-        SelectSlot(210);
-        Path({B, P[0], A});
-        for (const Pt& p : {P[0], A, B}) Dots(190, 85, {p}, 2);
-        break;
-    case 7:
-        Redraw();
-        TriangleAbc();
-        AxisAbc();
-        Text11_16Page1();
-        Text11_16Page3();
-        break;
-    case 8:
-        FirstHighlight();
-        Text11_16Page4();
-        break;
-    case 9:
-        for (int i = 1; i <= 4; ++i)
-            Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
-        S = R * Pi / 8;
-        DivisionDots();
-        LineH(0);
-        I = 1;
-        Off = 0;
-        break;
-    case 10:
-        Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
-        Lhyp = std::hypot(Len, H);
-        Leg(Len, Off);
-        SelectSlot(207);
-        Line(A1, Q[I]);
-        BlueDot(Q[I]);
-        Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
-        Strokes(A1, Q[I], 1);
-        break;
-    case 11: Hypotenuse(Len, Off); break;
-    case 12:
-        P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
-        SelectSlot(131);
-        DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
-        SelectSlot(210);
-        Line(A, P[I]);
-        Line(P[I - 1], P[I]);
-        Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
-        Strokes(A, P[I], 2);
-        break;
-    case 13:
-        if (I == 3) Off = -Sy(40);
-        Redraw();
-        TriangleAbc();
-        AxisAbc();
-        FirstHighlight();
-        Fan(1, I, A);
-        DivisionDots();
-        if (I < 4) {
-            ++I;
-            StepIndex = 9;
-            LineH(Off);
-        }
-        Text11_16Page1();
-        Text11_16Page4();
-        break;
-    case 14:
-        Redraw();
-        AxisAbc();
-        TriangleAbc();
-        Fan(1, 4, A);
-        Text11_16Page1();
-        Text11_16Page4();
-        break;
-    case 15:
-        SelectSlot(210);
-        Path({A2, FrontUp, D2, A2});
-        Path({A1, Front, D1, Sf});
-        SelectSlot(223);
-        Line(A1, Sf);
-        LineH(0);
-        break;
-    case 16:
-        Len = std::hypot(Xc - Xd, R - W);
-        Lhyp = std::hypot(Len, H);
-        SelectSlot(207);
-        Line(D1, Front);
-        Leg(Len, 0);
-        Strokes(D1, Front, 1);
-        Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
-        break;
-    case 17: Hypotenuse(Len, 0); break;
-    case 18:
-        D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
-        SelectSlot(210);
-        Line(A, D);
-        Line(D, P[4]);
-        Strokes(A, D, 3);
-        Strokes(A2, D2, 3);
-        Strokes(D, P[4], 2);
-        Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
-        SelectSlot(131);
-        DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
-                                   SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
-        DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
-                                   SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), 3);
-        break;
-    case 19:
-        Redraw();
-        AxisAbc();
-        TriangleAbc();
-        Fan(1, 4, A);
-        Line(A, D);
-        Line(D, P[4]);
-        Text11_16Page1();
-        break;
-    case 20: SecondHighlight(); break;
-    case 21:
-        for (int i = 1; i <= 4; ++i)
-            Q[i] = {Xc + R * std::cos(Pi / 2 - i * Pi / 8), Yc + R * std::sin(Pi / 2 - i * Pi / 8)};
-        DivisionDots();
-        LineH(0);
-        I = 1;
-        break;
-    case 22:
-        Len = std::hypot(Q[I].x - D1.x, Q[I].y - D1.y);
-        Lhyp = std::hypot(Len, H);
-        LastL = Lhyp;
-        Leg(Len, 0);
-        SelectSlot(207);
-        Line(D1, Q[I]);
-        BlueDot(Q[I]);
-        Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
-        Strokes(D1, Q[I], 1);
-        break;
-    case 23: Hypotenuse(Len, 0); break;
-    case 24:
-        P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
-        SelectSlot(131);
-        DrawCircleArcBetweenSlopes(P[3 + I].x + Sx(1), P[3 + I].y + Sy(1), S, 0, 0, 0);
-        SelectSlot(210);
-        Line(D, P[4 + I]);
-        Line(P[3 + I], P[4 + I]);
-        Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
-        Strokes(D, P[4 + I], 2);
-        break;
-    case 25:
-        Redraw();
-        TriangleAbc();
-        Line(A, D);
-        Line(D, P[4]);
-        Fan(1, 4, A);
-        AxisAbc();
-        SecondHighlight();
-        Fan(5, 4 + I, D);
-        DivisionDots();
-        LineH(0);
-        if (I < 4) {
-            ++I;
-            StepIndex = 21;
-        }
-        Text11_16Page1();
-        Text11_16Page4();
-        break;
-    case 26:
-        Redraw();
-        AxisAbc();
-        TriangleAbc();
-        Fan(1, 4, A);
-        Line(A, D);
-        Line(D, P[4]);
-        Fan(5, 8, D);
-        SelectSlot(210);
-        Path({E1, D1, F1, E1});
-        Line(D2, F2);
-        for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(190, 85, {p}, 2);
-        Labels(19, 3,
-               {{Xd, Yc + W, -22, 2, "D'"},
-                {Xd, Yc - W, -22, -20, "E'"},
-                {Xc + R, Yc, 5, -20, "F'"},
-                {Xd, Yb, -6, 2, "D''"},
-                {Xc + R, Yt, -6, -20, "F''"}});
-        Text11_16Page1();
-        Text11_16Page5();
-        break;
-    case 27:
-        E = CircleCrossing(D, 2 * W, P[8], LastL, false, D);
-        Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
-        AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
-        AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
-        SelectSlot(210);
-        Line(D, E);
-        Line(E, P[8]);
-        for (const Pt& p : {D, E, P[8]}) Dots(190, 85, {p}, 2);
-        Strokes(D1, E1, 1);
-        Strokes(D, E, 1);
-        Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
-        break;
-    case 28:
-        SelectSlot(219);
-        Line(AxisE1, AxisE2);
-        Dots(190, 85, {P[8]}, 2);
-        break;
-    case 29: {
-        for (int k = 0; k <= 8; ++k) {
-            PolyBuf[2 * k] = Trunc(P[k].x);
-            PolyBuf[2 * k + 1] = Trunc(P[k].y);
-        }
-        int k = 18;
-        for (const Pt& p : {E, D, A, B, P[0]}) {
-            PolyBuf[k] = Trunc(p.x);
-            PolyBuf[k + 1] = Trunc(p.y);
-            k += 2;
-        }
-        Redraw();
-        SelectSlot(205);
-        SelectSlot(28);
-        FillPolyBuf(12, 0);
-        DrawPolyBuf(13, 0);
-        SelectSlot(185);
-        for (int j = 1; j <= 3; ++j) Line(A, P[j]);
-        for (int j = 5; j <= 7; ++j) Line(D, P[j]);
-        AxisAbc();
-        Line(AxisE1, AxisE2);
-        SelectSlot(161);
-        Line(D, P[8]);
-        Line(D, P[4]);
-        Line(A, P[0]);
-        Line(A, P[4]);
-        Text11_16Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    11.16  Развёртка  технической  формы");
+    Yb = Sy(285);
+    Yt = Yb - Sy(1.9 * 100);
+    H = Yb - Yt;
+    R = 1.9 * 40 * ScaleY;
+    Xc = Sx(306);
+    Yc = Yb + R + Sy(1.9 * 30);
+    Xa = Xc - Sx(1.9 * 120);
+    Xd = Xc - Sx(1.9 * 15);
+    W = 1.9 * 18 * ScaleY;
+    Xv = Sx(20);
+    A1 = {Xa, Yc + W};
+    B1 = {Xa, Yc - W};
+    D1 = {Xd, Yc + W};
+    E1 = {Xd, Yc - W};
+    A2 = {Xa, Yb};
+    D2 = {Xd, Yb};
+    C1 = {Xc - R, Yc};
+    F1 = {Xc + R, Yc};
+    Front = {Xc, Yc + R};
+    Back = {Xc, Yc - R};
+    C2 = {Xc - R, Yt};
+    F2 = {Xc + R, Yt};
+    FrontUp = {Xc, Yt};
+    {
+        const double in = std::sqrt(std::fmax(0.0, R * R - W * W));
+        Sb = {Xc - in, Yc - W};
+        Sf = {Xc - in, Yc + W};
     }
-    default: break;
-    }
-    ++StepIndex;
+    Tb = Back;
+    if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
+        Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    Draw11_16Views();
+    Text11_16Page1();
+    Text11_16Page2();
 }
+
+void Step1() {
+    Select(EmeraldPen);
+    DrawLine(Xa, Yc - W, Xa, Yb);
+    DrawLine(Xd, Yc - W, Xd, Yb);
+    Select(ThickPen(9));
+    Line(B1, A1);
+    Line(Sb, E1);
+    Line(E1, D1);
+    Line(D1, Sf);
+    Line(A2, D2);
+    Select(ThickPen(14));
+    Line(B1, Sb);
+    Line(A1, Sf);
+    Select(DashedPen(9));
+    Line(B1, Sb);
+    Line(A1, Sf);
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    Line(C1, C2);
+    Line(F1, F2);
+    Select(ThickPen(9));
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+    Line(C2, F2);
+}
+
+void Step3() {
+    Redraw();
+    Select(ThickPen(9));
+    Line(A2, C2);
+    Path({B1, A1, C1, B1});
+    Select(EmeraldPen);
+    DrawLine(Xa, Yc - W, Xa, Yb);
+    Line(C1, C2);
+    for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    SetTextColor(ScreenDC, 0);
+    Labels(19, 3,
+           {{Xa, Yc + W, -22, -10, "A'"},
+            {Xa, Yc - W, -22, -10, "B'"},
+            {Xc - R, Yc, 5, -20, "C'"},
+            {Xa, Yb, 6, 2, "A''"},
+            {Xc - R, Yt, -6, -20, "C''"}});
+    Text11_16Page1();
+    Text11_16Page3();
+}
+
+void Step4() {
+    Xo = Xc + R + Sx(55);
+    Ym = Yc - Sy(150);
+    A = {Xo, Ym + W};
+    B = {Xo, Ym - W};
+    Select(ThickPen(9));
+    Line(A, B);
+    Dots(ThinPen(9), ColorBrush(14), {A}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {B}, 2);
+    Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
+}
+
+void Step5() {
+    Hc = std::hypot(Xc - R - Xa, H);
+    P[0] = {Xo + Hc + Sx(3), Ym};
+    Select(ThickPen(5));
+    DrawLine(Xo, Ym, P[0].x, P[0].y);
+    Dots(ThinPen(9), ColorBrush(14), {P[0]}, 2);
+    Strokes({Xo, Ym}, P[0], 1);
+    Strokes(A2, C2, 1);
+    Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
+}
+
+void Step6() {
+    Select(ThickPen(9));
+    Path({B, P[0], A});
+    for (const Pt& p : {P[0], A, B}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+}
+
+void Step7() {
+    Redraw();
+    TriangleAbc();
+    AxisAbc();
+    Text11_16Page1();
+    Text11_16Page3();
+}
+
+void Step8() {
+    FirstHighlight();
+    Text11_16Page4();
+}
+
+void Step9() {
+    for (int i = 1; i <= 4; ++i)
+        Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
+    S = R * Pi / 8;
+    DivisionDots();
+    LineH(0);
+    I = 1;
+    Off = 0;
+}
+
+void Step10() {
+    Len = std::hypot(Q[I].x - A1.x, Q[I].y - A1.y);
+    Lhyp = std::hypot(Len, H);
+    Leg(Len, Off);
+    Select(ThickPen(6));
+    Line(A1, Q[I]);
+    BlueDot(Q[I]);
+    Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
+    Strokes(A1, Q[I], 1);
+}
+
+void Step11() {
+    Hypotenuse(Len, Off);
+}
+
+void Step12() {
+    P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
+    Select(EmeraldPen);
+    DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
+    Select(ThickPen(9));
+    Line(A, P[I]);
+    Line(P[I - 1], P[I]);
+    Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
+    Strokes(A, P[I], 2);
+}
+
+void Step13() {
+    if (I == 3) Off = -Sy(40);
+    Redraw();
+    TriangleAbc();
+    AxisAbc();
+    FirstHighlight();
+    Fan(1, I, A);
+    DivisionDots();
+    if (I < 4) {
+        ++I;
+        StepIndex = 9;
+        LineH(Off);
+    }
+    Text11_16Page1();
+    Text11_16Page4();
+}
+
+void Step14() {
+    Redraw();
+    AxisAbc();
+    TriangleAbc();
+    Fan(1, 4, A);
+    Text11_16Page1();
+    Text11_16Page4();
+}
+
+void Step15() {
+    Select(ThickPen(9));
+    Path({A2, FrontUp, D2, A2});
+    Path({A1, Front, D1, Sf});
+    Select(DashedPen(9));
+    Line(A1, Sf);
+    LineH(0);
+}
+
+void Step16() {
+    Len = std::hypot(Xc - Xd, R - W);
+    Lhyp = std::hypot(Len, H);
+    Select(ThickPen(6));
+    Line(D1, Front);
+    Leg(Len, 0);
+    Strokes(D1, Front, 1);
+    Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
+}
+
+void Step17() {
+    Hypotenuse(Len, 0);
+}
+
+void Step18() {
+    D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
+    Select(ThickPen(9));
+    Line(A, D);
+    Line(D, P[4]);
+    Strokes(A, D, 3);
+    Strokes(A2, D2, 3);
+    Strokes(D, P[4], 2);
+    Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
+    Select(EmeraldPen);
+    DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
+                               SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
+    DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
+                               SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), 3);
+}
+
+void Step19() {
+    Redraw();
+    AxisAbc();
+    TriangleAbc();
+    Fan(1, 4, A);
+    Line(A, D);
+    Line(D, P[4]);
+    Text11_16Page1();
+}
+
+void Step21() {
+    for (int i = 1; i <= 4; ++i)
+        Q[i] = {Xc + R * std::cos(Pi / 2 - i * Pi / 8), Yc + R * std::sin(Pi / 2 - i * Pi / 8)};
+    DivisionDots();
+    LineH(0);
+    I = 1;
+}
+
+void Step22() {
+    Len = std::hypot(Q[I].x - D1.x, Q[I].y - D1.y);
+    Lhyp = std::hypot(Len, H);
+    LastL = Lhyp;
+    Leg(Len, 0);
+    Select(ThickPen(6));
+    Line(D1, Q[I]);
+    BlueDot(Q[I]);
+    Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
+    Strokes(D1, Q[I], 1);
+}
+
+void Step23() {
+    Hypotenuse(Len, 0);
+}
+
+void Step24() {
+    P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
+    Select(EmeraldPen);
+    DrawCircleArcBetweenSlopes(P[3 + I].x + Sx(1), P[3 + I].y + Sy(1), S, 0, 0, 0);
+    Select(ThickPen(9));
+    Line(D, P[4 + I]);
+    Line(P[3 + I], P[4 + I]);
+    Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
+    Strokes(D, P[4 + I], 2);
+}
+
+void Step25() {
+    Redraw();
+    TriangleAbc();
+    Line(A, D);
+    Line(D, P[4]);
+    Fan(1, 4, A);
+    AxisAbc();
+    SecondHighlight();
+    Fan(5, 4 + I, D);
+    DivisionDots();
+    LineH(0);
+    if (I < 4) {
+        ++I;
+        StepIndex = 21;
+    }
+    Text11_16Page1();
+    Text11_16Page4();
+}
+
+void Step26() {
+    Redraw();
+    AxisAbc();
+    TriangleAbc();
+    Fan(1, 4, A);
+    Line(A, D);
+    Line(D, P[4]);
+    Fan(5, 8, D);
+    Select(ThickPen(9));
+    Path({E1, D1, F1, E1});
+    Line(D2, F2);
+    for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    Labels(19, 3,
+           {{Xd, Yc + W, -22, 2, "D'"},
+            {Xd, Yc - W, -22, -20, "E'"},
+            {Xc + R, Yc, 5, -20, "F'"},
+            {Xd, Yb, -6, 2, "D''"},
+            {Xc + R, Yt, -6, -20, "F''"}});
+    Text11_16Page1();
+    Text11_16Page5();
+}
+
+void Step27() {
+    E = CircleCrossing(D, 2 * W, P[8], LastL, false, D);
+    Mde = {(D.x + E.x) / 2, (D.y + E.y) / 2};
+    AxisE1 = {Mde.x + 0.1 * (Mde.x - P[8].x), Mde.y + 0.1 * (Mde.y - P[8].y)};
+    AxisE2 = {P[8].x + 0.1 * (P[8].x - Mde.x), P[8].y + 0.1 * (P[8].y - Mde.y)};
+    Select(ThickPen(9));
+    Line(D, E);
+    Line(E, P[8]);
+    for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
+    Strokes(D1, E1, 1);
+    Strokes(D, E, 1);
+    Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
+}
+
+void Step28() {
+    Select(DashDotPen(0));
+    Line(AxisE1, AxisE2);
+    Dots(ThinPen(9), ColorBrush(14), {P[8]}, 2);
+}
+
+void Step29() {
+    for (int k = 0; k <= 8; ++k) {
+        PolyBuf[2 * k] = Trunc(P[k].x);
+        PolyBuf[2 * k + 1] = Trunc(P[k].y);
+    }
+    int k = 18;
+    for (const Pt& p : {E, D, A, B, P[0]}) {
+        PolyBuf[k] = Trunc(p.x);
+        PolyBuf[k + 1] = Trunc(p.y);
+        k += 2;
+    }
+    Redraw();
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
+    FillPolyBuf(12, 0);
+    DrawPolyBuf(13, 0);
+    Select(ThinPen(4));
+    for (int j = 1; j <= 3; ++j) Line(A, P[j]);
+    for (int j = 5; j <= 7; ++j) Line(D, P[j]);
+    AxisAbc();
+    Line(AxisE1, AxisE2);
+    Select(DashDotDotPen(0));
+    Line(D, P[8]);
+    Line(D, P[4]);
+    Line(A, P[0]);
+    Line(A, P[4]);
+    Text11_16Page1();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, SecondHighlight, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
+    Step28, Step29,
+};
+
+}  // namespace
+
+void Illustration11_16() { RunStep(Steps); }
 
 namespace {
 
 int Height16() { return TwoLevelFontHeight(21.5, 20); }
 void Rule16() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(95), ScreenWidth, Sy(95));
 }
 
@@ -541,8 +576,8 @@ void Text11_16Page3() {
 // foot of that page's last line.
 void Text11_16Page4() {
     if (TextHidden) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Sx(425)), Trunc(Sy(95)), ScreenWidth, Trunc(Sy(185)));
     Rule16();
     static const TextLine Lines[] = {

@@ -21,7 +21,6 @@ Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
 Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 // The slope from p to q, 1e9 for an upright line.
 double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
@@ -29,8 +28,8 @@ double SlopeOrUpright(const Pt& p, const Pt& q) {
 }
 Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 void EraseDrawingArea() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(Sx(410)), ScreenHeight);
 }
 // The pieces of PolyBuf: point i of the stretch from index start.
@@ -112,13 +111,13 @@ void ComputePlan() {
 
 // ------------------------------------------------------- steps 0 to 2
 void FrontView() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(B1, B2);
     Path({E2, E1, M1, M2, B1});
     Path({E2, N1, N2, B2});
     Line(N1, M1);
     Line(N2, M2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Ax1, Ax2);
     Path({J2, J1, F});
 }
@@ -127,8 +126,8 @@ void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
     Line(a, b);
 }
 void Dimensions() {
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     const double l = 12 * ScaleY;
     DrawLine(C.x, C.y + Sy(8), C.x, E2.y + Sy(5));
     DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
@@ -162,7 +161,7 @@ void Dimensions() {
     DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
 }
 void Plan() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
     DrawLine(C.x, Yp - R, C.x, Yp + R);
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 1);
@@ -171,14 +170,14 @@ void Plan() {
     DrawLine(C.x, Yp + R, J2.x, Yp + R);
     Line(T1, Qu);
     Line(T2, {Qu.x, Yp + R});
-    SelectSlot(185);
+    Select(ThinPen(4));
     Line(T3, Qu);
     Line(T4, {Qu.x, Yp + R});
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
@@ -196,17 +195,17 @@ void Plan() {
 
 // ------------------------------------------------ steps 3 to 13
 void EnlargedFragment() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
     DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Zd[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Zd[i]});
 }
 void Generators(int last) {
-    SelectSlot(210);
+    Select(ThickPen(9));
     for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
 }
 // A development of fragment I or II: the polygon of 27 points from
@@ -217,33 +216,33 @@ void DevelopmentPolygon(int start) {
     DrawPolyBuf(26, start);
 }
 void InnerGenerators(int start) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) Line(Buf(start, i), Buf(start, 25 - i));
 }
 void CentreLine(double x) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(x, PolyBuf[BufFrag1 + 1] - Sy(10), x, PolyBuf[BufFrag1 + 25] + Sy(15));
 }
 double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
 
 // ----------------------------------------------- steps 14 to 25
 void FragmentThreeFront() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({N2, M2, B1, B2, N2});
 }
 void FragmentThreePlan(bool exact) {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, 0);
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, Rp, 0, 0, 0);
     Line(T1, T3);
     Line(T2, T4);
-    SelectSlot(220);
+    Select(DashedPen(12));
     if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, 0);
     else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(B.x - Rb - Sx(10), Yp, planEnd, Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
@@ -255,24 +254,24 @@ void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
     FragmentThreeCentreLines(C.x + Sx(10), Apex);
-    SelectSlot(185);
+    Select(ThinPen(4));
     Line(Kp, T3);
     Line(Kp, T4);
     Line(Apex, M2);
     Line(Apex, N2);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dot(Apex, 2);
     Dot(Kp, 2);
     ApexLabels();
 }
 void GeneratorZero() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Pb[0], {J2.x + A2e, Yp});
     Line(B2, N2);
 }
 // The half development: polygon, curves and generators from the stretch.
 void HalfGenerators(int start) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int j = 1; j <= 5; ++j) Line(Buf(start, j), Buf(start, DIndex(2 * j)));
 }
 // Its upper curve and base curve, with the first generator edge D0U0
@@ -318,13 +317,13 @@ void Step3() {
     Kg = SlopeOrUpright(M1s, E1s);
     Z = {xe + RS + 60 * Fe * ScaleX, Fe * E.y + o.y};
     EraseDrawingArea();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
 }
 void Step4() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
 }
 void Step5() {
@@ -336,7 +335,7 @@ void Step5() {
     ProfileDots();
 }
 void Step6() {
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int i = 0; i <= 11; ++i) Line(Zd[i], {E1s.x, Zd[i].y});
     for (int i = 0; i <= 12; ++i) {
         G[i] = {E1s.x, Zd[i].y};
@@ -356,13 +355,13 @@ void Step8() {
     Wg[0] = Sub(Scale(D, 2), V[0]);
     Put(BufV, 0, V[0]);
     Put(BufW, 0, Wg[0]);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(V[0], Wg[0]);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {V[0], Wg[0], G[0], Hg[0]}) Dot(p, 2);
     Nr = 0;
 }
@@ -374,13 +373,13 @@ void Step9() {
     Wg[n] = Add(V[n], Sub(Hg[n], G[n]));
     Put(BufV, n, V[n]);
     Put(BufW, n, Wg[n]);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(G[n], V[n]);
     Line(Hg[n], Wg[n]);
     DrawCircleArcBetweenSlopes(V[n - 1].x, V[n - 1].y, Sdiv + ScaleY, 0, 0, 0);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(V[n], Wg[n]);
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (const Pt& p : {V[0], Wg[0], V[n], Wg[n], G[n], Hg[n]}) Dot(p, 2);
 }
 void Step10() {
@@ -389,23 +388,23 @@ void Step10() {
     ProfileDots();
     Generators(6);
     for (int k = 0; k <= Nr; ++k) Line(V[k], Wg[k]);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int k = 0; k <= Nr; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
     if (Nr < 12) StepIndex = 8;
 }
 void Step11() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(12, BufV);
     DrawPolyBuf(12, BufW);
     const Pt mid = Add(V[12], Scale(Sub(Hg[12], G[12]), 0.5));
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Beyond(D, mid, 0.01), Beyond(mid, D, 0.02));
-    SelectSlot(85);
+    Select(ColorBrush(14));
     for (int k = 0; k <= 12; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
 }
@@ -420,8 +419,8 @@ void Step12() {
         Put(BufFrag1, 25 - i, {static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
     }
     Put(BufFrag1, 26, Buf(BufFrag1, 0));
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DevelopmentPolygon(BufFrag1);
     InnerGenerators(BufFrag1);
     CentreLine(Xm);
@@ -429,7 +428,7 @@ void Step12() {
 void Step13() {
     Shift = CopyShift();
     for (int i = 0; i <= 26; ++i) Put(BufFrag2, i, {Buf(BufFrag1, i).x + Shift, Buf(BufFrag1, i).y});
-    SelectSlot(205);
+    Select(ThickPen(4));
     DevelopmentPolygon(BufFrag2);
     InnerGenerators(BufFrag2);
     CentreLine(Xm + Shift);
@@ -450,17 +449,17 @@ void Step14() {
 void Step15() {
     Cdiv = Rb * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(30 * i * Pi / 180), Yp - Rb * std::sin(30 * i * Pi / 180)};
-    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Pb[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Pb[i]});
 }
 void Step16() {
     Dm[0] = B2;
     Um[0] = N2;
     GeneratorZero();
-    Dots(190, 80, {Pb[0]});
+    Dots(ThinPen(9), ColorBrush(9), {Pb[0]});
     Mg = 1;
 }
 void PlanAndFront(int m) {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Pb[m], Uplan[m]);
     Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
 }
@@ -472,27 +471,27 @@ void Step17() {
         else Uplan[m] = {IsectAX, IsectAY};
     }
     Zm[m] = (Uplan[m].x - N2.x) * KJ + N2.y;
-    Rho[m] = Dist(Kp, Pb[m]);
+    Rho[m] = Distance(Kp, Pb[m]);
     Kr[m] = (OY - Apex.y) / (Rho[m] > 0 ? -Rho[m] : -1e-9);
     Xr[m] = Apex.x + (Zm[m] - Apex.y) / Kr[m];
     Lm[m] = std::hypot(Rho[m], Apex.y - OY);
-    Lu[m] = Dist({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
-    SelectSlot(183);
+    Lu[m] = Distance({Apex.x - Rho[m], OY}, {Xr[m], Zm[m]});
+    Select(ThinPen(2));
     Line(Pb[m], {Pb[m].x, OY});
-    Dots(190, 80, {Pb[m]});
+    Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
     PlanAndFront(m);
     if (m == 6) StepIndex = 19;
 }
 void Step18() {
     const int m = Mg;
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, 3);
     DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
     DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawLine(Xr[m], Zm[m], Apex.x, Apex.y);
-    Dots(190, 80, {Pb[m]});
-    SelectSlot(210);
+    Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
+    Select(ThickPen(9));
     DrawLine(Apex.x - Rho[m], OY, Xr[m], Zm[m]);
 }
 void Step19() {
@@ -501,19 +500,19 @@ void Step19() {
     if (IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv) > 0)
         Dm[m] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     Um[m] = Sub(Dm[m], Scale(Sub(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
-    SelectSlot(183);
+    Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
     DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
                                m == 1 ? 3 : 2);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(Apex, Dm[m]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Dm[m], Um[m]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Dm[m - 1], Dm[m]);
     Line(Um[m - 1], Um[m]);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {Pt{Apex.x - Rho[m], OY}, Pt{Xr[m], Zm[m]}, Um[m], Dm[m], Um[m - 1], Dm[m - 1]}) Dot(p, 2);
 }
 void Step20() {
@@ -525,18 +524,18 @@ void Step20() {
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) Dots(190, 80, {Pb[i]});
+    for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Pb[i]});
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(Dm[j], Um[j]);
         PlanAndFront(j);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(Dm[j - 1], Dm[j]);
         Line(Um[j - 1], Um[j]);
     }
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (int j = 1; j <= m; ++j) {
         Dot(Um[j], 2);
         Dot(Dm[j], 2);
@@ -555,7 +554,7 @@ void Step21() {
     d[0] = B2;
     for (int i = 1; i <= 12; ++i) {
         const Pt p = {B.x + Rb * std::cos(15 * i * Pi / 180), Yp - Rb * std::sin(15 * i * Pi / 180)};
-        const double l = std::hypot(Dist(Kp, p), Apex.y - OY);
+        const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
         if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)
             d[i] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
@@ -564,9 +563,9 @@ void Step21() {
     for (int i = 0; i <= 12; ++i) Put(BufHalf, DIndex(i), d[i]);
     Put(BufHalf, 20, Um[0]);
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     FragmentThreeFront();
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     FillPolyBuf(20, BufHalf);
     DrawPolyBuf(20, BufHalf);
     FragmentThreePlan(false);
@@ -579,47 +578,47 @@ void Step22() {
     Sa = Beyond(u6, d12, 0.1);
     Sb = Beyond(d12, u6, 0.1);
     ClearScreen();
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     FillPolyBuf(20, BufHalf);
-    SelectSlot(205);
+    Select(ThickPen(4));
     FragmentThreeFront();
     HalfOutline(BufHalf, false);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(C.x + Sx(10), Ax2);
     HalfGenerators(BufHalf);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Sa, Sb);
     Text11_17Page5();
 }
 void Step23() {
     for (int i = 0; i <= 20; ++i) Put(BufMirror, i, Reflect(Buf(BufHalf, i)));
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     FillPolyBuf(20, BufMirror);
     HalfOutline(BufMirror);
-    SelectSlot(131);
+    Select(EmeraldPen);
     for (int j = 0; j <= 5; ++j) {
         Line(Buf(BufHalf, j), Buf(BufMirror, j));
         Line(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
     }
     HalfGenerators(BufMirror);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Sa, Sb);
 }
 void DrawUpright() {
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     FillPolyBuf(20, BufUp1);
     FillPolyBuf(20, BufUp2);
     HalfOutline(BufUp1);
     HalfOutline(BufUp2);
     HalfGenerators(BufUp1);
     HalfGenerators(BufUp2);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Sc, Sb);
 }
 void Step24() {
-    const double l = Dist(Sa, Sb);
+    const double l = Distance(Sa, Sb);
     const double ca = l > 0 ? (Sb.y - Sa.y) / l : 1, sa = l > 0 ? -(Sb.x - Sa.x) / l : 0;
     auto turn = [ca, sa](const Pt& p) {
         return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});
@@ -637,8 +636,8 @@ void Step25() {
     ClearScreen();
     DrawUpright();
     Shift = CopyShift();
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     DevelopmentPolygon(BufFrag1);
     DevelopmentPolygon(BufFrag2);
     InnerGenerators(BufFrag1);
@@ -667,7 +666,7 @@ namespace {
 
 int Height17() { return ThreeBandHeight11(20.5, 21.5, 20); }
 void Rule17() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(430), Sy(250), ScreenWidth, Sy(250));
 }
 

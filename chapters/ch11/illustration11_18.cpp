@@ -106,15 +106,15 @@ void DealStages() {
 // A white frame for a question's drawing, from design x left to right and
 // from AnswerTop to 30 units above the bottom edge.
 void DrawingFrame(double left, double right) {
-    SelectSlot(85);
-    SelectSlot(182);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     Rectangle(ScreenDC, DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
 void TickSquares(double x, int n) {
-    SelectSlot(85);
-    SelectSlot(182);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
         Rectangle(ScreenDC, DevX(x), Trunc(top), Trunc(x * Sx() + TickWidth), Trunc(top + TickHeight));
@@ -171,7 +171,7 @@ void DrawQuestion3() {
     DrawAnswerBand(1);
     DrawingFrame(10, 370);
     Draw11_18NormalSectionDrawing();
-    SelectSlot(85);
+    Select(ColorBrush(14));
     StagePickFirst = 0;
     StagePickSecond = 0;
     for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(2, p);
@@ -210,9 +210,9 @@ void DrawQuestion5() {
 
 void Quiz11_18DrawStageCard(int highlight, int position) {
     if (position < 1 || position > 5) return;
-    SelectSlot(182);
-    if (highlight == 0) SelectSlot(85);
-    else if (highlight == 1) SelectSlot(36);
+    Select(ThinPen(1));
+    if (highlight == 0) Select(ColorBrush(14));
+    else if (highlight == 1) Select(HighlightBrush);
     const int p = position;
     RoundRect(ScreenDC, DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));
     const int s = AnswerFlags[12 + p];
@@ -236,6 +236,7 @@ void Illustration11_18() {
     // 2) must take answers again: drawing a question puts the exercise back
     // in answering mode.
     if (StepIndex <= 4) ExerciseMode11_18 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1: DrawQuestion2(); break;

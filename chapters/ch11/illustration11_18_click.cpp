@@ -38,10 +38,10 @@ void PressDone(int question) {
         PressDoneButton(782);
         return;
     }
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
     LineTo(ScreenDC, DevX(782), DevY(50));
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
     LineTo(ScreenDC, DevX(708), DevY(80));
 }

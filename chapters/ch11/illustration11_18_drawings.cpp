@@ -11,33 +11,31 @@
 
 namespace {
 
-constexpr int BodyPen = 201;    // 2 px black
-constexpr int FinePen = 181;     // 1 px black
-constexpr int HiddenPen = 222;   // dashed black
-constexpr int AxisPen = 219;     // dash-dot black
-constexpr int WhiteThick = 215;
-constexpr int WhiteThin = 195;
-constexpr int LinkPen = 131;     // thin green
-constexpr int FillBrush = 29;
-constexpr int WhiteBrush = 85;
+// The bodies' outlines, fine lines, hidden lines, axes and links, and the
+// brush of their faces.
+constexpr Pen BodyPen = ThickPen(0);
+constexpr Pen FinePen = ThinPen(0);
+constexpr Pen HiddenPen = DashedPen(0);
+constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Brush FillBrush = ButtonBrush;
 
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-void PathOf(int pen, const Pt* p, int n) {
-    SelectSlot(pen);
+void PathOf(Pen pen, const Pt* p, int n) {
+    Select(pen);
     DrawLine(Sx(p[0].x), Sy(p[0].y), Sx(p[1].x), Sy(p[1].y));
     for (int i = 2; i < n; ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
 }
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
-void FillOf(int pen, const Pt* p, int n) {
+void FillOf(Pen pen, const Pt* p, int n) {
     for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
-    SelectSlot(pen);
-    SelectSlot(FillBrush);
+    Select(pen);
+    Select(FillBrush);
     Polygon(ScreenDC, QuadPts.data(), n);
 }
-void Fill(int pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
+void Fill(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
 // Labels: a text at its point plus a design offset, in black.
 struct Tag {
@@ -69,8 +67,8 @@ Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
 
 // An arc about c of radius r (design units, scaled by ScaleY),
 // counterclockwise on the screen from the direction of p to that of q.
-void ArcFromTo(int pen, Pt c, double r, Pt p, Pt q) {
-    SelectSlot(pen);
+void ArcFromTo(Pen pen, Pt c, double r, Pt p, Pt q) {
+    Select(pen);
     CircleArcFromTo(Sx(c.x), Sy(c.y), r * Sy(), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
 }
 
@@ -91,7 +89,7 @@ void Draw11_18RollingDrawing() {
     const Pt hA1 = {fA1.x, planRight}, hB1 = {fB1.x, planRight}, hC1 = {fC1.x, planRight};
     const double s = (planRight - planLeft) / len;
     const double across = -1 / s;
-    const double ab = Dist(fA0, fB0), ca = Dist(fC0, fA0), bc = Dist(fB0, fC0);
+    const double ab = Distance(fA0, fB0), ca = Distance(fC0, fA0), bc = Distance(fB0, fC0);
     // The faces rolled out: each new vertex on the perpendicular to the
     // edges through its edge's end, at the true base side from the last.
     const Pt rA1 = LineCircle(hB1, ab, hA1, across, true);
@@ -101,7 +99,7 @@ void Draw11_18RollingDrawing() {
     const Pt rB1 = LineCircle(rC1, bc, hB1, across, true);
     const Pt rB0 = LineCircle(rC0, bc, hB0, across, true);
 
-    Fill(WhiteThin, {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
+    Fill(ThinPen(14), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
     Line(BodyPen, Dev(fA0), Dev(fA1));
     Line(BodyPen, Dev(fB0), Dev(fB1));
@@ -122,7 +120,7 @@ void Draw11_18RollingDrawing() {
     Line(FinePen, Dev(hA1), Dev(rA1));
     Line(FinePen, Dev(hC1), Dev(rC1));
     Line(FinePen, Dev(hB1), Dev(rB1));
-    Dots(FinePen, WhiteBrush,
+    Dots(FinePen, ColorBrush(14),
          {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1),
           Dev(hB1), Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
          2);
@@ -176,20 +174,20 @@ void Draw11_18NormalSectionDrawing() {
     const Pt s1 = Meet(T, kt, fA, s), s2 = Meet(T, kt, fB, s), s3 = Meet(T, kt, fC, s);
     // The section rotated about T into the level of T, then down to the
     // plan level of each edge: the true shape.
-    const double r1 = Dist(T, s1), r2 = Dist(T, s2), r3 = Dist(T, s3);
+    const double r1 = Distance(T, s1), r2 = Distance(T, s2), r3 = Distance(T, s3);
     const Pt l1 = {T.x + r1, T.y}, l2 = {T.x + r2, T.y}, l3 = {T.x + r3, T.y};
     const Pt t1 = {l1.x, pA}, t2 = {l2.x, pB}, t3 = {l3.x, pC};
     // The development on the level 420: the section straightened, the edges
     // laid off up to their upper and down to their lower ends.
     const double base = 420;
-    const double x1 = 100, x2 = x1 + Dist(t1, t2), x3 = x2 + Dist(t2, t3), x4 = x3 + Dist(t3, t1);
+    const double x1 = 100, x2 = x1 + Distance(t1, t2), x3 = x2 + Distance(t2, t3), x4 = x3 + Distance(t3, t1);
     const Pt n1 = {x1, base}, n2 = {x2, base}, n3 = {x3, base}, n4 = {x4, base};
-    const Pt dD = {x1, base - Dist(s1, fD)}, dE = {x2, base - Dist(s2, fE)}, dF = {x3, base - Dist(s3, fF)};
+    const Pt dD = {x1, base - Distance(s1, fD)}, dE = {x2, base - Distance(s2, fE)}, dF = {x3, base - Distance(s3, fF)};
     const Pt dD2 = {x4, dD.y};
-    const Pt dA = {x1, base + Dist(s1, fA)}, dB = {x2, base + Dist(s2, fB)}, dC = {x3, base + Dist(s3, fC)};
+    const Pt dA = {x1, base + Distance(s1, fA)}, dB = {x2, base + Distance(s2, fB)}, dC = {x3, base + Distance(s3, fC)};
     const Pt dA2 = {x4, dA.y};
 
-    Fill(WhiteThin, {dD, dE, dF, dD2, dA2, dC, dB, dA});
+    Fill(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
     Line(BodyPen, Dev(fA), Dev(fD));
     Line(BodyPen, Dev(fB), Dev(fE));
@@ -223,7 +221,7 @@ void Draw11_18NormalSectionDrawing() {
     Line(BodyPen, Dev(dD2), Dev(dA2));
     Path(BodyPen, {Dev(dD), Dev(dE), Dev(dF), Dev(dD2)});
     Path(BodyPen, {Dev(dA), Dev(dB), Dev(dC), Dev(dA2)});
-    Dots(FinePen, WhiteBrush,
+    Dots(FinePen, ColorBrush(14),
          {Dev(fA), Dev(fB), Dev(fC), Dev(fD), Dev(fE), Dev(fF),  Dev(hA), Dev(hB), Dev(hC), Dev(hD),
           Dev(hE), Dev(hF), Dev(s1), Dev(s2), Dev(s3), Dev(t1),  Dev(t2), Dev(t3), Dev(n1), Dev(n2),
           Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
@@ -297,18 +295,18 @@ void TruncatedCylinder() {
 
     Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
     Line(BodyPen, Dev(g10), Dev(g10Top));
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     DrawCircleArcBetweenSlopes(Sx(c.x), Sy(c.y), r * Sy(), 0, 0, 0);
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
-    Line(WhiteThick, Dev(dev[37]), Dev(dev[36]));
+    Line(ThickPen(14), Dev(dev[37]), Dev(dev[36]));
     Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
     Line(AxisPen, Dev(c.x - r - 5, c.y), Dev(c.x + r + 5, c.y));
     Line(AxisPen, Dev(c.x, c.y - r - 5), Dev(c.x, c.y + r + 5));
     Line(LinkPen, Dev(g10Top), Dev(d10));
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
-    Dots(FinePen, WhiteBrush, {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
+    Dots(FinePen, ColorBrush(14), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
     Tags(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
     Tags(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
 }
@@ -318,15 +316,15 @@ void PyramidFaces() {
     const double k = 1.45;
     const Pt S = {NamingFrameLeft[1] / Sx() + 25, AnswerTop / Sy() + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
-    const double sa = Dist(S, A);
+    const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
-    const Pt A1 = Circles(C, Dist(C, A0), B, Dist(A, B), true);
+    const Pt A1 = Circles(C, Distance(C, A0), B, Distance(A, B), true);
     Fill(BodyPen, {S, A, B, A1, C, A0});
     Line(BodyPen, Dev(S), Dev(B));
     Line(BodyPen, Dev(S), Dev(C));
     Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
     Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
-    Dots(FinePen, WhiteBrush, {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
+    Dots(FinePen, ColorBrush(14), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
     Names({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
            {A1, 4, -8, "A"}});
 }
@@ -363,14 +361,14 @@ void InclinedCylinder() {
     // Plan.
     Line(BodyPen, Dev(lc.x, lc.y - (r - 0.5)), Dev(uc.x, uc.y - (r - 0.5)));
     Line(BodyPen, Dev(lc.x, lc.y + (r - 1)), Dev(uc.x, uc.y + (r - 1)));
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 0);
     DrawCircleArcBetweenSlopes(Sx(uc.x), Sy(uc.y), r * Sy(), 0, 0, 0);
-    SelectSlot(HiddenPen);
+    Select(HiddenPen);
     DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 3);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
-    Line(WhiteThick, Dev(q[25]), Dev(q25Top));
+    Line(ThickPen(14), Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(q[25]), Dev(q25Top));
     Line(AxisPen, Dev(P.x - 5, lc.y), Dev(uc.x + r + 10, lc.y));
     Line(AxisPen, Dev(lc.x, lc.y - (r - 0.5) - 5), Dev(lc.x, lc.y + (r - 1) + 5));
@@ -383,7 +381,7 @@ void InclinedCylinder() {
     Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
     Line(FinePen, Dev(M), Dev(Add(M, shiftX, 0)));
     Line(FinePen, Dev(q[12]), Dev(Add(q[12], shiftX, shiftY)));
-    Dots(FinePen, WhiteBrush, {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
+    Dots(FinePen, ColorBrush(14), {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
 }
 
 // Question 5, picture 1: half a hemisphere developed by cones, three belts
@@ -395,7 +393,7 @@ void SphereByCones(double L, double Ym) {
     double rp[4];
     for (int i = 0; i < 4; ++i) rp[i] = std::sqrt(R * R - h[i] * h[i]);
     double outerEndY = O.y, firstOuterX = O.x;
-    SelectSlot(BodyPen);
+    Select(BodyPen);
     for (int i = 1; i <= 4; ++i) {
         const double lowerY = O.y - h[i - 1];
         double l = 0, inner = 0;
@@ -461,7 +459,7 @@ void ObliqueCone(double L, double Ym) {
     for (int j = 0; j <= 18; ++j) {
         const double a = 10 * j * Pi / 180;
         const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
-        const double length = std::hypot(Dist(base, apex), height);
+        const double length = std::hypot(Distance(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
     }
     Line(BodyPen, Dev(S0), Dev(dev[0]));
@@ -488,7 +486,7 @@ void HalfConoid(double L, double Ym) {
     B[0] = {D[0].x, D[0].y + generatrix(0)};
     const double shiftD[3] = {0, -2, 2}, shiftB[3] = {0, -2, -2};
     for (int j = 1; j <= 6; ++j) {
-        const double diagonal = std::hypot(Dist(base[j - 1], dir[j]), height);
+        const double diagonal = std::hypot(Distance(base[j - 1], dir[j]), height);
         const double dirStep = std::fabs(dir[j].y - dir[j - 1].y);
         D[j] = Circles(B[j - 1], diagonal, D[j - 1], dirStep, true);
         if (j <= 2) D[j].y += shiftD[j];

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 double Y0;
 Pt Sf, St, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
 Pt Sd;                         // the displaced apex S̄''
@@ -20,8 +18,6 @@ double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
 Pt Dev[6];                     // S, A, B, C, D, closing A of the development
 
 Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
@@ -38,17 +34,17 @@ void TwoViews() {
         Front[j] = {Sx(tx[j]), Y0};
     }
     SetTextColor(ScreenDC, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, Y0, Sx(420), Y0);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 3; ++j) Line(Sf, Front[j]);
     Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) Line(St, Top[j]);
     Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Sf, Front[3]);
-    Dots(185, 0, {Sf, Front[0], Front[1], Front[2], Front[3], St, Plus(Top[0], 1, 1), Top[1], Top[2], Top[3]},
+    Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]},
          2);
     Labels(FloatScaled{19}, 3, {{Sf.x, Sf.y, 2, -20, "S''"},
             {St.x, St.y, -5, -22, "S'"},
@@ -67,14 +63,14 @@ void TrueLengths() {
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
-        Ell[j] = Dist(St, Top[j]);
+        Ell[j] = Distance(St, Top[j]);
         const Pt e = MovedAxis(j);
-        Lambda[j] = Dist(Sd, e);
+        Lambda[j] = Distance(Sd, e);
         m[j] = {Sd.x + f[j] * (e.x - Sd.x), Sd.y + f[j] * (e.y - Sd.y)};
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
     Line(Sf, Sd);
     for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, Y0);
@@ -82,19 +78,19 @@ void TrueLengths() {
     const double xd = Moved(3).x;
     DrawLine(xd, Sy(350), xd, Sy(300));
     DrawLine(xd, Sy(274), xd, Y0);
-    SelectSlot(210);
+    Select(ThickPen(9));
     for (int j = 0; j < 4; ++j) Line(Sd, MovedAxis(j));
-    Dots(185, 0, {Sf, Sd}, 2);
-    for (int j = 0; j < 4; ++j) Dots(185, 0, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+    Dots(ThinPen(4), NoBrush, {Sf, Sd}, 2);
+    for (int j = 0; j < 4; ++j) Dots(ThinPen(4), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
-    SelectSlot(181);
-    Line(Plus(Sd, -2, -20), Plus(Sd, 16, -20));
+    Select(ThinPen(0));
+    Line(MovedBy(Sd, -2, -20), MovedBy(Sd, 16, -20));
     DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
-    Line(Plus(Moved(0), 9, -10), Plus(Moved(0), 23, -10));
-    for (int j = 1; j < 4; ++j) Line(Plus(Moved(j), 8, -10), Plus(Moved(j), 22, -10));
+    Line(MovedBy(Moved(0), 9, -10), MovedBy(Moved(0), 23, -10));
+    for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Line(m[j], Plus(m[j], dx, dy));
+        Line(m[j], MovedBy(m[j], dx, dy));
         LineTo(ScreenDC, Trunc(m[j].x + Sx(shelf)), Trunc(m[j].y + Sy(dy)));
     }
     Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
@@ -113,9 +109,9 @@ void FirstEdge() {
     Dev[0] = At(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
     if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Dev[0], Dev[1]);
-    Dots(185, 0, {Dev[0], Dev[1]}, 3);
+    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1]}, 3);
     Labels(FloatScaled{19}, 3, {{Dev[0].x, Dev[0].y, -15, -8, "S"}, {Dev[1].x, Dev[1].y, -16, -8, "A"}});
 }
 
@@ -125,58 +121,58 @@ void Face(int k) {
     const Pt& p = Dev[k];
     Pt& x = Dev[k + 1];
     const int edge = k % 4;   // B, C, D, then A again
-    const double base = Dist(Top[k - 1], Top[edge]);
+    const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
     if (IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base) > 0) {
         const bool greater = k < 4;
         const bool aFirst = (IsectAX > IsectBX) == greater;
         x = aFirst ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     }
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) Dots(185, 0, {s, p, x}, 3);
-    SelectSlot(205);
+    if (k == 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
+    Select(ThickPen(4));
     LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
-    if (k != 2) Dots(185, 0, {s, p, x}, 3);
+    if (k != 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
     Labels(FloatScaled{19}, 3, {{x.x, x.y, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
     Polygon(ScreenDC, &QuadPts[0], 6);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
-    SelectSlot(85);
-    Dots(185, 0, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1], Dev[2], Dev[3], Dev[4], Dev[5]}, 3);
 }
 
 }  // namespace
 
-void Illustration11_2() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.2  Способ  триангуляции");
-        TwoViews();
-        Text11_2Page1();
-        break;
-    case 1: TrueLengths(); break;
-    case 2: FirstEdge(); break;
-    case 3:
-    case 4:
-    case 5:
-    case 6: Face(StepIndex - 2); break;
-    case 7: Finished(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.2  Способ  триангуляции");
+    TwoViews();
+    Text11_2Page1();
 }
+
+void Step3_4_5_6() {
+    Face(StepIndex - 2);
+}
+
+const StepRoutine Steps[] = {
+    Step0, TrueLengths, FirstEdge, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Finished,
+};
+
+}  // namespace
+
+void Illustration11_2() { RunStep(Steps); }
 
 void Text11_2Page1() {
     if (TextHidden) return;

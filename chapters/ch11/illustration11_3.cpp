@@ -12,16 +12,11 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 Pt O, T;
 Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
-Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
 // A vertex letter in italic with the index "1" in upright Times after it.
@@ -40,14 +35,14 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
 }
 
 void GivenData() {
-    O = At(230, 195);
-    Base2[0] = At(42, 19);
-    Base2[1] = At(80, 119);
-    Base2[2] = At(105, 94);
-    Base1[0] = At(42, 268);
-    Base1[1] = At(80, 230);
-    Base1[2] = At(105, 330);
-    Top2[0] = At(292, 82);
+    O = Dev(230, 195);
+    Base2[0] = Dev(42, 19);
+    Base2[1] = Dev(80, 119);
+    Base2[2] = Dev(105, 94);
+    Base1[0] = Dev(42, 268);
+    Base1[1] = Dev(80, 230);
+    Base1[2] = Dev(105, 330);
+    Top2[0] = Dev(292, 82);
     K = (Top2[0].y - Base2[0].y) / (Top2[0].x - Base2[0].x);
     const double tx[] = {292, 330, 355};
     for (int j = 1; j < 3; ++j) Top2[j] = {Sx(tx[j]), Base2[j].y + K * (Sx(tx[j]) - Base2[j].x)};
@@ -55,19 +50,19 @@ void GivenData() {
 }
 
 void Prism() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(0, O.y, Sx(390), O.y);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int j = 0; j < 3; ++j) Line(Base2[j], Top2[j]);
     Path({Top2[0], Top2[2], Top2[1]});
     Path({Base2[0], Base2[2], Base2[1], Base2[0]});
     for (int j = 0; j < 3; ++j) Line(Base1[j], Top1[j]);
     Path({Top1[0], Top1[2], Top1[1], Top1[0]});
     Path({Base1[1], Base1[0], Base1[2]});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Top2[0], Top2[1]);
     Line(Base1[1], Base1[2]);
-    Dots(185, 85, {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
+    Dots(ThinPen(4), ColorBrush(14), {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
           Top1[1], Top1[2]}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 3,
@@ -99,13 +94,13 @@ void Section() {
         Cut[j] = {LineIsectX, LineIsectY};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
-    SelectSlot(210);
-    Path({T, O, Plus(O, 0, 30)});
-    Dots(190, 85, {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
+    Select(ThickPen(9));
+    Path({T, O, MovedBy(O, 0, 30)});
+    Dots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
     const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({p1, p3, p2});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     const Pt c = Mid(Cut[0], p3);
     DrawCircle(c.x, c.y, 2 * ScaleY);
     Labels(16, 0,
@@ -118,22 +113,22 @@ void Section() {
 void Rotation() {
     static const double lx[] = {-5, 6, 10}, ly[] = {5, -16, -16};
     static const char* const names[] = {"1", "2", "3"};
-    SelectSlot(131);
-    SelectSlot(81);
+    Select(EmeraldPen);
+    Select(ColorBrush(10));
     for (int j = 0; j < 3; ++j) {
-        const double r = Dist(O, Cut[j]);
+        const double r = Distance(O, Cut[j]);
         const Pt axis = {O.x - r, O.y};
         Rot[j] = {axis.x, Base1[j].y};
         DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, 1);
         Line(Rot[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (int j = 0; j < 3; ++j) {
-        const Pt l = Plus(Rot[j], lx[j], ly[j]);
+        const Pt l = MovedBy(Rot[j], lx[j], ly[j]);
         DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
     }
-    Dots(190, 85, {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2], Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
     Labels(16, 0,
            {{Rot[0].x, Rot[0].y, lx[0], ly[0], names[0]},
             {Rot[1].x, Rot[1].y, lx[1], ly[1], names[1]},
@@ -141,26 +136,26 @@ void Rotation() {
 }
 
 void TrueShape() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Path({Rot[0], Rot[1], Rot[2], Rot[0]});
-    Dots(190, 85, {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
 }
 
 // The strokes of the equal-length marks about a centre, design offsets.
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
 }
 
 void Unrolled() {
     YD = Sy(250);
     Dv[0] = {Sx(460), YD};
-    for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Dist(Rot[j], Rot[(j + 1) % 3]), YD};
-    SelectSlot(210);
+    for (int j = 0; j < 3; ++j) Dv[j + 1] = {Dv[j].x + Distance(Rot[j], Rot[(j + 1) % 3]), YD};
+    Select(ThickPen(9));
     Line(Dv[0], Dv[3]);
-    Dots(190, 85, {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
-    SelectSlot(181);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
+    Select(ThinPen(0));
     Strokes(Mid(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
     Strokes(Mid(Dv[0], Dv[1]), {-3, 6, 3, -6});
     Strokes(Mid(Rot[1], Rot[2]), {-6, -4, 6, 4, -7, 1, 5, 9});
@@ -192,36 +187,36 @@ void EndLabels(int i) {
 // again at D4 (i = 3).
 void Edge(int i) {
     const int j = i % 3;
-    Up[j] = Dist(Base2[j], Cut[j]);
-    Down[j] = Dist(Top2[j], Cut[j]);
-    SelectSlot(214);
+    Up[j] = Distance(Base2[j], Cut[j]);
+    Down[j] = Distance(Top2[j], Cut[j]);
+    Select(ThickPen(13));
     Line(UpperEnd(i), Dv[i]);
     if (i < 3) Line(Cut[j], Base2[j]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(LowerEnd(i), Dv[i]);
     if (i < 3) {
-        Dots(190, 85, {Cut[j], Dv[i]}, FloatScaled{3});
-        Dots(185, 85, {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14), {Cut[j], Dv[i]}, FloatScaled{3});
+        Dots(ThinPen(4), ColorBrush(14), {Base2[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     } else {
-        Dots(190, 85, {Dv[i]}, FloatScaled{3});
-        Dots(185, 85, {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14), {Dv[i]}, FloatScaled{3});
+        Dots(ThinPen(4), ColorBrush(14), {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
     }
     if (i == 0) {
-        SelectSlot(181);
-        Path({Plus(Dv[0], 0, -13), Plus(Dv[0], 13, -13), Plus(Dv[0], 13, 0)});
-        SelectSlot(71);
-        const Pt c = Plus(Dv[0], 6.5, -6.5);
+        Select(ThinPen(0));
+        Path({MovedBy(Dv[0], 0, -13), MovedBy(Dv[0], 13, -13), MovedBy(Dv[0], 13, 0)});
+        Select(ColorBrush(0));
+        const Pt c = MovedBy(Dv[0], 6.5, -6.5);
         DrawCircle(c.x, c.y, 2 * ScaleY);
     }
     EndLabels(i);
 }
 
 void Ends() {
-    SelectSlot(214);
+    Select(ThickPen(13));
     Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    Dots(185, 85, {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
+    Dots(ThinPen(4), ColorBrush(14), {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
           LowerEnd(3)}, FloatScaled{3});
 }
 
@@ -231,43 +226,42 @@ void Finished() {
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
     for (int i = 0; i < 8; ++i) QuadPts[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[0], 8);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    Dots(185, 85, {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }
 
 }  // namespace
 
-void Illustration11_3() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.3  Способ  пормального  сечения");
-        GivenData();
-        Prism();
-        Text11_3Page1();
-        break;
-    case 1: Section(); break;
-    case 2: Rotation(); break;
-    case 3: TrueShape(); break;
-    case 4: Unrolled(); break;
-    case 5:
-    case 6:
-    case 7:
-    case 8: Edge(StepIndex - 5); break;
-    case 9: Ends(); break;
-    case 10:
-        Finished();
-        Text11_3Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.3  Способ  пормального  сечения");
+    GivenData();
+    Prism();
+    Text11_3Page1();
 }
+
+void Step5_6_7_8() {
+    Edge(StepIndex - 5);
+}
+
+void Step10() {
+    Finished();
+    Text11_3Page1();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Section, Rotation, TrueShape, Unrolled, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Ends, Step10,
+};
+
+}  // namespace
+
+void Illustration11_3() { RunStep(Steps); }
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 // Vertices A, B, C: front views of both bases, top views of both bases.
 Pt F0[3], F1[3], T0[3], T1[3];
 // The rolled points of the three faces: Roll1[j] and Roll0[j] for the upper
@@ -22,8 +20,6 @@ double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
 
 enum { A, B, C };
 
-Pt Plus(const Pt& p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 Pt Mix(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
 // A letter in italic, and, where it is a vertex of the upper base, the
@@ -57,10 +53,10 @@ void GivenData() {
 }
 
 void Prism() {
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(T0[B], T1[B]);
     Line(F1[A], F1[B]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     LineTo(ScreenDC, Trunc(F1[C].x), Trunc(F1[C].y));
     LineTo(ScreenDC, Trunc(F1[A].x), Trunc(F1[A].y));
     Path({F0[A], F0[B], F0[C], F0[A]});
@@ -69,7 +65,7 @@ void Prism() {
     Line(T0[C], T1[C]);
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
-    Dots(185, 85, {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
                   {F0[B], -26, -10, "B''", false, 0, 0},
@@ -93,9 +89,9 @@ Pt Rolled(const Pt& centre, double r, const Pt& on) {
 }
 
 void RollAll() {
-    Side[B] = Dist(F0[B], F0[C]);
-    Side[A] = Dist(F0[A], F0[B]);
-    Side[C] = Dist(F0[C], F0[A]);
+    Side[B] = Distance(F0[B], F0[C]);
+    Side[A] = Distance(F0[A], F0[B]);
+    Side[C] = Distance(F0[C], F0[A]);
     PathSlope = -1 / EdgeSlope;
     Roll1[B] = Rolled(T1[C], Side[B], T1[B]);
     Roll0[B] = Rolled(T0[C], Side[B], T0[B]);
@@ -112,8 +108,8 @@ void FaceFill(int k) {
                               {Roll1[B], Roll1[A], Roll0[A], Roll0[B]},
                               {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
-    SelectSlot(205);
-    SelectSlot(26);
+    Select(ThickPen(4));
+    Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
 }
 
@@ -126,9 +122,9 @@ Pt OnCircle(const Pt& v, double k, bool larger) {
 void RightAngle(const Pt& v, bool edgeLarger) {
     const Pt p1 = OnCircle(v, EdgeSlope, edgeLarger), p2 = OnCircle(v, PathSlope, true),
              p3 = OnCircle(p2, EdgeSlope, edgeLarger);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({p1, p3, p2});
-    SelectSlot(71);
+    Select(ColorBrush(0));
     const Pt c = Mix(p1, p2, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
 }
@@ -136,7 +132,7 @@ void RightAngle(const Pt& v, bool edgeLarger) {
 void Strokes(const Pt& c, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(Plus(c, p[i], p[i + 1]), Plus(c, p[i + 2], p[i + 3]));
+        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
 }
 
 // The labels of the rolled points of face k.
@@ -161,16 +157,16 @@ void Face(int k) {
     const int j = moving[k], i = before[k];
     const Pt prev1 = k == 1 ? T1[C] : Roll1[i], prev0 = k == 1 ? T0[C] : Roll0[i];
     FaceFill(k);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(T1[j], Roll1[j]);
     Line(T0[j], Roll0[j]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(F1[j], F1[i]);
     Line(Roll1[j], prev1);
     Line(Roll0[j], prev0);
     if (k < 3) RightAngle(k == 1 ? T1[B] : T1[A], false);
     else RightAngle(T0[C], true);
-    SelectSlot(181);
+    Select(ThinPen(0));
     switch (k) {
     case 1:
         Strokes(Mix(F1[B], F1[C], 0.5), {3, 6, -3, -6});
@@ -188,7 +184,7 @@ void Face(int k) {
         Strokes(Mix(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    Dots(185, 85, {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});
     RolledLabels(k);
 }
 
@@ -196,41 +192,51 @@ void Finished() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    Dots(185, 85, {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Roll1[A], Roll1[B], Roll1[C], Roll0[A], Roll0[B], Roll0[C]}, FloatScaled{3});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
 }  // namespace
 
-void Illustration11_4() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.4   Способ  раскатки");
-        GivenData();
-        Prism();
-        Text11_4Page1();
-        break;
-    case 1:
-        EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
-        SelectSlot(210);
-        Line(T0[C], T1[C]);
-        Dots(185, 85, {T0[C], T1[C]}, FloatScaled{3});
-        break;
-    case 2:
-        RollAll();
-        Face(1);
-        break;
-    case 3: Face(2); break;
-    case 4: Face(3); break;
-    case 5:
-        Finished();
-        Text11_4Page1();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.4   Способ  раскатки");
+    GivenData();
+    Prism();
+    Text11_4Page1();
 }
+
+void Step1() {
+    EdgeSlope = (T1[C].y - T0[C].y) / (T1[C].x - T0[C].x);
+    Select(ThickPen(9));
+    Line(T0[C], T1[C]);
+    Dots(ThinPen(4), ColorBrush(14), {T0[C], T1[C]}, FloatScaled{3});
+}
+
+void Step2() {
+    RollAll();
+    Face(1);
+}
+
+void Step3() {
+    Face(2);
+}
+
+void Step4() {
+    Face(3);
+}
+
+void Step5() {
+    Finished();
+    Text11_4Page1();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+
+}  // namespace
+
+void Illustration11_4() { RunStep(Steps); }
 
 namespace {
 

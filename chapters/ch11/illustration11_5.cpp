@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
 constexpr int MaxPoints = 41;
 
 // The given data, device pixels.
@@ -71,7 +70,7 @@ void Divide(int n) {
 }
 
 void Trace() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     DrawLine(T1.x, T1.y, Xs, Yb);
     LineTo(ScreenDC, Trunc(Xs), Trunc(Yb + Sy(30)));
 }
@@ -85,67 +84,67 @@ void TraceLabel() {
 }
 
 void TopViewGenerators() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 12; ++i) DrawLine(Bp[i].x, Bp[i].y, Bp[i].x + Dx, Bp[i].y);
 }
 
 // Generator j in both views (steps 3 and 8).
 void Generator(int j) {
-    SelectSlot(203);
+    Select(ThickPen(2));
     DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
     DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
-    SelectSlot(131);
+    Select(EmeraldPen);
     Line(Bp[j], OnGround(j));
-    Dots(190, 80, {Bp[j], OnGround(j)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {Bp[j], OnGround(j)}, FloatScaled{3});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
 void Rotation(int j) {
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, 3);
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    Dots(190, 85, {Sp[j], R(j)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Sp[j], R(j)}, FloatScaled{3});
 }
 
 // Generator j laid off on the development at x (Xd[at]).
 void Laid(int j, int at) {
-    SelectSlot(214);
+    Select(ThickPen(13));
     Line(Sp[j], OnGround(j));
     DrawLine(Xd[at], Y0, Xd[at], Ud[at]);
-    SelectSlot(203);
+    Select(ThickPen(2));
     DrawLine(Xd[at], Y0, Xd[at], Ld[at]);
 }
 
 void Pass6() {
     Laid(J, J);
     if (J > 0) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(OnLine(J - 1), OnLine(J));
         Line(R(J - 1), R(J));
-        Dots(190, 85, {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)}, FloatScaled{3});
     } else {
-        Dots(190, 85, {Sp[J], OnLine(J)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J)}, FloatScaled{3});
     }
-    Dots(190, 80, {OnGround(J)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {OnGround(J)}, FloatScaled{3});
 }
 
 void Pass7() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(Sx(400)), ScreenHeight);
     Draw11_5Views(0);
     Trace();
     if (J > 0) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(R(0), R(1));
         for (int i = 2; i <= J; ++i) LineTo(ScreenDC, Trunc(Rx[i]), Trunc(Bp[i].y));
     }
-    for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) Dots(190, 85, {R(i)}, FloatScaled{3});
-    Dots(190, 85, {Sp[J], OnLine(J)}, FloatScaled{3});
+    for (int i = 0; i <= J; ++i) Dots(ThinPen(9), ColorBrush(14), {R(i)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     TraceLabel();
 }
@@ -155,10 +154,10 @@ void Closing() {
     Ud[12] = Ud[0];
     Ld[12] = Ld[0];
     Laid(0, 12);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(OnLine(11), OnLine(12));
     Line(R(11), R(0));
-    Dots(190, 85, {Sp[0], OnLine(12), R(11), R(0)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Sp[0], OnLine(12), R(11), R(0)}, FloatScaled{3});
 }
 
 void Bases() {
@@ -168,7 +167,7 @@ void Bases() {
         PolyBuf[200 + 2 * i] = Trunc(Xd[i]);
         PolyBuf[201 + 2 * i] = Trunc(Ld[i]);
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(12, 0);
     DrawPolyBuf(12, 200);
 }
@@ -185,11 +184,11 @@ void Finished() {
     PolyBuf[165] = PolyBuf[1];
     ClearScreen();
     Draw11_5Views(1);
-    SelectSlot(205);
-    SelectSlot(27);
+    Select(ThickPen(4));
+    Select(LavenderGreyBrush);
     FillPolyBuf(82, 0);
     DrawPolyBuf(82, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
 
@@ -197,12 +196,12 @@ void Finished() {
 
 void Draw11_5Views(int withoutGround) {
     if (withoutGround == 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, Yb, Sx(350), Yb);
     }
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 2);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 1);
     DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
     DrawLine(X1, Yc - B, X3, Yc - B);
@@ -211,61 +210,83 @@ void Draw11_5Views(int withoutGround) {
     LineTo(ScreenDC, Trunc(X3 + A), Trunc(Yt));
     LineTo(ScreenDC, Trunc(X3 - A), Trunc(Yt));
     LineTo(ScreenDC, Trunc(X1 - A), Trunc(Yb));
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
     DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
     DrawLine(X3, Yc - B - Sy(10), X3, Yc + B + Sy(10));
     DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
 }
 
-void Illustration11_5() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
-        GivenData();
-        Draw11_5Views(0);
-        Text11_5Page1();
-        break;
-    case 1:
-        Divide(12);
-        SetTextColor(ScreenDC, 0);
-        Trace();
-        TraceLabel();
-        break;
-    case 2:
-        Divide(12);
-        for (int i = 0; i < 12; ++i) Dots(190, 80, {Bp[i]}, FloatScaled{3});
-        TopViewGenerators();
-        J = 0;
-        Text11_5Page2();
-        break;
-    case 3: Generator(J); break;
-    case 4: Dots(190, 85, {Sp[J]}, FloatScaled{3}); break;
-    case 5: Rotation(J); break;
-    case 6: Pass6(); break;
-    case 7:
-        Pass7();
-        Text11_5Page1();
-        if (J < 11) {
-            ++J;
-            StepIndex = 2;
-        }
-        break;
-    case 8: Generator(0); break;
-    case 9: Dots(190, 85, {Sp[0]}, FloatScaled{3}); break;
-    case 10: Rotation(0); break;
-    case 11: Closing(); break;
-    case 12: Bases(); break;
-    case 13:
-        Finished();
-        Text11_5Page1();
-        Text11_5Page2();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
+    GivenData();
+    Draw11_5Views(0);
+    Text11_5Page1();
 }
+
+void Step1() {
+    Divide(12);
+    SetTextColor(ScreenDC, 0);
+    Trace();
+    TraceLabel();
+}
+
+void Step2() {
+    Divide(12);
+    for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
+    TopViewGenerators();
+    J = 0;
+    Text11_5Page2();
+}
+
+void Step3() {
+    Generator(J);
+}
+
+void Step4() {
+    Dots(ThinPen(9), ColorBrush(14), {Sp[J]}, FloatScaled{3});
+}
+
+void Step5() {
+    Rotation(J);
+}
+
+void Step7() {
+    Pass7();
+    Text11_5Page1();
+    if (J < 11) {
+        ++J;
+        StepIndex = 2;
+    }
+}
+
+void Step8() {
+    Generator(0);
+}
+
+void Step9() {
+    Dots(ThinPen(9), ColorBrush(14), {Sp[0]}, FloatScaled{3});
+}
+
+void Step10() {
+    Rotation(0);
+}
+
+void Step13() {
+    Finished();
+    Text11_5Page1();
+    Text11_5Page2();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Pass6, Step7, Step8, Step9, Step10, Closing, Bases, Step13,
+};
+
+}  // namespace
+
+void Illustration11_5() { RunStep(Steps); }
 
 namespace {
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const TextLine Page1Lines[] = {
     {38, 430, "Чтобы построить развёртку боковой"},
     {20, 450, "поверхности конуса, его основание заме-"},
@@ -31,8 +29,6 @@ double OY, A, B, KA, KB, H2, Angle, Rho, Len;
 Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
-double Dist(const Pt& p, const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
 Pt D(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SetD(int j, double x, double y) {
     PolyBuf[2 * j] = Trunc(x);
@@ -43,12 +39,12 @@ void SetD(int j, double x, double y) {
 // design x `line` (0: none) and the front view when asked.
 void Views(double line, bool front) {
     if (line > 0) {
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(0, OY, Sx(line), OY);
     }
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, 2);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, 1);
     Line(TA, St);
     Line(TB, St);
@@ -57,8 +53,8 @@ void Views(double line, bool front) {
         LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
         LineTo(ScreenDC, Trunc(Bc.x - A), Trunc(OY));
     }
-    Dots(185, 85, {St}, 2);
-    Dots(185, 85, {Sf}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
 }
 void ViewLabels() {
     SetTextColor(ScreenDC, 0);
@@ -93,7 +89,7 @@ Pt LegEnd() { return {Sf.x + Rho, OY}; }
 // circle about S of the true length meets the circle about the vertex
 // before of the plan chord.
 void Develop() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
         if (IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1) == 2) {
@@ -106,7 +102,7 @@ void Develop() {
         SLabel();
     } else {
         const Pt before = D(J - 1);
-        const double chord = Dist(Prev, Cur);
+        const double chord = Distance(Prev, Cur);
         Pt next = before;
         if (IntersectCircles(S.x, S.y, Len, before.x, before.y, chord) > 0) {
             const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
@@ -119,113 +115,121 @@ void Develop() {
             }
         }
         SetD(J, next.x, next.y);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Line(S, D(J));
-        SelectSlot(214);
+        Select(ThickPen(13));
         Line(before, D(J));
         Line(P[J - 1], P[J]);
-        SelectSlot(190);
-        SelectSlot(85);
+        Select(ThinPen(9));
+        Select(ColorBrush(14));
         Dot(P[J - 1], 3);
         Dot(P[J], 3);
     }
-    Dots(185, 85, {S}, 3);
+    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
 }
 
 void CleanUp() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(St, Cur);
     Line(Sf, LegEnd());
     Line(Foot(), LegEnd());
     Line(P[J - 1], P[J]);
     Views(300, false);
-    for (int i = 0; i < 20; ++i) Dots(190, 80, {P[i]});
+    for (int i = 0; i < 20; ++i) Dots(ThinPen(9), ColorBrush(9), {P[i]});
 }
 
-void Outline(int brush) {
-    SelectSlot(205);
-    SelectSlot(brush);
+void Outline(Brush brush) {
+    Select(ThickPen(4));
+    Select(brush);
     FillPolyBuf(21, 0);
     DrawPolyBuf(22, 0);
 }
 
 }  // namespace
 
-void Illustration11_6() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
-        GivenData();
-        Views(350, true);
-        ViewLabels();
-        Text11_6Page1();
-        break;
-    case 1:
-        H2 = (OY - Sf.y) * (OY - Sf.y);
-        for (int i = 0; i < 22; ++i)
-            P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
-        for (const Pt& p : P) Dots(190, 80, {p});
-        break;
-    case 2:
-        SelectSlot(203);
-        Line(Sf, Foot());
-        Dots(185, 85, {Sf}, 2);
-        SetTextColor(ScreenDC, 0);
-        Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
-        J = 1;
-        Angle = Pi;
-        Cur = {Bc.x - A, Bc.y};
-        break;
-    case 3:
-        Angle += Pi / 10;
-        Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
-        Rho = Dist(St, Cur);
-        Len = std::sqrt(Rho * Rho + H2);
-        SelectSlot(207);
-        Line(St, Cur);
-        Dots(185, 85, {St}, 2);
-        Dots(190, 80, {Cur});
-        break;
-    case 4:
-        SelectSlot(207);
-        Line(Foot(), LegEnd());
-        break;
-    case 5:
-        SelectSlot(205);
-        Line(Sf, LegEnd());
-        Dots(185, 85, {Sf}, 2);
-        SelectSlot(205);
-        break;
-    case 6: Develop(); break;
-    case 7:
-        CleanUp();
-        if (J < 21) {
-            ++J;
-            Prev = Cur;
-            StepIndex = 2;
-        }
-        break;
-    case 8:
-        SetD(22, S.x, S.y);
-        ClearScreen();
-        Views(0, true);
-        Outline(26);
-        SelectSlot(185);
-        for (int j = 1; j <= 21; ++j) Line(S, D(j));
-        SelectSlot(26);
-        Dot(S, 3);
-        ViewLabels();
-        SLabel();
-        Text11_6Page1();
-        break;
-    case 9:
-        Outline(27);
-        Dots(185, 85, {S}, 3);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
+    GivenData();
+    Views(350, true);
+    ViewLabels();
+    Text11_6Page1();
 }
+
+void Step1() {
+    H2 = (OY - Sf.y) * (OY - Sf.y);
+    for (int i = 0; i < 22; ++i)
+        P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
+    for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
+}
+
+void Step2() {
+    Select(ThickPen(2));
+    Line(Sf, Foot());
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    SetTextColor(ScreenDC, 0);
+    Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
+    J = 1;
+    Angle = Pi;
+    Cur = {Bc.x - A, Bc.y};
+}
+
+void Step3() {
+    Angle += Pi / 10;
+    Cur = {Bc.x + A * std::cos(Angle), Bc.y - B * std::sin(Angle)};
+    Rho = Distance(St, Cur);
+    Len = std::sqrt(Rho * Rho + H2);
+    Select(ThickPen(6));
+    Line(St, Cur);
+    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Cur});
+}
+
+void Step4() {
+    Select(ThickPen(6));
+    Line(Foot(), LegEnd());
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    Line(Sf, LegEnd());
+    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    Select(ThickPen(4));
+}
+
+void Step7() {
+    CleanUp();
+    if (J < 21) {
+        ++J;
+        Prev = Cur;
+        StepIndex = 2;
+    }
+}
+
+void Step8() {
+    SetD(22, S.x, S.y);
+    ClearScreen();
+    Views(0, true);
+    Outline(MistBrush);
+    Select(ThinPen(4));
+    for (int j = 1; j <= 21; ++j) Line(S, D(j));
+    Select(MistBrush);
+    Dot(S, 3);
+    ViewLabels();
+    SLabel();
+    Text11_6Page1();
+}
+
+void Step9() {
+    Outline(LavenderGreyBrush);
+    Dots(ThinPen(4), ColorBrush(14), {S}, 3);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Develop, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration11_6() { RunStep(Steps); }
 
 void Text11_6Page1() { PrintPage(Page1); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
 double Tx[5], Ty[5], Tz[5], Gx[5];   // the dividing points 1 to 4 and their generators
 int Counter;
@@ -34,16 +32,16 @@ void GivenData() {
 }
 
 void Body() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
 }
-void RemovedPart(int pen) {
-    SelectSlot(pen);
+void RemovedPart(Pen pen) {
+    Select(pen);
     Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
 void CentreLines() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
     DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));
@@ -69,21 +67,21 @@ void Division() {
         Gx[i] = XL + i * L / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
-        Dots(190, 80, {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
     }
     Counter = 4;
 }
 
 void Generators(int i) {
-    SelectSlot(131);
+    Select(EmeraldPen);
     DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
     DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
     DrawLine(Tx[i], Tz[i], Mirror(Gx[i]), Tz[i]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (double x : {Tx[i], Gx[i], Mirror(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(190, 80, {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
-    Dots(190, 85, {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
 void CutCurve() {
@@ -99,11 +97,11 @@ void CutCurve() {
         PolyBuf[200 + 2 * j] = Trunc(j == 0 ? XR : Mirror(x));
         PolyBuf[201 + 2 * j] = Trunc(y);
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 200);
-    for (int i = 1; i <= 4; ++i) Dots(190, 85, {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
-    Dots(190, 85, {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
+    for (int i = 1; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
 void Finished() {
@@ -118,11 +116,11 @@ void Finished() {
     }
     ClearScreen();
     Body();
-    SelectSlot(205);
-    SelectSlot(23);
+    Select(ThickPen(4));
+    Select(BoxTopBrush);
     FillPolyBuf(44, 0);
     DrawPolyBuf(44, 0);
-    RemovedPart(187);
+    RemovedPart(ThinPen(6));
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CentreLines();
     DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
@@ -132,69 +130,75 @@ void Finished() {
 
 }  // namespace
 
-void Illustration11_7() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.7  Усечённый  цилиндр");
-        GivenData();
-        Body();
-        RemovedPart(185);
-        CentreLines();
-        Text11_7Page1();
-        break;
-    case 1:
-        XL = Xr + Sx(40);
-        L = 2 * Pi * R;
-        XR = XL + L;
-        XM = XL + L / 2;
-        SelectSlot(185);
-        SelectSlot(85);
-        Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
-        SetTextColor(ScreenDC, 0);
-        TwoPiR();
-        Text11_7Page2();
-        break;
-    case 2:
-        SelectSlot(205);
-        Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
-        SelectSlot(131);
-        DrawLine(Xr, Y1, XR, Y1);
-        DrawLine(Xr, Yc, Xr, Yc - Sy(60));
-        Dots(190, 85, {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
-        Labels(FloatScaled{16}, 0, {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
-        break;
-    case 3:
-        SelectSlot(131);
-        DrawLine(Xl, Y2, XM, Y2);
-        DrawLine(Xl, Yc, Xl, Yc - Sy(60));
-        SelectSlot(205);
-        DrawLine(XM, Yb, XM, Y2);
-        Dots(190, 85, {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
-        Labels(FloatScaled{16}, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
-        break;
-    case 4:
-        Division();
-        Text11_7Page3();
-        break;
-    case 5:
-        Generators(Counter);
-        if (Counter > 1) {
-            --Counter;
-            StepIndex = 4;
-        }
-        break;
-    case 6: CutCurve(); break;
-    case 7:
-        Finished();
-        Text11_7Page1();
-        Text11_7Page2();
-        Text11_7Page3();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    11.7  Усечённый  цилиндр");
+    GivenData();
+    Body();
+    RemovedPart(ThinPen(4));
+    CentreLines();
+    Text11_7Page1();
 }
+
+void Step1() {
+    XL = Xr + Sx(40);
+    L = 2 * Pi * R;
+    XR = XL + L;
+    XM = XL + L / 2;
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
+    SetTextColor(ScreenDC, 0);
+    TwoPiR();
+    Text11_7Page2();
+}
+
+void Step2() {
+    Select(ThickPen(4));
+    Path({{XL, Y1}, {XL, Yb}, {XR, Yb}, {XR, Y1}});
+    Select(EmeraldPen);
+    DrawLine(Xr, Y1, XR, Y1);
+    DrawLine(Xr, Yc, Xr, Yc - Sy(60));
+    Dots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
+}
+
+void Step3() {
+    Select(EmeraldPen);
+    DrawLine(Xl, Y2, XM, Y2);
+    DrawLine(Xl, Yc, Xl, Yc - Sy(60));
+    Select(ThickPen(4));
+    DrawLine(XM, Yb, XM, Y2);
+    Dots(ThinPen(9), ColorBrush(14), {{Xl, Y2}, {Xl, Yc}, {XM, Y2}}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{Xl, Y2, -20, -10, "2''"}, {Xl, Yc, -15, 2, "2'"}, {XM, Y2, 5, 2, "2"}});
+}
+
+void Step4() {
+    Division();
+    Text11_7Page3();
+}
+
+void Step5() {
+    Generators(Counter);
+    if (Counter > 1) {
+        --Counter;
+        StepIndex = 4;
+    }
+}
+
+void Step7() {
+    Finished();
+    Text11_7Page1();
+    Text11_7Page2();
+    Text11_7Page3();
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, CutCurve, Step7};
+
+}  // namespace
+
+void Illustration11_7() { RunStep(Steps); }
 
 namespace {
 

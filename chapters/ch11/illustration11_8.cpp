@@ -69,7 +69,7 @@ void GivenData() {
 }
 
 void Outlines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(X1, Yc, Av, Bv, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
@@ -78,9 +78,9 @@ void Outlines() {
     LineTo(ScreenDC, Trunc(X3 + Bv), Trunc(Yb));
     LineTo(ScreenDC, Trunc(X3 - Bv), Trunc(Yb));
     LineTo(ScreenDC, Trunc(X1 - Av), Trunc(Y12));
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
     DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));
     DrawLine(X3, Yc + Bv + Sy(10), X3, Yc - Bv - Sy(10));
@@ -88,8 +88,8 @@ void Outlines() {
 // Clears the views: a white rectangle up to x 398, short of the text
 // pages, whose lines start at x 399 and 400.
 void ClearViews() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(Sx(398)), ScreenHeight);
     Outlines();
 }
@@ -109,43 +109,43 @@ void Division() {
 
 // The top view of generator i from C_i' to E_i': dashed behind the inclined
 // end (from the circle to the ellipse's near side) for i above 4.
-void TopGenerator(int i, int pen) {
+void TopGenerator(int i, Pen pen) {
     if (i <= 4) {
-        SelectSlot(pen);
+        Select(pen);
         Line(Ct[i], Et[i]);
         return;
     }
     const Pt n = {2 * X1 - Et[i].x, Ct[i].y};
-    SelectSlot(223);
+    Select(DashedPen(9));
     Line(Ct[i], n);
-    SelectSlot(pen);
+    Select(pen);
     Line(n, Et[i]);
 }
-void Generator(int i, int pen) {
+void Generator(int i, Pen pen) {
     TopGenerator(i, pen);
-    SelectSlot(pen);
+    Select(pen);
     Line(Cf[i], Ef[i]);
 }
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
 // inclined end.
 void Diagonal(int i) {
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Ef[i - 1], Cf[i]);
     if (i <= 4) {
         Line(Et[i - 1], Ct[i]);
     } else if (i == 5) {
-        SelectSlot(228);
+        Select(DashedPen(6));
         Line(Et[i - 1], Ct[i]);
     } else {
         const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
         Pt x = Et[i - 1];
         if (IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k) > 0) x = {IsectAX, IsectAY};
         Line(Et[i - 1], x);
-        SelectSlot(228);
+        Select(DashedPen(6));
         Line(x, Ct[i]);
     }
 }
-void BothViewDots(int i) { Dots(190, 85, {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
+void BothViewDots(int i) { Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i], Cf[i], Ef[i]}, 2); }
 
 void DevLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
@@ -161,28 +161,28 @@ Pt Farther(double cx1, double cy1, double r1, double cx2, double cy2, double r2,
 void DevelopC(int i) {
     const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
     DC[i] = Farther(DE[i - 1].x, DE[i - 1].y, d, DC[i - 1].x, DC[i - 1].y, Arc, DC[i - 1]);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(DE[i - 1], DC[i]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(DC[i - 1], DC[i]);
-    Dots(190, 85, {DC[i - 1], DE[i - 1], DC[i]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {DC[i - 1], DE[i - 1], DC[i]}, 2);
     DevLabel(DC[i], Off[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
     Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
     const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
     DE[i] = Farther(DC[i].x, DC[i].y, Len[i], DE[i - 1].x, DE[i - 1].y, c, DE[i - 1]);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(DC[i], DE[i]);
     Line(DE[i - 1], DE[i]);
-    Dots(190, 85, {DE[i - 1], DC[i], DE[i]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {DE[i - 1], DC[i], DE[i]}, 2);
     DevLabel(DE[i], Off[i].de, 2 * i + 2);
 }
 
 void PatchView(int i) {
-    Generator(i, i == 4 ? 210 : 190);
+    Generator(i, i == 4 ? ThickPen(9) : ThinPen(9));
     Diagonal(i);
-    Dots(190, 85, {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
     ViewLabels(i);
 }
 
@@ -190,12 +190,12 @@ void PatchView(int i) {
 void BackPatchView(int i) {
     ClearViews();
     if (i == 5) {
-        Generator(4, 210);
+        Generator(4, ThickPen(9));
     } else {
-        Generator(i - 1, 190);
+        Generator(i - 1, ThinPen(9));
     }
     Diagonal(i);
-    Generator(i, i == 8 ? 210 : 190);
+    Generator(i, i == 8 ? ThickPen(9) : ThinPen(9));
     BothViewDots(i - 1);
     BothViewDots(i);
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
@@ -216,10 +216,10 @@ void Finished() {
         QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
         QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
     }
-    SelectSlot(205);
-    SelectSlot(28);
+    Select(ThickPen(4));
+    Select(PaleLavenderBrush);
     Polygon(ScreenDC, &QuadPts[0], 18);
-    SelectSlot(161);
+    Select(DashDotDotPen(0));
     Line(DE[0], DC[1]);
     LineTo(ScreenDC, Trunc(DE[1].x), Trunc(DE[1].y));
     for (int i = 2; i <= 8; ++i) {
@@ -242,12 +242,12 @@ void Illustration11_8() {
         break;
     case 1:
         Division();
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(Ct[0], Et[0]);
         Line(Ct[4], Et[4]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
-        for (int i = 0; i <= 4; ++i) Dots(190, 85, {Ct[i], Et[i]}, 2);
+        for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
         SetTextColor(ScreenDC, 0);
         LabelFont16();
         for (int i = 0; i <= 4; ++i) {
@@ -258,15 +258,15 @@ void Illustration11_8() {
         Text11_8Page2();
         break;
     case 2:
-        SelectSlot(131);
+        Select(EmeraldPen);
         for (int i = 0; i <= 4; ++i) {
             DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
             DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
         }
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(Cf[0], Ef[0]);
         Line(Cf[4], Ef[4]);
-        SelectSlot(190);
+        Select(ThinPen(9));
         for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
         for (int i = 0; i <= 4; ++i) BothViewDots(i);
         LabelFont16();
@@ -282,14 +282,14 @@ void Illustration11_8() {
         break;
     case 4:
         ClearViews();
-        Generator(0, 210);
+        Generator(0, ThickPen(9));
         Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
         DE[0] = {Sx(420), Sy(248)};
         DC[0] = {Sx(420), Sy(248) + Len[0]};
-        SelectSlot(210);
+        Select(ThickPen(9));
         Line(DE[0], DC[0]);
         BothViewDots(0);
-        Dots(190, 85, {DE[0], DC[0]}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
         ViewLabels(0);
         DevLabel(DE[0], Off[0].de, 2);
         DevLabel(DC[0], Off[0].dc, 1);

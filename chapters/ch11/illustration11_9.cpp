@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 Pt F, Hc;
 double R, Tan30, X0, Step, W;
 double Rk[5], Pkx[5], Pky[5], Half[5];   // parallels: radius, right end below the equator, tangent half-length
@@ -37,17 +35,17 @@ void TransferLines(int k) {
 // Stations +-k: the new axis pieces with their ticks, and the parallel's
 // segments at both stations (none at the poles).
 void Stations(int k) {
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(Station(k - 1), Hc.y, Station(k), Hc.y);
     DrawLine(Station(-(k - 1)), Hc.y, Station(-k), Hc.y);
-    SelectSlot(181);
+    Select(ThinPen(0));
     AxisTick(Station(k) - Step / 2);
     AxisTick(Station(-k) + Step / 2);
     if (k == 4) return;
-    SelectSlot(210);
+    Select(ThickPen(9));
     ParallelSegment(Station(k), Hc.y, k);
     ParallelSegment(Station(-k), Hc.y, k);
-    SelectSlot(191);
+    Select(ThinPen(10));
     DrawLine(Hc.x + Rk[k], Hc.y - Half[k], Station(k), Hc.y - Half[k]);
     DrawLine(Hc.x + Rk[k], Hc.y + Half[k], Station(k), Hc.y + Half[k]);
 }
@@ -75,29 +73,29 @@ void OutlineSegments() {
 }
 
 void Gore(bool copy) {
-    SelectSlot(205);
-    SelectSlot(27);
+    Select(ThickPen(4));
+    Select(LavenderGreyBrush);
     FillPolyBuf(16, 0);
     if (!copy) {
-        SelectSlot(190);
+        Select(ThinPen(9));
         OutlineSegments();
-        SelectSlot(181);
+        Select(ThinPen(0));
         for (int k = 1; k <= 4; ++k) {
             AxisTick(Station(k) - Step / 2);
             AxisTick(Station(-k) + Step / 2);
         }
-        SelectSlot(191);
+        Select(ThinPen(10));
         for (int k = 0; k <= 3; ++k) TransferLines(k);
-        SelectSlot(207);
+        Select(ThickPen(6));
         DrawLine(Station(-4), Hc.y, Station(4), Hc.y);
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawPolyBuf(16, 0);
         return;
     }
     DrawPolyBuf(16, 0);
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawLine(PolyBuf[8], PolyBuf[9], PolyBuf[24], PolyBuf[25]);
-    SelectSlot(190);
+    Select(ThinPen(9));
     OutlineSegments();
 }
 
@@ -123,118 +121,132 @@ void GivenData() {
 
 }  // namespace
 
-void Illustration11_9() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
-        GivenData();
-        SelectSlot(181);
-        DrawLine(0, Sy(280), Sx(315), Sy(280));
-        SelectSlot(219);
-        for (const Pt& c : {F, Hc}) {
-            DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
-            DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
-        }
-        SelectSlot(205);
-        DrawCircleArcBetweenSlopes(F.x, F.y, R, 0, 0, 0);
-        DrawCircleArcBetweenSlopes(Hc.x, Hc.y, R, 0, 0, 0);
-        Text11_9Page1();
-        break;
-    case 1:
-        SelectSlot(195);
-        DrawLine(Hc.x, Hc.y - R - Sy(10), Hc.x, Hc.y + R + Sy(10));
-        SelectSlot(205);
-        for (int m = 1; m <= 6; ++m) {
-            const double a = Pi / 6 + (m - 1) * Pi / 3;
-            DrawLine(Hc.x, Hc.y, Hc.x + R * std::cos(a), Hc.y + R * std::sin(a));
-        }
-        break;
-    case 2: {
-        SelectSlot(195);
-        DrawLine(F.x - R - Sx(10), F.y, F.x + R + Sx(10), F.y);
-        SelectSlot(185);
-        for (int k = 0; k <= 4; ++k) {
-            DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
-            DrawLine(F.x - Rk[k], 2 * F.y - Pky[k], F.x + Rk[k], 2 * F.y - Pky[k]);
-        }
-        double m[4], mm[4];
-        for (int k = 0; k < 4; ++k) {
-            m[k] = (Pky[k] + Pky[k + 1]) / 2;
-            mm[k] = 2 * F.y - m[k];
-        }
-        struct Tick {
-            int k;
-            double dx1, dy1, dx2, dy2;
-            int base;   // 0 Pk.y, 1 the lower middle, 2 the upper middle
-        };
-        static const Tick ticks[] = {{0, -11, -25, 6, -25, 0}, {0, -11, 0, 6, 0, 1},  {1, -18, -5, 0, -2, 1},
-                                     {2, -27, -1, -11, 3, 1},  {3, -33, -1, -19, 6, 1}, {1, -22, -2, -4, -5, 2},
-                                     {2, -25, 3, -9, -1, 2},   {3, -32, 2, -18, -5, 2}};
-        SelectSlot(181);
-        for (const Tick& t : ticks) {
-            const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-            DrawLine(Pkx[t.k] + Sx(t.dx1), y + Sy(t.dy1), Pkx[t.k] + Sx(t.dx2), y + Sy(t.dy2));
-        }
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
+    GivenData();
+    Select(ThinPen(0));
+    DrawLine(0, Sy(280), Sx(315), Sy(280));
+    Select(DashDotPen(0));
+    for (const Pt& c : {F, Hc}) {
+        DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
+        DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
     }
-    case 3:
-        for (int k = 0; k <= 3; ++k) {
-            const double x = F.x - Rk[k], y = 2 * F.y - Pky[k];
-            SelectSlot(191);
-            DrawLine(x, y, x, Hc.y);
-            SelectSlot(185);
-            DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
-            SelectSlot(85);
-            Dot(x, y, FloatScaled{3});
-            Dot(x, Hc.y, FloatScaled{3});
-        }
-        break;
-    case 4:
-        SelectSlot(210);
-        DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
-        LineTo(ScreenDC, Trunc(Hc.x + R), Trunc(Hc.y - R * Tan30));
-        LineTo(ScreenDC, Trunc(Hc.x), Trunc(Hc.y));
-        for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
-        break;
-    case 5:
-        SelectSlot(207);
-        DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
-        Arc(ScreenDC, Trunc(F.x - R), Trunc(F.y - R), Trunc(F.x + R), Trunc(F.y + R), Trunc(F.x), Trunc(F.y + R),
-            Trunc(F.x), Trunc(F.y - R));
-        break;
-    case 6:
-        X0 = Hc.x + R + Sx(280);
-        SelectSlot(210);
-        ParallelSegment(X0, Hc.y, 0);
-        SelectSlot(191);
-        TransferLines(0);
-        Text11_9Page2();
-        break;
-    case 7:
-    case 8:
-    case 9:
-    case 10: Stations(StepIndex - 6); break;
-    case 11:
-        Outline();
-        SelectSlot(210);
-        DrawPolyBuf(16, 0);
-        break;
-    case 12: Gore(false); break;
-    case 13:
-        W = 2 * R * Tan30;
-        ShiftUp();
-        SelectSlot(195);
-        SelectSlot(85);
-        Rectangle(ScreenDC, Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
-        Gore(true);
-        ShiftUp();
-        Gore(true);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Select(ThickPen(4));
+    DrawCircleArcBetweenSlopes(F.x, F.y, R, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Hc.x, Hc.y, R, 0, 0, 0);
+    Text11_9Page1();
 }
+
+void Step1() {
+    Select(ThinPen(14));
+    DrawLine(Hc.x, Hc.y - R - Sy(10), Hc.x, Hc.y + R + Sy(10));
+    Select(ThickPen(4));
+    for (int m = 1; m <= 6; ++m) {
+        const double a = Pi / 6 + (m - 1) * Pi / 3;
+        DrawLine(Hc.x, Hc.y, Hc.x + R * std::cos(a), Hc.y + R * std::sin(a));
+    }
+}
+
+void Step2() {
+    Select(ThinPen(14));
+    DrawLine(F.x - R - Sx(10), F.y, F.x + R + Sx(10), F.y);
+    Select(ThinPen(4));
+    for (int k = 0; k <= 4; ++k) {
+        DrawLine(F.x - Rk[k], Pky[k], F.x + Rk[k], Pky[k]);
+        DrawLine(F.x - Rk[k], 2 * F.y - Pky[k], F.x + Rk[k], 2 * F.y - Pky[k]);
+    }
+    double m[4], mm[4];
+    for (int k = 0; k < 4; ++k) {
+        m[k] = (Pky[k] + Pky[k + 1]) / 2;
+        mm[k] = 2 * F.y - m[k];
+    }
+    struct Tick {
+        int k;
+        double dx1, dy1, dx2, dy2;
+        int base;   // 0 Pk.y, 1 the lower middle, 2 the upper middle
+    };
+    static const Tick ticks[] = {{0, -11, -25, 6, -25, 0}, {0, -11, 0, 6, 0, 1},  {1, -18, -5, 0, -2, 1},
+                                 {2, -27, -1, -11, 3, 1},  {3, -33, -1, -19, 6, 1}, {1, -22, -2, -4, -5, 2},
+                                 {2, -25, 3, -9, -1, 2},   {3, -32, 2, -18, -5, 2}};
+    Select(ThinPen(0));
+    for (const Tick& t : ticks) {
+        const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
+        DrawLine(Pkx[t.k] + Sx(t.dx1), y + Sy(t.dy1), Pkx[t.k] + Sx(t.dx2), y + Sy(t.dy2));
+    }
+}
+
+void Step3() {
+    for (int k = 0; k <= 3; ++k) {
+        const double x = F.x - Rk[k], y = 2 * F.y - Pky[k];
+        Select(ThinPen(10));
+        DrawLine(x, y, x, Hc.y);
+        Select(ThinPen(4));
+        DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
+        Select(ColorBrush(14));
+        Dot(x, y, FloatScaled{3});
+        Dot(x, Hc.y, FloatScaled{3});
+    }
+}
+
+void Step4() {
+    Select(ThickPen(9));
+    DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
+    LineTo(ScreenDC, Trunc(Hc.x + R), Trunc(Hc.y - R * Tan30));
+    LineTo(ScreenDC, Trunc(Hc.x), Trunc(Hc.y));
+    for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
+}
+
+void Step5() {
+    Select(ThickPen(6));
+    DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
+    Arc(ScreenDC, Trunc(F.x - R), Trunc(F.y - R), Trunc(F.x + R), Trunc(F.y + R), Trunc(F.x), Trunc(F.y + R),
+        Trunc(F.x), Trunc(F.y - R));
+}
+
+void Step6() {
+    X0 = Hc.x + R + Sx(280);
+    Select(ThickPen(9));
+    ParallelSegment(X0, Hc.y, 0);
+    Select(ThinPen(10));
+    TransferLines(0);
+    Text11_9Page2();
+}
+
+void Step7_8_9_10() {
+    Stations(StepIndex - 6);
+}
+
+void Step11() {
+    Outline();
+    Select(ThickPen(9));
+    DrawPolyBuf(16, 0);
+}
+
+void Step12() {
+    Gore(false);
+}
+
+void Step13() {
+    W = 2 * R * Tan30;
+    ShiftUp();
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
+    Gore(true);
+    ShiftUp();
+    Gore(true);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step11,
+    Step12, Step13, nullptr, nullptr,
+};
+
+}  // namespace
+
+void Illustration11_9() { RunStep(Steps); }
 
 namespace {
 

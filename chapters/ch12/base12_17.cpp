@@ -147,15 +147,15 @@ void Base12_17Faces() {
     Face({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
 }
 
-void Base12_17BackHole(int discBrush) {
+void Base12_17BackHole(Brush discBrush) {
     const M front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
     BeginPath(ScreenDC);
     DrawCircleArcBetweenSlopes(PX(front), PY(front), r, 0, 0, 0);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    if (discBrush) {
-        SelectSlot(discBrush);
+    if (discBrush != NoBrush) {
+        Select(discBrush);
         DrawCircle(PX(back), PY(back), r);
     } else {
         DrawCircleArcBetweenSlopes(PX(back), PY(back), r, 0, 0, 0);

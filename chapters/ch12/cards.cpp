@@ -26,7 +26,7 @@ void Strokes(int item, const CardStroke (&strokes)[N]) {
 }
 
 // Selects the red pen of a hover pair when the card is hovered.
-void HoverPen(int item, int red, int other) { SelectSlot(HoverItem == item ? red : other); }
+void HoverPen(int item, Pen red, Pen other) { Select(HoverItem == item ? red : other); }
 
 // The section hatching of the cards: parallel lines at 45 degrees over the
 // whole screen, spacing s design units, shown only inside the clip region.
@@ -377,8 +377,8 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
     EllipseToPolyBuf(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5), 55 * ScaleY, 1, 100);
-    SelectSlot(85);
-    HoverPen(7, 210, 216);
+    Select(ColorBrush(14));
+    HoverPen(7, ThickPen(9), ThickPen(15));
     FillPolyBuf(200, 0);
     Strokes(7, Sketch7);
 }
@@ -388,7 +388,7 @@ void Card12_7() {
 void Card12_8() {
     if (!CardTitleFrame(8, 275, 372, "12.8  Способ  вписанных  сфер", 0, 0, nullptr)) return;
     Strokes(8, Sketch8Face);
-    HoverPen(8, 210, 216);
+    HoverPen(8, ThickPen(9), ThickPen(15));
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
         const double x = 390 + 28.6 * u, y = 460.4 + 10 * std::sqrt(std::fmax(0.0, 1 - u * u));
@@ -414,7 +414,7 @@ void Card12_10() {
 void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     Strokes(11, Sketch11Body);
-    HoverPen(11, 210, 216);
+    HoverPen(11, ThickPen(9), ThickPen(15));
     EllipseToPolyBuf(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732, 50);
     FillPolyBuf(100, 0);
     DrawPolyBuf(100, 0);
@@ -428,8 +428,8 @@ void Card12_12() { DrawCard(12, 534, 552, "12.12  Корпус", 0, 0, nullptr, 
 // The helix of 53 points over its isometric circle.
 void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
-    SelectSlot(85);
-    HoverPen(13, 210, 216);
+    Select(ColorBrush(14));
+    HoverPen(13, ThickPen(9), ThickPen(15));
     DrawEllipseArcBetweenSlopes(CardX(134), CardY(861), 50 * ScaleX, 29 * ScaleY, 0, 0, 0);
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
@@ -439,7 +439,7 @@ void Card12_13() {
         px = x;
         py = y;
     }
-    HoverPen(13, 190, 196);
+    HoverPen(13, ThinPen(9), ThinPen(15));
     DrawLine(CardX(134), CardY(861), CardX(115), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(153), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(134), CardY(839));
@@ -450,8 +450,8 @@ void Card12_13() {
 // plan and front view, the section hatched inside its clip path.
 void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(353), IY(816), IX(353), IY(890));
     Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(451), IY(890), IX(451), IY(816));
     Rectangle(ScreenDC, IX(353), IY(817), IX(451), IY(889));
@@ -460,7 +460,7 @@ void Card12_14() {
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    HoverPen(14, 190, 196);
+    HoverPen(14, ThinPen(9), ThinPen(15));
     HatchLines(8, 250);
     SelectClipRgn(ScreenDC, nullptr);
     Strokes(14, Sketch14Axes);
@@ -482,12 +482,12 @@ void Card12_15() {
                 687, 801});
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    HoverPen(15, 190, 196);
+    HoverPen(15, ThinPen(9), ThinPen(15));
     HatchLines(6, 250);
     SelectClipRgn(ScreenDC, nullptr);
     DrawLine(CardX(622), CardY(788), CardX(622), CardY(750));
     Strokes(15, Sketch15Front);
-    HoverPen(15, 210, 216);
+    HoverPen(15, ThickPen(9), ThickPen(15));
     DrawLine(CardX(671), CardY(843), CardX(701) + d, CardY(843));
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
@@ -501,8 +501,8 @@ void Card12_15() {
 void Card12_16() {
     if (!CardTitleFrame(16, 15, 912, "12.16  Вилка", 0, 0, nullptr)) return;
     Strokes(16, Sketch16Face);
-    SelectSlot(189);
-    SelectSlot(79);
+    Select(ThinPen(8));
+    Select(ColorBrush(8));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
     Rectangle(ScreenDC, IX(89), IY(1021), IX(101), IY(1075));
     Strokes(16, Sketch16Lines);
@@ -513,16 +513,16 @@ void Card12_16() {
 void Card12_17() {
     if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
     Base12_17Frame(1.5, 275, 520);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Base12_17Silhouette();
-    HoverPen(17, 210, 216);
+    HoverPen(17, ThickPen(9), ThickPen(15));
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();
-    Base12_17BackHole(79);
-    SelectSlot(85);
-    HoverPen(17, 190, 196);
+    Base12_17BackHole(ColorBrush(8));
+    Select(ColorBrush(14));
+    HoverPen(17, ThinPen(9), ThinPen(15));
     Base12_17HatchY30(0, -8, 100);
     Base12_17HatchX67(2.5, 0, 150);
 }

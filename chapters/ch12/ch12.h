@@ -67,7 +67,7 @@ void Base12_17Holes();
 void Base12_17Faces();
 // The hole in the back wall, its back edge seen through it (a disc in the
 // brush discBrush, or an outline when 0).
-void Base12_17BackHole(int discBrush);
+void Base12_17BackHole(Brush discBrush);
 // The hatching of the cut on Y = 30: lines from ((x0 + step i) ScaleX, 0)
 // falling along the screen's diagonal; of the cut on X = 67.5: lines from
 // (0.7 ScreenWidth - step i ScaleX, ScreenHeight - rise i ScaleY) rising to

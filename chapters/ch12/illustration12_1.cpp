@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -40,7 +38,7 @@ void Bar(const PageFont& font, double x, const char* text, std::size_t at, std::
     const InkSpan head = TextInkN(font, x, text, at + len);
     const InkSpan letter = TextInkN(font, 0, text + at, len);
     const double w = letter.right - letter.left;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(head.right - w, y, head.right, y);
 }
 
@@ -74,7 +72,7 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
     ReleaseFont();
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircle(cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
 }
 
@@ -303,7 +301,7 @@ void Text12_1Page5() {
     PrintPiece(it, Sx(566), Sy(181), "U = W = 1, V = 0.5,  K = 1.06.");
     PrintPiece(it, Sx(566), Sy(203), "U = W = 1, V = 0.5,  K = 1.");
     // Multiplication dots between each coefficient and K.
-    SelectSlot(201);
+    Select(ThickPen(0));
     for (const char* c : {"u  K", "v  K", "w  K"}) {
         const std::size_t at = std::size_t(std::strstr(f, c) - f);
         const InkSpan a = TextInkN(it, Sx(445), f, at + 1);
@@ -438,14 +436,14 @@ void Step0() {
     Put(30, 80, 120);
     Put(31, 515, 430);
 
-    SelectSlot(181);
-    SelectSlot(31);
+    Select(ThinPen(0));
+    Select(BlushBrush);
     DrawQuadPts(0, 4);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    SelectSlot(71);
+    Select(ColorBrush(0));
     DrawArrowHead(WorkX13, WorkY13, Slope25, 20 * ScaleY, 0, 2);
-    SelectSlot(193);
-    SelectSlot(83);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
     for (int e : {15, 16, 17}) d.Line(14, e);
     for (int e : {21, 22, 23}) d.Line(20, e);
     DrawArrowHead(tx[27], ty[27], Slope2, 12 * ScaleY, 1, 2);
@@ -454,15 +452,15 @@ void Step0() {
     DrawArrowHead(tx[24], ty[24], Slope5, 14 * ScaleY, 1, 2);
     DrawArrowHead(tx[25], ty[25], Slope6, 14 * ScaleY, 1, 2);
     DrawArrowHead(tx[26], ty[26], Slope7, 14 * ScaleY, 0, 2);
-    SelectSlot(213);
+    Select(ThickPen(12));
     for (int e : {27, 18, 19}) d.Line(14, e);
     for (int e : {24, 25, 26}) d.Line(20, e);
-    SelectSlot(193);
-    SelectSlot(85);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     DrawCircle(tx[14], ty[14], 3 * ScaleY);
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
-    SelectSlot(182);
-    SelectSlot(82);
+    Select(ThinPen(1));
+    Select(ColorBrush(11));
     EllipseToPolyBuf(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100);
     FillPolyBuf(200, 0);
     EllipseToPolyBuf(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100);
@@ -491,7 +489,7 @@ void Step0() {
                     {tx[25], ty[25], -12, -8, "z"},
                     {tx[26], ty[26], -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
-    SelectSlot(181);
+    Select(ThinPen(0));
     struct BarAt {
         double x, y, dx, dy;
     };
@@ -517,14 +515,14 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
 }
 
 void Step1() {
-    SelectSlot(213);
+    Select(ThickPen(12));
     Polyline(14, 19, 27, 18, 40);
     Polyline(20, 26, 25, 24, 43);
-    SelectSlot(83);
+    Select(ColorBrush(12));
     DrawCircle(tx[42], ty[42], 3 * ScaleY);
     DrawCircle(tx[45], ty[45], 3 * ScaleY);
-    SelectSlot(193);
-    SelectSlot(85);
+    Select(ThinPen(12));
+    Select(ColorBrush(14));
     DrawCircle(tx[14], ty[14], 3 * ScaleY);
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
     SetTextColor(ScreenDC, 0);
@@ -533,8 +531,8 @@ void Step1() {
 }
 
 void PaintWhite(double x0, double y0, double x1, double y1) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
 }
 
@@ -622,24 +620,24 @@ void StandardStep(int step) {
     case 7: Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
     default: Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
     }
-    SelectSlot(213);
+    Select(ThickPen(12));
     DrawLine(OriginX, OriginY, Xx, Xy);
     DrawLine(OriginX, OriginY, Yx, Yy);
     DrawLine(OriginX, OriginY, Zx, Zy);
-    SelectSlot(193);
-    SelectSlot(29);
+    Select(ThinPen(12));
+    Select(ButtonBrush);
     DrawQuadPts(0, 4);
-    SelectSlot(32);
+    Select(DoneButtonBrush);
     DrawQuadPts(5, 4);
-    SelectSlot(28);
+    Select(PaleLavenderBrush);
     DrawQuadPts(10, 4);
-    SelectSlot(83);
+    Select(ColorBrush(12));
     DrawArrowHead(Xx, Xy, Slope2 - 0.04, 15 * ScaleY, 1, 2);
     DrawArrowHead(Yx, Yy, Slope3 + 0.04, 15 * ScaleY, 0, 2);
     DrawArrowHead(Zx, Zy, 200, 15 * ScaleY, 1, 2);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawCircle(OriginX, OriginY, 3 * ScaleY);
-    SelectSlot(181);
+    Select(ThinPen(0));
     auto tick = [](double x0, double y0, double x1, double y1) {
         DrawLine(OriginX + Sx(x0), OriginY + Sy(y0), OriginX + Sx(x1), OriginY + Sy(y1));
     };
@@ -685,26 +683,31 @@ void StandardStep(int step) {
 
 }  // namespace
 
-void Illustration12_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2:
-        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
-        PaintWhite(0, Sy(270), Sx(400), Sy(320));
-        Text12_1Page3();
-        break;
-    case 3:
-        PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
-        PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
-        Text12_1Page4();
-        break;
-    case 4:
-        PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
-        Text12_1Page5();
-        break;
-    default: StandardStep(StepIndex); break;
-    }
-    StepIndex++;
+namespace {
+
+void Step2() {
+    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+    PaintWhite(0, Sy(270), Sx(400), Sy(320));
+    Text12_1Page3();
 }
+
+void Step3() {
+    PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
+    PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
+    Text12_1Page4();
+}
+
+void Step4() {
+    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+    Text12_1Page5();
+}
+
+void DefaultStep() {
+    StandardStep(StepIndex);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, DefaultStep, DefaultStep, DefaultStep, DefaultStep};
+
+}  // namespace
+
+void Illustration12_1() { RunStep(Steps); }

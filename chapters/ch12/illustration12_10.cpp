@@ -37,7 +37,7 @@ Pt Q(int i) { return {double(QuadPts[i].x), double(QuadPts[i].y)}; }
 void Set(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 void Frame(int i, double u, double v) { Set(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
@@ -68,23 +68,23 @@ void Step0() {
     Set(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
     Set(11, Q(8).x - 60 * du, Q(10).y);
     Set(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[8], 4);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Polygon(ScreenDC, &QuadPts[0], 4);
     Line(Q(0), Q(4));
     Line(Q(3), Q(7));
     Line(Q(2), Q(6));
     Line(Q(4), Q(7));
     Line(Q(7), Q(6));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Q(1), Q(5));
     Line(Q(6), Q(5));
     Line(Q(5), Q(4));
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(Q(1), Q(T));
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     PointLabels({{0, -5, -22, "A"},
@@ -105,10 +105,10 @@ void Step0() {
 
 void Step1() {
     for (int i = 0; i < 4; ++i) Set(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
-    SelectSlot(185);
-    SelectSlot(25);
+    Select(ThinPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[12], 4);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
     PointLabels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
@@ -117,32 +117,32 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < 4; ++i) Set(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
     Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
-    SelectSlot(85);
+    Select(ColorBrush(14));
     Dots({Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
     PointLabels({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 4; ++i) Line(Q(12 + i), Q(16 + i));
     Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
 }
 
 void Step4() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({Q(12), Q(13), Q(14), Q(15), Q(12)});
     ProjectedDots();
 }
 
 void Step5() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Q(12), Q(16));
     Line(Q(14), Q(18));
     ProjectedDots();
 }
 
 void Step6() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Path({Q(16), Q(17), Q(18)});
     Line(Q(13), Q(17));
     ProjectedDots();
@@ -151,10 +151,10 @@ void Step6() {
 // The three edges at H' = B' are hidden: wiped in white 2 px, then dashed.
 // The white band crosses the label of T, which is printed again.
 void Step7() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(Q(15), Q(19));
     Path({Q(18), Q(19), Q(16)});
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Q(15), Q(19));
     Path({Q(18), Q(19), Q(16)});
     ProjectedDots();
@@ -168,7 +168,7 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 void Text12_10Page1() {
     if (TextHidden) return;
     PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
     LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
 }

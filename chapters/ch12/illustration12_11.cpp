@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
 double BaseA, BaseB, Slope1, Rcyl;
 Pt S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
@@ -41,16 +39,16 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
     return {LineIsectX, LineIsectY};
 }
 
-void Mark(const Pt& p, int brush, double r = 2) {
-    SelectSlot(190);
-    SelectSlot(brush);
+void Mark(const Pt& p, Brush brush, double r = 2) {
+    Select(ThinPen(9));
+    Select(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
 void White(std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) Mark(p, 85);
+    for (const Pt& p : pts) Mark(p, ColorBrush(14));
 }
 void Red(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) Mark(p, 80, r);
+    for (const Pt& p : pts) Mark(p, ColorBrush(9), r);
 }
 void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(18, 0, 3, labels); }
 void Numbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
@@ -80,7 +78,7 @@ void SetModel() {
 }
 
 void TriadAndCentreLines() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     const Pt t = Dev(50, 70);
     Line(t, AlongX(t, 50));
     const Pt x = AlongX(t, 50);
@@ -92,7 +90,7 @@ void TriadAndCentreLines() {
     DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
 }
 void Axes(double d) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
     const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
     DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
@@ -103,14 +101,14 @@ void Step0() {
     SetCaption("    12.11  Цилиндр  и  конус");
     SetModel();
     TriadAndCentreLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(S, T1);
     Line(S, T2);
     Base(-Slope1, Slope1, 0);
     DrawPolyBuf(200, 0);
     Line(M1, M1b);
     Line(M2, M2b);
-    SelectSlot(220);
+    Select(DashedPen(12));
     Base(Slope1, -Slope1, 0);
     Axes(15);
     White({O, C, S});
@@ -140,9 +138,9 @@ void Step16() {
             PolyBuf[1501 + 2 * (i - 30)] = yi;
         }
     }
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBuf(29, 1500);
     Red({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
 }
@@ -154,7 +152,7 @@ void Step17() {
     V = {IsectBX, IsectBY};
     const double sV = Slope(O, V);
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(S, T2);
     Line(S, U);
     Base(-Slope1, sV, 1);
@@ -162,7 +160,7 @@ void Step17() {
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
     DrawPolyBuf(29, 1500);
-    SelectSlot(220);
+    Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
     Line(T1, U);
     Base(sV, -Slope1, 2);
@@ -188,150 +186,165 @@ void Text12_11Page1() {
     PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
 }
 
-void Illustration12_11() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        A = AlongX(S, 230);
-        SelectSlot(207);
-        Line(S, A);
-        Red({A});
-        White({S});
-        Letters({At(A, -4, -24, "A"), At(A, -100, -85, "| S A | = | K C |")});
-        break;
-    case 2:
-        B = {A.x, A.y + 350 * ScaleY};
-        SelectSlot(207);
-        Line(A, B);
-        Line(B, O);
-        White({O, C});
-        Red({A, B});
-        Letters({At(B, -4, 2, "B"), At(A, 6, 75, "h")});
-        break;
-    case 3:
-        IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
-        P1 = {IsectAX, IsectAY};
-        P2 = {IsectBX, IsectBY};
-        SelectSlot(207);
-        Line(P1, P2);
-        Red({B});
-        break;
-    case 4:
-        FE = PlaneF(End(15));
-        FD = PlaneF(End(137));
-        SelectSlot(207);
-        Line(A, FE);
-        Line(A, FD);
-        Red({End(15), End(137), A, B});
-        Letters({At(End(15), 6, -12, "E"), At(End(137), -14, -24, "D")});
-        break;
-    case 5:
-        SelectSlot(215);
-        Line(P1, P2);
-        SelectSlot(207);
-        Line(FD, FE);
-        Red({B});
-        break;
-    case 6:
-        Numbered[1] = FD;
-        Numbered[2] = PlaneG(FD);
-        SelectSlot(207);
-        Line(Numbered[1], Numbered[2]);
-        White({Numbered[1], Numbered[2]});
-        Numbers({At(Numbered[1], 4, -2, "1"), At(Numbered[2], -3, 2, "2")});
-        break;
-    case 7:
-        Numbered[3] = CurvePoint(Numbered[2], End(137));
-        SelectSlot(207);
-        Line(Numbered[2], S);
-        Line(Numbered[3], End(137));
-        White({Numbered[2], S});
-        Red({Numbered[3]}, 3);
-        Red({End(137)});
-        Numbers({At(Numbered[3], -13, -10, "3")});
-        break;
-    case 8:
-        Numbered[4] = End(100);
-        Numbered[5] = End(163);
-        Numbered[6] = PlaneF(Numbered[4]);
-        SelectSlot(207);
-        Line(A, Numbered[6]);
-        Red({Numbered[4], Numbered[5], A});
-        White({Numbered[6]});
-        Numbers({At(Numbered[4], 5, -13, "4"), At(Numbered[5], 5, -4, "5"), At(Numbered[6], 2, 2, "6")});
-        break;
-    case 9:
-        Numbered[7] = PlaneG(Numbered[6]);
-        Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
-        Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
-        Numbered[9].y += ScaleY;
-        SelectSlot(207);
-        Line(Numbered[5], Numbered[9]);
-        Line(Numbered[6], Numbered[7]);
-        Line(Numbered[7], S);
-        White({Numbered[6], Numbered[7], S});
-        Red({Numbered[4], Numbered[5]});
-        Red({Numbered[8], Numbered[9]}, 3);
-        Numbers({At(Numbered[7], -3, 2, "7"), At(Numbered[8], -11, 1, "8"), At(Numbered[9], -13, -10, "9")});
-        break;
-    case 10:
-        Numbered[10] = End(0);
-        Numbered[11] = PlaneF(Numbered[10]);
-        SelectSlot(207);
-        Line(A, Numbered[11]);
-        Red({Numbered[10], A});
-        White({Numbered[11]});
-        BigNumbers({At(Numbered[10], -15, -2, "10"), At(Numbered[11], -3, 2, "11")});
-        break;
-    case 11:
-        Numbered[12] = PlaneG(Numbered[11]);
-        Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
-        SelectSlot(207);
-        Line(Numbered[11], Numbered[12]);
-        Line(Numbered[12], S);
-        White({Numbered[11], Numbered[12], S});
-        Red({Numbered[13]}, 3);
-        BigNumbers({At(Numbered[12], 3, -13, "12"), At(Numbered[13], 3, -15, "13")});
-        break;
-    case 12:
-        Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
-        Red({Numbered[14]});
-        BigNumbers({At(Numbered[14], 3, 0, "14")});
-        break;
-    case 13:
-        IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
-        Numbered[15] = {IsectBX, IsectBY};
-        Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
-        SelectSlot(207);
-        Line(Numbered[15], S);
-        Line(Numbered[14], Numbered[16]);
-        Red({Numbered[16]}, 3);
-        White({Numbered[15], S});
-        BigNumbers({At(Numbered[15], -2, 4, "15"), At(Numbered[16], -19, -10, "16")});
-        break;
-    case 14:
-        FQ = PlaneF(End(120));
-        SelectSlot(207);
-        Line(A, FQ);
-        Red({End(120), End(150), A});
-        White({FQ});
-        break;
-    case 15:
-        GQ = PlaneG(FQ);
-        X1 = CurvePoint(GQ, End(120));
-        X2 = CurvePoint(GQ, End(150));
-        SelectSlot(207);
-        Line(End(150), X2);
-        Line(End(120), X1);
-        Line(FQ, GQ);
-        Line(GQ, S);
-        White({FQ, GQ, S});
-        Red({X1, X2}, 3);
-        break;
-    case 16: Step16(); break;
-    case 17: Step17(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step1() {
+    A = AlongX(S, 230);
+    Select(ThickPen(6));
+    Line(S, A);
+    Red({A});
+    White({S});
+    Letters({At(A, -4, -24, "A"), At(A, -100, -85, "| S A | = | K C |")});
 }
+
+void Step2() {
+    B = {A.x, A.y + 350 * ScaleY};
+    Select(ThickPen(6));
+    Line(A, B);
+    Line(B, O);
+    White({O, C});
+    Red({A, B});
+    Letters({At(B, -4, 2, "B"), At(A, 6, 75, "h")});
+}
+
+void Step3() {
+    IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
+    P1 = {IsectAX, IsectAY};
+    P2 = {IsectBX, IsectBY};
+    Select(ThickPen(6));
+    Line(P1, P2);
+    Red({B});
+}
+
+void Step4() {
+    FE = PlaneF(End(15));
+    FD = PlaneF(End(137));
+    Select(ThickPen(6));
+    Line(A, FE);
+    Line(A, FD);
+    Red({End(15), End(137), A, B});
+    Letters({At(End(15), 6, -12, "E"), At(End(137), -14, -24, "D")});
+}
+
+void Step5() {
+    Select(ThickPen(14));
+    Line(P1, P2);
+    Select(ThickPen(6));
+    Line(FD, FE);
+    Red({B});
+}
+
+void Step6() {
+    Numbered[1] = FD;
+    Numbered[2] = PlaneG(FD);
+    Select(ThickPen(6));
+    Line(Numbered[1], Numbered[2]);
+    White({Numbered[1], Numbered[2]});
+    Numbers({At(Numbered[1], 4, -2, "1"), At(Numbered[2], -3, 2, "2")});
+}
+
+void Step7() {
+    Numbered[3] = CurvePoint(Numbered[2], End(137));
+    Select(ThickPen(6));
+    Line(Numbered[2], S);
+    Line(Numbered[3], End(137));
+    White({Numbered[2], S});
+    Red({Numbered[3]}, 3);
+    Red({End(137)});
+    Numbers({At(Numbered[3], -13, -10, "3")});
+}
+
+void Step8() {
+    Numbered[4] = End(100);
+    Numbered[5] = End(163);
+    Numbered[6] = PlaneF(Numbered[4]);
+    Select(ThickPen(6));
+    Line(A, Numbered[6]);
+    Red({Numbered[4], Numbered[5], A});
+    White({Numbered[6]});
+    Numbers({At(Numbered[4], 5, -13, "4"), At(Numbered[5], 5, -4, "5"), At(Numbered[6], 2, 2, "6")});
+}
+
+void Step9() {
+    Numbered[7] = PlaneG(Numbered[6]);
+    Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
+    Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
+    Numbered[9].y += ScaleY;
+    Select(ThickPen(6));
+    Line(Numbered[5], Numbered[9]);
+    Line(Numbered[6], Numbered[7]);
+    Line(Numbered[7], S);
+    White({Numbered[6], Numbered[7], S});
+    Red({Numbered[4], Numbered[5]});
+    Red({Numbered[8], Numbered[9]}, 3);
+    Numbers({At(Numbered[7], -3, 2, "7"), At(Numbered[8], -11, 1, "8"), At(Numbered[9], -13, -10, "9")});
+}
+
+void Step10() {
+    Numbered[10] = End(0);
+    Numbered[11] = PlaneF(Numbered[10]);
+    Select(ThickPen(6));
+    Line(A, Numbered[11]);
+    Red({Numbered[10], A});
+    White({Numbered[11]});
+    BigNumbers({At(Numbered[10], -15, -2, "10"), At(Numbered[11], -3, 2, "11")});
+}
+
+void Step11() {
+    Numbered[12] = PlaneG(Numbered[11]);
+    Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
+    Select(ThickPen(6));
+    Line(Numbered[11], Numbered[12]);
+    Line(Numbered[12], S);
+    White({Numbered[11], Numbered[12], S});
+    Red({Numbered[13]}, 3);
+    BigNumbers({At(Numbered[12], 3, -13, "12"), At(Numbered[13], 3, -15, "13")});
+}
+
+void Step12() {
+    Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
+    Red({Numbered[14]});
+    BigNumbers({At(Numbered[14], 3, 0, "14")});
+}
+
+void Step13() {
+    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
+    Numbered[15] = {IsectBX, IsectBY};
+    Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
+    Select(ThickPen(6));
+    Line(Numbered[15], S);
+    Line(Numbered[14], Numbered[16]);
+    Red({Numbered[16]}, 3);
+    White({Numbered[15], S});
+    BigNumbers({At(Numbered[15], -2, 4, "15"), At(Numbered[16], -19, -10, "16")});
+}
+
+void Step14() {
+    FQ = PlaneF(End(120));
+    Select(ThickPen(6));
+    Line(A, FQ);
+    Red({End(120), End(150), A});
+    White({FQ});
+}
+
+void Step15() {
+    GQ = PlaneG(FQ);
+    X1 = CurvePoint(GQ, End(120));
+    X2 = CurvePoint(GQ, End(150));
+    Select(ThickPen(6));
+    Line(End(150), X2);
+    Line(End(120), X1);
+    Line(FQ, GQ);
+    Line(GQ, S);
+    White({FQ, GQ, S});
+    Red({X1, X2}, 3);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17,
+};
+
+}  // namespace
+
+void Illustration12_11() { RunStep(Steps); }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 const TextLine PageLines[] = {
     {40, 390, "Построим изометрию детали по её"},
     {20, 410, "ортографической проекции."},
@@ -133,7 +131,7 @@ void Section() {
     CloseFigure(ScreenDC);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (int i = 0; i <= A + W; i = HatchNext(i)) Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
     // of the first line: the family goes on leftwards, 8 units apart.
@@ -144,7 +142,7 @@ void Section() {
 }
 void Plan() {
     const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line({A, Pt}, {A + W, Pt});
     To(A + W, Pt + D);
     To(A, Pt + D);
@@ -160,7 +158,7 @@ void Plan() {
 }
 void Front() {
     const double sx = ScaleX, sy = ScaleY, c = Cx();
-    SelectSlot(201);
+    Select(ThickPen(0));
     Line({G1(), YB()}, {A, YB()});
     To(A, B);
     To(A + W, B);
@@ -176,7 +174,7 @@ void Front() {
 }
 void HiddenPlanLines() {
     const double sy = ScaleY, e = Ee();
-    SelectSlot(222);
+    Select(DashedPen(0));
     for (double x : {G1(), G2()}) Line({x, Pt + D - e}, {x, Pt + e});
     Line({A, Pt + e + 15 * sy}, {A + W, Pt + e + 15 * sy});
     Line({A, Pt + D - e - 15 * sy}, {A + W, Pt + D - e - 15 * sy});
@@ -185,7 +183,7 @@ void FrontCentreLine() { Line({Cx(), YS() - 10 * ScaleY}, {Cx(), B + 10 * ScaleY
 void PlanCentreLine() { Line({Cx(), Pt - 10 * ScaleY}, {Cx(), Pt + D + 10 * ScaleY}); }
 void CentreLines() {
     const double sx = ScaleX, c = Cx();
-    SelectSlot(219);
+    Select(DashDotPen(0));
     FrontCentreLine();
     PlanCentreLine();
     Line({A - 10 * sx, Pt + D / 2}, {A + W + 10 * sx, Pt + D / 2});
@@ -237,7 +235,7 @@ void Step0() {
     KX = (WorkY14 - Oy) / (WorkX14 - Ox);
     KY = (WorkY15 - Oy) / (WorkX15 - Ox);
     Section();
-    SelectSlot(181);
+    Select(ThinPen(0));
     Axes();
     Plan();
     Front();
@@ -250,7 +248,7 @@ void Step1() {
     LayT(10, Ox, Oy, W, KX, false);
     LayT(11, Ox, Oy, D, KY, true);
     LayT(12, tx[10], ty[10], D, KY, true);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line({Ox, Oy}, {tx[10], ty[10]});
     To(tx[12], ty[12]);
     To(tx[11], ty[11]);
@@ -302,18 +300,18 @@ void Step5() {
     LayT(19, tx[15], ty[15], L6, KX, false);
     LayT(20, tx[16], ty[16], L6, KX, true);
     for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - H;
-    SelectSlot(207);
+    Select(ThickPen(6));
     for (int n = 17; n <= 20; ++n) TU(n, n);
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line({tx[13], ty[13]}, {tx[17], tz[17]});
     To(tx[18], tz[18]);
     To(tx[14], ty[14]);
@@ -340,8 +338,8 @@ void Step7() {
     CornerU(3, 19);
     CornerT(4, 15);
     CornerT(5, 16);
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     Line({tx[10], ty[10]}, {Ox, Oy});
     To(tx[11], ty[11]);
     Axes();
@@ -349,7 +347,7 @@ void Step7() {
     Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
     DrawQuadPts(0, 6);
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(20, 17);
     U.Line(20, 19);
     TU(16, 20);
@@ -370,7 +368,7 @@ void Step8() {
     LayU(22, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, KY, true);
     LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, false);
     LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, true);
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(21, 23);
     U.Line(22, 24);
     SlotPlanLines();
@@ -390,13 +388,13 @@ void Step9() {
         tx[25 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
         tz[25 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
     }
-    SelectSlot(183);
-    SelectSlot(73);
+    Select(ThinPen(2));
+    Select(ColorBrush(2));
     NineMarkers();
 }
 
 void Step10() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     FourNotchArcs();
     DrawCircleArcBetweenSlopes(Cx(), YS(), R, 0, 0, 2);
 }
@@ -409,28 +407,28 @@ void ShoulderCorners() {
     CornerT(22, 34), CornerU(23, 24), CornerU(24, 19), CornerT(25, 36);
 }
 void ShoulderTops() {
-    SelectSlot(85);
+    Select(ColorBrush(14));
     for (int q = 10; q < 26; q += 4) DrawQuadPts(q, 4);
 }
 
 void Step11() {
     const double sy = ScaleY, c = Cx(), e = Ee();
     ShoulderCorners();
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     U.Line(17, 18);
     To(tx[19], tz[19]);
     To(tx[20], tz[20]);
     To(tx[17], tz[17]);
     U.Line(21, 23);
     U.Line(22, 24);
-    SelectSlot(195);
+    Select(ThinPen(14));
     NineMarkers();
-    SelectSlot(210);
+    Select(ThickPen(9));
     FourNotchArcs();
-    SelectSlot(215);
+    Select(ThickPen(14));
     HiddenNotchParts();
-    SelectSlot(210);
+    Select(ThickPen(9));
     T.Line(30, 32);
     T.Line(34, 36);
     ShoulderTops();
@@ -441,7 +439,7 @@ void Step11() {
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
     SlotPlanLines();
-    SelectSlot(219);
+    Select(DashDotPen(0));
     FrontCentreLine();
     PlanCentreLine();
 }
@@ -451,7 +449,7 @@ void Step12() {
     K4 = (ty[13] - tz[17]) / (tx[13] - tx[17]);
     MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
     MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(21, 37);
     U.Line(22, 38);
 }
@@ -460,21 +458,21 @@ void Step13() {
     const double x = Cx() + R + 20 * ScaleX;
     L7 = YF() - YS();
     MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
     To(tx[39], tz[39]);
     Line({x, YS()}, {x, YF()});
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     Dot(tx[39], tz[39], FloatScaled{3});
     Dot(Q(), YF(), FloatScaled{3});
 }
 
 void Step14() {
     MeetU(40, tx[39], tz[39], KY, tx[21], tz[21], K4);
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(39, 40);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dot(tx[39], tz[39], FloatScaled{3});
 }
 
@@ -487,17 +485,17 @@ void SlotOnSlantedFace() {
 
 void Step15() {
     const double sx = ScaleX, sy = ScaleY, x = Cx() + R + 20 * sx;
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
     To(tx[39], tz[39]);
     U.Line(21, 37);
     U.Line(22, 38);
     Line({x, YS()}, {x, YF()});
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Dot(Q(), YF(), FloatScaled{3});
     Dot(tx[39], tz[39], FloatScaled{3});
-    SelectSlot(210);
+    Select(ThickPen(9));
     SlotOnSlantedFace();
     const double x0 = Cx() - R - 20 * sx;
     Line({x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy});
@@ -522,7 +520,7 @@ void Step16() {
     tz[41] = tz[40] + (tx[41] - tx[40]) * KX;
     tx[42] = tx[23] + 19 * sx;
     tz[42] = tz[23] + (tx[42] - tx[23]) * K5;
-    SelectSlot(210);
+    Select(ThickPen(9));
     SlotBackEdges();
     const double x0 = Cx() + R + 20 * sx;
     Line({x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy});
@@ -540,7 +538,7 @@ void Step17() {
     LayU(5, tx[3], tz[3], 30 * sx, KX, true);
     ty[4] = tz[4] + Dg;
     ty[5] = tz[5] + Dg;
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line({tx[4], tz[4]}, {tx[4], ty[4]});
     To(tx[5], ty[5]);
     To(tx[5], tz[5]);
@@ -549,7 +547,7 @@ void Step17() {
         Line({x, Pt + D - e}, {x, Pt + D});
     }
     Rect(G1(), YB(), G2(), YG());
-    SelectSlot(219);
+    Select(DashDotPen(0));
     FrontCentreLine();
 }
 
@@ -559,7 +557,7 @@ void Step18() {
         tx[n + 2] = tx[n] + dx;
         tz[n + 2] = tz[n] + dy;
     }
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(4, 6);
     U.Line(5, 7);
 }
@@ -568,9 +566,9 @@ void Step19() {
     IntersectLines(tx[16], ty[16], KX, tx[5], ty[5], KY);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
-    SelectSlot(215);
+    Select(ThickPen(14));
     U.Line(12, 11);
-    SelectSlot(210);
+    Select(ThickPen(9));
     U.Line(4, 12);
     U.Line(5, 11);
     T.Line(5, 8);
@@ -593,15 +591,15 @@ void Step20() {
     const double up = (B - YG()) - 30 * sy;
     tz[43] = ty[43] - up;
     tz[44] = ty[44] - up;
-    SelectSlot(210);
+    Select(ThickPen(9));
     TunnelOpening();
     Line({A + W, YG() + 30 * sy}, {Cx(), YG() + 30 * sy});
 }
 
 void Step21() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     T.Line(10, 12);
-    SelectSlot(210);
+    Select(ThickPen(9));
     T.Line(43, 10);
     T.Line(44, 12);
 }
@@ -610,7 +608,7 @@ void Step22() {
     IntersectLines(tx[43], tz[43], KY, tx[43], ty[43], KX);
     tx[45] = LineIsectX;
     ty[45] = LineIsectY;
-    SelectSlot(210);
+    Select(ThickPen(9));
     T.Line(43, 45);
 }
 
@@ -620,7 +618,7 @@ void Step23() {
     Section();
     Plan();
     Front();
-    SelectSlot(201);
+    Select(ThickPen(0));
     T.Line(12, 11);
     for (int n : {10, 11, 12}) TU(n, n);
     Line({tx[12], tz[12]}, {tx[4], tz[4]});
@@ -637,20 +635,20 @@ void Step23() {
     T.Line(43, 45);
     T.Line(43, 10);
     T.Line(44, 12);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DrawQuadPts(0, 6);
     U.Line(17, 20);
     To(tx[19], tz[19]);
     TU(16, 20);
     U.Line(10, 12);
     FourNotchArcs();
-    SelectSlot(215);
+    Select(ThickPen(14));
     U.Line(17, 18);
     U.Line(18, 19);
     U.Line(19, 20);
     U.Line(20, 17);
     HiddenNotchParts();
-    SelectSlot(201);
+    Select(ThickPen(0));
     T.Line(30, 32);
     T.Line(34, 36);
     ShoulderTops();
@@ -697,7 +695,7 @@ void Step24() {
     StoreC(7, Cxn(6), tz[28] + R);
     StoreC(8, tx[27], tz[27] + R);
     StoreC(15, (tx[39] + tx[40]) / 2, (tz[39] + tz[40]) / 2);
-    SelectSlot(210);
+    Select(ThickPen(9));
     Outline(0, 5);
 }
 
@@ -723,8 +721,8 @@ void Step28() {
     IntersectLines(tx[43], ty[43], KX, Cxn(4), Cyn(4), KY);
     tx[46] = LineIsectX;
     ty[46] = LineIsectY;
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     DrawQuadPts(14, 4);
     TU(12, 12);
     TU(16, 20);
@@ -751,7 +749,7 @@ void Step28() {
         NotchEllipse(n);
         DrawPolyBuf(128, 60);
     }
-    SelectSlot(201);
+    Select(ThickPen(0));
     U.Line(11, 5);
     Line({tx[10], tz[10]}, {Cxn(14), Cyn(14)});
     Line({tx[15], ty[15]}, {Cxn(6), Cyn(6)});
@@ -785,7 +783,7 @@ void Step29() {
     CopyCorners(0, {1, 2, 9, 5, 4, 3, 1});
     CopyCorners(10, {6, 7, 8, 17, 16, 12, 6});
     CopyCorners(20, {13, 14, 15, 16, 12, 11, 10, 9, 5, 13});
-    SelectSlot(182);
+    Select(ThinPen(1));
     BeginPath(ScreenDC);
     DrawPolyBuf(6, 0);
     DrawPolyBuf(6, 20);
@@ -805,40 +803,18 @@ void Step29() {
 
 void Text12_12Page1() { PrintPage(Page); }
 
-void Illustration12_12() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17: Step17(); break;
-    case 18: Step18(); break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    case 21: Step21(); break;
-    case 22: Step22(); break;
-    case 23: Step23(); break;
-    case 24: Step24(); break;
-    case 25: Outline(5, 9); break;
-    case 26: Step26(); break;
-    case 27: Step27(); break;
-    case 28: Step28(); break;
-    case 29: Step29(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step25() {
+    Outline(5, 9);
 }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+    Step29,
+};
+
+}  // namespace
+
+void Illustration12_12() { RunStep(Steps); }

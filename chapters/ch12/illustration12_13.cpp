@@ -64,8 +64,8 @@ double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
 void Ellipse() { DrawEllipseArcBetweenSlopes(Ox, Oy, A, B, 0, 0, 0); }
 void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
 void ClearDrawing() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Ox - 1.25 * R * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 
@@ -77,49 +77,49 @@ void Step0() {
     B = 0.71 * R * ScaleY;
     Division = Pi / 10;
     ShortAxes(80);
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawAxes();
     SetTextColor(ScreenDC, 0);
     Text12_13Page1();
 }
 
 void Step1() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse();
     Text12_13Page2();
 }
 
 void Step2() {
-    SelectSlot(207);
+    Select(ThickPen(6));
     Inscribed();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse();
 }
 
 void Step3() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawAxes();
-    SelectSlot(190);
-    SelectSlot(85);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
     for (int i = 0; i < 20; ++i) {
         DrawLine(Ox, Oy, Cx(i), Cy(i));
         Dot(Cx(i), Cy(i), FloatScaled{3});
     }
-    SelectSlot(181);
-    SelectSlot(71);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     DrawCircle(Ox, Oy, 2 * ScaleY);
 }
 
 void Step4() {
     ClearDrawing();
-    SelectSlot(207);
+    Select(ThickPen(6));
     Inscribed();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse();
     for (int i = 0; i < 20; ++i) {
-        SelectSlot(210);
+        Select(ThickPen(9));
         DrawLine(Cx(i), Cy(i), Ex_(i), Cy(i));
-        SelectSlot(190);
+        Select(ThinPen(9));
         DrawLine(Ox, Oy, Cx(i), Cy(i));
         Dot(Cx(i), Cy(i), FloatScaled{3});
         Dot(Ex_(i), Cy(i), FloatScaled{3});
@@ -151,19 +151,19 @@ void Step5() {
     Ey = Cy(i);
     Hx = HelixX(i);
     Hy = HelixY(i);
-    SelectSlot(206);
+    Select(ThickPen(5));
     DrawLine(Ex, Ey, Hx, Hy);
     if (i > 0) {
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(Hx, Hy, PrevHx, PrevHy);
     }
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dot(Hx, Hy, FloatScaled{3});
     if (i > 0) Dot(PrevHx, PrevHy, FloatScaled{3});
     if (i > 3)
         for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k), FloatScaled{3});
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dot(Ex, Ey, FloatScaled{3});
     if (i < 5) {
         SelectFont(0, Trunc(16 * ScaleY), 0, 0);
@@ -190,16 +190,16 @@ void Step6() {
     Division = Pi / 20;
     Rise = 7.5 * ScaleY;
     for (int i = 1; i < 48; ++i) {
-        SelectSlot(131);
+        Select(EmeraldPen);
         DrawLine(Ex_(i), Cy(i), HelixX(i), HelixY(i));
-        SelectSlot(205);
+        Select(ThickPen(4));
         DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
     }
-    SelectSlot(185);
+    Select(ThinPen(4));
     Ellipse();
     Dot(HelixX(0), HelixY(0), FloatScaled{3});
     Dot(HelixX(40), HelixY(40), FloatScaled{3});
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawAxes();
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
 double E1, E2, E3, E4;
 Pt Plan;
@@ -46,19 +44,19 @@ void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
     b = {IsectBX, IsectBY};
 }
 void RedMarks(std::initializer_list<Pt> pts) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 2 * ScaleY);
 }
 void Triad() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);
 }
 void WhiteClear() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Xend.x), 0, ScreenWidth, ScreenHeight);
 }
 
@@ -79,8 +77,8 @@ void Drawing() {
     Plan = {Sx(200), Sy(280)};
     const double e1 = Sy(E1), e2 = Sy(E2), e3 = Sy(E3), e4 = Sy(E4), h = Sy(Hh);
     const double slots[2] = {Plan.x - Sx(97.5), Plan.x + Sx(97.5)};
-    SelectSlot(85);
-    SelectSlot(205);
+    Select(ColorBrush(14));
+    Select(ThickPen(4));
     const double s = h / e1;
     DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 0);
     DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 3);
@@ -89,14 +87,14 @@ void Drawing() {
     for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, Sy(rr));
     for (double x : slots) DrawCircle(x, Plan.y, Sy(13));
     // The slots' outer halves are masked, then their edges drawn to the rim.
-    SelectSlot(195);
+    Select(ThinPen(14));
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
         Rectangle(ScreenDC, Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
         Rectangle(ScreenDC, Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
                   Trunc(Plan.y + Sy(13)));
     }
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
         for (double y : {Plan.y - Sy(13), Plan.y + Sy(13)}) DrawLine(Plan.x + side * e3, y, c, y);
@@ -122,11 +120,11 @@ void Drawing() {
     CloseFigure(ScreenDC);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Centre lines.
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
     DrawLine(Sx(60), Plan.y, Sx(340), Plan.y);
     for (double x : slots) DrawLine(x, Plan.y - Sy(23), x, Plan.y + Sy(23));
@@ -135,7 +133,7 @@ void Drawing() {
 }
 
 void Flats() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     FrontPath({P7, P8, Up(P8, -Tt)});
     FrontPath({P9, P10, Up(P10, -Tt), Up(P9, -Tt), P9});
 }
@@ -159,7 +157,7 @@ void Step0() {
 void Step1() {
     ArcSlope1 = Slope(O, Xend);
     ArcSlope2 = Slope(O, Yend);
-    SelectSlot(205);
+    Select(ThickPen(4));
     EllipseAt(O, Rf);
     EllipseAt(Ot, Rf);
     for (double x : {O.x - Sx(158.6), O.x + Sx(158.6)}) DrawLine(x, O.y, x, Ot.y);
@@ -183,10 +181,10 @@ void Step7() {
     ArcAt(Ot, Rf, ArcSlope5, ArcSlope3, 3);
     ArcAt(Ot, Rf, ArcSlope4, ArcSlope3, 0);
     ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawQuadPts(0, 4);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(P15, P16);
     for (const Pt& p : {P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
     Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
@@ -198,12 +196,12 @@ void Step7() {
 
 void Step10() {
     const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     Ellipse(ScreenDC, Trunc(Ob.x - bx), Trunc(Ob.y - by), Trunc(Ob.x + bx), Trunc(Ob.y + by));
     Rectangle(ScreenDC, Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
     Ellipse(ScreenDC, Trunc(Ot.x - bx), Trunc(Ot.y - by), Trunc(Ot.x + bx), Trunc(Ot.y + by));
-    SelectSlot(205);
+    Select(ThickPen(4));
     EllipseAt(Ob, 0.45 * Rf);
     DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
     Line(P18, Up(P18, 0.35 * Hh));
@@ -212,7 +210,7 @@ void Step10() {
     Line(Up(P14, 0.35 * Hh), P17);
     ArcAt(Oh, 0.45 * Rf, ArcSlope7, ArcSlope8, 3);
     ArcAt(Ot, 0.45 * Rf, ArcSlope8, 0, 2);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(O, Zend);
 }
 
@@ -228,11 +226,11 @@ void Step14() {
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
     for (int i = 0; i < 8; ++i) QuadPts[10 + i] = {Trunc(q[i].x), Trunc(q[i].y)};
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawQuadPts(10, 4);
     DrawQuadPts(14, 4);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(T1, U2);
     Line(T3, U1);
     Line(T2, U4);
@@ -241,14 +239,14 @@ void Step14() {
 
 // The view through the front slot; the triad and the centre marks vanish.
 void Step15() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);
     for (const Pt& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(U2, Up(U2, -Hh));
     Line(U4, Up(U4, -Hh));
     Line(U1, {U1.x, LineYAt(T4.x, T4.y, ArcSlope1, U1.x)});
@@ -272,99 +270,105 @@ MORLIN_PAGE("12.14", Page);
 
 void Text12_14Page1() { PrintPage(Page); }
 
-void Illustration12_14() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2:
-        Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
-        MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
-        MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
-        SelectSlot(205);
-        Line(P7, P8);
-        Line(P9, P10);
-        break;
-    case 3:
-        SelectSlot(205);
-        Line(P9, Up(P9, -Tt));
-        Line(P10, Up(P10, -Tt));
-        Line(Up(P10, -Tt), Up(P9, -Tt));
-        Line(P8, Up(P8, -Tt));
-        break;
-    case 4:
-        ArcSlope3 = Slope(Ot, P7);
-        ArcSlope4 = Slope(Ot, P9);
-        WhiteClear();
-        Flats();
-        Step4Arcs();
-        Triad();
-        break;
-    case 5:
-        Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
-        MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
-        MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
-        SelectSlot(205);
-        Line(P13, P14);
-        Line(P15, P16);
-        for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
-        break;
-    case 6:
-        ArcSlope5 = Slope(Ot, P13);
-        ArcSlope6 = Slope(Ot, P15);
-        SelectSlot(205);
-        Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
-        Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
-        ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
-        ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
-        break;
-    case 7: Step7(); break;
-    case 8:
-        SelectSlot(205);
-        for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
-        RedMarks({Oh, Ot, Ob});
-        break;
-    case 9: {
-        Pt a;
-        MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
-        MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
-        const Pt p13 = Up(P13, 0.35 * Hh);
-        const double x19 = O.x - Sx(71.37);
-        P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
-        ArcSlope7 = Slope(Oh, P17);
-        ArcSlope8 = Slope(Oh, P18);
-        SelectSlot(205);
-        for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
-        Line(P18, Up(P18, 0.35 * Hh));
-        break;
-    }
-    case 10: Step10(); break;
-    case 11:
-        SelectSlot(205);
-        EllipseAt(Ob, 0.3 * Rf);
-        RedMarks({Ob});
-        break;
-    case 12:
-        BeginPath(ScreenDC);
-        EllipseAt(Ob, 0.3 * Rf);
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
-        SelectSlot(205);
-        EllipseAt(Oc, 0.3 * Rf);
-        EllipseAt(Oc, 0.97 * 0.25 * Rf);
-        SelectClipRgn(ScreenDC, nullptr);
-        RedMarks({Oc});
-        break;
-    case 13:
-        Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
-        SelectSlot(205);
-        EllipseAt(S1, 0.1 * Rf);
-        EllipseAt(S2, 0.1 * Rf);
-        RedMarks({S1, S2});
-        break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step2() {
+    Ends(Ot, ArcSlope2, Sy(Hh), F1, F2);
+    MeetEllipse(Ot, Rf, F1, ArcSlope1, P7, P8);
+    MeetEllipse(Ot, Rf, F2, ArcSlope1, P9, P10);
+    Select(ThickPen(4));
+    Line(P7, P8);
+    Line(P9, P10);
 }
+
+void Step3() {
+    Select(ThickPen(4));
+    Line(P9, Up(P9, -Tt));
+    Line(P10, Up(P10, -Tt));
+    Line(Up(P10, -Tt), Up(P9, -Tt));
+    Line(P8, Up(P8, -Tt));
+}
+
+void Step4() {
+    ArcSlope3 = Slope(Ot, P7);
+    ArcSlope4 = Slope(Ot, P9);
+    WhiteClear();
+    Flats();
+    Step4Arcs();
+    Triad();
+}
+
+void Step5() {
+    Ends(Ot, ArcSlope2, Sy(Hh / 2), G1, G2);
+    MeetEllipse(Ot, Rf, G1, ArcSlope1, P13, P14);
+    MeetEllipse(Ot, Rf, G2, ArcSlope1, P15, P16);
+    Select(ThickPen(4));
+    Line(P13, P14);
+    Line(P15, P16);
+    for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
+}
+
+void Step6() {
+    ArcSlope5 = Slope(Ot, P13);
+    ArcSlope6 = Slope(Ot, P15);
+    Select(ThickPen(4));
+    Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
+    Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
+    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
+    ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    for (const Pt& c : {Ot, Oh, Ob}) EllipseAt(c, 0.45 * Rf);
+    RedMarks({Oh, Ot, Ob});
+}
+
+void Step9() {
+    Pt a;
+    MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
+    MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
+    const Pt p13 = Up(P13, 0.35 * Hh);
+    const double x19 = O.x - Sx(71.37);
+    P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
+    ArcSlope7 = Slope(Oh, P17);
+    ArcSlope8 = Slope(Oh, P18);
+    Select(ThickPen(4));
+    for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
+    Line(P18, Up(P18, 0.35 * Hh));
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    EllipseAt(Ob, 0.3 * Rf);
+    RedMarks({Ob});
+}
+
+void Step12() {
+    BeginPath(ScreenDC);
+    EllipseAt(Ob, 0.3 * Rf);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Select(ThickPen(4));
+    EllipseAt(Oc, 0.3 * Rf);
+    EllipseAt(Oc, 0.97 * 0.25 * Rf);
+    SelectClipRgn(ScreenDC, nullptr);
+    RedMarks({Oc});
+}
+
+void Step13() {
+    Ends(Oh, ArcSlope1, Sx(97.5), S1, S2);
+    Select(ThickPen(4));
+    EllipseAt(S1, 0.1 * Rf);
+    EllipseAt(S2, 0.1 * Rf);
+    RedMarks({S1, S2});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration12_14() { RunStep(Steps); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const TextLine PageLines[] = {
     {430, 10, "Построим прмоугольную изометрию  детали"},
     {402, 30, "''Стакан'', представляющей собой кольцо с пере-"},
@@ -80,12 +78,12 @@ void HatchViews() {
             PX(R4), FH(3.25), PX(R4), FH(1), PX(R1), FH(1), PX(R1), YF});
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
     SelectClipRgn(ScreenDC, nullptr);
     // The hatching the leg's figure let into the hole of radius r4.
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     const double r = R4 * sy;
     Chord(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
           Trunc(X4), Trunc(Cy + Wb));
@@ -93,7 +91,7 @@ void HatchViews() {
 
 void Plan() {
     const double sy = ScaleY;
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, 0, 0, 0);
     DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, 200, -200, 0);
     DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, 200, -200, 0);
@@ -116,7 +114,7 @@ struct FrontEdge {
 double FrontX(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : PX(r); }
 
 void FrontView() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     // Radii here are signed (left of the axis negative); the three names
     // stand for the crossings with the bar's edge.
     constexpr double xR = -1000, x4 = -1001, x2 = -1002;
@@ -134,7 +132,7 @@ void FrontView() {
 
 void CentreLines() {
     const double sy = ScaleY, l = (R + 10) * sy;
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({Cx, Cy - l}, {Cx, Cy + l});
     Line({Cx - l, Cy}, {Cx + l, Cy});
     Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});
@@ -163,12 +161,12 @@ void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], Up(n, m)}); }
 void RaisedSegment(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(b, m)}); }
 
 void ClearPicture() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
 }
 void Ring() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     E(R, 1);
     E(R1, 1);
     EArc(R, 0, 0, 0, 2);
@@ -177,19 +175,19 @@ void Ring() {
     Line({tx[2], Oy}, {tx[2], Oy - H});
 }
 void Axes() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line({Ox, Oy}, {Ox, Oy - 130 * ScaleY});
     Line({Ox, Oy}, {tx[0], ty[0]});
     Line({Ox, Oy}, {2 * Ox - tx[0], ty[0]});
 }
 // Red dots on the axis at the heights m h.
 void AxisDots(std::initializer_list<double> heights) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (double m : heights) DrawCircle(Ox, EY(m), 2 * ScaleY);
 }
 void ZAxis() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line({Ox, Oy}, {Ox, Oy - 6.2 * H});
 }
 void CylinderOutlines() {
@@ -198,8 +196,8 @@ void CylinderOutlines() {
     Line({Ox + a, EY(4)}, {Ox + a, EY(5.1)});
 }
 void ErasePolygons() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     DrawQuadPts(0, 6);
     DrawQuadPts(6, 5);
 }
@@ -265,7 +263,7 @@ void Step4() {
     ty[5] = IsectBY;
     MeetE(R, 1, tx[4], ty[4], 6, 7);
     MeetE(R, 1, tx[5], ty[5], 8, 9);
-    SelectSlot(181);
+    Select(ThinPen(0));
     RaisedSegment(6, 7, 0);
     RaisedSegment(8, 9, 0);
 }
@@ -284,7 +282,7 @@ void Step6() {
     RaisedSegment(12, 8, 0);
     RaisedSegment(13, 9, 0);
     Axes();
-    SelectSlot(181);
+    Select(ThinPen(0));
     RaisedSegment(6, 7, 0);
     RaisedSegment(8, 9, 0);
     AxisDots({0, 1});
@@ -292,7 +290,7 @@ void Step6() {
 }
 
 void Step7() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int n : {6, 7, 8, 9}) Vertical(n, 3);
     for (int n : {10, 11, 12, 13}) Vertical(n, 2.25);
 }
@@ -300,7 +298,7 @@ void Step7() {
 void Step8() {
     K6 = Slope(Ox, EY(1), tx[6], ty[6]);
     K8 = Slope(Ox, EY(1), tx[8], ty[8]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     EArc(R4, 3.25, K12, K10, 3);
     EArc(R4, 3.25, K12, K10, 0);
     EArc(R, 4, K8, K6, 3);
@@ -314,7 +312,7 @@ void Step8() {
 
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     EArc(R4, 1, K12, K10, 0);
     RaisedSegment(12, 8, 0);
     RaisedSegment(13, 9, 0);
@@ -358,7 +356,7 @@ void Step10() {
     MeetE(R2, 3.25, tx[12], Up(12, 2.25), 16, 17);
     tz[16] = ty[16] - 0.75 * H;
     tz[17] = ty[17] - 0.75 * H;
-    SelectSlot(205);
+    Select(ThickPen(4));
     E(R2, 3.25);
     E(R2, 4);
     E(R2, 5.1);
@@ -371,7 +369,7 @@ void Step10() {
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
 void Cylinder() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     CylinderOutlines();
     EArc(R2, 4, K16, 0, 2);
     EArc(R2, 4, 0, K17, 3);
@@ -385,20 +383,20 @@ void Step11() {
     ty[18] = IsectAY;
     tx[19] = Ox - 1.22 * R2 * ScaleX;
     ty[19] = LineYAt(tx[6], Up(6, 3), Kx, tx[19]);
-    SelectSlot(215);
-    SelectSlot(85);
+    Select(ThickPen(14));
+    Select(ColorBrush(14));
     RaisedSegment(17, 16, 0);
     RaisedSegment(6, 7, 3);
     RaisedSegment(8, 9, 3);
     EArc(R2, 3.25, K16, K17, 3);
     E(R2, 4);
     BarChord();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[16], ty[16]}, {tx[16], tz[16]});
     Line({tx[6], Up(6, 3)}, {tx[18], ty[18]});
     Line({tx[7], Up(7, 3)}, {tx[19], ty[19]});
     Cylinder();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[8], Up(8, 3)}, {tx[16], tz[16]});
     Line({tx[9], Up(9, 3)}, {tx[17], tz[17]});
     EArc(R2, 3.25, K17, K16, 3);
@@ -409,7 +407,7 @@ void Step11() {
 
 void CentreMarks() {
     const double sy = ScaleY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (double m : {5.1, 0.0, 1.0}) {
         const double lift = m * H;
         Line({tx[15], 2 * Oy - ty[15] - lift}, {2 * Ox - tx[15], ty[15] - lift});
@@ -425,12 +423,12 @@ void Step12() {
     Ring();
     ErasePolygons();
     Ellipse(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b));
-    SelectSlot(205);
+    Select(ThickPen(4));
     EArc(R4, 1, K12, K10, 0);
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     BarChord();
-    SelectSlot(205);
+    Select(ThickPen(4));
     RaisedSegment(12, 8, 0);
     RaisedSegment(13, 9, 0);
     for (int n : {7, 8, 9}) Vertical(n, 3);
@@ -458,36 +456,31 @@ void Step12() {
 
 void Text12_15Page1() { PrintPage(Page); }
 
-void Illustration12_15() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        SelectSlot(205);
-        E(R, 0);
-        E(R1, 0);
-        AxisDots({0});
-        break;
-    case 2:
-        SelectSlot(205);
-        E(R, 1);
-        E(R1, 1);
-        AxisDots({1});
-        break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        SelectSlot(205);
-        E(R4, 1);
-        break;
-    case 6: Step6(); break;
-    case 7: Step7(); break;
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step1() {
+    Select(ThickPen(4));
+    E(R, 0);
+    E(R1, 0);
+    AxisDots({0});
 }
+
+void Step2() {
+    Select(ThickPen(4));
+    E(R, 1);
+    E(R1, 1);
+    AxisDots({1});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    E(R4, 1);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+};
+
+}  // namespace
+
+void Illustration12_15() { RunStep(Steps); }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 constexpr double K = 1.6;
@@ -71,12 +69,12 @@ void DFigure(std::initializer_list<double> xy) {
 void Views() {
     const double sx = ScaleX, sy = ScaleY;
     const double y15 = Y15();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DRect(X0 - 20 * K, 254, XB, YB);
     DRect(X0, 30, X0 + W, y15);
-    SelectSlot(195);
+    Select(ThinPen(14));
     DRect(XC - S, YS, XC + S, YB + 5);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DLine(X0, Y16, X0 + W, Y16);
     DLine(XC - S, YB - 1, XC - S, YS);
     DLine(XC + S, YB - 1, XC + S, YS);
@@ -104,21 +102,21 @@ void Views() {
              Y18 + Rp + 12 * K});
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Break lines.
     DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
     DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
     // Centre lines.
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DLine(XC, YB + 19, XC, 30 - 11);
     DLine(X0 - 40, 318, XB + 15, 318);
     for (double y : {Y18, Y19}) DLine(X15 - 10, y, X15 + 1.5 * R + 5, y);
     DLine(BossX - R - 10, 318, BossX + R + 10, 318);
     DLine(BossX, 318 - R - 10, BossX, 318 + R + 10);
     // Short marks.
-    SelectSlot(181);
+    Select(ThinPen(0));
     DLine(XC - S - 5, YS, XC + S + 5, YS);
     for (double x : {X18, X19})
         for (double y : {Y18, Y19}) {
@@ -129,7 +127,7 @@ void Views() {
 
 void AxisIcon() {
     const double ox = 600, d = 55 / std::sqrt(8.0);
-    SelectSlot(201);
+    Select(ThickPen(0));
     DLine(ox, 80, ox + 55, 80);
     DLine(ox, 80, ox, 80 - 55);
     DLine(ox, 80, ox - d, 80 + d);
@@ -156,13 +154,13 @@ constexpr int C6 = 46, C7 = 47;
 
 void Clear() {
     const double sx = ScaleX, sy = ScaleY;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx),
               Trunc(tz[3] - 10 * sy));
 }
 void Block() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
     MoveToEx(ScreenDC, Trunc(t0), Trunc(tz[0]), nullptr);
     LineTo(ScreenDC, Trunc(t4), Trunc(tz[0]));
@@ -212,17 +210,17 @@ void Step0() {
 void Step1() {
     IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
     Store(0, IsectAX, IsectAY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[0], ty[0]}, {Ox, Oy});
 }
 void Step2() {
     tx[1] = tx[0] + 1.5 * R * ScaleX;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[0], ty[0]}, {tx[1], ty[0]});
 }
 void Step3() {
     tx[2] = Ox + 1.5 * R * ScaleX;
-    SelectSlot(205);
+    Select(ThickPen(4));
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
     LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
 }
@@ -232,7 +230,7 @@ void Step4() {
     tz[1] = ty[0] - 144 * sy;
     tz[2] = Oy - 144 * sy;
     tz[3] = Oy - 288 * sy;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[0], ty[0]}, {tx[0], tz[0]});
     Line({tx[1], ty[0]}, {tx[1], tz[1]});
     Line({tx[2], Oy}, {tx[2], tz[2]});
@@ -241,7 +239,7 @@ void Step4() {
 void Step6() {
     tx[4] = tx[1] - 10 * K * ScaleX;
     tx[5] = tx[2] - 10 * K * ScaleX;
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({tx[1], tz[1]}, {tx[4], tz[1]});
     Line({tx[2], tz[2]}, {tx[5], tz[2]});
 }
@@ -250,16 +248,16 @@ void Step10() {
     tx[7] = (Ox + tx[2]) / 2;
     Store(C6, tx[6], ty[0]);
     Store(C7, tx[7], Oy);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(C6, R);
     Circle(C7, R);
-    d.Dots(190, 80, {C6}, 3);
-    d.Dots(190, 80, {C7}, 3);
+    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 3);
+    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 3);
 }
 void Step11() {
     Tangents(C6, 20, 21, -ScaleX, -ScaleY);
     Tangents(C7, 22, 23, 0, -ScaleY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     d.Line(20, 22);
     d.Line(21, 23);
 }
@@ -267,13 +265,13 @@ void Step12() {
     const double r = R * ScaleY;
     Ty24 = ty[0] - Root(r * r - (tx[1] - tx[6]) * (tx[1] - tx[6]));
     Ty25 = Oy - Root(r * r - (tx[2] - tx[7]) * (tx[2] - tx[7]));
-    SelectSlot(205);
+    Select(ThickPen(4));
     ArmMeetsBoss();
 }
 void Step13() {
     K3 = SlopeTo(C7, tx[2], Ty25);
     K4 = SlopeTo(C7, tx[23], ty[23]);
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line({Ox, Oy}, {Ox, tz[3]});
     MoveToEx(ScreenDC, Trunc(Ox), Trunc(Oy), nullptr);
     LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
@@ -288,23 +286,23 @@ void Step13() {
 }
 void Step14() {
     Clear();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(C6, R);
     CircleArc(C7, R, K4, K3, 0);
     d.Line(21, 23);
     ArmMeetsBoss();
     Block();
-    d.Dots(190, 80, {C6}, 2);
-    d.Dots(190, 80, {C7}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     Store(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
     Store(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    d.Dots(190, 80, {10}, 2);
-    d.Dots(190, 80, {11}, 2);
-    SelectSlot(205);
+    d.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {11}, 2);
+    Select(ThickPen(4));
     Circle(10, R);
     Circle(11, R);
 }
@@ -312,14 +310,14 @@ void Step16() {
     const double r = R * ScaleY;
     Ty26 = ty[11] - Root(r * r - (tx[2] - tx[11]) * (tx[2] - tx[11]));
     K5 = SlopeTo(11, tx[2], Ty26);
-    SelectSlot(215);
+    Select(ThickPen(14));
     CircleArc(11, R, K5, K3, 0);
     Circle(C7, R);
     CircleArc(C6, R, K4, -K4, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     CircleArc(C6, R, -K4, K4, 1);
     Circle(10, R);
     CircleArc(11, R, K4, K5, 0);
@@ -328,23 +326,23 @@ void Step17() {
     Tangents(10, 27, 28, -ScaleX, -ScaleY);
     Tangents(11, 29, 30, 0, -ScaleY);
     Clear();
-    SelectSlot(205);
+    Select(ThickPen(4));
     d.Line(28, 30);
     ArmMeetsBoss();
     Block();
     Lugs();
-    for (int n : {10, 11, C6, C7}) d.Dots(190, 80, {n}, 2);
+    for (int n : {10, 11, C6, C7}) d.Dots(ThinPen(9), ColorBrush(9), {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
     Slope2 = p;
     Store(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
     Store(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     DrawCircle(tx[8], ty[8], 3 * ScaleY);
     DrawCircle(tx[9], ty[9], 3 * ScaleY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(8, R);
     Circle(9, R);
 }
@@ -372,13 +370,13 @@ void Step19() {
     K9 = SlopeTo(8, tx[38], ty[38]);
     K10 = SlopeTo(9, tx[39], ty[39]);
     K11 = SlopeTo(9, tx[40], ty[40]);
-    SelectSlot(215);
+    Select(ThickPen(14));
     d.Line(28, 30);
     d.Line(28, 30);
     ArmMeetsBoss();
     CircleArc(8, R, K6, K4, 0);
     CircleArc(9, R, K6, K7, 0);
-    SelectSlot(205);
+    Select(ThickPen(4));
     d.Line(28, 33);
     d.Line(34, 30);
     Line({tx[1], Ty24}, {tx[35], ty[35]});
@@ -394,7 +392,7 @@ void Step20() {
     K20 = -std::tan(82.76666666666667 * Pi / 180);
     EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
-    SelectSlot(205);
+    Select(ThickPen(4));
     d.Line(28, 33);
     d.Line(34, 30);
     Line({tx[36], ty[36]}, {tx[2], Ty25});
@@ -415,7 +413,7 @@ void Step21() {
     const double u = (X18 - X0) / W;
     Store(42, u * tx[5] + (1 - u) * tx[4], u * tz[2] + (1 - u) * tz[1]);
     Store(43, u * tx[4] + (1 - u) * tx[5], u * tz[1] + (1 - u) * tz[2]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (int n : {42, 43})
         for (double lift : HoleRows) {
             EllipseToPolyBuf(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100);
@@ -424,12 +422,12 @@ void Step21() {
 }
 void Step22() {
     const double sx = ScaleX, sy = ScaleY;
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double x = tx[10], y = ty[10];
     Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
     Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
     Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line({tx[41] - 10 * sx, Tz41 + 10 * sy}, {tx[41] + 10 * sx, Tz41 - 10 * sy});
     Line({tx[41], Tz41 + 10 * sy}, {tx[41], Tz41 - 20 * sy});
     for (double lift : HoleRows) {
@@ -443,50 +441,38 @@ void Step22() {
 
 void Text12_16Page1() { PrintPage(Page); }
 
-void Illustration12_16() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        SelectSlot(205);
-        Line({tx[0], tz[0]}, {Ox, tz[3]});
-        Line({tx[1], tz[1]}, {tx[2], tz[2]});
-        break;
-    case 6: Step6(); break;
-    case 7:
-        SelectSlot(205);
-        Line({tx[4], tz[1]}, {tx[5], tz[2]});
-        break;
-    case 8:
-        SelectSlot(205);
-        Line({tx[4], tz[1]}, {tx[4], tz[0]});
-        Line({tx[5], tz[2]}, {tx[5], tz[3]});
-        break;
-    case 9:
-        SelectSlot(205);
-        MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
-        LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
-        LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
-        LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17: Step17(); break;
-    case 18: Step18(); break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    case 21: Step21(); break;
-    case 22: Step22(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step5() {
+    Select(ThickPen(4));
+    Line({tx[0], tz[0]}, {Ox, tz[3]});
+    Line({tx[1], tz[1]}, {tx[2], tz[2]});
 }
+
+void Step7() {
+    Select(ThickPen(4));
+    Line({tx[4], tz[1]}, {tx[5], tz[2]});
+}
+
+void Step8() {
+    Select(ThickPen(4));
+    Line({tx[4], tz[1]}, {tx[4], tz[0]});
+    Line({tx[5], tz[2]}, {tx[5], tz[3]});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
+    LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
+    LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
+    LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+};
+
+}  // namespace
+
+void Illustration12_16() { RunStep(Steps); }

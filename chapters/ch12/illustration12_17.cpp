@@ -47,7 +47,7 @@ void Hatch(void (*figures)()) {
     figures();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 100; ++i) {
         const double x = (10 * i - 100) * ScaleX;
         MoveToEx(ScreenDC, Trunc(x), 0, nullptr);
@@ -63,19 +63,19 @@ void Figure(std::initializer_list<double> xy) {
 }
 
 void FrontAxis() {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({FX(67.5), FY(60) - 15 * ScaleY}, {FX(67.5), FY(0) + 15 * ScaleY});
 }
 
 void Step0() {
     SetCaption("    12.17  Основание");
     Base12_17Frame(2.4, 390, 530);
-    SelectSlot(205);
-    Base12_17BackHole(0);
+    Select(ThickPen(4));
+    Base12_17BackHole(NoBrush);
     Base12_17Edges();
     Base12_17Holes();
     Base12_17Faces();
-    SelectSlot(185);
+    Select(ThinPen(4));
     Base12_17HatchY30(-150, 10, 100);
     Base12_17HatchX67(3, 3, 50);
     Text12_17Page1();
@@ -83,14 +83,14 @@ void Step0() {
 
 void Step1() {
     POINT pts[12];
-    SelectSlot(205);
+    Select(ThickPen(4));
     HalfOutline(false, pts);
     ::Polygon(ScreenDC, pts, 12);
     HalfOutline(true, pts);
     ::Polygon(ScreenDC, pts, 12);
-    SelectSlot(215);
+    Select(ThickPen(14));
     FLine(67.5, 60, 67.5, 0);
-    SelectSlot(205);
+    Select(ThickPen(4));
     FLine(37.5, 60, 97.5, 60);
     FLine(45.5, 52, 89.5, 52);
     FLine(45.5, 8, 89.5, 8);
@@ -102,11 +102,11 @@ void Step1() {
 }
 
 void Step2() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Rectangle(ScreenDC, Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
     Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
     Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({FX(67.5), (TopY - 10) * ScaleY}, {FX(67.5), (BottomY + 10) * ScaleY});
     Line({FX(0) - 10 * ScaleX, TY(0)}, {FX(135) + 10 * ScaleX, TY(0)});
 }
@@ -115,7 +115,7 @@ void Step2() {
 double SlotRight() { return FX(67.5) + 7.5 * Kv * ScaleX + ScaleX; }
 
 void Step3() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     const double x0 = FX(67.5) - 7.5 * Kv * ScaleX, x1 = SlotRight();
     const double y0 = TY(-7.5 * Kv), y1 = TY(7.5 * Kv);
     Line({x0, y0}, {x1, y0});
@@ -124,14 +124,14 @@ void Step3() {
     Line({x0, y1}, {x0, y0});
     DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
     DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const double h = (5 * Kv + 10) * ScaleY;
     Line({FX(120), TY(0) - h}, {FX(120), TY(0) + h});
     Line({FX(15), TY(0) - h}, {FX(15), TY(0) + h});
 }
 
 void Step4() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     const double up = TY(-5 * Kv), down = TY(5 * Kv);
     DrawLine(FX(97.5), up, FX(110), up);
     LineTo(ScreenDC, Trunc(FX(110)), Trunc(down));
@@ -151,9 +151,9 @@ void RightHalf() {
 
 void Step5() {
     Hatch(RightHalf);
-    SelectSlot(195);
+    Select(ThinPen(14));
     Rectangle(ScreenDC, Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
-    SelectSlot(205);
+    Select(ThickPen(4));
     Rectangle(ScreenDC, Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY),
               Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
     FLine(37.5, 60, 97.5, 60);
@@ -164,12 +164,12 @@ void Step5() {
 }
 
 void Step6() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Rectangle(ScreenDC, Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
 }
 
 void Step7() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(SX(0), FY(52), SX(52), FY(52));
     LineTo(ScreenDC, Trunc(SX(52)), Trunc(FY(8)));
     LineTo(ScreenDC, Trunc(SX(0)), Trunc(FY(8)));
@@ -179,12 +179,12 @@ void Step7() {
 double SlotX(int side) { return (556 + side * 7.5 * Kv) * ScaleX; }
 
 void Step8() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line({SX(60), FY(20)}, {SX(52), FY(20)});
     Line({SX(60), FY(40)}, {SX(52), FY(40)});
     Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});
     Line({SlotX(1), FY(60)}, {SlotX(1), FY(52)});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line({SX(60) - 10 * ScaleX, FY(30)}, {SX(52) + 15 * ScaleX, FY(30)});
 }
 

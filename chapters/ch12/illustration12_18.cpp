@@ -14,8 +14,6 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-constexpr int StepCount = 5;
-
 double Rad(double degrees) { return degrees * Pi / 180; }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
@@ -55,7 +53,7 @@ void Formula(double row) {
     TextAt(Trunc(338 * sx + s), y, "y");
     TextAt(Trunc(400 * sx + s), y, "z");
     ReleaseFont();
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawLine(DevX(208), row, DevX(219), row);
     for (double x : {268.0, 331.0, 394.0}) DrawLine(DevX(x), row + 5 * sy, DevX(x + 9), row + 5 * sy);
 }
@@ -75,8 +73,8 @@ void Question1() {
             }
     ClearScreen();
     Band();
-    SelectSlot(182);
-    SelectSlot(85);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     for (int k = 1; k <= 8; ++k)
         Rectangle(ScreenDC, Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth),
                   Trunc(AnswerRowTop[k] + TickHeight));
@@ -116,7 +114,7 @@ void NamedEllipse(int f) {
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
     double ends[4][2];   // major axis, then minor axis
-    SelectSlot(201);
+    Select(ThickPen(0));
     if (f < 2) {
         Arc(ScreenDC, DevX(cx - a), DevY(cy - b), DevX(cx + a), DevY(cy + b), DevX(cx), DevY(cy + b), DevX(cx), DevY(cy + b));
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
@@ -130,11 +128,11 @@ void NamedEllipse(int f) {
         IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);
         ends[2][0] = IsectBX, ends[2][1] = IsectBY, ends[3][0] = IsectAX, ends[3][1] = IsectAY;
     }
-    SelectSlot(210);
+    Select(ThickPen(9));
     DLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
     DLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     if (f == 0) {
         const double c = std::cos(Rad(30)), s = std::sin(Rad(30));
         AxisWithKnots(cx - r * c, cy - r * s, cx + r * c, cy + r * s);
@@ -170,7 +168,7 @@ void NamedEllipse(int f) {
         leads[0] = {p1x, p1y, p1x - 20, p1y - 60, p1x + 30, p1y - 60, p1x - 15, p1y - 80, "1.07 R"};
         leads[1] = {p2x, p2y, p2x + 40, p1y - 50, p2x + 90, p1y - 50, p2x + 45, p1y - 70, "0.33 R"};
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (const Lead& l : leads) Leader(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, ScaledFontHeight(20), 0, 3);
@@ -289,31 +287,32 @@ void Summary() {
     int mark = 0;
     for (int threshold : {4, 6, 8, 10, 12})
         if (margin > threshold) ++mark;
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawExerciseSummary(-1, right, wrong, points * 0.25 * 5, mark);
     ExerciseMode12_18 = 0;
 }
 
 }  // namespace
 
-void Illustration12_18() {
-    if (StepIndex >= StepCount) return;
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 1:
-        ExerciseMode12_18 = 1;
-        Question2();
-        break;
-    case 2:
-        ExerciseMode12_18 = 1;
-        Question3();
-        break;
-    case 3:
-        ExerciseMode12_18 = 1;
-        Question4();
-        break;
-    case 4: Summary(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step1() {
+    ExerciseMode12_18 = 1;
+    Question2();
 }
+
+void Step2() {
+    ExerciseMode12_18 = 1;
+    Question3();
+}
+
+void Step3() {
+    ExerciseMode12_18 = 1;
+    Question4();
+}
+
+const StepRoutine Steps[] = {Question1, Step1, Step2, Step3, Summary};
+
+}  // namespace
+
+void Illustration12_18() { RunStep(Steps); }

@@ -24,10 +24,10 @@ double ButtonTop(int q) { return q == 2 ? 50 : 520; }
 // top and left edges in black (blue on question 2).
 void PressButton(int q) {
     const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawLine(708 * sx, (top + 30) * sy, 782 * sx, (top + 30) * sy);
     LineTo(ScreenDC, DevX(782), DevY(top));
-    SelectSlot(q == 2 ? 205 : 201);
+    Select(q == 2 ? ThickPen(4) : ThickPen(0));
     DrawLine(782 * sx, top * sy, 708 * sx, top * sy);
     LineTo(ScreenDC, DevX(708), DevY(top + 30));
 }

@@ -28,10 +28,10 @@ void SphereBySections(Pt o) {
     const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
     Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
-    SelectSlot(201);
+    Select(ThickPen(0));
     Seg(o, o + Pt{0, -76});
     Seg(o, o + Pt{-76, 0});
     Seg(o, o + 38 * d45);
@@ -40,7 +40,7 @@ void SphereBySections(Pt o) {
     Seg(s - 30 * d45, s + 30 * d45);
     Circle(s, R);
     for (double d : ds) Circle(s + (d / 2) * d45, radius(d));
-    SelectSlot(181);
+    Select(ThinPen(0));
     Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
     for (double d : ds) {
         const double rho = radius(d) / 2;
@@ -55,10 +55,10 @@ void SphereBySections(Pt o) {
 
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Arc(ScreenDC, DevX(o.x - 61), DevY(o.y - 35.5), DevX(o.x + 61), DevY(o.y + 35.5), DevX(o.x), DevY(o.y + 35.5),
         DevX(o.x), DevY(o.y + 35.5));
-    SelectSlot(201);
+    Select(ThickPen(0));
     for (int i = 0; i < 30; ++i) Circle(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }
 
@@ -89,9 +89,9 @@ void ConeAndCylinder(Pt o) {
     const Pt e97 = E(97);
     IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
     const double s7 = Slope(o, {IsectBX, IsectBY});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
-    SelectSlot(201);
+    Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);
     Seg(v, x[7]);
     Seg(v, uL);
@@ -100,7 +100,7 @@ void ConeAndCylinder(Pt o) {
     const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
     for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
     DrawPolyBufScaled(200, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Seg(cTop, {o.x, o.y - 59 * m});
     Seg(o, f);
     Seg(v, n);
@@ -134,10 +134,10 @@ void TrueLength(Pt o) {
     IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / Slope(kp, l));
     const Pt mp = {IsectBX, IsectBY};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
-    SelectSlot(201);
+    Select(ThickPen(0));
     Seg(a, b);
     Seg(mp, l);
-    SelectSlot(181);
+    Select(ThinPen(0));
     Seg(o, xEnd);
     Seg(o, zEnd);
     Seg(o, yEnd);
@@ -177,9 +177,9 @@ void TrueLength(Pt o) {
 }  // namespace
 
 void Quiz12_18MethodPicture(short mode, short cell) {
-    SelectSlot(182);
-    if (mode == 0) SelectSlot(85);
-    else if (mode == 1) SelectSlot(36);
+    Select(ThinPen(1));
+    if (mode == 0) Select(ColorBrush(14));
+    else if (mode == 1) Select(HighlightBrush);
     const double left = PictureLeft[cell], top = PictureTop[cell];
     Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));
     SetTextColor(ScreenDC, 0);

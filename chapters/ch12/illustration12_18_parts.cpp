@@ -95,7 +95,7 @@ void HatchInside(void (*outline)(), void (*lines)()) {
     outline();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    SelectSlot(181);
+    Select(ThinPen(0));
     lines();
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -130,7 +130,7 @@ void Isometry(short mode) {
     const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Rad(30));
     HoleA = a;
     HoleB = b;
-    SelectSlot(201);
+    Select(ThickPen(0));
     Poly({Pr.P(20, 0, 55), W2(), W3(), B1(), B2(), W4(), Pr.P(0, 0, 35)});
     const Pt w4 = W4(), s0 = S0(), s1 = S1();
     const double kj = -std::tan(Rad(30));
@@ -147,24 +147,24 @@ void Isometry(short mode) {
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(236, PS_SOLID, 1, 10551295);
-    else SelectSlot(195);
+    else Select(ThinPen(14));
     Rectangle(ScreenDC, DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(236, 201);
-    SelectSlot(201);
+    Select(ThickPen(0));
     HalfGon(H1b(), a, b, k);
     Gon(H2(), a, b, k);
     VerticalFace();
     HorizontalFace();
     HatchInside(VerticalFace, SlantHatch);
     HatchInside(HorizontalFace, LevelHatch);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     Along(s1, Pr.ey, 20 * m + 5, 20 * m + 5);
     HoleCross(h1, a, 5);
     HoleCross(H2(), a, 5);
     const Pt hb = H1b();
     Seg(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
-    SelectSlot(181);
+    Select(ThinPen(0));
     Seg({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
     Along(hb, Pr.ex, 8, 8);
 }
@@ -179,7 +179,7 @@ void Dimetry() {
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.06 * 20 * m, B = 0.35 * 20 * m;
     const double a = 1.06 * 10 * m, b = 0.95 * 10 * m, k = -1 / std::tan(ay);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
     const Pt w4 = W4(), w3 = W3(), s0 = S0();
     const double kj = -std::tan(ax);
@@ -193,7 +193,7 @@ void Dimetry() {
     HalfGon(H1b(), a, b, k);
     Gon(H2(), a, b, k);
     HalfGon(H2b(), a, b, k);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     const Pt s1 = S1();
     Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
@@ -210,7 +210,7 @@ void Oblique() {
     Pr.cx = 1;
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Rad(7));
-    SelectSlot(201);
+    Select(ThickPen(0));
     Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
     Poly({W1(), W5(), W7(), B3(), B4(), B1()});
     Seg(B3(), B2());
@@ -235,7 +235,7 @@ void Oblique() {
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
     for (Pt h : {H1(), H2()}) {
@@ -271,7 +271,7 @@ void TwoViewDrawing(double left, double top) {
     O4 = {x0, y0};
     M4 = m;
     HatchInside(SectionStrips, DiagonalHatch);
-    SelectSlot(201);
+    Select(ThickPen(0));
     Poly({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
     Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
     Poly({{x0, y0 + 80 * m}, {x0 + 100 * m, y0 + 80 * m}, {x0 + 100 * m, y0 + 150 * m}, {x0, y0 + 150 * m},
@@ -283,7 +283,7 @@ void TwoViewDrawing(double left, double top) {
         DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Seg({u, y0 - 5}, {u, y0 + 150 * m + 5});
     Seg({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
     for (double hx : {x0 + 20 * m, x0 + 80 * m}) {
@@ -292,7 +292,7 @@ void TwoViewDrawing(double left, double top) {
         Seg({hx, hy - 10 * m - 5}, {hx, hy + 10 * m + 5});
         Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
     }
-    SelectSlot(181);
+    Select(ThinPen(0));
     Poly({{e + 18, y0 + 80 * m}, {e + 16, y0 + 80 * m + 5}, {e + 11, y0 + 80 * m + 10}, {e + 10, y0 + 80 * m + 12},
           {e + 9, y0 + 95 * m}});
 }
@@ -300,9 +300,9 @@ void TwoViewDrawing(double left, double top) {
 }  // namespace
 
 void Quiz12_18PartView(short mode, short cell) {
-    SelectSlot(182);
-    if (mode == 0) SelectSlot(85);
-    else if (mode == 1) SelectSlot(36);
+    Select(ThinPen(1));
+    if (mode == 0) Select(ColorBrush(14));
+    else if (mode == 1) Select(HighlightBrush);
     const double left = PictureLeft[cell], top = PictureTop[cell];
     Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
     SetTextColor(ScreenDC, 0);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 
@@ -84,10 +82,10 @@ void AxesStep() {
     else
         ClearScreen();
     SetAxonometry(a);
-    SelectSlot(201);
+    Select(ThickPen(0));
     AxisLines();
-    SelectSlot(181);
-    SelectSlot(85);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
     Dot(Dev(O), 3);
     AxisLetters();
     if (a == Iso) Text12_2Page1();
@@ -115,11 +113,11 @@ void PolylineStep() {
     p1 = {O.x + c[0] * k * DirX.x, O.y + c[0] * k * DirX.y};
     p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
     p3 = {p2.x, p2.y - c[2] * k};
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Dev(p1), Dev(p2));
     LineTo(ScreenDC, Trunc(Sx(p3.x)), Trunc(Sy(p3.y)));
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(Dev(p1), 3);
     Dot(Dev(p2), 3);
     Dot(Dev(p3), 3);
@@ -139,11 +137,11 @@ void PolylineStep() {
 
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (const auto& e : Edges) Line(Dev(Top(e[0])), Dev(Top(e[1])));
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (const auto& e : Edges) Line(Dev(Foot(e[0])), Dev(Foot(e[1])));
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (int i = 0; i < 4; ++i) {
         Dot(Dev(Top(i)), 3);
         Dot(Dev(Foot(i)), 3);
@@ -152,14 +150,14 @@ void EdgeStep() {
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Line(Dev(Top(0)), Dev(Top(2)));
-    SelectSlot(195);
+    Select(ThinPen(14));
     Line(Dev(Foot(0)), Dev(Foot(1)));
-    SelectSlot(220);
+    Select(DashedPen(12));
     Line(Dev(Top(0)), Dev(Top(2)));
     Line(Dev(Foot(0)), Dev(Foot(1)));
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dot(Dev(Top(0)), 3);
     Dot(Dev(Top(2)), 3);
     Dot(Dev(Foot(0)), 3);
@@ -168,18 +166,18 @@ void VisibilityStep() {
 
 void FinalStep() {
     const Axo a = Current();
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
     Rectangle(ScreenDC, Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
-    SelectSlot(181);
+    Select(ThinPen(0));
     AxisLines();
-    SelectSlot(205);
+    Select(ThickPen(4));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     for (const auto& e : Solid) Line(Dev(Top(e[0])), Dev(Top(e[1])));
-    if (a != Iso) SelectSlot(220);
+    if (a != Iso) Select(DashedPen(12));
     Line(Dev(Top(0)), Dev(Top(2)));
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SetTextColor(ScreenDC, 0);
@@ -238,15 +236,13 @@ void Text12_2Page3() {
     PrintPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 
-void Illustration12_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: case 4: case 9: AxesStep(); break;
-    case 1: case 5: case 10: PolylineStep(); break;
-    case 2: case 6: case 11: EdgeStep(); break;
-    case 7: case 12: VisibilityStep(); break;
-    case 3: case 8: case 13: FinalStep(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+namespace {
+
+const StepRoutine Steps[] = {
+    AxesStep, PolylineStep, EdgeStep, FinalStep, AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+    AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+};
+
+}  // namespace
+
+void Illustration12_2() { RunStep(Steps); }

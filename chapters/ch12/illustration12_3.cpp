@@ -64,7 +64,7 @@ void SetAxonometry(Axo a) {
 }
 
 void Axes(bool zFirst) {
-    SelectSlot(201);
+    Select(ThickPen(0));
     if (zFirst) Line(O, Zend);
     Line(O, Xend);
     Line(O, Yend);
@@ -72,7 +72,7 @@ void Axes(bool zFirst) {
 }
 
 void Faces() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     FillFacesTemp(16119288, {0}, 4);
     FillFacesTemp(14342877, {4}, 4);
     FillFacesTemp(15132393, {8}, 4);
@@ -100,7 +100,7 @@ void IsometricEllipses() {
     D -= ScaleY;
     const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
-    SelectSlot(207);
+    Select(ThickPen(6));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
     TakePoints(20, 50, 8);
@@ -116,12 +116,12 @@ void IsometricEllipses() {
 }
 
 void DiameterLines(int first) {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(E[first], E[first + 4]);
     Line(E[first + 2], E[first + 6]);
 }
 void ConjugateLines(int first) {
-    SelectSlot(204);
+    Select(ThickPen(3));
     Line(E[first + 1], E[first + 5]);
     Line(E[first + 3], E[first + 7]);
 }
@@ -132,8 +132,8 @@ void DotRange(int from, int to) {
 void IsometricAxesAndDots() {
     for (int g : {20, 30, 40}) DiameterLines(g);
     for (int g : {20, 30, 40}) ConjugateLines(g);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     // On the edges two faces share, E37, E41 and E43 fall within a pixel on
     // E25, E27 and E35: they get no dot of their own.
     struct Moved {
@@ -155,7 +155,7 @@ void IsometricAxesAndDots() {
 
 void DimetricEllipses() {
     D -= 2 * ScaleY;
-    SelectSlot(207);
+    Select(ThickPen(6));
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseToPolyBuf(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
@@ -177,8 +177,8 @@ void DimetricEllipses() {
 void DimetricAxesAndDots() {
     for (int g : {20, 30, 40}) DiameterLines(g);
     for (int g : {20, 30, 40}) ConjugateLines(g);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DotRange(20, 27);
     DotRange(30, 37);
     DotRange(40, 47);
@@ -186,7 +186,7 @@ void DimetricAxesAndDots() {
 
 void ObliqueEllipses() {
     D -= 2 * ScaleY;
-    SelectSlot(207);
+    Select(ThickPen(6));
     const double k1 = std::tan(7 * Pi / 180), k2 = std::tan(83 * Pi / 180);
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
@@ -203,15 +203,15 @@ void ObliqueEllipses() {
 }
 
 void ObliqueAxesAndDots() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(E[30], E[34]);
     Line(E[32], E[36]);
     Line(E[40], E[44]);
     Line({E[42].x + 1, E[42].y}, {E[46].x + 1, E[46].y});
     ConjugateLines(30);
     ConjugateLines(40);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     DotRange(30, 37);
     DotRange(40, 47);
 }
@@ -269,11 +269,11 @@ void Ring(const Piece* page, int i, const char* number) {
     DegreeRingAfter(Font(page[i].font), PlacedX[i], page[i].text, number, page[i].y);
 }
 void Perp(double x, double y, double shift) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawPerpSign(float(PX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
 }
 void Angle(double x, double y) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawAngleSign(float(x * ScaleX), float(y * ScaleY), float(18 * ScaleY));
 }
 

@@ -92,7 +92,7 @@ void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
 void Step0() {
     SetCaption("    12.4  Построекние  в  аксонометрии");
     SetModel();
-    SelectSlot(145);
+    Select(WidePen(4));
     // Front view with its diagonal, view from above, view from the left.
     DrawLine(Sx(tx[0]), Sy(tz[0]), Sx(tx[1]), Sy(tz[0]));
     LineToPoint(tx[1], tz[1]);
@@ -112,7 +112,7 @@ void Step0() {
 
 // The cube's twelve edges: two paths and two lines.
 void Step1() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     DrawLine(Sx(tx[16]), Sy(ty[16]), Sx(330), Sy(270));
     LineToCorner(11);
     LineToCorner(14);
@@ -132,7 +132,7 @@ void Step1() {
 void Step2() {
     Midpoint(21, 11, 12);
     Midpoint(22, 15, 16);
-    SelectSlot(145);
+    Select(WidePen(4));
     d.Line(11, 12);
     d.Line(15, 16);
     SetTextColor(ScreenDC, 0);
@@ -146,7 +146,7 @@ void Step2() {
 // Edge 3, from the front view.
 void Step3() {
     Midpoint(23, 14, 13);
-    SelectSlot(145);
+    Select(WidePen(4));
     d.Line(14, 13);
     EdgeLabels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
 }

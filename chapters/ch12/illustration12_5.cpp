@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 Pt Origin, Xend, Yend, Zend;
 double kX, kY;
 Pt Oview;          // centre of the view from above
@@ -29,13 +27,13 @@ double HoleB() { return 0.71 * r; }
 Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
 
 void BlueDots(std::initializer_list<Pt> pts) {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 void RedDots(std::initializer_list<Pt> pts) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 
@@ -71,7 +69,7 @@ void SetModel() {
 }
 
 void Axes() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Origin, Zend);
     Line(Origin, Xend);
     Line(Origin, Yend);
@@ -92,7 +90,7 @@ void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
 void Ticks(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (double t : {0.25, 0.75}) {
         const Pt q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
         DrawLine(q.x + dx0 * ScaleX, q.y + dy0 * ScaleY, q.x + dx1 * ScaleX, q.y + dy1 * ScaleY);
@@ -103,9 +101,9 @@ void Step0() {
     SetCaption("    12.5  Многоугольники");
     SetModel();
     Axes();
-    SelectSlot(207);
+    Select(ThickPen(6));
     ViewOutline();
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(OneV, TwoV);
     Line(V[0], V[3]);
     AxisLetters();
@@ -129,7 +127,7 @@ void Step1() {
 void Step2() {
     const double h = (V[1].x - V[2].x) / 2;
     Segment(One, kX, h, H[2], H[1]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(V[1], V[2]);
     Line(H[1], H[2]);
     BlueDots({OneV, One});
@@ -140,7 +138,7 @@ void Step2() {
 void Step3() {
     const double h = (V[1].x - V[2].x) / 2;
     Segment(Two, kX, h, H[4], H[5]);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(V[4], V[5]);
     Line(H[4], H[5]);
     BlueDots({TwoV, Two});
@@ -148,7 +146,7 @@ void Step3() {
 
 void Step4() {
     Segment(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Line(V[0], V[3]);
     Line(H[3], H[0]);
     BlueDots({V[0], V[3], H[3], H[0]});
@@ -166,11 +164,11 @@ void Verticals() {
 void LowerPath() { Path({Down(H[2]), Down(H[3]), Down(H[4]), Down(H[5])}); }
 
 void Step12() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
     Axes();
-    SelectSlot(205);
+    Select(ThickPen(4));
     ViewOutline();
     Line(H[1], H[2]);
     Line(H[4], H[5]);
@@ -180,7 +178,7 @@ void Step12() {
     Verticals();
     LowerPath();
     LowerRimVisible();
-    SelectSlot(219);
+    Select(DashDotPen(0));
     DrawLine(Xc, V[1].y - 10 * ScaleY, Xc, V[5].y + 10 * ScaleY);
     DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
     AxisLetters();
@@ -200,8 +198,8 @@ void Step13() {
     Corners(20, {H[2], low(H[2]), low(H[3]), H[3]});
     Corners(24, {H[3], low(H[3]), low(H[4]), H[4]});
     Corners(28, {H[4], low(H[4]), low(H[5]), H[5]});
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
         const int c = Trunc(0.425 * j);
@@ -211,22 +209,22 @@ void Step13() {
         DrawLine(x, y, x, y + 30 * ScaleY);
         ReleaseTempPen(234, 188);
     }
-    SelectSlot(188);
+    Select(ThinPen(7));
     BeginPath(ScreenDC);
     DrawQuadPts(10, 6);
     UpperRim();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    GdiSlots[10] = CreateSolidBrush(13947093);
-    SelectSlot(10);
+    TemporaryBrush.Handle() = CreateSolidBrush(13947093);
+    Select(TemporaryBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DeleteSlot(10);
     SelectClipRgn(ScreenDC, nullptr);
     FillFacesTemp(15197672, {20}, 4);
     FillFacesTemp(13815507, {24}, 4);
     FillFacesTemp(12697026, {28}, 4);
-    SelectSlot(188);
+    Select(ThinPen(7));
     LowerRimVisible();
     UpperRim();
     Path({H[2], H[1], H[0], H[5]});
@@ -256,57 +254,59 @@ MORLIN_PAGE("12.5", Page);
 
 void Text12_5Page1() { PrintPage(Page); }
 
-void Illustration12_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5:
-        SelectSlot(205);
-        Path({V[1], V[0], V[5]});
-        Path({H[1], H[0], H[5]});
-        BlueDots({V[0], H[0]});
-        break;
-    case 6:
-        SelectSlot(205);
-        Path({V[2], V[3], V[4]});
-        Path({H[2], H[3], H[4]});
-        BlueDots({V[3], H[3]});
-        break;
-    case 7:
-        SelectSlot(205);
-        UpperRim();
-        DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
-        break;
-    case 8:
-        Verticals();
-        BlueDots({H[0], H[3]});
-        break;
-    case 9:
-        SelectSlot(205);
-        LowerPath();
-        break;
-    case 10:
-        SelectSlot(190);
-        SelectSlot(80);
-        Line(O, O1);
-        DrawCircle(O1.x, O1.y, 3 * ScaleY);
-        SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
-        DrawLabelGroup(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
-        break;
-    case 11:
-        SelectSlot(205);
-        LowerRimVisible();
-        SelectSlot(217);
-        DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
-        break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step5() {
+    Select(ThickPen(4));
+    Path({V[1], V[0], V[5]});
+    Path({H[1], H[0], H[5]});
+    BlueDots({V[0], H[0]});
 }
+
+void Step6() {
+    Select(ThickPen(4));
+    Path({V[2], V[3], V[4]});
+    Path({H[2], H[3], H[4]});
+    BlueDots({V[3], H[3]});
+}
+
+void Step7() {
+    Select(ThickPen(4));
+    UpperRim();
+    DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
+}
+
+void Step8() {
+    Verticals();
+    BlueDots({H[0], H[3]});
+}
+
+void Step9() {
+    Select(ThickPen(4));
+    LowerPath();
+}
+
+void Step10() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Line(O, O1);
+    DrawCircle(O1.x, O1.y, 3 * ScaleY);
+    SetTextColor(ScreenDC, 0);
+    DrawLabelGroup(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
+    DrawLabelGroup(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
+}
+
+void Step11() {
+    Select(ThickPen(4));
+    LowerRimVisible();
+    Select(DottedPen(12));
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+};
+
+}  // namespace
+
+void Illustration12_5() { RunStep(Steps); }

@@ -28,8 +28,8 @@ double A, B, Ah, Bh, k7, k8, k9, k10, k25, k1, Thick;
 Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
 
 void RedDots(std::initializer_list<Pt> pts) {
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 void BlackLabels(std::initializer_list<OffsetLabel> labels) {
@@ -48,7 +48,7 @@ void Fillet(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0);
 void Hole(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
 void Arc(const Pt& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
 void Erase(const Pt& c) {
-    SelectSlot(215);
+    Select(ThickPen(14));
     Fillet(c);
 }
 
@@ -84,7 +84,7 @@ void SetModel() {
 }
 
 void TopView() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(T3, T4);
     Line(T5, T6);
     Line(T7, T8);
@@ -100,7 +100,7 @@ void Step0() {
     SetTextColor(ScreenDC, 0);
     SetModel();
     TopView();
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(O, Zend);
     Line(O, Xend);
     Line(O, Yend);
@@ -120,10 +120,10 @@ Pt Blend(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, 
 void Step3() {
     IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
     Q4 = {IsectBX, IsectBY};
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Q1, Q4);
     RedDots({Q1, Q4});
-    SelectSlot(181);
+    Select(ThinPen(0));
     Stroke(Blend(Q1, 0.5, Q4), -8, 2, 8, -2);
     Stroke({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
     BlackLabels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
@@ -133,10 +133,10 @@ void Step4() {
     IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
     Q2 = {IsectAX, IsectAY};
     Q3 = {IsectBX, IsectBY};
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Q2, Q3);
     RedDots({Q2, Q3, Q4});
-    SelectSlot(181);
+    Select(ThinPen(0));
     const Pt m2 = Blend(Q4, 0.55, Q2), m3 = Blend(Q4, 0.55, Q3);
     Stroke(m2, -6, -4, 6, 4);
     Stroke(m2, -2, -6, 10, 2);
@@ -151,17 +151,17 @@ void Step4() {
 }
 
 void Base23() {
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Q2, Q3);
     RedDots({Q2, Q3, Q4});
 }
 void Height14() {
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Q1, Q4);
     RedDots({Q1, Q4});
 }
 void XAxis() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
@@ -171,11 +171,11 @@ void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
 
 void Step22() {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
-    SelectSlot(205);
+    Select(ThickPen(4));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
     for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, 0);
@@ -220,7 +220,7 @@ void Illustration12_6() {
     switch (StepIndex) {
     case 0: Step0(); break;
     case 1:
-        SelectSlot(131);
+        Select(EmeraldPen);
         Line(Pc[0], Pc[1]);
         LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
         LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
@@ -228,7 +228,7 @@ void Illustration12_6() {
         BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
         break;
     case 2:
-        SelectSlot(203);
+        Select(ThickPen(2));
         Line(Pc[1], Foot4);
         Line(Pc[0], Pc[2]);
         RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
@@ -240,7 +240,7 @@ void Illustration12_6() {
         break;
     case 4: Step4(); break;
     case 5:
-        SelectSlot(205);
+        Select(ThickPen(4));
         for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
         break;
     case 6:
@@ -266,7 +266,7 @@ void Illustration12_6() {
         k7 = Slope(Q1, E17);
         k8 = Slope(Q1, E15);
         Erase(Q1);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q1, k7, k8, 1);
         Line(E17, E18);
         Line(E16, E15);
@@ -276,7 +276,7 @@ void Illustration12_6() {
         k9 = Slope(Q3, E18);
         k10 = Slope(Q3, E14);
         Erase(Q3);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q3, k10, k9, 2);
         Line(E17, E18);
         Line(E13, E14);
@@ -286,7 +286,7 @@ void Illustration12_6() {
         k25 = Slope(Q2, E13);
         k1 = Slope(Q2, E16);
         Erase(Q2);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q2, k1, k25, 3);
         Line(E15, E16);
         Line(E13, E14);
@@ -294,7 +294,7 @@ void Illustration12_6() {
         XAxis();
         break;
     case 12:
-        SelectSlot(205);
+        Select(ThickPen(4));
         for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
         break;
     case 13:
@@ -302,14 +302,14 @@ void Illustration12_6() {
         Q1d = Down(Q1);
         Q2d = Down(Q2);
         Q3d = Down(Q3);
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(Q1, Q1d);
         Line(Q2, Q2d);
         Line(Q3, Q3d);
         RedDots({Q1d, Q2d, Q3d});
         break;
     case 14:
-        SelectSlot(205);
+        Select(ThickPen(4));
         for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
         break;
     case 15:
@@ -328,7 +328,7 @@ void Illustration12_6() {
         break;
     case 18:
         Erase(Q3d);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q3d, k10, 0, 2);
         Hole(Q3);
         RightSilhouette();
@@ -340,7 +340,7 @@ void Illustration12_6() {
         break;
     case 19:
         Erase(Q2d);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q2d, k1, k25, 3);
         Line(E23, E24);
         Line(E13, E14);
@@ -354,7 +354,7 @@ void Illustration12_6() {
         break;
     case 20:
         Erase(Q1d);
-        SelectSlot(205);
+        Select(ThickPen(4));
         Arc(Q1d, 0, k8, 3);
         Arc(Q1, 0, k8, 3);
         LeftSilhouette();
@@ -365,7 +365,7 @@ void Illustration12_6() {
         CornerLabel(Q1, -14, -12, "1");
         break;
     case 21:
-        SelectSlot(205);
+        Select(ThickPen(4));
         for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
         break;
     case 22: Step22(); break;

@@ -42,14 +42,14 @@ void CentreLines(const Pt& c) {
 void Step0() {
     SetCaption("    12.7  Способ  плоских  сечений");
     SetModel();
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
     DrawLine(Axes0.x, Axes0.y, 260 * ScaleX, 15 * ScaleY);
     DrawLine(Axes0.x, Axes0.y, Axes0.x + 90 * ScaleX, Axes0.y + 90 * ScaleY);
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(O2, R);
     Circle(O1, R);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     CentreLines(O2);
     CentreLines(O1);
     SetTextColor(ScreenDC, 0);
@@ -58,14 +58,14 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(210);
+    Select(ThickPen(9));
     Line(One1, Two1);
     Line(One, Two);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dot(O2, 2);
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     for (const Pt& p : {One1, Two1, O1, One, Two, O}) Dot(p, 3);
     Hstep = 2 * R / 11;
     Sections = 0;
@@ -85,7 +85,7 @@ void Step2() {
     const double t = Ys - O1.y;
     const double r = std::sqrt(std::fmax(0.0, R * R - t * t));
     const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
-    SelectSlot(190);
+    Select(ThinPen(9));
     DrawLine(XM - r, Ys, XM + r, Ys);
     Circle(O2, r);
     Circle(c, r);
@@ -97,7 +97,7 @@ void Step2() {
 }
 
 void Step3() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     EllipseToPolyBuf(O.x, O.y, std::sqrt(5.0) * R * 0.5, R, 1, 200);
     DrawPolyBuf(400, 0);
     Text12_7Page2();

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 Pt O, T;
 double C30, S30, r, Rc, XA, YF, YP;
 double A, B, Rs;
@@ -43,7 +41,7 @@ void SetModel() {
 // circles (outer halves solid, inner halves dashed), the centre lines, the
 // leader of r and the dimension line of R with their letters.
 void Views() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Circle(XA, YP, Rc + r);
     Circle(XA, YP, Rc - r);
     DrawLine(XA - Rc, YF - r, XA + Rc, YF - r);
@@ -51,10 +49,10 @@ void Views() {
     const double xl = XA - Rc, xr = XA + Rc;
     CircleArcFromTo(xl, YF, r, xl, YF - r, xl, YF + r);
     CircleArcFromTo(xr, YF, r, xr, YF + r, xr, YF - r);
-    SelectSlot(220);
+    Select(DashedPen(12));
     CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
     CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Circle(XA, YP, Rc);
     const double w = Rc + r + 10 * ScaleX, hgt = Rc + r + 10 * ScaleY;
     DrawLine(XA - w, YF, XA + w, YF);
@@ -63,7 +61,7 @@ void Views() {
     DrawLine(XA, YP - hgt, XA, YP + hgt);
     DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
     DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(T.x, T.y, T.x + 30 * ScaleX, T.y - 30 * ScaleY);
     LineTo(ScreenDC, Trunc(T.x + 50 * ScaleX), Trunc(T.y - 30 * ScaleY));
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
@@ -72,7 +70,7 @@ void Views() {
 }
 
 void Axes(double l, double sx) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
     DrawLine(O.x, O.y, O.x - l * sx * C30, O.y + l * ScaleY * S30);
     DrawLine(O.x, O.y, O.x + l * sx * C30, O.y + l * ScaleY * S30);
@@ -83,11 +81,11 @@ void Axes(double l, double sx) {
 void Step2() {
     const Pt p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
     const Pt q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
-    SelectSlot(183);
+    Select(ThinPen(2));
     if (Pass > 0) Circle(p.x, YF, r);
     Circle(p.x, p.y, r);
     Circle(q.x, q.y, Rs);
-    SelectSlot(190);
+    Select(ThinPen(9));
     for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
     const double deg45 = 45 * Pi / 180;
     if (Pass == 9) {
@@ -139,11 +137,11 @@ void InnerOutline() {
 
 void Step5() {
     ClearScreen();
-    SelectSlot(205);
+    Select(ThickPen(4));
     Ellipse(A + Rs, B + Rs);
     InnerOutline();
     Views();
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Ellipse(A, B);
     Axes(60, ScaleX);
     Text12_8Page1();
@@ -170,32 +168,32 @@ void Text12_8Page1() {
     PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
 }
 
-void Illustration12_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    12.8  Способ  вписанных  сфер");
-        SetModel();
-        Axes(160, ScaleY);
-        Views();
-        Text12_8Page1();
-        break;
-    case 1:
-        Ellipse(A, B);
-        SelectSlot(80);
-        Pass = 0;
-        A1 = 0;
-        A2 = 45 * Pi / 180;
-        A4 = Pi / 5;
-        break;
-    case 2: Step2(); break;
-    case 3:
-        SelectSlot(205);
-        Ellipse(A + Rs, B + Rs);
-        break;
-    case 4: InnerOutline(); break;
-    case 5: Step5(); break;
-    default: break;
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("    12.8  Способ  вписанных  сфер");
+    SetModel();
+    Axes(160, ScaleY);
+    Views();
+    Text12_8Page1();
 }
+
+void Step1() {
+    Ellipse(A, B);
+    Select(ColorBrush(9));
+    Pass = 0;
+    A1 = 0;
+    A2 = 45 * Pi / 180;
+    A4 = Pi / 5;
+}
+
+void Step3() {
+    Select(ThickPen(4));
+    Ellipse(A + Rs, B + Rs);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, InnerOutline, Step5};
+
+}  // namespace
+
+void Illustration12_8() { RunStep(Steps); }

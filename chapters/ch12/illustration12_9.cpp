@@ -27,20 +27,20 @@ Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
 
 void Plane() {
-    SelectSlot(205);
-    SelectSlot(20);
+    Select(ThickPen(4));
+    Select(PaleGreenBrush);
     POINT pts[3] = {{Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
     Polygon(ScreenDC, pts, 3);
 }
 void Axes(const Pt& zEnd) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(O), Dev(Xend));
     Line(Dev(O), Dev(Yend));
     Line(Dev(O), Dev(zEnd));
 }
 void GivenDots() {
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
 }
 void PlaneLabels() {
@@ -81,10 +81,10 @@ void Step0() {
 }
 
 void Step1() {
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Dev(B), Dev(B1));
     Line(Dev(A), Dev(A1));
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
@@ -100,40 +100,40 @@ void Step2() {
     kML = Slope(M, L);
     Two1 = Meet(A1, kA1B1, O, kY);
     Two = {Two1.x, M.y + (Two1.x - M.x) * kML};
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(Dev(A1), Dev(Two1));
-    SelectSlot(185);
+    Select(ThinPen(4));
     Dots({Dev(A1), Dev(B1)}, FloatScaled{3});
     Labels(26, 1, 0, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
 void Step3() {
     One = Meet(A1, kA1B1, K, kKL);
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({Dev(Two1), Dev(One)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two1.x), Sy(Two1.y), 9, -12, "2'"}, {Sx(One.x), Sy(One.y), 17, -10, "1 = 1'"}});
 }
 
 void Step4() {
-    SelectSlot(203);
+    Select(ThickPen(2));
     Line(Dev(Two1), Dev(Two));
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dots({Dev(Two), Dev(Two1)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(Two.x), Sy(Two.y), 2, -20, "2 = 2'''"}});
 }
 
 void Step5() {
     k21 = Slope(Two, One);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Dev(Two), Dev(One));
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dots({Dev(One), Dev(Two1), Dev(Two)}, FloatScaled{3});
 }
 
 void Step6() {
     N = Meet(A, kAB, One, k21);
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
 }
@@ -144,11 +144,11 @@ void Step7() {
     Plane();
     Line(Dev(E1), Dev(N));
     Axes({O.x, O.y - 305});
-    SelectSlot(217);
+    Select(DottedPen(12));
     Line(Dev(N), Dev(E2));
     GivenDots();
-    SelectSlot(190);
-    SelectSlot(80);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3,
            {{Sx(N.x), Sy(N.y), -23, -2, "N"},

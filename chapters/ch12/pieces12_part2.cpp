@@ -42,7 +42,7 @@ void BarsOverNth(const PageFont& font, double x, const char* formula, const char
         if (at < 0) continue;
         const InkSpan head = TextInkN(font, x, formula, std::size_t(at) + len);
         const InkSpan ink = TextInkN(font, 0, formula + at, len);
-        SelectSlot(181);
+        Select(ThinPen(0));
         DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
     }
 }
@@ -52,6 +52,6 @@ void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
     ReleaseFont();
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(cx, y * ScaleY + 5 * ScaleY, r, 0, 0, 0);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 double Deg(double d) { return Pi * d / 180; }
 
 // A corner derived from the already truncated corner `from`.
@@ -40,14 +38,14 @@ const Drawing d(DevicePixels);
 
 // The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
 void PlaneRectangle() {
-    SelectSlot(181);
-    SelectSlot(25);
+    Select(ThinPen(0));
+    Select(BoxFrontBrush);
     Rectangle(ScreenDC, Trunc(tx[20]), Trunc(160 * ScaleY), Trunc(tx[21]), Trunc(ScreenHeight - 20 * ScaleY));
 }
 
 void WhiteFrom(double designY) {
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
 }
 
@@ -84,23 +82,23 @@ void Step0() {
     QuadPts[11] = {Trunc(IsectAX), Trunc(IsectAY)};
     QuadPts[12] = {Trunc(IsectBX), Trunc(IsectBY)};
 
-    SelectSlot(181);
-    SelectSlot(25);
+    Select(ThinPen(0));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    SelectSlot(32);
+    Select(DoneButtonBrush);
     Polygon(ScreenDC, &QuadPts[4], 4);
-    SelectSlot(203);
+    Select(ThickPen(2));
     DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
     DrawLine(QuadPts[11].x, QuadPts[11].y, QuadPts[9].x, QuadPts[9].y);
     LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
-    Line(210, QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+    Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
 
     SetTextColor(ScreenDC, 255);
     Labels(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
     SetTextColor(ScreenDC, 0);
     const double qx = QuadPts[8].x, qy = QuadPts[8].y;
     Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
-    Line(181, Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
+    Line(ThinPen(0), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
     Labels(28, 1, 0,
            {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
             {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
@@ -130,13 +128,13 @@ void Step9() {
     tx[28] = 1.2 * lx - 0.2 * tx[24];
     ty[28] = 1.2 * ly - 0.2 * ty[24];
     PlaneRectangle();
-    Line(210, tx[20], ty[20], tx[21], ty[21]);
-    Line(205, tx[27], ty[27], tx[23], ty[23]);
+    Line(ThickPen(9), tx[20], ty[20], tx[21], ty[21]);
+    Line(ThickPen(4), tx[27], ty[27], tx[23], ty[23]);
     DrawLine(tx[28], ty[28], tx[24], ty[24]);
-    Line(203, tx[23], ty[23], tx[24], ty[24]);
+    Line(ThickPen(2), tx[23], ty[23], tx[24], ty[24]);
     DrawLine(tx[25], ty[25], tx[26], ty[26]);
     DrawLine(tx[27], ty[27], tx[28], ty[28]);
-    SelectSlot(190);
+    Select(ThinPen(9));
     d.Dots({22, 23, 24, 25, 26, 27, 28}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
     Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
@@ -170,17 +168,17 @@ void Step9() {
     map(tx[3], tz[3]);
     map(tx[4], ty[4]);
     map(tx[5], ty[5]);
-    SelectSlot(181);
-    SelectSlot(25);
+    Select(ThinPen(0));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    SelectSlot(32);
+    Select(DoneButtonBrush);
     Polygon(ScreenDC, &QuadPts[4], 4);
-    Line(210, QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
-    Line(205, tx[1], tz[1], tx[5], ty[5]);
+    Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+    Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    Line(203, tx[1], tz[1], tx[2], ty[2]);
+    Line(ThickPen(2), tx[1], tz[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
     SetTextColor(ScreenDC, 255);
     Labels(17, 0, 3,
            {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
@@ -208,9 +206,9 @@ void Step11() {
     tx[32] = tx[30] - 120 * ScaleX;
     ty[32] = ty[30] + 85 * ScaleY;
     PlaneRectangle();
-    Line(201, tx[20], ty[20], tx[21], ty[21]);
-    SelectSlot(80);
-    d.Dots(190, 0, {31, 30, 32}, FloatScaled{3});
+    Line(ThickPen(0), tx[20], ty[20], tx[21], ty[21]);
+    Select(ColorBrush(9));
+    d.Dots(ThinPen(9), NoBrush, {31, 30, 32}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 15, -27, "m"},
@@ -225,85 +223,104 @@ void Step11() {
 
 }  // namespace
 
-void Illustration13_1() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[1], tz[1], FloatScaled{3});
-        // The label font stays selected for the labels of steps 2 to 4.
-        SelectFont(0, Trunc(21 * ScaleY), 0, 3);
-        TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
-        break;
-    case 2:
-        SelectSlot(203);
-        DrawLine(tx[1], tz[1], tx[2], ty[2]);
-        ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
-        Dots(190, 0, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
-        TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
-        break;
-    case 3:
-        SelectSlot(190);
-        SelectSlot(80);
-        Dot(tx[3], tz[3], FloatScaled{3});
-        TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
-        break;
-    case 4:
-        SelectSlot(203);
-        DrawLine(tx[3], tz[3], tx[4], ty[4]);
-        ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
-        Dots(190, 0, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
-        TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
-        ReleaseFont();
-        break;
-    case 5:
-        Line(205, tx[3], tz[3], tx[1], tz[1]);
-        DrawLine(tx[2], ty[2], tx[4], ty[4]);
-        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}}, FloatScaled{3});
-        Text13_1Page2();
-        break;
-    case 6:
-        Line(205, tx[1], tz[1], tx[5], ty[5]);
-        DrawLine(tx[2], ty[2], tx[5], ty[5]);
-        Dots(190, 0, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
-        SetTextColor(ScreenDC, 255);
-        Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
-        Text13_1Page3();
-        break;
-    case 7: Text13_1Page4(); break;
-    case 8: Text13_1Page5(); break;
-    case 9: Step9(); break;
-    case 10: Text13_1Page6(); break;
-    case 11: Step11(); break;
-    case 12:
-        Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
-        d.Meet(33, 32, Slope2, 20, Slope25);
-        Line(205, tx[32], ty[32], tx[33], ty[33]);
-        SelectSlot(80);
-        d.Dots(190, 0, {33, 30, 32}, FloatScaled{3});
-        Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
-        break;
-    case 13:
-        Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
-        Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
-        d.Meet(34, 32, Slope1, 33, Slope3);
-        tx[35] = tx[34] - 20 * ScaleX;
-        ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
-        Line(205, tx[35], ty[35], tx[33], ty[33]);
-        d.Dots(190, 0, {31, 33}, FloatScaled{3});
-        break;
-    case 14:
-        Line(211, tx[30], ty[30], tx[31], ty[31]);
-        d.Dots(190, 0, {30, 31}, FloatScaled{3});
-        break;
-    case 15:
-        Line(211, tx[32], ty[32], tx[34], ty[34]);
-        d.Dots(190, 0, {34, 32}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[1], tz[1], FloatScaled{3});
+    // The label font stays selected for the labels of steps 2 to 4.
+    SelectFont(0, Trunc(21 * ScaleY), 0, 3);
+    TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
 }
+
+void Step2() {
+    Select(ThickPen(2));
+    DrawLine(tx[1], tz[1], tx[2], ty[2]);
+    ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
+    Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
+    TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
+}
+
+void Step3() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(tx[3], tz[3], FloatScaled{3});
+    TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
+}
+
+void Step4() {
+    Select(ThickPen(2));
+    DrawLine(tx[3], tz[3], tx[4], ty[4]);
+    ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
+    Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
+    TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
+    ReleaseFont();
+}
+
+void Step5() {
+    Line(ThickPen(4), tx[3], tz[3], tx[1], tz[1]);
+    DrawLine(tx[2], ty[2], tx[4], ty[4]);
+    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}}, FloatScaled{3});
+    Text13_1Page2();
+}
+
+void Step6() {
+    Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
+    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
+    SetTextColor(ScreenDC, 255);
+    Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
+    Text13_1Page3();
+}
+
+void Step7() {
+    Text13_1Page4();
+}
+
+void Step8() {
+    Text13_1Page5();
+}
+
+void Step10() {
+    Text13_1Page6();
+}
+
+void Step12() {
+    Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
+    d.Meet(33, 32, Slope2, 20, Slope25);
+    Line(ThickPen(4), tx[32], ty[32], tx[33], ty[33]);
+    Select(ColorBrush(9));
+    d.Dots(ThinPen(9), NoBrush, {33, 30, 32}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
+}
+
+void Step13() {
+    Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
+    Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
+    d.Meet(34, 32, Slope1, 33, Slope3);
+    tx[35] = tx[34] - 20 * ScaleX;
+    ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
+    Line(ThickPen(4), tx[35], ty[35], tx[33], ty[33]);
+    d.Dots(ThinPen(9), NoBrush, {31, 33}, FloatScaled{3});
+}
+
+void Step14() {
+    Line(ThickPen(10), tx[30], ty[30], tx[31], ty[31]);
+    d.Dots(ThinPen(9), NoBrush, {30, 31}, FloatScaled{3});
+}
+
+void Step15() {
+    Line(ThickPen(10), tx[32], ty[32], tx[34], ty[34]);
+    d.Dots(ThinPen(9), NoBrush, {34, 32}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15,
+};
+
+}  // namespace
+
+void Illustration13_1() { RunStep(Steps); }

@@ -9,14 +9,12 @@
 
 namespace {
 
-constexpr int StepCount = 21;
-
 // The points in device pixels.
 const Drawing d(DevicePixels);
 
 // Dots on the axis in the red pen.
 void AxisDot(double x, double y) {
-    SelectSlot(190);
+    Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
 }
 
@@ -25,9 +23,9 @@ void AxisDot(double x, double y) {
 double Px(int k) { return tx[k - 1]; }
 double Py(int k) { return ty[k - 1]; }
 double Iy(int k) { return tz[k - 1]; }
-void PointToImage(int k) { Line(211, Px(k), Py(k), Px(k), Iy(k)); }
+void PointToImage(int k) { Line(ThickPen(10), Px(k), Py(k), Px(k), Iy(k)); }
 void ImageDots(std::initializer_list<int> ks) {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int k : ks) Dot(Px(k), Iy(k), FloatScaled{3});
 }
 
@@ -38,7 +36,7 @@ void ChordDots() {
     for (int j = 0; j < 6; ++j) AxisDot(tx[41 + j], OriginY);
 }
 void CircleDots() {
-    SelectSlot(185);
+    Select(ThinPen(4));
     for (int k = 1; k <= 12; ++k) Dot(Px(k), Py(k), FloatScaled{3});
 }
 
@@ -53,12 +51,12 @@ void Step0() {
         ty[i] = OriginY + pts[i][1] * ScaleY;
     }
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[i]), Trunc(ty[i])};
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
-    SelectSlot(85);
-    Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}}, FloatScaled{3});
-    d.Line(206, 4, 5);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}}, FloatScaled{3});
+    d.Line(ThickPen(5), 4, 5);
     SetTextColor(ScreenDC, 0);
     Labels(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
     Labels(21, 0, 3,
@@ -75,16 +73,16 @@ void Step10() {
         static const int order[] = {6, 8, 10, 12};   // A', D', C', B'
         QuadPts[4 + k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     }
-    SelectSlot(215);
+    Select(ThickPen(14));
     DrawLine(tx[8], ty[8], tx[11], ty[11]);
     DrawLine(tx[8], ty[8], tx[6], ty[6]);
     LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
     LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[4], 4);
-    SelectSlot(85);
-    d.Dots(185, 0, {12, 10, 8, 6}, FloatScaled{3});
+    Select(ColorBrush(14));
+    d.Dots(ThinPen(4), NoBrush, {12, 10, 8, 6}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
 }
 
@@ -96,12 +94,12 @@ void Step11() {
     ty[20] = OriginY - 165 * ScaleY;
     tz[0] = tz[6] = ty[20];
     ClearScreen();
-    Line(206, 0, OriginY, 490 * ScaleX, OriginY);
-    SelectSlot(205);
-    SelectSlot(25);
+    Line(ThickPen(5), 0, OriginY, 490 * ScaleX, OriginY);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     DrawCircle(WorkX1, WorkY1, Length1);
-    SelectSlot(85);
-    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
@@ -135,23 +133,23 @@ void Step19() {
     image(10, 4);
     image(11, 5);
     PointToImage(3);
-    Line(190, tx[41], OriginY, Px(3), Iy(3));
+    Line(ThinPen(9), tx[41], OriginY, Px(3), Iy(3));
     ImageDots({3});
     PointToImage(4);
     PointToImage(6);
-    Line(190, tx[42], OriginY, Px(4), Iy(4));
+    Line(ThinPen(9), tx[42], OriginY, Px(4), Iy(4));
     ImageDots({4, 6});
     PointToImage(5);
-    Line(190, tx[43], OriginY, Px(5), Iy(5));
+    Line(ThinPen(9), tx[43], OriginY, Px(5), Iy(5));
     ImageDots({5});
-    Line(190, tx[44], OriginY, Px(9), Iy(9));
+    Line(ThinPen(9), tx[44], OriginY, Px(9), Iy(9));
     ImageDots({9});
-    Line(190, tx[45], OriginY, Px(12), Iy(12));
+    Line(ThinPen(9), tx[45], OriginY, Px(12), Iy(12));
     ImageDots({12, 10});
-    Line(190, tx[46], OriginY, Px(11), Iy(11));
+    Line(ThinPen(9), tx[46], OriginY, Px(11), Iy(11));
     ImageDots({11});
     CircleDots();
-    Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
@@ -169,19 +167,19 @@ void Step20() {
     EllipseA = Length1;
     EllipseB = ty[20] - Iy(10);
     tz[0] = tz[6] = ty[20];
-    SelectSlot(195);
+    Select(ThinPen(14));
     DrawLine(Px(8), Iy(8), FarEndX(), tz[40]);
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Ellipse(ScreenDC, Trunc(tx[20] - EllipseA), Trunc(ty[20] - EllipseB), Trunc(tx[20] + EllipseA),
             Trunc(ty[20] + EllipseB));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
-    for (const auto& c : chords) Line(190, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    for (const auto& c : chords) Line(ThinPen(9), Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
-    for (const auto& c : verticals) Line(211, Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
-    SelectSlot(85);
+    for (const auto& c : verticals) Line(ThickPen(10), Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    Select(ColorBrush(14));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    d.Dots(185, 0, {20}, FloatScaled{3});
+    d.Dots(ThinPen(4), NoBrush, {20}, FloatScaled{3});
     Labels(18, 0, 0,
            {{Px(10), Iy(10), -24, -22, "10'"},
             {Px(6), Iy(6), 6, -2, "6 '"},
@@ -192,122 +190,134 @@ void Step20() {
 
 }  // namespace
 
-void Illustration13_2() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Slope1 = d.Slope(0, 6);
-        d.Line(211, 0, 6);
-        Dots(185, 0, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}}, FloatScaled{3});
-        Text13_2Page2();
-        break;
-    case 2:
-        Slope25 = d.Slope(4, 5);
-        d.Meet(7, 0, 0, 4, Slope25);
-        d.Line(190, 3, 7);
-        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}}, FloatScaled{3});
-        Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
-        break;
-    case 3:
-        d.Line(190, 7, 6);
-        Dots(185, 0, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}}, FloatScaled{3});
-        break;
-    case 4:
-        Slope2 = d.Slope(7, 6);
-        d.Meet(8, 3, Slope1, 7, Slope2);
-        d.Line(211, 3, 8);
-        d.Dots(185, 0, {8, 3}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
-        break;
-    case 5:
-        d.Line(205, 6, 8);
-        d.Dots(185, 0, {8, 6}, FloatScaled{3});
-        break;
-    case 6:
-        Slope3 = d.Slope(3, 2);
-        d.Meet(9, 3, Slope3, 4, Slope25);
-        d.Line(190, 3, 9);
-        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}}, FloatScaled{3});
-        Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
-        break;
-    case 7:
-        Slope4 = d.Slope(9, 8);
-        d.Meet(10, 9, Slope4, 2, Slope1);
-        tx[11] = tx[10] + 20 * ScaleX;
-        ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
-        d.Line(190, 9, 11);
-        Dots(185, 0, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}}, FloatScaled{3});
-        break;
-    case 8:
-        d.Line(211, 2, 10);
-        d.Line(205, 8, 10);
-        d.Dots(185, 0, {10, 2, 8}, FloatScaled{3});
-        Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
-        break;
-    case 9:
-        d.Meet(12, 10, Slope2, 6, Slope4);
-        d.Line(205, 10, 12);
-        d.Line(205, 6, 12);
-        d.Dots(185, 0, {12, 10, 6}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
-        Text13_2Page3();
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12:
-        Line(211, WorkX1, WorkY1, tx[20], ty[20]);
-        Dots(185, 0, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
-        Text13_2Page5();
-        break;
-    case 13: Step13(); break;
-    case 14:
-        PointToImage(1);
-        PointToImage(7);
-        Line(190, Px(1), Py(1), Px(7), Py(7));
-        Line(190, Px(1), Iy(1), Px(7), Iy(7));
-        Dots(185, 0, {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
-        Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
-        break;
-    case 15:
-        Slope2 = d.Slope(1, 7);
-        tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
-        Line(190, Px(2), Py(2), tx[40], OriginY);
-        AxisDot(tx[40], OriginY);
-        Dots(185, 0, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}}, FloatScaled{3});
-        SetTextColor(ScreenDC, 255);
-        Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
-        break;
-    case 16:
-        Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
-        tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
-        tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
-        tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
-        Line(190, FarEndX(), tz[40], tx[40], OriginY);
-        AxisDot(tx[40], OriginY);
-        d.Dots(185, 0, {20}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
-        break;
-    case 17:
-        PointToImage(2);
-        PointToImage(8);
-        ImageDots({2, 8});
-        Dots(185, 0, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}}, FloatScaled{3});
-        SetTextColor(ScreenDC, 0);
-        Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
-        break;
-    case 18:
-        for (int j = 0; j < 6; ++j) {
-            const int k = ChordPoint[j];
-            tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
-        }
-        for (int j = 0; j < 6; ++j) Line(190, Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
-        ChordDots();
-        CircleDots();
-        break;
-    case 19: Step19(); break;
-    case 20: Step20(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Slope1 = d.Slope(0, 6);
+    d.Line(ThickPen(10), 0, 6);
+    Dots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}}, FloatScaled{3});
+    Text13_2Page2();
 }
+
+void Step2() {
+    Slope25 = d.Slope(4, 5);
+    d.Meet(7, 0, 0, 4, Slope25);
+    d.Line(ThinPen(9), 3, 7);
+    Dots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}}, FloatScaled{3});
+    Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
+}
+
+void Step3() {
+    d.Line(ThinPen(9), 7, 6);
+    Dots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[6], ty[6]}}, FloatScaled{3});
+}
+
+void Step4() {
+    Slope2 = d.Slope(7, 6);
+    d.Meet(8, 3, Slope1, 7, Slope2);
+    d.Line(ThickPen(10), 3, 8);
+    d.Dots(ThinPen(4), NoBrush, {8, 3}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
+}
+
+void Step5() {
+    d.Line(ThickPen(4), 6, 8);
+    d.Dots(ThinPen(4), NoBrush, {8, 6}, FloatScaled{3});
+}
+
+void Step6() {
+    Slope3 = d.Slope(3, 2);
+    d.Meet(9, 3, Slope3, 4, Slope25);
+    d.Line(ThinPen(9), 3, 9);
+    Dots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}}, FloatScaled{3});
+    Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
+}
+
+void Step7() {
+    Slope4 = d.Slope(9, 8);
+    d.Meet(10, 9, Slope4, 2, Slope1);
+    tx[11] = tx[10] + 20 * ScaleX;
+    ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
+    d.Line(ThinPen(9), 9, 11);
+    Dots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}}, FloatScaled{3});
+}
+
+void Step8() {
+    d.Line(ThickPen(10), 2, 10);
+    d.Line(ThickPen(4), 8, 10);
+    d.Dots(ThinPen(4), NoBrush, {10, 2, 8}, FloatScaled{3});
+    Labels(21, 0, 0, {{tx[10], ty[10], 2, 3, "C '"}});
+}
+
+void Step9() {
+    d.Meet(12, 10, Slope2, 6, Slope4);
+    d.Line(ThickPen(4), 10, 12);
+    d.Line(ThickPen(4), 6, 12);
+    d.Dots(ThinPen(4), NoBrush, {12, 10, 6}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[12], ty[12], -5, -23, "B'"}});
+    Text13_2Page3();
+}
+
+void Step12() {
+    Line(ThickPen(10), WorkX1, WorkY1, tx[20], ty[20]);
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Text13_2Page5();
+}
+
+void Step14() {
+    PointToImage(1);
+    PointToImage(7);
+    Line(ThinPen(9), Px(1), Py(1), Px(7), Py(7));
+    Line(ThinPen(9), Px(1), Iy(1), Px(7), Iy(7));
+    Dots(ThinPen(4), NoBrush, {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
+}
+
+void Step15() {
+    Slope2 = d.Slope(1, 7);
+    tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
+    Line(ThinPen(9), Px(2), Py(2), tx[40], OriginY);
+    AxisDot(tx[40], OriginY);
+    Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}}, FloatScaled{3});
+    SetTextColor(ScreenDC, 255);
+    Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
+}
+
+void Step16() {
+    Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
+    tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
+    tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
+    tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
+    Line(ThinPen(9), FarEndX(), tz[40], tx[40], OriginY);
+    AxisDot(tx[40], OriginY);
+    d.Dots(ThinPen(4), NoBrush, {20}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[40], OriginY, 40, -65, "n'"}});
+}
+
+void Step17() {
+    PointToImage(2);
+    PointToImage(8);
+    ImageDots({2, 8});
+    Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}}, FloatScaled{3});
+    SetTextColor(ScreenDC, 0);
+    Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
+}
+
+void Step18() {
+    for (int j = 0; j < 6; ++j) {
+        const int k = ChordPoint[j];
+        tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
+    }
+    for (int j = 0; j < 6; ++j) Line(ThinPen(9), Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
+    ChordDots();
+    CircleDots();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20,
+};
+
+}  // namespace
+
+void Illustration13_2() { RunStep(Steps); }

@@ -8,9 +8,7 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
-void Axis() { Line(181, 0, OriginY, 460 * ScaleX, OriginY); }
+void Axis() { Line(ThinPen(0), 0, OriginY, 460 * ScaleX, OriginY); }
 
 // Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
 // tz[i] and the horizontal y ty[i].
@@ -26,7 +24,7 @@ void Step0() {
     tx[2] = 370 * ScaleX;
     ty[2] = OriginY + 300 * ScaleY;
     Axis();
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
     SetTextColor(ScreenDC, 0);
@@ -48,20 +46,20 @@ void Step5() {
     // A', B', C', D' in the order of the outline.
     static const int outline[4] = {0, 1, 3, 2};
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, Trunc(500 * ScaleX), ScreenHeight);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
     Rectangle(ScreenDC, Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
     Axis();
-    SelectSlot(205);
-    SelectSlot(25);
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
     DrawLine(tx[0], Fy(0), tx[1], Fy(1));
     LineTo(ScreenDC, Trunc(tx[3]), Trunc(Fy(3)));
-    SelectSlot(85);
-    Dots(185, 0, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
                   {tx[3], Fy(3)}}, FloatScaled{3});
     Labels(21, 0, 3,
            {{tx[0], Hy(0), -22, -8, "A'"},
@@ -77,126 +75,138 @@ void Step5() {
 
 }  // namespace
 
-void Illustration13_3() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        SelectSlot(80);
-        Dots(190, 0, {{tx[0], OriginY}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
-        Text13_3Page2();
-        break;
-    case 2:
-        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        tz[3] = OriginY - 70 * ScaleY;
-        tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
-        ty[4] = OriginY + (440 * ScaleX - tx[3]) * Slope3;
-        Line(211, tx[3], tz[3], tx[3], OriginY);
-        Line(207, 440 * ScaleX, tz[3], tx[3], tz[3]);
-        DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
-        Dots(190, 0, {{tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
-        Labels(21, 0, 3,
-               {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
-        Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
-        break;
-    case 3:
-        tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
-        Line(207, tx[3], OriginY, tx[5], tz[3]);
-        DrawLine(tx[3], tz[3], tx[5], tz[3]);
-        Dots(190, 0, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
-        break;
-    case 4:
-        Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
-        tx[6] = tx[0] + 190 * ScaleX;
-        ty[6] = OriginY + Slope4 * (tx[6] - tx[0]);
-        tx[7] = tx[0] - 130 * ScaleX;
-        ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
-        Line(206, tx[6], ty[6], tx[7], ty[7]);
-        Dots(190, 0, {{tx[0], OriginY}, {tx[5], tz[3]}}, FloatScaled{3});
-        Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
-        break;
-    case 5: Step5(); break;
-    case 6:
-        Slope2 = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
-        Slope3 = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
-        IntersectLines(tx[0], Hy(0), Slope3, tx[0], Fy(0), Slope2);
-        tx[4] = LineIsectX;
-        ty[4] = LineIsectY;
-        SelectSlot(80);
-        Line(190, tx[0], Fy(0), tx[4], ty[4]);
-        DrawLine(tx[0], Hy(0), tx[4], ty[4]);
-        Dot(tx[4], ty[4], FloatScaled{3});
-        SelectSlot(85);
-        Dots(185, 0, {{tx[0], Hy(0)}, {tx[0], Fy(0)}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
-        break;
-    case 7:
-        Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
-        Slope5 = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
-        IntersectLines(tx[1], Hy(1), Slope5, tx[1], Fy(1), Slope4);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
-        SelectSlot(80);
-        Line(190, tx[3], Fy(3), tx[5], ty[5]);
-        DrawLine(tx[3], Hy(3), tx[5], ty[5]);
-        Dot(tx[5], ty[5], FloatScaled{3});
-        SelectSlot(85);
-        Dots(185, 0, {{tx[3], Hy(3)}, {tx[3], Fy(3)}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
-        break;
-    case 8:
-        Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-        Line(206, tx[4], ty[4], tx[5], ty[5]);
-        SelectSlot(80);
-        Dots(190, 0, {{tx[4], ty[4]}, {tx[5], ty[5]}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
-        break;
-    case 9:
-        Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
-        IntersectLines(tx[2], Hy(2), Slope7, tx[4], ty[4], Slope6);
-        tx[6] = LineIsectX;
-        ty[6] = LineIsectY;
-        SelectSlot(85);
-        Line(190, tx[2], Hy(2), tx[6], ty[6]);
-        Dot(tx[6], ty[6], FloatScaled{3});
-        Dots(185, 0, {{tx[2], Hy(2)}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
-        break;
-    case 10:
-        Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
-        Line(190, tx[6], ty[6], tx[3], Fy(3));
-        Dot(tx[6], ty[6], FloatScaled{3});
-        Dots(185, 0, {{tx[3], Fy(3)}}, FloatScaled{3});
-        break;
-    case 11:
-        tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
-        Line(211, tx[2], Hy(2), tx[2], Fy(2));
-        Dots(185, 0, {{tx[2], Fy(2)}, {tx[2], Hy(2)}}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
-        break;
-    case 12:
-        Line(205, tx[2], Fy(2), tx[3], Fy(3));
-        Dots(185, 0, {{tx[2], Fy(2)}, {tx[3], Fy(3)}}, FloatScaled{3});
-        break;
-    case 13:
-        Line(205, tx[0], Fy(0), tx[2], Fy(2));
-        Dots(185, 0, {{tx[0], Fy(0)}, {tx[2], Fy(2)}}, FloatScaled{3});
-        break;
-    case 14: {
-        static const int outline[4] = {0, 1, 3, 2};
-        for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
-        SelectSlot(205);
-        SelectSlot(25);
-        Polygon(ScreenDC, &QuadPts[4], 4);
-        SelectSlot(85);
-        Dots(185, 0, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
-        Text13_3Page4();
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
+    Text13_3Page2();
 }
+
+void Step2() {
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tz[3] = OriginY - 70 * ScaleY;
+    tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[4] = OriginY + (440 * ScaleX - tx[3]) * Slope3;
+    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
+    Line(ThickPen(6), 440 * ScaleX, tz[3], tx[3], tz[3]);
+    DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
+    Dots(ThinPen(9), NoBrush, {{tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
+    Labels(21, 0, 3,
+           {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
+    Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
+}
+
+void Step3() {
+    tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
+    Line(ThickPen(6), tx[3], OriginY, tx[5], tz[3]);
+    DrawLine(tx[3], tz[3], tx[5], tz[3]);
+    Dots(ThinPen(9), NoBrush, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
+}
+
+void Step4() {
+    Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
+    tx[6] = tx[0] + 190 * ScaleX;
+    ty[6] = OriginY + Slope4 * (tx[6] - tx[0]);
+    tx[7] = tx[0] - 130 * ScaleX;
+    ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
+    Line(ThickPen(5), tx[6], ty[6], tx[7], ty[7]);
+    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}, {tx[5], tz[3]}}, FloatScaled{3});
+    Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
+}
+
+void Step6() {
+    Slope2 = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
+    Slope3 = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
+    IntersectLines(tx[0], Hy(0), Slope3, tx[0], Fy(0), Slope2);
+    tx[4] = LineIsectX;
+    ty[4] = LineIsectY;
+    Select(ColorBrush(9));
+    Line(ThinPen(9), tx[0], Fy(0), tx[4], ty[4]);
+    DrawLine(tx[0], Hy(0), tx[4], ty[4]);
+    Dot(tx[4], ty[4], FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[0], Fy(0)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
+}
+
+void Step7() {
+    Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
+    Slope5 = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
+    IntersectLines(tx[1], Hy(1), Slope5, tx[1], Fy(1), Slope4);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    Select(ColorBrush(9));
+    Line(ThinPen(9), tx[3], Fy(3), tx[5], ty[5]);
+    DrawLine(tx[3], Hy(3), tx[5], ty[5]);
+    Dot(tx[5], ty[5], FloatScaled{3});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[3], Hy(3)}, {tx[3], Fy(3)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
+}
+
+void Step8() {
+    Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    Line(ThickPen(5), tx[4], ty[4], tx[5], ty[5]);
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[5], ty[5]}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
+}
+
+void Step9() {
+    Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
+    IntersectLines(tx[2], Hy(2), Slope7, tx[4], ty[4], Slope6);
+    tx[6] = LineIsectX;
+    ty[6] = LineIsectY;
+    Select(ColorBrush(14));
+    Line(ThinPen(9), tx[2], Hy(2), tx[6], ty[6]);
+    Dot(tx[6], ty[6], FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[2], Hy(2)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
+}
+
+void Step10() {
+    Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
+    Line(ThinPen(9), tx[6], ty[6], tx[3], Fy(3));
+    Dot(tx[6], ty[6], FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[3], Fy(3)}}, FloatScaled{3});
+}
+
+void Step11() {
+    tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
+    Line(ThickPen(10), tx[2], Hy(2), tx[2], Fy(2));
+    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[2], Hy(2)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
+}
+
+void Step12() {
+    Line(ThickPen(4), tx[2], Fy(2), tx[3], Fy(3));
+    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[3], Fy(3)}}, FloatScaled{3});
+}
+
+void Step13() {
+    Line(ThickPen(4), tx[0], Fy(0), tx[2], Fy(2));
+    Dots(ThinPen(4), NoBrush, {{tx[0], Fy(0)}, {tx[2], Fy(2)}}, FloatScaled{3});
+}
+
+void Step14() {
+    static const int outline[4] = {0, 1, 3, 2};
+    for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
+    Select(ThickPen(4));
+    Select(BoxFrontBrush);
+    Polygon(ScreenDC, &QuadPts[4], 4);
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
+    Text13_3Page4();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+};
+
+}  // namespace
+
+void Illustration13_3() { RunStep(Steps); }

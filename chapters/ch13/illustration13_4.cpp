@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const TextLine Page1Lines[] = {
     {530, 10, "Углы при родственном отобра-"},
     {510, 30, "жении  в  общем  случае  не  со-"},
@@ -32,10 +30,10 @@ MORLIN_PAGE("13.4", Page1);
 const Drawing d(DevicePixels);
 
 void DotsAA() {
-    d.Dots(185, 75, {2, 3}, FloatScaled{3});
+    d.Dots(ThinPen(4), ColorBrush(4), {2, 3}, FloatScaled{3});
 }
 void DotsOneTwo() {
-    d.Dots(190, 85, {6, 7}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(14), {6, 7}, FloatScaled{3});
 }
 void Mid(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
@@ -56,10 +54,10 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
     cLarger ? d.TakeB(at + 2) : d.TakeA(at + 2);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[at], ty[at], tx[at + 2], ty[at + 2]);
     LineTo(ScreenDC, Trunc(tx[at + 1]), Trunc(ty[at + 1]));
-    SelectSlot(71);
+    Select(ColorBrush(0));
     DrawCircle(tx[at + 3], ty[at + 3], 2 * ScaleY);
 }
 
@@ -79,9 +77,9 @@ void Step4() {
     d.TakeA(19);
     d.TakeB(20);
     ty[20] -= ScaleY;
-    SelectSlot(207);
+    Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(tx[16], ty[16], tx[17], ty[17]);
     LineTo(ScreenDC, Trunc(tx[16] + 115 * ScaleX), Trunc(ty[17]));
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
@@ -94,91 +92,99 @@ void Step4() {
 
 void Text13_4Page1() { PrintPage(Page1); }
 
-void Illustration13_4() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0:
-        SetCaption("    13.4  Главные  направления");
-        OriginY = 260 * ScaleY;
-        tx[0] = 59 * ScaleX;
-        ty[0] = OriginY - 171 * ScaleY;
-        tx[1] = 423 * ScaleX;
-        ty[1] = OriginY + 217 * ScaleY;
-        tx[2] = 36 * ScaleX;
-        ty[2] = OriginY + 125 * ScaleY;
-        tx[3] = 196 * ScaleX;
-        ty[3] = OriginY - 194 * ScaleY;
-        d.Line(206, 0, 1);
-        DotsAA();
-        SetTextColor(ScreenDC, 0);
-        Labels(21, 0, 3,
-               {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
-        Text13_4Page1();
-        break;
-    case 1:
-        d.Line(211, 2, 3);
-        d.Dots(185, 0, {2, 3}, FloatScaled{3});
-        break;
-    case 2:
-        Mid(4, 2, 3);
-        Mid(10, 2, 4);
-        Mid(11, 4, 3);
-        SelectSlot(201);
-        TickAcross(10);
-        TickAcross(11);
-        d.Dots(190, 80, {4}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
-        break;
-    case 3:
-        Slope25 = d.Slope(2, 3);
-        Slope1 = d.Slope(0, 1);
-        IntersectLines(tx[4], ty[4], -1 / Slope25, tx[0], ty[0], Slope1);
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
-        RightAngle(4, Slope25, true, false, false, 1, 0, 12);
-        d.Line(207, 4, 5);
-        d.Dots(190, 80, {5}, FloatScaled{3});
-        d.Dots(190, 80, {4}, FloatScaled{3});
-        Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
-        break;
-    case 4: Step4(); break;
-    case 5:
-        IntersectLineCircle(tx[5], ty[5], Length1, tx[0], ty[0], Slope1);
-        d.TakeA(6);
-        d.TakeB(7);
-        DotsOneTwo();
-        Labels(18, 0, 0, {{tx[6], ty[6], -3, -22, "1"}, {tx[7], ty[7], 12, -9, "2"}});
-        break;
-    case 6:
-        Mid(30, 6, 2);
-        Mid(31, 2, 7);
-        SelectSlot(210);
-        DrawLine(tx[6], ty[6], tx[2], ty[2]);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.Dots(185, 75, {2}, FloatScaled{3});
-        DotsOneTwo();
-        SetTextColor(ScreenDC, 255);
-        Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
-        break;
-    case 7:
-        Mid(32, 6, 3);
-        Mid(33, 3, 7);
-        SelectSlot(210);
-        DrawLine(tx[6], ty[6], tx[3], ty[3]);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
-        d.Dots(185, 75, {3}, FloatScaled{3});
-        DotsOneTwo();
-        Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
-        break;
-    case 8:
-        Slope3 = d.Slope(2, 6);
-        RightAngle(2, Slope3, true, true, true, 1, 1, 21);
-        break;
-    case 9:
-        Slope4 = d.Slope(3, 6);
-        RightAngle(3, Slope4, true, false, false, 1, 1, 25);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("    13.4  Главные  направления");
+    OriginY = 260 * ScaleY;
+    tx[0] = 59 * ScaleX;
+    ty[0] = OriginY - 171 * ScaleY;
+    tx[1] = 423 * ScaleX;
+    ty[1] = OriginY + 217 * ScaleY;
+    tx[2] = 36 * ScaleX;
+    ty[2] = OriginY + 125 * ScaleY;
+    tx[3] = 196 * ScaleX;
+    ty[3] = OriginY - 194 * ScaleY;
+    d.Line(ThickPen(5), 0, 1);
+    DotsAA();
+    SetTextColor(ScreenDC, 0);
+    Labels(21, 0, 3,
+           {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
+    Text13_4Page1();
 }
+
+void Step1() {
+    d.Line(ThickPen(10), 2, 3);
+    d.Dots(ThinPen(4), NoBrush, {2, 3}, FloatScaled{3});
+}
+
+void Step2() {
+    Mid(4, 2, 3);
+    Mid(10, 2, 4);
+    Mid(11, 4, 3);
+    Select(ThickPen(0));
+    TickAcross(10);
+    TickAcross(11);
+    d.Dots(ThinPen(9), ColorBrush(9), {4}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
+}
+
+void Step3() {
+    Slope25 = d.Slope(2, 3);
+    Slope1 = d.Slope(0, 1);
+    IntersectLines(tx[4], ty[4], -1 / Slope25, tx[0], ty[0], Slope1);
+    tx[5] = LineIsectX;
+    ty[5] = LineIsectY;
+    RightAngle(4, Slope25, true, false, false, 1, 0, 12);
+    d.Line(ThickPen(6), 4, 5);
+    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(9), {4}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
+}
+
+void Step5() {
+    IntersectLineCircle(tx[5], ty[5], Length1, tx[0], ty[0], Slope1);
+    d.TakeA(6);
+    d.TakeB(7);
+    DotsOneTwo();
+    Labels(18, 0, 0, {{tx[6], ty[6], -3, -22, "1"}, {tx[7], ty[7], 12, -9, "2"}});
+}
+
+void Step6() {
+    Mid(30, 6, 2);
+    Mid(31, 2, 7);
+    Select(ThickPen(9));
+    DrawLine(tx[6], ty[6], tx[2], ty[2]);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    d.Dots(ThinPen(4), ColorBrush(4), {2}, FloatScaled{3});
+    DotsOneTwo();
+    SetTextColor(ScreenDC, 255);
+    Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
+}
+
+void Step7() {
+    Mid(32, 6, 3);
+    Mid(33, 3, 7);
+    Select(ThickPen(9));
+    DrawLine(tx[6], ty[6], tx[3], ty[3]);
+    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    d.Dots(ThinPen(4), ColorBrush(4), {3}, FloatScaled{3});
+    DotsOneTwo();
+    Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
+}
+
+void Step8() {
+    Slope3 = d.Slope(2, 6);
+    RightAngle(2, Slope3, true, true, true, 1, 1, 21);
+}
+
+void Step9() {
+    Slope4 = d.Slope(3, 6);
+    RightAngle(3, Slope4, true, false, false, 1, 1, 25);
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+
+}  // namespace
+
+void Illustration13_4() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
-
 const TextLine Page1Lines[] = {
     {475, 10, "Родственное соответствие позволяет  найти"},
     {455, 30, "полуоси эллипса, в который проецируется"},
@@ -50,13 +48,13 @@ void Step0() {
     tz[2] = AnswerTop - 20;
     tx[3] = tx[0] + 0.6 * Length1;
     ty[3] = WorkY1 + Length1 + 50;
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(400, OriginY));
-    SelectSlot(205);
+    Select(ThickPen(4));
     EllipseOutline(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
     Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
     SetTextColor(ScreenDC, 0);
@@ -74,14 +72,14 @@ void Step2() {
     WorkY2 = FrontalY(WorkX1);
     tz[0] = FrontalY(tx[0]);
     tz[1] = FrontalY(tx[1]);
-    SelectSlot(207);
+    Select(ThickPen(6));
     Line(Dev(tx[1], WorkY1), Dev(tx[4], WorkY1));
     Line(Dev(tx[4], OriginY), Dev(tx[1], tz[1]));
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
     Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
-    SelectSlot(85);
-    Dots(185, 0, {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
           Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
     Labels(20, 0, 3,
            {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"},
@@ -104,13 +102,13 @@ void Step10() {
     Slope7 = (WorkY2 - ty[10]) / (WorkX1 - tx[10]);
     tz[14] = ty[10] + Slope7 * (tx[14] - tx[10]);
     tz[15] = ty[10] + Slope7 * (tx[15] - tx[10]);
-    SelectSlot(211);
+    Select(ThickPen(10));
     Line(Dev(tx[13], ty[13]), Dev(tx[13], tz[13]));
     Line(Dev(tx[14], ty[14]), Dev(tx[14], tz[14]));
-    SelectSlot(181);
+    Select(ThinPen(0));
     Path({Dev(tx[13], tz[13]), Dev(tx[13] - 40, tz[13] - 10), Dev(tx[13] - 55, tz[13] - 10)});
     Path({Dev(tx[14], tz[14]), Dev(tx[14] - 20, tz[14] - 40), Dev(tx[14] - 5, tz[14] - 40)});
-    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[13]), Sy(tz[13]), -50, -26, "4''"}, {Sx(tx[14]), Sy(tz[14]), -18, -56, "5''"}});
 }
 
@@ -118,14 +116,14 @@ void Step11() {
     Length4 = std::hypot(tx[13] - WorkX1, tz[13] - WorkY2);
     Length5 = std::hypot(tx[14] - WorkX1, tz[14] - WorkY2);
     EllipseToPolyBuf(WorkX1, WorkY2, Length4, Length5, Slope5, 500);
-    SelectSlot(205);
+    Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
-    SelectSlot(206);
+    Select(ThickPen(5));
     Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
-    Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
+    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
           Dev(tx[12], tz[12])}, FloatScaled{3});
-    Dots(185, 0, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())}, FloatScaled{3});
 }
 
 }  // namespace
@@ -143,101 +141,105 @@ void Text13_5Page2() {
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 
-void Illustration13_5() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        SelectSlot(80);
-        Dots(190, 0, {Dev(OriginX, OriginY)}, FloatScaled{3});
-        Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
-        break;
-    case 2: Step2(); break;
-    case 3:
-        tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
-        SelectSlot(207);
-        Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
-        Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
-        Dots(185, 0, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)}, FloatScaled{3});
-        SelectSlot(80);
-        Dots(190, 0, {Dev(tx[5], WorkY1)}, FloatScaled{3});
-        Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
-        break;
-    case 4:
-        Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
-        tx[6] = tx[5] - 50;
-        ty[6] = OriginY + Slope1 * (tx[6] - OriginX);
-        tx[7] = OriginX + 120;
-        ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
-        SelectSlot(206);
-        Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
-        Dots(190, 0, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)}, FloatScaled{3});
-        Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
-        break;
-    case 5:
-        tz[5] = (WorkY1 + WorkY2) / 2;
-        tz[6] = (WorkY1 + tz[5]) / 2;
-        tz[7] = (tz[5] + WorkY2) / 2;
-        SelectSlot(203);
-        Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
-        SelectSlot(85);
-        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
-        Dots(190, 0, {Dev(WorkX1, tz[5])}, FloatScaled{3});
-        SelectSlot(201);
-        Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
-        Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
-        Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
-        break;
-    case 6:
-        tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
-        Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
-        SelectSlot(203);
-        Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
-        Dots(190, 0, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
-        Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
-        break;
-    case 7:
-        IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[11] = IsectBX;
-        ty[11] = IsectBY;
-        SelectSlot(210);
-        EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
-        SelectSlot(85);
-        Dots(185, 0, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
-        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
-        Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
-        break;
-    case 8:
-        SelectSlot(210);
-        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
-        SelectSlot(85);
-        Dots(185, 0, {Dev(Cx(), C2y())}, FloatScaled{3});
-        Dots(190, 0, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
-        break;
-    case 9:
-        Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
-        IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope4);
-        tx[12] = IsectAX;
-        ty[12] = IsectAY;
-        tx[13] = IsectBX;
-        ty[13] = IsectBY;
-        Slope6 = (ty[10] - WorkY1) / (tx[10] - WorkX1);
-        IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope6);
-        tx[14] = IsectAX;
-        ty[14] = IsectAY;
-        tx[15] = IsectBX;
-        ty[15] = IsectBY;
-        SelectSlot(210);
-        Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
-        Dots(185, 0, {Dev(Cx(), C1y())}, FloatScaled{3});
-        Dots(190, 0, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
-        Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
-        break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
 }
+
+void Step3() {
+    tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
+    Select(ThickPen(6));
+    Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
+    Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)}, FloatScaled{3});
+    Select(ColorBrush(9));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
+}
+
+void Step4() {
+    Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
+    tx[6] = tx[5] - 50;
+    ty[6] = OriginY + Slope1 * (tx[6] - OriginX);
+    tx[7] = OriginX + 120;
+    ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
+    Select(ThickPen(5));
+    Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
+}
+
+void Step5() {
+    tz[5] = (WorkY1 + WorkY2) / 2;
+    tz[6] = (WorkY1 + tz[5]) / 2;
+    tz[7] = (tz[5] + WorkY2) / 2;
+    Select(ThickPen(2));
+    Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5])}, FloatScaled{3});
+    Select(ThickPen(0));
+    Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
+    Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
+    Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
+}
+
+void Step6() {
+    tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
+    Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
+    Select(ThickPen(2));
+    Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
+    Dots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
+}
+
+void Step7() {
+    IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    Select(ThickPen(9));
+    EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
+}
+
+void Step8() {
+    Select(ThickPen(9));
+    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
+}
+
+void Step9() {
+    Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
+    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope4);
+    tx[12] = IsectAX;
+    ty[12] = IsectAY;
+    tx[13] = IsectBX;
+    ty[13] = IsectBY;
+    Slope6 = (ty[10] - WorkY1) / (tx[10] - WorkX1);
+    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope6);
+    tx[14] = IsectAX;
+    ty[14] = IsectAY;
+    tx[15] = IsectBX;
+    ty[15] = IsectBY;
+    Select(ThickPen(9));
+    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
+    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+
+}  // namespace
+
+void Illustration13_5() { RunStep(Steps); }

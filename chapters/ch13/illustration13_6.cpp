@@ -114,12 +114,12 @@ void Pages() {
     Text13_6Page3();
 }
 void Leader() {
-    SelectSlot(181);
+    Select(ThinPen(0));
     Line(H(0), Dev(tx[0] + 40, ty[0] + 35));
     To(Dev(tx[0] + 65, ty[0] + 35));
 }
 void SectionPolylines() {
-    SelectSlot(205);
+    Select(ThickPen(4));
     Line(H(20), H(23));
     for (int k = 24; k <= 33; ++k) To(H(k));
     Line(F(20), F(23));
@@ -192,24 +192,24 @@ void CycleStart(double w, double rest, int k, bool markEntry20) {
 void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
-        SelectSlot(206);
+        Select(ThickPen(5));
         Line(F(0), F(22));
         To(Kp());
-        Dots(185, 0, {F(0)});
-        Dots(190, 0, {Kp()});
+        Dots(ThinPen(4), NoBrush, {F(0)});
+        Dots(ThinPen(9), NoBrush, {Kp()});
         break;
     case 2:
-        Line(211, F(21), H(21));
-        Line(205, H(0), H(21));
-        SelectSlot(185);
+        Line(ThickPen(10), F(21), H(21));
+        Line(ThickPen(4), H(0), H(21));
+        Select(ThinPen(4));
         Dot(F(21), 2.5);
         Dot(H(21), 2.5);
         Dot(H(0));
         break;
     case 3: Dot(H(k)); break;
     case 4:
-        Line(211, F(k), H(k));
-        Dots(185, 0, {H(k), F(k)});
+        Line(ThickPen(10), F(k), H(k));
+        Dots(ThinPen(4), NoBrush, {H(k), F(k)});
         break;
     default: break;
     }
@@ -227,8 +227,8 @@ void Step62() {
 }  // namespace
 
 void Cone13_6DrawBase() {
-    Line(181, Dev(0, OriginY), Dev(500, OriginY));
-    SelectSlot(205);
+    Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
+    Select(ThickPen(4));
     Arc(ScreenDC, Trunc(Sx(WorkX1 - Length3)), Trunc(Sy(WorkY1 - Length4)), Trunc(Sx(WorkX1 + Length3)),
         Trunc(Sy(WorkY1 + Length4)), Trunc(Sx(tx[1])), Trunc(Sy(tz[1])), Trunc(Sx(tx[2])), Trunc(Sy(tz[2])));
     Arc(ScreenDC, Trunc(Sx(WorkX3 - Length5)), Trunc(Sy(WorkY3 - Length6)), Trunc(Sx(WorkX3 + Length5)),
@@ -241,8 +241,8 @@ void Cone13_6DrawBase() {
     Line(F(3), F(4));
     Line(H(5), H(6));
     Line(F(5), F(6));
-    SelectSlot(185);
-    SelectSlot(85);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     if (ScratchK == 0) {
         Dot(F(0));
         Dot(H(0));
@@ -267,22 +267,22 @@ void Cone13_6SectionPoint(int k) {
 }
 
 void Cone13_6DrawAffinity() {
-    Line(206, H(9), H(10));
-    SelectSlot(190);
+    Line(ThickPen(5), H(9), H(10));
+    Select(ThinPen(9));
     Line(F(3), H(7));
     To(H(3));
     Line(F(5), H(8));
     To(H(5));
     Dot(H(7));
     Dot(H(8));
-    SelectSlot(185);
+    Select(ThinPen(4));
     Line(F(0), H(11));
     To(Kp());
-    SelectSlot(183);
+    Select(ThinPen(2));
     Line(F(12), H(12));
     Line(F(0), Kp());
-    Dots(190, 0, {F(12), H(12), Kp()});
-    Dots(185, 0, {H(0), F(0)});
+    Dots(ThinPen(9), NoBrush, {F(12), H(12), Kp()});
+    Dots(ThinPen(4), NoBrush, {H(0), F(0)});
 }
 
 void Cone13_6DrawLabels() {
@@ -331,7 +331,7 @@ void Illustration13_6() {
         tx[10] = tx[6] - 10 * Slope25;
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
         ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
-        SelectSlot(190);
+        Select(ThinPen(9));
         Line(F(3), H(7));
         To(H(3));
         Line(F(5), H(8));
@@ -341,8 +341,8 @@ void Illustration13_6() {
         Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
         break;
     case 2:
-        Line(206, H(9), H(10));
-        Dots(190, 0, {H(7), H(8)});
+        Line(ThickPen(5), H(9), H(10));
+        Dots(ThinPen(9), NoBrush, {H(7), H(8)});
         Names(21, 3, {{H(8), 45, -28, "m"}});
         break;
     case 3:
@@ -353,28 +353,28 @@ void Illustration13_6() {
         tx[12] = LineIsectX;
         tz[12] = LineIsectY;
         ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
-        Line(207, F(0), H(11));
-        Dots(190, 0, {F(12)});
+        Line(ThickPen(6), F(0), H(11));
+        Dots(ThinPen(9), NoBrush, {F(12)});
         Names(16, 0, {{F(12), -20, -8, "3''"}});
         Text13_6Page2();
         break;
     case 4:
-        Line(211, F(12), H(12));
-        Dots(190, 0, {F(12), H(12)});
+        Line(ThickPen(10), F(12), H(12));
+        Dots(ThinPen(9), NoBrush, {F(12), H(12)});
         Names(16, 0, {{H(12), -18, -5, "3'"}});
         break;
     case 5:
         Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
         ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
-        SelectSlot(195);
-        SelectSlot(85);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
         Rectangle(ScreenDC, Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY),
                   Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
-        Line(211, F(0), Kp());
-        Line(207, H(11), Kp());
+        Line(ThickPen(10), F(0), Kp());
+        Line(ThickPen(6), H(11), Kp());
         Leader();
-        Dots(185, 0, {H(0), F(0)});
-        Dots(190, 0, {Kp(), H(12)});
+        Dots(ThinPen(4), NoBrush, {H(0), F(0)});
+        Dots(ThinPen(9), NoBrush, {Kp(), H(12)});
         Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
         Text13_6Page3();
         break;
@@ -383,10 +383,10 @@ void Illustration13_6() {
         IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
         tx[16] = LineIsectX;
         ty[16] = LineIsectY;
-        SelectSlot(206);
+        Select(ThickPen(5));
         Line(F(2), H(16));
         To(Kp());
-        Dots(190, 0, {Kp()});
+        Dots(ThinPen(9), NoBrush, {Kp()});
         break;
     case 7:
         Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
@@ -395,25 +395,25 @@ void Illustration13_6() {
         tx[20] = LineIsectX;
         ty[20] = LineIsectY;
         tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
-        Dots(185, 0, {H(20)});
+        Dots(ThinPen(4), NoBrush, {H(20)});
         break;
     case 8:
-        Line(211, H(20), F(20));
-        Dots(185, 0, {H(20), F(20)});
+        Line(ThickPen(10), H(20), F(20));
+        Dots(ThinPen(4), NoBrush, {H(20), F(20)});
         break;
     case 59: CycleStart(0.55, 0.45, 33, false); break;
     case 60:
-        Line(211, F(33), H(33));
-        SelectSlot(206);
+        Line(ThickPen(10), F(33), H(33));
+        Select(ThickPen(5));
         Line(F(0), F(22));
         To(Kp());
-        Line(205, H(0), H(21));
-        Dots(185, 0, {H(0), F(0), H(33), F(33)});
-        Dots(190, 0, {Kp()});
+        Line(ThickPen(4), H(0), H(21));
+        Dots(ThinPen(4), NoBrush, {H(0), F(0), H(33), F(33)});
+        Dots(ThinPen(9), NoBrush, {Kp()});
         break;
     case 61:
         SectionPolylines();
-        SelectSlot(185);
+        Select(ThinPen(4));
         Dot(H(20));
         Dot(F(20));
         for (int k = 23; k <= 33; ++k) {

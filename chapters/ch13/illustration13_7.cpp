@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 const TextLine Page1Lines[] = {
     {480, 10, "Построим эллипс, в который преобразуется"},
     {470, 30, "при родстве окружность."},
@@ -41,11 +39,11 @@ void Step0() {
     ty[3] = ty[0] - 80 * Slope25;
     tx[4] = tx[3] + 150 * Slope25;
     ty[4] = ty[0] + 120 * Slope25;
-    d.Line(206, 0, 1);
-    SelectSlot(205);
+    d.Line(ThickPen(5), 0, 1);
+    Select(ThickPen(4));
     d.Circle(3, Length1);
-    d.Line(211, 3, 4);
-    d.Dots(185, 75, {3, 4}, FloatScaled{3});
+    d.Line(ThickPen(10), 3, 4);
+    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     d.Labels(20, 0, 3,
            {{3, -20, -14, "A"},
@@ -68,11 +66,11 @@ void Step2() {
     d.TakeA(22);
     tx[23] = (tx[20] + tx[21]) / 2;
     ty[23] = (ty[20] + ty[21]) / 2;
-    d.Line(207, 5, 10);
-    d.Dots(185, 85, {10}, FloatScaled{3});
-    d.Dots(190, 80, {5}, FloatScaled{3});
-    d.Path(181, {20, 22, 21});
-    SelectSlot(71);
+    d.Line(ThickPen(6), 5, 10);
+    d.Dots(ThinPen(4), ColorBrush(14), {10}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
+    d.Path(ThinPen(0), {20, 22, 21});
+    Select(ColorBrush(0));
     d.Dots({23}, FloatScaled{2});
     d.Labels(20, 0, 3, {{10, 5, -1, "O"}});
 }
@@ -81,74 +79,79 @@ void Step2() {
 
 void Text13_7Page1() { PrintPage(Page1); }
 
-void Illustration13_7() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        tx[5] = (tx[3] + tx[4]) / 2;
-        ty[5] = (ty[3] + ty[4]) / 2;
-        tx[6] = 0.45 * tx[3] + 0.55 * tx[5];
-        ty[6] = 0.45 * ty[3] + 0.55 * ty[5];
-        tx[7] = (tx[5] + tx[4]) / 2;
-        ty[7] = (ty[5] + ty[4]) / 2;
-        SelectSlot(201);
-        Tick(d.At(6), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-        Tick(d.At(7), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-        d.Dots(190, 80, {5}, FloatScaled{3});
-        d.Labels(20, 0, 3, {{5, -21, -9, "K"}});
-        break;
-    case 2: Step2(); break;
-    case 3:
-        Length3 = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
-        SelectSlot(207);
-        d.Circle(10, Length3);
-        d.Dots(185, 75, {3, 4}, FloatScaled{3});
-        break;
-    case 4:
-        IntersectLineEllipse(tx[10], ty[10], Length3, Length3, tx[0], ty[0], Slope1);
-        // IsectA has the smaller y here: N, the upper point.
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
-        d.Dots(190, 85, {11, 12}, FloatScaled{3});
-        d.Labels(20, 0, 3, {{11, 7, 1, "N"}, {12, -18, 3, "M"}});
-        break;
-    case 5:
-        d.Path(210, {11, 3, 12});
-        d.Path(210, {11, 4, 12});
-        d.Dots(185, 75, {3, 4}, FloatScaled{3});
-        d.Dots(190, 85, {11, 12}, FloatScaled{3});
-        break;
-    case 6:
-        Slope3 = d.Slope(3, 11);
-        Slope4 = d.Slope(4, 11);
-        IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], Slope3);
-        d.TakeB(15);
-        IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], -1 / Slope3);
-        d.TakeB(16);
-        d.Dots(185, 0, {15, 16}, FloatScaled{3});
-        d.Labels(17, 0, 0, {{15, 7, -17, "1"}, {16, 8, -19, "2"}});
-        break;
-    case 7:
-        d.Meet(17, 15, Slope2, 4, Slope4);
-        d.Meet(18, 16, Slope2, 4, -1 / Slope4);
-        d.Line(211, 15, 17);
-        d.Line(211, 16, 18);
-        d.Dots(185, 0, {15, 16, 17, 18}, FloatScaled{3});
-        d.Labels(17, 0, 0, {{17, 10, -12, "1'"}, {18, -19, -6, "2'"}});
-        break;
-    case 8:
-        EllipseA = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
-        EllipseB = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
-        EllipseToPolyBuf(tx[4], ty[4], EllipseA, EllipseB, Slope4, 500);
-        SelectSlot(205);
-        DrawPolyBufScaled(1000, 0);
-        d.Dots(185, 0, {17, 18}, FloatScaled{3});
-        d.Labels(20, 0, 3, {{4, -30, 50, "a'"}});
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    tx[5] = (tx[3] + tx[4]) / 2;
+    ty[5] = (ty[3] + ty[4]) / 2;
+    tx[6] = 0.45 * tx[3] + 0.55 * tx[5];
+    ty[6] = 0.45 * ty[3] + 0.55 * ty[5];
+    tx[7] = (tx[5] + tx[4]) / 2;
+    ty[7] = (ty[5] + ty[4]) / 2;
+    Select(ThickPen(0));
+    Tick(d.At(6), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
+    Tick(d.At(7), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
+    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{5, -21, -9, "K"}});
 }
+
+void Step3() {
+    Length3 = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
+    Select(ThickPen(6));
+    d.Circle(10, Length3);
+    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
+}
+
+void Step4() {
+    IntersectLineEllipse(tx[10], ty[10], Length3, Length3, tx[0], ty[0], Slope1);
+    // IsectA has the smaller y here: N, the upper point.
+    tx[11] = IsectAX;
+    ty[11] = IsectAY;
+    tx[12] = IsectBX;
+    ty[12] = IsectBY;
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{11, 7, 1, "N"}, {12, -18, 3, "M"}});
+}
+
+void Step5() {
+    d.Path(ThickPen(9), {11, 3, 12});
+    d.Path(ThickPen(9), {11, 4, 12});
+    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
+}
+
+void Step6() {
+    Slope3 = d.Slope(3, 11);
+    Slope4 = d.Slope(4, 11);
+    IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], Slope3);
+    d.TakeB(15);
+    IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], -1 / Slope3);
+    d.TakeB(16);
+    d.Dots(ThinPen(4), NoBrush, {15, 16}, FloatScaled{3});
+    d.Labels(17, 0, 0, {{15, 7, -17, "1"}, {16, 8, -19, "2"}});
+}
+
+void Step7() {
+    d.Meet(17, 15, Slope2, 4, Slope4);
+    d.Meet(18, 16, Slope2, 4, -1 / Slope4);
+    d.Line(ThickPen(10), 15, 17);
+    d.Line(ThickPen(10), 16, 18);
+    d.Dots(ThinPen(4), NoBrush, {15, 16, 17, 18}, FloatScaled{3});
+    d.Labels(17, 0, 0, {{17, 10, -12, "1'"}, {18, -19, -6, "2'"}});
+}
+
+void Step8() {
+    EllipseA = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
+    EllipseB = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
+    EllipseToPolyBuf(tx[4], ty[4], EllipseA, EllipseB, Slope4, 500);
+    Select(ThickPen(4));
+    DrawPolyBufScaled(1000, 0);
+    d.Dots(ThinPen(4), NoBrush, {17, 18}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{4, -30, 50, "a'"}});
+}
+
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+
+}  // namespace
+
+void Illustration13_7() { RunStep(Steps); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 25;
-
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
 Pt A() { return {tx[0], tz[0]}; }
@@ -47,13 +45,13 @@ void Store(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
 // A filled triangle from QuadPts[first..first + 2]; the white brush is then
 // selected again for the dots.
 void Triangle(int first) {
-    SelectSlot(205);
-    SelectSlot(29);
+    Select(ThickPen(4));
+    Select(ButtonBrush);
     Polygon(ScreenDC, &QuadPts[first], 3);
-    SelectSlot(85);
+    Select(ColorBrush(14));
 }
 void Axis() {
-    Line(206, Dev(0, OriginY), Dev(440, OriginY));
+    Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY));
 }
 void AxisName() { Letters({{{20, OriginY}, 0, 3, "m"}}); }
 
@@ -77,8 +75,8 @@ void Step0() {
     Store(2, B());
     Axis();
     Triangle(0);
-    Line(211, Dev(A()), Dev(A1()));
-    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisName();
@@ -107,13 +105,13 @@ void Step11() {
     Axis();
     StageOne();
     Triangle(6);
-    Line(211, Dev(A2()), Dev(A2i()));
-    Line(211, Dev(C()), Dev(C1()));
-    Line(211, Dev(B()), Dev(B1()));
-    Line(211, Dev(A()), Dev(A1()));
-    Path(190, {Dev(C()), Dev(One()), Dev(C1())});
-    Line(183, Dev(B()), Dev(B1()));
-    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
+    Line(ThickPen(10), Dev(A2()), Dev(A2i()));
+    Line(ThickPen(10), Dev(C()), Dev(C1()));
+    Line(ThickPen(10), Dev(B()), Dev(B1()));
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    Path(ThinPen(9), {Dev(C()), Dev(One()), Dev(C1())});
+    Line(ThinPen(2), Dev(B()), Dev(B1()));
+    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
           Dev(A2i())}, FloatScaled{3});
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
              {C1(), 7, 4, "C'"}, {B1(), 5, 2, "B'"}});
@@ -152,8 +150,8 @@ void Step17() {
     Store(2, B());
     ClearScreen();
     ThirdTriangle();
-    Line(211, Dev(A()), Dev(A1()));
-    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -166,8 +164,8 @@ void Step22() {
     ClearScreen();
     ThirdTriangle();
     Triangle(3);
-    Line(211, Dev(A()), Dev(A1()));
-    Dots(185, 0, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(A()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
     Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}});
     AxisName();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
@@ -177,205 +175,221 @@ void Step22() {
 
 }  // namespace
 
-void Illustration13_8() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        tx[4] = tx[3] + Length1;
-        ty[4] = ty[3];
-        Line(211, Dev(C()), Dev(C1()));
-        Line(205, Dev(A1()), Dev(C1()));
-        Dots(185, 0, {Dev(C1()), Dev(C()), Dev(A1())}, FloatScaled{3});
-        Letters({{C1(), 7, 4, "C'"}});
-        Text13_8Page2();
-        break;
-    case 2:
-        Slope2 = Slope(B(), C());
-        OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
-        Line(190, Dev(C()), Dev(One()));
-        Dots(185, 0, {Dev(C()), Dev(C1()), Dev(One())}, FloatScaled{3});
-        Digits({{One(), 0, -22, "1"}});
-        break;
-    case 3: {
-        Slope3 = Slope(One(), C1());
-        const Pt b = Meet(B(), Slope1, C1(), Slope3);
-        tx[5] = b.x;
-        ty[5] = b.y;
-        Line(190, Dev(One()), Dev(B1()));
-        Line(211, Dev(B()), Dev(B1()));
-        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())}, FloatScaled{3});
-        Letters({{B1(), 5, 2, "B'"}});
-        break;
-    }
-    case 4:
-        Store(3, A1());
-        Store(4, C1());
-        Store(5, B1());
-        Triangle(3);
-        Line(183, Dev(B()), Dev(B1()));
-        Dots(185, 0, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())}, FloatScaled{3});
-        break;
-    case 5:
-        for (int i = 0; i < 3; ++i) {
-            tx[6 + i] = tx[i] + 210;
-            tz[6 + i] = tz[i];
-        }
-        ty[9] = ty[3] + 60;
-        tx[9] = tx[6] + (ty[9] - tz[6]) / Slope1;
-        Store(6, A2());
-        Store(7, C2());
-        Store(8, B2());
-        Triangle(6);
-        Line(211, Dev(A2()), Dev(A2i()));
-        Dots(185, 0, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
-        Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
-        Text13_8Page3(0);
-        break;
-    case 6:
-        tx[10] = tx[9] + Length1;
-        ty[10] = ty[9];
-        Line(211, Dev(C2()), Dev(C2i()));
-        Line(205, Dev(A2i()), Dev(C2i()));
-        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
-        Letters({{C2i(), 7, 4, "C'"}});
-        break;
-    case 7:
-        WorkX6 = OriginX + 210;
-        Line(190, Dev(C2()), Dev(OneOf2()));
-        Dots(185, 0, {Dev(C2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
-        Digits({{OneOf2(), 0, -22, "1"}});
-        break;
-    case 8: {
-        Slope3 = Slope(OneOf2(), C2i());
-        const Pt b = Meet(B2(), Slope1, C2i(), Slope3);
-        tx[11] = b.x;
-        ty[11] = b.y;
-        Line(190, Dev(OneOf2()), Dev(B2i()));
-        Line(211, Dev(B2()), Dev(B2i()));
-        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
-        Letters({{B2i(), 5, 2, "B'"}});
-        break;
-    }
-    case 9:
-        Store(9, A2i());
-        Store(10, C2i());
-        Store(11, B2i());
-        Triangle(9);
-        Line(183, Dev(B2()), Dev(B2i()));
-        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
-        break;
-    case 10: Text13_8Page4(0); break;
-    case 11: Step11(); break;
-    case 12:
-        tx[10] = tx[7];
-        ty[10] = ty[9];
-        Line(211, Dev(C2()), Dev(C2i()));
-        Line(205, Dev(A2i()), Dev(C2i()));
-        Dots(185, 0, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
-        Letters({{C2i(), -24, -22, "C'"}});
-        break;
-    case 13:
-        WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
-        Line(190, Dev(C2()), Dev(OneOf2()));
-        Dots(185, 0, {Dev(C2()), Dev(OneOf2())}, FloatScaled{3});
-        Digits({{OneOf2(), 0, -22, "1"}});
-        break;
-    case 14:
-        Slope3 = Slope(OneOf2(), C2i());
-        tx[11] = tx[8];
-        ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
-        Line(190, Dev(OneOf2()), Dev(B2i()));
-        Line(211, Dev(B2()), Dev(B2i()));
-        Dots(185, 0, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
-        Letters({{B2i(), 5, 2, "B'"}});
-        break;
-    case 15:
-        Store(9, A2i());
-        Store(10, C2i());
-        Store(11, B2i());
-        Triangle(9);
-        Line(211, Dev(B2()), Dev(B2i()));
-        Dots(185, 0, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
-        break;
-    case 16:
-        Text13_8Page4(1);
-        Text13_8Page5();
-        break;
-    case 17: Step17(); break;
-    case 18: {
-        Slope2 = Slope(A(), B());
-        WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
-        Slope3 = Slope(OneOf2(), A1());
-        const Pt b = Meet(B(), Slope1, OneOf2(), Slope3);
-        tx[4] = b.x;
-        ty[4] = b.y;
-        Line(211, Dev(B()), Dev(C1()));
-        Path(190, {Dev(A()), Dev(OneOf2()), Dev(C1())});
-        SelectSlot(85);
-        Dots(185, 0, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())}, FloatScaled{3});
-        Digits({{OneOf2(), -11, -21, "1"}});
-        Letters({{C1(), -12, 5, "B'"}});
-        break;
-    }
-    case 19:
-        Slope4 = Slope(C(), B());
-        WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-        Path(190, {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
-        Dots(185, 0, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())}, FloatScaled{3});
-        Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
-        break;
-    case 20: {
-        Slope5 = Slope({WorkX7, OriginY}, C1());
-        const Pt c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
-        tx[5] = c.x;
-        ty[5] = c.y;
-        Line(211, Dev(C()), Dev(B1()));
-        Dots(185, 0, {Dev(B1()), Dev(C())}, FloatScaled{3});
-        Letters({{B1(), 7, -12, "C'"}});
-        break;
-    }
-    case 21:
-        Store(3, A1());
-        Store(4, C1());
-        Store(5, B1());
-        Triangle(3);
-        Line(183, Dev(B()), Dev(C1()));
-        Dots(185, 0, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
-        break;
-    case 22: Step22(); break;
-    case 23: {
-        tx[10] = (tz[1] - tz[0]) / Slope2 + tx[0];
-        const Pt d = {tx[10], tz[1]};
-        const Pt d1 = Meet(d, Slope1, A1(), Slope3);
-        tx[11] = d1.x;
-        ty[11] = d1.y;
-        Line(210, Dev(d), Dev(C()));
-        Line(210, Dev(B1()), Dev(d1));
-        Line(211, Dev(d), Dev(d1));
-        Dots(185, 0, {Dev(C()), Dev(B1())}, FloatScaled{3});
-        Dots(190, 0, {Dev(d), Dev(d1)}, FloatScaled{2});
-        break;
-    }
-    case 24: {
-        tz[12] = 0.6 * tz[1] + 0.4 * tz[2];
-        tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
-        tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
-        const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
-        const Pt e1 = Meet(e, Slope1, C1(), Slope3);
-        const Pt f1 = Meet(f, Slope1, C1(), Slope5);
-        tx[14] = e1.x;
-        ty[14] = e1.y;
-        tx[15] = f1.x;
-        ty[15] = f1.y;
-        Line(210, Dev(e), Dev(f));
-        Line(210, Dev(f1), Dev(e1));
-        Line(211, Dev(e), Dev(e1));
-        Line(211, Dev(f), Dev(f1));
-        Dots(190, 0, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    tx[4] = tx[3] + Length1;
+    ty[4] = ty[3];
+    Line(ThickPen(10), Dev(C()), Dev(C1()));
+    Line(ThickPen(4), Dev(A1()), Dev(C1()));
+    Dots(ThinPen(4), NoBrush, {Dev(C1()), Dev(C()), Dev(A1())}, FloatScaled{3});
+    Letters({{C1(), 7, 4, "C'"}});
+    Text13_8Page2();
 }
+
+void Step2() {
+    Slope2 = Slope(B(), C());
+    OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
+    Line(ThinPen(9), Dev(C()), Dev(One()));
+    Dots(ThinPen(4), NoBrush, {Dev(C()), Dev(C1()), Dev(One())}, FloatScaled{3});
+    Digits({{One(), 0, -22, "1"}});
+}
+
+void Step3() {
+    Slope3 = Slope(One(), C1());
+    const Pt b = Meet(B(), Slope1, C1(), Slope3);
+    tx[5] = b.x;
+    ty[5] = b.y;
+    Line(ThinPen(9), Dev(One()), Dev(B1()));
+    Line(ThickPen(10), Dev(B()), Dev(B1()));
+    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())}, FloatScaled{3});
+    Letters({{B1(), 5, 2, "B'"}});
+}
+
+void Step4() {
+    Store(3, A1());
+    Store(4, C1());
+    Store(5, B1());
+    Triangle(3);
+    Line(ThinPen(2), Dev(B()), Dev(B1()));
+    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())}, FloatScaled{3});
+}
+
+void Step5() {
+    for (int i = 0; i < 3; ++i) {
+        tx[6 + i] = tx[i] + 210;
+        tz[6 + i] = tz[i];
+    }
+    ty[9] = ty[3] + 60;
+    tx[9] = tx[6] + (ty[9] - tz[6]) / Slope1;
+    Store(6, A2());
+    Store(7, C2());
+    Store(8, B2());
+    Triangle(6);
+    Line(ThickPen(10), Dev(A2()), Dev(A2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
+    Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
+    Text13_8Page3(0);
+}
+
+void Step6() {
+    tx[10] = tx[9] + Length1;
+    ty[10] = ty[9];
+    Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+    Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
+    Letters({{C2i(), 7, 4, "C'"}});
+}
+
+void Step7() {
+    WorkX6 = OriginX + 210;
+    Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(C2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    Digits({{OneOf2(), 0, -22, "1"}});
+}
+
+void Step8() {
+    Slope3 = Slope(OneOf2(), C2i());
+    const Pt b = Meet(B2(), Slope1, C2i(), Slope3);
+    tx[11] = b.x;
+    ty[11] = b.y;
+    Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
+    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
+    Letters({{B2i(), 5, 2, "B'"}});
+}
+
+void Step9() {
+    Store(9, A2i());
+    Store(10, C2i());
+    Store(11, B2i());
+    Triangle(9);
+    Line(ThinPen(2), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+}
+
+void Step10() {
+    Text13_8Page4(0);
+}
+
+void Step12() {
+    tx[10] = tx[7];
+    ty[10] = ty[9];
+    Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+    Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
+    Letters({{C2i(), -24, -22, "C'"}});
+}
+
+void Step13() {
+    WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
+    Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(C2()), Dev(OneOf2())}, FloatScaled{3});
+    Digits({{OneOf2(), 0, -22, "1"}});
+}
+
+void Step14() {
+    Slope3 = Slope(OneOf2(), C2i());
+    tx[11] = tx[8];
+    ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
+    Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
+    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    Letters({{B2i(), 5, 2, "B'"}});
+}
+
+void Step15() {
+    Store(9, A2i());
+    Store(10, C2i());
+    Store(11, B2i());
+    Triangle(9);
+    Line(ThickPen(10), Dev(B2()), Dev(B2i()));
+    Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+}
+
+void Step16() {
+    Text13_8Page4(1);
+    Text13_8Page5();
+}
+
+void Step18() {
+    Slope2 = Slope(A(), B());
+    WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
+    Slope3 = Slope(OneOf2(), A1());
+    const Pt b = Meet(B(), Slope1, OneOf2(), Slope3);
+    tx[4] = b.x;
+    ty[4] = b.y;
+    Line(ThickPen(10), Dev(B()), Dev(C1()));
+    Path(ThinPen(9), {Dev(A()), Dev(OneOf2()), Dev(C1())});
+    Select(ColorBrush(14));
+    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())}, FloatScaled{3});
+    Digits({{OneOf2(), -11, -21, "1"}});
+    Letters({{C1(), -12, 5, "B'"}});
+}
+
+void Step19() {
+    Slope4 = Slope(C(), B());
+    WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
+    Path(ThinPen(9), {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
+    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())}, FloatScaled{3});
+    Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
+}
+
+void Step20() {
+    Slope5 = Slope({WorkX7, OriginY}, C1());
+    const Pt c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
+    tx[5] = c.x;
+    ty[5] = c.y;
+    Line(ThickPen(10), Dev(C()), Dev(B1()));
+    Dots(ThinPen(4), NoBrush, {Dev(B1()), Dev(C())}, FloatScaled{3});
+    Letters({{B1(), 7, -12, "C'"}});
+}
+
+void Step21() {
+    Store(3, A1());
+    Store(4, C1());
+    Store(5, B1());
+    Triangle(3);
+    Line(ThinPen(2), Dev(B()), Dev(C1()));
+    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
+}
+
+void Step23() {
+    tx[10] = (tz[1] - tz[0]) / Slope2 + tx[0];
+    const Pt d = {tx[10], tz[1]};
+    const Pt d1 = Meet(d, Slope1, A1(), Slope3);
+    tx[11] = d1.x;
+    ty[11] = d1.y;
+    Line(ThickPen(9), Dev(d), Dev(C()));
+    Line(ThickPen(9), Dev(B1()), Dev(d1));
+    Line(ThickPen(10), Dev(d), Dev(d1));
+    Dots(ThinPen(4), NoBrush, {Dev(C()), Dev(B1())}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
+}
+
+void Step24() {
+    tz[12] = 0.6 * tz[1] + 0.4 * tz[2];
+    tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
+    tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
+    const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
+    const Pt e1 = Meet(e, Slope1, C1(), Slope3);
+    const Pt f1 = Meet(f, Slope1, C1(), Slope5);
+    tx[14] = e1.x;
+    ty[14] = e1.y;
+    tx[15] = f1.x;
+    ty[15] = f1.y;
+    Line(ThickPen(9), Dev(e), Dev(f));
+    Line(ThickPen(9), Dev(f1), Dev(e1));
+    Line(ThickPen(10), Dev(e), Dev(e1));
+    Line(ThickPen(10), Dev(f), Dev(f1));
+    Dots(ThinPen(9), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
+};
+
+}  // namespace
+
+void Illustration13_8() { RunStep(Steps); }

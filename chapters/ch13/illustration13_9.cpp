@@ -80,12 +80,12 @@ void DrawOrderingQuestion(int question) {
     Quiz13_9Deal(question);
     ClearScreen();
     DrawAnswerBand(1);
-    UseThinPen(1);
-    UseBrush(14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     const double right = question == 3 ? 420 : 440;
     Rectangle(ScreenDC, DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
-    UseBrush(14);
+    Select(ColorBrush(14));
     ScratchK = 0;
     ScratchL = 0;
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
@@ -182,6 +182,7 @@ void Illustration13_9() {
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
     if (StepIndex <= 3) ExerciseMode13_9 = 1;
+    // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
     case 0: DrawQuestion1(); break;
     case 1:

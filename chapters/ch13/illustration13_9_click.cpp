@@ -178,9 +178,9 @@ const BoxGeometry Geometry[5] = {
 
 void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     const BoxGeometry& g = Geometry[question];
-    UseThinPen(1);
-    if (mode == 0) UseBrush(14);
-    else if (mode == 1) SelectSlot(36);
+    Select(ThinPen(1));
+    if (mode == 0) Select(ColorBrush(14));
+    else if (mode == 1) Select(HighlightBrush);
     const double top = g.top0 * Sy() + g.pitch * b * Sy();
     RoundRect(ScreenDC, DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
               Trunc(20 * Sy()));
@@ -201,7 +201,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
         if (made) ReleaseFont();
     }
     if (stage.rule) {
-        UseThinPen(0);
+        Select(ThinPen(0));
         DrawLine(605 * Sx(), base + 2 * Sy(), 605 * Sx(), base + 45 * Sy());
     }
 }

@@ -12,7 +12,6 @@ namespace {
 // The point of the line through p of slope k at x, or at y.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 void Polygon5(std::initializer_list<Pt> pts) {
     int n = 0;
@@ -54,26 +53,26 @@ void Pentagon() {
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
     const Pt d1 = AtX(c1, Slope(c1, p3), d2.x);
 
-    UseThickPen(5);
+    Select(ThickPen(5));
     Line(Dev(p1), Dev(p2));
-    UseThickPen(6);
+    Select(ThickPen(6));
     Path({Dev(a2), Dev(p1), Dev(a1)});
     Path({Dev(c2), Dev(p2), Dev(c1)});
     Path({Dev(e2), Dev(p4), Dev(a1)});
     Path({Dev(d2), Dev(p3), Dev(c1)});
-    UseThickPen(4);
-    SelectSlot(29);
+    Select(ThickPen(4));
+    Select(ButtonBrush);
     Polygon5({a2, b2, c2, d2, e2});
     Polygon5({a1, b1, c1, d1, e1});
-    UseThickPen(10);
+    Select(ThickPen(10));
     Line(Dev(e2), Dev(e1));
     Line(Dev(d2), Dev(d1));
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(20, 310), Dev(425, 310));
-    UseThinPen(4);
-    UseBrush(14);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
     Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
-    UseThinPen(5);
+    Select(ThinPen(5));
     Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
     Tags(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
     Tags(18, 0, 3,
@@ -93,7 +92,7 @@ void PrincipalDirections() {
     const Pt mid = Midpoint(a, a1);
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
-    const double r = Dist(o, a);
+    const double r = Distance(o, a);
     IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
     const Pt b = {IsectAX, IsectAY}, c = {IsectBX, IsectBY};
     // The right-angle sign at M, on the side of larger x.
@@ -106,30 +105,30 @@ void PrincipalDirections() {
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
-    UseThickPen(5);
+    Select(ThickPen(5));
     Line(Dev(m1), Dev(m2));
-    UseThickPen(10);
+    Select(ThickPen(10));
     Line(Dev(a), Dev(a1));
-    UseThickPen(6);
+    Select(ThickPen(6));
     Line(Dev(mid), Dev(nEnd));
     Circle(o, r);
-    UseThickPen(9);
+    Select(ThickPen(9));
     Path({Dev(b), Dev(a), Dev(c), Dev(a1), Dev(b)});
-    UseThinPen(4);
-    UseBrush(4);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
     Dots({Dev(a), Dev(a1)});
-    UseThinPen(9);
-    UseBrush(9);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
     Dots({Dev(mid), Dev(o)});
-    UseBrush(14);
+    Select(ColorBrush(14));
     Dots({Dev(b), Dev(c)});
-    UseThickPen(0);
+    Select(ThickPen(0));
     for (const Pt& q : {Midpoint(a, mid), Midpoint(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
-    UseThinPen(0);
-    UseBrush(0);
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
     Path({Dev(s2), Dev(s3), Dev(s1)});
     Dots({Dev(sign)}, 2);
-    UseBrush(14);
+    Select(ColorBrush(14));
     Tags(18, 0, 3,
          {{a, -8, -22, "A"},
           {a1, -12, 5, "A'"},
@@ -162,7 +161,7 @@ void CylinderSection() {
     const double km = Slope(p, t);
     const Pt mid = Midpoint(c1, c2);
     const Pt o = AtY(p, km, mid.y);
-    const double ro = Dist(o, c1);
+    const double ro = Distance(o, c1);
     IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
     const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
@@ -175,55 +174,55 @@ void CylinderSection() {
     const Pt five2 = AtX(c2, ka2, five1.x), fifteen2 = AtX(c2, ka2, fifteen1.x);
     const Pt mLow = AtX(p, km, t.x - 55 * k), mHigh = AtX(p, km, p.x + 125 * k);
 
-    UseThinPen(0);
+    Select(ThinPen(0));
     Line(Dev(20, axisY), Dev(430, axisY));
-    UseThickPen(4);
+    Select(ThickPen(4));
     Circle(c1, R);
     Path({Dev(256, axisY), Dev(256, top), Dev(400, top), Dev(400, axisY), Dev(256, axisY)});
     Path({Dev(f), Dev(p), Dev(h)});
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
-    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Dist(c2, four2) * Sy(), Dist(c2, five2) * Sy(), kb2, 500);
+    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500);
     DrawPolyBuf(1000, 0);
-    SelectSlot(219);
+    Select(DashDotPen(0));
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
     Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
-    UseThickPen(6);
+    Select(ThickPen(6));
     Line(Dev(three1), Dev(one1));
     Line(Dev(one2), Dev(three2));
     Line(Dev(one2), Dev(t));
     Line(Dev(one1), Dev(t));
-    UseThickPen(5);
+    Select(ThickPen(5));
     Line(Dev(mLow), Dev(mHigh));
-    UseThickPen(10);
+    Select(ThickPen(10));
     Line(Dev(one1), Dev(one1.x, 360));
     Line(Dev(one2), Dev(one2.x, 345));
     Line(Dev(four1), Dev(four2));
     Line(Dev(five1), Dev(five2));
-    UseThickPen(2);
+    Select(ThickPen(2));
     Line(Dev(c1), Dev(c2));
     Line(Dev(mid), Dev(o));
-    UseThickPen(9);
+    Select(ThickPen(9));
     Circle(o, ro);
     Path({Dev(b), Dev(c2), Dev(a)});
     Path({Dev(b), Dev(c1), Dev(a)});
-    UseThickPen(5);
+    Select(ThickPen(5));
     Line(Dev(five2), Dev(fifteen2));
     Line(Dev(four2), Dev(twelve2));
-    UseThinPen(0);
+    Select(ThinPen(0));
     const double q1 = (mid.y + c2.y) / 2, q2 = (c1.y + mid.y) / 2;
     Line(Dev(322, q1 + 9), Dev(334, q1 + 13));
     Line(Dev(322, q2 - 2), Dev(334, q2 + 2));
     Path({Dev(four2), Dev(four2.x + 10, four2.y + 30), Dev(four2.x + 26, four2.y + 30)});
     Path({Dev(five2), Dev(five2.x - 20, five2.y - 40), Dev(five2.x - 5, five2.y - 40)});
-    UseBrush(14);
-    UseThinPen(9);
+    Select(ColorBrush(14));
+    Select(ThinPen(9));
     Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2),
           Dev(twelve2), Dev(fifteen2)});
-    UseThinPen(4);
+    Select(ThinPen(4));
     Dots({Dev(c1), Dev(one1), Dev(one2), Dev(c2), Dev(three1), Dev(two1), Dev(three2), Dev(two2)});
-    UseThinPen(14);
+    Select(ThinPen(14));
     DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
     DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
     Tags(19, 0, 3,
@@ -264,5 +263,5 @@ void DrawQuiz13_9Picture(int question) {
     case 4: CylinderSection(); break;
     default: break;
     }
-    UseBrush(14);
+    Select(ColorBrush(14));
 }

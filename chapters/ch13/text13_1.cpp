@@ -118,7 +118,7 @@ void Text13_1Page1() {
     SetTextColor(ScreenDC, 0);
     PrintPage13(Body13::A, Page1);
     // The bar over the letter s of the last row, in the black pen.
-    SelectSlot(181);
+    Select(ThinPen(0));
     DrawLine(90 * ScaleX, 152 * ScaleY, 102 * ScaleX, 152 * ScaleY);
 }
 
@@ -140,8 +140,8 @@ void Text13_1Page4() { PrintPage(Page4); }
 // the figure first; the white pen and brush stay selected.
 void Text13_1Page5() {
     if (TextHidden == 1) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(169 * ScaleY));
     Rectangle(ScreenDC, Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
     SetTextColor(ScreenDC, 0);
@@ -151,8 +151,8 @@ void Text13_1Page5() {
 // Erases the text band first; the white pen and brush stay selected.
 void Text13_1Page6() {
     if (TextHidden == 1) return;
-    SelectSlot(195);
-    SelectSlot(85);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(160 * ScaleY));
     PrintPage(Page6);
 }
