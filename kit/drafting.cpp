@@ -12,10 +12,6 @@ double Sy() { return static_cast<double>(ScaleY); }
 }  // namespace
 
 // --------------------------------------------------------- pens and brushes
-void UseThinPen(int k) { SelectSlot(ThinPenBase + k); }
-void UseThickPen(int k) { SelectSlot(ThickPenBase + k); }
-void UseBrush(int k) { SelectSlot(ColorBrushBase + k); }
-
 void SelectTempPen(int slot, int style, int width, COLORREF colour) {
     DeleteSlot(slot);
     GdiSlots[slot] = CreatePen(style, width, colour);
@@ -56,8 +52,8 @@ void MongeLink(int i, double x3) {
 
 // ----------------------------------------------------------------- erasing
 void WhiteRectPx(double x1, double y1, double x2, double y2) {
-    UseThinPen(14);
-    UseBrush(14);
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 

@@ -13,12 +13,6 @@
 
 #include "platform/win.h"
 
-// --------------------------------------------------------- pens and brushes
-// ThinPen k, ThickPen k and ColorBrush k of the sixteen base colours.
-void UseThinPen(int k);
-void UseThickPen(int k);
-void UseBrush(int k);
-
 // Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
 // (234 or 236) and selects it.
 void SelectTempPen(int slot, int style, int width, COLORREF colour);

@@ -159,16 +159,6 @@ public:
     // The same with the radius the float product r * ScaleY (FloatScaled).
     void Dots(std::initializer_list<int> points, FloatScaled r) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
-    // Slot numbers in place of names: kept only while the drawings move to
-    // the palette's names.
-    [[deprecated("name the pen and brush (kit/palette.h)")]] void Line(int pen, int i, int j) const { Line(Pen::AtSlot(pen), i, j); }
-    [[deprecated("name the pen and brush (kit/palette.h)")]] void Dots(int pen, int brush, std::initializer_list<int> points, FloatScaled r) const {
-        Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
-    }
-    [[deprecated("name the pen and brush (kit/palette.h)")]] void Path(int pen, std::initializer_list<int> points) const { Path(Pen::AtSlot(pen), points); }
-    [[deprecated("name the pen and brush (kit/palette.h)")]] void Dots(int pen, int brush, std::initializer_list<int> points, double r = 3) const {
-        Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
-    }
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
@@ -375,19 +365,3 @@ void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels)
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
-
-// ------------------------------------------------- slot numbers, for now
-// Slot numbers in place of names: kept only while the drawings move to the
-// palette's names (kit/palette.h).
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Line(int pen, Pt a, Pt b) { Line(Pen::AtSlot(pen), a, b); }
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Path(int pen, std::initializer_list<Pt> points) { Path(Pen::AtSlot(pen), points); }
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void ClosedPath(int pen, std::initializer_list<Pt> points) { ClosedPath(Pen::AtSlot(pen), points); }
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Dots(int pen, int brush, std::initializer_list<Pt> points, double r = 3) {
-    Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
-}
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Dots(int pen, int brush, std::initializer_list<Pt> points, FloatScaled r) {
-    Dots(Pen::AtSlot(pen), Brush::AtSlot(brush), points, r);
-}
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void PolygonOf(int pen, int brush, std::initializer_list<Pt> corners) {
-    PolygonOf(Pen::AtSlot(pen), Brush::AtSlot(brush), corners);
-}

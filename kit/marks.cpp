@@ -15,8 +15,8 @@ double Sy() { return static_cast<double>(ScaleY); }
 void Mark(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 
 void MarkWith(double x, double y, double r, int pen, int brush) {
-    UseThinPen(pen);
-    UseBrush(brush);
+    Select(ThinPen(pen));
+    Select(ColorBrush(brush));
     Mark(x, y, r);
 }
 

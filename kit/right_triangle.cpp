@@ -14,10 +14,10 @@ void RightAngleCorner(double vx, double vy, double ux, double uy, double wx, dou
                       double dotDy, double dotR, int pen, int brush) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    UseThinPen(pen);
+    Select(ThinPen(pen));
     DrawLine(vx + ux, vy + uy, vx + ux + wx, vy + uy + wy);
     LineTo(ScreenDC, Trunc(vx + wx), Trunc(vy + wy));
-    UseBrush(brush);
+    Select(ColorBrush(brush));
     DrawCircle(vx + 0.5 * (ux + wx) + dotDx * sx, vy + 0.5 * (uy + wy) + dotDy * sy, dotR * sy);
 }
 
@@ -37,10 +37,10 @@ void RightAngleBetween(double vx, double vy, double kn, double kw, int su, int s
     const double p3y = vy + sw * wy;
     const double p2x = p1x + sw * wx;
     const double p2y = p1y + sw * wy - p2Up * sy;
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawLine(p1x, p1y, p2x, p2y);
     LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));
-    UseBrush(0);
+    Select(ColorBrush(0));
     DrawCircle(0.5 * (p1x + p3x) + dotDx * sx, 0.5 * (p1y + p3y) + dotDy * sy, dotR * sy);
 }
 
@@ -50,7 +50,7 @@ void RightTriangleMark(double vx, double vy, double k, int su, int sw, double si
 }
 
 void DeltaLabel(double x, double y, const char* letter, double h) {
-    UseThinPen(0);
+    Select(ThinPen(0));
     DrawTriangleSign(Trunc(x), Trunc(y), Trunc(10 * static_cast<double>(ScaleY)));
     LabelFont(h, 0, 3);
     Label(x, y, 16, -15, letter);

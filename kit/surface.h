@@ -12,11 +12,6 @@ void DrawCircle(double cx, double cy, double r);
 void DrawLine(double x1, double y1, double x2, double y2);
 // Selects the palette slot pen, then DrawLine.
 void Line(Pen pen, double x1, double y1, double x2, double y2);
-// The same by slot number: kept only while the drawings move to the
-// palette's names (kit/palette.h).
-[[deprecated("name the pen and brush (kit/palette.h)")]] inline void Line(int pen, double x1, double y1, double x2, double y2) {
-    Line(Pen::AtSlot(pen), x1, y1, x2, y2);
-}
 // Creates a font (face 0 Times New Roman, 1 Symbol, 2 Arial; style 0 normal,
 // 1 bold, 2 bold italic, 3 italic) into CurrentFont and selects it, keeping
 // the replaced font in PreviousFont.  The caller releases it with

@@ -16,7 +16,7 @@ Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
     Select(ThinPen(9));
-    FloatDots(points);
+    Dots(points, FloatScaled{3});
 }
 void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
 void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }

@@ -228,7 +228,7 @@ void Step3() {
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(c), Sy(c)), Dev({120, 437 + c}), Dev({120, 437 - c}));
     Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(9), 0, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(120, 16), Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step4() {
@@ -249,14 +249,14 @@ void Step5() {
     Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
     Line(ThickPen(4), Dev(120, 437 - c), Dev(F.x2, 437 - c));
     Line(ThickPen(4), Dev(120, 437 - c), Dev(120, 437 + c));
-    Dots(ThinPen(9), 0, {Dev(120, 437 + c)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step6() {
     const double c = F.chord;
     Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 - JoinR()));
     Line(ThickPen(4), Dev(120, 437 + c), Dev(120, 437 + JoinR()));
-    Dots(ThinPen(9), 0, {Dev(120, 437 + c)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(120, 437 + c)}, FloatScaled{2});
 }
 
 void Step7() {
@@ -265,7 +265,7 @@ void Step7() {
     Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Dots(ThinPen(9), 0, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
             {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
@@ -274,7 +274,7 @@ void Step7() {
 
 void Step8() {
     Path(ThickPen(4), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
-    Dots(ThinPen(9), 0, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
@@ -330,7 +330,7 @@ void Stage2Links(Pen pen) {
 void Step10() {
     Stage2Links(LinkPen);
     Select(ColorBrush(9));
-    Dots(ThinPen(9), 0, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
+    Dots(ThinPen(9), NoBrush, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
                Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
                Dev(240 - XL(144.6), 437)}, FloatScaled{2});
 }
@@ -344,14 +344,14 @@ void Step11() {
 
 void Step12() {
     Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Dots(ThinPen(9), 0, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
 }
 
 void Step13() {
     Line(LinkPen, Dev(X97L(), 390), Dev(X97L(), 97.6));
     Line(LinkPen, Dev(X97R(), 390), Dev(X97R(), 97.6));
     Line(ThickPen(6), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(ThinPen(9), 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
 }
 
 void Step14() {
@@ -364,7 +364,7 @@ void Step14() {
     Line(ThickPen(14), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
     Select(ThickPen(14));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
-    Dots(ThinPen(9), 0, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
+    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
                Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
                Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
                Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)}, FloatScaled{2});
@@ -385,7 +385,7 @@ void Parallels(Pen thick, double y) {
 }
 
 void ProfileMarks(double y) {
-    Dots(ThinPen(9), 0, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
 }
 
 void SquareChain(Pen pen, double y) {
@@ -403,13 +403,13 @@ void Step15() {
 
 void Step16() {
     SquareChain(LinkPen, 74.1);
-    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
                Dev(RightX(74.1), 74.1)}, FloatScaled{2});
 }
 
 void Step17() {
     CircleChain(LinkPen, 74.1);
-    Dots(ThinPen(9), 0, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
+    Dots(ThinPen(9), NoBrush, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
                Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
 }
 
@@ -418,7 +418,7 @@ void Step18() {
     CircleChain(ThinPen(14), 74.1);
     Parallels(ThickPen(14), 74.1);
     Parallels(ThickPen(6), 121.1);
-    Dots(ThinPen(9), 0, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
+    Dots(ThinPen(9), NoBrush, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
     ProfileMarks(74.1);
     ProfileMarks(121.1);
@@ -426,13 +426,13 @@ void Step18() {
 
 void Step19() {
     SquareChain(LinkPen, 121.1);
-    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
+    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
                Dev(RightX(121.1), 121.1)}, FloatScaled{2});
 }
 
 void Step20() {
     CircleChain(LinkPen, 121.1);
-    Dots(ThinPen(9), 0, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
+    Dots(ThinPen(9), NoBrush, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
                Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)}, FloatScaled{2});
 }
 
@@ -440,7 +440,7 @@ void Step21() {
     SquareChain(ThinPen(14), 121.1);
     CircleChain(ThinPen(14), 121.1);
     Parallels(ThickPen(14), 121.1);
-    Dots(ThinPen(9), 0, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
+    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
                Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
                Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
                Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())}, FloatScaled{2});
@@ -468,7 +468,7 @@ void Step22() {
     EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(9));
-    Dots(ThinPen(9), 0, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
+    Dots(ThinPen(9), NoBrush, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
                Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
                Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)}, FloatScaled{2});
@@ -479,7 +479,7 @@ void Step23() {
     EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(9));
-    Dots(ThinPen(9), 0, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
+    Dots(ThinPen(9), NoBrush, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
                Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
                Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
                Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)}, FloatScaled{2});
@@ -487,7 +487,7 @@ void Step23() {
 
 void Step24() {
     Line(LinkPen, Dev(385, 157.6), Dev(XL(157.6), 157.6));
-    Dots(ThinPen(9), 0, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(385, 157.6), Dev(XL(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
@@ -499,7 +499,7 @@ void Step25() {
     Line(LinkPen, Dev(v, 157.6), Dev(v, 437));
     Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
     Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    Dots(ThinPen(9), 0, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
+    Dots(ThinPen(9), NoBrush, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
                Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)}, FloatScaled{2});
 }
 
@@ -512,7 +512,7 @@ void Band(double y, double endX, double circle) {
     Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
     Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}), Dev({Oh.x, Oh.y - circle}));
-    Dots(ThinPen(9), 0, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -523,7 +523,7 @@ void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
     for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Dots(ThinPen(9), 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+    Dots(ThinPen(9), NoBrush, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
                Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
@@ -536,7 +536,7 @@ void Step30() {
 void Step31() {
     Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
     Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Dots(ThinPen(9), 0, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+    Dots(ThinPen(9), NoBrush, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
                Dev(240 - CutX(292), 292)}, FloatScaled{2});
 }
 
@@ -560,7 +560,7 @@ void Step32() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as step 33 marks those
     // of the left one.
-    Dots(ThinPen(9), 0, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
+    Dots(ThinPen(9), NoBrush, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
                Dev(at(258.4, 1))}, FloatScaled{2});
 }
 
@@ -571,7 +571,7 @@ void Step33() {
     Select(ThickPen(4));
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);
-    Dots(ThinPen(9), 0, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
+    Dots(ThinPen(9), NoBrush, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
                Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
                Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
                Dev(CutX(258.4), 437 + CutDepth(258.4))}, FloatScaled{2});
