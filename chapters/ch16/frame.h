@@ -164,28 +164,8 @@ void LinkTick(int i, int dir);
 // on the screen from the ray through `from` to the ray through `to`.
 void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to);
 
-// ============================== the older words of 16.11 and 16.22
-// Entry i of the device copy (DevicePt), the same plus a design offset, and
-// the x of entry i with the y of entry j (DeviceXY); labels at an entry or a
-// device point (LabelNear); WhiteRectPx between two device points; marks,
-// polygons and label fonts as the other illustrations write them with Dots,
-// PolygonOf, Labels and LabelsIn.  Kept until those two files are written in the kit's words.
-inline Pt Q(int i) { return DevicePt(i); }
-inline Pt Q(int i, double dx, double dy) { return DevicePt(i, dx, dy); }
-inline Pt Q(int i, int j) { return DeviceXY(i, j); }
-inline OffsetLabel QLabel(int i, double dx, double dy, const char* text) {
-    return LabelNear(DevicePt(i), dx, dy, text);
-}
-inline OffsetLabel PtLabel(Pt p, double dx, double dy, const char* text) { return LabelNear(p, dx, dy, text); }
-inline void WipeBox(Pt a, Pt b) { WhiteRectPx(a, b); }
-inline void RedMarks(std::initializer_list<Pt> points, double r = 3) { Dots(ThinPen(9), ColorBrush(9), points, r); }
-inline void ShadowMarks(Brush brush, std::initializer_list<Pt> points, double r = 2.5) {
-    Dots(BuildPen, brush, points, r);
-}
-inline void NameLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 18, 0, 3, labels); }
-inline void NumberLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 16, 0, 0, labels); }
-inline void LetterLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 17, 0, 3, labels); }
-inline void SmallIndexLabels(std::initializer_list<OffsetLabel> labels) { LabelsIn(0, 12, 0, 0, labels); }
+// Labels, polygons and marks of entries of the device copy, as 16.22 draws
+// them.
 void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels);
 void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
 void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);

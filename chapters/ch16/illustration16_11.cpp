@@ -162,13 +162,13 @@ void ComputePoints() {
 }
 
 // ------------------------------------------------------ recurring figures
-void BaseCircle() { EllipseOutline(Q(K1), Sx(R), Sy(R)); }
+void BaseCircle() { EllipseOutline(DevicePt(K1), Sx(R), Sy(R)); }
 
-void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2)); }
+void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), DevicePt(Touch1), DevicePt(Touch2)); }
 
 void LightSign() {
     Line(ThickPen(9), Dev(60, 230), Dev(20, 190));
-    Line(Dev(60, 230), Q(Sign2));
+    Line(Dev(60, 230), DevicePt(Sign2));
 }
 
 // The vertical and horizontal centre lines through K' (the third is the
@@ -184,42 +184,42 @@ void CentreLines() {
 }
 
 void Hexagons() {
-    Path({Q(E1), Q(F1), Q(A1), Q(B1), Q(C1), Q(D1), Q(E1)});
-    Path({F2(), A2(), Q(B2), Q(C2), D2(), E2(), F2()});
+    Path({DevicePt(E1), DevicePt(F1), DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(E1)});
+    Path({F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(), F2()});
 }
 
 // The pyramid's frontal view in the thick blue pen, its hidden edges dashed.
 void FrontalPyramid() {
-    Path(OutlinePen, {F2(), A2(), Q(B2), Q(C2), D2(), E2(), F2()});
-    Line(Q(OutlineC), Q(C2));
-    Line(Q(OutlineB), Q(B2));
+    Path(OutlinePen, {F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(), F2()});
+    Line(DevicePt(OutlineC), DevicePt(C2));
+    Line(DevicePt(OutlineB), DevicePt(B2));
     Line(HiddenPen, P2(), E2());
     Line(P2(), D2());
-    Line(P2(), Q(OutlineC));
-    Line(P2(), Q(OutlineB));
+    Line(P2(), DevicePt(OutlineC));
+    Line(P2(), DevicePt(OutlineB));
 }
 
 
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
-    NameLabels({{Q(Sign2).x, Q(Sign1).y, 2, -17, "s''"}, QLabel(Sign2, 2, -2, "s'")});
-    LetterLabels({QLabel(K1, -20, 4, "K'"),
-             PtLabel(K2(), -27, -8, "K''"),
-             QLabel(P1, pdx, -8, "P'"),
-             PtLabel(P2(), -12, 4, "P''"),
-             QLabel(A1, 5, -4, "A'"),
-             QLabel(B1, -6, 4, "B'"),
-             QLabel(C1, 7, -1, "C'"),
-             QLabel(D1, -5, -18, "D'"),
-             QLabel(E1, 2, -17, "E'"),
-             QLabel(F1, -20, 2, "F'"),
-             PtLabel(A2(), -27, -16, "A''"),
-             QLabel(B2, -21, -11, "B''"),
-             QLabel(C2, -10, -18, "C''"),
-             PtLabel(D2(), -8, -19, "D''"),
-             PtLabel(E2(), 4, -7, "E''"),
-             PtLabel(F2(), f2dx, 4, "F''")});
+    LabelsIn(0, 18, 0, 3, {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(K1), -20, 4, "K'"),
+             LabelNear(K2(), -27, -8, "K''"),
+             LabelNear(DevicePt(P1), pdx, -8, "P'"),
+             LabelNear(P2(), -12, 4, "P''"),
+             LabelNear(DevicePt(A1), 5, -4, "A'"),
+             LabelNear(DevicePt(B1), -6, 4, "B'"),
+             LabelNear(DevicePt(C1), 7, -1, "C'"),
+             LabelNear(DevicePt(D1), -5, -18, "D'"),
+             LabelNear(DevicePt(E1), 2, -17, "E'"),
+             LabelNear(DevicePt(F1), -20, 2, "F'"),
+             LabelNear(A2(), -27, -16, "A''"),
+             LabelNear(DevicePt(B2), -21, -11, "B''"),
+             LabelNear(DevicePt(C2), -10, -18, "C''"),
+             LabelNear(D2(), -8, -19, "D''"),
+             LabelNear(E2(), 4, -7, "E''"),
+             LabelNear(F2(), f2dx, 4, "F''")});
 }
 
 // ------------------------------------------------------------------ steps
@@ -227,28 +227,28 @@ void DrawingLabels(double pdx, double f2dx) {
 void Step0() {
     SetCaption(Title);
     ComputePoints();
-    Line(AxisPen, Q(AxisStart), Dev(490, 230));
+    Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
     LightSign();
     Select(OutlinePen);
     BaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
-    Line(Q(P1), Q(E1));
-    Line(Q(P1), Q(B1));
+    Line(DevicePt(P1), DevicePt(E1));
+    Line(DevicePt(P1), DevicePt(B1));
     Hexagons();
-    Line(Q(P1), Q(C1));
-    Line(Q(P1), Q(D1));
-    Line(Q(OutlineC), Q(C2));
-    Line(Q(OutlineB), Q(B2));
+    Line(DevicePt(P1), DevicePt(C1));
+    Line(DevicePt(P1), DevicePt(D1));
+    Line(DevicePt(OutlineC), DevicePt(C2));
+    Line(DevicePt(OutlineB), DevicePt(B2));
     Line(Ax(BaseRight), A2());
-    Line(HiddenPen, Q(P1), Q(F1));
-    Line(Q(P1), Q(A1));
+    Line(HiddenPen, DevicePt(P1), DevicePt(F1));
+    Line(DevicePt(P1), DevicePt(A1));
     Line(P2(), E2());
     Line(P2(), D2());
-    Line(P2(), Q(OutlineC));
-    Line(P2(), Q(OutlineB));
+    Line(P2(), DevicePt(OutlineC));
+    Line(P2(), DevicePt(OutlineB));
     CentreLines();
-    ShadowMarks(ColorBrush(14), {Q(F1), Q(A1), Q(C1), Q(D1), Q(E1), Q(B1), Q(P1), Q(K1), K2(), P2(), F2(), A2(),
-                             Q(B2), Q(C2), D2(), E2()});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1), DevicePt(K1), K2(), P2(), F2(), A2(),
+                             DevicePt(B2), DevicePt(C2), D2(), E2()}, 2.5);
     SetTextColor(ScreenDC, 0);
     DrawingLabels(-21, -12);
     Text16_11Page1();
@@ -257,44 +257,44 @@ void Step0() {
 // Step 1: the apex's shadow (K*)1 on the horizontal plane.
 void Step1() {
     Line(RayPen, K2(), Ax(KStar));
-    Line(Q(K1), Q(KStar));
-    Line(LinkPen, Q(KStar), Ax(KStar));
-    ShadowMarks(ColorBrush(14), {Q(K1), K2(), Ax(KStar), Q(KStar)});
-    LetterLabels({QLabel(KStar, -2, 4, "(K*)")});
-    SmallIndexLabels({QLabel(KStar, 14, 13, "1")});
+    Line(DevicePt(K1), DevicePt(KStar));
+    Line(LinkPen, DevicePt(KStar), Ax(KStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(K1), K2(), Ax(KStar), DevicePt(KStar)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
 }
 
 // Step 2: the contour of the cone's shadow on the horizontal plane.
 void Step2() {
-    Line(BuildPen, Q(KStar), Q(Touch1));
-    Line(Q(KStar), Q(Touch2));
-    ShadowMarks(ColorBrush(14), {Q(KStar), Q(Touch1), Q(Touch2)});
+    Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
+    Line(DevicePt(KStar), DevicePt(Touch2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), DevicePt(Touch1), DevicePt(Touch2)}, 2.5);
 }
 
 // Step 3: the generators that bound the own shadow, in the plan.
 void Step3() {
-    Line(BuildPen, Q(Touch1), Q(K1));
-    Line(Q(Touch2), Q(K1));
-    ShadowMarks(ColorBrush(14), {Q(Touch1), Q(Touch2), Q(K1)});
+    Line(BuildPen, DevicePt(Touch1), DevicePt(K1));
+    Line(DevicePt(Touch2), DevicePt(K1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(K1)}, 2.5);
 }
 
 // Step 4: the same generators in the frontal view.
 void Step4() {
-    Line(LinkPen, Q(Touch1), Ax(Touch1));
+    Line(LinkPen, DevicePt(Touch1), Ax(Touch1));
     Line(HiddenPen, K2(), Ax(Touch2));
     Line(BuildPen, Ax(Touch1), K2());
-    ShadowMarks(ColorBrush(14), {Q(Touch1), Ax(Touch1), K2()});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Touch1), Ax(Touch1), K2()}, 2.5);
 }
 
 // Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
 // the label of step 1 are wiped, what they crossed is drawn again.
 void Step5() {
-    WipeBox(Q(KStar, -2, 4), Q(KStar, 28, 24));
-    Line(Q(Touch1), Ax(Touch1));
+    WhiteRectPx(DevicePt(KStar, -2, 4), DevicePt(KStar, 28, 24));
+    Line(DevicePt(Touch1), Ax(Touch1));
     Line(K2(), Ax(KStar));
-    Line(Q(K1), Q(KStar));
-    Line(Q(KStar), Ax(KStar));
-    Dots({Q(Touch1), Ax(Touch1), Q(Touch2), Ax(KStar)}, 2.5);
+    Line(DevicePt(K1), DevicePt(KStar));
+    Line(DevicePt(KStar), Ax(KStar));
+    Dots({DevicePt(Touch1), Ax(Touch1), DevicePt(Touch2), Ax(KStar)}, 2.5);
     PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
     OwnShadowPie();
     Select(OutlinePen);
@@ -302,34 +302,34 @@ void Step5() {
     Path({K2(), Ax(BaseRight), Ax(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
     PlanCentreLines();
-    Line(OutlinePen, Q(P1), Q(D1));   // crossed by the wiped ray, and under the ray K'K*
-    Line(RayPen, Q(K1), Q(KStar));
-    ShadowMarks(ColorBrush(14), {Q(KStar), K2(), Q(K1)});
+    Line(OutlinePen, DevicePt(P1), DevicePt(D1));   // crossed by the wiped ray, and under the ray K'K*
+    Line(RayPen, DevicePt(K1), DevicePt(KStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), K2(), DevicePt(K1)}, 2.5);
     // What the wiped ray and link crossed: the pyramid's frontal view and
     // the label of B'', the edges from P' and the tangents in the plan.
     FrontalPyramid();
-    Line(OutlinePen, Q(P1), Q(E1));
-    Line(Q(P1), Q(B1));
-    Line(Q(P1), Q(C1));
-    Line(HiddenPen, Q(P1), Q(F1));
-    Line(Q(P1), Q(A1));
-    Line(BuildPen, Q(KStar), Q(Touch2));
-    Line(Q(KStar), Q(Touch1));
-    ShadowMarks(ColorBrush(14), {Q(P1), Q(E1), Q(B1), Q(C1), Q(D1), Q(F1), Q(A1), F2(), A2(), Q(B2), Q(C2), D2(), E2(),
-                             P2(), Q(KStar), Q(Touch2)});
-    LetterLabels({QLabel(B2, -21, -11, "B''")});
+    Line(OutlinePen, DevicePt(P1), DevicePt(E1));
+    Line(DevicePt(P1), DevicePt(B1));
+    Line(DevicePt(P1), DevicePt(C1));
+    Line(HiddenPen, DevicePt(P1), DevicePt(F1));
+    Line(DevicePt(P1), DevicePt(A1));
+    Line(BuildPen, DevicePt(KStar), DevicePt(Touch2));
+    Line(DevicePt(KStar), DevicePt(Touch1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(),
+                             P2(), DevicePt(KStar), DevicePt(Touch2)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
 }
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
 // frontal one; the caption shows the numbers of the construction.
 void Step6() {
     Line(RayPen, D2(), Ax(DImag));
-    Line(Q(D1), Q(DImag));
-    Line(LinkPen, Q(DImag), Ax(DImag));
-    Line(Q(DImag), D2Star());
-    ShadowMarks(ColorBrush(14), {Q(DImag), Ax(DImag), D2(), D2Star()});
-    LetterLabels({QLabel(DImag, -2, -23, "(D*)"), PtLabel(D2Star(), -3, -22, "D*")});
-    SmallIndexLabels({QLabel(DImag, 14.5, -13, "1"), PtLabel(D2Star(), 10, -13, "2")});
+    Line(DevicePt(D1), DevicePt(DImag));
+    Line(LinkPen, DevicePt(DImag), Ax(DImag));
+    Line(DevicePt(DImag), D2Star());
+    Dots(BuildPen, ColorBrush(14), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
     FormatCaption16_11();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());
@@ -337,42 +337,42 @@ void Step6() {
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
 void Step7() {
-    Line(RayPen, Q(C2), Ax(CStar));
-    Line(Q(C1), Q(CStar));
-    Line(LinkPen, Q(CStar), Ax(CStar));
-    ShadowMarks(ColorBrush(14), {Q(CStar), Q(C2), Q(C1)});
-    LetterLabels({QLabel(CStar, 8, -7, "C*")});
-    SmallIndexLabels({QLabel(CStar, 18, 3, "1")});
+    Line(RayPen, DevicePt(C2), Ax(CStar));
+    Line(DevicePt(C1), DevicePt(CStar));
+    Line(LinkPen, DevicePt(CStar), Ax(CStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
 
 void Step8() {
-    Line(RayPen, Q(B2), Ax(BStar));
-    Line(Q(B1), Q(BStar));
-    Line(LinkPen, Q(BStar), Ax(BStar));
-    ShadowMarks(ColorBrush(14), {Q(BStar), Q(B2)});
-    LetterLabels({QLabel(BStar, 8, -7, "B*")});
-    SmallIndexLabels({QLabel(BStar, 18, 3, "1")});
+    Line(RayPen, DevicePt(B2), Ax(BStar));
+    Line(DevicePt(B1), DevicePt(BStar));
+    Line(LinkPen, DevicePt(BStar), Ax(BStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(B2)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
 }
 
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
 void Step9() {
-    Path(EdgeShadowPen, {Q(A1), Q(BStar, -1, 0), Q(CStar, -1, 0), Q(DImag)});
-    ShadowMarks(ColorBrush(14), {Q(A1), Q(BStar), Q(CStar), Q(DImag)});
+    Path(EdgeShadowPen, {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), DevicePt(DImag)});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(BStar), DevicePt(CStar), DevicePt(DImag)}, 2.5);
 }
 
 void Step10() {
     Line(EdgeShadowPen, Ax(BreakCD), D2Star());
-    ShadowMarks(ColorBrush(14), {D2Star(), Ax(BreakCD)});
+    Dots(BuildPen, ColorBrush(14), {D2Star(), Ax(BreakCD)}, 2.5);
 }
 
 void Step11() {
-    Line(EdgeShadowPen, Q(P1), Q(DImag));
-    ShadowMarks(ColorBrush(14), {Q(P1), Q(DImag)});
+    Line(EdgeShadowPen, DevicePt(P1), DevicePt(DImag));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(DImag)}, 2.5);
 }
 
 void Step12() {
     Line(EdgeShadowPen, Ax(BreakPD), D2Star());
-    ShadowMarks(ColorBrush(14), {Ax(BreakPD), D2Star()});
+    Dots(BuildPen, ColorBrush(14), {Ax(BreakPD), D2Star()}, 2.5);
 }
 
 // Step 13: the drawing again with the shadows on the planes.
@@ -380,55 +380,55 @@ void Step13() {
     ClearScreen();
     PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
     OwnShadowPie();
-    Line(AxisPen, Q(AxisStart), Dev(490, 230));
+    Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
     LightSign();
     Select(OutlinePen);
     Select(ColorBrush(14));
     BaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
-    Line(Q(P1), Q(E1));
-    Line(Q(P1), Q(B1));
+    Line(DevicePt(P1), DevicePt(E1));
+    Line(DevicePt(P1), DevicePt(B1));
     Hexagons();
-    Line(Q(P1), Q(C1));
-    Line(Q(P1), Q(D1));
-    Line(Q(OutlineC), Q(C2));
-    Line(Q(OutlineB), Q(B2));
+    Line(DevicePt(P1), DevicePt(C1));
+    Line(DevicePt(P1), DevicePt(D1));
+    Line(DevicePt(OutlineC), DevicePt(C2));
+    Line(DevicePt(OutlineB), DevicePt(B2));
     Line(Ax(BaseRight), A2());
-    Line(HiddenPen, Q(P1), Q(F1));
-    Line(Q(P1), Q(A1));
+    Line(HiddenPen, DevicePt(P1), DevicePt(F1));
+    Line(DevicePt(P1), DevicePt(A1));
     Line(P2(), E2());
     Line(P2(), D2());
-    Line(P2(), Q(OutlineC));
-    Line(P2(), Q(OutlineB));
+    Line(P2(), DevicePt(OutlineC));
+    Line(P2(), DevicePt(OutlineB));
     Line(K2(), Ax(Touch2));
     CentreLines();
-    Line(RayPen, Q(K1), Q(KStar));
+    Line(RayPen, DevicePt(K1), DevicePt(KStar));
     Path(EdgeShadowPen,
-         {Q(A1), Q(BStar, -1, 0), Q(CStar, -1, 0), Ax(BreakCD), D2Star(), Q(FrontBreak)});
-    Line(Ax(BreakPD), Q(P1));
-    Line(BuildPen, Q(KStar), Q(Touch1));
-    Line(Q(KStar), Q(Touch2));
-    ShadowMarks(ColorBrush(14), {Q(BStar), Q(CStar), Q(P1)});
+         {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), Ax(BreakCD), D2Star(), DevicePt(FrontBreak)});
+    Line(Ax(BreakPD), DevicePt(P1));
+    Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
+    Line(DevicePt(KStar), DevicePt(Touch2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
     DrawingLabels(-20, -8);
-    LetterLabels({QLabel(BStar, 8, -7, "B*"), QLabel(CStar, 8, -7, "C*"), PtLabel(D2Star(), -3, -21, "D*"),
-             QLabel(KStar, 4, -4, "(K*)")});
-    SmallIndexLabels({QLabel(BStar, 18, 3, "1"), QLabel(CStar, 18, 3, "1"), PtLabel(D2Star(), 10, -12, "2"),
-             QLabel(KStar, 20, 5, "1")});
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"), LabelNear(D2Star(), -3, -21, "D*"),
+             LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"), LabelNear(D2Star(), 10, -12, "2"),
+             LabelNear(DevicePt(KStar), 20, 5, "1")});
     Text16_11Page1();
 }
 
 // Step 14: the shadows of the edges PC and PB.
 void Step14() {
-    Line(EdgeShadowPen, Q(P1), Q(CStar));
-    Line(Q(P1), Q(BStar));
-    ShadowMarks(ColorBrush(14), {Q(BStar), Q(CStar), Q(P1)});
+    Line(EdgeShadowPen, DevicePt(P1), DevicePt(CStar));
+    Line(DevicePt(P1), DevicePt(BStar));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
 }
 
 // Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
 void Step15() {
-    Line(AxisPen, Q(Two1), Q(Two1, -65, 0));
-    RedMarks({Q(One1, 1, 0), Q(Two1, 1, 0)}, 2.5);
-    NumberLabels({QLabel(One1, 8, -12, "1'"), QLabel(Two1, -60, -17, "2'")});
+    Line(AxisPen, DevicePt(Two1), DevicePt(Two1, -65, 0));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
     Text16_11Page2();
 }
 
@@ -436,49 +436,49 @@ void Step15() {
 // the thin red pen on the red brush step 15 left.
 void Step16() {
     Select(RayPen);
-    Dots({Q(OnPC1, 1, 0), Q(OnPC2, 1, 0), Q(OnPB1, 1, 0), Q(OnPB2, 1, 0)}, 2);
+    Dots({DevicePt(OnPC1, 1, 0), DevicePt(OnPC2, 1, 0), DevicePt(OnPB1, 1, 0), DevicePt(OnPB2, 1, 0)}, 2);
 }
 
 // Steps 17 and 18: the reverse rays to the edges PB and PC; step 17 draws
 // in the thin red pen of step 16.
 void Step17() {
-    Line(Q(OnPB1), Q(EdgePB1));
-    Line(Q(OnPB2), Q(EdgePB2));
-    ShadowMarks(ColorBrush(14), {Q(EdgePB1), Q(EdgePB2)});
+    Line(DevicePt(OnPB1), DevicePt(EdgePB1));
+    Line(DevicePt(OnPB2), DevicePt(EdgePB2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(EdgePB1), DevicePt(EdgePB2)}, 2.5);
 }
 
 void Step18() {
-    Line(RayPen, Q(OnPC1), Q(EdgePC1));
-    Line(Q(OnPC2), Q(EdgePC2));
-    ShadowMarks(ColorBrush(14), {Q(EdgePC1), Q(EdgePC2)});
+    Line(RayPen, DevicePt(OnPC1), DevicePt(EdgePC1));
+    Line(DevicePt(OnPC2), DevicePt(EdgePC2));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(EdgePC1), DevicePt(EdgePC2)}, 2.5);
 }
 
 // Steps 19-21: the shadow of the apex on the face PCD; step 20 draws in the
 // pen and brush of step 19.
 void Step19() {
-    Line(EdgeShadowPen, Q(P1), Q(OnCD));
-    RedMarks({Q(KStar), Q(OnCD)}, 2);
+    Line(EdgeShadowPen, DevicePt(P1), DevicePt(OnCD));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(KStar), DevicePt(OnCD)}, 2);
 }
 
 void Step20() {
-    Line(Q(OnCD), Q(EdgeCD));
-    Dot(Q(EdgeCD, 1, 0), 2);
+    Line(DevicePt(OnCD), DevicePt(EdgeCD));
+    Dot(DevicePt(EdgeCD, 1, 0), 2);
 }
 
 void Step21() {
-    Line(BuildPen, Q(EdgeCD), Q(P1));
-    ShadowMarks(ColorBrush(14), {Q(KOnFace, 1, 0)});
+    Line(BuildPen, DevicePt(EdgeCD), DevicePt(P1));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(KOnFace, 1, 0)}, 2.5);
 }
 
 // Step 22: the contour of the cone's shadow on the pyramid in the plan;
 // the face PAB is not seen from above.
 void Step22() {
-    Line(DottedPen(12), Q(One1), Q(EdgePB1));
-    Line(Q(Two1), Q(EdgePB2));
-    Line(BuildPen, Q(EdgePC1), Q(EdgePB1));
-    Line(Q(EdgePC2), Q(EdgePB2));
-    Line(Q(EdgePC1), Q(KOnFace));
-    Line(Q(EdgePC2), Q(KOnFace));
+    Line(DottedPen(12), DevicePt(One1), DevicePt(EdgePB1));
+    Line(DevicePt(Two1), DevicePt(EdgePB2));
+    Line(BuildPen, DevicePt(EdgePC1), DevicePt(EdgePB1));
+    Line(DevicePt(EdgePC2), DevicePt(EdgePB2));
+    Line(DevicePt(EdgePC1), DevicePt(KOnFace));
+    Line(DevicePt(EdgePC2), DevicePt(KOnFace));
     Text16_11Page3();
 }
 
@@ -487,43 +487,43 @@ void Step23() {
     Select(LinkPen);
     Line(Ax(One1), Pt{Ax(One1).x, Ax(One1).y + Sy(15)});
     Line(Ax(Two1), Pt{Ax(Two1).x, Ax(Two1).y + Sy(15)});
-    Line(Q(FrontPB1), Q(FrontPB1, 0, 25));
-    Line(Q(FrontPC1), Q(FrontPC1, 0, 30));
-    Line(Q(FrontPC2), Q(FrontPC2, 0, 25));
-    Line(Q(FrontPB2), Q(FrontPB2, 0, 25));
-    RedMarks({Ax(One1), Ax(Two1)}, 2.5);
-    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
-    NumberLabels({PtLabel(Ax(One1), -15, 3, "1''"), PtLabel(Ax(Two1), -15, 3, "2''")});
+    Line(DevicePt(FrontPB1), DevicePt(FrontPB1, 0, 25));
+    Line(DevicePt(FrontPC1), DevicePt(FrontPC1, 0, 30));
+    Line(DevicePt(FrontPC2), DevicePt(FrontPC2, 0, 25));
+    Line(DevicePt(FrontPB2), DevicePt(FrontPB2, 0, 25));
+    Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
+    LabelsIn(0, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
 }
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
 // marks of step 23; behind the cone it is hidden.
 void Step24() {
-    Path({Ax(One1), Q(FrontPB1), Q(FrontPC1)});
-    Line(Q(FrontPC2), Q(OutlineHid));
-    Path(DottedPen(12), {Q(OutlineHid), Q(FrontPB2), Ax(Two1)});
-    RedMarks({Ax(One1), Ax(Two1)}, 2.5);
-    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(FrontPB2, 1, 0)});
+    Path({Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1)});
+    Line(DevicePt(FrontPC2), DevicePt(OutlineHid));
+    Path(DottedPen(12), {DevicePt(OutlineHid), DevicePt(FrontPB2), Ax(Two1)});
+    Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
 }
 
 // The three cast shadows: the cone's on the pyramid (frontal view), the
 // pyramid's on both planes, the cone's in the plan.
 void CastShadows() {
     PolygonOf(AxisPen, CastBrush,
-              {Ax(One1), Q(FrontPB1), Q(FrontPC1), Q(FrontPC2), Q(OutlineHid), Ax(BaseRight)});
-    PolygonOf({Q(P1), Ax(BreakPD), F2(), Q(FrontBreak), D2Star(), Ax(BreakCD), Q(CStar), Q(BStar), Q(A1), Q(F1),
-               Q(E1)});
-    PolygonOf({Q(Touch2), Q(Touch1), Q(OnPBT1), Q(EdgePB1), Q(EdgePC1), Q(KOnFace), Q(EdgePC2), Q(EdgePB2),
-               Q(OnPBT2)});
+              {Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(OutlineHid), Ax(BaseRight)});
+    PolygonOf({DevicePt(P1), Ax(BreakPD), F2(), DevicePt(FrontBreak), D2Star(), Ax(BreakCD), DevicePt(CStar), DevicePt(BStar), DevicePt(A1), DevicePt(F1),
+               DevicePt(E1)});
+    PolygonOf({DevicePt(Touch2), DevicePt(Touch1), DevicePt(OnPBT1), DevicePt(EdgePB1), DevicePt(EdgePC1), DevicePt(KOnFace), DevicePt(EdgePC2), DevicePt(EdgePB2),
+               DevicePt(OnPBT2)});
 }
 
 // The red marks of the construction on the pyramid, steps 25 and 26, in
 // the thin red pen and the red brush.
 void FoundPoints() {
     Select(ColorBrush(9));
-    Dots({Ax(One1), Q(KStar), Q(OnCD), Q(EdgeCD, 1, 0)}, 2);
-    Dots({Q(One1), Q(Two1)}, 2.5);
-    Dots({Q(OnPC1, 1, 0), Q(OnPC2, 1, 0), Q(OnPB1, 1, 0), Q(OnPB2, 1, 0)}, 2);
+    Dots({Ax(One1), DevicePt(KStar), DevicePt(OnCD), DevicePt(EdgeCD, 1, 0)}, 2);
+    Dots({DevicePt(One1), DevicePt(Two1)}, 2.5);
+    Dots({DevicePt(OnPC1, 1, 0), DevicePt(OnPC2, 1, 0), DevicePt(OnPB1, 1, 0), DevicePt(OnPB2, 1, 0)}, 2);
     Dots({Ax(One1), Ax(Two1)}, 2.5);
 }
 
@@ -532,75 +532,75 @@ void Step25() {
     CastShadows();
     Select(OwnBrush);
     OwnShadowPie();
-    Line(AxisPen, Q(AxisStart), Dev(500, 230));
+    Line(AxisPen, DevicePt(AxisStart), Dev(500, 230));
     Select(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), Q(Touch1), Q(Touch2));
-    Line(Q(B1), Q(P1));
-    Line(Q(C1), Q(P1));
-    Line(Q(B2), Q(OutlineB));
-    Line(Q(C2), Q(OutlineC));
-    Line(Q(E1), Q(P1));
-    Path({Q(E1), Q(F1), Q(A1)});
-    Line(EdgeShadowPen, Q(P1), Q(BStar));
-    Line(Q(P1), Q(CStar));
-    Line(Q(P1), Q(OnCD));
-    Line(BuildPen, Q(Touch1), Q(KStar));
-    Line(Q(Touch2), Q(KStar));
+    DrawArc(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), DevicePt(Touch1), DevicePt(Touch2));
+    Line(DevicePt(B1), DevicePt(P1));
+    Line(DevicePt(C1), DevicePt(P1));
+    Line(DevicePt(B2), DevicePt(OutlineB));
+    Line(DevicePt(C2), DevicePt(OutlineC));
+    Line(DevicePt(E1), DevicePt(P1));
+    Path({DevicePt(E1), DevicePt(F1), DevicePt(A1)});
+    Line(EdgeShadowPen, DevicePt(P1), DevicePt(BStar));
+    Line(DevicePt(P1), DevicePt(CStar));
+    Line(DevicePt(P1), DevicePt(OnCD));
+    Line(BuildPen, DevicePt(Touch1), DevicePt(KStar));
+    Line(DevicePt(Touch2), DevicePt(KStar));
     Line(HiddenPen, P2(), D2());
     Line(P2(), E2());
     Select(LinkPen);
-    Line(Q(FrontPB1), Q(FrontPB1, 0, 25));
-    Line(Q(FrontPC1), Q(FrontPC1, 0, 30));
-    Line(Q(FrontPC2), Q(FrontPC2, 0, 25));
-    Line(RayPen, Q(EdgeCD), Q(OnCD));
-    Line(Q(K1), Q(KStar));
-    Line(Q(OnPC1), Q(EdgePC1));
-    Line(Q(OnPC2), Q(EdgePC2));
+    Line(DevicePt(FrontPB1), DevicePt(FrontPB1, 0, 25));
+    Line(DevicePt(FrontPC1), DevicePt(FrontPC1, 0, 30));
+    Line(DevicePt(FrontPC2), DevicePt(FrontPC2, 0, 25));
+    Line(RayPen, DevicePt(EdgeCD), DevicePt(OnCD));
+    Line(DevicePt(K1), DevicePt(KStar));
+    Line(DevicePt(OnPC1), DevicePt(EdgePC1));
+    Line(DevicePt(OnPC2), DevicePt(EdgePC2));
     FoundPoints();
     PlanCentreLines();
-    ShadowMarks(ColorBrush(14), {Q(FrontPB1, 1, 0), Q(FrontPC1), Q(FrontPC2), Q(BStar), Q(CStar), Q(EdgePB1),
-                             Q(EdgePB2), Q(EdgePC1), Q(EdgePC2), Q(KOnFace, 1, 0), D2Star()});
-    LetterLabels({QLabel(E1, 2, -17, "E'"), PtLabel(F2(), -8, 4, "F''"), QLabel(KStar, 4, -4, "(K*)")});
-    SmallIndexLabels({QLabel(KStar, 20, 5, "1")});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar), DevicePt(EdgePB1),
+                             DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
+    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(KStar), 20, 5, "1")});
 }
 
 // The pyramid's own shadow: both hexagons in the grey brush.
 void OwnHexagons() {
-    PolygonOf(OutlinePen, OwnBrush, {Q(E1), Q(F1), Q(A1), Q(B1), Q(C1), Q(D1)});
-    PolygonOf({E2(), F2(), A2(), Q(B2), Q(C2), D2()});
+    PolygonOf(OutlinePen, OwnBrush, {DevicePt(E1), DevicePt(F1), DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(D1)});
+    PolygonOf({E2(), F2(), A2(), DevicePt(B2), DevicePt(C2), D2()});
 }
 
 // Step 26: the pyramid's own shadow.
 void Step26() {
     OwnHexagons();
-    Line(HiddenPen, Q(P1), Q(F1));
-    Line(Q(P1), Q(A1));
+    Line(HiddenPen, DevicePt(P1), DevicePt(F1));
+    Line(DevicePt(P1), DevicePt(A1));
     Line(P2(), E2());
     Line(P2(), D2());
-    Line(BuildPen, Q(Touch1), Q(KStar));
-    Line(EdgeShadowPen, Q(P1), Q(BStar));
-    Line(RayPen, Q(OnCD), Q(EdgeCD));
-    Line(Q(EdgePB1), Q(OnPB1));
+    Line(BuildPen, DevicePt(Touch1), DevicePt(KStar));
+    Line(EdgeShadowPen, DevicePt(P1), DevicePt(BStar));
+    Line(RayPen, DevicePt(OnCD), DevicePt(EdgeCD));
+    Line(DevicePt(EdgePB1), DevicePt(OnPB1));
     FoundPoints();
-    ShadowMarks(ColorBrush(14), {Q(BStar), Q(P1), Q(EdgePB1)});
-    LetterLabels({QLabel(F1, -20, 2, "F'"), QLabel(C1, 7, -1, "C'")});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(P1), DevicePt(EdgePB1)}, 2.5);
+    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
 }
 
 // Step 27: the final picture, every shadow filled, with the three pages.
 void Step27() {
     ClearScreen();
     CastShadows();
-    Line(AxisPen, Q(AxisStart), Dev(500, 230));
+    Line(AxisPen, DevicePt(AxisStart), Dev(500, 230));
     Select(OwnBrush);
     OwnShadowPie();
     PolygonOf({K2(), Ax(BaseRight), Ax(Touch1)});
     OwnHexagons();
-    Line(Q(P1), Q(B1));
-    Line(Q(P1), Q(E1));
-    Line(Q(P1), Q(C1));
-    Line(Q(P1), Q(D1));
-    Line(Q(OutlineC), Q(C2));
-    Line(Q(OutlineB), Q(B2));
+    Line(DevicePt(P1), DevicePt(B1));
+    Line(DevicePt(P1), DevicePt(E1));
+    Line(DevicePt(P1), DevicePt(C1));
+    Line(DevicePt(P1), DevicePt(D1));
+    Line(DevicePt(OutlineC), DevicePt(C2));
+    Line(DevicePt(OutlineB), DevicePt(B2));
     Line(Ax(Apex), A2());
     Path({Ax(Apex), K2(), Ax(BaseRight)});
     BaseCircle();
