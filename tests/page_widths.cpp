@@ -182,7 +182,8 @@ bool RunRegisteredPages(Size size) {
     for (int i = 0; i < count; ++i) {
         const PageDescription& d = *registered[i].page;
         bool rule = d.rule.pen != 0;
-        for (int k = 0; k < d.flow.count; ++k) rule = rule || d.flow.items[k].font == RunFont::Rule;
+        for (int k = 0; k < d.flow.count; ++k)
+            for (const PageRun& run : d.flow.items[k].runs) rule = rule || run.font == RunFont::Rule;
         drawsRule.push_back(rule);
     }
     // The illustrations in the order their first page registered, each with

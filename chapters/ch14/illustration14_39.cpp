@@ -22,70 +22,34 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {458, 10, N, GivenBlue, "Задача:"},
-    {526, 10, N, BlackText, "Точки  "},
-    {0, 10, I, GivenBlue, "A, B"},
-    {0, 10, N, BlackText, "  и  "},
-    {0, 10, I, GivenBlue, "С"},
-    {0, 10, N, BlackText, "  равно-"},
-    {470, 30, N, BlackText, "удалены  от  фронтали  "},
-    {0, 30, I, GivenBlue, "f"},
-    {0, 30, N, BlackText, ".  Найти  недо-"},
-    {470, 50, N, BlackText, "стающие  проекции  "},
-    {0, 50, I, GivenBlue, "C"},
-    {0, 50, N, BlackText, "  и  фронтали."},
-    {458, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {458, 10, GivenBlue, {{N, "Задача:"}}},
+    {526, 10, BlackText, {{N, "Точки  "}, {I, "A, B", GivenBlue}, {N, "  и  "}, {I, "С", GivenBlue}, {N, "  равно-"}}},
+    {470, 30, BlackText, {{N, "удалены  от  фронтали  "}, {I, "f", GivenBlue}, {N, ".  Найти  недо-"}}},
+    {470, 50, BlackText, {{N, "стающие  проекции  "}, {I, "C", GivenBlue}, {N, "  и  фронтали."}}},
+    {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {495, 85, N, BlackText, "Искомая  фронталь  является  осью"},
-    {467, 105, N, BlackText, "кругового  цилиндра,  на  поверхно-"},
-    {467, 125, N, BlackText, "сти  которого  лежат  данные  точки."},
-    {495, 145, N, BlackText, "На  плоскость  "},
-    {0, 145, RunFont::Symbol, BlackText, "P"},
-    {0, 145, X, BlackText, "4"},
-    {0, 145, RunFont::Symbol, BlackText, " ^ "},
-    {0, 145, I, BlackText, "f"},
-    {0, 145, N, BlackText, "  этот  цилиндр"},
-    {466, 165, N, BlackText, "проецируется  в  окружность,  центр"},
-    {467, 185, N, BlackText, "которой  -  проекция  фронтали."},
+const RunLine Page2[] = {
+    {495, 85, BlackText, {{N, "Искомая  фронталь  является  осью"}}},
+    {467, 105, BlackText, {{N, "кругового  цилиндра,  на  поверхно-"}}},
+    {467, 125, BlackText, {{N, "сти  которого  лежат  данные  точки."}}},
+    {495, 145, BlackText, {{N, "На  плоскость  "}, {RunFont::Symbol, "P"}, {X, "4"}, {RunFont::Symbol, " ^ "}, {I, "f"},
+                           {N, "  этот  цилиндр"}}},
+    {466, 165, BlackText, {{N, "проецируется  в  окружность,  центр"}}},
+    {467, 185, BlackText, {{N, "которой  -  проекция  фронтали."}}},
 };
 
-const PageRun Page3[] = {
-    {510, 210, N, BlackText, "1)  X"},
-    {0, 210, X, BlackText, "1"},
-    {0, 210, RunFont::SymbolOn, BlackText, " ^ "},
-    {0, 210, I, BlackText, "f ''  =>  "},
-    {0, 210, I, BlackText, "A'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, I, BlackText, ","},
-    {0, 210, I, BlackText, " B'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, I, BlackText, "  =>  "},
-    {0, 210, I, BlackText, "f '"},
-    {0, 210, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {510, 210, BlackText, {{N, "1)  X"}, {X, "1"}, {RunFont::SymbolOn, " ^ "}, {I, "f ''  =>  "}, {I, "A'"}, {Bar},
+                           {I, ","}, {I, " B'"}, {Bar}, {I, "  =>  "}, {I, "f '"}, {Bar}}},
 };
 
-const PageRun Page4[] = {
-    {510, 240, N, BlackText, "2)  цилиндр  "},
-    {0, 240, N, BlackText, "Ф'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, N, BlackText, "   =>"},
-    {0, 240, I, BlackText, "  C'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, I, BlackText, ","},
-    {0, 240, I, BlackText, "  C'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, X, BlackText, "1"},
-    {675, 265, I, BlackText, "=>  C''"},
-    {0, 265, I, BlackText, ","},
-    {0, 265, I, BlackText, "  C''"},
-    {0, 265, X, BlackText, "1"},
-    {510, 285, N, BlackText, "3)  "},
-    {0, 285, I, BlackText, "f '"},
-    {0, 285, Bar, BlackText, nullptr},
-    {0, 285, I, BlackText, "  =>  f '"},
+const RunLine Page4[] = {
+    {510, 240, BlackText, {{N, "2)  цилиндр  "}, {N, "Ф'"}, {Bar}, {N, "   =>"}, {I, "  C'"}, {Bar}, {I, ","},
+                           {I, "  C'"}, {Bar}, {X, "1"}}},
+    {675, 265, BlackText, {{I, "=>  C''"}, {I, ","}, {I, "  C''"}, {X, "1"}}},
+    {510, 285, BlackText, {{N, "3)  "}, {I, "f '"}, {Bar}, {I, "  =>  f '"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

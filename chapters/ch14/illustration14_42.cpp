@@ -18,26 +18,21 @@ const Drawing F(DesignUnits, tx, tz);
 constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 
-const PageRun Page1[] = {
-    {450, 10, N, GivenBlue, "Задача:"},
-    {518, 10, N, BlackText, "Даны  фронтальная  проекция"},
-    {457, 30, N, BlackText, "прямой  и  её  дополнительная  проек-"},
-    {457, 50, N, BlackText, "ция.  Найти  горизонтальную  проекцию."},
-    {450, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {450, 10, GivenBlue, {{N, "Задача:"}}},
+    {518, 10, BlackText, {{N, "Даны  фронтальная  проекция"}}},
+    {457, 30, BlackText, {{N, "прямой  и  её  дополнительная  проек-"}}},
+    {457, 50, BlackText, {{N, "ция.  Найти  горизонтальную  проекцию."}}},
+    {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {480, 85, N, BlackText, "Отметим  на  фронтальной  проекции"},
-    {460, 105, N, BlackText, "прямой  две  точки  "},
-    {0, 105, I, BlackText, "A''"},
-    {0, 105, N, BlackText, ",  "},
-    {0, 105, I, BlackText, "B''"},
-    {0, 105, N, BlackText, "  и  учтём,"},
-    {460, 125, N, BlackText, "что  при  замене  фронтальной  плоско-"},
-    {460, 145, N, BlackText, "сти  проекций  сохраняется  координата"},
-    {0, 145, I, BlackText, "  z."},
-    {480, 165, N, BlackText, "Горизонтальную  проекцию  прямой"},
-    {460, 185, N, BlackText, "находим  по  линиям  связи."},
+const RunLine Page2[] = {
+    {480, 85, BlackText, {{N, "Отметим  на  фронтальной  проекции"}}},
+    {460, 105, BlackText, {{N, "прямой  две  точки  "}, {I, "A''"}, {N, ",  "}, {I, "B''"}, {N, "  и  учтём,"}}},
+    {460, 125, BlackText, {{N, "что  при  замене  фронтальной  плоско-"}}},
+    {460, 145, BlackText, {{N, "сти  проекций  сохраняется  координата"}, {I, "  z."}}},
+    {480, 165, BlackText, {{N, "Горизонтальную  проекцию  прямой"}}},
+    {460, 185, BlackText, {{N, "находим  по  линиям  связи."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

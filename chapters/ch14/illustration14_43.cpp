@@ -22,68 +22,33 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {450, 10, N, GivenBlue, "Задача:"},
-    {518, 10, N, BlackText, "Найти  горизонталь,  пересекаю-"},
-    {460, 30, N, BlackText, "щую  прямые  "},
-    {0, 30, I, GivenBlue, "a,  f"},
-    {0, 30, N, BlackText, ",  если  "},
-    {0, 30, I, GivenBlue, "|AB| ="},
-    {0, 30, N, GivenBlue, " 20."},
-    {450, 55, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {450, 10, GivenBlue, {{N, "Задача:"}}},
+    {518, 10, BlackText, {{N, "Найти  горизонталь,  пересекаю-"}}},
+    {460, 30, BlackText, {{N, "щую  прямые  "}, {I, "a,  f", GivenBlue}, {N, ",  если  "}, {I, "|AB| =", GivenBlue},
+                          {N, " 20.", GivenBlue}}},
+    {450, 55, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {470, 65, N, BlackText, "Точка  "},
-    {0, 65, I, BlackText, "A"},
-    {0, 65, N, BlackText, "  лежит  на  эллиптическом"},
-    {450, 85, N, BlackText, "цилиндре  Ф  с  осью  "},
-    {0, 85, I, BlackText, "f"},
-    {0, 85, N, BlackText, ",  основание"},
-    {450, 105, N, BlackText, "которого  -  окружность  радиуса  "},
-    {0, 105, I, BlackText, "R ="},
-    {0, 105, N, BlackText, " 20."},
+const RunLine Page2[] = {
+    {470, 65, BlackText, {{N, "Точка  "}, {I, "A"}, {N, "  лежит  на  эллиптическом"}}},
+    {450, 85, BlackText, {{N, "цилиндре  Ф  с  осью  "}, {I, "f"}, {N, ",  основание"}}},
+    {450, 105, BlackText, {{N, "которого  -  окружность  радиуса  "}, {I, "R ="}, {N, " 20."}}},
 };
 
-const PageRun Page3[] = {
-    {490, 130, N, BlackText, "1)  "},
-    {0, 130, S, BlackText, "S ("},
-    {0, 130, I, BlackText, "a"},
-    {0, 130, S, BlackText, " З "},
-    {0, 130, I, BlackText, " b"},
-    {0, 130, S, BlackText, ")"},
-    {0, 130, I, BlackText, ",  b ||  f"},
-    {490, 155, N, BlackText, "2)  с  помощью  горизонтального"},
-    {512, 175, N, BlackText, "следа  плоскости  "},
-    {0, 175, S, BlackText, "S"},
-    {0, 175, N, BlackText, "  находим  обра-"},
-    {512, 195, N, BlackText, "зующие,  которые  пересекает  "},
-    {0, 195, I, BlackText, "a"},
-    {0, 195, N, BlackText, ";"},
-    {490, 220, N, BlackText, "3)  "},
-    {0, 220, I, BlackText, "a"},
-    {0, 220, S, BlackText, " З F"},
-    {0, 220, I, BlackText, "  =  A ,  A"},
-    {0, 220, X, BlackText, "1"},
+const RunLine Page3[] = {
+    {490, 130, BlackText, {{N, "1)  "}, {S, "S ("}, {I, "a"}, {S, " З "}, {I, " b"}, {S, ")"}, {I, ",  b ||  f"}}},
+    {490, 155, BlackText, {{N, "2)  с  помощью  горизонтального"}}},
+    {512, 175, BlackText, {{N, "следа  плоскости  "}, {S, "S"}, {N, "  находим  обра-"}}},
+    {512, 195, BlackText, {{N, "зующие,  которые  пересекает  "}, {I, "a"}, {N, ";"}}},
+    {490, 220, BlackText, {{N, "3)  "}, {I, "a"}, {S, " З F"}, {I, "  =  A ,  A"}, {X, "1"}}},
 };
 
-const PageRun Page4[] = {
-    {490, 245, N, BlackText, "4)  "},
-    {0, 245, I, BlackText, "h"},
-    {0, 245, S, BlackText, " ' "},
-    {0, 245, I, BlackText, " A  =>  B"},
-    {0, 245, S, BlackText, " О "},
-    {0, 245, I, BlackText, " f"},
-    {558, 265, I, BlackText, "h"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, S, BlackText, " ' "},
-    {0, 265, I, BlackText, " A"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, I, BlackText, "  =>  B"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, S, BlackText, " О "},
-    {0, 265, I, BlackText, " f"},
-    {650, 285, N, BlackText, "-  два  решения"},
+const RunLine Page4[] = {
+    {490, 245, BlackText, {{N, "4)  "}, {I, "h"}, {S, " ' "}, {I, " A  =>  B"}, {S, " О "}, {I, " f"}}},
+    {558, 265, BlackText, {{I, "h"}, {X, "1"}, {S, " ' "}, {I, " A"}, {X, "1"}, {I, "  =>  B"}, {X, "1"}, {S, " О "},
+                           {I, " f"}}},
+    {650, 285, BlackText, {{N, "-  два  решения"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

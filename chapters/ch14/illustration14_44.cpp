@@ -27,96 +27,44 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  провести"},
-    {450, 30, N, BlackText, "горизонталь  под  углом  "},
-    {0, 30, N, GivenBlue, "60"},
-    {0, 30, RunFont::Degree, GivenBlue, nullptr},
-    {0, 30, N, BlackText, "  к"},
-    {450, 50, N, BlackText, "плоскости  "},
-    {0, 50, S, GivenBlue, "S ("},
-    {0, 50, I, GivenBlue, "g"},
-    {0, 50, S, GivenBlue, ")"},
-    {0, 50, N, BlackText, ",  где  "},
-    {0, 50, I, GivenBlue, "g"},
-    {0, 50, N, BlackText, "  -  линия  ската"},
-    {450, 70, N, BlackText, "плоскости  "},
-    {0, 70, S, GivenBlue, "S."},
-    {440, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{N, "Задача:"}}},
+    {508, 10, BlackText, {{N, "Через  точку  "}, {I, "A", GivenBlue}, {N, "  провести"}}},
+    {450, 30, BlackText, {{N, "горизонталь  под  углом  "}, {N, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
+                          {N, "  к"}}},
+    {450, 50, BlackText, {{N, "плоскости  "}, {S, "S (", GivenBlue}, {I, "g", GivenBlue}, {S, ")", GivenBlue},
+                          {N, ",  где  "}, {I, "g", GivenBlue}, {N, "  -  линия  ската"}}},
+    {450, 70, BlackText, {{N, "плоскости  "}, {S, "S.", GivenBlue}}},
+    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {480, 100, N, BlackText, "Искомая  горизонталь  -  образующая"},
-    {450, 120, N, BlackText, "конуса  с  углом  при  вершине  60"},
-    {0, 120, RunFont::Degree, BlackText, nullptr},
-    {0, 120, N, BlackText, ","},
-    {450, 140, N, BlackText, "ось  которого  проходит  через  "},
-    {0, 140, I, BlackText, "A"},
-    {450, 160, N, BlackText, "перпендикулярно  к  плоскости  "},
-    {0, 160, S, BlackText, "S."},
+const RunLine Page2[] = {
+    {480, 100, BlackText, {{N, "Искомая  горизонталь  -  образующая"}}},
+    {450, 120, BlackText, {{N, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree}, {N, ","}}},
+    {450, 140, BlackText, {{N, "ось  которого  проходит  через  "}, {I, "A"}}},
+    {450, 160, BlackText, {{N, "перпендикулярно  к  плоскости  "}, {S, "S."}}},
 };
 
-const PageRun Page3[] = {
-    {460, 185, N, BlackText, "1)  "},
-    {0, 185, S, BlackText, "P"},
-    {0, 185, X, BlackText, "4"},
-    {0, 185, S, BlackText, " ^ P"},
-    {0, 185, X, BlackText, "1"},
-    {0, 185, S, BlackText, ",  P"},
-    {0, 185, X, BlackText, "4"},
-    {0, 185, I, BlackText, " || g  =>  "},
-    {0, 185, S, BlackText, "S"},
-    {0, 185, I, BlackText, "''"},
-    {0, 185, RunFont::Bar2, BlackText, nullptr},
-    {0, 185, I, BlackText, " = "},
-    {0, 185, I, BlackText, "g''"},
-    {0, 185, Bar, BlackText, nullptr},
-    {0, 185, I, BlackText, " ,  "},
-    {0, 185, I, BlackText, "A''"},
-    {0, 185, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {460, 185, BlackText, {{N, "1)  "}, {S, "P"}, {X, "4"}, {S, " ^ P"}, {X, "1"}, {S, ",  P"}, {X, "4"},
+                           {I, " || g  =>  "}, {S, "S"}, {I, "''"}, {RunFont::Bar2}, {I, " = "}, {I, "g''"}, {Bar},
+                           {I, " ,  "}, {I, "A''"}, {Bar}}},
 };
 
-const PageRun Page4[] = {
-    {460, 210, N, BlackText, "2)  находим  проекцию  конуса:"},
-    {510, 232, I, BlackText, "A''"},
-    {0, 232, Bar, BlackText, nullptr},
-    {0, 232, N, BlackText, "  -  вершина,"},
-    {0, 232, I, BlackText, "  i''"},
-    {0, 232, Bar, BlackText, nullptr},
-    {0, 232, S, BlackText, " ^ "},
-    {0, 232, S, BlackText, " S"},
-    {0, 232, I, BlackText, "''"},
-    {0, 232, RunFont::Bar2, BlackText, nullptr},
-    {0, 232, N, BlackText, "  -  ось"},
+const RunLine Page4[] = {
+    {460, 210, BlackText, {{N, "2)  находим  проекцию  конуса:"}}},
+    {510, 232, BlackText, {{I, "A''"}, {Bar}, {N, "  -  вершина,"}, {I, "  i''"}, {Bar}, {S, " ^ "}, {S, " S"},
+                           {I, "''"}, {RunFont::Bar2}, {N, "  -  ось"}}},
 };
 
-const PageRun Page5[] = {
-    {460, 260, N, BlackText, "3)  "},
-    {0, 260, S, BlackText, "P"},
-    {0, 260, X, BlackText, "5"},
-    {0, 260, I, BlackText, " || "},
-    {0, 260, S, BlackText, "S"},
-    {0, 260, I, BlackText, "  =>  "},
-    {0, 260, I, BlackText, "A'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {0, 260, N, BlackText, ",  "},
-    {0, 260, N, BlackText, "3'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {0, 260, N, BlackText, ",  "},
-    {0, 260, N, BlackText, "4'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {460, 290, N, BlackText, "4)  "},
-    {0, 290, I, BlackText, "h'"},
-    {0, 290, X, BlackText, "1"},
-    {0, 290, I, BlackText, "  ,  h'"},
-    {0, 290, X, BlackText, "2"},
+const RunLine Page5[] = {
+    {460, 260, BlackText, {{N, "3)  "}, {S, "P"}, {X, "5"}, {I, " || "}, {S, "S"}, {I, "  =>  "}, {I, "A'"}, {Bar},
+                           {N, ",  "}, {N, "3'"}, {Bar}, {N, ",  "}, {N, "4'"}, {Bar}}},
+    {460, 290, BlackText, {{N, "4)  "}, {I, "h'"}, {X, "1"}, {I, "  ,  h'"}, {X, "2"}}},
 };
 
-const PageRun Page6[] = {
-    {500, 185, N, BlackText, "Решений  -  два варианта."},
+const RunLine Page6[] = {
+    {500, 185, BlackText, {{N, "Решений  -  два варианта."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

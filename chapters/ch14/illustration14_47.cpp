@@ -24,77 +24,34 @@ constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index2;
 constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  провести  пря-"},
-    {450, 30, N, BlackText, "мую,  параллельную  плоскости  "},
-    {0, 30, S, GivenBlue, "S ("},
-    {0, 30, I, GivenBlue, "h,  f"},
-    {0, 30, S, GivenBlue, ")"},
-    {0, 30, N, BlackText, ","},
-    {450, 50, N, BlackText, "удалённую  от  точки  "},
-    {0, 50, I, GivenBlue, "B"},
-    {0, 50, N, BlackText, "  на  расстояние  "},
-    {0, 50, I, GivenBlue, "d."},
-    {440, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{N, "Задача:"}}},
+    {508, 10, BlackText, {{N, "Через  точку  "}, {I, "A", GivenBlue}, {N, "  провести  пря-"}}},
+    {450, 30, BlackText, {{N, "мую,  параллельную  плоскости  "}, {S, "S (", GivenBlue}, {I, "h,  f", GivenBlue},
+                          {S, ")", GivenBlue}, {N, ","}}},
+    {450, 50, BlackText, {{N, "удалённую  от  точки  "}, {I, "B", GivenBlue}, {N, "  на  расстояние  "},
+                          {I, "d.", GivenBlue}}},
+    {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {482, 80, N, BlackText, "Искомая  прямая  касается  сферы"},
-    {455, 100, N, BlackText, "радиуса  "},
-    {0, 100, I, BlackText, "d"},
-    {0, 100, N, BlackText, "  с  центром  в  точке  "},
-    {0, 100, I, BlackText, "B."},
+const RunLine Page2[] = {
+    {482, 80, BlackText, {{N, "Искомая  прямая  касается  сферы"}}},
+    {455, 100, BlackText, {{N, "радиуса  "}, {I, "d"}, {N, "  с  центром  в  точке  "}, {I, "B."}}},
 };
 
-const PageRun Page3[] = {
-    {455, 130, N, BlackText, "1)  "},
-    {0, 130, S, BlackText, "P"},
-    {0, 130, X, BlackText, "4"},
-    {0, 130, S, BlackText, " ^ S"},
-    {0, 130, I, BlackText, "  =>"},
-    {0, 130, S, BlackText, "  S"},
-    {0, 130, I, BlackText, "''"},
-    {0, 130, RunFont::Bar2, BlackText, nullptr},
-    {0, 130, I, BlackText, ","},
-    {0, 130, I, BlackText, "  A''"},
-    {0, 130, Bar, BlackText, nullptr},
-    {0, 130, I, BlackText, ","},
-    {0, 130, I, BlackText, "  B''"},
-    {0, 130, Bar, BlackText, nullptr},
-    {0, 130, I, BlackText, "  =>  "},
-    {0, 130, I, BlackText, "k''"},
-    {0, 130, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {455, 130, BlackText, {{N, "1)  "}, {S, "P"}, {X, "4"}, {S, " ^ S"}, {I, "  =>"}, {S, "  S"}, {I, "''"},
+                           {RunFont::Bar2}, {I, ","}, {I, "  A''"}, {Bar}, {I, ","}, {I, "  B''"}, {Bar}, {I, "  =>  "},
+                           {I, "k''"}, {Bar}}},
 };
 
-const PageRun Page4[] = {
-    {455, 160, N, BlackText, "2)  "},
-    {0, 160, S, BlackText, "P"},
-    {0, 160, X, BlackText, "5"},
-    {0, 160, S, BlackText, " || S"},
-    {0, 160, I, BlackText, "  =>  "},
-    {0, 160, I, BlackText, "A'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, I, BlackText, ","},
-    {0, 160, I, BlackText, "  B'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, I, BlackText, ","},
-    {0, 160, I, BlackText, "  m'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, N, BlackText, "  -  параллель"},
-    {725, 180, N, BlackText, "сферы"},
-    {455, 210, N, BlackText, "3)  "},
-    {0, 210, I, BlackText, "k'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, X, BlackText, "1"},
-    {0, 210, I, BlackText, "  ,  "},
-    {0, 210, I, BlackText, "k'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, X, BlackText, "2"},
-    {0, 210, N, BlackText, "  -  искомые  касательные"},
-    {600, 230, N, BlackText, "(два варианта)"},
+const RunLine Page4[] = {
+    {455, 160, BlackText, {{N, "2)  "}, {S, "P"}, {X, "5"}, {S, " || S"}, {I, "  =>  "}, {I, "A'"}, {Bar}, {I, ","},
+                           {I, "  B'"}, {Bar}, {I, ","}, {I, "  m'"}, {Bar}, {N, "  -  параллель"}}},
+    {725, 180, BlackText, {{N, "сферы"}}},
+    {455, 210, BlackText, {{N, "3)  "}, {I, "k'"}, {Bar}, {X, "1"}, {I, "  ,  "}, {I, "k'"}, {Bar}, {X, "2"},
+                           {N, "  -  искомые  касательные"}}},
+    {600, 230, BlackText, {{N, "(два варианта)"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

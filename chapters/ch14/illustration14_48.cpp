@@ -20,36 +20,20 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "В  плоскости  "},
-    {0, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "h"},
-    {0, 10, S, GivenBlue, " З "},
-    {0, 10, I, GivenBlue, " f"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, "  провести"},
-    {450, 30, N, BlackText, "прямую  "},
-    {0, 30, I, GivenBlue, "b"},
-    {0, 30, N, BlackText, ",  пересекающую  прямую  "},
-    {0, 30, I, GivenBlue, "a"},
-    {450, 50, N, BlackText, "под  прямым  углом."},
-    {440, 75, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{N, "Задача:"}}},
+    {508, 10, BlackText, {{N, "В  плоскости  "}, {S, "S (", GivenBlue}, {I, "h", GivenBlue}, {S, " З ", GivenBlue},
+                          {I, " f", GivenBlue}, {S, ")", GivenBlue}, {N, "  провести"}}},
+    {450, 30, BlackText, {{N, "прямую  "}, {I, "b", GivenBlue}, {N, ",  пересекающую  прямую  "}, {I, "a", GivenBlue}}},
+    {450, 50, BlackText, {{N, "под  прямым  углом."}}},
+    {440, 75, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {482, 80, N, BlackText, "Прямая  "},
-    {0, 80, I, BlackText, "b"},
-    {0, 80, N, BlackText, "  -  линия  пересечения"},
-    {450, 100, N, BlackText, "плоскости  "},
-    {0, 100, S, BlackText, "G"},
-    {0, 100, N, BlackText, ",  проходящей  через  точку"},
-    {450, 120, I, BlackText, "K = a"},
-    {0, 120, S, BlackText, " З S"},
-    {0, 120, N, BlackText, "  перпендикулярно  прямой"},
-    {450, 140, I, BlackText, "a"},
-    {0, 140, N, BlackText, ",  с  плоскостью  "},
-    {0, 140, S, BlackText, "S."},
+const RunLine Page2[] = {
+    {482, 80, BlackText, {{N, "Прямая  "}, {I, "b"}, {N, "  -  линия  пересечения"}}},
+    {450, 100, BlackText, {{N, "плоскости  "}, {S, "G"}, {N, ",  проходящей  через  точку"}}},
+    {450, 120, BlackText, {{I, "K = a"}, {S, " З S"}, {N, "  перпендикулярно  прямой"}}},
+    {450, 140, BlackText, {{I, "a"}, {N, ",  с  плоскостью  "}, {S, "S."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

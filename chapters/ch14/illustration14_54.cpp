@@ -18,59 +18,28 @@ constexpr RunFont N = RunFont::Body;
 constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {420, 10, N, GivenBlue, "Задача:"},
-    {488, 10, N, BlackText, "Найти  "},
-    {0, 10, I, GivenBlue, "C''"},
-    {0, 10, N, BlackText, ",  если  плоскость  "},
-    {0, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "ABC"},
-    {0, 10, S, GivenBlue, "),"},
-    {430, 32, N, BlackText, "перпендикулярна  плоскости  "},
-    {0, 32, S, GivenBlue, "G ("},
-    {0, 32, I, GivenBlue, "a || b"},
-    {0, 32, S, GivenBlue, ")."},
-    {420, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {420, 10, GivenBlue, {{N, "Задача:"}}},
+    {488, 10, BlackText, {{N, "Найти  "}, {I, "C''", GivenBlue}, {N, ",  если  плоскость  "}, {S, "S (", GivenBlue},
+                          {I, "ABC", GivenBlue}, {S, "),", GivenBlue}}},
+    {430, 32, BlackText, {{N, "перпендикулярна  плоскости  "}, {S, "G (", GivenBlue}, {I, "a || b", GivenBlue},
+                          {S, ").", GivenBlue}}},
+    {420, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {510, 60, N, BlackText, "Так  как  "},
-    {0, 60, S, BlackText, "S ^ G"},
-    {0, 60, N, BlackText, ",  то  через  любую"},
-    {485, 80, N, BlackText, "точку  плоскости  "},
-    {0, 80, S, BlackText, "S"},
-    {0, 80, N, BlackText, "  можно  провести"},
-    {485, 100, N, BlackText, "в  ней  прямую  "},
-    {0, 100, I, BlackText, "n"},
-    {0, 100, S, BlackText, " ^ G."},
-    {490, 125, N, BlackText, "1)  "},
-    {0, 125, I, BlackText, "h"},
-    {0, 125, S, BlackText, " М G"},
-    {490, 150, N, BlackText, "2)  "},
-    {0, 150, I, BlackText, "n'"},
-    {0, 150, S, BlackText, " ' "},
-    {0, 150, I, BlackText, " C',  n'"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " h'"},
+const RunLine Page2[] = {
+    {510, 60, BlackText, {{N, "Так  как  "}, {S, "S ^ G"}, {N, ",  то  через  любую"}}},
+    {485, 80, BlackText, {{N, "точку  плоскости  "}, {S, "S"}, {N, "  можно  провести"}}},
+    {485, 100, BlackText, {{N, "в  ней  прямую  "}, {I, "n"}, {S, " ^ G."}}},
+    {490, 125, BlackText, {{N, "1)  "}, {I, "h"}, {S, " М G"}}},
+    {490, 150, BlackText, {{N, "2)  "}, {I, "n'"}, {S, " ' "}, {I, " C',  n'"}, {S, " ^ "}, {I, " h'"}}},
 };
 
-const PageRun Page3[] = {
-    {490, 175, N, BlackText, "3)  1'"},
-    {0, 175, I, BlackText, "  =  n'"},
-    {0, 175, S, BlackText, " З "},
-    {0, 175, I, BlackText, " A'B'  =>"},
-    {0, 175, N, BlackText, "  1''"},
-    {0, 175, S, BlackText, " О "},
-    {0, 175, I, BlackText, " A''B''"},
-    {490, 200, N, BlackText, "4)  "},
-    {0, 200, I, BlackText, "n''"},
-    {0, 200, S, BlackText, " ' "},
-    {0, 200, N, BlackText, " 1''"},
-    {0, 200, I, BlackText, ",  n''"},
-    {0, 200, S, BlackText, " ^ "},
-    {0, 200, I, BlackText, " a''  =>  C''"},
-    {0, 200, S, BlackText, " О "},
-    {0, 200, I, BlackText, " n''"},
+const RunLine Page3[] = {
+    {490, 175, BlackText, {{N, "3)  1'"}, {I, "  =  n'"}, {S, " З "}, {I, " A'B'  =>"}, {N, "  1''"}, {S, " О "},
+                           {I, " A''B''"}}},
+    {490, 200, BlackText, {{N, "4)  "}, {I, "n''"}, {S, " ' "}, {N, " 1''"}, {I, ",  n''"}, {S, " ^ "},
+                           {I, " a''  =>  C''"}, {S, " О "}, {I, " n''"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

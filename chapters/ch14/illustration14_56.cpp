@@ -20,59 +20,32 @@ constexpr RunFont I = RunFont::Italic;
 constexpr RunFont S = RunFont::Symbol;
 constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "h ,  f"},
-    {0, 10, S, GivenBlue, ") ^ G ("},
-    {0, 10, I, GivenBlue, "a ,  h"},
-    {0, 10, X, GivenBlue, "1"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, ".  Найти"},
-    {450, 32, N, BlackText, "горизонтальную  проекцию  прямой  "},
-    {0, 32, I, GivenBlue, "a ."},
-    {440, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{N, "Задача:"}}},
+    {508, 10, GivenBlue, {{S, "S ("}, {I, "h ,  f"}, {S, ") ^ G ("}, {I, "a ,  h"}, {X, "1"}, {S, ")"},
+                          {N, ".  Найти", BlackText}}},
+    {450, 32, BlackText, {{N, "горизонтальную  проекцию  прямой  "}, {I, "a .", GivenBlue}}},
+    {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {470, 65, N, BlackText, "Так  как  плоскости  "},
-    {0, 65, S, BlackText, "S"},
-    {0, 65, N, BlackText, "  и  "},
-    {0, 65, S, BlackText, "G"},
-    {0, 65, N, BlackText, "  взаим-"},
-    {460, 85, N, BlackText, "но  перпендикулярны,  через  точку  "},
-    {0, 85, S, BlackText, "G"},
-    {460, 105, N, BlackText, "можно  провести  прямую,  перпенди-"},
-    {460, 125, N, BlackText, "кулярную  плоскости  "},
-    {0, 125, S, BlackText, "S ."},
-    {490, 150, N, BlackText, "1)  "},
-    {0, 150, I, BlackText, "A"},
-    {0, 150, S, BlackText, " О "},
-    {0, 150, I, BlackText, " n, n"},
-    {0, 150, S, BlackText, " ^ S"},
-    {0, 150, N, BlackText, " ("},
-    {0, 150, I, BlackText, "n''"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " f '', n'"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " h'"},
-    {0, 150, N, BlackText, ")"},
-    {490, 175, N, BlackText, "2)  так  как  "},
-    {0, 175, I, BlackText, "n' = h'"},
-    {0, 175, X, BlackText, "1"},
-    {0, 175, N, BlackText, ",  плоскость  "},
-    {0, 175, S, BlackText, "G"},
-    {515, 195, N, BlackText, "горизонтально  проецирующая,"},
-    {515, 215, N, BlackText, "поэтому  "},
-    {0, 215, I, BlackText, "a' = n'"},
+const RunLine Page2[] = {
+    {470, 65, BlackText, {{N, "Так  как  плоскости  "}, {S, "S"}, {N, "  и  "}, {S, "G"}, {N, "  взаим-"}}},
+    {460, 85, BlackText, {{N, "но  перпендикулярны,  через  точку  "}, {S, "G"}}},
+    {460, 105, BlackText, {{N, "можно  провести  прямую,  перпенди-"}}},
+    {460, 125, BlackText, {{N, "кулярную  плоскости  "}, {S, "S ."}}},
+    {490, 150, BlackText, {{N, "1)  "}, {I, "A"}, {S, " О "}, {I, " n, n"}, {S, " ^ S"}, {N, " ("}, {I, "n''"},
+                           {S, " ^ "}, {I, " f '', n'"}, {S, " ^ "}, {I, " h'"}, {N, ")"}}},
+    {490, 175, BlackText, {{N, "2)  так  как  "}, {I, "n' = h'"}, {X, "1"}, {N, ",  плоскость  "}, {S, "G"}}},
+    {515, 195, BlackText, {{N, "горизонтально  проецирующая,"}}},
+    {515, 215, BlackText, {{N, "поэтому  "}, {I, "a' = n'"}}},
 };
 
-const PageRun Page3[] = {
-    {490, 240, N, NoteBlue, "Если  горизонтали  двух  взаимно"},
-    {455, 260, N, NoteBlue, "перпендикулярных  плоскостей  перпен-"},
-    {455, 280, N, NoteBlue, "дикулярны,  а  одна  из  плоскостей  -"},
-    {455, 300, N, NoteBlue, "общего  положения,  то  другая  -  гори-"},
-    {455, 320, N, NoteBlue, "зонтально  проецирующая."},
+const RunLine Page3[] = {
+    {490, 240, NoteBlue, {{N, "Если  горизонтали  двух  взаимно"}}},
+    {455, 260, NoteBlue, {{N, "перпендикулярных  плоскостей  перпен-"}}},
+    {455, 280, NoteBlue, {{N, "дикулярны,  а  одна  из  плоскостей  -"}}},
+    {455, 300, NoteBlue, {{N, "общего  положения,  то  другая  -  гори-"}}},
+    {455, 320, NoteBlue, {{N, "зонтально  проецирующая."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
