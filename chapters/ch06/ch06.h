@@ -143,11 +143,10 @@ void Leader6(Pt inner, Pt outer);
 // A label in its own font: Times of height h (design units), style, at p
 // plus (dx, dy) design units.
 void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
-// The "Задача:" heading in blue at design (x, y), the statement lines in
-// black and the rule in ThinPen 4 from design x ruleX at design y ruleY to
-// the right edge of the client.
-void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
-                  double ruleY);
+// The body of most pages of the chapter.
+constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
+// The body of the pages of 6.14 to 6.17.
+constexpr HeightRule Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
 
 // ------------------------------------------------ pieces set into page lines
 // A subscript after the first headLen bytes of a piece (written at

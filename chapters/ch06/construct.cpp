@@ -40,17 +40,6 @@ void Label6(Pt p, double dx, double dy, const char* text, double h, int style) {
     ReleaseFont();
 }
 
-void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
-                  double ruleY) {
-    Select(ThinPen(4));
-    DrawLine(ruleX * ScaleX, ruleY * ScaleY, ScreenWidth, ruleY * ScaleY);
-    const TextLine heading[] = {{x, y, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, height, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, height, 0, 0, 0);
-}
-
 double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
                        const char* sub, const PageFont& subFont, double subY) {
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
