@@ -113,11 +113,10 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
 }
 
-// The item "1)" of the method, as shown at step 2 and in the summary.
-void ItemOne(int shift) {
-    if (!PrintMoved(ItemOnePage, shift)) return;
-    // The names stand after the first line; the band shift keeps them
-    // clear of its last word on the narrower fonts.
+// The names of the item "1)" of the method (ItemOnePage, shown at step 2
+// and in the summary): they stand after its first line; the band shift
+// keeps them clear of its last word on the narrower fonts.
+void ItemOneNames(int shift) {
     TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
     ItalicWithSubs({500, 600, 462, "l   , k   , s"}, TwoLevelFontHeight(21, 20), shift, {1, 7, 13}, 471, TextShiftX);
 }
@@ -237,13 +236,13 @@ void Text6_7Page2() {
 }
 
 void Text6_7Page3() {
-    if (TextHidden == 1) return;
-    ItemOne(0);
+    if (!PrintPage(ItemOnePage)) return;
+    ItemOneNames(0);
 }
 
 void Text6_7Page4() {
-    if (TextHidden == 1) return;
-    ItemOne(PageShiftY6_7);
+    if (!PrintMoved(ItemOnePage, PageShiftY6_7)) return;
+    ItemOneNames(PageShiftY6_7);
 }
 
 void Text6_7Page5() {
