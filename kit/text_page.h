@@ -490,8 +490,8 @@ struct PageDescription {
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
 // the text is hidden prints nothing and returns false (unless the page is
-// shownWhenHidden).  Every font it
-// selects is released; pen and brush are untouched.
+// shownWhenHidden).  Every font it selects is released; pen and brush are
+// untouched.
 bool PrintPage(const PageDescription& page);
 // The lines of runs of a page alone, the body in `body`, every line's first
 // run moved by shift device pixels, PageColour lines in pageColour (false
