@@ -148,10 +148,9 @@ const TextLine Page2Lines[] = {
     {411, 210, "построение более экономичным."},
 };
 
-constexpr HeightRule TextBody = FixedHeight(21.5);
-const PageDescription Page1 = {.height = TextBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = FixedBody7, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("7.8", Page1);
-const PageDescription Page2 = {.height = TextBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = FixedBody7, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("7.8", Page2);
 
 }  // namespace

@@ -372,22 +372,21 @@ const TextLine Page6Lines[] = {
     {405, 300, "перболоида  вращения."},
 };
 
-constexpr HeightRule Body = TwoLevelHeight(22, 21);
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .heading = Page1Navy,
                                .headingColour = 8388608};
 MORLIN_PAGE("8.11", Page1);
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.11", Page2);
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines};
+const PageDescription Page3 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page3Lines};
 MORLIN_PAGE("8.11", Page3);
-const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines};
+const PageDescription Page4 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page4Lines};
 MORLIN_PAGE("8.11", Page4);
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines};
+const PageDescription Page5 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page5Lines};
 MORLIN_PAGE("8.11", Page5);
-const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Page6Lines};
+const PageDescription Page6 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page6Lines};
 MORLIN_PAGE("8.11", Page6);
 
 }  // namespace

@@ -218,21 +218,20 @@ const TextLine Page1Equations[] = {
 const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
 const TextLine Page1Phi[] = {{671, 123, "j ."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
-constexpr HeightRule Body = TwoLevelHeight(22, 21.5);
 constexpr HeightRule Page1Formula = FixedHeight(25);
 constexpr COLORREF Blue = 16711680;
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
-    {.height = Body, .colour = Blue, .lines = Page1Pitch, .style = 3},
-    {.height = Body, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
-    {.height = Body, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
+    {.height = LargeBody8, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Pitch, .style = 3},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Equations, .style = 3},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3,
      .shift = {0, -4, 0, -4, 0}},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Phi, .face = 1, .style = 3},
     {.height = Page1Formula, .colour = Blue, .lines = Page1TwoPi, .face = 1},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .runs = Page1Runs};
@@ -263,10 +262,10 @@ constexpr ShiftRule AfterRadius = {0, -8, -8, -5, 0};
 const TextLine Page2Rest[] = {{613, 330, ").  Сечения  винтовой"}};
 const TextLine Page2Radius[] = {{598, 330, "r"}};
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2Rest, .shift = AfterRadius},
+    {.height = LargeBody8, .colour = BlackText, .lines = Page2Rest, .shift = AfterRadius},
     {.height = FixedHeight(22), .colour = Blue, .lines = Page2Radius, .style = 3, .shift = AfterRadius},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+const PageDescription Page2 = {.height = LargeBody8, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
 MORLIN_PAGE("8.12", Page2);
 
 }  // namespace

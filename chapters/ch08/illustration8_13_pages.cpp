@@ -10,12 +10,9 @@
 namespace {
 
 constexpr COLORREF Heading = 0xbe0000;
-// The body of every page: 21.5 design units up to ScaleY 1.15, 22 above,
-// 20.5 above 1.65.
-constexpr HeightRule StageBody = SteppedHeight(21.5, 22, 22, 22, 20.5);
 
 PageFont Body() {
-    TextFontHeight = static_cast<short>(StageBody.Pixels());
+    TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
     return {TextFontHeight, 0, 0};
 }
 PageFont Italic() { return {ScaledFontHeight(22), 0, 3}; }
@@ -103,7 +100,7 @@ const TextLine Idea[] = {
     {427, 500, "Линия  пересечения  плоскостей  опреде-"},
     {406, 520, "ляет  радиус  основания."},
 };
-const PageDescription Page2 = {.height = StageBody,
+const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Idea,
                                .setsTextFontHeight = true};
@@ -129,8 +126,8 @@ const TextLine Stage1Words[] = {{430, 465, "и"}, {472, 465, ",  которые 
 // Each stage: its number in the heading's colour, then its text, over the
 // white panel of the stages.
 const TextLine Stage1Number[] = {{406, 400, "1) "}};
-const PageBlock Stage1Runs[] = {{.height = StageBody, .colour = BlackText, .lines = Stage1}};
-const PageDescription Page3 = {.height = StageBody,
+const PageBlock Stage1Runs[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1}};
+const PageDescription Page3 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage1First,
                                .shift = {0, 0, 0, -5, 0},
@@ -140,7 +137,7 @@ const PageDescription Page3 = {.height = StageBody,
                                .headingColour = Heading};
 MORLIN_PAGE("8.13", Page3);
 // The fourth line, after the planes of the first two are set in.
-const PageBlock Stage1WordsRuns[] = {{.height = StageBody, .colour = BlackText, .lines = Stage1Words}};
+const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1Words}};
 const PageDescription Page3Letters = {
     .height = FixedHeight(22), .colour = BlackText, .lines = Stage1Letters, .style = 3, .runs = Stage1WordsRuns};
 MORLIN_PAGE("8.13", Page3Letters);
@@ -158,7 +155,7 @@ const Link Stage2Planes[] = {{Sign25, "S", 437, 4},      {BodyFont, "(", 440, 2}
                              {BodyFont, ")  и", 440, 4}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
                              {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 4}};
 const TextLine Stage2Numbers[] = {{406, 400, "2) "}, {406, 483, "3) "}};
-const PageDescription Page4 = {.height = StageBody,
+const PageDescription Page4 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage2,
                                .setsTextFontHeight = true,
@@ -176,7 +173,7 @@ const Link Stage4Segment[] = {
     {ItalicFont, "OS", 400, 5}, {BodyFont, "(", 400, 5}, {ItalicFont, "O'S', O''S''", 400, 4}, {BodyFont, ") с", 400, 3}};
 const Link Stage4Frontal[] = {{ItalicFont, "OS", 446, 8}, {BodyFont, "является  фронталью.", 446, 8}};
 const TextLine Stage4Number[] = {{406, 400, "4) "}};
-const PageDescription Page5 = {.height = StageBody,
+const PageDescription Page5 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage4,
                                .setsTextFontHeight = true,
@@ -201,7 +198,7 @@ const TextLine Stage6[] = {
     {414, 525, "ций,  выбранной  параллельно  оси  конуса."},
 };
 const TextLine Stage5Number[] = {{406, 400, "5) "}};
-const PageDescription Page6 = {.height = StageBody,
+const PageDescription Page6 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage5,
                                .setsTextFontHeight = true,
@@ -210,7 +207,7 @@ const PageDescription Page6 = {.height = StageBody,
 MORLIN_PAGE("8.13", Page6);
 // Page 7 prints stage 5 moved up by whole device pixels first.
 const TextLine Stage6Number[] = {{406, 465, "6) "}};
-const PageDescription Page7 = {.height = StageBody,
+const PageDescription Page7 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage6,
                                .setsTextFontHeight = true,

@@ -128,7 +128,7 @@ const TextLine Page1Lines[] = {
     {435, 228, "(кольцом),  в  противном  случае  -"},
     {435, 251, "закрытым."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = Page1Lines};
+const PageDescription Page1 = {.height = LargeBody8, .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("8.5", Page1);
 
 }  // namespace

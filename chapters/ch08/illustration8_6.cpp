@@ -443,12 +443,10 @@ const TextLine Page3Lines[] = {
     {500, 420, "сов,  парабол  или  гипербол."},
 };
 
-int BlackHeight() { return TwoLevelFontHeight(21.5, 21); }
-
 const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
 const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
-    {.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = ConeLines},
+    {.height = Body8Tall21, .colour = BlackText, .lines = ConeLines},
 };
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
                                .colour = 16737380,
@@ -458,7 +456,7 @@ MORLIN_PAGE("8.6", Page1);
 
 // The heading over the white panel, then the black text.
 const TextLine CylindersHeading[] = {{600, 302, "ЦИЛИНДРЫ"}};
-const PageBlock Page2Runs[] = {{.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = CylinderLines}};
+const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = CylinderLines}};
 const PageDescription Page2 = {.height = FixedHeight(22),
                                .colour = 12451840,
                                .lines = CylindersHeading,
@@ -466,17 +464,16 @@ const PageDescription Page2 = {.height = FixedHeight(22),
 MORLIN_PAGE("8.6", Page2);
 
 // The words after the order n and the two n's, moved by band.
-constexpr HeightRule Page3Body = TwoLevelHeight(22, 21.5);
 constexpr ShiftRule AfterOrder = {0, -5, -5, 0, 0};
 const TextLine Page3Order[] = {{595, 320, ",  то и порядок  поверх-"}};
 const TextLine Page3N1[] = {{578, 320, "n"}};
 const TextLine Page3N2[] = {{675, 340, "n."}};
 const PageBlock Page3Runs[] = {
-    {.height = Page3Body, .colour = BlackText, .lines = Page3Order, .shift = AfterOrder},
+    {.height = LargeBody8, .colour = BlackText, .lines = Page3Order, .shift = AfterOrder},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N1, .style = 3, .shift = AfterOrder},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N2, .style = 3, .shift = {0, -7, -7, 0, 0}},
 };
-const PageDescription Page3 = {.height = Page3Body,
+const PageDescription Page3 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -488,14 +485,14 @@ MORLIN_PAGE("8.6", Page3);
 void Text8_6Page1() {
     if (!PrintPage(Page1)) return;
     // The later labels take the height of the black text.
-    TextFontHeight = static_cast<short>(BlackHeight());
+    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
 }
 
 void Text8_6Page2() {
     if (TextHidden) return;
     WhiteRectPx(450 * ScaleX, 300 * ScaleY, ScreenWidth, ScreenHeight);
     PrintPage(Page2);
-    TextFontHeight = static_cast<short>(BlackHeight());
+    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
 }
 
 void Text8_6Page3() { PrintPage(Page3); }

@@ -228,7 +228,6 @@ void Illustration8_7() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr HeightRule Body = TwoLevelHeight(22, 21);
 
 const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
 const TextLine Page1Lines[] = {
@@ -247,10 +246,10 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Lines},
+    {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = 12451840,
                                .lines = Page1Heading,
                                .runs = Page1Runs};
@@ -266,7 +265,7 @@ const TextLine Page2Lines[] = {
     {530, 145, "ния  недостающих  проекций"},
     {530, 165, "его  точек."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.7", Page2);
 
 }  // namespace

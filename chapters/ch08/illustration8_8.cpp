@@ -225,7 +225,7 @@ const TextLine Page1Black[] = {
     {490, 290, "плоскостью  параллелизма  -  его"},
     {490, 310, "горизонтальная  грань."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .setsTextFontHeight = true,
@@ -245,7 +245,7 @@ const TextLine Page2Lines[] = {
     {498, 250, "помощью  образующей,  проходя-"},
     {500, 270, "щей  через  эту  точку."},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.8", Page2);
 
 }  // namespace
