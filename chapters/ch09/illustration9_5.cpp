@@ -46,9 +46,9 @@ const TextLine Page4Lines[] = {
     {546, 389, "кам  в  местах  пересечения."},
 };
 
-int Body() { return TwoLevelFontHeight(21.5, 20.5); }
-// The body, then the blue letters of the curves (placed after the body by
-// the truncated band correction TextShiftX).
+// Each page's body; the blue numbers and letters of the curves are set
+// around it at the float product of the scale and by the truncated band
+// correction TextShiftX.
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.5", Page1);
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
@@ -67,7 +67,7 @@ void CurveLetter(double x, double y, const char* text) {
 
 void ItemNumber(double y, const char* text) {
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
+    PrintPiece({PageBody.Pixels(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
 }
 
 // --------------------------------------------------------------- curves

@@ -67,7 +67,6 @@ const TextLine Page5LinesHigh[] = {
     {434, 280, "центра."},
 };
 
-int Body() { return TwoLevelFontHeight(21.5, 20.5); }
 // Each page leaves the blue of its names selected.
 constexpr COLORREF NamesBlue = 0xff0000;
 const PageDescription Page2 = {
@@ -202,7 +201,7 @@ void Figure9_9Draw() {
 
 void Text9_9Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
     PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
@@ -219,7 +218,7 @@ void Text9_9Page2() {
     if (TextHidden) return;
     Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
     PrintPage(Page2);
     Select(ThinPen(4));
@@ -229,7 +228,7 @@ void Text9_9Page2() {
 void Text9_9Page3() {
     if (TextHidden) return;
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 488 * ScaleX, 333 * ScaleY, "R");
     PrintPage(Page3);
 }
@@ -242,7 +241,7 @@ void Text9_9Page4() {
     Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 680 * ScaleX, 293 * ScaleY, "R");
     PrintPage(Page4);
 }
