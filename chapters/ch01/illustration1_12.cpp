@@ -426,6 +426,22 @@ void Step17() {
     Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
 }
 
+// The drawing column cleared, the plane of steps 18 and 19 filled pale
+// lavender (its corners in QuadPts) and drawn with its outline 14-11-12-13,
+// and its traces 21-22-23.
+void PlaneAndTraces() {
+    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
+    Select(PaleLavenderBrush);
+    Select(ThinPen(14));
+    Polygon(ScreenDC, QuadPts, 4);
+    Select(ThickPen(4));
+    d.Line(14, 11);
+    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    d.Line(21, 22);
+    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+}
+
 void Step18() {
     SetFrame();
     Between(11, 0, 1, 0.6);
@@ -442,16 +458,7 @@ void Step18() {
     d.Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
     d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
-    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
-    Select(PaleLavenderBrush);
-    Select(ThinPen(14));
-    Polygon(ScreenDC, QuadPts, 4);
-    Select(ThickPen(4));
-    d.Line(14, 11);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    PlaneAndTraces();
     d.Line(24, 25);
     DrawingAxes();
     SketchAxes();
@@ -472,16 +479,7 @@ void Step19() {
     // along its own line first.
     Select(ThickPen(14));
     d.Line(24, 25);
-    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
-    Select(PaleLavenderBrush);
-    Select(ThinPen(14));
-    Polygon(ScreenDC, QuadPts, 4);
-    Select(ThickPen(4));
-    d.Line(14, 11);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    PlaneAndTraces();
     AxisX(160);
     SketchAxes();
     SetTextColor(ScreenDC, 0);
