@@ -192,14 +192,7 @@ double Quiz10_24Points(int question, int* right, int* wrong) {
                       Quiz10_24IsRight, right, wrong);
 }
 
-int Quiz10_24Grade(double points) {
-    int mark = 0;
-    if (points > 1.9) mark = 2;
-    if (points > 2.9) mark = 3;
-    if (points > 3.9) mark = 4;
-    if (points > 4.75) mark = 5;
-    return mark;
-}
+int Quiz10_24Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Quiz10_24Statement(int k) {
     Select(AnswerBandPen);
