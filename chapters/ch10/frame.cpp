@@ -28,3 +28,16 @@ void WipeEndLinks() {
     DrawLine(tx[10], tz[10], tx[10], ty[0]);
     DrawLine(tx[11], tz[11], tx[11], ty[0]);
 }
+
+void SortRowsByKeys(int n) {
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (tx[i] < tx[j]) {
+                WorkD1 = tx[i];
+                tx[i] = tx[j];
+                tx[j] = WorkD1;
+                WorkD1 = AnswerRowTop[i];
+                AnswerRowTop[i] = AnswerRowTop[j];
+                AnswerRowTop[j] = WorkD1;
+            }
+}

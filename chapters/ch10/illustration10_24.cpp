@@ -10,6 +10,7 @@
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
 #include "chapters/ch10/illustration10_24.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 short ExerciseMode10_24 = 0;
@@ -89,16 +90,7 @@ void PrintLine(const StatementLine& line, int k) {
 void StatementPage(int n, double first) {
     for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (tx[i] < tx[j]) {
-                WorkD1 = tx[i];
-                tx[i] = tx[j];
-                tx[j] = WorkD1;
-                WorkD1 = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = WorkD1;
-            }
+    SortRowsByKeys(n);
     ClearScreen();
     DrawAnswerBand(1);
     Select(ColorBrush(14));

@@ -124,3 +124,11 @@ void SphereCentreLines(int c, double r, Pen pen) {
     for (double y : {tz[c], ty[c]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     for (double y : {tz[c], ty[c]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
 }
+
+void GivenLinesAB(const Drawing& front, const Drawing& plan) {
+    Select(ThickPen(4));
+    front.Line(0, 1);
+    plan.Line(0, 1);
+    front.Line(2, 3);
+    plan.Line(2, 3);
+}

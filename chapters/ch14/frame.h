@@ -149,3 +149,8 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
 // horizontal through each view of the centre, five units past the outline,
 // in `pen`, left selected.
 void SphereCentreLines(int c, double r, Pen pen);
+
+// ------------------------------------------------- two given lines
+// The given lines a (table entries 0-1) and b (2-3) in both views, in
+// ThickPen 4 (left selected).
+void GivenLinesAB(const Drawing& front, const Drawing& plan);
