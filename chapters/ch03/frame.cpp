@@ -4,23 +4,9 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
-void RedMark(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    Mark(x, y, 3);
-}
-
-void OpenMark(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
-
-void BlueMark(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
+void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}); }
+void OpenMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void BlueMark(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
 void GivenTriangles(int a, int b, int c, int d, int e, int f) {
     Select(ThickPen(4));
