@@ -21,6 +21,19 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
 
 Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
 
+void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+    const double s = side * ScaleY;
+    const Pt a = CircleLine6(v, s, v, p, pl);
+    const Pt c = CircleLine6(a, s, a, q, cl);
+    const Pt b = CircleLine6(v, s, v, q, ql);
+    Select(ThinPen(0));
+    DrawLine(a.x, a.y, c.x, c.y);
+    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
+    Select(ColorBrush(0));
+    const Pt middle = Lerp6(a, b, 0.5);
+    Dot(dx == 0 ? middle : Off6(middle, dx, 0), 2);
+}
+
 void Ring6(Pen pen, Pt c, double r) {
     Select(pen);
     CircleOutline(c.x, c.y, r);

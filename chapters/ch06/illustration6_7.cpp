@@ -134,20 +134,6 @@ void RedDots(std::initializer_list<Pt> ps) {
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
-// The right-angle mark at v: the first point along slope p, the second from
-// it along q, the third from v along q, each on the side the flag names,
-// with a dot of radius 2 at the middle of the first and third (moved dx).
-void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
-    const double s = side * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, pl);
-    const Pt c = CircleLine6(a, s, a, q, cl);
-    const Pt b = CircleLine6(v, s, v, q, ql);
-    Select(ThinPen(0));
-    DrawLine(a.x, a.y, c.x, c.y);
-    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    Select(ColorBrush(0));
-    Dot(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
-}
 
 // ---------------------------------------------------------- the drawing
 void Axis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
@@ -356,8 +342,8 @@ void Step6() {
     Stroke(d3, -5, -2, 5, 2);
     Stroke(d3, -5, 4, 5, 8);
     Stroke(d3, -5, -8, 5, -4);
-    RightAngle(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
-    RightAngle(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
+    RightAngleSign6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
+    RightAngleSign6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
 }
 
 void Step7() {
@@ -460,7 +446,7 @@ void Step17() {
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
     Line(ThinPen(9), P4.F(), D);
-    RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
+    RightAngleSign6(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
 }
 
 void Step18() {
@@ -513,7 +499,7 @@ void Step22() {
 
 void Step23() {
     Line(ThinPen(9), P6.H(), T);
-    RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
+    RightAngleSign6(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
 }
 
 void Step24() {

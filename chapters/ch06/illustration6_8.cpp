@@ -179,19 +179,6 @@ void GivenLabels() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-// The right-angle mark at v between the legs of slopes p and q; each flag
-// says whether the solution of larger x is taken for P, C and Q.
-void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
-    const double s = 11 * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, pl);
-    const Pt c = CircleLine6(a, s, a, q, cl);
-    const Pt b = CircleLine6(v, s, v, q, ql);
-    Select(ThinPen(0));
-    DrawLine(a.x, a.y, c.x, c.y);
-    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    Select(ColorBrush(0));
-    Dot(Lerp6(a, b, 0.5), 2);
-}
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
@@ -342,7 +329,7 @@ void Step8() {
     Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngle(L.H(), -1 / K, K, true, true, true);
+    RightAngleSign6(L.H(), 11, -1 / K, K, true, true, true);
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
 
@@ -351,7 +338,7 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
+    RightAngleSign6(L.F(), 11, -1 / Kf, Kf, true, false, false);
     Label6(L.F(), 25, -90, "n''", 20, 3);
     Text6_8Page4(1);
     Text6_8Page5();

@@ -60,10 +60,9 @@ void ComputeSheet() {
     for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
 }
 
-// What stands in the first picture under the backward halves: the axes,
-// the curve m with its label, the forward halves and the points.  Drawn
-// again after each white erase cut through it.
-void SheetStanding(bool edge) {
+// The three axes of the first picture (ThinPen 0) and the curve m
+// (ThickPen 4, left selected).
+void AxesAndCurveM() {
     Select(ThinPen(0));
     DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
     DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
@@ -72,6 +71,13 @@ void SheetStanding(bool edge) {
     const double t = 290 * Pi / 180;
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
                                 Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
+}
+
+// What stands in the first picture under the backward halves: the axes,
+// the curve m with its label, the forward halves and the points.  Drawn
+// again after each white erase cut through it.
+void SheetStanding(bool edge) {
+    AxesAndCurveM();
     Select(ThinPen(4));
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
@@ -90,17 +96,7 @@ namespace {
 void Step0() {
     SetCaption("    8.7  Торсы");
     ComputeSheet();
-    Select(ThinPen(0));
-    DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
-    DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
-    DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
-    {
-        Select(ThickPen(4));
-        const double t = 290 * Pi / 180;
-        DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                    Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)),
-                                    1);
-    }
+    AxesAndCurveM();
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
     Text8_7Page1();

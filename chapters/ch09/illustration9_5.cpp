@@ -327,9 +327,9 @@ void Step6() {
     for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
 }
 
-void Step7() {
-    Select(ThinPen(14));
-    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+// What a wiped link crossed, drawn again: the base, the curve of PolyBuf
+// (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
+void RedrawAfterWipe() {
     RedrawBase(ThickPen(1), ThickPen(15));
     Select(ThickPen(1));
     DrawPolyBuf(10, 0);
@@ -338,6 +338,12 @@ void Step7() {
         Dot(tx[j], tz[j], FloatScaled{3});
         Dot(tx[j], ty[j], FloatScaled{3});
     }
+}
+
+void Step7() {
+    Select(ThinPen(14));
+    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+    RedrawAfterWipe();
     Text9_5Page3();
 }
 
@@ -374,14 +380,7 @@ void Step10() {
     Select(ThinPen(14));
     TwoViewLink(40);
     TwoViewLink(41);
-    RedrawBase(ThickPen(1), ThickPen(15));
-    Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
-    Select(ThinPen(9));
-    for (int j = 25; j <= 35; ++j) {
-        Dot(tx[j], tz[j], FloatScaled{3});
-        Dot(tx[j], ty[j], FloatScaled{3});
-    }
+    RedrawAfterWipe();
     MeetingDots(false);
     MeetingLabels();
     Text9_5Page4();
@@ -430,6 +429,17 @@ void Step13() {
     MeetingLabels();
 }
 
+// The axis and the directing curves n and m in both views (ThickPen 15),
+// drawn again where a wipe crossed them.
+void AxisAndDirectingCurves() {
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(15));
+    ArcN2();
+    ArcN1();
+    ArcM2();
+    ArcM1();
+}
+
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
@@ -437,12 +447,7 @@ void Step14() {
     Dot(tx[25], ty[25], FloatScaled{3});
     Dot(tx[25], ty[42], FloatScaled{3});
     DrawLine(tx[25], tz[25], tx[25], ty[25]);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-    Select(ThickPen(15));
-    ArcN2();
-    ArcN1();
-    ArcM2();
-    ArcM1();
+    AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(4));
     ArcK1(10, 0, 0);
@@ -496,12 +501,7 @@ void Step17() {
     Dot(tx[43], ty[43], FloatScaled{3});
     Dot(tx[43], tz[4], FloatScaled{3});
     DrawLine(tx[43], tz[43], tx[43], ty[43]);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-    Select(ThickPen(15));
-    ArcN2();
-    ArcN1();
-    ArcM2();
-    ArcM1();
+    AxisAndDirectingCurves();
     Generators(true, true, false);
     KFrontalParts();
     KHorizontalParts();

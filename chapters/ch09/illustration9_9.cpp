@@ -374,6 +374,17 @@ void Step6() {
     GivenLabels(true);
 }
 
+// The points 11 and 12 (red) and the ends 13 to 16 of the horizontals h3
+// and h4 (white) in the plan.
+void HorizontalsDots() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    Select(ColorBrush(14));
+    plan.Dots({13, 14, 15, 16}, 2);
+}
+
 void Step7() {
     MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
     MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
@@ -390,12 +401,7 @@ void Step7() {
     Select(ThickPen(9));
     plan.Line(13, 15);
     plan.Line(14, 16);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
-    Select(ColorBrush(14));
-    plan.Dots({13, 14, 15, 16}, 2);
+    HorizontalsDots();
     Leader(tx[60], ty[60], 70, -40, 98);
     Leader(tx[61], ty[61], -50, 40, -80);
     Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
@@ -421,12 +427,7 @@ void Step8() {
     Select(ThickPen(9));
     DrawLine(tx[13], tz[13], tx[15], tz[13]);
     DrawLine(tx[14], tz[14], tx[16], tz[14]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
-    Select(ColorBrush(14));
-    plan.Dots({13, 14, 15, 16}, 2);
+    HorizontalsDots();
     front.Dot(13, 2);
     front.Dot(14, 2);
     Leader(tx[62], tz[14], -50, -40, -80);
