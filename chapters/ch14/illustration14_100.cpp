@@ -271,31 +271,34 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
 
+const SetLine Page1Lines[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Найти точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  удалённую  на"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "расстояние"},
+                               {RunFont::Italic, 5, "d", 0, GivenBlue},
+                               {RunFont::Body, 5, "от  сферы"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  и  провести"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "через  точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "прямую,  касательную"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "к  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  перпендикулярную"}}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f .", 0, GivenBlue}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .rule = StatementRule(460, 117), .setLines = Page1Lines};
+MORLIN_PAGE("14.100", Page1);
+
 }  // namespace
 
 void Illustration14_100() { RunStep(Steps); }
 
 // The statement: the point, the distance, the sphere and the frontal given.
-void Text14_100Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 527), Sy(10),
-              {{body, 0, "Найти точку", 0, BlackText}, {italic, 5, "A", 0, GivenBlue},
-               {body, 1, ",  удалённую  на", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(30),
-              {{body, 0, "расстояние"}, {italic, 5, "d", 0, GivenBlue}, {body, 5, "от  сферы", 0, BlackText},
-               {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  и  провести", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(50),
-              {{body, 0, "через  точку"}, {italic, 5, "A", 0, GivenBlue},
-               {body, 5, "прямую,  касательную", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(70),
-              {{body, 0, "к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  перпендикулярную", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(90), {{body, 0, "фронтали"}, {italic, 5, "f .", 0, GivenBlue}});
-    SetTextColor(ScreenDC, BlackText);
-    Line(ThinPen(4), Dev(460, 117), {static_cast<double>(ScreenWidth), Sy(117)});
-}
+void Text14_100Page1() { PrintPage(Page1); }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.
 void Text14_100Page2() {

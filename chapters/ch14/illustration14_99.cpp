@@ -302,31 +302,34 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
 
+const SetLine Page1Lines[] = {
+    {478, 478, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {478, 545, 10, BlackText, {{RunFont::Body, 0, "На  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  касающейся"}}},
+    {485, 485, 30, GivenBlue, {{RunFont::Body, 0, "плоскости", 0, BlackText},
+                               {RunFont::Symbol, 5, "S (", -2},
+                               {RunFont::Italic, 2, "a ,  f"},
+                               {RunFont::Symbol, 2, ")", -2},
+                               {RunFont::Body, 1, ",  найти  точку,", 0, BlackText}}},
+    {485, 485, 50, BlackText, {{RunFont::Body, 0, "ближайшую  к  прямой"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если"}}},
+    {485, 485, 70, BlackText, {{RunFont::Body, 0, "радиус  сферы  равен"},
+                               {RunFont::Italic, 5, "R", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  а  её  центр"}}},
+    {485, 485, 90, BlackText, {{RunFont::Body, 0, "расположен  над  точкой  касания."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(478, 115), .setLines = Page1Lines};
+MORLIN_PAGE("14.99", Page1);
+
 }  // namespace
 
 void Illustration14_99() { RunStep(Steps); }
 
 // The statement: the sphere, the plane, the line and the radius given.
-void Text14_99Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    PrintRuns(PageX(478, 478), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(478, 545), Sy(10),
-              {{body, 0, "На  сфере", 0, BlackText}, {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  касающейся", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(30),
-              {{body, 0, "плоскости"},
-               {sign, 5, "S (", -2, GivenBlue},
-               {italic, 2, "a ,  f"},
-               {sign, 2, ")", -2},
-               {body, 1, ",  найти  точку,", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(50),
-              {{body, 0, "ближайшую  к  прямой"}, {italic, 5, "a", 0, GivenBlue}, {body, 1, ",  если", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(70),
-              {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, GivenBlue}, {body, 1, ",  а  её  центр", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(90), {{body, 0, "расположен  над  точкой  касания."}});
-    Line(ThinPen(4), Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
-}
+void Text14_99Page1() { PrintPage(Page1); }
 
 // The outline: П4 perpendicular to f shows the plane as an edge; the
 // perpendicular from the centre to a meets the sphere in A.
