@@ -452,9 +452,9 @@ constexpr COLORREF LineColour = 0xFFFFFFFE;  // the run is in its line's colour
 //                 ink before (a full stop after a degree ring);
 //   OwnX          a run at its own design x in the line, moved right only as
 //                 far as gap units clear of the ink before;
-//   DegreeRing    a degree ring whose centre lies gap units (plus nothing)
-//                 right of the ink before, dy units below the line, of the
-//                 radius flowFonts.ring (times ScaleY); in the rule's pen
+//   DegreeRing    a degree ring whose centre lies gap units right of the
+//                 ink before, dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); in the rule's pen
 //                 (flowFonts.rulePen) after a blue run (a given value),
 //                 otherwise ThinPen 0, filled with ColorBrush 14; both stay
 //                 selected.  With `bytes` the ring follows the ink of the
@@ -504,7 +504,7 @@ constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
 constexpr SetRun BarOverRuns(int runs, double dy) {
     return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverRuns, runs};
 }
-constexpr SetRun BarOverLetters(int at, int len, double dy) {
+constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
     return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
 }
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {

@@ -293,6 +293,46 @@ const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines =
                                .colourAfter = BlackText, .rule = StatementRule(460, 117), .setLines = Page1Lines};
 MORLIN_PAGE("14.100", Page1);
 
+const SetLine Page2Lines[] = {
+    {485, 485, 120, BlackText, {{RunFont::Body, 0, "Вторую проекцию точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "найдём"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "из  условия"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Symbol, 3, "О F", -2},
+                                {RunFont::Index, 1, "1", 10},
+                                {RunFont::Symbol, 1, "(", -2},
+                                {RunFont::Italic, 2, "O, R+d"},
+                                {RunFont::Symbol, 2, ").", -2}}},
+    {485, 485, 160, BlackText, {{RunFont::Body, 0, "Преобразуя  чертёж,  определим"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "положение  искомой  касательной"}, {RunFont::Italic, 5, "k ."}}},
+    {480, 480, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Italic, 10, "A"},
+                                {RunFont::Symbol, 3, "О F", -2},
+                                {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 5, "=>  A'"}}},
+    {480, 480, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 10, "k"},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f  =>  k'' ,  m''"}}},
+    // Items 3 and 4: the projections on П4 carry bars over their letters.
+    {480, 480, 255, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Symbol, 10, "P", -2},
+                                {RunFont::Index, 1, "4", 10},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f  =>  A' ,  O' ,  m'"},
+                                BarOverLetters(7, 2),
+                                BarOverLetters(13, 2),
+                                BarOverLetters(19, 2)}},
+    {480, 480, 280, BlackText, {{RunFont::Body, 0, "4)"},
+                                {RunFont::Italic, 10, "K' ,  k'  =>  k' ,  K'' ,  K'"},
+                                BarOverLetters(0, 2),
+                                BarOverLetters(6, 2)}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.100", Page2);
+
 }  // namespace
 
 void Illustration14_100() { RunStep(Steps); }
@@ -301,41 +341,4 @@ void Illustration14_100() { RunStep(Steps); }
 void Text14_100Page1() { PrintPage(Page1); }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.
-void Text14_100Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(485, 485), Sy(120),
-              {{body, 0, "Вторую проекцию точки"}, {italic, 5, "A"}, {body, 5, "найдём"}});
-    PrintRuns(PageX(470, 470), Sy(140),
-              {{body, 0, "из  условия"},
-               {italic, 5, "A"},
-               {sign, 3, "О F", -2},
-               {index, 1, "1", 10},
-               {sign, 1, "(", -2},
-               {italic, 2, "O, R+d"},
-               {sign, 2, ").", -2}});
-    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "Преобразуя  чертёж,  определим"}});
-    PrintRuns(PageX(470, 470), Sy(180),
-              {{body, 0, "положение  искомой  касательной"}, {italic, 5, "k ."}});
-    PrintRuns(PageX(480, 480), Sy(205),
-              {{body, 0, "1)"}, {italic, 10, "A"}, {sign, 3, "О F", -2}, {index, 1, "1", 10}, {italic, 5, "=>  A'"}});
-    PrintRuns(PageX(480, 480), Sy(230),
-              {{body, 0, "2)"}, {italic, 10, "k"}, {sign, 4, "^", -2}, {italic, 4, "f  =>  k'' ,  m''"}});
-    const char* item3 = "f  =>  A' ,  O' ,  m'";
-    const double x3 = PrintRuns(PageX(480, 480), Sy(255),
-                                {{body, 0, "3)"}, {sign, 10, "P", -2}, {index, 1, "4", 10}, {sign, 4, "^", -2}});
-    const double at3 = x3 + Sx(4) - TextInk(italic, 0, item3).left;
-    PrintPiece(italic, at3, Sy(255), item3);
-    BarOverText(italic, at3, Sy(255), item3, 7, 2);
-    BarOverText(italic, at3, Sy(255), item3, 13, 2);
-    BarOverText(italic, at3, Sy(255), item3, 19, 2);
-    const char* item4 = "K' ,  k'  =>  k' ,  K'' ,  K'";
-    const double x4 = PrintRuns(PageX(480, 480), Sy(280), {{body, 0, "4)"}});
-    const double at4 = x4 + Sx(10) - TextInk(italic, 0, item4).left;
-    PrintPiece(italic, at4, Sy(280), item4);
-    BarOverText(italic, at4, Sy(280), item4, 0, 2);
-    BarOverText(italic, at4, Sy(280), item4, 6, 2);
-}
+void Text14_100Page2() { PrintPage(Page2); }

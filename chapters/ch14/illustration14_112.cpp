@@ -270,6 +270,48 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.112", Page2);
 
+const SetLine Page3Lines[] = {
+    {503, 503, 415, BlackText, {{RunFont::Body, 0, "Плоскости,  параллельные"},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Body, 4, "и"},
+                                {RunFont::Symbol, 4, "W,", -2}}},
+    {480, 480, 435, BlackText, {{RunFont::Body, 0, "рассекают цилиндр по окружностям."}}},
+    // Item 3: the barred letters carry their bars over their own ink.
+    {480, 480, 455, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Symbol, 6, "G", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Symbol, 3, "|| G", -2},
+                                {RunFont::Italic, 1, ", C"},
+                                {RunFont::Symbol, 3, "О G", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 5, "=>  CD = CAB"},
+                                BarOverLetters(5, 1),
+                                BarOverLetters(10, 1),
+                                BarOverLetters(11, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 4, "З G", -2},
+                                {RunFont::Index, 0, "1", 10}}},
+    {480, 500, 480, BlackText, {{RunFont::Symbol, 0, "W", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Symbol, 3, "|| W", -2},
+                                {RunFont::Italic, 1, ", B"},
+                                BarOverLetters(2, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 3, "О W", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 5, "=>  DE = CAB"},
+                                BarOverLetters(4, 1),
+                                BarOverLetters(5, 1),
+                                BarOverLetters(10, 1),
+                                BarOverLetters(11, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 4, "З W", -2},
+                                {RunFont::Index, 0, "1", 10}}},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
+MORLIN_PAGE("14.112", Page3);
+
 }  // namespace
 
 void Illustration14_112() { RunStep(Steps); }
@@ -283,31 +325,4 @@ void Text14_112Page1() { PrintPage(Page1); }
 void Text14_112Page2() { PrintPage(Page2); }
 
 // The circular sections: planes parallel to Γ and Ω; item 3.
-void Text14_112Page3() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(503, 503), Sy(415),
-              {{body, 0, "Плоскости,  параллельные"}, {sign, 5, "G", -2}, {body, 4, "и"}, {sign, 4, "W,", -2}});
-    PrintRuns(PageX(480, 480), Sy(435), {{body, 0, "рассекают цилиндр по окружностям."}});
-    const char* first = "=>  CD = CAB";
-    double x = PrintRuns(PageX(480, 480), Sy(455),
-                         {{body, 0, "3)"}, {sign, 6, "G", -2}, {index, 0, "1", 10}, {sign, 3, "|| G", -2},
-                         {italic, 1, ", C"}, {sign, 3, "О G", -2}, {index, 0, "1", 10}});
-    double at = x + Sx(5) - TextInk(italic, 0, first).left;
-    PrintPiece(italic, at, Sy(455), first);
-    for (std::size_t k : {5, 10, 11}) BarOverText(italic, at, Sy(455), first, k, 1);
-    PrintRuns(TextInk(italic, at, first).right, Sy(455), {{italic, 0, ""}, {sign, 4, "З G", -2}, {index, 0, "1", 10}});
-    const char* second = "=>  DE = CAB";
-    x = PrintRuns(PageX(480, 500), Sy(480), {{sign, 0, "W", -2}, {index, 0, "1", 10}, {sign, 3, "|| W", -2}});
-    const double bAt = x + Sx(1) - TextInk(italic, 0, ", B").left;
-    PrintPiece(italic, bAt, Sy(480), ", B");
-    BarOverText(italic, bAt, Sy(480), ", B", 2, 1);
-    x = PrintRuns(TextInk(italic, bAt, ", B").right, Sy(480), {{italic, 0, ""}, {sign, 3, "О W", -2}, {index, 0, "1", 10}});
-    at = x + Sx(5) - TextInk(italic, 0, second).left;
-    PrintPiece(italic, at, Sy(480), second);
-    for (std::size_t k : {4, 5, 10, 11}) BarOverText(italic, at, Sy(480), second, k, 1);
-    PrintRuns(TextInk(italic, at, second).right, Sy(480), {{italic, 0, ""}, {sign, 4, "З W", -2}, {index, 0, "1", 10}});
-}
+void Text14_112Page3() { PrintPage(Page3); }
