@@ -359,8 +359,8 @@ bool PrintPage(const PageDescription& page) {
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
-        PrintPageRunsShifted(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
-                             (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels());
+        PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
+                      (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
     if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
     if (page.rule.pen) {
@@ -445,8 +445,9 @@ std::vector<PageFont> RegisteredPageFonts() {
         }
         if (page.title.text) wanted.push_back({ScaledFontHeight(page.title.h), 0, 1});
         const RunFontSet set(body, page.flowFonts);
-        for (int r = 0; r < page.flow.count; ++r)
-            if (page.flow.items[r].text) wanted.push_back(set.Of(page.flow.items[r].font));
+        for (int l = 0; l < page.flow.count; ++l)
+            for (const PageRun& run : page.flow.items[l].runs)
+                if (run.text) wanted.push_back(set.Of(run.font));
         for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
@@ -474,75 +475,77 @@ bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == '
 
 }  // namespace
 
-bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts) {
-    return PrintPageRunsShifted(runs, count, body, fonts, 0.0);
-}
-
-bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts, double shift) {
-    return PrintPageRunsShifted(runs, count, body, fonts, shift);
-}
-
-bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
-                          double shift) {
+bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
+                   COLORREF pageColour) {
     if (TextHidden) return false;
     const RunFontSet set(body, fonts);
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
-    for (int i = 0; i < count; ++i) {
-        const PageRun& r = runs[i];
-        switch (r.font) {
-        case RunFont::Rule:
-            SelectSlot(fonts.rulePen);
-            DrawLine(r.x * Sx(), r.y * Sy(), ScreenWidth, r.y * Sy());
-            continue;
-        case RunFont::Bar:
-        case RunFont::Bar2:
-            SelectSlot(181);
-            DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, r.y * Sy(), before.right, r.y * Sy());
-            continue;
-        case RunFont::Degree: {
-            SelectSlot(r.colour == 0xFF0000 ? fonts.rulePen : 181);
-            SelectSlot(85);
-            const double radius = fonts.ring * Sy();
-            const double cx = before.right + Sx() + radius;
-            DrawCircle(cx, (r.y + 4) * Sy(), radius);
+    for (int l = 0; l < count; ++l) {
+        const RunLine& line = lines[l];
+        const COLORREF lineColour = line.colour == PageColour ? pageColour : line.colour;
+        bool first = true;
+        for (const PageRun& r : line.runs) {
+            // The line's first run stands at the line's x; the others follow.
+            const double runX = first ? line.x : 0;
+            const double runY = line.y + r.dy;
+            const COLORREF colour = r.colour == LineColour ? lineColour : r.colour;
+            first = false;
+            switch (r.font) {
+            case RunFont::Rule:
+                Select(fonts.rulePen);
+                DrawLine(runX * Sx(), runY * Sy(), ScreenWidth, runY * Sy());
+                continue;
+            case RunFont::Bar:
+            case RunFont::Bar2:
+                Select(ThinPen(0));
+                DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right,
+                         runY * Sy());
+                continue;
+            case RunFont::Degree: {
+                Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(0));  // blue: a statement
+                Select(ColorBrush(14));
+                const double radius = fonts.ring * Sy();
+                const double cx = before.right + Sx() + radius;
+                DrawCircle(cx, (runY + 4) * Sy(), radius);
+                earlier = before;
+                before = {cx - radius, cx + radius};
+                beforeText = "";
+                continue;
+            }
+            default: break;
+            }
+            const char* text = r.text ? r.text : "";
+            const PageFont* font = &set.Of(r.font);
+            double dy = 0;
+            switch (r.font) {
+            case RunFont::Symbol: dy = -fonts.signRaise; break;
+            case RunFont::Index:
+            case RunFont::Index2:
+            case RunFont::IndexItalic:
+            case RunFont::IndexSymbol: dy = fonts.indexDrop; break;
+            case RunFont::SymbolBodyUp: dy = -fonts.bodySignRaise; break;
+            default: break;
+            }
+            const double y = (runY + dy) * Sy();
+            SetTextColor(ScreenDC, colour);
+            double x;
+            if (runX > 0) {
+                x = PageX(runX, runX) + shift;
+                PrintPiece(*font, x, y, text);
+            } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
+                const double want = fonts.space == RunSpace::WordSpace  ? before.right
+                                    : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
+                                                                        : before.right + 4 * font->height;
+                x = PieceWithinBlanks(before.right, body, *font, text, want, y);
+            } else {
+                x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
+                PrintPiece(*font, x, y, text);
+            }
             earlier = before;
-            before = {cx - radius, cx + radius};
-            beforeText = "";
-            continue;
+            before = TextInk(*font, x, text);
+            beforeText = text;
         }
-        default: break;
-        }
-        const char* text = r.text ? r.text : "";
-        const PageFont* font = &set.Of(r.font);
-        double dy = 0;
-        switch (r.font) {
-        case RunFont::Symbol: dy = -fonts.signRaise; break;
-        case RunFont::Index:
-        case RunFont::Index2:
-        case RunFont::IndexItalic:
-        case RunFont::IndexSymbol: dy = fonts.indexDrop; break;
-        case RunFont::SymbolBodyUp: dy = -fonts.bodySignRaise; break;
-        default: break;
-        }
-        const double y = (r.y + dy) * Sy();
-        SetTextColor(ScreenDC, r.colour);
-        double x;
-        if (r.x > 0) {
-            x = PageX(r.x, r.x) + shift;
-            PrintPiece(*font, x, y, text);
-        } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-            const double want = fonts.space == RunSpace::WordSpace  ? before.right
-                                : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
-                                                                    : before.right + 4 * font->height;
-            x = PieceWithinBlanks(before.right, body, *font, text, want, y);
-        } else {
-            x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
-            PrintPiece(*font, x, y, text);
-        }
-        earlier = before;
-        before = TextInk(*font, x, text);
-        beforeText = text;
     }
     SetTextColor(ScreenDC, 0);
     return true;

@@ -233,6 +233,8 @@ constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {
     return {HeightRule::TwoLevelFrom, f, g, 0, 0, base};
 }
 constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0, 0, 0}; }
+// The body of most pages: TwoLevelFontHeight(21.5, 20.5).
+constexpr HeightRule PageBody = TwoLevelHeight(21.5, 20.5);
 // ScaledFontHeight of a value by band: b0 up to ScaleY 1.15, then the value
 // of the last band that holds (> 1.15, > 1.35, > 1.5, > 1.65).
 constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
@@ -321,15 +323,17 @@ struct SeparatorRule {
 // at a design x: every later run follows the ink of the run before it,
 // measured in its own font, so that a name set into a sentence neither
 // runs into the words before it nor leaves a hole after them at any window
-// size.  Bars, degree rings and a separator rule are runs too.
+// size.  Bars, degree rings and a separator rule are runs too.  A line
+// states its place and colour once; a run states a colour only where it
+// differs from its line's, and a height only where it stands off the line
+// (a bar over a name, a raised sign):
 //
-//   const PageRun Page1Runs[] = {
-//       {450, 10, RunFont::Body, GivenBlue, "Задача:"},
-//       {518, 10, RunFont::Body, BlackText, "Найти  горизонталь,  пересекаю-"},
-//       {460, 30, RunFont::Body, BlackText, "щую  прямые  "},
-//       {0, 30, RunFont::Italic, GivenBlue, "a,  f"},
-//       {0, 30, RunFont::Body, BlackText, ",  если  "},
-//       {450, 55, RunFont::Rule, BlackText, nullptr},
+//   const RunLine Page1Runs[] = {
+//       {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+//       {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
+//       {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue},
+//                             {RunFont::Body, ",  если  "}}},
+//       {450, 55, BlackText, {{RunFont::Rule}}},
 //   };
 //   const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5),
 //                                  .colour = BlackText, .lines = {}, .flow = Page1Runs};
@@ -337,7 +341,9 @@ struct SeparatorRule {
 // Placing: a run that begins with a blank, or follows one that ends with
 // a blank, has its ink one to two blanks of the body after the ink before
 // it (PieceWithinBlanks); any other run touches it, one design unit clear
-// (a subscript after its letter, a comma after a name).
+// (a subscript after its letter, a comma after a name).  The ink before a
+// line's first run is that of the line before, for a bar or a ring that
+// opens a line.
 enum class RunFont : char {
     Body,      // the page's body font, upright
     Italic,    // italic at the body height: names and formulas
@@ -363,11 +369,23 @@ enum class RunFont : char {
     IndexSymbol,  // the Symbol face at the second index height, lowered by indexDrop
 };
 
+// A run in its line's colour.
+constexpr COLORREF LineColour = 0xFFFFFFFE;
+// A line in its page's body colour (one table for a page shown in two
+// colours).
+constexpr COLORREF PageColour = 0xFFFFFFFD;
+
 struct PageRun {
-    double x, y;         // x > 0 starts a line at design (x, y); 0 continues it
     RunFont font;
+    const char* text = nullptr;    // nullptr for bars, rings and rules
+    COLORREF colour = LineColour;
+    double dy = 0;                 // design units below the line's y (negative: above)
+};
+
+struct RunLine {
+    double x, y;                   // the first run at design (x, y)
     COLORREF colour;
-    const char* text;    // nullptr for bars, rings and rules
+    std::initializer_list<PageRun> runs;
 };
 
 // A further font of a page's runs: height in design units (times
@@ -418,7 +436,6 @@ struct RunShift {
 };
 constexpr RunFonts DefaultRunFonts = {};
 
-constexpr COLORREF LineColour = 0xFFFFFFFE;  // the run is in its line's colour
 
 // ---------------------------------------------------- lines set by their gaps
 // A line of a page whose runs stand where the line's author set them, each
@@ -544,7 +561,7 @@ struct PageDescription {
     // Lines written as runs, printed after everything above in the body's
     // height (they set TextFontHeight) and fonts; they leave the text
     // colour black.
-    PageItems<PageRun> flow = {};
+    PageItems<RunLine> flow = {};
     RunFonts flowFonts = DefaultRunFonts;
     // The runs' lines start shifted by the page's shift as the body's lines
     // are (otherwise at their bare design x).
@@ -561,12 +578,12 @@ struct PageDescription {
 // the text is hidden prints nothing and returns false.  Every font it
 // selects is released; pen and brush are untouched.
 bool PrintPage(const PageDescription& page);
-// The runs of a page alone, the body in `body` (false and nothing when the
-// text is hidden).  Degree rings leave their pen and the white brush
-// selected, rules their pen.
-bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts);
-// The same with every line's first run moved by shift device pixels.
-bool PrintPageRuns(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts, double shift);
+// The lines of runs of a page alone, the body in `body`, every line's first
+// run moved by shift device pixels, PageColour lines in pageColour (false
+// and nothing when the text is hidden).  Degree rings leave their pen and
+// the white brush selected, rules their pen.
+bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts,
+                   double shift = 0, COLORREF pageColour = BlackText);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 
@@ -654,6 +671,3 @@ inline void PageNameBars(const PageNameBar (&bars)[N]) {
 constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) {
     return {px0, b2, b2, b3, b4, true};
 }
-// PrintPageRuns with the lines' starts moved by shift device pixels.
-bool PrintPageRunsShifted(const PageRun* runs, int count, const PageFont& body, const RunFonts& fonts,
-                          double shift);

@@ -661,12 +661,10 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
 // to two blanks after their ink, an index touches its letter, a rule runs
 // to the right edge, at scale 1 and on a full-HD client's scale.
 TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
-    static const PageRun words[] = {{100, 100, RunFont::Body, 0, "через  прямые  "}};
-    static const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые  "},
-                                   {0, 100, RunFont::Italic, 0, "a"},
-                                   {0, 100, RunFont::Index, 0, "1"},
-                                   {0, 100, RunFont::Body, 0, ","},
-                                   {300, 160, RunFont::Rule, 0, nullptr}};
+    static const RunLine words[] = {{100, 100, 0, {{RunFont::Body, "через  прямые  "}}}};
+    static const RunLine line[] = {
+        {100, 100, 0, {{RunFont::Body, "через  прямые  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Body, ","}}},
+        {300, 160, 0, {{RunFont::Rule}}}};
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         const PageFont body = {ScaledFontHeight(21), 0, 0};
@@ -687,7 +685,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
         const int wordsEnd = alone.back();
 
         ClearScreen();
-        ASSERT_TRUE(PrintPageRuns(line, 5, body));
+        ASSERT_TRUE(PrintPageRuns(line, 2, body));
         const std::vector<int> all = inkColumns(wordsEnd + 1, 800);
         ASSERT_FALSE(all.empty());
         const int nameStart = all.front();
@@ -702,7 +700,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
-    EXPECT_FALSE(PrintPageRuns(line, 5, {21, 0, 0}));
+    EXPECT_FALSE(PrintPageRuns(line, 2, {21, 0, 0}));
     TextHidden = 0;
 }
 
@@ -732,8 +730,8 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             RunFonts fonts;
             fonts.space = c.space;
             fonts.touchGap = c.touchGap;
-            const PageRun line[] = {{100, 100, RunFont::Body, 0, "через  прямые"},
-                                    {0, 100, RunFont::Italic, 0, c.text}};
+            const RunLine words[] = {{100, 100, 0, {{RunFont::Body, "через  прямые"}}}};
+            const RunLine line[] = {{100, 100, 0, {{RunFont::Body, "через  прямые"}, {RunFont::Italic, c.text}}}};
             auto inkColumns = [&](int from, int to) {
                 std::vector<int> columns;
                 for (int x = from; x < to; ++x)
@@ -743,14 +741,14 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintPageRuns(line, 1, body, fonts));
-            const std::vector<int> words = inkColumns(0, 800);
-            ASSERT_FALSE(words.empty());
+            ASSERT_TRUE(PrintPageRuns(words, 1, body, fonts));
+            const std::vector<int> wordInk = inkColumns(0, 800);
+            ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintPageRuns(line, 2, body, fonts));
-            const std::vector<int> run = inkColumns(words.back() + 1, 800);
+            ASSERT_TRUE(PrintPageRuns(line, 1, body, fonts));
+            const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
-            const double gap = run.front() - words.back() - 1;
+            const double gap = run.front() - wordInk.back() - 1;
             double expected = c.touchGap * scale;
             if (c.text[0] == ' ') {
                 const double own = TextInk(italic, 0, c.text).left;

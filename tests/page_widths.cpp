@@ -150,6 +150,20 @@ const std::vector<std::string>& RegisteredPageNames() {
 
 }  // namespace
 
+// Registered pages whose text stands in other margins than the right half
+// of the window's 795 design units: the name as the sweep gives it ("6.1
+// Page1"), and the design x its ink stays left of and starts at or right of
+// (0: not checked).  Each with the reason.
+namespace {
+struct PageMargins {
+    const char* name;
+    double right, left;
+};
+const PageMargins OwnMargins[] = {
+    {"", 0, 0},  // (none yet; keeps the table non-empty)
+};
+}  // namespace
+
 std::vector<Page> RegisteredPageList() {
     int count = 0;
     const RegisteredPage* registered = RegisteredPages(&count);
@@ -162,6 +176,11 @@ std::vector<Page> RegisteredPageList() {
         description.rule = {};
         Page page{names[i].c_str(), [description] { PrintPage(description); }};
         page.open = registered[i].illustration;
+        for (const PageMargins& m : OwnMargins)
+            if (names[i] == m.name) {
+                page.right = m.right;
+                page.left = m.left;
+            }
         pages.push_back(page);
     }
     return pages;
@@ -195,7 +214,8 @@ bool RunRegisteredPages(Size size) {
     for (int i = 0; i < count; ++i) {
         const PageDescription& d = *registered[i].page;
         bool rule = d.rule.pen != 0;
-        for (int k = 0; k < d.flow.count; ++k) rule = rule || d.flow.items[k].font == RunFont::Rule;
+        for (int k = 0; k < d.flow.count; ++k)
+            for (const PageRun& run : d.flow.items[k].runs) rule = rule || run.font == RunFont::Rule;
         drawsRule.push_back(rule);
     }
     // The illustrations in the order their first page registered, each with

@@ -28,13 +28,11 @@ constexpr RunFonts Page24Runs = {.index = 16, .indexDrop = 9, .italic = 22, .spa
 
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
 // The second line: the triangle's name, the words, the vertex on a.
-const PageRun Page1Lines[] = {
-    {90, 20, RunFont::Body, BlackText, "Достроить прямоугольный треугольник"},
-    {38, 43, RunFont::Italic, GivenBlue, "ABC"},
-    {0, 43, RunFont::Body, BlackText, ", у которого вершина прямого угла"},
-    {0, 43, RunFont::Italic, GivenBlue, " C"},
-    {38, 66, RunFont::Body, BlackText, "лежит на заданной прямой"},
-    {0, 66, RunFont::Italic, GivenBlue, " a ."},
+const RunLine Page1Lines[] = {
+    {90, 20, BlackText, {{RunFont::Body, "Достроить прямоугольный треугольник"}}},
+    {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
+                         {RunFont::Italic, " C"}}},
+    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
@@ -46,14 +44,13 @@ const PageDescription Page1 = {.height = Body,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.1", Page1);
 
-const PageRun Page2Lines[] = {
-    {45, 100, RunFont::Body, BlackText, "Искомая точка лежит на  поверхности  сферы"},
-    {25, 120, RunFont::Body, BlackText, "радиуса |AB| / 2 с центром в середине AB."},
-    {45, 140, RunFont::Body, BlackText, "Задача имеет два, одно или ни одного ре-"},
-    {25, 160, RunFont::Body, BlackText, "шения, смотря по тому, прямая"},
-    {0, 160, RunFont::Italic, BlackText, " a"},
-    {0, 160, RunFont::Body, BlackText, " пересекает"},
-    {25, 180, RunFont::Body, BlackText, "сферу, касается её или проходит мимо."},
+const RunLine Page2Lines[] = {
+    {45, 100, BlackText, {{RunFont::Body, "Искомая точка лежит на  поверхности  сферы"}}},
+    {25, 120, BlackText, {{RunFont::Body, "радиуса |AB| / 2 с центром в середине AB."}}},
+    {45, 140, BlackText, {{RunFont::Body, "Задача имеет два, одно или ни одного ре-"}}},
+    {25, 160, BlackText, {{RunFont::Body, "шения, смотря по тому, прямая"}, {RunFont::Italic, " a"},
+                          {RunFont::Body, " пересекает"}}},
+    {25, 180, BlackText, {{RunFont::Body, "сферу, касается её или проходит мимо."}}},
 };
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
@@ -79,16 +76,14 @@ MORLIN_PAGE("14.1", Page3);
 const TextLine Page4Number[] = {{25, 275, "2)"}};
 // The fifth line ends in the formula ( X1 || a' ), the parallel sign a
 // unit above the line.
-const PageRun Page4Lines[] = {
-    {48, 275, RunFont::Body, BlackText, "Поместим прямую в горизонтально  проеци-"},
-    {48, 295, RunFont::Body, BlackText, "рующую плоскость; она пересечёт сферу"},
-    {48, 315, RunFont::Body, BlackText, "по окружности. Выбрав новую фронтальную"},
-    {48, 335, RunFont::Body, BlackText, "плоскость проекций, параллельную этой"},
-    {48, 355, RunFont::Body, BlackText, "секущей плоскости ( X"},
-    {0, 355, RunFont::Index, BlackText, "1"},
-    {0, 354, RunFont::Italic, BlackText, " | |  a'"},
-    {0, 355, RunFont::Body, BlackText, ") ,"},
-    {48, 375, RunFont::Body, BlackText, "найдём на ней искомые точки C."},
+const RunLine Page4Lines[] = {
+    {48, 275, BlackText, {{RunFont::Body, "Поместим прямую в горизонтально  проеци-"}}},
+    {48, 295, BlackText, {{RunFont::Body, "рующую плоскость; она пересечёт сферу"}}},
+    {48, 315, BlackText, {{RunFont::Body, "по окружности. Выбрав новую фронтальную"}}},
+    {48, 335, BlackText, {{RunFont::Body, "плоскость проекций, параллельную этой"}}},
+    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости ( X"}, {RunFont::Index, "1"},
+                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, ") ,"}}},
+    {48, 375, BlackText, {{RunFont::Body, "найдём на ней искомые точки C."}}},
 };
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,

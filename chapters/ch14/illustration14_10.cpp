@@ -38,19 +38,15 @@ MORLIN_PAGE("14.10", Page1);
 
 // Π1 and α in the Symbol face; the degree sign after the 90 and the
 // difference "- α" after it.
-const PageRun Page2Lines[] = {
-    {428, 90, RunFont::Body, BlackText, "Касательная к конусу плоскость наклонена к"},
-    {415, 110, RunFont::Symbol, BlackText, "P"},
-    {0, 110, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Body, BlackText, " под углом"},
-    {0, 110, RunFont::Symbol, BlackText, " a ."},
-    {428, 130, RunFont::Body, BlackText, "Следовательно, перпендикуляр к искомой"},
-    {415, 150, RunFont::Body, BlackText, "плоскости наклонён к обеим плоскостям"},
-    {415, 170, RunFont::Body, BlackText, "проекций под углом 90"},
-    {0, 170, RunFont::Degree, BlackText, nullptr},
-    {0, 170, RunFont::Symbol, BlackText, " - a ."},
+const RunLine Page2Lines[] = {
+    {428, 90, BlackText, {{RunFont::Body, "Касательная к конусу плоскость наклонена к"}}},
+    {415, 110, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index, "1"}, {RunFont::Body, " под углом"},
+                           {RunFont::Symbol, " a ."}}},
+    {428, 130, BlackText, {{RunFont::Body, "Следовательно, перпендикуляр к искомой"}}},
+    {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
+    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a ."}}},
 };
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .rule = StatementRule(414, 85),
@@ -58,23 +54,19 @@ const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.10", Page2);
 
-const PageRun Page3Lines[] = {
-    {428, 190, RunFont::Body, BlackText, "Этот перпендикуляр проведём из вершины"},
-    {415, 210, RunFont::Body, BlackText, "конуса S. Из-за равного наклона к плос-"},
-    {416, 230, RunFont::Body, BlackText, "костям проекций обе его проекции имеют"},
-    {416, 250, RunFont::Body, BlackText, "одинаковую длину. Чтобы не измерять"},
-    {414, 270, RunFont::Body, BlackText, "углы, примем длину проекций равной"},
-    {416, 290, RunFont::Body, BlackText, "высоте конуса h. Тогда разности коорди-"},
-    {415, 310, RunFont::Body, BlackText, "нат его концов"},
-    {0, 310, RunFont::Symbol, BlackText, " D"},
-    {0, 310, RunFont::Italic, BlackText, "z ,"},
-    {0, 310, RunFont::Symbol, BlackText, " D"},
-    {0, 310, RunFont::Italic, BlackText, "y"},
-    {0, 310, RunFont::Body, BlackText, " равны"},
-    {415, 330, RunFont::Body, BlackText, "радиусу основания конуса R."},
-    {415, 350, RunFont::Body, BlackText, "Так находим точку N."},
+const RunLine Page3Lines[] = {
+    {428, 190, BlackText, {{RunFont::Body, "Этот перпендикуляр проведём из вершины"}}},
+    {415, 210, BlackText, {{RunFont::Body, "конуса S. Из-за равного наклона к плос-"}}},
+    {416, 230, BlackText, {{RunFont::Body, "костям проекций обе его проекции имеют"}}},
+    {416, 250, BlackText, {{RunFont::Body, "одинаковую длину. Чтобы не измерять"}}},
+    {414, 270, BlackText, {{RunFont::Body, "углы, примем длину проекций равной"}}},
+    {416, 290, BlackText, {{RunFont::Body, "высоте конуса h. Тогда разности коорди-"}}},
+    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z ,"},
+                           {RunFont::Symbol, " D"}, {RunFont::Italic, "y"}, {RunFont::Body, " равны"}}},
+    {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
+    {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},
 };
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -86,7 +78,7 @@ const TextLine Page4Lines[] = {
     {415, 400, "и горизонталью, проведёнными через S"},
     {415, 420, "перпендикулярно построенному отрезку SN."},
 };
-const PageDescription Page4 = {Ch14BodyTwoLevel, BlackText, Page4Lines};
+const PageDescription Page4 = {PageBody, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing

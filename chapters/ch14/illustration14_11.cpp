@@ -19,18 +19,15 @@ constexpr COLORREF Red = 255;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {471, 20, RunFont::Body, BlackText, "Построить сферу, касательную плос-"},
-    {405, 40, RunFont::Body, BlackText, "кости"},
-    {0, 39, RunFont::SymbolOn, GivenBlue, " S ("},
-    {0, 39.5, RunFont::Italic, GivenBlue, "a, h"},
-    {0, 39, RunFont::SymbolOn, GivenBlue, ")"},
-    {0, 40, RunFont::Body, BlackText, ", если"},
-    {0, 40, RunFont::Italic, GivenBlue, " M"},
-    {0, 40, RunFont::Body, BlackText, " — верхняя точка сферы."},
+const RunLine Page1Lines[] = {
+    {471, 20, BlackText, {{RunFont::Body, "Построить сферу, касательную плос-"}}},
+    {405, 40, BlackText, {{RunFont::Body, "кости"}, {RunFont::SymbolOn, " S (", GivenBlue, -1},
+                          {RunFont::Italic, "a, h", GivenBlue, -0.5}, {RunFont::SymbolOn, ")", GivenBlue, -1},
+                          {RunFont::Body, ", если"}, {RunFont::Italic, " M", GivenBlue},
+                          {RunFont::Body, " — верхняя точка сферы."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -40,18 +37,15 @@ const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.11", Page1);
 
-const PageRun Page2Lines[] = {
-    {415, 70, RunFont::Body, BlackText, "Центр сферы лежит в биссекторной плос-"},
-    {405, 90, RunFont::Body, BlackText, "кости угла между плоскостью"},
-    {0, 89, RunFont::SymbolOn, BlackText, " S"},
-    {0, 90, RunFont::Body, BlackText, " и"},
-    {405, 110, RunFont::Body, BlackText, "плоскостью"},
-    {0, 109, RunFont::SymbolOn, BlackText, " G"},
-    {0, 110, RunFont::Body, BlackText, ", касающейся сферы в точке"},
-    {0, 110, RunFont::Italic, BlackText, " M."},
+const RunLine Page2Lines[] = {
+    {415, 70, BlackText, {{RunFont::Body, "Центр сферы лежит в биссекторной плос-"}}},
+    {405, 90, BlackText, {{RunFont::Body, "кости угла между плоскостью"}, {RunFont::SymbolOn, " S", LineColour, -1},
+                          {RunFont::Body, " и"}}},
+    {405, 110, BlackText, {{RunFont::Body, "плоскостью"}, {RunFont::SymbolOn, " G", LineColour, -1},
+                           {RunFont::Body, ", касающейся сферы в точке"}, {RunFont::Italic, " M."}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -59,17 +53,15 @@ const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
-const PageRun Page3Lines[] = {
-    {428, 140, RunFont::Body, BlackText, "Переведём плоскость"},
-    {0, 139, RunFont::SymbolOn, BlackText, " S"},
-    {0, 140, RunFont::Body, BlackText, " в проецирую-"},
-    {428, 160, RunFont::Body, BlackText, "щее положение, а плоскость"},
-    {0, 159, RunFont::SymbolOn, BlackText, " G"},
-    {0, 160, RunFont::Body, BlackText, " — в поло-"},
-    {428, 180, RunFont::Body, BlackText, "жение плоскости уровня."},
+const RunLine Page3Lines[] = {
+    {428, 140, BlackText, {{RunFont::Body, "Переведём плоскость"}, {RunFont::SymbolOn, " S", LineColour, -1},
+                           {RunFont::Body, " в проецирую-"}}},
+    {428, 160, BlackText, {{RunFont::Body, "щее положение, а плоскость"}, {RunFont::SymbolOn, " G", LineColour, -1},
+                           {RunFont::Body, " — в поло-"}}},
+    {428, 180, BlackText, {{RunFont::Body, "жение плоскости уровня."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -80,22 +72,17 @@ const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.11", Page3);
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
-const PageRun Page4Lines[] = {
-    {428, 200, RunFont::Body, BlackText, "Найдя линию пересечения"},
-    {0, 200, RunFont::Italic, BlackText, " k ="},
-    {0, 199, RunFont::SymbolOn, BlackText, "S З G"},
-    {428, 220, RunFont::Body, BlackText, "(прямая"},
-    {0, 220, RunFont::Italic, BlackText, " k"},
-    {0, 220, RunFont::Body, BlackText, " — проецирующая), про-"},
-    {428, 240, RunFont::Body, BlackText, "ведём биссекторную плоскость двугран-"},
-    {428, 260, RunFont::Body, BlackText, "ного угла между"},
-    {0, 259, RunFont::SymbolOn, BlackText, " S"},
-    {0, 260, RunFont::Body, BlackText, " и"},
-    {0, 259, RunFont::SymbolOn, BlackText, " G"},
-    {0, 260, RunFont::Body, BlackText, "."},
+const RunLine Page4Lines[] = {
+    {428, 200, BlackText, {{RunFont::Body, "Найдя линию пересечения"}, {RunFont::Italic, " k ="},
+                           {RunFont::SymbolOn, "S З G", LineColour, -1}}},
+    {428, 220, BlackText, {{RunFont::Body, "(прямая"}, {RunFont::Italic, " k"},
+                           {RunFont::Body, " — проецирующая), про-"}}},
+    {428, 240, BlackText, {{RunFont::Body, "ведём биссекторную плоскость двугран-"}}},
+    {428, 260, BlackText, {{RunFont::Body, "ного угла между"}, {RunFont::SymbolOn, " S", LineColour, -1},
+                           {RunFont::Body, " и"}, {RunFont::SymbolOn, " G", LineColour, -1}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -106,17 +93,16 @@ const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.11", Page4);
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
-const PageRun Page5Lines[] = {
-    {428, 280, RunFont::Body, BlackText, "Восставив перпендикуляр к плоскости"},
-    {0, 279, RunFont::SymbolOn, BlackText, " G"},
-    {428, 300, RunFont::Body, BlackText, "в точке"},
-    {0, 300, RunFont::Italic, BlackText, " M"},
-    {0, 300, RunFont::Body, BlackText, ", найдём центр сферы в точке"},
-    {428, 320, RunFont::Body, BlackText, "его пересечения с биссекторной плос-"},
-    {428, 340, RunFont::Body, BlackText, "костью, а также радиус сферы."},
+const RunLine Page5Lines[] = {
+    {428, 280, BlackText, {{RunFont::Body, "Восставив перпендикуляр к плоскости"},
+                           {RunFont::SymbolOn, " G", LineColour, -1}}},
+    {428, 300, BlackText, {{RunFont::Body, "в точке"}, {RunFont::Italic, " M"},
+                           {RunFont::Body, ", найдём центр сферы в точке"}}},
+    {428, 320, BlackText, {{RunFont::Body, "его пересечения с биссекторной плос-"}}},
+    {428, 340, BlackText, {{RunFont::Body, "костью, а также радиус сферы."}}},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

@@ -19,15 +19,14 @@ constexpr int StepCount = 15;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {471, 20, RunFont::Body, BlackText, "Найти центр сферы радиуса"},
-    {0, 20, RunFont::Italic, GivenBlue, " R"},
-    {0, 20, RunFont::Body, BlackText, ","},
-    {405, 40, RunFont::Body, BlackText, "касающейся трёх заданных прямых."},
-    {425, 60, RunFont::Body, BlackText, "Сколько решений может иметь задача?"},
+const RunLine Page1Lines[] = {
+    {471, 20, BlackText, {{RunFont::Body, "Найти центр сферы радиуса"}, {RunFont::Italic, " R", GivenBlue},
+                          {RunFont::Body, ","}}},
+    {405, 40, BlackText, {{RunFont::Body, "касающейся трёх заданных прямых."}}},
+    {425, 60, BlackText, {{RunFont::Body, "Сколько решений может иметь задача?"}}},
 };
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -43,24 +42,19 @@ const TextLine Page2Lines[] = {
     {405, 130, "точки этих цилиндров — центры сфер,"},
     {405, 150, "касающихся заданных прямых."},
 };
-const PageDescription Page2 = {Ch14BodyTwoLevel, BlackText, Page2Lines};
+const PageDescription Page2 = {PageBody, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
-const PageRun Page3Lines[] = {
-    {435, 180, RunFont::Body, BlackText, "Заменой плоскостей проекций переведём"},
-    {435, 200, RunFont::Body, BlackText, "горизонтали"},
-    {0, 200, RunFont::Italic, BlackText, " h"},
-    {0, 200, RunFont::Index, BlackText, "1"},
-    {0, 200, RunFont::Italic, BlackText, ", h"},
-    {0, 200, RunFont::Index, BlackText, "2"},
-    {0, 200, RunFont::Body, BlackText, " в проецирующее"},
-    {435, 220, RunFont::Body, BlackText, "положение; соответствующие цилиндры"},
-    {435, 240, RunFont::Body, BlackText, "пересекутся по прямым образующим"},
-    {0, 240, RunFont::Italic, BlackText, " a, b."},
+const RunLine Page3Lines[] = {
+    {435, 180, BlackText, {{RunFont::Body, "Заменой плоскостей проекций переведём"}}},
+    {435, 200, BlackText, {{RunFont::Body, "горизонтали"}, {RunFont::Italic, " h"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, ", h"}, {RunFont::Index, "2"}, {RunFont::Body, " в проецирующее"}}},
+    {435, 220, BlackText, {{RunFont::Body, "положение; соответствующие цилиндры"}}},
+    {435, 240, BlackText, {{RunFont::Body, "пересекутся по прямым образующим"}, {RunFont::Italic, " a, b."}}},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -71,17 +65,15 @@ const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.12", Page3);
 
 const TextLine Page4Number[] = {{412, 260, "2)"}};
-const PageRun Page4Lines[] = {
-    {435, 260, RunFont::Body, BlackText, "Переведём фронталь"},
-    {0, 260, RunFont::Italic, BlackText, " f"},
-    {0, 260, RunFont::Body, BlackText, " в проецирующее"},
-    {435, 280, RunFont::Body, BlackText, "положение; соответствующий цилиндр ста-"},
-    {435, 300, RunFont::Body, BlackText, "нет проецирующим, а его точки на"},
-    {0, 300, RunFont::Italic, BlackText, " a, b"},
-    {435, 320, RunFont::Body, BlackText, "и есть искомые центры сфер."},
+const RunLine Page4Lines[] = {
+    {435, 260, BlackText, {{RunFont::Body, "Переведём фронталь"}, {RunFont::Italic, " f"},
+                           {RunFont::Body, " в проецирующее"}}},
+    {435, 280, BlackText, {{RunFont::Body, "положение; соответствующий цилиндр ста-"}}},
+    {435, 300, BlackText, {{RunFont::Body, "нет проецирующим, а его точки на"}, {RunFont::Italic, " a, b"}}},
+    {435, 320, BlackText, {{RunFont::Body, "и есть искомые центры сфер."}}},
 };
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -93,7 +85,7 @@ MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.
 const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
-const PageDescription Page5 = {Ch14BodyTwoLevel, GivenBlue, Page5Lines};
+const PageDescription Page5 = {PageBody, GivenBlue, Page5Lines};
 MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing

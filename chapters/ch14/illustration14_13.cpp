@@ -20,14 +20,13 @@ constexpr double Blank = 5;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {510, 20, RunFont::Body, BlackText, "Построить недостающую проекцию"},
-    {445, 40, RunFont::Body, BlackText, "сферы, касающейся прямой"},
-    {0, 40, RunFont::Italic, GivenBlue, " a."},
-    {465, 61, RunFont::Body, BlackText, "Найти точку касания."},
+const RunLine Page1Lines[] = {
+    {510, 20, BlackText, {{RunFont::Body, "Построить недостающую проекцию"}}},
+    {445, 40, BlackText, {{RunFont::Body, "сферы, касающейся прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
+    {465, 61, BlackText, {{RunFont::Body, "Найти точку касания."}}},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -37,17 +36,16 @@ const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.13", Page1);
 
-const PageRun Page2Lines[] = {
-    {465, 90, RunFont::Body, BlackText, "Заменой горизонтальной плоскости про-"},
-    {445, 110, RunFont::Body, BlackText, "екций находим положение окружности"},
-    {445, 130, RunFont::Body, BlackText, "сферы, касающейся прямой"},
-    {0, 130, RunFont::Italic, BlackText, " a"},
-    {0, 130, RunFont::Body, BlackText, ", а вместе"},
-    {445, 150, RunFont::Body, BlackText, "с ним — проекцию центра сферы и точку"},
-    {445, 170, RunFont::Body, BlackText, "касания сферы и прямой."},
+const RunLine Page2Lines[] = {
+    {465, 90, BlackText, {{RunFont::Body, "Заменой горизонтальной плоскости про-"}}},
+    {445, 110, BlackText, {{RunFont::Body, "екций находим положение окружности"}}},
+    {445, 130, BlackText, {{RunFont::Body, "сферы, касающейся прямой"}, {RunFont::Italic, " a"},
+                           {RunFont::Body, ", а вместе"}}},
+    {445, 150, BlackText, {{RunFont::Body, "с ним — проекцию центра сферы и точку"}}},
+    {445, 170, BlackText, {{RunFont::Body, "касания сферы и прямой."}}},
 };
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -56,18 +54,14 @@ MORLIN_PAGE("14.13", Page2);
 
 const TextLine Page3Number[] = {{458, 200, "1)"}};
 // X1 || a'' => a' with the bar over the last name.
-const PageRun Page3Lines[] = {
-    {480, 200, RunFont::Body, BlackText, "X"},
-    {0, 200, RunFont::Index, BlackText, "1"},
-    {0, 200, RunFont::Body, BlackText, " | |"},
-    {0, 200, RunFont::Italic, BlackText, " a''"},
-    {0, 200, RunFont::Body, BlackText, " =>"},
-    {0, 200, RunFont::Italic, BlackText, " a'"},
-    {0, 200, RunFont::Bar, BlackText, nullptr},
+const RunLine Page3Lines[] = {
+    {480, 200, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "1"}, {RunFont::Body, " | |"},
+                           {RunFont::Italic, " a''"}, {RunFont::Body, " =>"}, {RunFont::Italic, " a'"},
+                           {RunFont::Bar}}},
 };
 constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -78,7 +72,7 @@ const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

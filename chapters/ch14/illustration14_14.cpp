@@ -32,18 +32,14 @@ const PageDescription Page1 = {.height = Body1,
 MORLIN_PAGE("14.14", Page1);
 
 // The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
-const PageRun Page2Lines[] = {
-    {455, 70, RunFont::Body, BlackText, "Центр сферы — общая точка любых трёх"},
-    {435, 90, RunFont::Body, BlackText, "биссекторных плоскостей двугранных углов"},
-    {435, 110, RunFont::Body, BlackText, "пирамиды, например:"},
-    {505, 135, RunFont::Italic, BlackText, "O ="},
-    {0, 135, RunFont::SymbolOn, BlackText, "G("},
-    {0, 136, RunFont::Italic, BlackText, "BS"},
-    {0, 135, RunFont::SymbolOn, BlackText, ") З L("},
-    {0, 136, RunFont::Italic, BlackText, "AC"},
-    {0, 135, RunFont::SymbolOn, BlackText, ") З S("},
-    {0, 136, RunFont::Italic, BlackText, "BC"},
-    {0, 135, RunFont::SymbolOn, BlackText, ")."},
+const RunLine Page2Lines[] = {
+    {455, 70, BlackText, {{RunFont::Body, "Центр сферы — общая точка любых трёх"}}},
+    {435, 90, BlackText, {{RunFont::Body, "биссекторных плоскостей двугранных углов"}}},
+    {435, 110, BlackText, {{RunFont::Body, "пирамиды, например:"}}},
+    {505, 135, BlackText, {{RunFont::Italic, "O ="}, {RunFont::SymbolOn, "G("}, {RunFont::Italic, "BS", LineColour, 1},
+                           {RunFont::SymbolOn, ") З L("}, {RunFont::Italic, "AC", LineColour, 1},
+                           {RunFont::SymbolOn, ") З S("}, {RunFont::Italic, "BC", LineColour, 1},
+                           {RunFont::SymbolOn, ")."}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Ch14Body,
@@ -54,12 +50,11 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
-const PageRun Page3Lines[] = {
-    {467, 159, RunFont::SymbolOn, BlackText, "G"},
-    {0, 160, RunFont::Body, BlackText, "' — горизонтальный след биссектор-"},
-    {462, 180, RunFont::Body, BlackText, "ной плоскости"},
-    {0, 179, RunFont::SymbolOn, BlackText, " G"},
-    {0, 180, RunFont::Body, BlackText, " =>  пл. (S, 1, B)."},
+const RunLine Page3Lines[] = {
+    {467, 159, BlackText, {{RunFont::SymbolOn, "G"},
+                           {RunFont::Body, "' — горизонтальный след биссектор-", LineColour, 1}}},
+    {462, 180, BlackText, {{RunFont::Body, "ной плоскости"}, {RunFont::SymbolOn, " G", LineColour, -1},
+                           {RunFont::Body, " =>  пл. (S, 1, B)."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,
@@ -73,15 +68,14 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page3);
 
 const TextLine Page4Number[] = {{440, 205, "2)"}};
-const PageRun Page4Lines[] = {
-    {463, 205, RunFont::Body, BlackText, "Переведём ребро AC в проецирующее"},
-    {462, 225, RunFont::Body, BlackText, "положение (новая ось X повёрнута,"},
-    {461, 245, RunFont::Body, BlackText, "чтобы остаться в поле чертежа); най-"},
-    {462, 265, RunFont::Body, BlackText, "дём след биссекторной плоскости и"},
-    {462, 285, RunFont::Body, BlackText, "прямую (1, 2) ="},
-    {0, 284, RunFont::SymbolOn, BlackText, " G З L"},
-    {0, 285, RunFont::Body, BlackText, ", на которой"},
-    {462, 305, RunFont::Body, BlackText, "лежит центр вписанной сферы."},
+const RunLine Page4Lines[] = {
+    {463, 205, BlackText, {{RunFont::Body, "Переведём ребро AC в проецирующее"}}},
+    {462, 225, BlackText, {{RunFont::Body, "положение (новая ось X повёрнута,"}}},
+    {461, 245, BlackText, {{RunFont::Body, "чтобы остаться в поле чертежа); най-"}}},
+    {462, 265, BlackText, {{RunFont::Body, "дём след биссекторной плоскости и"}}},
+    {462, 285, BlackText, {{RunFont::Body, "прямую (1, 2) ="}, {RunFont::SymbolOn, " G З L", LineColour, -1},
+                           {RunFont::Body, ", на которой"}}},
+    {462, 305, BlackText, {{RunFont::Body, "лежит центр вписанной сферы."}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14Body,
@@ -95,14 +89,12 @@ const PageDescription Page4 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page4);
 
 const TextLine Page5Number[] = {{440, 330, "3)"}};
-const PageRun Page5Lines[] = {
-    {462, 329, RunFont::SymbolOn, BlackText, "S"},
-    {0, 330, RunFont::Body, BlackText, " — биссекторная плоскость при BC;"},
-    {500, 353, RunFont::Italic, BlackText, "=>  O'' ="},
-    {0, 353, RunFont::Body, BlackText, " (1'', 2'')"},
-    {0, 352, RunFont::SymbolOn, BlackText, " З S"},
-    {0, 353, RunFont::Body, BlackText, "''"},
-    {0, 353, RunFont::Italic, BlackText, " =>  O'"},
+const RunLine Page5Lines[] = {
+    {462, 329, BlackText, {{RunFont::SymbolOn, "S"},
+                           {RunFont::Body, " — биссекторная плоскость при BC;", LineColour, 1}}},
+    {500, 353, BlackText, {{RunFont::Italic, "=>  O'' ="}, {RunFont::Body, " (1'', 2'')"},
+                           {RunFont::SymbolOn, " З S", LineColour, -1}, {RunFont::Body, "''"},
+                           {RunFont::Italic, " =>  O'"}}},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Ch14Body,

@@ -20,16 +20,13 @@ constexpr int StepCount = 31;
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {84, 10, RunFont::Body, BlackText, "Шар скатывается по плоскости"},
-    {0, 9, RunFont::SymbolOn, GivenBlue, " S"},
-    {0, 10, RunFont::Italic, GivenBlue, "(A, B, C)"},
-    {20, 30, RunFont::Body, BlackText, "и проходит через точку"},
-    {0, 30, RunFont::Italic, GivenBlue, " B."},
-    {0, 30, RunFont::Body, BlackText, " Найти  центр  шара  в"},
-    {20, 50, RunFont::Body, BlackText, "момент касания плоскости"},
-    {0, 49, RunFont::SymbolOn, GivenBlue, " G"},
-    {0, 50, RunFont::Italic, GivenBlue, "(a | | b)."},
+const RunLine Page1Lines[] = {
+    {84, 10, BlackText, {{RunFont::Body, "Шар скатывается по плоскости"}, {RunFont::SymbolOn, " S", GivenBlue, -1},
+                         {RunFont::Italic, "(A, B, C)", GivenBlue}}},
+    {20, 30, BlackText, {{RunFont::Body, "и проходит через точку"}, {RunFont::Italic, " B.", GivenBlue},
+                         {RunFont::Body, " Найти  центр  шара  в"}}},
+    {20, 50, BlackText, {{RunFont::Body, "момент касания плоскости"}, {RunFont::SymbolOn, " G", GivenBlue, -1},
+                         {RunFont::Italic, "(a | | b).", GivenBlue}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
@@ -43,13 +40,10 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("14.15", Page1);
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
-const PageRun Page2Lines[] = {
-    {40, 80, RunFont::Body, BlackText, "Центр шара движется параллельно"},
-    {40, 100, RunFont::Body, BlackText, "линии ската"},
-    {0, 100, RunFont::Italic, BlackText, " n ,"},
-    {0, 100, RunFont::Body, BlackText, " проходящей через точку"},
-    {0, 100, RunFont::Italic, BlackText, " B"},
-    {0, 100, RunFont::Body, BlackText, "."},
+const RunLine Page2Lines[] = {
+    {40, 80, BlackText, {{RunFont::Body, "Центр шара движется параллельно"}}},
+    {40, 100, BlackText, {{RunFont::Body, "линии ската"}, {RunFont::Italic, " n ,"},
+                          {RunFont::Body, " проходящей через точку"}, {RunFont::Italic, " B"}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Body,
@@ -63,17 +57,15 @@ const PageDescription Page2 = {.height = Body,
 MORLIN_PAGE("14.15", Page2);
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
-const PageRun Page3Lines[] = {
-    {40, 125, RunFont::Body, BlackText, "В момент касания плоскости Г центр"},
-    {40, 145, RunFont::Body, BlackText, "шара лежит в биссекторной плоскости"},
-    {0, 143, RunFont::SymbolOn, BlackText, " L ,"},
-    {40, 163, RunFont::SymbolOn, BlackText, "Р(L, S) = Р(L, G)"},
-    {0, 165, RunFont::Body, BlackText, ". Для её построения"},
-    {40, 185, RunFont::Body, BlackText, "найдём линию пересечения"},
-    {0, 185, RunFont::Italic, BlackText, " m ="},
-    {0, 183, RunFont::SymbolOn, BlackText, "S З G"},
-    {0, 185, RunFont::Body, BlackText, " и"},
-    {40, 205, RunFont::Body, BlackText, "сделаем её проецирующей прямой."},
+const RunLine Page3Lines[] = {
+    {40, 125, BlackText, {{RunFont::Body, "В момент касания плоскости Г центр"}}},
+    {40, 145, BlackText, {{RunFont::Body, "шара лежит в биссекторной плоскости"},
+                          {RunFont::SymbolOn, " L ,", LineColour, -2}}},
+    {40, 163, BlackText, {{RunFont::SymbolOn, "Р(L, S) = Р(L, G)"},
+                          {RunFont::Body, ". Для её построения", LineColour, 2}}},
+    {40, 185, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " m ="},
+                          {RunFont::SymbolOn, "S З G", LineColour, -2}, {RunFont::Body, " и"}}},
+    {40, 205, BlackText, {{RunFont::Body, "сделаем её проецирующей прямой."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Body,

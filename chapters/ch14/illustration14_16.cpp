@@ -18,13 +18,11 @@ constexpr COLORREF Red = 255;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {499, 10, RunFont::Body, BlackText, "Через прямую"},
-    {0, 10, RunFont::Italic, GivenBlue, " a"},
-    {0, 10, RunFont::Body, BlackText, " провести"},
-    {437, 30, RunFont::Body, BlackText, "плоскость, пересекающую цилиндр по"},
-    {437, 50, RunFont::Body, BlackText, "эллипсу с отношением осей"},
-    {0, 50, RunFont::Body, GivenBlue, " 2 : 3."},
+const RunLine Page1Lines[] = {
+    {499, 10, BlackText, {{RunFont::Body, "Через прямую"}, {RunFont::Italic, " a", GivenBlue},
+                          {RunFont::Body, " провести"}}},
+    {437, 30, BlackText, {{RunFont::Body, "плоскость, пересекающую цилиндр по"}}},
+    {437, 50, BlackText, {{RunFont::Body, "эллипсу с отношением осей"}, {RunFont::Body, " 2 : 3.", GivenBlue}}},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
@@ -52,26 +50,19 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Ch14Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
-const PageRun Page3Lines[] = {
-    {458, 280, RunFont::Body, BlackText, "Найдя угол наклона"},
-    {0, 280, RunFont::SymbolOn, BlackText, " q"},
-    {0, 280, RunFont::Body, BlackText, " плоскости"},
-    {440, 300, RunFont::Body, BlackText, "эллипса к плоскости"},
-    {0, 300, RunFont::SymbolOn, BlackText, " P"},
-    {0, 300, RunFont::Index, BlackText, "1"},
-    {0, 300, RunFont::Body, BlackText, ", проведём"},
-    {440, 320, RunFont::Body, BlackText, "через"},
-    {0, 320, RunFont::Italic, BlackText, " a"},
-    {0, 320, RunFont::Body, BlackText, " искомую плоскость, касательную"},
-    {440, 340, RunFont::Body, BlackText, "к конусу, образующие которого наклонены"},
-    {440, 360, RunFont::Body, BlackText, "к плоскости"},
-    {0, 360, RunFont::SymbolOn, BlackText, " P"},
-    {0, 359, RunFont::Index, BlackText, "1"},
-    {0, 360, RunFont::Body, BlackText, " под углом"},
-    {0, 360, RunFont::SymbolOn, BlackText, " q ,"},
-    {440, 380, RunFont::Body, BlackText, "а вершина лежит на прямой"},
-    {0, 380, RunFont::Italic, BlackText, " a ,"},
-    {440, 400, RunFont::Body, BlackText, "например, в точке A."},
+const RunLine Page3Lines[] = {
+    {458, 280, BlackText, {{RunFont::Body, "Найдя угол наклона"}, {RunFont::SymbolOn, " q"},
+                           {RunFont::Body, " плоскости"}}},
+    {440, 300, BlackText, {{RunFont::Body, "эллипса к плоскости"}, {RunFont::SymbolOn, " P"}, {RunFont::Index, "1"},
+                           {RunFont::Body, ", проведём"}}},
+    {440, 320, BlackText, {{RunFont::Body, "через"}, {RunFont::Italic, " a"},
+                           {RunFont::Body, " искомую плоскость, касательную"}}},
+    {440, 340, BlackText, {{RunFont::Body, "к конусу, образующие которого наклонены"}}},
+    {440, 360, BlackText, {{RunFont::Body, "к плоскости"}, {RunFont::SymbolOn, " P"},
+                           {RunFont::Index, "1", LineColour, -1}, {RunFont::Body, " под углом"},
+                           {RunFont::SymbolOn, " q ,"}}},
+    {440, 380, BlackText, {{RunFont::Body, "а вершина лежит на прямой"}, {RunFont::Italic, " a ,"}}},
+    {440, 400, BlackText, {{RunFont::Body, "например, в точке A."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,

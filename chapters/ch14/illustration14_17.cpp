@@ -21,20 +21,15 @@ constexpr int StepCount = 16;
 
 // The degree ring after the blue 45 stands a unit lower than the line's
 // ring would (its run two units above the line).
-const PageRun Page1Lines[] = {
-    {445, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Italic, GivenBlue, " A,  B"},
-    {0, 10, RunFont::Body, BlackText, " — точки кругового цилиндра,"},
-    {445, 30, RunFont::Body, BlackText, "ось"},
-    {0, 30, RunFont::Italic, GivenBlue, " i"},
-    {0, 30, RunFont::Body, BlackText, " которого наклонена к"},
-    {0, 29, RunFont::SymbolOn, GivenBlue, " P"},
-    {0, 30, RunFont::Index, GivenBlue, "1"},
-    {445, 50, RunFont::Body, BlackText, "под углом"},
-    {0, 50, RunFont::Body, GivenBlue, " 45"},
-    {0, 52, RunFont::Degree, GivenBlue, nullptr},
-    {0, 50, RunFont::Body, GivenBlue, " ."},
-    {460, 70, RunFont::Body, BlackText, "Найти недостающую проекцию оси."},
+const RunLine Page1Lines[] = {
+    {445, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " A,  B"},
+                          {RunFont::Body, " — точки кругового цилиндра,", BlackText}}},
+    {445, 30, BlackText, {{RunFont::Body, "ось"}, {RunFont::Italic, " i", GivenBlue},
+                          {RunFont::Body, " которого наклонена к"}, {RunFont::SymbolOn, " P", GivenBlue, -1},
+                          {RunFont::Index, "1", GivenBlue}}},
+    {445, 50, BlackText, {{RunFont::Body, "под углом"}, {RunFont::Body, " 45", GivenBlue},
+                          {RunFont::Degree, nullptr, GivenBlue, 2}, {RunFont::Body, " .", GivenBlue}}},
+    {460, 70, BlackText, {{RunFont::Body, "Найти недостающую проекцию оси."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
@@ -46,23 +41,17 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.17", Page1);
 
-const PageRun Page2Lines[] = {
-    {461, 100, RunFont::Body, BlackText, "Зная фронтальную проекцию оси и угол"},
-    {439, 120, RunFont::Body, BlackText, "её наклона к"},
-    {0, 119, RunFont::SymbolOn, BlackText, " P"},
-    {0, 120, RunFont::Index, BlackText, "1"},
-    {0, 120, RunFont::Body, BlackText, ", можно построить"},
-    {440, 140, RunFont::Body, BlackText, "обе проекции отрезка"},
-    {0, 140, RunFont::Italic, BlackText, " MN || i."},
-    {0, 140, RunFont::Body, BlackText, " Это"},
-    {441, 160, RunFont::Body, BlackText, "позволяет выбрать новую плоскость про-"},
-    {440, 180, RunFont::Body, BlackText, "екций, на которую ось"},
-    {0, 180, RunFont::Italic, BlackText, " i"},
-    {0, 180, RunFont::Body, BlackText, " проецируется"},
-    {440, 200, RunFont::Body, BlackText, "в точку, равноудалённую от"},
-    {0, 200, RunFont::Italic, BlackText, " A"},
-    {0, 200, RunFont::Body, BlackText, " и"},
-    {0, 200, RunFont::Italic, BlackText, " B."},
+const RunLine Page2Lines[] = {
+    {461, 100, BlackText, {{RunFont::Body, "Зная фронтальную проекцию оси и угол"}}},
+    {439, 120, BlackText, {{RunFont::Body, "её наклона к"}, {RunFont::SymbolOn, " P", LineColour, -1},
+                           {RunFont::Index, "1"}, {RunFont::Body, ", можно построить"}}},
+    {440, 140, BlackText, {{RunFont::Body, "обе проекции отрезка"}, {RunFont::Italic, " MN || i."},
+                           {RunFont::Body, " Это"}}},
+    {441, 160, BlackText, {{RunFont::Body, "позволяет выбрать новую плоскость про-"}}},
+    {440, 180, BlackText, {{RunFont::Body, "екций, на которую ось"}, {RunFont::Italic, " i"},
+                           {RunFont::Body, " проецируется"}}},
+    {440, 200, BlackText, {{RunFont::Body, "в точку, равноудалённую от"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " и"}, {RunFont::Italic, " B."}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Ch14Body,
@@ -73,19 +62,14 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
-const PageRun Page3Lines[] = {
-    {465, 225, RunFont::Italic, BlackText, "M"},
-    {0, 225, RunFont::Body, BlackText, " — произвольная точка; для удобства"},
-    {465, 245, RunFont::Body, BlackText, "возьмём"},
-    {0, 245, RunFont::Italic, BlackText, " M''"},
-    {0, 244, RunFont::SymbolOn, BlackText, "О"},
-    {0, 245, RunFont::Italic, BlackText, "i''  =>  N''"},
-    {0, 244, RunFont::SymbolOn, BlackText, "О"},
-    {0, 245, RunFont::Italic, BlackText, "i''"},
-    {465, 270, RunFont::Body, BlackText, "Из повёрнутого положения отрезка"},
-    {465, 290, RunFont::Body, BlackText, "вращением находим проекцию"},
-    {0, 290, RunFont::Italic, BlackText, " M' N'"},
-    {0, 290, RunFont::Body, BlackText, "."},
+const RunLine Page3Lines[] = {
+    {465, 225, BlackText, {{RunFont::Italic, "M"}, {RunFont::Body, " — произвольная точка; для удобства"}}},
+    {465, 245, BlackText, {{RunFont::Body, "возьмём"}, {RunFont::Italic, " M''"},
+                           {RunFont::SymbolOn, "О", LineColour, -1}, {RunFont::Italic, "i''  =>  N''"},
+                           {RunFont::SymbolOn, "О", LineColour, -1}, {RunFont::Italic, "i''"}}},
+    {465, 270, BlackText, {{RunFont::Body, "Из повёрнутого положения отрезка"}}},
+    {465, 290, BlackText, {{RunFont::Body, "вращением находим проекцию"}, {RunFont::Italic, " M' N'"},
+                           {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Ch14Body,
@@ -99,29 +83,15 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page3);
 
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
-const PageRun Page4Lines[] = {
-    {465, 315, RunFont::Body, BlackText, "X"},
-    {0, 315, RunFont::Index, BlackText, "2"},
-    {0, 315, RunFont::Italic, BlackText, " || i''  =>  M '"},
-    {0, 315, RunFont::Index, BlackText, "2"},
-    {0, 315, RunFont::Italic, BlackText, "N '"},
-    {0, 315, RunFont::Index, BlackText, "2"},
-    {0, 315, RunFont::Body, BlackText, " и"},
-    {0, 315, RunFont::Italic, BlackText, " A'"},
-    {0, 315, RunFont::Index, BlackText, "2"},
-    {0, 315, RunFont::Italic, BlackText, ", B'"},
-    {0, 315, RunFont::Index, BlackText, "2"},
-    {465, 340, RunFont::Body, BlackText, "X"},
-    {0, 340, RunFont::Index, BlackText, "3"},
-    {0, 340, RunFont::SymbolOn, BlackText, "^"},
-    {0, 340, RunFont::Italic, BlackText, "M '"},
-    {0, 340, RunFont::Index, BlackText, "2"},
-    {0, 340, RunFont::Italic, BlackText, "N '"},
-    {0, 340, RunFont::Index, BlackText, "2"},
-    {0, 340, RunFont::Italic, BlackText, " =>  A'"},
-    {0, 340, RunFont::Index, BlackText, "3"},
-    {0, 340, RunFont::Italic, BlackText, ", B'"},
-    {0, 340, RunFont::Index, BlackText, "3"},
+const RunLine Page4Lines[] = {
+    {465, 315, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "2"}, {RunFont::Italic, " || i''  =>  M '"},
+                           {RunFont::Index, "2"}, {RunFont::Italic, "N '"}, {RunFont::Index, "2"},
+                           {RunFont::Body, " и"}, {RunFont::Italic, " A'"}, {RunFont::Index, "2"},
+                           {RunFont::Italic, ", B'"}, {RunFont::Index, "2"}}},
+    {465, 340, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "3"}, {RunFont::SymbolOn, "^"},
+                           {RunFont::Italic, "M '"}, {RunFont::Index, "2"}, {RunFont::Italic, "N '"},
+                           {RunFont::Index, "2"}, {RunFont::Italic, " =>  A'"}, {RunFont::Index, "3"},
+                           {RunFont::Italic, ", B'"}, {RunFont::Index, "3"}}},
 };
 // Subscripts ten units below the line, half a unit clear of their letter;
 // the signs after a subscript a blank after it.
@@ -140,32 +110,20 @@ MORLIN_PAGE("14.17", Page4);
 const TextLine Page5Number[] = {{440, 365, "5)"}};
 // Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
 // => i''3 = L''3 = Λ ∩ Γ.
-const PageRun Page5Lines[] = {
-    {465, 364, RunFont::Body, BlackText, "пл."},
-    {0, 363, RunFont::SymbolOn, BlackText, "L {L ^ P"},
-    {0, 365, RunFont::Index, BlackText, "5"},
-    {0, 363, RunFont::SymbolOn, BlackText, ",  r ("},
-    {0, 364, RunFont::Italic, BlackText, "A"},
-    {0, 363, RunFont::SymbolOn, BlackText, ", L)  =  r ("},
-    {0, 364, RunFont::Italic, BlackText, "B"},
-    {0, 363, RunFont::SymbolOn, BlackText, ", L) } ,"},
-    {465, 384, RunFont::Body, BlackText, "пл."},
-    {0, 383, RunFont::SymbolOn, BlackText, "G {G ^ P"},
-    {0, 385, RunFont::Index, BlackText, "5"},
-    {0, 383, RunFont::SymbolOn, BlackText, ",  r ("},
-    {0, 384, RunFont::Body, BlackText, "X"},
-    {0, 385, RunFont::Index, BlackText, "3"},
-    {0, 383, RunFont::SymbolOn, BlackText, ", G)  =  r ("},
-    {0, 385, RunFont::Italic, BlackText, "i'',"},
-    {0, 384, RunFont::Body, BlackText, "X"},
-    {0, 385, RunFont::Index, BlackText, "2"},
-    {0, 383, RunFont::SymbolOn, BlackText, ") }"},
-    {565, 405, RunFont::Italic, BlackText, "=>  i''"},
-    {0, 405, RunFont::Index, BlackText, "3"},
-    {0, 405, RunFont::Italic, BlackText, "= L''"},
-    {0, 405, RunFont::Index, BlackText, "3"},
-    {0, 405, RunFont::Italic, BlackText, "="},
-    {0, 403, RunFont::SymbolOn, BlackText, "L З G"},
+const RunLine Page5Lines[] = {
+    {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, "L {L ^ P", LineColour, -1},
+                           {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
+                           {RunFont::Italic, "A"}, {RunFont::SymbolOn, ", L)  =  r (", LineColour, -1},
+                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) } ,", LineColour, -1}}},
+    {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, "G {G ^ P", LineColour, -1},
+                           {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
+                           {RunFont::Body, "X"}, {RunFont::Index, "3", LineColour, 1},
+                           {RunFont::SymbolOn, ", G)  =  r (", LineColour, -1},
+                           {RunFont::Italic, "i'',", LineColour, 1}, {RunFont::Body, "X"},
+                           {RunFont::Index, "2", LineColour, 1}, {RunFont::SymbolOn, ") }", LineColour, -1}}},
+    {565, 405, BlackText, {{RunFont::Italic, "=>  i''"}, {RunFont::Index, "3"}, {RunFont::Italic, "= L''"},
+                           {RunFont::Index, "3"}, {RunFont::Italic, "="},
+                           {RunFont::SymbolOn, "L З G", LineColour, -2}}},
 };
 // The names and signs one unit clear of the ink before them.
 constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -180,12 +138,11 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page5);
 
 const TextLine Page6Number[] = {{440, 430, "6)"}};
-const PageRun Page6Lines[] = {
-    {465, 430, RunFont::Body, BlackText, "Возвращаемся к исходным плоскостям"},
-    {465, 450, RunFont::Body, BlackText, "проекций:"},
-    {500, 475, RunFont::Italic, BlackText, "L'"},
-    {0, 475, RunFont::Index, BlackText, "2"},
-    {0, 475, RunFont::Italic, BlackText, "=>  L''  =>  L'  =>  i' || M' N'"},
+const RunLine Page6Lines[] = {
+    {465, 430, BlackText, {{RunFont::Body, "Возвращаемся к исходным плоскостям"}}},
+    {465, 450, BlackText, {{RunFont::Body, "проекций:"}}},
+    {500, 475, BlackText, {{RunFont::Italic, "L'"}, {RunFont::Index, "2"},
+                           {RunFont::Italic, "=>  L''  =>  L'  =>  i' || M' N'"}}},
 };
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = Ch14Body,

@@ -20,13 +20,10 @@ constexpr Pen PlanePen = ThickPen(6);  // f, h and 1-2
 constexpr Pen TickPen = ThickPen(0);
 constexpr Pen MedianPen = DashDotPen(0);  // in the result picture
 
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Достроить равнобедренный тре-"},
-    {470, 30, RunFont::Body, BlackText, "угольник"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, " с основанием"},
-    {0, 30, RunFont::Italic, GivenBlue, " AC ."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равнобедренный тре-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -36,22 +33,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.19", Page1);
 
-const PageRun Page2Runs[] = {
-    {470, 70, RunFont::Body, BlackText, "Вершина равнобедренного"},
-    {0, 70, RunFont::Symbol, GivenBlue, " D"},
-    {0, 70, RunFont::Italic, GivenBlue, "ABC"},
-    {0, 70, RunFont::Body, BlackText, " лежит"},
-    {470, 90, RunFont::Body, BlackText, "в плоскости, перпендикулярной отрезку"},
-    {470, 110, RunFont::Italic, GivenBlue, "AC"},
-    {0, 110, RunFont::Body, BlackText, " и проходящей через его середину."},
-    {470, 130, RunFont::Body, BlackText, "Определив эту плоскость фронталью"},
-    {0, 130, RunFont::Italic, GivenBlue, " f"},
-    {470, 150, RunFont::Body, BlackText, "и горизонталью"},
-    {0, 150, RunFont::Italic, GivenBlue, " h"},
-    {0, 150, RunFont::Body, BlackText, ",  находим проекцию"},
-    {470, 170, RunFont::Body, BlackText, "вершины"},
-    {0, 170, RunFont::Italic, GivenBlue, " B'"},
-    {0, 170, RunFont::Body, BlackText, " по принадлежности."},
+const RunLine Page2Runs[] = {
+    {470, 70, BlackText, {{RunFont::Body, "Вершина равнобедренного"}, {RunFont::Symbol, " D", GivenBlue},
+                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Body, " лежит"}}},
+    {470, 90, BlackText, {{RunFont::Body, "в плоскости, перпендикулярной отрезку"}}},
+    {470, 110, GivenBlue, {{RunFont::Italic, "AC"}, {RunFont::Body, " и проходящей через его середину.", BlackText}}},
+    {470, 130, BlackText, {{RunFont::Body, "Определив эту плоскость фронталью"}, {RunFont::Italic, " f", GivenBlue}}},
+    {470, 150, BlackText, {{RunFont::Body, "и горизонталью"}, {RunFont::Italic, " h", GivenBlue},
+                           {RunFont::Body, ",  находим проекцию"}}},
+    {470, 170, BlackText, {{RunFont::Body, "вершины"}, {RunFont::Italic, " B'", GivenBlue},
+                           {RunFont::Body, " по принадлежности."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

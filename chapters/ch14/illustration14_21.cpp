@@ -19,19 +19,15 @@ constexpr Pen PointPen = ThinPen(4);
 constexpr Pen FrontalPen = ThickPen(6);  // f
 constexpr Pen LevelPen = ThickPen(3);  // h
 
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Точки"},
-    {0, 10, RunFont::Italic, GivenBlue, " A"},
-    {0, 10, RunFont::Body, BlackText, " и"},
-    {0, 10, RunFont::Italic, GivenBlue, " B"},
-    {0, 10, RunFont::Body, BlackText, ",  начав движение"},
-    {470, 30, RunFont::Body, BlackText, "одновременно  с  равными скоростями,"},
-    {470, 50, RunFont::Body, BlackText, "встречаются в точке"},
-    {0, 50, RunFont::Italic, GivenBlue, " C."},
-    {0, 50, RunFont::Body, BlackText, " По одной про-"},
-    {470, 70, RunFont::Body, BlackText, "екции направленного  движения  точек"},
-    {470, 90, RunFont::Body, BlackText, "найти  точку  встречи."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Точки", BlackText}, {RunFont::Italic, " A"},
+                          {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
+                          {RunFont::Body, ",  начав движение", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "одновременно  с  равными скоростями,"}}},
+    {470, 50, BlackText, {{RunFont::Body, "встречаются в точке"}, {RunFont::Italic, " C.", GivenBlue},
+                          {RunFont::Body, " По одной про-"}}},
+    {470, 70, BlackText, {{RunFont::Body, "екции направленного  движения  точек"}}},
+    {470, 90, BlackText, {{RunFont::Body, "найти  точку  встречи."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -41,25 +37,18 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page1);
 
-const PageRun Page2Runs[] = {
-    {480, 125, RunFont::Body, BlackText, "Направленное  движение  точек"},
-    {0, 125, RunFont::Italic, BlackText, " A, B"},
-    {460, 145, RunFont::Body, BlackText, "можно представить  боковыми  сторона-"},
-    {460, 165, RunFont::Body, BlackText, "ми равнобедренного треугольника"},
-    {0, 165, RunFont::Italic, BlackText, " ABC"},
-    {460, 185, RunFont::Body, BlackText, "с основанием"},
-    {0, 185, RunFont::Italic, BlackText, " AB."},
-    {480, 205, RunFont::Body, BlackText, "Точка встречи"},
-    {0, 205, RunFont::Italic, BlackText, " C"},
-    {0, 205, RunFont::Body, BlackText, " как вершина равно-"},
-    {460, 225, RunFont::Body, BlackText, "бедренного треугольника"},
-    {0, 225, RunFont::Italic, BlackText, " ABC"},
-    {0, 225, RunFont::Body, BlackText, " находит-"},
-    {460, 245, RunFont::Body, BlackText, "ся  в  срединной  плоскости"},
-    {0, 245, RunFont::Symbol, BlackText, " S"},
-    {0, 245, RunFont::Body, BlackText, ",  перпен-"},
-    {460, 265, RunFont::Body, BlackText, "дикулярной  основанию"},
-    {0, 265, RunFont::Italic, BlackText, " AB."},
+const RunLine Page2Runs[] = {
+    {480, 125, BlackText, {{RunFont::Body, "Направленное  движение  точек"}, {RunFont::Italic, " A, B"}}},
+    {460, 145, BlackText, {{RunFont::Body, "можно представить  боковыми  сторона-"}}},
+    {460, 165, BlackText, {{RunFont::Body, "ми равнобедренного треугольника"}, {RunFont::Italic, " ABC"}}},
+    {460, 185, BlackText, {{RunFont::Body, "с основанием"}, {RunFont::Italic, " AB."}}},
+    {480, 205, BlackText, {{RunFont::Body, "Точка встречи"}, {RunFont::Italic, " C"},
+                           {RunFont::Body, " как вершина равно-"}}},
+    {460, 225, BlackText, {{RunFont::Body, "бедренного треугольника"}, {RunFont::Italic, " ABC"},
+                           {RunFont::Body, " находит-"}}},
+    {460, 245, BlackText, {{RunFont::Body, "ся  в  срединной  плоскости"}, {RunFont::Symbol, " S"},
+                           {RunFont::Body, ",  перпен-"}}},
+    {460, 265, BlackText, {{RunFont::Body, "дикулярной  основанию"}, {RunFont::Italic, " AB."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -68,11 +57,9 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 290, RunFont::Body, BlackText, "1) "},
-    {0, 290, RunFont::Italic, BlackText, "M"},
-    {0, 290, RunFont::Symbol, BlackText, " О"},
-    {0, 290, RunFont::Italic, BlackText, " AB , | AM | = | MB |"},
+const RunLine Page3Runs[] = {
+    {460, 290, BlackText, {{RunFont::Body, "1) "}, {RunFont::Italic, "M"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " AB , | AM | = | MB |"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -81,13 +68,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 315, RunFont::Body, BlackText, "2) "},
-    {0, 315, RunFont::Symbol, BlackText, "S"},
-    {0, 315, RunFont::Italic, BlackText, "( h,  f )"},
-    {0, 315, RunFont::Symbol, BlackText, ":  S ^"},
-    {0, 315, RunFont::Italic, BlackText, " AB ,  M"},
-    {0, 315, RunFont::Symbol, BlackText, " О S"},
+const RunLine Page4Runs[] = {
+    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( h,  f )"},
+                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB ,  M"}, {RunFont::Symbol, " О S"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -96,19 +79,13 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
 MORLIN_PAGE("14.21", Page4);
 
-const PageRun Page5Runs[] = {
-    {460, 340, RunFont::Body, BlackText, "3) "},
-    {0, 340, RunFont::Italic, BlackText, "C = s"},
-    {0, 340, RunFont::Index2, BlackText, "1"},
-    {0, 340, RunFont::SymbolOn, BlackText, " З S"},
-    {500, 365, RunFont::Body, BlackText, "("},
-    {0, 365, RunFont::SymbolOn, BlackText, "G ^ P"},
-    {0, 365, RunFont::Index2, BlackText, "1"},
-    {0, 365, RunFont::SymbolOn, BlackText, ",  G Й"},
-    {0, 365, RunFont::Italic, BlackText, " s"},
-    {0, 365, RunFont::Index2, BlackText, "1"},
-    {0, 365, RunFont::Italic, BlackText, " =>"},
-    {550, 395, RunFont::Body, BlackText, "=>  1', 2' => 1'', 2'' => C '', C ' )"},
+const RunLine Page5Runs[] = {
+    {460, 340, BlackText, {{RunFont::Body, "3) "}, {RunFont::Italic, "C = s"}, {RunFont::Index2, "1"},
+                           {RunFont::SymbolOn, " З S"}}},
+    {500, 365, BlackText, {{RunFont::Body, "("}, {RunFont::SymbolOn, "G ^ P"}, {RunFont::Index2, "1"},
+                           {RunFont::SymbolOn, ",  G Й"}, {RunFont::Italic, " s"}, {RunFont::Index2, "1"},
+                           {RunFont::Italic, " =>"}}},
+    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C '', C ' )"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -24,25 +24,16 @@ constexpr Pen ArcPen = ThickPen(3);  // the arc R and B''K
 constexpr Pen DepthPen = ThickPen(9);  // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
 
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить равносторонний тре-"},
-    {470, 30, RunFont::Body, BlackText, "угольник"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, ",  если"},
-    {0, 30, RunFont::Italic, GivenBlue, " n"},
-    {0, 30, RunFont::Body, BlackText, " - биссектриса"},
-    {470, 50, RunFont::Body, BlackText, "угла"},
-    {0, 50, RunFont::Italic, GivenBlue, " A"},
-    {0, 50, RunFont::Body, BlackText, " является линией  наибольшего"},
-    {470, 70, RunFont::Body, BlackText, "наклона плоскости треугольника"},
-    {0, 70, RunFont::Italic, GivenBlue, " ABC"},
-    {470, 90, RunFont::Body, BlackText, "к фронтальной плоскости  проекций  и"},
-    {470, 110, RunFont::Italic, GivenBlue, "y"},
-    {0, 110, RunFont::IndexItalic, GivenBlue, "B"},
-    {0, 110, RunFont::Italic, GivenBlue, " > y"},
-    {0, 110, RunFont::IndexItalic, GivenBlue, "A"},
-    {0, 110, RunFont::Body, BlackText, "."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равносторонний тре-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
+                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " - биссектриса"}}},
+    {470, 50, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " A", GivenBlue},
+                          {RunFont::Body, " является линией  наибольшего"}}},
+    {470, 70, BlackText, {{RunFont::Body, "наклона плоскости треугольника"}, {RunFont::Italic, " ABC", GivenBlue}}},
+    {470, 90, BlackText, {{RunFont::Body, "к фронтальной плоскости  проекций  и"}}},
+    {470, 110, GivenBlue, {{RunFont::Italic, "y"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " > y"},
+                           {RunFont::IndexItalic, "A"}, {RunFont::Body, ".", BlackText}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -52,24 +43,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page1);
 
-const PageRun Page2Runs[] = {
-    {470, 140, RunFont::Body, BlackText, "Так  как"},
-    {0, 140, RunFont::Italic, BlackText, " n"},
-    {0, 140, RunFont::Body, BlackText, " -  биссектриса  угла"},
-    {0, 140, RunFont::Italic, BlackText, " A"},
-    {0, 140, RunFont::Body, BlackText, ",  то"},
-    {460, 160, RunFont::Italic, BlackText, "BC"},
-    {0, 160, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 160, RunFont::Italic, BlackText, " n"},
-    {0, 160, RunFont::Body, BlackText, ",  а  так как"},
-    {0, 160, RunFont::Italic, BlackText, " n"},
-    {0, 160, RunFont::Body, BlackText, " -  линия  наиболь-"},
-    {460, 180, RunFont::Body, BlackText, "шего наклона треугольника к плоскости"},
-    {460, 200, RunFont::Body, BlackText, "проекций  П"},
-    {0, 200, RunFont::Index2, BlackText, "2"},
-    {0, 200, RunFont::Body, BlackText, ",  то"},
-    {0, 200, RunFont::Italic, BlackText, " BC"},
-    {0, 200, RunFont::Body, BlackText, " -  фронталь."},
+const RunLine Page2Runs[] = {
+    {470, 140, BlackText, {{RunFont::Body, "Так  как"}, {RunFont::Italic, " n"},
+                           {RunFont::Body, " -  биссектриса  угла"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, ",  то"}}},
+    {460, 160, BlackText, {{RunFont::Italic, "BC"}, {RunFont::SymbolBody, " ^"}, {RunFont::Italic, " n"},
+                           {RunFont::Body, ",  а  так как"}, {RunFont::Italic, " n"},
+                           {RunFont::Body, " -  линия  наиболь-"}}},
+    {460, 180, BlackText, {{RunFont::Body, "шего наклона треугольника к плоскости"}}},
+    {460, 200, BlackText, {{RunFont::Body, "проекций  П"}, {RunFont::Index2, "2"}, {RunFont::Body, ",  то"},
+                           {RunFont::Italic, " BC"}, {RunFont::Body, " -  фронталь."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -78,12 +61,11 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 230, RunFont::Body, GivenBlue, "1) "},
-    {0, 230, RunFont::Italic, BlackText, "B'' M''"},
-    {0, 230, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 230, RunFont::Italic, BlackText, " n'' ,  |M'' C''| = |B'' M''|  =>"},
-    {630, 255, RunFont::Italic, BlackText, "=>  |B''C''| = |BC| ,"},
+const RunLine Page3Runs[] = {
+    {460, 230, GivenBlue, {{RunFont::Body, "1) "}, {RunFont::Italic, "B'' M''", BlackText},
+                           {RunFont::SymbolBody, " ^", BlackText},
+                           {RunFont::Italic, " n'' ,  |M'' C''| = |B'' M''|  =>", BlackText}}},
+    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC| ,"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -92,20 +74,14 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 280, RunFont::Body, GivenBlue, "2)"},
-    {0, 280, RunFont::Body, BlackText, " в прямоугольном треугольнике  с  ги-"},
-    {480, 305, RunFont::Body, BlackText, "потенузой"},
-    {0, 305, RunFont::Italic, BlackText, " R = |BC| = |AB|"},
-    {0, 305, RunFont::Body, BlackText, " и  катетом"},
-    {480, 330, RunFont::Italic, BlackText, "A''B''"},
-    {0, 330, RunFont::Body, BlackText, " второй катет равен"},
-    {0, 330, RunFont::Italic, BlackText, " y"},
-    {0, 330, RunFont::IndexItalic, BlackText, "B"},
-    {0, 330, RunFont::Italic, BlackText, " -  y"},
-    {0, 330, RunFont::IndexItalic, BlackText, "A"},
-    {0, 330, RunFont::Italic, BlackText, " =>"},
-    {660, 357, RunFont::Italic, BlackText, "=>  B'  =>  C' ."},
+const RunLine Page4Runs[] = {
+    {460, 280, GivenBlue, {{RunFont::Body, "2)"}, {RunFont::Body, " в прямоугольном треугольнике  с  ги-", BlackText}}},
+    {480, 305, BlackText, {{RunFont::Body, "потенузой"}, {RunFont::Italic, " R = |BC| = |AB|"},
+                           {RunFont::Body, " и  катетом"}}},
+    {480, 330, BlackText, {{RunFont::Italic, "A''B''"}, {RunFont::Body, " второй катет равен"}, {RunFont::Italic, " y"},
+                           {RunFont::IndexItalic, "B"}, {RunFont::Italic, " -  y"}, {RunFont::IndexItalic, "A"},
+                           {RunFont::Italic, " =>"}}},
+    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C' ."}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -25,13 +25,11 @@ constexpr Pen PointPen = ThinPen(4);
 constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
 
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Достроить горизонтальную про-"},
-    {470, 30, RunFont::Body, BlackText, "екцию  равностороннего  треугольника"},
-    {472, 50, RunFont::Italic, GivenBlue, "ABC"},
-    {0, 50, RunFont::Body, BlackText, ",  если"},
-    {0, 50, RunFont::Italic, GivenBlue, " | A''B'' |  =  | A''C'' | ."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить горизонтальную про-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "екцию  равностороннего  треугольника"}}},
+    {472, 50, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ",  если", BlackText},
+                          {RunFont::Italic, " | A''B'' |  =  | A''C'' | ."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -41,15 +39,12 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page1);
 
-const PageRun Page2Runs[] = {
-    {480, 80, RunFont::Body, BlackText, "Так как"},
-    {0, 80, RunFont::Italic, BlackText, " | A''B'' |  =  | A''C'' |"},
-    {0, 80, RunFont::Body, BlackText, ",  то  плос-"},
-    {460, 100, RunFont::Body, BlackText, "кость треугольника перпендикулярна"},
-    {0, 100, RunFont::Symbol, BlackText, " P"},
-    {0, 100, RunFont::IndexSymbol, BlackText, "1"},
-    {460, 120, RunFont::Body, BlackText, "и"},
-    {0, 120, RunFont::Italic, BlackText, " | B''C'' |  =  | BC |."},
+const RunLine Page2Runs[] = {
+    {480, 80, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " | A''B'' |  =  | A''C'' |"},
+                          {RunFont::Body, ",  то  плос-"}}},
+    {460, 100, BlackText, {{RunFont::Body, "кость треугольника перпендикулярна"}, {RunFont::Symbol, " P"},
+                           {RunFont::IndexSymbol, "1"}}},
+    {460, 120, BlackText, {{RunFont::Body, "и"}, {RunFont::Italic, " | B''C'' |  =  | BC |."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -58,14 +53,10 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 145, RunFont::Body, BlackText, "1) выбираем ось вращения"},
-    {0, 145, RunFont::Italic, BlackText, " i"},
-    {0, 145, RunFont::Symbol, BlackText, " ^ P"},
-    {0, 145, RunFont::IndexSymbol, BlackText, "1"},
-    {0, 145, RunFont::Italic, BlackText, ", A"},
-    {0, 145, RunFont::Symbol, BlackText, " О"},
-    {0, 145, RunFont::Italic, BlackText, " i"},
+const RunLine Page3Runs[] = {
+    {460, 145, BlackText, {{RunFont::Body, "1) выбираем ось вращения"}, {RunFont::Italic, " i"},
+                           {RunFont::Symbol, " ^ P"}, {RunFont::IndexSymbol, "1"}, {RunFont::Italic, ", A"},
+                           {RunFont::Symbol, " О"}, {RunFont::Italic, " i"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -74,18 +65,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 170, RunFont::Body, BlackText, "2) поворачиваем"},
-    {0, 170, RunFont::Symbol, BlackText, " D"},
-    {0, 170, RunFont::Italic, BlackText, "ABC"},
-    {0, 170, RunFont::Body, BlackText, " вокруг оси"},
-    {0, 170, RunFont::Italic, BlackText, " i"},
-    {0, 170, RunFont::Body, BlackText, " до"},
-    {480, 190, RunFont::Body, BlackText, "положения, параллельного "},
-    {0, 190, RunFont::Symbol, BlackText, "P"},
-    {0, 190, RunFont::IndexSymbol, BlackText, "2"},
-    {0, 190, RunFont::Body, BlackText, ", полу-"},
-    {480, 210, RunFont::Body, BlackText, "чая его натуральную величину"},
+const RunLine Page4Runs[] = {
+    {460, 170, BlackText, {{RunFont::Body, "2) поворачиваем"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, " вокруг оси"}, {RunFont::Italic, " i"}, {RunFont::Body, " до"}}},
+    {480, 190, BlackText, {{RunFont::Body, "положения, параллельного "}, {RunFont::Symbol, "P"},
+                           {RunFont::IndexSymbol, "2"}, {RunFont::Body, ", полу-"}}},
+    {480, 210, BlackText, {{RunFont::Body, "чая его натуральную величину"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -94,11 +79,11 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page4);
 
-const PageRun Page5Runs[] = {
-    {460, 235, RunFont::Body, BlackText, "3) возвращая треуголник в исходное по-"},
-    {480, 255, RunFont::Body, BlackText, "ложение,  находим  его  горизонталь-"},
-    {480, 275, RunFont::Body, BlackText, "ную проекцию."},
-    {460, 305, RunFont::Body, GivenBlue, "Решений  -  два  варианта"},
+const RunLine Page5Runs[] = {
+    {460, 235, BlackText, {{RunFont::Body, "3) возвращая треуголник в исходное по-"}}},
+    {480, 255, BlackText, {{RunFont::Body, "ложение,  находим  его  горизонталь-"}}},
+    {480, 275, BlackText, {{RunFont::Body, "ную проекцию."}}},
+    {460, 305, GivenBlue, {{RunFont::Body, "Решений  -  два  варианта"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -23,16 +23,12 @@ constexpr Pen TickPen = ThickPen(0);
 constexpr Pen PointPen = ThinPen(4);
 constexpr Pen LinkPen = ThickPen(10);
 
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Достроить равносторонний тре-"},
-    {470, 30, RunFont::Body, BlackText, "угольник"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, " с высотой"},
-    {0, 30, RunFont::Italic, GivenBlue, " CD"},
-    {0, 30, RunFont::Body, BlackText, " на гори-"},
-    {470, 50, RunFont::Body, BlackText, "зонтали"},
-    {0, 50, RunFont::Italic, GivenBlue, " h ."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равносторонний тре-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, " с высотой"}, {RunFont::Italic, " CD", GivenBlue},
+                          {RunFont::Body, " на гори-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -42,11 +38,10 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.24", Page1);
 
-const PageRun Page2Runs[] = {
-    {460, 85, RunFont::Body, BlackText, "1) способом  прямоугольного  треуголь-"},
-    {480, 105, RunFont::Body, BlackText, "ника определим длину  стороны  тре-"},
-    {480, 125, RunFont::Body, BlackText, "угольника"},
-    {0, 125, RunFont::Italic, BlackText, " ABC"},
+const RunLine Page2Runs[] = {
+    {460, 85, BlackText, {{RunFont::Body, "1) способом  прямоугольного  треуголь-"}}},
+    {480, 105, BlackText, {{RunFont::Body, "ника определим длину  стороны  тре-"}}},
+    {480, 125, BlackText, {{RunFont::Body, "угольника"}, {RunFont::Italic, " ABC"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -55,15 +50,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.24", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 150, RunFont::Body, BlackText, "2) найдем величину"},
-    {0, 150, RunFont::Italic, BlackText, " |CD|"},
-    {0, 150, RunFont::Body, BlackText, " как катет пря-"},
-    {480, 170, RunFont::Body, BlackText, "моугольного треугольника  с  гипоте-"},
-    {480, 190, RunFont::Body, BlackText, "нузой"},
-    {0, 190, RunFont::Italic, BlackText, " | AB|"},
-    {0, 190, RunFont::Body, BlackText, " и  катетом"},
-    {0, 190, RunFont::Italic, BlackText, " 0.5| AB|"},
+const RunLine Page3Runs[] = {
+    {460, 150, BlackText, {{RunFont::Body, "2) найдем величину"}, {RunFont::Italic, " |CD|"},
+                           {RunFont::Body, " как катет пря-"}}},
+    {480, 170, BlackText, {{RunFont::Body, "моугольного треугольника  с  гипоте-"}}},
+    {480, 190, BlackText, {{RunFont::Body, "нузой"}, {RunFont::Italic, " | AB|"}, {RunFont::Body, " и  катетом"},
+                           {RunFont::Italic, " 0.5| AB|"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -72,18 +64,13 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.24", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 215, RunFont::Body, BlackText, "3) так как высота"},
-    {0, 215, RunFont::Italic, BlackText, " CD"},
-    {0, 215, RunFont::Body, BlackText, " лежит на горизон-"},
-    {480, 235, RunFont::Body, BlackText, "тали,  то"},
-    {0, 235, RunFont::Italic, BlackText, " C'D'"},
-    {0, 235, RunFont::Symbol, BlackText, " ^"},
-    {0, 235, RunFont::Italic, BlackText, " A'B'"},
-    {0, 235, RunFont::Body, BlackText, " и"},
-    {0, 235, RunFont::Italic, BlackText, " |C'D'| = |CD|"},
-    {600, 260, RunFont::Italic, BlackText, "=>  C'  =>  C''."},
-    {585, 280, RunFont::Body, BlackText, "Решений - два варианта."},
+const RunLine Page4Runs[] = {
+    {460, 215, BlackText, {{RunFont::Body, "3) так как высота"}, {RunFont::Italic, " CD"},
+                           {RunFont::Body, " лежит на горизон-"}}},
+    {480, 235, BlackText, {{RunFont::Body, "тали,  то"}, {RunFont::Italic, " C'D'"}, {RunFont::Symbol, " ^"},
+                           {RunFont::Italic, " A'B'"}, {RunFont::Body, " и"}, {RunFont::Italic, " |C'D'| = |CD|"}}},
+    {600, 260, BlackText, {{RunFont::Italic, "=>  C'  =>  C''."}}},
+    {585, 280, BlackText, {{RunFont::Body, "Решений - два варианта."}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -29,21 +29,14 @@ constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
 // Entries of the table besides the given points: B and K.
 constexpr int B = 11, K = 12;
 
-const PageRun Page1Runs[] = {
-    {455, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
-    {0, 10, RunFont::Body, BlackText, " со сто-"},
-    {461, 30, RunFont::Body, BlackText, "роной"},
-    {0, 30, RunFont::Italic, GivenBlue, " AB"},
-    {0, 30, RunFont::Body, BlackText, " на прямой"},
-    {0, 30, RunFont::Italic, GivenBlue, " b"},
-    {0, 30, RunFont::Body, BlackText, " и стороной"},
-    {0, 30, RunFont::Italic, GivenBlue, " AD"},
-    {461, 50, RunFont::Body, BlackText, "в плоскости"},
-    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
-    {0, 50, RunFont::Italic, GivenBlue, "h,  f"},
-    {0, 50, RunFont::Symbol, GivenBlue, ") ."},
+const RunLine Page1Runs[] = {
+    {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
+                          {RunFont::Italic, " ABCD"}, {RunFont::Body, " со сто-", BlackText}}},
+    {461, 30, BlackText, {{RunFont::Body, "роной"}, {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, " на прямой"},
+                          {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, " и стороной"},
+                          {RunFont::Italic, " AD", GivenBlue}}},
+    {461, 50, BlackText, {{RunFont::Body, "в плоскости"}, {RunFont::Symbol, " S (", GivenBlue},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -53,23 +46,15 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page1);
 
-const PageRun Page2Runs[] = {
-    {460, 80, RunFont::Body, BlackText, "1)  точка"},
-    {0, 80, RunFont::Italic, BlackText, " A"},
-    {0, 80, RunFont::Body, BlackText, " принадлежит как прямой"},
-    {0, 80, RunFont::Italic, BlackText, " b,"},
-    {470, 100, RunFont::Body, BlackText, "так и плоскости"},
-    {0, 100, RunFont::Symbol, BlackText, " S ("},
-    {0, 100, RunFont::Italic, BlackText, "h,  f"},
-    {0, 100, RunFont::Symbol, BlackText, ") :"},
-    {470, 120, RunFont::Body, BlackText, "находим"},
-    {0, 120, RunFont::Italic, BlackText, " A = b"},
-    {0, 120, RunFont::Symbol, BlackText, " З S"},
-    {0, 120, RunFont::Body, BlackText, ",  используя  вспо-"},
-    {470, 140, RunFont::Body, BlackText, "могательную  фронтально  проецирую-"},
-    {470, 160, RunFont::Body, BlackText, "щую  плоскость"},
-    {0, 160, RunFont::Symbol, BlackText, " G Й"},
-    {0, 160, RunFont::Italic, BlackText, " b"},
+const RunLine Page2Runs[] = {
+    {460, 80, BlackText, {{RunFont::Body, "1)  точка"}, {RunFont::Italic, " A"},
+                          {RunFont::Body, " принадлежит как прямой"}, {RunFont::Italic, " b,"}}},
+    {470, 100, BlackText, {{RunFont::Body, "так и плоскости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"},
+                           {RunFont::Symbol, ") :"}}},
+    {470, 120, BlackText, {{RunFont::Body, "находим"}, {RunFont::Italic, " A = b"}, {RunFont::Symbol, " З S"},
+                           {RunFont::Body, ",  используя  вспо-"}}},
+    {470, 140, BlackText, {{RunFont::Body, "могательную  фронтально  проецирую-"}}},
+    {470, 160, BlackText, {{RunFont::Body, "щую  плоскость"}, {RunFont::Symbol, " G Й"}, {RunFont::Italic, " b"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -78,31 +63,17 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 185, RunFont::Body, BlackText, "2)  сторона"},
-    {0, 185, RunFont::Italic, BlackText, " AD"},
-    {0, 185, RunFont::Body, BlackText, " перпендикулярна"},
-    {0, 185, RunFont::Italic, BlackText, " AB"},
-    {0, 185, RunFont::Symbol, BlackText, ":"},
-    {470, 205, RunFont::Body, BlackText, "через  точку"},
-    {0, 205, RunFont::Italic, BlackText, " A"},
-    {0, 205, RunFont::Body, BlackText, " проводим  плоскость"},
-    {470, 225, RunFont::Symbol, BlackText, "W ("},
-    {0, 225, RunFont::Italic, BlackText, "h"},
-    {0, 225, RunFont::Index, BlackText, "1"},
-    {0, 225, RunFont::Italic, BlackText, ",  f"},
-    {0, 225, RunFont::Index, BlackText, "1"},
-    {0, 225, RunFont::Symbol, BlackText, ") ^"},
-    {0, 225, RunFont::Italic, BlackText, " b"},
-    {0, 225, RunFont::Body, BlackText, " и находим линию  пе-"},
-    {470, 245, RunFont::Body, BlackText, "ресечения"},
-    {0, 245, RunFont::Italic, BlackText, " AL ="},
-    {0, 245, RunFont::Symbol, BlackText, " S З W"},
-    {470, 265, RunFont::SymbolOn, BlackText, "-"},
-    {0, 265, RunFont::Body, BlackText, " отрезок"},
-    {0, 265, RunFont::Italic, BlackText, " AD"},
-    {0, 265, RunFont::Body, BlackText, " принадлежит"},
-    {0, 265, RunFont::Italic, BlackText, " AL"},
+const RunLine Page3Runs[] = {
+    {460, 185, BlackText, {{RunFont::Body, "2)  сторона"}, {RunFont::Italic, " AD"},
+                           {RunFont::Body, " перпендикулярна"}, {RunFont::Italic, " AB"}, {RunFont::Symbol, ":"}}},
+    {470, 205, BlackText, {{RunFont::Body, "через  точку"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " проводим  плоскость"}}},
+    {470, 225, BlackText, {{RunFont::Symbol, "W ("}, {RunFont::Italic, "h"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, ",  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, ") ^"},
+                           {RunFont::Italic, " b"}, {RunFont::Body, " и находим линию  пе-"}}},
+    {470, 245, BlackText, {{RunFont::Body, "ресечения"}, {RunFont::Italic, " AL ="}, {RunFont::Symbol, " S З W"}}},
+    {470, 265, BlackText, {{RunFont::SymbolOn, "-"}, {RunFont::Body, " отрезок"}, {RunFont::Italic, " AD"},
+                           {RunFont::Body, " принадлежит"}, {RunFont::Italic, " AL"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -111,14 +82,11 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 290, RunFont::Body, BlackText, "3)  чтобы  найти  вершину  квадрата"},
-    {0, 290, RunFont::Italic, BlackText, " D ,"},
-    {470, 310, RunFont::Body, BlackText, "получим  длину"},
-    {0, 310, RunFont::Italic, BlackText, " | AB |"},
-    {0, 310, RunFont::Body, BlackText, " и  отложим  её"},
-    {470, 330, RunFont::Body, BlackText, "вдоль направления"},
-    {0, 330, RunFont::Italic, BlackText, " AL"},
+const RunLine Page4Runs[] = {
+    {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D ,"}}},
+    {470, 310, BlackText, {{RunFont::Body, "получим  длину"}, {RunFont::Italic, " | AB |"},
+                           {RunFont::Body, " и  отложим  её"}}},
+    {470, 330, BlackText, {{RunFont::Body, "вдоль направления"}, {RunFont::Italic, " AL"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -127,11 +95,10 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page4);
 
-const PageRun Page5Runs[] = {
-    {460, 355, RunFont::Body, BlackText, "4)  вершина"},
-    {0, 355, RunFont::Italic, BlackText, " C"},
-    {0, 355, RunFont::Body, BlackText, " определится из условия"},
-    {500, 380, RunFont::Italic, BlackText, "BC | | AD,  CD | | AB"},
+const RunLine Page5Runs[] = {
+    {460, 355, BlackText, {{RunFont::Body, "4)  вершина"}, {RunFont::Italic, " C"},
+                           {RunFont::Body, " определится из условия"}}},
+    {500, 380, BlackText, {{RunFont::Italic, "BC | | AD,  CD | | AB"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

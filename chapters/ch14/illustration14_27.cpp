@@ -18,21 +18,14 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen SquarePen = ThickPen(9);
 
-const PageRun Page1Runs[] = {
-    {455, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
-    {0, 10, RunFont::Body, BlackText, " с диа-"},
-    {460, 30, RunFont::Body, BlackText, "гональю"},
-    {0, 30, RunFont::Italic, GivenBlue, " AC"},
-    {0, 30, RunFont::Body, BlackText, " на прямой"},
-    {0, 30, RunFont::Italic, GivenBlue, " a"},
-    {0, 30, RunFont::Body, BlackText, " и диагональю"},
-    {460, 50, RunFont::Italic, GivenBlue, "BD"},
-    {0, 50, RunFont::Body, BlackText, ",  лежащей в плоскости"},
-    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
-    {0, 50, RunFont::Italic, GivenBlue, "h, f"},
-    {0, 50, RunFont::Symbol, GivenBlue, ")"},
+const RunLine Page1Runs[] = {
+    {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
+                          {RunFont::Italic, " ABCD"}, {RunFont::Body, " с диа-", BlackText}}},
+    {460, 30, BlackText, {{RunFont::Body, "гональю"}, {RunFont::Italic, " AC", GivenBlue},
+                          {RunFont::Body, " на прямой"}, {RunFont::Italic, " a", GivenBlue},
+                          {RunFont::Body, " и диагональю"}}},
+    {460, 50, GivenBlue, {{RunFont::Italic, "BD"}, {RunFont::Body, ",  лежащей в плоскости", BlackText},
+                          {RunFont::Symbol, " S ("}, {RunFont::Italic, "h, f"}, {RunFont::Symbol, ")"}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -42,22 +35,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page1);
 
-const PageRun Page2Runs[] = {
-    {440, 85, RunFont::Body, BlackText, "1) общая точка"},
-    {0, 85, RunFont::Italic, BlackText, " O"},
-    {0, 85, RunFont::Body, BlackText, " диагоналей является пе-"},
-    {453, 105, RunFont::Body, BlackText, "ресечением прямой"},
-    {0, 105, RunFont::Italic, BlackText, " a"},
-    {0, 105, RunFont::Body, BlackText, " с плоскостью"},
-    {0, 105, RunFont::Symbol, BlackText, " S"},
-    {0, 105, RunFont::Body, BlackText, ":"},
-    {460, 125, RunFont::Symbol, BlackText, "L Й"},
-    {0, 125, RunFont::Italic, BlackText, " a"},
-    {0, 125, RunFont::Symbol, BlackText, ", L ^ Х"},
-    {0, 125, RunFont::Index2, BlackText, "2"},
-    {0, 125, RunFont::Body, BlackText, " =>"},
-    {0, 125, RunFont::Italic, BlackText, " O = a"},
-    {0, 125, RunFont::Symbol, BlackText, " З (S З L)"},
+const RunLine Page2Runs[] = {
+    {440, 85, BlackText, {{RunFont::Body, "1) общая точка"}, {RunFont::Italic, " O"},
+                          {RunFont::Body, " диагоналей является пе-"}}},
+    {453, 105, BlackText, {{RunFont::Body, "ресечением прямой"}, {RunFont::Italic, " a"},
+                           {RunFont::Body, " с плоскостью"}, {RunFont::Symbol, " S"}, {RunFont::Body, ":"}}},
+    {460, 125, BlackText, {{RunFont::Symbol, "L Й"}, {RunFont::Italic, " a"}, {RunFont::Symbol, ", L ^ Х"},
+                           {RunFont::Index2, "2"}, {RunFont::Body, " =>"}, {RunFont::Italic, " O = a"},
+                           {RunFont::Symbol, " З (S З L)"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -66,10 +51,10 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page2);
 
-const PageRun Page3Runs[] = {
-    {440, 160, RunFont::Body, BlackText, "2) находим  длину полудиагонали  квадра-"},
-    {460, 180, RunFont::Body, BlackText, "та  способом прямоугольного  треуголь-"},
-    {460, 200, RunFont::Body, BlackText, "ника"},
+const RunLine Page3Runs[] = {
+    {440, 160, BlackText, {{RunFont::Body, "2) находим  длину полудиагонали  квадра-"}}},
+    {460, 180, BlackText, {{RunFont::Body, "та  способом прямоугольного  треуголь-"}}},
+    {460, 200, BlackText, {{RunFont::Body, "ника"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -78,17 +63,14 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page3);
 
-const PageRun Page4Runs[] = {
-    {440, 230, RunFont::Body, BlackText, "3)  по  условиям  задачи,  представленным"},
-    {460, 250, RunFont::Body, BlackText, "на  чертеже,  вторая  диагональ  квадра-"},
-    {460, 270, RunFont::Body, BlackText, "та  -  горизонталь  плоскости"},
-    {0, 270, RunFont::Symbol, BlackText, " S"},
-    {0, 270, RunFont::Body, BlackText, ",  прохо-"},
-    {460, 290, RunFont::Body, BlackText, "дящая  через  точку"},
-    {0, 290, RunFont::Italic, BlackText, " O"},
-    {0, 290, RunFont::Body, BlackText, ":"},
-    {460, 315, RunFont::Italic, BlackText, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"},
-    {660, 338, RunFont::Italic, BlackText, "=>  B (B', B'')"},
+const RunLine Page4Runs[] = {
+    {440, 230, BlackText, {{RunFont::Body, "3)  по  условиям  задачи,  представленным"}}},
+    {460, 250, BlackText, {{RunFont::Body, "на  чертеже,  вторая  диагональ  квадра-"}}},
+    {460, 270, BlackText, {{RunFont::Body, "та  -  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
+                           {RunFont::Body, ",  прохо-"}}},
+    {460, 290, BlackText, {{RunFont::Body, "дящая  через  точку"}, {RunFont::Italic, " O"}, {RunFont::Body, ":"}}},
+    {460, 315, BlackText, {{RunFont::Italic, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
+    {660, 338, BlackText, {{RunFont::Italic, "=>  B (B', B'')"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -97,15 +79,11 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page4);
 
-const PageRun Page5Runs[] = {
-    {440, 365, RunFont::Body, BlackText, "4)  вершины"},
-    {0, 365, RunFont::Italic, BlackText, " C"},
-    {0, 365, RunFont::Body, BlackText, " и"},
-    {0, 365, RunFont::Italic, BlackText, " D"},
-    {0, 365, RunFont::Body, BlackText, " квадрата находим из"},
-    {460, 385, RunFont::Body, BlackText, "соображений симметрии  относительно"},
-    {460, 405, RunFont::Body, BlackText, "точки"},
-    {0, 405, RunFont::Italic, BlackText, " O"},
+const RunLine Page5Runs[] = {
+    {440, 365, BlackText, {{RunFont::Body, "4)  вершины"}, {RunFont::Italic, " C"}, {RunFont::Body, " и"},
+                           {RunFont::Italic, " D"}, {RunFont::Body, " квадрата находим из"}}},
+    {460, 385, BlackText, {{RunFont::Body, "соображений симметрии  относительно"}}},
+    {460, 405, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -18,20 +18,14 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen LinkPen = ThickPen(10);
 
-const PageRun Page1Runs[] = {
-    {435, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить квадрат"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
-    {0, 10, RunFont::Body, BlackText, ", если его"},
-    {450, 30, RunFont::Body, BlackText, "диагональ"},
-    {0, 30, RunFont::Italic, GivenBlue, " BD"},
-    {0, 30, RunFont::Body, BlackText, " параллельна плоскости"},
-    {0, 30, RunFont::Symbol, GivenBlue, " P"},
-    {0, 30, RunFont::Index2, GivenBlue, "1"},
-    {450, 50, RunFont::Body, BlackText, "и вершина"},
-    {0, 50, RunFont::Italic, GivenBlue, " C"},
-    {0, 50, RunFont::Body, BlackText, " расположена выше"},
-    {0, 50, RunFont::Italic, GivenBlue, " A."},
+const RunLine Page1Runs[] = {
+    {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
+                          {RunFont::Italic, " ABCD"}, {RunFont::Body, ", если его", BlackText}}},
+    {450, 30, BlackText, {{RunFont::Body, "диагональ"}, {RunFont::Italic, " BD", GivenBlue},
+                          {RunFont::Body, " параллельна плоскости"}, {RunFont::Symbol, " P", GivenBlue},
+                          {RunFont::Index2, "1", GivenBlue}}},
+    {450, 50, BlackText, {{RunFont::Body, "и вершина"}, {RunFont::Italic, " C", GivenBlue},
+                          {RunFont::Body, " расположена выше"}, {RunFont::Italic, " A.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -41,20 +35,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page1);
 
-const PageRun Page2Runs[] = {
-    {450, 85, RunFont::Body, BlackText, "Так как"},
-    {0, 85, RunFont::Italic, BlackText, " BD ||"},
-    {0, 85, RunFont::Symbol, BlackText, " P"},
-    {0, 85, RunFont::Index2, BlackText, "1"},
-    {0, 85, RunFont::Body, BlackText, ", то горизонтальная про-"},
-    {430, 105, RunFont::Body, BlackText, "екция квадрата - ромб с диагональю"},
-    {0, 105, RunFont::Italic, BlackText, " |B'D'| ="},
-    {430, 125, RunFont::Italic, BlackText, "= |BD|"},
-    {0, 125, RunFont::Body, BlackText, ".  Длину"},
-    {0, 125, RunFont::Italic, BlackText, " BD"},
-    {0, 125, RunFont::Body, BlackText, " определяем  по  стороне"},
-    {435, 145, RunFont::Body, BlackText, "квадрата"},
-    {0, 145, RunFont::Italic, BlackText, " AB."},
+const RunLine Page2Runs[] = {
+    {450, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " BD ||"}, {RunFont::Symbol, " P"},
+                          {RunFont::Index2, "1"}, {RunFont::Body, ", то горизонтальная про-"}}},
+    {430, 105, BlackText, {{RunFont::Body, "екция квадрата - ромб с диагональю"}, {RunFont::Italic, " |B'D'| ="}}},
+    {430, 125, BlackText, {{RunFont::Italic, "= |BD|"}, {RunFont::Body, ".  Длину"}, {RunFont::Italic, " BD"},
+                           {RunFont::Body, " определяем  по  стороне"}}},
+    {435, 145, BlackText, {{RunFont::Body, "квадрата"}, {RunFont::Italic, " AB."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -63,18 +50,13 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page2);
 
-const PageRun Page3Runs[] = {
-    {450, 170, RunFont::Body, BlackText, "1)  отмечаем  горизонтальную  проекцию"},
-    {465, 190, RunFont::Body, BlackText, "точки"},
-    {0, 190, RunFont::Italic, BlackText, " O"},
-    {0, 190, RunFont::Body, BlackText, " пересечения  диагоналей"},
-    {450, 215, RunFont::Body, BlackText, "2)  строим  проекцию"},
-    {0, 215, RunFont::Italic, BlackText, " B'D',"},
-    {520, 235, RunFont::Italic, BlackText, "O'"},
-    {0, 235, RunFont::Symbol, BlackText, " О"},
-    {0, 235, RunFont::Italic, BlackText, " B'D',  B'D'"},
-    {0, 235, RunFont::Symbol, BlackText, " ^"},
-    {0, 235, RunFont::Italic, BlackText, " A'C'"},
+const RunLine Page3Runs[] = {
+    {450, 170, BlackText, {{RunFont::Body, "1)  отмечаем  горизонтальную  проекцию"}}},
+    {465, 190, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"},
+                           {RunFont::Body, " пересечения  диагоналей"}}},
+    {450, 215, BlackText, {{RunFont::Body, "2)  строим  проекцию"}, {RunFont::Italic, " B'D',"}}},
+    {520, 235, BlackText, {{RunFont::Italic, "O'"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " B'D',  B'D'"},
+                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " A'C'"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -83,14 +65,11 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page3);
 
-const PageRun Page4Runs[] = {
-    {450, 260, RunFont::Body, BlackText, "3)  способом   прямоугольного  треуголь-"},
-    {465, 280, RunFont::Body, BlackText, "ника   определяем   перепад"},
-    {0, 280, RunFont::Symbol, BlackText, " D"},
-    {0, 280, RunFont::Italic, BlackText, "z"},
-    {0, 280, RunFont::Body, BlackText, " полу-"},
-    {465, 300, RunFont::Body, BlackText, "диагонали"},
-    {0, 300, RunFont::Italic, BlackText, " OA  =>  O''  =>  A''B''C''D''"},
+const RunLine Page4Runs[] = {
+    {450, 260, BlackText, {{RunFont::Body, "3)  способом   прямоугольного  треуголь-"}}},
+    {465, 280, BlackText, {{RunFont::Body, "ника   определяем   перепад"}, {RunFont::Symbol, " D"},
+                           {RunFont::Italic, "z"}, {RunFont::Body, " полу-"}}},
+    {465, 300, BlackText, {{RunFont::Body, "диагонали"}, {RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -18,21 +18,16 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen HeightPen = ThickPen(5);
 constexpr Pen TickPen = ThickPen(0);
 
-const PageRun Page1Runs[] = {
-    {435, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить проекции ромба"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD,"},
-    {450, 30, RunFont::Body, BlackText, "если  диагональ"},
-    {0, 30, RunFont::Italic, GivenBlue, " BD"},
-    {0, 30, RunFont::Body, BlackText, " параллельна  плос-"},
-    {450, 50, RunFont::Body, BlackText, "кости"},
-    {0, 50, RunFont::Symbol, GivenBlue, " G(G"},
-    {0, 50, RunFont::Italic, GivenBlue, "'"},
-    {0, 50, RunFont::Symbol, GivenBlue, ")"},
-    {0, 50, RunFont::Body, BlackText, ",  а  вершина"},
-    {0, 50, RunFont::Italic, GivenBlue, " B"},
-    {0, 50, RunFont::Body, BlackText, " лежит в го-"},
-    {450, 70, RunFont::Body, BlackText, "ризонтальной  плоскости  проекций."},
+const RunLine Page1Runs[] = {
+    {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить проекции ромба", BlackText},
+                          {RunFont::Italic, " ABCD,"}}},
+    {450, 30, BlackText, {{RunFont::Body, "если  диагональ"}, {RunFont::Italic, " BD", GivenBlue},
+                          {RunFont::Body, " параллельна  плос-"}}},
+    {450, 50, BlackText, {{RunFont::Body, "кости"}, {RunFont::Symbol, " G(G", GivenBlue},
+                          {RunFont::Italic, "'", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, ",  а  вершина"}, {RunFont::Italic, " B", GivenBlue},
+                          {RunFont::Body, " лежит в го-"}}},
+    {450, 70, BlackText, {{RunFont::Body, "ризонтальной  плоскости  проекций."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -42,14 +37,11 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page1);
 
-const PageRun Page2Runs[] = {
-    {450, 105, RunFont::Body, BlackText, "На плоскость"},
-    {0, 105, RunFont::Symbol, BlackText, " P"},
-    {0, 105, RunFont::Index2, BlackText, "4"},
-    {0, 105, RunFont::Symbol, BlackText, " || G"},
-    {0, 105, RunFont::Body, BlackText, " прямой угол между"},
-    {435, 125, RunFont::Body, BlackText, "диагоналями ромба  проецируется  без  ис-"},
-    {435, 145, RunFont::Body, BlackText, "кажения."},
+const RunLine Page2Runs[] = {
+    {450, 105, BlackText, {{RunFont::Body, "На плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
+                           {RunFont::Symbol, " || G"}, {RunFont::Body, " прямой угол между"}}},
+    {435, 125, BlackText, {{RunFont::Body, "диагоналями ромба  проецируется  без  ис-"}}},
+    {435, 145, BlackText, {{RunFont::Body, "кажения."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -59,24 +51,13 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.29", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
-const PageRun Page3Runs[] = {
-    {460, 170, RunFont::Symbol, BlackText, "P"},
-    {0, 170, RunFont::Index2, BlackText, "4"},
-    {0, 170, RunFont::Symbol, BlackText, " || G"},
-    {0, 170, RunFont::Italic, BlackText, " =>"},
-    {0, 170, RunFont::Italic, BlackText, " A''"},
-    {0, 170, RunFont::Bar, BlackText, nullptr},
-    {0, 170, RunFont::Italic, BlackText, " C''"},
-    {0, 170, RunFont::Bar, BlackText, nullptr},
-    {0, 170, RunFont::Italic, BlackText, " =>"},
-    {0, 170, RunFont::Italic, BlackText, " O''"},
-    {0, 170, RunFont::Bar, BlackText, nullptr},
-    {0, 170, RunFont::Italic, BlackText, " =>"},
-    {0, 170, RunFont::Italic, BlackText, " B''"},
-    {0, 170, RunFont::Bar, BlackText, nullptr},
-    {0, 170, RunFont::Italic, BlackText, " D''"},
-    {0, 170, RunFont::Bar, BlackText, nullptr},
-    {530, 195, RunFont::Italic, BlackText, "=>  A'C', B'D'  =>  A''C'', B''D''"},
+const RunLine Page3Runs[] = {
+    {460, 170, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " || G"},
+                           {RunFont::Italic, " =>"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
+                           {RunFont::Italic, " C''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Italic, " O''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Italic, " B''"}, {RunFont::Bar}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
+    {530, 195, BlackText, {{RunFont::Italic, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

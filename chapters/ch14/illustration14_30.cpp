@@ -20,10 +20,9 @@ constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen TickPen = ThickPen(0);
 constexpr Pen DistancePen = ThickPen(2);
 
-const PageRun Page1Runs[] = {
-    {440, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Достроить проекции ромба"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD."},
+const RunLine Page1Runs[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить проекции ромба", BlackText},
+                          {RunFont::Italic, " ABCD."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -33,10 +32,10 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page1);
 
-const PageRun Page2Runs[] = {
-    {466, 45, RunFont::Body, BlackText, "На плоскость проекций,  параллельную"},
-    {440, 65, RunFont::Body, BlackText, "диагонали ромба,  прямой угол между диа-"},
-    {440, 85, RunFont::Body, BlackText, "гоналями  проецируется  без  искажения."},
+const RunLine Page2Runs[] = {
+    {466, 45, BlackText, {{RunFont::Body, "На плоскость проекций,  параллельную"}}},
+    {440, 65, BlackText, {{RunFont::Body, "диагонали ромба,  прямой угол между диа-"}}},
+    {440, 85, BlackText, {{RunFont::Body, "гоналями  проецируется  без  искажения."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -45,19 +44,17 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page2);
 
-const PageRun Page3Runs[] = {
-    {440, 110, RunFont::Body, BlackText, "1) отмечаем точку пересечения диагоналей"},
-    {460, 130, RunFont::Body, BlackText, "и строим фронтальную проекцию ромба"},
-    {440, 155, RunFont::Body, BlackText, "2) выбираем новую  горизонтальную плос-"},
-    {460, 175, RunFont::Body, BlackText, "кость  проекций,   параллельную"},
-    {0, 175, RunFont::Italic, BlackText, " AC,"},
-    {0, 175, RunFont::Body, BlackText, " и"},
-    {460, 195, RunFont::Body, BlackText, "находим вершину"},
-    {0, 195, RunFont::Italic, BlackText, " B'"},
-    {0, 196, RunFont::Bar, BlackText, nullptr},
-    {440, 220, RunFont::Body, BlackText, "3) возвращаясь в исходные плоскости про-"},
-    {460, 240, RunFont::Body, BlackText, "екций,  получаем  горизонтальную  про-"},
-    {460, 260, RunFont::Body, BlackText, "екцию  ромба"},
+const RunLine Page3Runs[] = {
+    {440, 110, BlackText, {{RunFont::Body, "1) отмечаем точку пересечения диагоналей"}}},
+    {460, 130, BlackText, {{RunFont::Body, "и строим фронтальную проекцию ромба"}}},
+    {440, 155, BlackText, {{RunFont::Body, "2) выбираем новую  горизонтальную плос-"}}},
+    {460, 175, BlackText, {{RunFont::Body, "кость  проекций,   параллельную"}, {RunFont::Italic, " AC,"},
+                           {RunFont::Body, " и"}}},
+    {460, 195, BlackText, {{RunFont::Body, "находим вершину"}, {RunFont::Italic, " B'"},
+                           {RunFont::Bar, nullptr, LineColour, 1}}},
+    {440, 220, BlackText, {{RunFont::Body, "3) возвращаясь в исходные плоскости про-"}}},
+    {460, 240, BlackText, {{RunFont::Body, "екций,  получаем  горизонтальную  про-"}}},
+    {460, 260, BlackText, {{RunFont::Body, "екцию  ромба"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -17,21 +17,13 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen TickPen = ThickPen(0);
 constexpr Pen LinkPen = ThickPen(10);
 
-const PageRun Page1Runs[] = {
-    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Фронталь равноудалена от точек"},
-    {455, 30, RunFont::Italic, GivenBlue, "A"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Italic, GivenBlue, " B"},
-    {0, 30, RunFont::Body, BlackText, " ("},
-    {0, 30, RunFont::Italic, GivenBlue, "z"},
-    {0, 30, RunFont::IndexItalic, GivenBlue, "A"},
-    {0, 30, RunFont::Italic, GivenBlue, " =  z"},
-    {0, 30, RunFont::IndexItalic, GivenBlue, "B"},
-    {0, 30, RunFont::Body, BlackText, ")"},
-    {0, 30, RunFont::Body, BlackText, ".  Найти  горизонталь-"},
-    {455, 52, RunFont::Body, BlackText, "ную проекцию фронтали ,"},
-    {0, 52, RunFont::Italic, GivenBlue, " f '."},
+const RunLine Page1Runs[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Фронталь равноудалена от точек", BlackText}}},
+    {455, 30, GivenBlue, {{RunFont::Italic, "A"}, {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
+                          {RunFont::Body, " (", BlackText}, {RunFont::Italic, "z"}, {RunFont::IndexItalic, "A"},
+                          {RunFont::Italic, " =  z"}, {RunFont::IndexItalic, "B"}, {RunFont::Body, ")", BlackText},
+                          {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
+    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f '.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -41,18 +33,12 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page1);
 
-const PageRun Page2Runs[] = {
-    {470, 90, RunFont::Body, BlackText, "Точки"},
-    {0, 90, RunFont::Italic, BlackText, " A"},
-    {0, 90, RunFont::Body, BlackText, " и"},
-    {0, 90, RunFont::Italic, BlackText, " B"},
-    {0, 90, RunFont::Body, BlackText, " равноудалены от прямой"},
-    {450, 110, RunFont::Italic, BlackText, "f"},
-    {0, 110, RunFont::Body, BlackText, ",  если общий перпендикуляр  к  отрезку"},
-    {450, 130, RunFont::Italic, BlackText, "AB"},
-    {0, 130, RunFont::Body, BlackText, " и  прямой"},
-    {0, 130, RunFont::Italic, BlackText, " f"},
-    {0, 130, RunFont::Body, BlackText, " делит отрезок пополам."},
+const RunLine Page2Runs[] = {
+    {470, 90, BlackText, {{RunFont::Body, "Точки"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
+                          {RunFont::Italic, " B"}, {RunFont::Body, " равноудалены от прямой"}}},
+    {450, 110, BlackText, {{RunFont::Italic, "f"}, {RunFont::Body, ",  если общий перпендикуляр  к  отрезку"}}},
+    {450, 130, BlackText, {{RunFont::Italic, "AB"}, {RunFont::Body, " и  прямой"}, {RunFont::Italic, " f"},
+                           {RunFont::Body, " делит отрезок пополам."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -61,11 +47,9 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page2);
 
-const PageRun Page3Runs[] = {
-    {450, 160, RunFont::Body, BlackText, "1)"},
-    {0, 160, RunFont::Italic, BlackText, " С"},
-    {0, 160, RunFont::SymbolBodyUp, BlackText, " О"},
-    {0, 160, RunFont::Italic, BlackText, " AB ,  | AC | = | BC |"},
+const RunLine Page3Runs[] = {
+    {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " С"}, {RunFont::SymbolBodyUp, " О"},
+                           {RunFont::Italic, " AB ,  | AC | = | BC |"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -74,17 +58,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page3);
 
-const PageRun Page4Runs[] = {
-    {450, 190, RunFont::Body, BlackText, "2)"},
-    {0, 190, RunFont::Italic, BlackText, " K"},
-    {0, 190, RunFont::SymbolBodyUp, BlackText, " О"},
-    {0, 190, RunFont::Italic, BlackText, " f"},
-    {0, 190, RunFont::Italic, BlackText, ",  CK"},
-    {0, 190, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 190, RunFont::Italic, BlackText, " f"},
-    {570, 215, RunFont::Italic, BlackText, "=>   C''K''"},
-    {0, 215, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 215, RunFont::Italic, BlackText, " f ''   =>   K''"},
+const RunLine Page4Runs[] = {
+    {450, 190, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " K"}, {RunFont::SymbolBodyUp, " О"},
+                           {RunFont::Italic, " f"}, {RunFont::Italic, ",  CK"}, {RunFont::SymbolBody, " ^"},
+                           {RunFont::Italic, " f"}}},
+    {570, 215, BlackText, {{RunFont::Italic, "=>   C''K''"}, {RunFont::SymbolBody, " ^"},
+                           {RunFont::Italic, " f ''   =>   K''"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -93,18 +72,12 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page4);
 
-const PageRun Page5Runs[] = {
-    {450, 245, RunFont::Body, BlackText, "3)"},
-    {0, 245, RunFont::Italic, BlackText, " CK"},
-    {0, 245, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 245, RunFont::Italic, BlackText, " AB"},
-    {0, 245, RunFont::Italic, BlackText, " =>   C'K'"},
-    {0, 245, RunFont::SymbolBody, BlackText, " ^"},
-    {0, 245, RunFont::Italic, BlackText, " A'B'   =>   K'"},
-    {450, 275, RunFont::Body, BlackText, "4)"},
-    {0, 275, RunFont::Italic, BlackText, " K'"},
-    {0, 275, RunFont::SymbolBodyUp, BlackText, " О"},
-    {0, 275, RunFont::Italic, BlackText, " f '   =>   f '"},
+const RunLine Page5Runs[] = {
+    {450, 245, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " CK"}, {RunFont::SymbolBody, " ^"},
+                           {RunFont::Italic, " AB"}, {RunFont::Italic, " =>   C'K'"}, {RunFont::SymbolBody, " ^"},
+                           {RunFont::Italic, " A'B'   =>   K'"}}},
+    {450, 275, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " K'"}, {RunFont::SymbolBodyUp, " О"},
+                           {RunFont::Italic, " f '   =>   f '"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

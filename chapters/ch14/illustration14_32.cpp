@@ -19,14 +19,12 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen ThinLink = ThinPen(10);
 constexpr Pen LinkPen = ThickPen(10);
 
-const PageRun Page1Runs[] = {
-    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Фронталь  равноудалена  от  прямых"},
-    {430, 30, RunFont::Italic, GivenBlue, "a"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Italic, GivenBlue, " b"},
-    {0, 30, RunFont::Body, BlackText, ".  Найти  горизонтальную  проекцию"},
-    {430, 50, RunFont::Body, BlackText, "фронтали."},
+const RunLine Page1Runs[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
+                          {RunFont::Body, " Фронталь  равноудалена  от  прямых", BlackText}}},
+    {430, 30, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, " и", BlackText}, {RunFont::Italic, " b"},
+                          {RunFont::Body, ".  Найти  горизонтальную  проекцию", BlackText}}},
+    {430, 50, BlackText, {{RunFont::Body, "фронтали."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -36,15 +34,11 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page1);
 
-const PageRun Page2Runs[] = {
-    {450, 85, RunFont::Body, BlackText, "На  плоскости  проекций"},
-    {0, 85, RunFont::Symbol, BlackText, " P"},
-    {0, 85, RunFont::Index2, BlackText, "4"},
-    {0, 85, RunFont::Symbol, BlackText, " ^"},
-    {0, 85, RunFont::Italic, BlackText, " f"},
-    {0, 85, RunFont::Body, BlackText, " проек-"},
-    {430, 105, RunFont::Body, BlackText, "ция фронтали будет лежать  на биссектрисе"},
-    {430, 125, RunFont::Body, BlackText, "угла между проекциями заданных прямых."},
+const RunLine Page2Runs[] = {
+    {450, 85, BlackText, {{RunFont::Body, "На  плоскости  проекций"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
+                          {RunFont::Symbol, " ^"}, {RunFont::Italic, " f"}, {RunFont::Body, " проек-"}}},
+    {430, 105, BlackText, {{RunFont::Body, "ция фронтали будет лежать  на биссектрисе"}}},
+    {430, 125, BlackText, {{RunFont::Body, "угла между проекциями заданных прямых."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -54,38 +48,18 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.32", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
-const PageRun Page3Runs[] = {
-    {450, 155, RunFont::Body, BlackText, "1)  X"},
-    {0, 155, RunFont::Index2, BlackText, "1"},
-    {0, 155, RunFont::Symbol, BlackText, " ^"},
-    {0, 155, RunFont::Italic, BlackText, " f ''  =>"},
-    {0, 155, RunFont::Italic, BlackText, " a'"},
-    {0, 155, RunFont::Bar, BlackText, nullptr},
-    {0, 155, RunFont::Italic, BlackText, ","},
-    {0, 155, RunFont::Italic, BlackText, " b'"},
-    {0, 155, RunFont::Bar, BlackText, nullptr},
-    {0, 155, RunFont::Italic, BlackText, " =>"},
-    {0, 155, RunFont::Italic, BlackText, " K'"},
-    {0, 155, RunFont::Bar, BlackText, nullptr},
-    {660, 180, RunFont::Italic, BlackText, "=>"},
-    {0, 180, RunFont::Italic, BlackText, " k'"},
-    {0, 180, RunFont::Bar, BlackText, nullptr},
-    {0, 180, RunFont::Index2, BlackText, "1"},
-    {0, 180, RunFont::Italic, BlackText, " ,"},
-    {0, 180, RunFont::Italic, BlackText, " k'"},
-    {0, 180, RunFont::Bar, BlackText, nullptr},
-    {0, 180, RunFont::Index2, BlackText, "2"},
-    {450, 210, RunFont::Body, BlackText, "2)"},
-    {0, 210, RunFont::Italic, BlackText, " f '"},
-    {0, 210, RunFont::Bar, BlackText, nullptr},
-    {0, 210, RunFont::Italic, BlackText, " =>"},
-    {0, 210, RunFont::Body, BlackText, " 1'"},
-    {0, 210, RunFont::Bar, BlackText, nullptr},
-    {0, 210, RunFont::Index2, BlackText, "1"},
-    {0, 210, RunFont::Body, BlackText, " =>  1'"},
-    {0, 210, RunFont::Italic, BlackText, " =>  f '"},
-    {480, 240, RunFont::Body, BlackText, "В общем случае решений  -  два,  так"},
-    {450, 260, RunFont::Body, BlackText, " как  биссектрисы  две."},
+const RunLine Page3Runs[] = {
+    {450, 155, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " ^"},
+                           {RunFont::Italic, " f ''  =>"}, {RunFont::Italic, " a'"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " b'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Italic, " K'"}, {RunFont::Bar}}},
+    {660, 180, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "1"},
+                           {RunFont::Italic, " ,"}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "2"}}},
+    {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f '"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Body, " 1'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Body, " =>  1'"},
+                           {RunFont::Italic, " =>  f '"}}},
+    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  -  два,  так"}}},
+    {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

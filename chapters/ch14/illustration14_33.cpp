@@ -16,18 +16,12 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen ThinLink = ThinPen(10);
 constexpr Pen LinkPen = ThickPen(10);
 
-const PageRun Page1Runs[] = {
-    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить  прямую"},
-    {0, 10, RunFont::Italic, GivenBlue, " b"},
-    {0, 10, RunFont::Body, BlackText, " при  условии,"},
-    {420, 30, RunFont::Body, BlackText, "что она,  пересекая  прямые"},
-    {0, 30, RunFont::Italic, GivenBlue, " m"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Italic, GivenBlue, " n"},
-    {0, 30, RunFont::Body, BlackText, ",  парал-"},
-    {420, 50, RunFont::Body, BlackText, "лельна  прямой"},
-    {0, 50, RunFont::Italic, GivenBlue, " a ."},
+const RunLine Page1Runs[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  прямую", BlackText},
+                          {RunFont::Italic, " b"}, {RunFont::Body, " при  условии,", BlackText}}},
+    {420, 30, BlackText, {{RunFont::Body, "что она,  пересекая  прямые"}, {RunFont::Italic, " m", GivenBlue},
+                          {RunFont::Body, " и"}, {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, ",  парал-"}}},
+    {420, 50, BlackText, {{RunFont::Body, "лельна  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -37,24 +31,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page1);
 
-const PageRun Page2Runs[] = {
-    {463, 85, RunFont::Body, BlackText, "Искомая прямая принадлежит плоскос-"},
-    {440, 105, RunFont::Body, BlackText, "ти,  параллельной  прямой"},
-    {0, 105, RunFont::Italic, BlackText, " a"},
-    {0, 105, RunFont::Symbol, BlackText, ":  S ("},
-    {0, 105, RunFont::Italic, BlackText, "m"},
-    {0, 105, RunFont::Symbol, BlackText, " З"},
-    {0, 105, RunFont::Italic, BlackText, " d"},
-    {0, 105, RunFont::Symbol, BlackText, ") ,"},
-    {440, 125, RunFont::Body, BlackText, "где"},
-    {0, 125, RunFont::Italic, BlackText, " d || a"},
-    {0, 125, RunFont::Body, BlackText, ".  Эта плоскость  пересекается  с"},
-    {440, 145, RunFont::Body, BlackText, "прямой"},
-    {0, 145, RunFont::Italic, BlackText, " n"},
-    {0, 145, RunFont::Body, BlackText, " в  точке"},
-    {0, 145, RunFont::Italic, BlackText, " N"},
-    {0, 145, RunFont::Body, BlackText, ",  через  которую  и"},
-    {440, 165, RunFont::Body, BlackText, "пройдёт  искомая  прямая."},
+const RunLine Page2Runs[] = {
+    {463, 85, BlackText, {{RunFont::Body, "Искомая прямая принадлежит плоскос-"}}},
+    {440, 105, BlackText, {{RunFont::Body, "ти,  параллельной  прямой"}, {RunFont::Italic, " a"},
+                           {RunFont::Symbol, ":  S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З"},
+                           {RunFont::Italic, " d"}, {RunFont::Symbol, ") ,"}}},
+    {440, 125, BlackText, {{RunFont::Body, "где"}, {RunFont::Italic, " d || a"},
+                           {RunFont::Body, ".  Эта плоскость  пересекается  с"}}},
+    {440, 145, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Italic, " n"}, {RunFont::Body, " в  точке"},
+                           {RunFont::Italic, " N"}, {RunFont::Body, ",  через  которую  и"}}},
+    {440, 165, BlackText, {{RunFont::Body, "пройдёт  искомая  прямая."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -63,13 +49,9 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 190, RunFont::Body, BlackText, "1)"},
-    {0, 190, RunFont::Italic, BlackText, " A"},
-    {0, 190, RunFont::Symbol, BlackText, " О"},
-    {0, 190, RunFont::Italic, BlackText, " m ,  d || a ,  A"},
-    {0, 190, RunFont::Symbol, BlackText, " О"},
-    {0, 190, RunFont::Italic, BlackText, " d"},
+const RunLine Page3Runs[] = {
+    {460, 190, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " m ,  d || a ,  A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " d"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -78,19 +60,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 215, RunFont::Body, BlackText, "2)"},
-    {0, 215, RunFont::Italic, BlackText, " N ="},
-    {0, 215, RunFont::Symbol, BlackText, " S ("},
-    {0, 215, RunFont::Italic, BlackText, "m"},
-    {0, 215, RunFont::Symbol, BlackText, " З"},
-    {0, 215, RunFont::Italic, BlackText, " d"},
-    {0, 215, RunFont::Symbol, BlackText, ") З"},
-    {0, 215, RunFont::Italic, BlackText, " n"},
-    {460, 240, RunFont::Body, BlackText, "3)"},
-    {0, 240, RunFont::Italic, BlackText, " N"},
-    {0, 240, RunFont::Symbol, BlackText, " О"},
-    {0, 240, RunFont::Italic, BlackText, " b,  b || a ."},
+const RunLine Page4Runs[] = {
+    {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " N ="}, {RunFont::Symbol, " S ("},
+                           {RunFont::Italic, "m"}, {RunFont::Symbol, " З"}, {RunFont::Italic, " d"},
+                           {RunFont::Symbol, ") З"}, {RunFont::Italic, " n"}}},
+    {460, 240, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " N"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " b,  b || a ."}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -23,18 +23,14 @@ constexpr COLORREF Red = 255;
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
-const PageRun Page1Runs[] = {
-    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Пересечь данные  прямые  четвёртой"},
-    {430, 30, RunFont::Body, BlackText, "прямой  в  точках"},
-    {0, 30, RunFont::Italic, GivenBlue, " A, B"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Italic, GivenBlue, " C"},
-    {0, 30, RunFont::Body, BlackText, " так,  чтобы  вы-"},
-    {430, 50, RunFont::Body, BlackText, "полнялось"},
-    {0, 50, RunFont::Italic, GivenBlue, " | BC |  ="},
-    {0, 50, RunFont::Body, GivenBlue, " 3"},
-    {0, 50, RunFont::Italic, GivenBlue, " | AB | ."},
+const RunLine Page1Runs[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
+                          {RunFont::Body, " Пересечь данные  прямые  четвёртой", BlackText}}},
+    {430, 30, BlackText, {{RunFont::Body, "прямой  в  точках"}, {RunFont::Italic, " A, B", GivenBlue},
+                          {RunFont::Body, " и"}, {RunFont::Italic, " C", GivenBlue},
+                          {RunFont::Body, " так,  чтобы  вы-"}}},
+    {430, 50, BlackText, {{RunFont::Body, "полнялось"}, {RunFont::Italic, " | BC |  =", GivenBlue},
+                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB | .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -44,13 +40,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page1);
 
-const PageRun Page2Runs[] = {
-    {454, 85, RunFont::Body, BlackText, "Если провести две параллельные прямые"},
-    {430, 105, RunFont::Body, BlackText, "с заданным отношением расстояний  до  не-"},
-    {430, 125, RunFont::Body, BlackText, "которой точки, то любой луч,  проведённый"},
-    {430, 145, RunFont::Body, BlackText, "из этой точки, пересечётся указанными пря-"},
-    {430, 165, RunFont::Body, BlackText, "мыми в точках  с  тем  же  отношением  рас-"},
-    {430, 185, RunFont::Body, BlackText, "стояний."},
+const RunLine Page2Runs[] = {
+    {454, 85, BlackText, {{RunFont::Body, "Если провести две параллельные прямые"}}},
+    {430, 105, BlackText, {{RunFont::Body, "с заданным отношением расстояний  до  не-"}}},
+    {430, 125, BlackText, {{RunFont::Body, "которой точки, то любой луч,  проведённый"}}},
+    {430, 145, BlackText, {{RunFont::Body, "из этой точки, пересечётся указанными пря-"}}},
+    {430, 165, BlackText, {{RunFont::Body, "мыми в точках  с  тем  же  отношением  рас-"}}},
+    {430, 185, BlackText, {{RunFont::Body, "стояний."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -60,20 +56,11 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.34", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
-const PageRun Page3Runs[] = {
-    {460, 210, RunFont::Body, BlackText, "1)"},
-    {0, 210, RunFont::Symbol, BlackText, " P"},
-    {0, 210, RunFont::Index2, BlackText, "4"},
-    {0, 210, RunFont::Symbol, BlackText, " ^"},
-    {0, 210, RunFont::Italic, BlackText, " h  =>"},
-    {0, 210, RunFont::Italic, BlackText, " h''"},
-    {0, 210, RunFont::Bar, BlackText, nullptr},
-    {0, 210, RunFont::Italic, BlackText, ","},
-    {0, 210, RunFont::Italic, BlackText, " k''"},
-    {0, 210, RunFont::Bar, BlackText, nullptr},
-    {0, 210, RunFont::Italic, BlackText, ","},
-    {0, 210, RunFont::Italic, BlackText, " f ''"},
-    {0, 210, RunFont::Bar, BlackText, nullptr},
+const RunLine Page3Runs[] = {
+    {460, 210, BlackText, {{RunFont::Body, "1)"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
+                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " h  =>"}, {RunFont::Italic, " h''"},
+                           {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " f ''"}, {RunFont::Bar}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -82,27 +69,13 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 240, RunFont::Body, BlackText, "2) параллельно"},
-    {0, 240, RunFont::Italic, BlackText, " k''"},
-    {0, 240, RunFont::Bar, BlackText, nullptr},
-    {0, 240, RunFont::Body, BlackText, " проводим прямую"},
-    {0, 240, RunFont::Italic, BlackText, " m"},
-    {0, 240, RunFont::Index, BlackText, "0"},
-    {460, 265, RunFont::Body, BlackText, "так,  чтобы"},
-    {0, 265, RunFont::Italic, BlackText, " d ("},
-    {0, 265, RunFont::Italic, BlackText, " h''"},
-    {0, 265, RunFont::Bar, BlackText, nullptr},
-    {0, 265, RunFont::Italic, BlackText, ",  m"},
-    {0, 265, RunFont::Index, BlackText, "0"},
-    {0, 265, RunFont::Italic, BlackText, " )"},
-    {0, 265, RunFont::Italic, BlackText, " = 3 d ("},
-    {0, 265, RunFont::Italic, BlackText, " h''"},
-    {0, 265, RunFont::Bar, BlackText, nullptr},
-    {0, 265, RunFont::Italic, BlackText, ","},
-    {0, 265, RunFont::Italic, BlackText, " k''"},
-    {0, 265, RunFont::Bar, BlackText, nullptr},
-    {0, 265, RunFont::Italic, BlackText, " )"},
+const RunLine Page4Runs[] = {
+    {460, 240, BlackText, {{RunFont::Body, "2) параллельно"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
+                           {RunFont::Body, " проводим прямую"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"}}},
+    {460, 265, BlackText, {{RunFont::Body, "так,  чтобы"}, {RunFont::Italic, " d ("}, {RunFont::Italic, " h''"},
+                           {RunFont::Bar}, {RunFont::Italic, ",  m"}, {RunFont::Index, "0"}, {RunFont::Italic, " )"},
+                           {RunFont::Italic, " = 3 d ("}, {RunFont::Italic, " h''"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar}, {RunFont::Italic, " )"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -111,16 +84,10 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page4);
 
-const PageRun Page5Runs[] = {
-    {460, 295, RunFont::Body, BlackText, "3)"},
-    {0, 295, RunFont::Italic, BlackText, " m"},
-    {0, 295, RunFont::Index, BlackText, "0"},
-    {0, 295, RunFont::Symbol, BlackText, " З"},
-    {0, 295, RunFont::Italic, BlackText, " f ''"},
-    {0, 295, RunFont::Bar, BlackText, nullptr},
-    {0, 295, RunFont::Italic, BlackText, " ="},
-    {0, 295, RunFont::Italic, BlackText, " C''"},
-    {0, 295, RunFont::Bar, BlackText, nullptr},
+const RunLine Page5Runs[] = {
+    {460, 295, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
+                           {RunFont::Symbol, " З"}, {RunFont::Italic, " f ''"}, {RunFont::Bar}, {RunFont::Italic, " ="},
+                           {RunFont::Italic, " C''"}, {RunFont::Bar}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -129,14 +96,10 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page5);
 
-const PageRun Page6Runs[] = {
-    {460, 325, RunFont::Body, BlackText, "4) прямая,  проведённая  через"},
-    {0, 325, RunFont::Italic, BlackText, " h''"},
-    {0, 325, RunFont::Bar, BlackText, nullptr},
-    {0, 325, RunFont::Body, BlackText, " и"},
-    {0, 325, RunFont::Italic, BlackText, " C''"},
-    {0, 325, RunFont::Bar, BlackText, nullptr},
-    {460, 345, RunFont::Body, BlackText, "является  проекцией  искомой  прямой"},
+const RunLine Page6Runs[] = {
+    {460, 325, BlackText, {{RunFont::Body, "4) прямая,  проведённая  через"}, {RunFont::Italic, " h''"}, {RunFont::Bar},
+                           {RunFont::Body, " и"}, {RunFont::Italic, " C''"}, {RunFont::Bar}}},
+    {460, 345, BlackText, {{RunFont::Body, "является  проекцией  искомой  прямой"}}},
 };
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,

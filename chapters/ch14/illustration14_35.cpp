@@ -20,19 +20,14 @@ constexpr Pen ThinLink = EmeraldPen;
 constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen LevelPen = ThickPen(6);
 
-const PageRun Page1Runs[] = {
-    {420, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Italic, GivenBlue, " BD"},
-    {0, 10, RunFont::Body, BlackText, " - биссектриса угла"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 10, RunFont::Body, BlackText, ".  Пост-"},
-    {430, 30, RunFont::Body, BlackText, "роить  вторую  проекцию  угла"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, ",  если"},
-    {430, 51, RunFont::Symbol, GivenBlue, "Р"},
-    {0, 51, RunFont::Italic, GivenBlue, "A'B'D'  ="},
-    {0, 51, RunFont::Symbol, GivenBlue, " Р"},
-    {0, 51, RunFont::Italic, GivenBlue, "D'B'C'."},
+const RunLine Page1Runs[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " BD"},
+                          {RunFont::Body, " - биссектриса угла", BlackText}, {RunFont::Italic, " ABC"},
+                          {RunFont::Body, ".  Пост-", BlackText}}},
+    {430, 30, BlackText, {{RunFont::Body, "роить  вторую  проекцию  угла"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, ",  если"}}},
+    {430, 51, GivenBlue, {{RunFont::Symbol, "Р"}, {RunFont::Italic, "A'B'D'  ="}, {RunFont::Symbol, " Р"},
+                          {RunFont::Italic, "D'B'C'."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -42,20 +37,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page1);
 
-const PageRun Page2Runs[] = {
-    {460, 85, RunFont::Body, BlackText, "Так как"},
-    {0, 85, RunFont::Symbol, BlackText, " Р"},
-    {0, 85, RunFont::Italic, BlackText, "A'B'D'  ="},
-    {0, 85, RunFont::Symbol, BlackText, " Р"},
-    {0, 85, RunFont::Italic, BlackText, "D'B'C'"},
-    {0, 85, RunFont::Body, BlackText, ",  то  бис-"},
-    {430, 105, RunFont::Body, BlackText, "сектриса"},
-    {0, 105, RunFont::Italic, BlackText, " BD"},
-    {0, 105, RunFont::Body, BlackText, " является линией ската  плос-"},
-    {430, 125, RunFont::Body, BlackText, "кости"},
-    {0, 125, RunFont::Symbol, BlackText, " S ("},
-    {0, 125, RunFont::Italic, BlackText, "A, B, C"},
-    {0, 125, RunFont::Symbol, BlackText, ")."},
+const RunLine Page2Runs[] = {
+    {460, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Symbol, " Р"}, {RunFont::Italic, "A'B'D'  ="},
+                          {RunFont::Symbol, " Р"}, {RunFont::Italic, "D'B'C'"}, {RunFont::Body, ",  то  бис-"}}},
+    {430, 105, BlackText, {{RunFont::Body, "сектриса"}, {RunFont::Italic, " BD"},
+                           {RunFont::Body, " является линией ската  плос-"}}},
+    {430, 125, BlackText, {{RunFont::Body, "кости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, B, C"},
+                           {RunFont::Symbol, ")."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -64,23 +52,13 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 150, RunFont::Body, BlackText, "1)  через  произвольную  точку"},
-    {0, 150, RunFont::Italic, BlackText, " E"},
-    {0, 150, RunFont::Symbol, BlackText, " О"},
-    {0, 150, RunFont::Italic, BlackText, " BD"},
-    {460, 170, RunFont::Body, BlackText, "проводим горизонталь"},
-    {0, 170, RunFont::Italic, BlackText, " h"},
-    {0, 170, RunFont::Symbol, BlackText, " М"},
-    {0, 170, RunFont::Symbol, BlackText, " S ("},
-    {0, 170, RunFont::Italic, BlackText, "A, B, C"},
-    {0, 170, RunFont::Symbol, BlackText, "):"},
-    {460, 190, RunFont::Italic, BlackText, "h"},
-    {0, 190, RunFont::Symbol, BlackText, " ^"},
-    {0, 190, RunFont::Italic, BlackText, " BD  =>  h'"},
-    {0, 190, RunFont::Symbol, BlackText, " ^"},
-    {0, 190, RunFont::Italic, BlackText, " B'D'  =>"},
-    {0, 190, RunFont::Body, BlackText, " 1',  2'"},
+const RunLine Page3Runs[] = {
+    {460, 150, BlackText, {{RunFont::Body, "1)  через  произвольную  точку"}, {RunFont::Italic, " E"},
+                           {RunFont::Symbol, " О"}, {RunFont::Italic, " BD"}}},
+    {460, 170, BlackText, {{RunFont::Body, "проводим горизонталь"}, {RunFont::Italic, " h"}, {RunFont::Symbol, " М"},
+                           {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, B, C"}, {RunFont::Symbol, "):"}}},
+    {460, 190, BlackText, {{RunFont::Italic, "h"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " BD  =>  h'"},
+                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " B'D'  =>"}, {RunFont::Body, " 1',  2'"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -89,11 +67,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 215, RunFont::Body, BlackText, "2)"},
-    {0, 215, RunFont::Italic, BlackText, " h''  =>"},
-    {0, 215, RunFont::Body, BlackText, " 1'',  2''"},
-    {0, 215, RunFont::Italic, BlackText, " =>  B''A'',  B''C''"},
+const RunLine Page4Runs[] = {
+    {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " h''  =>"}, {RunFont::Body, " 1'',  2''"},
+                           {RunFont::Italic, " =>  B''A'',  B''C''"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

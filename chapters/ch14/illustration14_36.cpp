@@ -20,14 +20,10 @@ constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen ThinLink = ThinPen(10);
 constexpr Pen DepthPen = ThickPen(2);
 
-const PageRun Page1Runs[] = {
-    {448, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Найти горизонтальную проекцию"},
-    {460, 30, RunFont::Body, BlackText, "угла"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, ",  если"},
-    {0, 30, RunFont::Italic, GivenBlue, " a"},
-    {0, 30, RunFont::Body, BlackText, " -  его  биссектриса."},
+const RunLine Page1Runs[] = {
+    {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
+    {460, 30, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
+                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " -  его  биссектриса."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -37,12 +33,12 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page1);
 
-const PageRun Page2Runs[] = {
-    {465, 65, RunFont::Body, BlackText, "Если через точку биссектрисы провести"},
-    {441, 85, RunFont::Body, BlackText, "к ней перпендикуляр в плоскости  угла,  то"},
-    {441, 105, RunFont::Body, BlackText, "его  пересечение  со  сторонами  угла  даст"},
-    {441, 125, RunFont::Body, BlackText, "отрезок,  серединой которого является точ-"},
-    {441, 145, RunFont::Body, BlackText, "ка  биссектрисы."},
+const RunLine Page2Runs[] = {
+    {465, 65, BlackText, {{RunFont::Body, "Если через точку биссектрисы провести"}}},
+    {441, 85, BlackText, {{RunFont::Body, "к ней перпендикуляр в плоскости  угла,  то"}}},
+    {441, 105, BlackText, {{RunFont::Body, "его  пересечение  со  сторонами  угла  даст"}}},
+    {441, 125, BlackText, {{RunFont::Body, "отрезок,  серединой которого является точ-"}}},
+    {441, 145, BlackText, {{RunFont::Body, "ка  биссектрисы."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -51,21 +47,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 170, RunFont::Body, BlackText, "1)"},
-    {0, 170, RunFont::Italic, BlackText, " A''"},
-    {0, 170, RunFont::Symbol, BlackText, " О"},
-    {0, 170, RunFont::Italic, BlackText, " n"},
-    {0, 170, RunFont::Index, BlackText, "0"},
-    {0, 170, RunFont::Italic, BlackText, ",  n"},
-    {0, 170, RunFont::Index, BlackText, "0"},
-    {0, 170, RunFont::Symbol, BlackText, " ^"},
-    {0, 170, RunFont::Italic, BlackText, " a''  =>  N"},
-    {0, 170, RunFont::Index, BlackText, "0"},
-    {0, 170, RunFont::Italic, BlackText, " =  n"},
-    {0, 170, RunFont::Index, BlackText, "0"},
-    {0, 170, RunFont::Symbol, BlackText, " З"},
-    {0, 170, RunFont::Italic, BlackText, " a''"},
+const RunLine Page3Runs[] = {
+    {460, 170, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A''"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " n"}, {RunFont::Index, "0"}, {RunFont::Italic, ",  n"},
+                           {RunFont::Index, "0"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a''  =>  N"},
+                           {RunFont::Index, "0"}, {RunFont::Italic, " =  n"}, {RunFont::Index, "0"},
+                           {RunFont::Symbol, " З"}, {RunFont::Italic, " a''"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -74,21 +61,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page3);
 
-const PageRun Page4Runs[] = {
-    {460, 200, RunFont::Body, BlackText, "2)"},
-    {0, 200, RunFont::Italic, BlackText, " M"},
-    {0, 200, RunFont::Index, BlackText, "0"},
-    {0, 200, RunFont::Symbol, BlackText, " О"},
-    {0, 200, RunFont::Italic, BlackText, " n"},
-    {0, 200, RunFont::Index, BlackText, "0"},
-    {0, 200, RunFont::Body, BlackText, ":"},
-    {0, 200, RunFont::Italic, BlackText, " | N"},
-    {0, 200, RunFont::Index, BlackText, "0"},
-    {0, 200, RunFont::Italic, BlackText, "M"},
-    {0, 200, RunFont::Index, BlackText, "0"},
-    {0, 200, RunFont::Italic, BlackText, " | = | A''N"},
-    {0, 200, RunFont::Index, BlackText, "0"},
-    {0, 200, RunFont::Italic, BlackText, " |"},
+const RunLine Page4Runs[] = {
+    {460, 200, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " M"}, {RunFont::Index, "0"},
+                           {RunFont::Symbol, " О"}, {RunFont::Italic, " n"}, {RunFont::Index, "0"},
+                           {RunFont::Body, ":"}, {RunFont::Italic, " | N"}, {RunFont::Index, "0"},
+                           {RunFont::Italic, "M"}, {RunFont::Index, "0"}, {RunFont::Italic, " | = | A''N"},
+                           {RunFont::Index, "0"}, {RunFont::Italic, " |"}}},
 };
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -97,29 +75,15 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page4);
 
-const PageRun Page5Runs[] = {
-    {460, 230, RunFont::Body, BlackText, "3)"},
-    {0, 230, RunFont::Italic, BlackText, " m"},
-    {0, 230, RunFont::Index, BlackText, "0"},
-    {0, 230, RunFont::Italic, BlackText, " || a''"},
-    {0, 230, RunFont::Italic, BlackText, ",  M"},
-    {0, 230, RunFont::Index, BlackText, "0"},
-    {0, 230, RunFont::Symbol, BlackText, " О"},
-    {0, 230, RunFont::Italic, BlackText, " m"},
-    {0, 230, RunFont::Index, BlackText, "0"},
-    {0, 230, RunFont::Italic, BlackText, " => L'' = m"},
-    {0, 230, RunFont::Index, BlackText, "0"},
-    {0, 230, RunFont::Symbol, BlackText, " З"},
-    {0, 230, RunFont::Italic, BlackText, " B''C''"},
-    {460, 260, RunFont::Body, BlackText, "4)"},
-    {0, 260, RunFont::Italic, BlackText, " D'' = A''L''"},
-    {0, 260, RunFont::Symbol, BlackText, " З"},
-    {0, 260, RunFont::Italic, BlackText, " a'' => D'"},
-    {0, 260, RunFont::Symbol, BlackText, " (Р"},
-    {0, 260, RunFont::Italic, BlackText, "ADB ="},
-    {0, 260, RunFont::Body, BlackText, " 90"},
-    {0, 260, RunFont::Degree, BlackText, nullptr},
-    {0, 260, RunFont::Symbol, BlackText, ")"},
+const RunLine Page5Runs[] = {
+    {460, 230, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
+                           {RunFont::Italic, " || a''"}, {RunFont::Italic, ",  M"}, {RunFont::Index, "0"},
+                           {RunFont::Symbol, " О"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
+                           {RunFont::Italic, " => L'' = m"}, {RunFont::Index, "0"}, {RunFont::Symbol, " З"},
+                           {RunFont::Italic, " B''C''"}}},
+    {460, 260, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " D'' = A''L''"}, {RunFont::Symbol, " З"},
+                           {RunFont::Italic, " a'' => D'"}, {RunFont::Symbol, " (Р"}, {RunFont::Italic, "ADB ="},
+                           {RunFont::Body, " 90"}, {RunFont::Degree}, {RunFont::Symbol, ")"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -129,28 +93,14 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.36", Page5);
 
 // Every name under a bar is a run of its own, the bar after it.
-const PageRun Page6Runs[] = {
-    {460, 290, RunFont::Body, BlackText, "5)"},
-    {0, 290, RunFont::Symbol, BlackText, " P"},
-    {0, 290, RunFont::Index, BlackText, "4"},
-    {0, 290, RunFont::Italic, BlackText, " || a"},
-    {0, 290, RunFont::Body, BlackText, " ( X"},
-    {0, 290, RunFont::Index, BlackText, "1"},
-    {0, 290, RunFont::Italic, BlackText, " || a''"},
-    {0, 290, RunFont::Body, BlackText, ")"},
-    {540, 315, RunFont::Italic, BlackText, "=>"},
-    {0, 315, RunFont::Italic, BlackText, " B'"},
-    {0, 315, RunFont::Bar, BlackText, nullptr},
-    {0, 315, RunFont::Italic, BlackText, ","},
-    {0, 315, RunFont::Italic, BlackText, " D'"},
-    {0, 315, RunFont::Bar, BlackText, nullptr},
-    {0, 315, RunFont::Italic, BlackText, " =>"},
-    {0, 315, RunFont::Italic, BlackText, " L'"},
-    {0, 315, RunFont::Bar, BlackText, nullptr},
-    {0, 315, RunFont::Italic, BlackText, ","},
-    {0, 315, RunFont::Italic, BlackText, " A'"},
-    {0, 315, RunFont::Bar, BlackText, nullptr},
-    {0, 315, RunFont::Italic, BlackText, " => C', A'"},
+const RunLine Page6Runs[] = {
+    {460, 290, BlackText, {{RunFont::Body, "5)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
+                           {RunFont::Italic, " || a"}, {RunFont::Body, " ( X"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, " || a''"}, {RunFont::Body, ")"}}},
+    {540, 315, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, ","},
+                           {RunFont::Italic, " D'"}, {RunFont::Bar}, {RunFont::Italic, " =>"}, {RunFont::Italic, " L'"},
+                           {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " A'"}, {RunFont::Bar},
+                           {RunFont::Italic, " => C', A'"}}},
 };
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -17,58 +17,36 @@ constexpr int StepCount = 4;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {458, 10, N, GivenBlue, "Задача:"},
-    {526, 10, N, BlackText, "Найти  фронтальную  проекцию"},
-    {470, 30, N, BlackText, "прямой  "},
-    {0, 30, I, GivenBlue, "a"},
-    {0, 30, N, BlackText, ",  если  расстояние  от"},
-    {470, 50, N, BlackText, "точки  "},
-    {0, 50, I, GivenBlue, "A"},
-    {0, 50, N, BlackText, "  до  прямой  "},
-    {0, 50, I, GivenBlue, "a"},
-    {0, 50, N, BlackText, "  равно  "},
-    {0, 50, I, GivenBlue, "| AB | ="},
-    {0, 50, N, GivenBlue, " 20."},
-    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
-    {458, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {526, 10, BlackText, {{RunFont::Body, "Найти  фронтальную  проекцию"}}},
+    {470, 30, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, ",  если  расстояние  от"}}},
+    {470, 50, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  до  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, "  равно  "}, {RunFont::Italic, "| AB | =", GivenBlue}, {RunFont::Body, " 20.", GivenBlue}}},
+    {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+    {458, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {483, 105, N, BlackText, "Расстояние  от  точки  до  прямой"},
-    {460, 125, N, BlackText, "равно  длине  перпендикуляра,  опу-"},
-    {460, 145, N, BlackText, "щенного  из  точки  на  прямую.  Здесь"},
-    {460, 165, N, BlackText, "этот  перпендикуляр  -  фронталь  (его"},
-    {460, 185, N, BlackText, "горизонтальная  проекция  параллель-"},
-    {460, 205, N, BlackText, "на  оси),  и  на  фронтальной  проекции"},
-    {460, 225, N, BlackText, "он  виден  в  натуральную  величину."},
-    {460, 250, N, BlackText, "1)  Из  центра  "},
-    {0, 250, I, BlackText, "A''"},
-    {0, 250, N, BlackText, "  проводим  окруж-"},
-    {460, 270, N, BlackText, "ность  радиуса  "},
-    {0, 270, I, BlackText, "R"},
-    {0, 270, N, BlackText, " = 20;"},
-    {460, 295, N, BlackText, "2)  линия  связи  из  точки  "},
-    {0, 295, I, BlackText, "B'"},
-    {0, 295, N, BlackText, "  пере-"},
-    {460, 315, N, BlackText, "секает  окружность  в  точках  "},
-    {0, 315, I, BlackText, "B''"},
-    {0, 315, X, BlackText, "1"},
-    {0, 315, N, BlackText, ","},
-    {0, 315, I, BlackText, "  B''"},
-    {0, 315, X, BlackText, "2"},
-    {0, 315, N, BlackText, ";"},
-    {460, 340, N, BlackText, "3)  касательные  "},
-    {0, 340, I, BlackText, "b''"},
-    {0, 340, X, BlackText, "1"},
-    {0, 340, I, BlackText, ",  b''"},
-    {0, 340, X, BlackText, "2"},
-    {0, 340, N, BlackText, "  к  окружности  в"},
-    {460, 360, N, BlackText, "этих  точках  -  два  решения."},
+const RunLine Page2[] = {
+    {483, 105, BlackText, {{RunFont::Body, "Расстояние  от  точки  до  прямой"}}},
+    {460, 125, BlackText, {{RunFont::Body, "равно  длине  перпендикуляра,  опу-"}}},
+    {460, 145, BlackText, {{RunFont::Body, "щенного  из  точки  на  прямую.  Здесь"}}},
+    {460, 165, BlackText, {{RunFont::Body, "этот  перпендикуляр  -  фронталь  (его"}}},
+    {460, 185, BlackText, {{RunFont::Body, "горизонтальная  проекция  параллель-"}}},
+    {460, 205, BlackText, {{RunFont::Body, "на  оси),  и  на  фронтальной  проекции"}}},
+    {460, 225, BlackText, {{RunFont::Body, "он  виден  в  натуральную  величину."}}},
+    {460, 250, BlackText, {{RunFont::Body, "1)  Из  центра  "}, {RunFont::Italic, "A''"},
+                           {RunFont::Body, "  проводим  окруж-"}}},
+    {460, 270, BlackText, {{RunFont::Body, "ность  радиуса  "}, {RunFont::Italic, "R"}, {RunFont::Body, " = 20;"}}},
+    {460, 295, BlackText, {{RunFont::Body, "2)  линия  связи  из  точки  "}, {RunFont::Italic, "B'"},
+                           {RunFont::Body, "  пере-"}}},
+    {460, 315, BlackText, {{RunFont::Body, "секает  окружность  в  точках  "}, {RunFont::Italic, "B''"}, {RunFont::Index, "1"}, {RunFont::Body, ","}, {RunFont::Italic, "  B''"},
+                           {RunFont::Index, "2"}, {RunFont::Body, ";"}}},
+    {460, 340, BlackText, {{RunFont::Body, "3)  касательные  "}, {RunFont::Italic, "b''"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b''"}, {RunFont::Index, "2"},
+                           {RunFont::Body, "  к  окружности  в"}}},
+    {460, 360, BlackText, {{RunFont::Body, "этих  точках  -  два  решения."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

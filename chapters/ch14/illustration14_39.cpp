@@ -17,75 +17,40 @@ constexpr int StepCount = 9;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {458, 10, N, GivenBlue, "Задача:"},
-    {526, 10, N, BlackText, "Точки  "},
-    {0, 10, I, GivenBlue, "A, B"},
-    {0, 10, N, BlackText, "  и  "},
-    {0, 10, I, GivenBlue, "С"},
-    {0, 10, N, BlackText, "  равно-"},
-    {470, 30, N, BlackText, "удалены  от  фронтали  "},
-    {0, 30, I, GivenBlue, "f"},
-    {0, 30, N, BlackText, ".  Найти  недо-"},
-    {470, 50, N, BlackText, "стающие  проекции  "},
-    {0, 50, I, GivenBlue, "C"},
-    {0, 50, N, BlackText, "  и  фронтали."},
-    {458, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {526, 10, BlackText, {{RunFont::Body, "Точки  "}, {RunFont::Italic, "A, B", GivenBlue}, {RunFont::Body, "  и  "},
+                          {RunFont::Italic, "С", GivenBlue}, {RunFont::Body, "  равно-"}}},
+    {470, 30, BlackText, {{RunFont::Body, "удалены  от  фронтали  "}, {RunFont::Italic, "f", GivenBlue},
+                          {RunFont::Body, ".  Найти  недо-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
+                          {RunFont::Body, "  и  фронтали."}}},
+    {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {495, 85, N, BlackText, "Искомая  фронталь  является  осью"},
-    {467, 105, N, BlackText, "кругового  цилиндра,  на  поверхно-"},
-    {467, 125, N, BlackText, "сти  которого  лежат  данные  точки."},
-    {495, 145, N, BlackText, "На  плоскость  "},
-    {0, 145, RunFont::Symbol, BlackText, "P"},
-    {0, 145, X, BlackText, "4"},
-    {0, 145, RunFont::Symbol, BlackText, " ^ "},
-    {0, 145, I, BlackText, "f"},
-    {0, 145, N, BlackText, "  этот  цилиндр"},
-    {466, 165, N, BlackText, "проецируется  в  окружность,  центр"},
-    {467, 185, N, BlackText, "которой  -  проекция  фронтали."},
+const RunLine Page2[] = {
+    {495, 85, BlackText, {{RunFont::Body, "Искомая  фронталь  является  осью"}}},
+    {467, 105, BlackText, {{RunFont::Body, "кругового  цилиндра,  на  поверхно-"}}},
+    {467, 125, BlackText, {{RunFont::Body, "сти  которого  лежат  данные  точки."}}},
+    {495, 145, BlackText, {{RunFont::Body, "На  плоскость  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, "f"},
+                           {RunFont::Body, "  этот  цилиндр"}}},
+    {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
+    {467, 185, BlackText, {{RunFont::Body, "которой  -  проекция  фронтали."}}},
 };
 
-const PageRun Page3[] = {
-    {510, 210, N, BlackText, "1)  X"},
-    {0, 210, X, BlackText, "1"},
-    {0, 210, RunFont::SymbolOn, BlackText, " ^ "},
-    {0, 210, I, BlackText, "f ''  =>  "},
-    {0, 210, I, BlackText, "A'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, I, BlackText, ","},
-    {0, 210, I, BlackText, " B'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, I, BlackText, "  =>  "},
-    {0, 210, I, BlackText, "f '"},
-    {0, 210, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f ''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f '"}, {RunFont::Bar}}},
 };
 
-const PageRun Page4[] = {
-    {510, 240, N, BlackText, "2)  цилиндр  "},
-    {0, 240, N, BlackText, "Ф'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, N, BlackText, "   =>"},
-    {0, 240, I, BlackText, "  C'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, I, BlackText, ","},
-    {0, 240, I, BlackText, "  C'"},
-    {0, 240, Bar, BlackText, nullptr},
-    {0, 240, X, BlackText, "1"},
-    {675, 265, I, BlackText, "=>  C''"},
-    {0, 265, I, BlackText, ","},
-    {0, 265, I, BlackText, "  C''"},
-    {0, 265, X, BlackText, "1"},
-    {510, 285, N, BlackText, "3)  "},
-    {0, 285, I, BlackText, "f '"},
-    {0, 285, Bar, BlackText, nullptr},
-    {0, 285, I, BlackText, "  =>  f '"},
+const RunLine Page4[] = {
+    {510, 240, BlackText, {{RunFont::Body, "2)  цилиндр  "}, {RunFont::Body, "Ф'"}, {RunFont::Bar}, {RunFont::Body, "   =>"}, {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Italic, ","},
+                           {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Index2, "1"}}},
+    {675, 265, BlackText, {{RunFont::Italic, "=>  C''"}, {RunFont::Italic, ","}, {RunFont::Italic, "  C''"},
+                           {RunFont::Index2, "1"}}},
+    {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f '"}, {RunFont::Bar},
+                           {RunFont::Italic, "  =>  f '"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -19,88 +19,59 @@ constexpr COLORREF Grey = 13158600;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {420, 10, N, GivenBlue, "Задача:"},
-    {488, 10, N, BlackText, "Найти  прямую,  равнонаклонённую"},
-    {430, 30, N, BlackText, "к  данным  прямым  "},
-    {0, 30, I, GivenBlue, "a,  b,  c"},
-    {0, 30, N, BlackText, "  и  равноудалён-"},
-    {430, 50, N, BlackText, "ную  от  них."},
-    {420, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
+    {430, 30, BlackText, {{RunFont::Body, "к  данным  прямым  "}, {RunFont::Italic, "a,  b,  c", GivenBlue},
+                          {RunFont::Body, "  и  равноудалён-"}}},
+    {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},
+    {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {440, 85, N, BlackText, "Искомая  прямая  -  ось  конуса  вра-"},
-    {415, 105, N, BlackText, "щения  Ф,  образующие  которого  парал-"},
-    {415, 125, N, BlackText, "лельны  данным  прямым,  и  ось  цилиндра"},
-    {415, 145, N, BlackText, "вращения  "},
-    {0, 145, RunFont::Symbol, BlackText, "Q"},
-    {0, 145, N, BlackText, ",  касающегося  этих  прямых."},
+const RunLine Page2[] = {
+    {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  -  ось  конуса  вра-"}}},
+    {415, 105, BlackText, {{RunFont::Body, "щения  Ф,  образующие  которого  парал-"}}},
+    {415, 125, BlackText, {{RunFont::Body, "лельны  данным  прямым,  и  ось  цилиндра"}}},
+    {415, 145, BlackText, {{RunFont::Body, "вращения  "}, {RunFont::Symbol, "Q"},
+                           {RunFont::Body, ",  касающегося  этих  прямых."}}},
 };
 
-const PageRun Page3[] = {
-    {440, 170, N, BlackText, "1)  "},
-    {0, 170, I, BlackText, "a"},
-    {0, 170, X, BlackText, "1"},
-    {0, 170, I, BlackText, " || a ,  b"},
-    {0, 170, X, BlackText, "1"},
-    {0, 170, I, BlackText, " || b ,  c"},
-    {0, 170, X, BlackText, "1"},
-    {0, 170, I, BlackText, " || c"},
-    {550, 195, I, BlackText, "K"},
-    {0, 195, RunFont::Symbol, BlackText, " О "},
-    {0, 195, I, BlackText, " a"},
-    {0, 195, X, BlackText, "1"},
-    {0, 195, I, BlackText, ",  b"},
-    {0, 195, X, BlackText, "1"},
-    {0, 195, I, BlackText, ",  c"},
-    {0, 195, X, BlackText, "1"},
-    {440, 220, N, BlackText, "2)  на  образующих  "},
-    {0, 220, I, BlackText, "a"},
-    {0, 220, X, BlackText, "1"},
-    {0, 220, I, BlackText, ",  b"},
-    {0, 220, X, BlackText, "1"},
-    {0, 220, I, BlackText, ",  c"},
-    {0, 220, X, BlackText, "1"},
-    {0, 220, N, BlackText, "  конуса"},
-    {462, 240, N, BlackText, "откладываем  отрезки  "},
-    {0, 240, I, BlackText, "|KA| = |KB| = |KC|"},
-    {462, 260, N, BlackText, "(способ прямоугольного треугольника)"},
+const RunLine Page3[] = {
+    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a ,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b ,  c"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, " || c"}}},
+    {550, 195, BlackText, {{RunFont::Italic, "K"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
+                           {RunFont::Index, "1"}}},
+    {440, 220, BlackText, {{RunFont::Body, "2)  на  образующих  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
+                           {RunFont::Index, "1"}, {RunFont::Body, "  конуса"}}},
+    {462, 240, BlackText, {{RunFont::Body, "откладываем  отрезки  "}, {RunFont::Italic, "|KA| = |KB| = |KC|"}}},
+    {462, 260, BlackText, {{RunFont::Body, "(способ прямоугольного треугольника)"}}},
 };
 
-const PageRun Page4[] = {
-    {440, 285, N, BlackText, "3)  Треугольник  "},
-    {0, 285, I, BlackText, "ABC"},
-    {0, 285, N, BlackText, "  вписан  в  окруж-"},
-    {440, 305, N, BlackText, "ность  -  параллель  конуса.  Так  как"},
-    {440, 325, N, BlackText, "плоскость  "},
-    {0, 325, I, BlackText, "ABC"},
-    {0, 325, N, BlackText, "  -  горизонтальная,"},
-    {440, 345, N, BlackText, "центр  параллели  находим  на  гори-"},
-    {440, 365, N, BlackText, "зонтальной  проекции  "},
-    {0, 365, I, BlackText, "A'B'C'"},
-    {0, 365, N, BlackText, "."},
+const RunLine Page4[] = {
+    {440, 285, BlackText, {{RunFont::Body, "3)  Треугольник  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, "  вписан  в  окруж-"}}},
+    {440, 305, BlackText, {{RunFont::Body, "ность  -  параллель  конуса.  Так  как"}}},
+    {440, 325, BlackText, {{RunFont::Body, "плоскость  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, "  -  горизонтальная,"}}},
+    {440, 345, BlackText, {{RunFont::Body, "центр  параллели  находим  на  гори-"}}},
+    {440, 365, BlackText, {{RunFont::Body, "зонтальной  проекции  "}, {RunFont::Italic, "A'B'C'"},
+                           {RunFont::Body, "."}}},
 };
 
-const PageRun Page5[] = {
-    {440, 390, N, BlackText, "4)  Ось  конуса  "},
-    {0, 390, I, BlackText, "k"},
-    {0, 390, N, BlackText, "  -  горизонтально-"},
-    {440, 410, N, BlackText, "проецирующая  прямая,  поэтому  и"},
-    {440, 430, N, BlackText, "ось  "},
-    {0, 430, I, BlackText, "p"},
-    {0, 430, N, BlackText, "  цилиндра,  касающегося  дан-"},
-    {440, 450, N, BlackText, "ных  прямых,  -  проецирующая."},
+const RunLine Page5[] = {
+    {440, 390, BlackText, {{RunFont::Body, "4)  Ось  конуса  "}, {RunFont::Italic, "k"},
+                           {RunFont::Body, "  -  горизонтально-"}}},
+    {440, 410, BlackText, {{RunFont::Body, "проецирующая  прямая,  поэтому  и"}}},
+    {440, 430, BlackText, {{RunFont::Body, "ось  "}, {RunFont::Italic, "p"},
+                           {RunFont::Body, "  цилиндра,  касающегося  дан-"}}},
+    {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  -  проецирующая."}}},
 };
 
-const PageRun Page6[] = {
-    {440, 480, N, BlackText, "Решений 16:  в  общем  случае  каждому"},
-    {415, 500, N, BlackText, "из  4  направлений  оси  конуса  отвечают"},
-    {415, 520, N, BlackText, "4  положения  оси  цилиндра."},
+const RunLine Page6[] = {
+    {440, 480, BlackText, {{RunFont::Body, "Решений 16:  в  общем  случае  каждому"}}},
+    {415, 500, BlackText, {{RunFont::Body, "из  4  направлений  оси  конуса  отвечают"}}},
+    {415, 520, BlackText, {{RunFont::Body, "4  положения  оси  цилиндра."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

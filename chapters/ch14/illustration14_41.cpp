@@ -20,85 +20,46 @@ constexpr int StepCount = 21;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {470, 10, N, GivenBlue, "Задача:"},
-    {538, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  провести"},
-    {480, 30, N, BlackText, "прямую  "},
-    {0, 30, I, GivenBlue, "k"},
-    {0, 30, N, BlackText, ",  наклонённую  к  прямым"},
-    {480, 50, I, GivenBlue, "a"},
-    {0, 50, N, BlackText, "  и  "},
-    {0, 50, I, GivenBlue, "b"},
-    {0, 50, N, BlackText, "  под  углом  "},
-    {0, 50, N, GivenBlue, "30"},
-    {0, 50, RunFont::Degree, GivenBlue, nullptr},
-    {0, 50, N, GivenBlue, "."},
-    {458, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {538, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {480, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue},
+                          {RunFont::Body, ",  наклонённую  к  прямым"}}},
+    {480, 50, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "b"}, {RunFont::Body, "  под  углом  ", BlackText}, {RunFont::Body, "30"},
+                          {RunFont::Degree}, {RunFont::Body, "."}}},
+    {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {490, 85, N, BlackText, "Искомая  прямая  является  общей"},
-    {468, 105, N, BlackText, "образующей  двух  конусов  вращения"},
-    {468, 125, N, BlackText, "с  общей  вершиной  в  точке  "},
-    {0, 125, I, BlackText, "A"},
-    {0, 125, N, BlackText, "  и  осями,"},
-    {468, 145, N, BlackText, "параллельными  данным  прямым."},
+const RunLine Page2[] = {
+    {490, 85, BlackText, {{RunFont::Body, "Искомая  прямая  является  общей"}}},
+    {468, 105, BlackText, {{RunFont::Body, "образующей  двух  конусов  вращения"}}},
+    {468, 125, BlackText, {{RunFont::Body, "с  общей  вершиной  в  точке  "}, {RunFont::Italic, "A"},
+                           {RunFont::Body, "  и  осями,"}}},
+    {468, 145, BlackText, {{RunFont::Body, "параллельными  данным  прямым."}}},
 };
 
-const PageRun Page3[] = {
-    {490, 170, N, BlackText, "1)  "},
-    {0, 170, I, BlackText, "A"},
-    {0, 170, S, BlackText, " О "},
-    {0, 170, I, BlackText, " i || a"},
-    {0, 170, I, BlackText, ",  A"},
-    {0, 170, S, BlackText, " О "},
-    {0, 170, I, BlackText, " j || b"},
+const RunLine Page3[] = {
+    {490, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " i || a"}, {RunFont::Italic, ",  A"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " j || b"}}},
 };
 
-const PageRun Page4[] = {
-    {490, 195, N, BlackText, "2)  "},
-    {0, 195, S, BlackText, "P"},
-    {0, 195, RunFont::Index2, BlackText, "4"},
-    {0, 195, S, BlackText, " ^ S ("},
-    {0, 195, I, BlackText, "i,  j"},
-    {0, 195, S, BlackText, ")"},
-    {0, 195, I, BlackText, "  =>  i"},
-    {0, 195, X, BlackText, "4"},
-    {0, 195, I, BlackText, " = j"},
-    {0, 195, X, BlackText, "4"},
+const RunLine Page4[] = {
+    {490, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S ("}, {RunFont::Italic, "i,  j"}, {RunFont::Symbol, ")"},
+                           {RunFont::Italic, "  =>  i"}, {RunFont::Index, "4"}, {RunFont::Italic, " = j"}, {RunFont::Index, "4"}}},
 };
 
-const PageRun Page5[] = {
-    {490, 220, N, BlackText, "3)  "},
-    {0, 220, S, BlackText, "P"},
-    {0, 220, RunFont::Index2, BlackText, "5"},
-    {0, 220, I, BlackText, " || "},
-    {0, 220, S, BlackText, "S"},
-    {0, 220, I, BlackText, "  =>  i"},
-    {0, 220, X, BlackText, "5"},
-    {0, 220, RunFont::SymbolOn, BlackText, " З "},
-    {0, 220, I, BlackText, " j"},
-    {0, 220, X, BlackText, "5"},
-    {0, 220, I, BlackText, " =  A"},
-    {0, 220, X, BlackText, "5"},
+const RunLine Page5[] = {
+    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  i"},
+                           {RunFont::Index, "5"}, {RunFont::SymbolOn, " З "}, {RunFont::Italic, " j"}, {RunFont::Index, "5"}, {RunFont::Italic, " =  A"}, {RunFont::Index, "5"}}},
 };
 
-const PageRun Page6[] = {
-    {490, 245, N, BlackText, "4)  строим  проекции  конусов  "},
-    {0, 245, S, BlackText, "F,  Q"},
-    {512, 265, N, BlackText, "с  углами  при  вершинах  60"},
-    {0, 265, RunFont::Degree, BlackText, nullptr},
-    {0, 265, N, BlackText, ";"},
-    {490, 290, N, BlackText, "5)  "},
-    {0, 290, S, BlackText, "F З Q"},
-    {0, 290, I, BlackText, "  =  k, l"},
+const RunLine Page6[] = {
+    {490, 245, BlackText, {{RunFont::Body, "4)  строим  проекции  конусов  "}, {RunFont::Symbol, "F,  Q"}}},
+    {512, 265, BlackText, {{RunFont::Body, "с  углами  при  вершинах  60"}, {RunFont::Degree}, {RunFont::Body, ";"}}},
+    {490, 290, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Symbol, "F З Q"}, {RunFont::Italic, "  =  k, l"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

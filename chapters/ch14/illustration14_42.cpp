@@ -15,29 +15,23 @@ constexpr int StepCount = 7;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
-const PageRun Page1[] = {
-    {450, 10, N, GivenBlue, "Задача:"},
-    {518, 10, N, BlackText, "Даны  фронтальная  проекция"},
-    {457, 30, N, BlackText, "прямой  и  её  дополнительная  проек-"},
-    {457, 50, N, BlackText, "ция.  Найти  горизонтальную  проекцию."},
-    {450, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Даны  фронтальная  проекция"}}},
+    {457, 30, BlackText, {{RunFont::Body, "прямой  и  её  дополнительная  проек-"}}},
+    {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
+    {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {480, 85, N, BlackText, "Отметим  на  фронтальной  проекции"},
-    {460, 105, N, BlackText, "прямой  две  точки  "},
-    {0, 105, I, BlackText, "A''"},
-    {0, 105, N, BlackText, ",  "},
-    {0, 105, I, BlackText, "B''"},
-    {0, 105, N, BlackText, "  и  учтём,"},
-    {460, 125, N, BlackText, "что  при  замене  фронтальной  плоско-"},
-    {460, 145, N, BlackText, "сти  проекций  сохраняется  координата"},
-    {0, 145, I, BlackText, "  z."},
-    {480, 165, N, BlackText, "Горизонтальную  проекцию  прямой"},
-    {460, 185, N, BlackText, "находим  по  линиям  связи."},
+const RunLine Page2[] = {
+    {480, 85, BlackText, {{RunFont::Body, "Отметим  на  фронтальной  проекции"}}},
+    {460, 105, BlackText, {{RunFont::Body, "прямой  две  точки  "}, {RunFont::Italic, "A''"}, {RunFont::Body, ",  "},
+                           {RunFont::Italic, "B''"}, {RunFont::Body, "  и  учтём,"}}},
+    {460, 125, BlackText, {{RunFont::Body, "что  при  замене  фронтальной  плоско-"}}},
+    {460, 145, BlackText, {{RunFont::Body, "сти  проекций  сохраняется  координата"}, {RunFont::Italic, "  z."}}},
+    {480, 165, BlackText, {{RunFont::Body, "Горизонтальную  проекцию  прямой"}}},
+    {460, 185, BlackText, {{RunFont::Body, "находим  по  линиям  связи."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

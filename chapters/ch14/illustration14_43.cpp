@@ -17,73 +17,43 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {450, 10, N, GivenBlue, "Задача:"},
-    {518, 10, N, BlackText, "Найти  горизонталь,  пересекаю-"},
-    {460, 30, N, BlackText, "щую  прямые  "},
-    {0, 30, I, GivenBlue, "a,  f"},
-    {0, 30, N, BlackText, ",  если  "},
-    {0, 30, I, GivenBlue, "|AB| ="},
-    {0, 30, N, GivenBlue, " 20."},
-    {450, 55, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
+    {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
+                          {RunFont::Body, " 20.", GivenBlue}}},
+    {450, 55, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {470, 65, N, BlackText, "Точка  "},
-    {0, 65, I, BlackText, "A"},
-    {0, 65, N, BlackText, "  лежит  на  эллиптическом"},
-    {450, 85, N, BlackText, "цилиндре  Ф  с  осью  "},
-    {0, 85, I, BlackText, "f"},
-    {0, 85, N, BlackText, ",  основание"},
-    {450, 105, N, BlackText, "которого  -  окружность  радиуса  "},
-    {0, 105, I, BlackText, "R ="},
-    {0, 105, N, BlackText, " 20."},
+const RunLine Page2[] = {
+    {470, 65, BlackText, {{RunFont::Body, "Точка  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  лежит  на  эллиптическом"}}},
+    {450, 85, BlackText, {{RunFont::Body, "цилиндре  Ф  с  осью  "}, {RunFont::Italic, "f"},
+                          {RunFont::Body, ",  основание"}}},
+    {450, 105, BlackText, {{RunFont::Body, "которого  -  окружность  радиуса  "}, {RunFont::Italic, "R ="},
+                           {RunFont::Body, " 20."}}},
 };
 
-const PageRun Page3[] = {
-    {490, 130, N, BlackText, "1)  "},
-    {0, 130, S, BlackText, "S ("},
-    {0, 130, I, BlackText, "a"},
-    {0, 130, S, BlackText, " З "},
-    {0, 130, I, BlackText, " b"},
-    {0, 130, S, BlackText, ")"},
-    {0, 130, I, BlackText, ",  b ||  f"},
-    {490, 155, N, BlackText, "2)  с  помощью  горизонтального"},
-    {512, 175, N, BlackText, "следа  плоскости  "},
-    {0, 175, S, BlackText, "S"},
-    {0, 175, N, BlackText, "  находим  обра-"},
-    {512, 195, N, BlackText, "зующие,  которые  пересекает  "},
-    {0, 195, I, BlackText, "a"},
-    {0, 195, N, BlackText, ";"},
-    {490, 220, N, BlackText, "3)  "},
-    {0, 220, I, BlackText, "a"},
-    {0, 220, S, BlackText, " З F"},
-    {0, 220, I, BlackText, "  =  A ,  A"},
-    {0, 220, X, BlackText, "1"},
+const RunLine Page3[] = {
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "a"},
+                           {RunFont::Symbol, " З "}, {RunFont::Italic, " b"}, {RunFont::Symbol, ")"},
+                           {RunFont::Italic, ",  b ||  f"}}},
+    {490, 155, BlackText, {{RunFont::Body, "2)  с  помощью  горизонтального"}}},
+    {512, 175, BlackText, {{RunFont::Body, "следа  плоскости  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "  находим  обра-"}}},
+    {512, 195, BlackText, {{RunFont::Body, "зующие,  которые  пересекает  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, ";"}}},
+    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З F"},
+                           {RunFont::Italic, "  =  A ,  A"}, {RunFont::Index, "1"}}},
 };
 
-const PageRun Page4[] = {
-    {490, 245, N, BlackText, "4)  "},
-    {0, 245, I, BlackText, "h"},
-    {0, 245, S, BlackText, " ' "},
-    {0, 245, I, BlackText, " A  =>  B"},
-    {0, 245, S, BlackText, " О "},
-    {0, 245, I, BlackText, " f"},
-    {558, 265, I, BlackText, "h"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, S, BlackText, " ' "},
-    {0, 265, I, BlackText, " A"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, I, BlackText, "  =>  B"},
-    {0, 265, X, BlackText, "1"},
-    {0, 265, S, BlackText, " О "},
-    {0, 265, I, BlackText, " f"},
-    {650, 285, N, BlackText, "-  два  решения"},
+const RunLine Page4[] = {
+    {490, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
+    {558, 265, BlackText, {{RunFont::Italic, "h"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A"}, {RunFont::Index, "1"}, {RunFont::Italic, "  =>  B"}, {RunFont::Index, "1"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " f"}}},
+    {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

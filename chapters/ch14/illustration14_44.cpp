@@ -21,102 +21,48 @@ constexpr int StepCount = 18;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  провести"},
-    {450, 30, N, BlackText, "горизонталь  под  углом  "},
-    {0, 30, N, GivenBlue, "60"},
-    {0, 30, RunFont::Degree, GivenBlue, nullptr},
-    {0, 30, N, BlackText, "  к"},
-    {450, 50, N, BlackText, "плоскости  "},
-    {0, 50, S, GivenBlue, "S ("},
-    {0, 50, I, GivenBlue, "g"},
-    {0, 50, S, GivenBlue, ")"},
-    {0, 50, N, BlackText, ",  где  "},
-    {0, 50, I, GivenBlue, "g"},
-    {0, 50, N, BlackText, "  -  линия  ската"},
-    {450, 70, N, BlackText, "плоскости  "},
-    {0, 70, S, GivenBlue, "S."},
-    {440, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {450, 30, BlackText, {{RunFont::Body, "горизонталь  под  углом  "}, {RunFont::Body, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
+                          {RunFont::Body, "  к"}}},
+    {450, 50, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  -  линия  ската"}}},
+    {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
+    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {480, 100, N, BlackText, "Искомая  горизонталь  -  образующая"},
-    {450, 120, N, BlackText, "конуса  с  углом  при  вершине  60"},
-    {0, 120, RunFont::Degree, BlackText, nullptr},
-    {0, 120, N, BlackText, ","},
-    {450, 140, N, BlackText, "ось  которого  проходит  через  "},
-    {0, 140, I, BlackText, "A"},
-    {450, 160, N, BlackText, "перпендикулярно  к  плоскости  "},
-    {0, 160, S, BlackText, "S."},
+const RunLine Page2[] = {
+    {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  -  образующая"}}},
+    {450, 120, BlackText, {{RunFont::Body, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree},
+                           {RunFont::Body, ","}}},
+    {450, 140, BlackText, {{RunFont::Body, "ось  которого  проходит  через  "}, {RunFont::Italic, "A"}}},
+    {450, 160, BlackText, {{RunFont::Body, "перпендикулярно  к  плоскости  "}, {RunFont::Symbol, "S."}}},
 };
 
-const PageRun Page3[] = {
-    {460, 185, N, BlackText, "1)  "},
-    {0, 185, S, BlackText, "P"},
-    {0, 185, X, BlackText, "4"},
-    {0, 185, S, BlackText, " ^ P"},
-    {0, 185, X, BlackText, "1"},
-    {0, 185, S, BlackText, ",  P"},
-    {0, 185, X, BlackText, "4"},
-    {0, 185, I, BlackText, " || g  =>  "},
-    {0, 185, S, BlackText, "S"},
-    {0, 185, I, BlackText, "''"},
-    {0, 185, RunFont::Bar2, BlackText, nullptr},
-    {0, 185, I, BlackText, " = "},
-    {0, 185, I, BlackText, "g''"},
-    {0, 185, Bar, BlackText, nullptr},
-    {0, 185, I, BlackText, " ,  "},
-    {0, 185, I, BlackText, "A''"},
-    {0, 185, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {460, 185, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ P"}, {RunFont::Index2, "1"}, {RunFont::Symbol, ",  P"}, {RunFont::Index2, "4"},
+                           {RunFont::Italic, " || g  =>  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, " = "}, {RunFont::Italic, "g''"}, {RunFont::Bar},
+                           {RunFont::Italic, " ,  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
 };
 
-const PageRun Page4[] = {
-    {460, 210, N, BlackText, "2)  находим  проекцию  конуса:"},
-    {510, 232, I, BlackText, "A''"},
-    {0, 232, Bar, BlackText, nullptr},
-    {0, 232, N, BlackText, "  -  вершина,"},
-    {0, 232, I, BlackText, "  i''"},
-    {0, 232, Bar, BlackText, nullptr},
-    {0, 232, S, BlackText, " ^ "},
-    {0, 232, S, BlackText, " S"},
-    {0, 232, I, BlackText, "''"},
-    {0, 232, RunFont::Bar2, BlackText, nullptr},
-    {0, 232, N, BlackText, "  -  ось"},
+const RunLine Page4[] = {
+    {460, 210, BlackText, {{RunFont::Body, "2)  находим  проекцию  конуса:"}}},
+    {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  -  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
+                           {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  -  ось"}}},
 };
 
-const PageRun Page5[] = {
-    {460, 260, N, BlackText, "3)  "},
-    {0, 260, S, BlackText, "P"},
-    {0, 260, X, BlackText, "5"},
-    {0, 260, I, BlackText, " || "},
-    {0, 260, S, BlackText, "S"},
-    {0, 260, I, BlackText, "  =>  "},
-    {0, 260, I, BlackText, "A'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {0, 260, N, BlackText, ",  "},
-    {0, 260, N, BlackText, "3'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {0, 260, N, BlackText, ",  "},
-    {0, 260, N, BlackText, "4'"},
-    {0, 260, Bar, BlackText, nullptr},
-    {460, 290, N, BlackText, "4)  "},
-    {0, 290, I, BlackText, "h'"},
-    {0, 290, X, BlackText, "1"},
-    {0, 290, I, BlackText, "  ,  h'"},
-    {0, 290, X, BlackText, "2"},
+const RunLine Page5[] = {
+    {460, 260, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
+                           {RunFont::Body, ",  "}, {RunFont::Body, "3'"}, {RunFont::Bar}, {RunFont::Body, ",  "}, {RunFont::Body, "4'"}, {RunFont::Bar}}},
+    {460, 290, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h'"}, {RunFont::Index2, "1"},
+                           {RunFont::Italic, "  ,  h'"}, {RunFont::Index2, "2"}}},
 };
 
-const PageRun Page6[] = {
-    {500, 185, N, BlackText, "Решений  -  два варианта."},
+const RunLine Page6[] = {
+    {500, 185, BlackText, {{RunFont::Body, "Решений  -  два варианта."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -17,52 +17,39 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Найти  одну  из  прямых,  равно-"},
-    {450, 30, N, BlackText, "удалённых  от  плоскостей  "},
-    {0, 30, S, GivenBlue, "S ("},
-    {0, 30, I, GivenBlue, "ABC"},
-    {0, 30, S, GivenBlue, "),"},
-    {470, 50, S, GivenBlue, "G"},
-    {0, 50, N, BlackText, "  и  прямой  "},
-    {0, 50, I, GivenBlue, "b."},
-    {480, 70, N, BlackText, "Сколько  возможно  решений ?"},
-    {440, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Найти  одну  из  прямых,  равно-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "удалённых  от  плоскостей  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "ABC", GivenBlue},
+                          {RunFont::Symbol, "),", GivenBlue}}},
+    {470, 50, GivenBlue, {{RunFont::Symbol, "G"}, {RunFont::Body, "  и  прямой  ", BlackText},
+                          {RunFont::Italic, "b."}}},
+    {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {482, 100, N, BlackText, "На  плоскости  проекций,  перпенди-"},
-    {455, 120, N, BlackText, "кулярной  линии  пересечения  плоскостей"},
-    {455, 140, I, BlackText, "m"},
-    {0, 140, S, BlackText, " =  S ("},
-    {0, 140, I, BlackText, "ABC"},
-    {0, 140, S, BlackText, ") З G"},
-    {0, 140, N, BlackText, ",  искомая  прямая  про-"},
-    {455, 160, N, BlackText, "ецируется  в  центр  окружности,  каса-"},
-    {455, 180, N, BlackText, "ющейся  следов  плоскостей  и  прямой"},
-    {0, 180, I, BlackText, "  b."},
+const RunLine Page2[] = {
+    {482, 100, BlackText, {{RunFont::Body, "На  плоскости  проекций,  перпенди-"}}},
+    {455, 120, BlackText, {{RunFont::Body, "кулярной  линии  пересечения  плоскостей"}}},
+    {455, 140, BlackText, {{RunFont::Italic, "m"}, {RunFont::Symbol, " =  S ("}, {RunFont::Italic, "ABC"},
+                           {RunFont::Symbol, ") З G"}, {RunFont::Body, ",  искомая  прямая  про-"}}},
+    {455, 160, BlackText, {{RunFont::Body, "ецируется  в  центр  окружности,  каса-"}}},
+    {455, 180, BlackText, {{RunFont::Body, "ющейся  следов  плоскостей  и  прямой"}, {RunFont::Italic, "  b."}}},
 };
 
-const PageRun Page3[] = {
-    {483, 205, N, BlackText, "1)  Линия  пересечения  плоскостей  "},
-    {0, 205, I, BlackText, "m"},
-    {483, 225, N, BlackText, "проходит  через  точку  "},
-    {0, 225, I, BlackText, "A"},
-    {0, 225, N, BlackText, "  параллель-"},
-    {483, 245, N, BlackText, "но  горизонталям  плоскости  "},
-    {0, 245, S, BlackText, "S"},
-    {0, 245, N, BlackText, "."},
+const RunLine Page3[] = {
+    {483, 205, BlackText, {{RunFont::Body, "1)  Линия  пересечения  плоскостей  "}, {RunFont::Italic, "m"}}},
+    {483, 225, BlackText, {{RunFont::Body, "проходит  через  точку  "}, {RunFont::Italic, "A"},
+                           {RunFont::Body, "  параллель-"}}},
+    {483, 245, BlackText, {{RunFont::Body, "но  горизонталям  плоскости  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "."}}},
 };
 
-const PageRun Page4[] = {
-    {507, 270, N, BlackText, "2)  Центр  касательной  окружности"},
-    {507, 290, N, BlackText, "лежит  на  пересечении  биссектрис."},
-    {550, 315, N, BlackText, "Решений - четыре."},
+const RunLine Page4[] = {
+    {507, 270, BlackText, {{RunFont::Body, "2)  Центр  касательной  окружности"}}},
+    {507, 290, BlackText, {{RunFont::Body, "лежит  на  пересечении  биссектрис."}}},
+    {550, 315, BlackText, {{RunFont::Body, "Решений - четыре."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -18,83 +18,58 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "M"},
-    {0, 10, N, BlackText, "  провести  одну"},
-    {440, 30, N, BlackText, "из  плоскостей,  равнонаклонённых  к"},
-    {440, 50, N, BlackText, "прямым  "},
-    {0, 50, I, GivenBlue, "a,  f"},
-    {0, 50, N, BlackText, "  и  "},
-    {0, 50, I, GivenBlue, "h."},
-    {475, 70, N, BlackText, "Сколько  возможно  решений ?"},
-    {440, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "M", GivenBlue},
+                          {RunFont::Body, "  провести  одну"}}},
+    {440, 30, BlackText, {{RunFont::Body, "из  плоскостей,  равнонаклонённых  к"}}},
+    {440, 50, BlackText, {{RunFont::Body, "прямым  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, "  и  "},
+                          {RunFont::Italic, "h.", GivenBlue}}},
+    {475, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {475, 100, N, BlackText, "Искомая  плоскость  параллельна"},
-    {460, 120, N, BlackText, "основанию  конуса  вращения,  образую-"},
-    {460, 140, N, BlackText, "щие  которого  параллельны  прямым."},
+const RunLine Page2[] = {
+    {475, 100, BlackText, {{RunFont::Body, "Искомая  плоскость  параллельна"}}},
+    {460, 120, BlackText, {{RunFont::Body, "основанию  конуса  вращения,  образую-"}}},
+    {460, 140, BlackText, {{RunFont::Body, "щие  которого  параллельны  прямым."}}},
 };
 
-const PageRun Page3[] = {
-    {460, 165, N, BlackText, "1)  На  прямой  "},
-    {0, 165, I, BlackText, "a"},
-    {0, 165, N, BlackText, "  берём  отрезок  "},
-    {0, 165, I, BlackText, "KL"},
-    {460, 185, N, BlackText, "и  находим  его  длину  "},
-    {0, 185, I, BlackText, "d"},
-    {0, 185, N, BlackText, "."},
+const RunLine Page3[] = {
+    {460, 165, BlackText, {{RunFont::Body, "1)  На  прямой  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, "  берём  отрезок  "}, {RunFont::Italic, "KL"}}},
+    {460, 185, BlackText, {{RunFont::Body, "и  находим  его  длину  "}, {RunFont::Italic, "d"}, {RunFont::Body, "."}}},
 };
 
-const PageRun Page4[] = {
-    {460, 210, N, BlackText, "2)  Отложив  на  фронтали  "},
-    {0, 210, I, BlackText, "f"},
-    {0, 210, N, BlackText, "  отрезок"},
-    {460, 232, I, BlackText, "FA"},
-    {0, 232, N, BlackText, "  длины  "},
-    {0, 232, I, BlackText, "d"},
-    {0, 232, N, BlackText, ",  проводим  отрезки"},
-    {460, 254, I, BlackText, "FB || h ,"},
-    {0, 254, I, BlackText, "  FC || a "},
-    {0, 254, N, BlackText, "  ("},
-    {0, 254, I, BlackText, "| FB |  =  | FC |  =  d"},
-    {0, 254, N, BlackText, ")."},
-    {465, 275, N, BlackText, "Возможны  восемь  вариантов  взаим-"},
-    {465, 295, N, BlackText, "ного  расположения  отрезков."},
+const RunLine Page4[] = {
+    {460, 210, BlackText, {{RunFont::Body, "2)  Отложив  на  фронтали  "}, {RunFont::Italic, "f"},
+                           {RunFont::Body, "  отрезок"}}},
+    {460, 232, BlackText, {{RunFont::Italic, "FA"}, {RunFont::Body, "  длины  "}, {RunFont::Italic, "d"},
+                           {RunFont::Body, ",  проводим  отрезки"}}},
+    {460, 254, BlackText, {{RunFont::Italic, "FB || h ,"}, {RunFont::Italic, "  FC || a "}, {RunFont::Body, "  ("},
+                           {RunFont::Italic, "| FB |  =  | FC |  =  d"}, {RunFont::Body, ")."}}},
+    {465, 275, BlackText, {{RunFont::Body, "Возможны  восемь  вариантов  взаим-"}}},
+    {465, 295, BlackText, {{RunFont::Body, "ного  расположения  отрезков."}}},
 };
 
-const PageRun Page5[] = {
-    {460, 320, N, BlackText, "3)  Соединив  концы  отрезков,  полу-"},
-    {460, 340, N, BlackText, "чим  треугольник  "},
-    {0, 340, I, BlackText, "ABC"},
-    {0, 340, N, BlackText, ",  плоскость"},
-    {460, 360, N, BlackText, "которого  равнонаклонена  к  прямым."},
+const RunLine Page5[] = {
+    {460, 320, BlackText, {{RunFont::Body, "3)  Соединив  концы  отрезков,  полу-"}}},
+    {460, 340, BlackText, {{RunFont::Body, "чим  треугольник  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, ",  плоскость"}}},
+    {460, 360, BlackText, {{RunFont::Body, "которого  равнонаклонена  к  прямым."}}},
 };
 
-const PageRun Page6[] = {
-    {460, 385, N, BlackText, "4)  Через  точку  "},
-    {0, 385, I, BlackText, "M"},
-    {0, 385, N, BlackText, "  проводим  прямые"},
-    {460, 405, I, BlackText, "m"},
-    {0, 405, N, BlackText, "  и  "},
-    {0, 405, I, BlackText, "n"},
-    {0, 405, N, BlackText, ",  параллельные  отрезкам"},
-    {460, 425, I, BlackText, "AB ,  BC."},
-    {0, 425, N, BlackText, "  Плоскость  "},
-    {0, 425, S, BlackText, "S ("},
-    {0, 425, I, BlackText, "m"},
-    {0, 425, S, BlackText, " З "},
-    {0, 425, I, BlackText, " n"},
-    {0, 425, S, BlackText, ")"},
-    {460, 445, N, BlackText, "равнонаклонена  к  данным  прямым."},
-    {482, 475, N, BlackText, "Всего  существует  четыре  различных"},
-    {460, 495, N, BlackText, "положения  искомой  плоскости."},
+const RunLine Page6[] = {
+    {460, 385, BlackText, {{RunFont::Body, "4)  Через  точку  "}, {RunFont::Italic, "M"},
+                           {RunFont::Body, "  проводим  прямые"}}},
+    {460, 405, BlackText, {{RunFont::Italic, "m"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "n"},
+                           {RunFont::Body, ",  параллельные  отрезкам"}}},
+    {460, 425, BlackText, {{RunFont::Italic, "AB ,  BC."}, {RunFont::Body, "  Плоскость  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " n"},
+                           {RunFont::Symbol, ")"}}},
+    {460, 445, BlackText, {{RunFont::Body, "равнонаклонена  к  данным  прямым."}}},
+    {482, 475, BlackText, {{RunFont::Body, "Всего  существует  четыре  различных"}}},
+    {460, 495, BlackText, {{RunFont::Body, "положения  искомой  плоскости."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

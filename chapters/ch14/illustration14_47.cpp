@@ -18,83 +18,37 @@ constexpr int StepCount = 17;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Через  точку  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  провести  пря-"},
-    {450, 30, N, BlackText, "мую,  параллельную  плоскости  "},
-    {0, 30, S, GivenBlue, "S ("},
-    {0, 30, I, GivenBlue, "h,  f"},
-    {0, 30, S, GivenBlue, ")"},
-    {0, 30, N, BlackText, ","},
-    {450, 50, N, BlackText, "удалённую  от  точки  "},
-    {0, 50, I, GivenBlue, "B"},
-    {0, 50, N, BlackText, "  на  расстояние  "},
-    {0, 50, I, GivenBlue, "d."},
-    {440, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести  пря-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "мую,  параллельную  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h,  f", GivenBlue},
+                          {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, ","}}},
+    {450, 50, BlackText, {{RunFont::Body, "удалённую  от  точки  "}, {RunFont::Italic, "B", GivenBlue}, {RunFont::Body, "  на  расстояние  "},
+                          {RunFont::Italic, "d.", GivenBlue}}},
+    {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {482, 80, N, BlackText, "Искомая  прямая  касается  сферы"},
-    {455, 100, N, BlackText, "радиуса  "},
-    {0, 100, I, BlackText, "d"},
-    {0, 100, N, BlackText, "  с  центром  в  точке  "},
-    {0, 100, I, BlackText, "B."},
+const RunLine Page2[] = {
+    {482, 80, BlackText, {{RunFont::Body, "Искомая  прямая  касается  сферы"}}},
+    {455, 100, BlackText, {{RunFont::Body, "радиуса  "}, {RunFont::Italic, "d"},
+                           {RunFont::Body, "  с  центром  в  точке  "}, {RunFont::Italic, "B."}}},
 };
 
-const PageRun Page3[] = {
-    {455, 130, N, BlackText, "1)  "},
-    {0, 130, S, BlackText, "P"},
-    {0, 130, X, BlackText, "4"},
-    {0, 130, S, BlackText, " ^ S"},
-    {0, 130, I, BlackText, "  =>"},
-    {0, 130, S, BlackText, "  S"},
-    {0, 130, I, BlackText, "''"},
-    {0, 130, RunFont::Bar2, BlackText, nullptr},
-    {0, 130, I, BlackText, ","},
-    {0, 130, I, BlackText, "  A''"},
-    {0, 130, Bar, BlackText, nullptr},
-    {0, 130, I, BlackText, ","},
-    {0, 130, I, BlackText, "  B''"},
-    {0, 130, Bar, BlackText, nullptr},
-    {0, 130, I, BlackText, "  =>  "},
-    {0, 130, I, BlackText, "k''"},
-    {0, 130, Bar, BlackText, nullptr},
+const RunLine Page3[] = {
+    {455, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S"}, {RunFont::Italic, "  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "''"},
+                           {RunFont::Bar2}, {RunFont::Italic, ","}, {RunFont::Italic, "  A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "},
+                           {RunFont::Italic, "k''"}, {RunFont::Bar}}},
 };
 
-const PageRun Page4[] = {
-    {455, 160, N, BlackText, "2)  "},
-    {0, 160, S, BlackText, "P"},
-    {0, 160, X, BlackText, "5"},
-    {0, 160, S, BlackText, " || S"},
-    {0, 160, I, BlackText, "  =>  "},
-    {0, 160, I, BlackText, "A'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, I, BlackText, ","},
-    {0, 160, I, BlackText, "  B'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, I, BlackText, ","},
-    {0, 160, I, BlackText, "  m'"},
-    {0, 160, Bar, BlackText, nullptr},
-    {0, 160, N, BlackText, "  -  параллель"},
-    {725, 180, N, BlackText, "сферы"},
-    {455, 210, N, BlackText, "3)  "},
-    {0, 210, I, BlackText, "k'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, X, BlackText, "1"},
-    {0, 210, I, BlackText, "  ,  "},
-    {0, 210, I, BlackText, "k'"},
-    {0, 210, Bar, BlackText, nullptr},
-    {0, 210, X, BlackText, "2"},
-    {0, 210, N, BlackText, "  -  искомые  касательные"},
-    {600, 230, N, BlackText, "(два варианта)"},
+const RunLine Page4[] = {
+    {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
+                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  -  параллель"}}},
+    {725, 180, BlackText, {{RunFont::Body, "сферы"}}},
+    {455, 210, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Italic, "  ,  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "2"},
+                           {RunFont::Body, "  -  искомые  касательные"}}},
+    {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -16,40 +16,25 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "В  плоскости  "},
-    {0, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "h"},
-    {0, 10, S, GivenBlue, " З "},
-    {0, 10, I, GivenBlue, " f"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, "  провести"},
-    {450, 30, N, BlackText, "прямую  "},
-    {0, 30, I, GivenBlue, "b"},
-    {0, 30, N, BlackText, ",  пересекающую  прямую  "},
-    {0, 30, I, GivenBlue, "a"},
-    {450, 50, N, BlackText, "под  прямым  углом."},
-    {440, 75, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "В  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h", GivenBlue}, {RunFont::Symbol, " З ", GivenBlue},
+                          {RunFont::Italic, " f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, "  провести"}}},
+    {450, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "b", GivenBlue},
+                          {RunFont::Body, ",  пересекающую  прямую  "}, {RunFont::Italic, "a", GivenBlue}}},
+    {450, 50, BlackText, {{RunFont::Body, "под  прямым  углом."}}},
+    {440, 75, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {482, 80, N, BlackText, "Прямая  "},
-    {0, 80, I, BlackText, "b"},
-    {0, 80, N, BlackText, "  -  линия  пересечения"},
-    {450, 100, N, BlackText, "плоскости  "},
-    {0, 100, S, BlackText, "G"},
-    {0, 100, N, BlackText, ",  проходящей  через  точку"},
-    {450, 120, I, BlackText, "K = a"},
-    {0, 120, S, BlackText, " З S"},
-    {0, 120, N, BlackText, "  перпендикулярно  прямой"},
-    {450, 140, I, BlackText, "a"},
-    {0, 140, N, BlackText, ",  с  плоскостью  "},
-    {0, 140, S, BlackText, "S."},
+const RunLine Page2[] = {
+    {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
+                          {RunFont::Body, "  -  линия  пересечения"}}},
+    {450, 100, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "G"},
+                           {RunFont::Body, ",  проходящей  через  точку"}}},
+    {450, 120, BlackText, {{RunFont::Italic, "K = a"}, {RunFont::Symbol, " З S"},
+                           {RunFont::Body, "  перпендикулярно  прямой"}}},
+    {450, 140, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, ",  с  плоскостью  "}, {RunFont::Symbol, "S."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

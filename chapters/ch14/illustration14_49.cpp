@@ -17,65 +17,32 @@ constexpr int StepCount = 8;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, N, BlackText, "Способом  прямоугольного  тре-"},
-    {450, 30, N, BlackText, "угольника  через  точку  "},
-    {0, 30, I, GivenBlue, "A"},
-    {0, 30, N, BlackText, "  провести"},
-    {450, 50, N, BlackText, "прямую  "},
-    {0, 50, I, GivenBlue, "k"},
-    {0, 50, N, BlackText, ",  параллельную  плоскости  "},
-    {0, 50, S, GivenBlue, "S"},
-    {0, 50, N, BlackText, ","},
-    {450, 70, N, BlackText, "наклонённую  к  "},
-    {0, 70, S, GivenBlue, "P"},
-    {0, 70, X, GivenBlue, "1"},
-    {0, 70, N, BlackText, "  под  углом  "},
-    {0, 70, S, GivenBlue, "a ="},
-    {0, 70, N, GivenBlue, " 30"},
-    {0, 70, RunFont::Degree, GivenBlue, nullptr},
-    {0, 70, N, GivenBlue, "."},
-    {440, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Способом  прямоугольного  тре-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "угольника  через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {450, 50, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue}, {RunFont::Body, ",  параллельную  плоскости  "},
+                          {RunFont::Symbol, "S", GivenBlue}, {RunFont::Body, ","}}},
+    {450, 70, BlackText, {{RunFont::Body, "наклонённую  к  "}, {RunFont::Symbol, "P", GivenBlue}, {RunFont::Index, "1", GivenBlue}, {RunFont::Body, "  под  углом  "},
+                          {RunFont::Symbol, "a =", GivenBlue}, {RunFont::Body, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
+                          {RunFont::Body, ".", GivenBlue}}},
+    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {450, 100, N, BlackText, "1)  "},
-    {0, 100, I, BlackText, "A''B'' ||"},
-    {0, 100, S, BlackText, " S"},
-    {0, 100, I, BlackText, "'' ,  B''"},
-    {0, 100, N, BlackText, "  -  произвольно;"},
-    {450, 125, N, BlackText, "2)  "},
-    {0, 125, S, BlackText, "D"},
-    {0, 125, I, BlackText, "z ,"},
-    {0, 125, N, BlackText, "  90"},
-    {0, 125, RunFont::Degree, BlackText, nullptr},
-    {0, 125, S, BlackText, " - a"},
-    {0, 125, I, BlackText, "  =>  "},
-    {0, 125, S, BlackText, "D"},
-    {0, 125, I, BlackText, "B''B"},
-    {0, 125, X, BlackText, "0"},
-    {0, 125, I, BlackText, " A"},
-    {0, 125, X, BlackText, "0"},
-    {570, 147, I, BlackText, "| B"},
-    {0, 147, X, BlackText, "0"},
-    {0, 147, I, BlackText, " A"},
-    {0, 147, X, BlackText, "0"},
-    {0, 147, I, BlackText, "  |  = | A'B' |  =  R"},
-    {450, 170, N, BlackText, "3)  точку  "},
-    {0, 170, I, BlackText, "B'"},
-    {0, 170, N, BlackText, "  находим  засечкой  радиуса"},
-    {472, 190, I, BlackText, "R"},
-    {0, 190, N, BlackText, "  на  линии  связи  точки  "},
-    {0, 190, I, BlackText, "B"},
-    {0, 190, N, BlackText, ";"},
-    {480, 220, N, BlackText, "-  всего два варианта прямой  "},
-    {0, 220, I, BlackText, "k  =  AB"},
+const RunLine Page2[] = {
+    {450, 100, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A''B'' ||"}, {RunFont::Symbol, " S"},
+                           {RunFont::Italic, "'' ,  B''"}, {RunFont::Body, "  -  произвольно;"}}},
+    {450, 125, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "z ,"}, {RunFont::Body, "  90"}, {RunFont::Degree}, {RunFont::Symbol, " - a"},
+                           {RunFont::Italic, "  =>  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "B''B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"}, {RunFont::Index, "0"}}},
+    {570, 147, BlackText, {{RunFont::Italic, "| B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"},
+                           {RunFont::Index, "0"}, {RunFont::Italic, "  |  = | A'B' |  =  R"}}},
+    {450, 170, BlackText, {{RunFont::Body, "3)  точку  "}, {RunFont::Italic, "B'"},
+                           {RunFont::Body, "  находим  засечкой  радиуса"}}},
+    {472, 190, BlackText, {{RunFont::Italic, "R"}, {RunFont::Body, "  на  линии  связи  точки  "},
+                           {RunFont::Italic, "B"}, {RunFont::Body, ";"}}},
+    {480, 220, BlackText, {{RunFont::Body, "-  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -14,30 +14,23 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
-const PageRun Page1[] = {
-    {420, 10, N, GivenBlue, "Задача:"},
-    {488, 10, N, BlackText, "Найти  линию  пересечения  плоско-"},
-    {430, 30, N, BlackText, "стей,  заданных  прямыми  "},
-    {0, 30, I, GivenBlue, "a"},
-    {0, 30, N, BlackText, "  и  "},
-    {0, 30, I, GivenBlue, "b ,"},
-    {0, 30, N, BlackText, "  если"},
-    {430, 50, N, BlackText, "известно,  что  ей  принадлежит  точка  "},
-    {0, 50, I, GivenBlue, "A"},
-    {0, 50, N, BlackText, "."},
-    {420, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  линию  пересечения  плоско-"}}},
+    {430, 30, BlackText, {{RunFont::Body, "стей,  заданных  прямыми  "}, {RunFont::Italic, "a", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "b ,", GivenBlue},
+                          {RunFont::Body, "  если"}}},
+    {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
+                          {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},
+    {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {461, 80, N, BlackText, "Вторую  точку  линии  пересечения"},
-    {430, 100, N, BlackText, "находим  с  помощью  любой  пары  гори-"},
-    {430, 120, N, BlackText, "зонталей  обеих  плоскостей  с  общей"},
-    {430, 140, N, BlackText, "фронтальной  проекцией:  все  они  парал-"},
-    {430, 160, N, BlackText, "лельны  горизонталям  через  точку  "},
-    {0, 160, I, BlackText, "A."},
+const RunLine Page2[] = {
+    {461, 80, BlackText, {{RunFont::Body, "Вторую  точку  линии  пересечения"}}},
+    {430, 100, BlackText, {{RunFont::Body, "находим  с  помощью  любой  пары  гори-"}}},
+    {430, 120, BlackText, {{RunFont::Body, "зонталей  обеих  плоскостей  с  общей"}}},
+    {430, 140, BlackText, {{RunFont::Body, "фронтальной  проекцией:  все  они  парал-"}}},
+    {430, 160, BlackText, {{RunFont::Body, "лельны  горизонталям  через  точку  "}, {RunFont::Italic, "A."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

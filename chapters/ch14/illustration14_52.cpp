@@ -17,77 +17,37 @@ constexpr int StepCount = 12;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 // The point numbers inside the formulas, upright on the line.
-constexpr RunFont Number = RunFont::Body;
 
-const PageRun Page1[] = {
-    {460, 10, N, GivenBlue, "Задача:"},
-    {528, 10, N, BlackText, "Плоскости  "},
-    {0, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "A, a"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, "  и  "},
-    {0, 10, S, GivenBlue, "G ("},
-    {0, 10, I, GivenBlue, "b, c"},
-    {0, 10, S, GivenBlue, ") ,"},
-    {470, 30, N, BlackText, "фронтали  которых  параллельны,"},
-    {470, 50, N, BlackText, "пересекаются  под  углом  "},
-    {0, 50, N, GivenBlue, "30"},
-    {0, 50, RunFont::Degree, GivenBlue, nullptr},
-    {0, 50, N, BlackText, "."},
-    {470, 70, N, BlackText, "Найти  вторую  проекцию  прямой  "},
-    {0, 70, I, GivenBlue, "a ."},
-    {460, 97, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {528, 10, BlackText, {{RunFont::Body, "Плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "A, a", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, "  и  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "b, c", GivenBlue}, {RunFont::Symbol, ") ,", GivenBlue}}},
+    {470, 30, BlackText, {{RunFont::Body, "фронтали  которых  параллельны,"}}},
+    {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
+                          {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
+    {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {460, 97, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {527, 105, N, BlackText, "На  "},
-    {0, 105, S, BlackText, "P"},
-    {0, 105, X, BlackText, "4"},
-    {0, 105, S, BlackText, " ^ "},
-    {0, 105, I, BlackText, " f"},
-    {0, 105, S, BlackText, "( G )"},
-    {0, 105, N, BlackText, "  угол  между"},
-    {495, 125, N, BlackText, "плоскостями  "},
-    {0, 125, S, BlackText, "S"},
-    {0, 125, N, BlackText, "  и  "},
-    {0, 125, S, BlackText, "G"},
-    {0, 125, N, BlackText, "  виден  в  нату-"},
-    {495, 145, N, BlackText, "ральную  величину:"},
-    {560, 170, N, BlackText, "1)  X"},
-    {0, 170, S, BlackText, " ' "},
-    {0, 170, I, BlackText, " A'  =>  f ''  =>  X"},
-    {0, 170, X, BlackText, "1"},
-    {560, 195, N, BlackText, "2)  "},
-    {0, 195, Number, BlackText, "1"},
-    {0, 195, I, BlackText, " = c"},
-    {0, 195, S, BlackText, " З "},
-    {0, 195, I, BlackText, " b ,  f  =>"},
-    {0, 195, S, BlackText, "  G"},
-    {0, 195, I, BlackText, "'"},
-    {0, 195, RunFont::Bar2, BlackText, nullptr},
+const RunLine Page2[] = {
+    {527, 105, BlackText, {{RunFont::Body, "На  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "( G )"},
+                           {RunFont::Body, "  угол  между"}}},
+    {495, 125, BlackText, {{RunFont::Body, "плоскостями  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
+                           {RunFont::Symbol, "G"}, {RunFont::Body, "  виден  в  нату-"}}},
+    {495, 145, BlackText, {{RunFont::Body, "ральную  величину:"}}},
+    {560, 170, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A'  =>  f ''  =>  X"}, {RunFont::Index, "1"}}},
+    {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b ,  f  =>"}, {RunFont::Symbol, "  G"},
+                           {RunFont::Italic, "'"}, {RunFont::Bar2}}},
 };
 
-const PageRun Page3[] = {
-    {560, 220, N, BlackText, "3)  "},
-    {0, 220, I, BlackText, "f"},
-    {0, 220, X, BlackText, "1"},
-    {0, 220, I, BlackText, " ||  f ,"},
-    {0, 220, I, BlackText, "  f"},
-    {0, 220, X, BlackText, "1"},
-    {0, 220, S, BlackText, " ' "},
-    {0, 220, I, BlackText, " A  =>"},
-    {0, 220, S, BlackText, "  S"},
-    {0, 220, I, BlackText, "'"},
-    {0, 220, RunFont::Bar2, BlackText, nullptr},
-    {560, 245, N, BlackText, "4)  "},
-    {0, 245, Number, BlackText, "2 ,  3"},
-    {0, 245, S, BlackText, " О "},
-    {0, 245, I, BlackText, " a  =>  a''"},
+const RunLine Page3[] = {
+    {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f ,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "'"}, {RunFont::Bar2}}},
+    {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2 ,  3"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " a  =>  a''"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -15,33 +15,24 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
-const PageRun Page1[] = {
-    {450, 10, N, GivenBlue, "Задача:"},
-    {518, 10, N, BlackText, "Все  точки  прямой  "},
-    {0, 10, I, GivenBlue, "a"},
-    {0, 10, N, BlackText, "  равно-"},
-    {460, 30, N, BlackText, "удалены  от  точек  "},
-    {0, 30, I, GivenBlue, "A"},
-    {0, 30, N, BlackText, "  и  "},
-    {0, 30, I, GivenBlue, "B"},
-    {0, 30, N, BlackText, ".  Найти"},
-    {460, 50, N, BlackText, "недостающие  проекции  этих  точек."},
-    {450, 77, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, "  равно-"}}},
+    {460, 30, BlackText, {{RunFont::Body, "удалены  от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
+                          {RunFont::Body, ".  Найти"}}},
+    {460, 50, BlackText, {{RunFont::Body, "недостающие  проекции  этих  точек."}}},
+    {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {477, 80, N, BlackText, "Прямая  "},
-    {0, 80, I, BlackText, "a"},
-    {0, 80, N, BlackText, "  лежит  в  плоскости,  про-"},
-    {460, 100, N, BlackText, "ходящей  через  середину  отрезка  "},
-    {0, 100, I, BlackText, "AB"},
-    {460, 120, N, BlackText, "перпендикулярно  к  нему.  Горизон-"},
-    {460, 140, N, BlackText, "таль  и  фронталь  этой  плоскости"},
-    {460, 160, N, BlackText, "пересекают  прямую  "},
-    {0, 160, I, BlackText, "a."},
+const RunLine Page2[] = {
+    {477, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "a"},
+                          {RunFont::Body, "  лежит  в  плоскости,  про-"}}},
+    {460, 100, BlackText, {{RunFont::Body, "ходящей  через  середину  отрезка  "}, {RunFont::Italic, "AB"}}},
+    {460, 120, BlackText, {{RunFont::Body, "перпендикулярно  к  нему.  Горизон-"}}},
+    {460, 140, BlackText, {{RunFont::Body, "таль  и  фронталь  этой  плоскости"}}},
+    {460, 160, BlackText, {{RunFont::Body, "пересекают  прямую  "}, {RunFont::Italic, "a."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -14,63 +14,32 @@ constexpr int StepCount = 9;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
-const PageRun Page1[] = {
-    {420, 10, N, GivenBlue, "Задача:"},
-    {488, 10, N, BlackText, "Найти  "},
-    {0, 10, I, GivenBlue, "C''"},
-    {0, 10, N, BlackText, ",  если  плоскость  "},
-    {0, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "ABC"},
-    {0, 10, S, GivenBlue, "),"},
-    {430, 32, N, BlackText, "перпендикулярна  плоскости  "},
-    {0, 32, S, GivenBlue, "G ("},
-    {0, 32, I, GivenBlue, "a || b"},
-    {0, 32, S, GivenBlue, ")."},
-    {420, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
+                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, "),", GivenBlue}}},
+    {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
+                          {RunFont::Symbol, ").", GivenBlue}}},
+    {420, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {510, 60, N, BlackText, "Так  как  "},
-    {0, 60, S, BlackText, "S ^ G"},
-    {0, 60, N, BlackText, ",  то  через  любую"},
-    {485, 80, N, BlackText, "точку  плоскости  "},
-    {0, 80, S, BlackText, "S"},
-    {0, 80, N, BlackText, "  можно  провести"},
-    {485, 100, N, BlackText, "в  ней  прямую  "},
-    {0, 100, I, BlackText, "n"},
-    {0, 100, S, BlackText, " ^ G."},
-    {490, 125, N, BlackText, "1)  "},
-    {0, 125, I, BlackText, "h"},
-    {0, 125, S, BlackText, " М G"},
-    {490, 150, N, BlackText, "2)  "},
-    {0, 150, I, BlackText, "n'"},
-    {0, 150, S, BlackText, " ' "},
-    {0, 150, I, BlackText, " C',  n'"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " h'"},
+const RunLine Page2[] = {
+    {510, 60, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Symbol, "S ^ G"},
+                          {RunFont::Body, ",  то  через  любую"}}},
+    {485, 80, BlackText, {{RunFont::Body, "точку  плоскости  "}, {RunFont::Symbol, "S"},
+                          {RunFont::Body, "  можно  провести"}}},
+    {485, 100, BlackText, {{RunFont::Body, "в  ней  прямую  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ^ G."}}},
+    {490, 125, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М G"}}},
+    {490, 150, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "n'"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " C',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}}},
 };
 
-const PageRun Page3[] = {
-    {490, 175, N, BlackText, "3)  1'"},
-    {0, 175, I, BlackText, "  =  n'"},
-    {0, 175, S, BlackText, " З "},
-    {0, 175, I, BlackText, " A'B'  =>"},
-    {0, 175, N, BlackText, "  1''"},
-    {0, 175, S, BlackText, " О "},
-    {0, 175, I, BlackText, " A''B''"},
-    {490, 200, N, BlackText, "4)  "},
-    {0, 200, I, BlackText, "n''"},
-    {0, 200, S, BlackText, " ' "},
-    {0, 200, N, BlackText, " 1''"},
-    {0, 200, I, BlackText, ",  n''"},
-    {0, 200, S, BlackText, " ^ "},
-    {0, 200, I, BlackText, " a''  =>  C''"},
-    {0, 200, S, BlackText, " О "},
-    {0, 200, I, BlackText, " n''"},
+const RunLine Page3[] = {
+    {490, 175, BlackText, {{RunFont::Body, "3)  1'"}, {RunFont::Italic, "  =  n'"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " A'B'  =>"}, {RunFont::Body, "  1''"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " A''B''"}}},
+    {490, 200, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n''"}, {RunFont::Symbol, " ' "}, {RunFont::Body, " 1''"}, {RunFont::Italic, ",  n''"}, {RunFont::Symbol, " ^ "},
+                           {RunFont::Italic, " a''  =>  C''"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n''"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -16,78 +16,36 @@ constexpr int StepCount = 17;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "a, B"},
-    {0, 10, S, GivenBlue, ") ^ G ("},
-    {0, 10, I, GivenBlue, "b, f"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, ";  точки  "},
-    {0, 10, I, GivenBlue, "A"},
-    {0, 10, N, BlackText, "  и  "},
-    {0, 10, I, GivenBlue, "B"},
-    {450, 32, N, BlackText, "-  общие.  Найти  проекции  "},
-    {0, 32, I, GivenBlue, "B',  a',  f ''."},
-    {440, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
+                          {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
+    {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
+                          {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},
+    {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {490, 65, N, BlackText, "Так  как  точка  "},
-    {0, 65, I, BlackText, "A"},
-    {0, 65, N, BlackText, "  общая,  найдём"},
-    {450, 85, N, BlackText, "недостающую  проекцию  фронтали  плос-"},
-    {450, 105, N, BlackText, "кости  "},
-    {0, 105, S, BlackText, "G"},
-    {0, 105, N, BlackText, ",  а  затем  и  проекцию  точки  "},
-    {0, 105, I, BlackText, "B."},
-    {490, 130, N, BlackText, "1)  "},
-    {0, 130, I, BlackText, "f"},
-    {0, 130, X, BlackText, "1"},
-    {0, 130, S, BlackText, " ' "},
-    {0, 130, I, BlackText, " A ,  f"},
-    {0, 130, X, BlackText, "1"},
-    {0, 130, S, BlackText, " М G"},
-    {0, 130, I, BlackText, "  =>  f ''"},
-    {490, 155, N, BlackText, "2)  "},
-    {0, 155, I, BlackText, "f"},
-    {0, 155, X, BlackText, "2"},
-    {0, 155, S, BlackText, " ' "},
-    {0, 155, I, BlackText, " B ,  f"},
-    {0, 155, X, BlackText, "2"},
-    {0, 155, S, BlackText, " М G"},
-    {0, 155, I, BlackText, "  =>  B'"},
+const RunLine Page2[] = {
+    {490, 65, BlackText, {{RunFont::Body, "Так  как  точка  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  общая,  найдём"}}},
+    {450, 85, BlackText, {{RunFont::Body, "недостающую  проекцию  фронтали  плос-"}}},
+    {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
+                           {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A ,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
+                           {RunFont::Italic, "  =>  f ''"}}},
+    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
+                           {RunFont::Italic, "  =>  B'"}}},
 };
 
-const PageRun Page3[] = {
-    {490, 180, N, BlackText, "3)  "},
-    {0, 180, I, BlackText, "h"},
-    {0, 180, S, BlackText, " ' "},
-    {0, 180, I, BlackText, " B ,  h"},
-    {0, 180, S, BlackText, " М G"},
-    {490, 205, N, BlackText, "4)  "},
-    {0, 205, I, BlackText, "n"},
-    {0, 205, S, BlackText, " ' "},
-    {0, 205, I, BlackText, " B ,  n"},
-    {0, 205, S, BlackText, " ^ G"},
-    {0, 205, N, BlackText, "  ("},
-    {0, 205, I, BlackText, "n''"},
-    {0, 205, S, BlackText, " ^ "},
-    {0, 205, I, BlackText, " f '',  n'"},
-    {0, 205, S, BlackText, " ^ "},
-    {0, 205, I, BlackText, " h'"},
-    {0, 205, N, BlackText, ")"},
-    {490, 230, N, BlackText, "5)  "},
-    {0, 230, I, BlackText, "n"},
-    {0, 230, S, BlackText, " М S"},
-    {0, 230, I, BlackText, "  =>  N = n"},
-    {0, 230, S, BlackText, " З "},
-    {0, 230, I, BlackText, " a  =>  a'"},
+const RunLine Page3[] = {
+    {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
+    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+    {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
+                           {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
+                           {RunFont::Italic, " a  =>  a'"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

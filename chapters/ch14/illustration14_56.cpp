@@ -15,64 +15,35 @@ constexpr COLORREF NoteBlue = 0x640000;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
-const PageRun Page1[] = {
-    {440, 10, N, GivenBlue, "Задача:"},
-    {508, 10, S, GivenBlue, "S ("},
-    {0, 10, I, GivenBlue, "h ,  f"},
-    {0, 10, S, GivenBlue, ") ^ G ("},
-    {0, 10, I, GivenBlue, "a ,  h"},
-    {0, 10, X, GivenBlue, "1"},
-    {0, 10, S, GivenBlue, ")"},
-    {0, 10, N, BlackText, ".  Найти"},
-    {450, 32, N, BlackText, "горизонтальную  проекцию  прямой  "},
-    {0, 32, I, GivenBlue, "a ."},
-    {440, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
+                          {RunFont::Body, ".  Найти", BlackText}}},
+    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {470, 65, N, BlackText, "Так  как  плоскости  "},
-    {0, 65, S, BlackText, "S"},
-    {0, 65, N, BlackText, "  и  "},
-    {0, 65, S, BlackText, "G"},
-    {0, 65, N, BlackText, "  взаим-"},
-    {460, 85, N, BlackText, "но  перпендикулярны,  через  точку  "},
-    {0, 85, S, BlackText, "G"},
-    {460, 105, N, BlackText, "можно  провести  прямую,  перпенди-"},
-    {460, 125, N, BlackText, "кулярную  плоскости  "},
-    {0, 125, S, BlackText, "S ."},
-    {490, 150, N, BlackText, "1)  "},
-    {0, 150, I, BlackText, "A"},
-    {0, 150, S, BlackText, " О "},
-    {0, 150, I, BlackText, " n, n"},
-    {0, 150, S, BlackText, " ^ S"},
-    {0, 150, N, BlackText, " ("},
-    {0, 150, I, BlackText, "n''"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " f '', n'"},
-    {0, 150, S, BlackText, " ^ "},
-    {0, 150, I, BlackText, " h'"},
-    {0, 150, N, BlackText, ")"},
-    {490, 175, N, BlackText, "2)  так  как  "},
-    {0, 175, I, BlackText, "n' = h'"},
-    {0, 175, X, BlackText, "1"},
-    {0, 175, N, BlackText, ",  плоскость  "},
-    {0, 175, S, BlackText, "G"},
-    {515, 195, N, BlackText, "горизонтально  проецирующая,"},
-    {515, 215, N, BlackText, "поэтому  "},
-    {0, 215, I, BlackText, "a' = n'"},
+const RunLine Page2[] = {
+    {470, 65, BlackText, {{RunFont::Body, "Так  как  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
+                          {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
+    {460, 85, BlackText, {{RunFont::Body, "но  перпендикулярны,  через  точку  "}, {RunFont::Symbol, "G"}}},
+    {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
+    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S ."}}},
+    {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+    {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},
+                           {RunFont::Body, ",  плоскость  "}, {RunFont::Symbol, "G"}}},
+    {515, 195, BlackText, {{RunFont::Body, "горизонтально  проецирующая,"}}},
+    {515, 215, BlackText, {{RunFont::Body, "поэтому  "}, {RunFont::Italic, "a' = n'"}}},
 };
 
-const PageRun Page3[] = {
-    {490, 240, N, NoteBlue, "Если  горизонтали  двух  взаимно"},
-    {455, 260, N, NoteBlue, "перпендикулярных  плоскостей  перпен-"},
-    {455, 280, N, NoteBlue, "дикулярны,  а  одна  из  плоскостей  -"},
-    {455, 300, N, NoteBlue, "общего  положения,  то  другая  -  гори-"},
-    {455, 320, N, NoteBlue, "зонтально  проецирующая."},
+const RunLine Page3[] = {
+    {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},
+    {455, 260, NoteBlue, {{RunFont::Body, "перпендикулярных  плоскостей  перпен-"}}},
+    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  -"}}},
+    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  -  гори-"}}},
+    {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

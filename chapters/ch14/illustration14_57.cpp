@@ -18,50 +18,28 @@ constexpr int StepCount = 18;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
-constexpr RunFont Bar = RunFont::Bar;
 
-const PageRun Page1[] = {
-    {470, 10, N, GivenBlue, "Задача:"},
-    {535, 10, N, BlackText, "Найти  горизонтальную  проек-"},
-    {480, 30, N, BlackText, "цию  прямой  "},
-    {0, 30, I, GivenBlue, "a ."},
-    {470, 57, RunFont::Rule, BlackText, nullptr},
+const RunLine Page1[] = {
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {535, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
+    {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {470, 57, BlackText, {{RunFont::Rule}}},
 };
 
-const PageRun Page2[] = {
-    {500, 65, N, BlackText, "Недостающие  проекции  прямой  "},
-    {0, 65, I, BlackText, "a"},
-    {485, 85, N, BlackText, "можно  найти,  проведя  через  неё"},
-    {485, 105, N, BlackText, "две  плоскости:  фронтально  проеци-"},
-    {485, 125, N, BlackText, "рующую  "},
-    {0, 125, S, BlackText, "S ( S"},
-    {0, 125, I, BlackText, "''"},
-    {0, 125, I, BlackText, "  =  a''"},
-    {0, 125, S, BlackText, ")"},
-    {0, 125, N, BlackText, "  и  проецирую-"},
-    {485, 145, N, BlackText, "щую  относительно  "},
-    {0, 145, S, BlackText, "P"},
-    {0, 145, X, BlackText, "5"},
-    {0, 145, N, BlackText, "  плоскость"},
-    {485, 167, S, BlackText, "G ("},
-    {0, 167, S, BlackText, " G"},
-    {0, 167, I, BlackText, "''"},
-    {0, 167, RunFont::Bar2, BlackText, nullptr},
-    {0, 167, I, BlackText, "  =  "},
-    {0, 167, I, BlackText, "a''"},
-    {0, 167, Bar, BlackText, nullptr},
-    {0, 167, S, BlackText, ")"},
-    {0, 167, N, BlackText, ".  Нахождение  недоста-"},
-    {485, 187, N, BlackText, "ющих  проекций  сводится  к  построе-"},
-    {485, 207, N, BlackText, "нию  линии  их  пересечения,  для"},
-    {485, 227, N, BlackText, "чего  используются  прямые"},
-    {485, 247, I, BlackText, "m, n"},
-    {0, 247, S, BlackText, " М G"},
-    {0, 247, I, BlackText, ",  m || n ."},
+const RunLine Page2[] = {
+    {500, 65, BlackText, {{RunFont::Body, "Недостающие  проекции  прямой  "}, {RunFont::Italic, "a"}}},
+    {485, 85, BlackText, {{RunFont::Body, "можно  найти,  проведя  через  неё"}}},
+    {485, 105, BlackText, {{RunFont::Body, "две  плоскости:  фронтально  проеци-"}}},
+    {485, 125, BlackText, {{RunFont::Body, "рующую  "}, {RunFont::Symbol, "S ( S"}, {RunFont::Italic, "''"}, {RunFont::Italic, "  =  a''"}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, "  и  проецирую-"}}},
+    {485, 145, BlackText, {{RunFont::Body, "щую  относительно  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "5"},
+                           {RunFont::Body, "  плоскость"}}},
+    {485, 167, BlackText, {{RunFont::Symbol, "G ("}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =  "}, {RunFont::Italic, "a''"}, {RunFont::Bar}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, ".  Нахождение  недоста-"}}},
+    {485, 187, BlackText, {{RunFont::Body, "ющих  проекций  сводится  к  построе-"}}},
+    {485, 207, BlackText, {{RunFont::Body, "нию  линии  их  пересечения,  для"}}},
+    {485, 227, BlackText, {{RunFont::Body, "чего  используются  прямые"}}},
+    {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n ."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -21,27 +21,18 @@ constexpr int StepCount = 29;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {447, 10, RunFont::Body, BlackText, "Построить квадрат"},
-    {0, 10, RunFont::Italic, GivenBlue, " ABCD"},
-    {0, 10, RunFont::Body, BlackText, ", вершина"},
-    {0, 10, RunFont::Italic, GivenBlue, " A"},
-    {385, 30, RunFont::Body, BlackText, "которого лежит на"},
-    {0, 30, RunFont::Italic, GivenBlue, " a"},
-    {0, 30, RunFont::Body, BlackText, ", сторона"},
-    {0, 30, RunFont::Italic, GivenBlue, " BC"},
-    {0, 30, RunFont::Body, BlackText, " — на"},
-    {0, 30, RunFont::Italic, GivenBlue, " b"},
-    {0, 30, RunFont::Body, BlackText, ","},
-    {385, 50, RunFont::Body, BlackText, "а сторона"},
-    {0, 50, RunFont::Italic, GivenBlue, " AB"},
-    {0, 50, RunFont::Body, BlackText, " параллельна плоскости"},
-    {0, 48, RunFont::SymbolOn, GivenBlue, " S ("},
-    {0, 50, RunFont::Italic, GivenBlue, "M ,  m"},
-    {0, 48, RunFont::SymbolOn, GivenBlue, ")."},
+const RunLine Page1Lines[] = {
+    {447, 10, BlackText, {{RunFont::Body, "Построить квадрат"}, {RunFont::Italic, " ABCD", GivenBlue},
+                          {RunFont::Body, ", вершина"}, {RunFont::Italic, " A", GivenBlue}}},
+    {385, 30, BlackText, {{RunFont::Body, "которого лежит на"}, {RunFont::Italic, " a", GivenBlue},
+                          {RunFont::Body, ", сторона"}, {RunFont::Italic, " BC", GivenBlue}, {RunFont::Body, " — на"},
+                          {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ","}}},
+    {385, 50, BlackText, {{RunFont::Body, "а сторона"}, {RunFont::Italic, " AB", GivenBlue},
+                          {RunFont::Body, " параллельна плоскости"}, {RunFont::SymbolOn, " S (", GivenBlue, -2},
+                          {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -51,49 +42,31 @@ const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.6", Page1);
 
-const PageRun Page2Lines[] = {
-    {400, 80, RunFont::Body, BlackText, "На прямых"},
-    {0, 80, RunFont::Italic, BlackText, " a"},
-    {0, 80, RunFont::Body, BlackText, " и"},
-    {0, 80, RunFont::Italic, BlackText, " b"},
-    {0, 80, RunFont::Body, BlackText, " найдём точки"},
-    {0, 80, RunFont::Italic, BlackText, " A"},
-    {0, 80, RunFont::Body, BlackText, " и"},
-    {0, 80, RunFont::Italic, BlackText, " B"},
-    {0, 80, RunFont::Body, BlackText, ","},
-    {385, 100, RunFont::Body, BlackText, "удовлетворяющие условиям:"},
-    {0, 100, RunFont::Italic, BlackText, " AB"},
-    {0, 99, RunFont::SymbolOn, BlackText, "^"},
-    {0, 100, RunFont::Italic, BlackText, "b"},
-    {0, 100, RunFont::Italic, BlackText, ",  AB ||"},
-    {0, 99, RunFont::SymbolOn, BlackText, "S ."},
+const RunLine Page2Lines[] = {
+    {400, 80, BlackText, {{RunFont::Body, "На прямых"}, {RunFont::Italic, " a"}, {RunFont::Body, " и"},
+                          {RunFont::Italic, " b"}, {RunFont::Body, " найдём точки"}, {RunFont::Italic, " A"},
+                          {RunFont::Body, " и"}, {RunFont::Italic, " B"}, {RunFont::Body, ","}}},
+    {385, 100, BlackText, {{RunFont::Body, "удовлетворяющие условиям:"}, {RunFont::Italic, " AB"},
+                           {RunFont::SymbolOn, "^", LineColour, -1}, {RunFont::Italic, "b"},
+                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
-const PageRun Page3Lines[] = {
-    {408, 125, RunFont::Body, BlackText, "Выбрав точку"},
-    {0, 125, RunFont::Italic, BlackText, " N"},
-    {0, 125, RunFont::Body, BlackText, " на прямой"},
-    {0, 125, RunFont::Italic, BlackText, " b"},
-    {0, 125, RunFont::Body, BlackText, ", по-"},
-    {400, 145, RunFont::Body, BlackText, "строим"},
-    {0, 144, RunFont::SymbolOn, BlackText, " W"},
-    {0, 145, RunFont::Body, BlackText, "("},
-    {0, 145, RunFont::Italic, BlackText, "h , f"},
-    {0, 145, RunFont::Body, BlackText, "), проходящую через точку"},
-    {0, 145, RunFont::Italic, BlackText, " N"},
-    {0, 145, RunFont::Body, BlackText, ","},
-    {400, 165, RunFont::Body, BlackText, "перпендикулярную прямой"},
-    {0, 165, RunFont::Italic, BlackText, " b"},
-    {0, 165, RunFont::Body, BlackText, "."},
+const RunLine Page3Lines[] = {
+    {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
+                           {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
+    {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, "("},
+                           {RunFont::Italic, "h , f"}, {RunFont::Body, "), проходящую через точку"},
+                           {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
+    {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -104,19 +77,15 @@ const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
-const PageRun Page4Lines[] = {
-    {408, 190, RunFont::Body, BlackText, "Используя горизонтальные плоскости уровня,"},
-    {400, 210, RunFont::Body, BlackText, "найдём линию пересечения"},
-    {0, 210, RunFont::Italic, BlackText, " k ="},
-    {0, 209, RunFont::SymbolOn, BlackText, " W З S ."},
-    {400, 230, RunFont::Body, BlackText, "Сторона квадрата"},
-    {0, 230, RunFont::Italic, BlackText, " AB"},
-    {0, 230, RunFont::Body, BlackText, " параллельна"},
-    {0, 230, RunFont::Italic, BlackText, " k"},
-    {0, 230, RunFont::Body, BlackText, "."},
+const RunLine Page4Lines[] = {
+    {408, 190, BlackText, {{RunFont::Body, "Используя горизонтальные плоскости уровня,"}}},
+    {400, 210, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " k ="},
+                           {RunFont::SymbolOn, " W З S .", LineColour, -1}}},
+    {400, 230, BlackText, {{RunFont::Body, "Сторона квадрата"}, {RunFont::Italic, " AB"},
+                           {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -127,16 +96,14 @@ const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
-const PageRun Page5Lines[] = {
-    {408, 255, RunFont::Body, BlackText, "Выберем новую  фронтальную  плоскость  па-"},
-    {400, 275, RunFont::Body, BlackText, "раллельно"},
-    {0, 275, RunFont::Italic, BlackText, " k"},
-    {0, 275, RunFont::Body, BlackText, ", в этой проекции сторона"},
-    {0, 275, RunFont::Italic, BlackText, " AB"},
-    {400, 295, RunFont::Body, BlackText, "квадрата видна без искажения."},
+const RunLine Page5Lines[] = {
+    {408, 255, BlackText, {{RunFont::Body, "Выберем новую  фронтальную  плоскость  па-"}}},
+    {400, 275, BlackText, {{RunFont::Body, "раллельно"}, {RunFont::Italic, " k"},
+                           {RunFont::Body, ", в этой проекции сторона"}, {RunFont::Italic, " AB"}}},
+    {400, 295, BlackText, {{RunFont::Body, "квадрата видна без искажения."}}},
 };
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -147,22 +114,16 @@ const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
-const PageRun Page6Lines[] = {
-    {410, 320, RunFont::Body, BlackText, "Выберем  новую  горизонтальную  плоскость"},
-    {400, 340, RunFont::Body, BlackText, "параллельно"},
-    {0, 340, RunFont::Italic, BlackText, " b"},
-    {0, 340, RunFont::Body, BlackText, ", в ней сторона"},
-    {0, 340, RunFont::Italic, BlackText, " BС"},
-    {0, 340, RunFont::Body, BlackText, " видна"},
-    {400, 360, RunFont::Body, BlackText, "без искажения, а вершины"},
-    {0, 360, RunFont::Italic, BlackText, " A"},
-    {0, 360, RunFont::Body, BlackText, " и"},
-    {0, 360, RunFont::Italic, BlackText, " B"},
-    {0, 360, RunFont::Body, BlackText, " сов-"},
-    {400, 380, RunFont::Body, BlackText, "падают."},
+const RunLine Page6Lines[] = {
+    {410, 320, BlackText, {{RunFont::Body, "Выберем  новую  горизонтальную  плоскость"}}},
+    {400, 340, BlackText, {{RunFont::Body, "параллельно"}, {RunFont::Italic, " b"}, {RunFont::Body, ", в ней сторона"},
+                           {RunFont::Italic, " BС"}, {RunFont::Body, " видна"}}},
+    {400, 360, BlackText, {{RunFont::Body, "без искажения, а вершины"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
+                           {RunFont::Italic, " B"}, {RunFont::Body, " сов-"}}},
+    {400, 380, BlackText, {{RunFont::Body, "падают."}}},
 };
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -176,7 +137,7 @@ const TextLine Page7Lines[] = {
     {500, 407, "Далее используем параллельность"},
     {480, 427, "противоположных сторон квадрата."},
 };
-const PageDescription Page7 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = Page7Lines};
+const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines = Page7Lines};
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing

@@ -18,17 +18,13 @@ constexpr COLORREF Red = 255;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {490, 60, RunFont::Body, BlackText, "Найти точку прямой"},
-    {0, 59, RunFont::Italic, GivenBlue, " a"},
-    {0, 60, RunFont::Body, BlackText, ", равноудалён-"},
-    {430, 83, RunFont::Body, BlackText, "ную от двух горизонталей"},
-    {0, 83, RunFont::Italic, GivenBlue, " h"},
-    {0, 83, RunFont::Index, GivenBlue, "1"},
-    {0, 83, RunFont::Italic, GivenBlue, " ||"},
-    {0, 83, RunFont::Italic, GivenBlue, " h"},
-    {0, 83, RunFont::Index, GivenBlue, "2"},
-    {0, 83, RunFont::Italic, GivenBlue, "."},
+const RunLine Page1Lines[] = {
+    {490, 60, BlackText, {{RunFont::Body, "Найти точку прямой"}, {RunFont::Italic, " a", GivenBlue, -1},
+                          {RunFont::Body, ", равноудалён-"}}},
+    {430, 83, BlackText, {{RunFont::Body, "ную от двух горизонталей"}, {RunFont::Italic, " h", GivenBlue},
+                          {RunFont::Index, "1", GivenBlue}, {RunFont::Italic, " ||", GivenBlue},
+                          {RunFont::Italic, " h", GivenBlue}, {RunFont::Index, "2", GivenBlue},
+                          {RunFont::Italic, ".", GivenBlue}}},
 };
 constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14BodyWide,
@@ -42,55 +38,37 @@ const PageDescription Page1 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page1);
 
 // Red at its first showing, black when the result is shown: one table.
-struct Page2Table {
-    PageRun runs[19];
+const RunLine Page2Lines[] = {
+    {455, 120, PageColour, {{RunFont::Body, "Искомая  точка  принадлежит  плоскости,"}}},
+    {431, 143, PageColour, {{RunFont::Body, "проходящей через середину отрезка, сое-"}}},
+    {430, 166, PageColour, {{RunFont::Body, "диняющего прямые"}, {RunFont::Italic, " h", LineColour, -1},
+                            {RunFont::Index, "1"}, {RunFont::Italic, ",", LineColour, -1},
+                            {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2"},
+                            {RunFont::Italic, ",", LineColour, -1}, {RunFont::Body, " и пер-"}}},
+    {430, 189, PageColour, {{RunFont::Body, "пендикулярной плоскости"}, {RunFont::SymbolOn, " S", LineColour, -3},
+                            {RunFont::Body, "(", LineColour, -2}, {RunFont::Italic, "h", LineColour, -1},
+                            {RunFont::Index, "1", LineColour, -1}, {RunFont::Italic, " ||", LineColour, -1},
+                            {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2", LineColour, -1},
+                            {RunFont::Body, ").", LineColour, -2}}},
 };
-constexpr Page2Table Page2In(COLORREF c) {
-    return {{
-        {455, 120, RunFont::Body, c, "Искомая  точка  принадлежит  плоскости,"},
-        {431, 143, RunFont::Body, c, "проходящей через середину отрезка, сое-"},
-        {430, 166, RunFont::Body, c, "диняющего прямые"},
-        {0, 165, RunFont::Italic, c, " h"},
-        {0, 166, RunFont::Index, c, "1"},
-        {0, 165, RunFont::Italic, c, ","},
-        {0, 165, RunFont::Italic, c, " h"},
-        {0, 166, RunFont::Index, c, "2"},
-        {0, 165, RunFont::Italic, c, ","},
-        {0, 166, RunFont::Body, c, " и пер-"},
-        {430, 189, RunFont::Body, c, "пендикулярной плоскости"},
-        {0, 186, RunFont::SymbolOn, c, " S"},
-        {0, 187, RunFont::Body, c, "("},
-        {0, 188, RunFont::Italic, c, "h"},
-        {0, 188, RunFont::Index, c, "1"},
-        {0, 188, RunFont::Italic, c, " ||"},
-        {0, 188, RunFont::Italic, c, " h"},
-        {0, 188, RunFont::Index, c, "2"},
-        {0, 187, RunFont::Body, c, ")."},
-    }};
-}
-constexpr Page2Table Page2Black = Page2In(BlackText), Page2RedRuns = Page2In(Red);
 constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
-                               .flow = Page2Black.runs,
+                               .flow = Page2Lines,
                                .flowFonts = Page2Runs};
-const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = Red, .lines = {}, .flow = Page2RedRuns.runs,
+const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = Red, .lines = {}, .flow = Page2Lines,
                                   .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
-const PageRun Page3Lines[] = {
-    {452, 215, RunFont::Body, BlackText, "Соединим прямые"},
-    {0, 214, RunFont::Italic, BlackText, " h"},
-    {0, 215, RunFont::Index, BlackText, "1"},
-    {0, 214, RunFont::Italic, BlackText, ","},
-    {0, 214, RunFont::Italic, BlackText, " h"},
-    {0, 215, RunFont::Index, BlackText, "2"},
-    {0, 215, RunFont::Body, BlackText, " произволь-"},
-    {450, 238, RunFont::Body, BlackText, "ным фронтальным отрезком"},
-    {0, 237, RunFont::Italic, BlackText, " f"},
-    {0, 238, RunFont::Body, BlackText, " и отметим"},
-    {450, 261, RunFont::Body, BlackText, "его середину N."},
+const RunLine Page3Lines[] = {
+    {452, 215, BlackText, {{RunFont::Body, "Соединим прямые"}, {RunFont::Italic, " h", LineColour, -1},
+                           {RunFont::Index, "1"}, {RunFont::Italic, ",", LineColour, -1},
+                           {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2"},
+                           {RunFont::Body, " произволь-"}}},
+    {450, 238, BlackText, {{RunFont::Body, "ным фронтальным отрезком"}, {RunFont::Italic, " f", LineColour, -1},
+                           {RunFont::Body, " и отметим"}}},
+    {450, 261, BlackText, {{RunFont::Body, "его середину N."}}},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14BodyWide,
@@ -104,26 +82,17 @@ const PageDescription Page3 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
-const PageRun Page4Lines[] = {
-    {451, 286, RunFont::Body, BlackText, "Через  срединную точку  N  проводим  го-"},
-    {450, 309, RunFont::Body, BlackText, "ризонталь"},
-    {0, 308, RunFont::Italic, BlackText, " h"},
-    {0, 309, RunFont::Index, BlackText, "3"},
-    {0, 308, RunFont::Italic, BlackText, "("},
-    {0, 308, RunFont::Italic, BlackText, "h'"},
-    {0, 309, RunFont::Index, BlackText, "3"},
-    {0, 308, RunFont::Italic, BlackText, " ||"},
-    {0, 308, RunFont::Italic, BlackText, " h'"},
-    {0, 309, RunFont::Index, BlackText, "1"},
-    {0, 308, RunFont::Italic, BlackText, ","},
-    {0, 308, RunFont::Italic, BlackText, " h'"},
-    {0, 309, RunFont::Index, BlackText, "2"},
-    {0, 308, RunFont::Italic, BlackText, ")"},
-    {450, 332, RunFont::Body, BlackText, "плоскости"},
-    {0, 329, RunFont::SymbolOn, BlackText, " S"},
-    {0, 332, RunFont::Body, BlackText, " и перпендикуляр"},
-    {0, 331, RunFont::Italic, BlackText, " b"},
-    {0, 332, RunFont::Body, BlackText, " к ней:"},
+const RunLine Page4Lines[] = {
+    {451, 286, BlackText, {{RunFont::Body, "Через  срединную точку  N  проводим  го-"}}},
+    {450, 309, BlackText, {{RunFont::Body, "ризонталь"}, {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "3"},
+                           {RunFont::Italic, "(", LineColour, -1}, {RunFont::Italic, "h'", LineColour, -1},
+                           {RunFont::Index, "3"}, {RunFont::Italic, " ||", LineColour, -1},
+                           {RunFont::Italic, " h'", LineColour, -1}, {RunFont::Index, "1"},
+                           {RunFont::Italic, ",", LineColour, -1}, {RunFont::Italic, " h'", LineColour, -1},
+                           {RunFont::Index, "2"}, {RunFont::Italic, ")", LineColour, -1}}},
+    {450, 332, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " S", LineColour, -3},
+                           {RunFont::Body, " и перпендикуляр"}, {RunFont::Italic, " b", LineColour, -1},
+                           {RunFont::Body, " к ней:"}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14BodyWide,
@@ -139,24 +108,15 @@ MORLIN_PAGE("14.7", Page4);
 const char Page4Formula[] = "b'    h'  , b''     f ''.";
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
-const PageRun Page5Lines[] = {
-    {452, 380, RunFont::Body, BlackText, "Все точки срединной плоскости"},
-    {0, 376, RunFont::SymbolOn, BlackText, " W"},
-    {0, 380, RunFont::Body, BlackText, "("},
-    {0, 378, RunFont::Italic, BlackText, "b"},
-    {0, 378, RunFont::Italic, BlackText, ", h"},
-    {0, 380, RunFont::Index, BlackText, "3"},
-    {0, 380, RunFont::Body, BlackText, ")"},
-    {450, 403, RunFont::Body, BlackText, "равноудалены от горизонталей"},
-    {0, 401, RunFont::Italic, BlackText, " h"},
-    {0, 403, RunFont::Index, BlackText, "1"},
-    {0, 403, RunFont::Body, BlackText, " и"},
-    {0, 401, RunFont::Italic, BlackText, " h"},
-    {0, 403, RunFont::Index, BlackText, "2"},
-    {0, 401, RunFont::Italic, BlackText, "."},
-    {450, 426, RunFont::Body, BlackText, "Остаётся найти точку M ="},
-    {0, 422, RunFont::SymbolOn, BlackText, " W З"},
-    {0, 425, RunFont::Italic, BlackText, " m ."},
+const RunLine Page5Lines[] = {
+    {452, 380, BlackText, {{RunFont::Body, "Все точки срединной плоскости"}, {RunFont::SymbolOn, " W", LineColour, -4},
+                           {RunFont::Body, "("}, {RunFont::Italic, "b", LineColour, -2},
+                           {RunFont::Italic, ", h", LineColour, -2}, {RunFont::Index, "3"}, {RunFont::Body, ")"}}},
+    {450, 403, BlackText, {{RunFont::Body, "равноудалены от горизонталей"}, {RunFont::Italic, " h", LineColour, -2},
+                           {RunFont::Index, "1"}, {RunFont::Body, " и"}, {RunFont::Italic, " h", LineColour, -2},
+                           {RunFont::Index, "2"}, {RunFont::Italic, ".", LineColour, -2}}},
+    {450, 426, BlackText, {{RunFont::Body, "Остаётся найти точку M ="}, {RunFont::SymbolOn, " W З", LineColour, -4},
+                           {RunFont::Italic, " m .", LineColour, -1}}},
 };
 constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Ch14BodyWide,

@@ -21,18 +21,14 @@ constexpr COLORREF Red = 255;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {490, 60, RunFont::Body, BlackText, "Через точку"},
-    {0, 60, RunFont::Italic, GivenBlue, " M"},
-    {0, 60, RunFont::Body, BlackText, " провести горизонталь"},
-    {435, 83, RunFont::Body, BlackText, "под углом"},
-    {0, 81, RunFont::SymbolOn, Red, " a"},
-    {0, 83, RunFont::Body, BlackText, " к плоскости"},
-    {0, 83, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 83, RunFont::Body, BlackText, "."},
+const RunLine Page1Lines[] = {
+    {490, 60, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Italic, " M", GivenBlue},
+                          {RunFont::Body, " провести горизонталь"}}},
+    {435, 83, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a", Red, -2},
+                          {RunFont::Body, " к плоскости"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -48,20 +44,19 @@ const TextLine Page2Lines[] = {
     {430, 166, "ние которого лежит в плоскости ABC, а ось"},
     {430, 189, "k перпендикулярна плоскости ABC."},
 };
-const PageDescription Page2 = {Ch14BodyTwoLevel, KeepColour, Page2Lines};
+const PageDescription Page2 = {PageBody, KeepColour, Page2Lines};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
-const PageRun Page3Lines[] = {
-    {452, 215, RunFont::Body, BlackText, "Выберем  новую  фронтальную плоскость"},
-    {430, 238, RunFont::Body, BlackText, "так, чтобы она была перпендикулярна плос-"},
-    {430, 261, RunFont::Body, BlackText, "кости ABC (используем горизонталь AB)."},
-    {430, 284, RunFont::Body, BlackText, "В этой проекции конус — равнобедренный"},
-    {430, 307, RunFont::Body, BlackText, "треугольник с углом"},
-    {0, 304, RunFont::SymbolOn, Red, " a"},
-    {0, 307, RunFont::Body, BlackText, " при основании."},
+const RunLine Page3Lines[] = {
+    {452, 215, BlackText, {{RunFont::Body, "Выберем  новую  фронтальную плоскость"}}},
+    {430, 238, BlackText, {{RunFont::Body, "так, чтобы она была перпендикулярна плос-"}}},
+    {430, 261, BlackText, {{RunFont::Body, "кости ABC (используем горизонталь AB)."}}},
+    {430, 284, BlackText, {{RunFont::Body, "В этой проекции конус — равнобедренный"}}},
+    {430, 307, BlackText, {{RunFont::Body, "треугольник с углом"}, {RunFont::SymbolOn, " a", Red, -3},
+                           {RunFont::Body, " при основании."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .heading = Page3Number,
@@ -76,7 +71,7 @@ const TextLine Page4Lines[] = {
     {430, 356, "рем параллельно плоскости ABC; в этой"},
     {430, 379, "проекции конус — окружность с центром M."},
 };
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .colourAfter = BlackText,
@@ -85,15 +80,13 @@ const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.8", Page4);
 
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-const PageRun Page5Lines[] = {
-    {452, 405, RunFont::Body, BlackText, "Через M проведем фронтальные проекции"},
-    {430, 428, RunFont::Body, BlackText, "искомых горизонталей параллельно осям X"},
-    {430, 451, RunFont::Body, BlackText, "и X"},
-    {0, 451, RunFont::Index, BlackText, "1"},
-    {0, 451, RunFont::Body, BlackText, " соответственно."},
+const RunLine Page5Lines[] = {
+    {452, 405, BlackText, {{RunFont::Body, "Через M проведем фронтальные проекции"}}},
+    {430, 428, BlackText, {{RunFont::Body, "искомых горизонталей параллельно осям X"}}},
+    {430, 451, BlackText, {{RunFont::Body, "и X"}, {RunFont::Index, "1"}, {RunFont::Body, " соответственно."}}},
 };
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -109,7 +102,7 @@ const TextLine Page6Lines[] = {
     {430, 500, "лей (их две) с плоскостью ABC, что и"},
     {430, 523, "является решением задачи."},
 };
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,

@@ -28,16 +28,13 @@ constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Через прямую"},
-    {0, 10, RunFont::Italic, GivenBlue, " a"},
-    {0, 10, RunFont::Body, BlackText, " провести плос-"},
-    {460, 30, RunFont::Body, BlackText, "кость"},
-    {0, 30, RunFont::Symbol, GivenBlue, " S"},
-    {0, 30, RunFont::Body, BlackText, ",  пересекающую  пирамиду  по"},
-    {460, 50, RunFont::Body, BlackText, "равнобедренному треугольнику."},
-    {490, 70, RunFont::Body, BlackText, "Сколько  возможно  решений ?"},
+const RunLine Page1Runs[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через прямую", BlackText},
+                          {RunFont::Italic, " a"}, {RunFont::Body, " провести плос-", BlackText}}},
+    {460, 30, BlackText, {{RunFont::Body, "кость"}, {RunFont::Symbol, " S", GivenBlue},
+                          {RunFont::Body, ",  пересекающую  пирамиду  по"}}},
+    {460, 50, BlackText, {{RunFont::Body, "равнобедренному треугольнику."}}},
+    {490, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -47,27 +44,22 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page1);
 
 // Σ and its parentheses in the Symbol face, two units higher.
-const PageRun Page2Runs[] = {
-    {478, 100, RunFont::Body, BlackText, "Так как основание пирамиды - равно-"},
-    {460, 120, RunFont::Body, BlackText, "сторонний  треугольник ,  а  пирамида -"},
-    {460, 140, RunFont::Body, BlackText, "прямая,  то для получения сечения в ви-"},
-    {460, 160, RunFont::Body, BlackText, "де  равнобедренного треугольника  дос-"},
-    {460, 180, RunFont::Body, BlackText, "таточно,  чтобы одна из боковых сторон"},
-    {460, 200, RunFont::Body, BlackText, "пирамиды пересекалась по прямой,  па-"},
-    {460, 220, RunFont::Body, BlackText, "раллельной ребру основания.  Следова-"},
-    {460, 240, RunFont::Body, BlackText, "тельно, секущую плоскость"},
-    {0, 240, RunFont::Symbol, BlackText, " S ("},
-    {0, 240, RunFont::Italic, BlackText, "a, b"},
-    {0, 240, RunFont::Symbol, BlackText, ")"},
-    {0, 240, RunFont::Body, BlackText, " мо-"},
-    {460, 260, RunFont::Body, BlackText, "жно  задать  пересечением  прямой"},
-    {0, 260, RunFont::Italic, BlackText, " a"},
-    {0, 260, RunFont::Body, BlackText, " с"},
-    {460, 280, RunFont::Body, BlackText, "прямой"},
-    {0, 280, RunFont::Italic, BlackText, " b"},
-    {0, 280, RunFont::Body, BlackText, ",  параллельной  любому  реб-"},
-    {460, 300, RunFont::Body, BlackText, "ру  основания  пирамиды."},
-    {480, 320, RunFont::Body, BlackText, "Задача  имеет  три  решения."},
+const RunLine Page2Runs[] = {
+    {478, 100, BlackText, {{RunFont::Body, "Так как основание пирамиды - равно-"}}},
+    {460, 120, BlackText, {{RunFont::Body, "сторонний  треугольник ,  а  пирамида -"}}},
+    {460, 140, BlackText, {{RunFont::Body, "прямая,  то для получения сечения в ви-"}}},
+    {460, 160, BlackText, {{RunFont::Body, "де  равнобедренного треугольника  дос-"}}},
+    {460, 180, BlackText, {{RunFont::Body, "таточно,  чтобы одна из боковых сторон"}}},
+    {460, 200, BlackText, {{RunFont::Body, "пирамиды пересекалась по прямой,  па-"}}},
+    {460, 220, BlackText, {{RunFont::Body, "раллельной ребру основания.  Следова-"}}},
+    {460, 240, BlackText, {{RunFont::Body, "тельно, секущую плоскость"}, {RunFont::Symbol, " S ("},
+                           {RunFont::Italic, "a, b"}, {RunFont::Symbol, ")"}, {RunFont::Body, " мо-"}}},
+    {460, 260, BlackText, {{RunFont::Body, "жно  задать  пересечением  прямой"}, {RunFont::Italic, " a"},
+                           {RunFont::Body, " с"}}},
+    {460, 280, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Italic, " b"},
+                           {RunFont::Body, ",  параллельной  любому  реб-"}}},
+    {460, 300, BlackText, {{RunFont::Body, "ру  основания  пирамиды."}}},
+    {480, 320, BlackText, {{RunFont::Body, "Задача  имеет  три  решения."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -34,14 +34,11 @@ constexpr Pen MarkPen = ThinPen(4);
 constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить плоскость, пересека-"},
-    {470, 30, RunFont::Body, BlackText, "ющую пирамиду  по  равнобедренному"},
-    {470, 50, RunFont::Body, BlackText, "треугольнику"},
-    {0, 50, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 50, RunFont::Body, BlackText, " с основанием"},
-    {0, 50, RunFont::Italic, GivenBlue, " AC."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить плоскость, пересека-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "ющую пирамиду  по  равнобедренному"}}},
+    {470, 50, BlackText, {{RunFont::Body, "треугольнику"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -50,18 +47,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.81", Page1);
 
-const PageRun Page2Runs[] = {
-    {500, 80, RunFont::Body, BlackText, "Сфера  Ф  радиуса"},
-    {0, 80, RunFont::Italic, BlackText, " R"},
-    {0, 80, RunFont::Body, BlackText, " с  центром  в"},
-    {470, 100, RunFont::Body, BlackText, "точке"},
-    {0, 100, RunFont::Italic, BlackText, " B"},
-    {0, 100, RunFont::Body, BlackText, " пересекает рёбра пирамиды в"},
-    {470, 120, RunFont::Body, BlackText, "точках"},
-    {0, 120, RunFont::Italic, BlackText, " A"},
-    {0, 120, RunFont::Body, BlackText, " и"},
-    {0, 120, RunFont::Italic, BlackText, " C ,  | AB |  =  | BC | ."},
-    {500, 140, RunFont::Body, BlackText, "Решений - два."},
+const RunLine Page2Runs[] = {
+    {500, 80, BlackText, {{RunFont::Body, "Сфера  Ф  радиуса"}, {RunFont::Italic, " R"},
+                          {RunFont::Body, " с  центром  в"}}},
+    {470, 100, BlackText, {{RunFont::Body, "точке"}, {RunFont::Italic, " B"},
+                           {RunFont::Body, " пересекает рёбра пирамиды в"}}},
+    {470, 120, BlackText, {{RunFont::Body, "точках"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
+                           {RunFont::Italic, " C ,  | AB |  =  | BC | ."}}},
+    {500, 140, BlackText, {{RunFont::Body, "Решений - два."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -33,25 +33,17 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr double AxisY = 145;
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить пирамиду  с  основа-"},
-    {470, 30, RunFont::Body, BlackText, "нием"},
-    {0, 30, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 30, RunFont::Body, BlackText, ",  принадлежащим плоскос-"},
-    {470, 50, RunFont::Body, BlackText, "ти"},
-    {0, 50, RunFont::Symbol, GivenBlue, " S ("},
-    {0, 50, RunFont::Italic, GivenBlue, "h ,  f"},
-    {0, 50, RunFont::Symbol, GivenBlue, ")"},
-    {0, 50, RunFont::Body, BlackText, ",  если  её  высота"},
-    {0, 50, RunFont::Body, GivenBlue, " 40"},
-    {0, 50, RunFont::Body, BlackText, ", бо-"},
-    {470, 70, RunFont::Body, BlackText, "ковые рёбра равной длины и"},
-    {0, 70, RunFont::Italic, GivenBlue, " z"},
-    {0, 70, RunFont::IndexItalic, GivenBlue, "B"},
-    {0, 70, RunFont::Italic, GivenBlue, " =  z"},
-    {0, 70, RunFont::IndexItalic, GivenBlue, "A"},
-    {0, 70, RunFont::Italic, GivenBlue, "."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить пирамиду  с  основа-", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "нием"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, ",  принадлежащим плоскос-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "ти"}, {RunFont::Symbol, " S (", GivenBlue},
+                          {RunFont::Italic, "h ,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, ",  если  её  высота"}, {RunFont::Body, " 40", GivenBlue},
+                          {RunFont::Body, ", бо-"}}},
+    {470, 70, BlackText, {{RunFont::Body, "ковые рёбра равной длины и"}, {RunFont::Italic, " z", GivenBlue},
+                          {RunFont::IndexItalic, "B", GivenBlue}, {RunFont::Italic, " =  z", GivenBlue},
+                          {RunFont::IndexItalic, "A", GivenBlue}, {RunFont::Italic, ".", GivenBlue}}},
 };
 // The indices of the two z are italic letters of 14.
 const PageDescription Page1 = {.height = Ch14Body,
@@ -62,15 +54,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = {.index2 = 14}};
 MORLIN_PAGE("14.82", Page1);
 
-const PageRun Page2Runs[] = {
-    {510, 100, RunFont::Body, BlackText, "Боковые  рёбра  пирамиды"},
-    {0, 100, RunFont::Italic, BlackText, " ABCS"},
-    {470, 120, RunFont::Body, BlackText, "принадлежат  прямому  круговому  ко-"},
-    {470, 140, RunFont::Body, BlackText, "нусу c осью,  проходящей через  центр"},
-    {470, 160, RunFont::Body, BlackText, "описанной вокруг основания"},
-    {0, 160, RunFont::Italic, BlackText, " ABC"},
-    {0, 160, RunFont::Body, BlackText, " ок-"},
-    {470, 180, RunFont::Body, BlackText, "ружности."},
+const RunLine Page2Runs[] = {
+    {510, 100, BlackText, {{RunFont::Body, "Боковые  рёбра  пирамиды"}, {RunFont::Italic, " ABCS"}}},
+    {470, 120, BlackText, {{RunFont::Body, "принадлежат  прямому  круговому  ко-"}}},
+    {470, 140, BlackText, {{RunFont::Body, "нусу c осью,  проходящей через  центр"}}},
+    {470, 160, BlackText, {{RunFont::Body, "описанной вокруг основания"}, {RunFont::Italic, " ABC"},
+                           {RunFont::Body, " ок-"}}},
+    {470, 180, BlackText, {{RunFont::Body, "ружности."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -33,19 +33,13 @@ constexpr double X2Y = 520;        // the axis x2
 constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {455, 3, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 3, RunFont::Body, BlackText, " Найти вершину пирамиды"},
-    {0, 3, RunFont::Italic, GivenBlue, " SABC"},
-    {465, 23, RunFont::Body, BlackText, "при заданном  её основании"},
-    {0, 23, RunFont::Italic, GivenBlue, " ABC"},
-    {0, 23, RunFont::Body, BlackText, ",  если"},
-    {465, 43, RunFont::Italic, GivenBlue, "| AS | ="},
-    {0, 43, RunFont::Body, GivenBlue, " 40"},
-    {0, 43, RunFont::Italic, GivenBlue, ",  | BS | ="},
-    {0, 43, RunFont::Body, GivenBlue, " 60"},
-    {0, 43, RunFont::Italic, GivenBlue, ",  | CS | ="},
-    {0, 43, RunFont::Body, GivenBlue, " 45."},
+const RunLine Page1Runs[] = {
+    {455, 3, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти вершину пирамиды", BlackText},
+                         {RunFont::Italic, " SABC"}}},
+    {465, 23, BlackText, {{RunFont::Body, "при заданном  её основании"}, {RunFont::Italic, " ABC", GivenBlue},
+                          {RunFont::Body, ",  если"}}},
+    {465, 43, GivenBlue, {{RunFont::Italic, "| AS | ="}, {RunFont::Body, " 40"}, {RunFont::Italic, ",  | BS | ="},
+                          {RunFont::Body, " 60"}, {RunFont::Italic, ",  | CS | ="}, {RunFont::Body, " 45."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -54,12 +48,12 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.83", Page1);
 
-const PageRun Page2Runs[] = {
-    {495, 70, RunFont::Body, BlackText, "Переведём  основание  пирамиды  в"},
-    {465, 90, RunFont::Body, BlackText, "положение уровня, построим развёртку"},
-    {465, 110, RunFont::Body, BlackText, "пирамиды  и,  найдя  проекцию  верши-"},
-    {465, 130, RunFont::Body, BlackText, "ны,  вернёмся  к  исходным плоскостям"},
-    {465, 150, RunFont::Body, BlackText, "проекций."},
+const RunLine Page2Runs[] = {
+    {495, 70, BlackText, {{RunFont::Body, "Переведём  основание  пирамиды  в"}}},
+    {465, 90, BlackText, {{RunFont::Body, "положение уровня, построим развёртку"}}},
+    {465, 110, BlackText, {{RunFont::Body, "пирамиды  и,  найдя  проекцию  верши-"}}},
+    {465, 130, BlackText, {{RunFont::Body, "ны,  вернёмся  к  исходным плоскостям"}}},
+    {465, 150, BlackText, {{RunFont::Body, "проекций."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -22,19 +22,14 @@ constexpr Pen MarkPen = ThinPen(4);
 constexpr Pen AxisPen = DashDotPen(12);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {453, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить цилиндр вращения"},
-    {0, 10, RunFont::Body, GivenBlue, " Ф,"},
-    {465, 30, RunFont::Body, BlackText, "если он  наклонён вправо,  а"},
-    {0, 30, RunFont::Italic, GivenBlue, " AC"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Italic, GivenBlue, " BD"},
-    {465, 50, RunFont::Body, BlackText, "-  оси эллипса"},
-    {0, 50, RunFont::Italic, GivenBlue, " m"},
-    {0, 50, RunFont::Body, BlackText, ", принадлежащего по-"},
-    {465, 70, RunFont::Body, BlackText, "верхности цилиндра"},
-    {0, 70, RunFont::Body, GivenBlue, " Ф."},
+const RunLine Page1Runs[] = {
+    {453, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить цилиндр вращения", BlackText},
+                          {RunFont::Body, " Ф,"}}},
+    {465, 30, BlackText, {{RunFont::Body, "если он  наклонён вправо,  а"}, {RunFont::Italic, " AC", GivenBlue},
+                          {RunFont::Body, " и"}, {RunFont::Italic, " BD", GivenBlue}}},
+    {465, 50, BlackText, {{RunFont::Body, "-  оси эллипса"}, {RunFont::Italic, " m", GivenBlue},
+                          {RunFont::Body, ", принадлежащего по-"}}},
+    {465, 70, BlackText, {{RunFont::Body, "верхности цилиндра"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -44,20 +39,14 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.84", Page1);
 
 // Σ and ∩ in the Symbol face.
-const PageRun Page2Runs[] = {
-    {490, 100, RunFont::Body, BlackText, "Диаметр  цилиндра  Ф  равен  малой"},
-    {465, 120, RunFont::Body, BlackText, "оси эллипса"},
-    {0, 120, RunFont::Italic, BlackText, " m"},
-    {0, 120, RunFont::Body, BlackText, ".  Следовательно,  обра-"},
-    {465, 140, RunFont::Body, BlackText, "зующие  цилиндра  Ф  касаются  сферы"},
-    {465, 160, RunFont::Symbol, BlackText, "S"},
-    {0, 160, RunFont::Body, BlackText, " с центром"},
-    {0, 160, RunFont::Italic, BlackText, " O  =  AC"},
-    {0, 160, RunFont::Symbol, BlackText, " З"},
-    {0, 160, RunFont::Italic, BlackText, " BD"},
-    {0, 160, RunFont::Body, BlackText, " и диамет-"},
-    {465, 180, RunFont::Body, BlackText, "ром"},
-    {0, 180, RunFont::Italic, BlackText, " d  =  | BD |  =  | B'D' |."},
+const RunLine Page2Runs[] = {
+    {490, 100, BlackText, {{RunFont::Body, "Диаметр  цилиндра  Ф  равен  малой"}}},
+    {465, 120, BlackText, {{RunFont::Body, "оси эллипса"}, {RunFont::Italic, " m"},
+                           {RunFont::Body, ".  Следовательно,  обра-"}}},
+    {465, 140, BlackText, {{RunFont::Body, "зующие  цилиндра  Ф  касаются  сферы"}}},
+    {465, 160, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Body, " с центром"}, {RunFont::Italic, " O  =  AC"},
+                           {RunFont::Symbol, " З"}, {RunFont::Italic, " BD"}, {RunFont::Body, " и диамет-"}}},
+    {465, 180, BlackText, {{RunFont::Body, "ром"}, {RunFont::Italic, " d  =  | BD |  =  | B'D' |."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.84", Page2);

@@ -32,15 +32,12 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {452, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить цилиндр вращения"},
-    {0, 10, RunFont::Body, GivenBlue, " Ф,"},
-    {464, 30, RunFont::Body, BlackText, "пересекающий  конус"},
-    {0, 30, RunFont::Symbol, GivenBlue, " S"},
-    {0, 30, RunFont::Body, BlackText, " по  эллипсам,"},
-    {464, 50, RunFont::Body, BlackText, "один  из  которых"},
-    {0, 50, RunFont::Italic, GivenBlue, " m."},
+const RunLine Page1Runs[] = {
+    {452, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить цилиндр вращения", BlackText},
+                          {RunFont::Body, " Ф,"}}},
+    {464, 30, BlackText, {{RunFont::Body, "пересекающий  конус"}, {RunFont::Symbol, " S", GivenBlue},
+                          {RunFont::Body, " по  эллипсам,"}}},
+    {464, 50, BlackText, {{RunFont::Body, "один  из  которых"}, {RunFont::Italic, " m.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -49,38 +46,31 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.85", Page1);
 
-const PageRun Page2Runs[] = {
-    {492, 80, RunFont::Body, BlackText, "Следует предварительно  построить"},
-    {465, 100, RunFont::Body, BlackText, "горизонтальную проекцию осей эллип-"},
-    {465, 120, RunFont::Body, BlackText, "са"},
-    {0, 120, RunFont::Italic, BlackText, " m"},
-    {0, 120, RunFont::Body, BlackText, ",  исходя из  его  принадлежности"},
-    {465, 140, RunFont::Body, BlackText, "поверхности  заданного  конуса."},
-    {492, 160, RunFont::Body, BlackText, "Искомый  цилиндр  описан   вокруг"},
-    {465, 180, RunFont::Body, BlackText, "сферы,  диаметр которой  равен  малой"},
-    {465, 200, RunFont::Body, BlackText, "оси  эллипса."},
-    {470, 225, RunFont::Body, BlackText, "1)"},
-    {0, 225, RunFont::Italic, BlackText, " A'', B''  =>  O''  =>  A', B', O'"},
-    {470, 250, RunFont::Body, BlackText, "2)"},
-    {0, 250, RunFont::Italic, BlackText, " O''"},
-    {0, 250, RunFont::Symbol, BlackText, " О"},
-    {0, 250, RunFont::Italic, BlackText, " k'' =>  k' =>  C'D', R = | C'D' |"},
-    {470, 275, RunFont::Body, BlackText, "3)  Ф'', Ф'"},
-    {0, 275, RunFont::Italic, BlackText, " =>  n'', n'"},
+const RunLine Page2Runs[] = {
+    {492, 80, BlackText, {{RunFont::Body, "Следует предварительно  построить"}}},
+    {465, 100, BlackText, {{RunFont::Body, "горизонтальную проекцию осей эллип-"}}},
+    {465, 120, BlackText, {{RunFont::Body, "са"}, {RunFont::Italic, " m"},
+                           {RunFont::Body, ",  исходя из  его  принадлежности"}}},
+    {465, 140, BlackText, {{RunFont::Body, "поверхности  заданного  конуса."}}},
+    {492, 160, BlackText, {{RunFont::Body, "Искомый  цилиндр  описан   вокруг"}}},
+    {465, 180, BlackText, {{RunFont::Body, "сферы,  диаметр которой  равен  малой"}}},
+    {465, 200, BlackText, {{RunFont::Body, "оси  эллипса."}}},
+    {470, 225, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A'', B''  =>  O''  =>  A', B', O'"}}},
+    {470, 250, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " O''"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " k'' =>  k' =>  C'D', R = | C'D' |"}}},
+    {470, 275, BlackText, {{RunFont::Body, "3)  Ф'', Ф'"}, {RunFont::Italic, " =>  n'', n'"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.85", Page2);
 
-const PageRun Page3Runs[] = {
-    {490, 310, RunFont::Body, BlackText, "Построение  можно выполнить,  ис-"},
-    {470, 330, RunFont::Body, BlackText, "пользуя  теорему Монжа  о трёх  квад-"},
-    {470, 350, RunFont::Body, BlackText, "риках  (конус и цидиндр описаны вок-"},
-    {470, 370, RunFont::Body, BlackText, "руг сферы радиуса"},
-    {0, 370, RunFont::Italic, BlackText, " R"},
-    {0, 370, RunFont::Body, BlackText, ",  центр которой"},
-    {470, 390, RunFont::Body, BlackText, "расположен на оси  конуса  и  отстоит"},
-    {470, 410, RunFont::Body, BlackText, "от его образующей на расстояние"},
-    {0, 410, RunFont::Italic, BlackText, " R."},
+const RunLine Page3Runs[] = {
+    {490, 310, BlackText, {{RunFont::Body, "Построение  можно выполнить,  ис-"}}},
+    {470, 330, BlackText, {{RunFont::Body, "пользуя  теорему Монжа  о трёх  квад-"}}},
+    {470, 350, BlackText, {{RunFont::Body, "риках  (конус и цидиндр описаны вок-"}}},
+    {470, 370, BlackText, {{RunFont::Body, "руг сферы радиуса"}, {RunFont::Italic, " R"},
+                           {RunFont::Body, ",  центр которой"}}},
+    {470, 390, BlackText, {{RunFont::Body, "расположен на оси  конуса  и  отстоит"}}},
+    {470, 410, BlackText, {{RunFont::Body, "от его образующей на расстояние"}, {RunFont::Italic, " R."}}},
 };
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
 MORLIN_PAGE("14.85", Page3);

@@ -29,14 +29,12 @@ constexpr Pen AxisPen = DashDotPen(0);
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить фронтально проеци-"},
-    {480, 30, RunFont::Body, BlackText, "рующую  плоскость,  пересекающую"},
-    {480, 50, RunFont::Body, BlackText, "конус по эллипсу,  малая ось которо-"},
-    {480, 70, RunFont::Body, BlackText, "го равна  радиусу основания и распо-"},
-    {480, 90, RunFont::Body, BlackText, "ложена  на  высоте"},
-    {0, 90, RunFont::Body, GivenBlue, " 15."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить фронтально проеци-", BlackText}}},
+    {480, 30, BlackText, {{RunFont::Body, "рующую  плоскость,  пересекающую"}}},
+    {480, 50, BlackText, {{RunFont::Body, "конус по эллипсу,  малая ось которо-"}}},
+    {480, 70, BlackText, {{RunFont::Body, "го равна  радиусу основания и распо-"}}},
+    {480, 90, BlackText, {{RunFont::Body, "ложена  на  высоте"}, {RunFont::Body, " 15.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -45,46 +43,32 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.86", Page1);
 
-const PageRun Page2Runs[] = {
-    {485, 120, RunFont::Body, BlackText, "Найдя по заданным условиям малую"},
-    {470, 140, RunFont::Body, BlackText, "ось эллипса,  большую ось определим,"},
-    {470, 160, RunFont::Body, BlackText, "исходя из положения,  что общая  точ-"},
-    {470, 180, RunFont::Body, BlackText, "ка  пересекающихся  отрезков,  концы"},
-    {470, 200, RunFont::Body, BlackText, "которых  находятся  на  параллельных"},
-    {470, 220, RunFont::Body, BlackText, "прямых,  делит отрезки в равных  про-"},
-    {470, 240, RunFont::Body, BlackText, "порциях."},
-    {470, 265, RunFont::Body, BlackText, "1)"},
-    {0, 265, RunFont::Italic, BlackText, " | m n | ="},
-    {0, 265, RunFont::Body, BlackText, " 15"},
-    {0, 265, RunFont::Italic, BlackText, " =>  m''  =>  m'"},
-    {470, 290, RunFont::Body, BlackText, "2)"},
-    {0, 290, RunFont::Italic, BlackText, " | AB | = R  =>  A', B', O'  =>  O''"},
+const RunLine Page2Runs[] = {
+    {485, 120, BlackText, {{RunFont::Body, "Найдя по заданным условиям малую"}}},
+    {470, 140, BlackText, {{RunFont::Body, "ось эллипса,  большую ось определим,"}}},
+    {470, 160, BlackText, {{RunFont::Body, "исходя из положения,  что общая  точ-"}}},
+    {470, 180, BlackText, {{RunFont::Body, "ка  пересекающихся  отрезков,  концы"}}},
+    {470, 200, BlackText, {{RunFont::Body, "которых  находятся  на  параллельных"}}},
+    {470, 220, BlackText, {{RunFont::Body, "прямых,  делит отрезки в равных  про-"}}},
+    {470, 240, BlackText, {{RunFont::Body, "порциях."}}},
+    {470, 265, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " | m n | ="}, {RunFont::Body, " 15"},
+                           {RunFont::Italic, " =>  m''  =>  m'"}}},
+    {470, 290, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | AB | = R  =>  A', B', O'  =>  O''"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.86", Page2);
 
 // ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
-const PageRun Page3Runs[] = {
-    {470, 315, RunFont::Body, BlackText, "3)  2"},
-    {0, 315, RunFont::Italic, BlackText, "''"},
-    {0, 315, RunFont::Symbol, BlackText, " О"},
-    {0, 315, RunFont::Italic, BlackText, " m'', |"},
-    {0, 315, RunFont::Body, BlackText, "1"},
-    {0, 315, RunFont::Italic, BlackText, "''O'' | = |"},
-    {0, 315, RunFont::Body, BlackText, " 2"},
-    {0, 315, RunFont::Italic, BlackText, "''O'' |  =>"},
-    {550, 338, RunFont::Italic, BlackText, "=>  l'' || k'',"},
-    {0, 338, RunFont::Body, BlackText, " 2"},
-    {0, 338, RunFont::Italic, BlackText, "''"},
-    {0, 338, RunFont::Symbol, BlackText, " О"},
-    {0, 338, RunFont::Italic, BlackText, " l''  =>  C''"},
-    {470, 363, RunFont::Body, BlackText, "4)"},
-    {0, 363, RunFont::Italic, BlackText, " C''O''"},
-    {0, 363, RunFont::Symbol, BlackText, " З"},
-    {0, 363, RunFont::Italic, BlackText, " k'' = D''  =>  C', D'"},
-    {495, 390, RunFont::Body, BlackText, "Искомая секущая плоскость -"},
-    {670, 410, RunFont::Symbol, BlackText, "S"},
-    {0, 410, RunFont::Italic, BlackText, "''  =  C''D''"},
+const RunLine Page3Runs[] = {
+    {470, 315, BlackText, {{RunFont::Body, "3)  2"}, {RunFont::Italic, "''"}, {RunFont::Symbol, " О"},
+                           {RunFont::Italic, " m'', |"}, {RunFont::Body, "1"}, {RunFont::Italic, "''O'' | = |"},
+                           {RunFont::Body, " 2"}, {RunFont::Italic, "''O'' |  =>"}}},
+    {550, 338, BlackText, {{RunFont::Italic, "=>  l'' || k'',"}, {RunFont::Body, " 2"}, {RunFont::Italic, "''"},
+                           {RunFont::Symbol, " О"}, {RunFont::Italic, " l''  =>  C''"}}},
+    {470, 363, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " C''O''"}, {RunFont::Symbol, " З"},
+                           {RunFont::Italic, " k'' = D''  =>  C', D'"}}},
+    {495, 390, BlackText, {{RunFont::Body, "Искомая секущая плоскость -"}}},
+    {670, 410, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Italic, "''  =  C''D''"}}},
 };
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
 MORLIN_PAGE("14.86", Page3);

@@ -25,17 +25,12 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {470, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Найти  вторую  проекцию  от-"},
-    {480, 30, RunFont::Body, BlackText, "резка"},
-    {0, 30, RunFont::Italic, GivenBlue, " NA"},
-    {0, 30, RunFont::Body, BlackText, ",  если"},
-    {0, 30, RunFont::Italic, GivenBlue, " NA"},
-    {0, 30, RunFont::Body, BlackText, " - перпендикуляр"},
-    {480, 50, RunFont::Body, BlackText, "к  плоскости,  касательной  к  данно-"},
-    {480, 70, RunFont::Body, BlackText, "му  конусу"},
-    {0, 70, RunFont::Body, GivenBlue, " Ф."},
+const RunLine Page1Runs[] = {
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  вторую  проекцию  от-", BlackText}}},
+    {480, 30, BlackText, {{RunFont::Body, "резка"}, {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, ",  если"},
+                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " - перпендикуляр"}}},
+    {480, 50, BlackText, {{RunFont::Body, "к  плоскости,  касательной  к  данно-"}}},
+    {480, 70, BlackText, {{RunFont::Body, "му  конусу"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -45,28 +40,20 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.88", Page1);
 
 // Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
-const PageRun Page2Runs[] = {
-    {500, 100, RunFont::Body, BlackText, "Если  прямая"},
-    {0, 100, RunFont::Italic, BlackText, " NA"},
-    {0, 100, RunFont::Body, BlackText, " перпендикуляр-"},
-    {480, 120, RunFont::Body, BlackText, "на  касательной к конусу  плоскости,"},
-    {480, 140, RunFont::Body, BlackText, "то эта плоскость касается  конуса  по"},
-    {480, 160, RunFont::Body, BlackText, "образующей"},
-    {0, 160, RunFont::Italic, BlackText, " k"},
-    {0, 160, RunFont::Body, BlackText, ",  горизонтальная про-"},
-    {480, 180, RunFont::Body, BlackText, "екция которой совпадает с"},
-    {0, 180, RunFont::Italic, BlackText, " N'A'."},
-    {500, 200, RunFont::Body, BlackText, "Построим  касательную плоскость"},
-    {480, 220, RunFont::Symbol, BlackText, "S ("},
-    {0, 220, RunFont::Italic, BlackText, "k ,  h"},
-    {0, 220, RunFont::Symbol, BlackText, ")"},
-    {0, 220, RunFont::Body, BlackText, ".  Проведём фронталь"},
-    {0, 220, RunFont::Italic, BlackText, " f"},
-    {0, 220, RunFont::Symbol, BlackText, " М S,"},
-    {480, 240, RunFont::Body, BlackText, "тогда"},
-    {0, 240, RunFont::Italic, BlackText, " N''A''"},
-    {0, 240, RunFont::Symbol, BlackText, " ^"},
-    {0, 240, RunFont::Italic, BlackText, " f ''."},
+const RunLine Page2Runs[] = {
+    {500, 100, BlackText, {{RunFont::Body, "Если  прямая"}, {RunFont::Italic, " NA"},
+                           {RunFont::Body, " перпендикуляр-"}}},
+    {480, 120, BlackText, {{RunFont::Body, "на  касательной к конусу  плоскости,"}}},
+    {480, 140, BlackText, {{RunFont::Body, "то эта плоскость касается  конуса  по"}}},
+    {480, 160, BlackText, {{RunFont::Body, "образующей"}, {RunFont::Italic, " k"},
+                           {RunFont::Body, ",  горизонтальная про-"}}},
+    {480, 180, BlackText, {{RunFont::Body, "екция которой совпадает с"}, {RunFont::Italic, " N'A'."}}},
+    {500, 200, BlackText, {{RunFont::Body, "Построим  касательную плоскость"}}},
+    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k ,  h"}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, ".  Проведём фронталь"}, {RunFont::Italic, " f"},
+                           {RunFont::Symbol, " М S,"}}},
+    {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},
+                           {RunFont::Italic, " f ''."}}},
 };
 const PageDescription Page2 = {
     .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};

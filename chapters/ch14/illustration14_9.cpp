@@ -21,16 +21,13 @@ constexpr int StepCount = 34;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
-const PageRun Page1Lines[] = {
-    {490, 70, RunFont::Body, BlackText, "Построить куб с основанием"},
-    {0, 70, RunFont::Italic, GivenBlue, " ABCD,"},
-    {435, 90, RunFont::Body, BlackText, "если"},
-    {0, 90, RunFont::Italic, GivenBlue, " B"},
-    {0, 86, RunFont::SymbolOn, GivenBlue, " О"},
-    {0, 90, RunFont::Italic, GivenBlue, " a ."},
+const RunLine Page1Lines[] = {
+    {490, 70, BlackText, {{RunFont::Body, "Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
+    {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
+                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -41,21 +38,20 @@ const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.9", Page1);
 
 const TextLine Page2Heading[] = {{425, 123, "Решение:"}};
-const PageRun Page2Lines[] = {
-    {507, 123, RunFont::Body, BlackText, "На плоскость проекций, парал-"},
-    {425, 143, RunFont::Body, BlackText, "лельную прямой"},
-    {0, 141, RunFont::Italic, BlackText, " a"},
-    {0, 143, RunFont::Body, BlackText, ", сторона AB проецируется"},
-    {425, 163, RunFont::Body, BlackText, "в натуральную величину; на эту плоскость"},
-    {425, 183, RunFont::Body, BlackText, "без искажения проецируется и прямой"},
-    {425, 203, RunFont::Body, BlackText, "угол между AB и AC. Это позволяет"},
-    {425, 223, RunFont::Body, BlackText, "построить основание ABCD."},
-    {445, 243, RunFont::Body, BlackText, "Затем восставим перпендикуляр к плос-"},
-    {425, 263, RunFont::Body, BlackText, "кости ABCD и отложим на нём длину AB;"},
-    {425, 283, RunFont::Body, BlackText, "по параллельности рёбер достроим куб."},
+const RunLine Page2Lines[] = {
+    {507, 123, BlackText, {{RunFont::Body, "На плоскость проекций, парал-"}}},
+    {425, 143, BlackText, {{RunFont::Body, "лельную прямой"}, {RunFont::Italic, " a", LineColour, -2},
+                           {RunFont::Body, ", сторона AB проецируется"}}},
+    {425, 163, BlackText, {{RunFont::Body, "в натуральную величину; на эту плоскость"}}},
+    {425, 183, BlackText, {{RunFont::Body, "без искажения проецируется и прямой"}}},
+    {425, 203, BlackText, {{RunFont::Body, "угол между AB и AC. Это позволяет"}}},
+    {425, 223, BlackText, {{RunFont::Body, "построить основание ABCD."}}},
+    {445, 243, BlackText, {{RunFont::Body, "Затем восставим перпендикуляр к плос-"}}},
+    {425, 263, BlackText, {{RunFont::Body, "кости ABCD и отложим на нём длину AB;"}}},
+    {425, 283, BlackText, {{RunFont::Body, "по параллельности рёбер достроим куб."}}},
 };
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -66,14 +62,13 @@ const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.9", Page2);
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};
-const PageRun Page3Lines[] = {
-    {453, 309, RunFont::Body, BlackText, "Выберем новую горизонтальную плос-"},
-    {453, 329, RunFont::Body, BlackText, "кость проекций, параллельную прямой"},
-    {0, 327, RunFont::Italic, BlackText, " a"},
-    {0, 329, RunFont::Body, BlackText, ":"},
+const RunLine Page3Lines[] = {
+    {453, 309, BlackText, {{RunFont::Body, "Выберем новую горизонтальную плос-"}}},
+    {453, 329, BlackText, {{RunFont::Body, "кость проекций, параллельную прямой"},
+                           {RunFont::Italic, " a", LineColour, -2}, {RunFont::Body, ":"}}},
 };
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -88,14 +83,13 @@ const char Page3Axis[] = "X  | |";
 const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
-const PageRun Page4Lines[] = {
-    {453, 379, RunFont::Body, BlackText, "Найдём длину ребра куба и отметим"},
-    {453, 399, RunFont::Body, BlackText, "точку B на прямой"},
-    {0, 397, RunFont::Italic, BlackText, " a"},
-    {0, 399, RunFont::Body, BlackText, ", что даёт ABCD."},
+const RunLine Page4Lines[] = {
+    {453, 379, BlackText, {{RunFont::Body, "Найдём длину ребра куба и отметим"}}},
+    {453, 399, BlackText, {{RunFont::Body, "точку B на прямой"}, {RunFont::Italic, " a", LineColour, -2},
+                           {RunFont::Body, ", что даёт ABCD."}}},
 };
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -112,7 +106,7 @@ const TextLine Page5Lines[] = {
     {453, 465, "фронталь и горизонталь, и отложим"},
     {453, 485, "на нём длину AB."},
 };
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .colourAfter = BlackText,
@@ -125,7 +119,7 @@ const TextLine Page6Lines[] = {
     {453, 511, "Достроим куб, используя сохранение"},
     {453, 531, "параллельности на плоскостях проекций."},
 };
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,

@@ -35,24 +35,17 @@ constexpr double X2Y = 530;
 constexpr double OX = 650;         // the common circle's centre on X2
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Найти центры сфер радиуса"},
-    {0, 10, RunFont::Italic, GivenBlue, " R"},
-    {0, 10, RunFont::Body, BlackText, ","},
-    {470, 30, RunFont::Body, BlackText, "касающихся  плоскости"},
-    {0, 30, RunFont::Symbol, GivenBlue, " G ("},
-    {0, 30, RunFont::Italic, GivenBlue, "h ,  f"},
-    {0, 30, RunFont::Symbol, GivenBlue, ")"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {470, 50, RunFont::Body, BlackText, "двух сфер,  лежащих на плоскости"},
-    {0, 50, RunFont::Symbol, GivenBlue, " S"},
-    {0, 50, RunFont::Italic, GivenBlue, "''"},
-    {470, 70, RunFont::Body, BlackText, "и имеющих центры в точках"},
-    {0, 70, RunFont::Italic, GivenBlue, " A"},
-    {0, 70, RunFont::Body, BlackText, " и"},
-    {0, 70, RunFont::Italic, GivenBlue, " B."},
-    {490, 90, RunFont::Body, BlackText, "Сколько возможно решений ?"},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти центры сфер радиуса", BlackText},
+                          {RunFont::Italic, " R"}, {RunFont::Body, ",", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "касающихся  плоскости"}, {RunFont::Symbol, " G (", GivenBlue},
+                          {RunFont::Italic, "h ,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, " и"}}},
+    {470, 50, BlackText, {{RunFont::Body, "двух сфер,  лежащих на плоскости"}, {RunFont::Symbol, " S", GivenBlue},
+                          {RunFont::Italic, "''", GivenBlue}}},
+    {470, 70, BlackText, {{RunFont::Body, "и имеющих центры в точках"}, {RunFont::Italic, " A", GivenBlue},
+                          {RunFont::Body, " и"}, {RunFont::Italic, " B.", GivenBlue}}},
+    {490, 90, BlackText, {{RunFont::Body, "Сколько возможно решений ?"}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -63,29 +56,18 @@ MORLIN_PAGE("14.90", Page1);
 
 // Γ, Σ and ± in the Symbol face; the radii with their indices, italic
 // letters of 15.
-const PageRun Page2Runs[] = {
-    {495, 125, RunFont::Body, BlackText, "Искомые центры определяются как"},
-    {470, 145, RunFont::Body, BlackText, "точки пересечения общей окружности"},
-    {470, 165, RunFont::Body, BlackText, "двух сфер радиусами"},
-    {0, 165, RunFont::Italic, BlackText, " R"},
-    {0, 165, RunFont::IndexItalic, BlackText, "A"},
-    {0, 165, RunFont::Italic, BlackText, " + R ,  R"},
-    {0, 165, RunFont::IndexItalic, BlackText, "B"},
-    {0, 165, RunFont::Italic, BlackText, " + R"},
-    {470, 185, RunFont::Body, BlackText, "c плоскостями"},
-    {0, 185, RunFont::Symbol, BlackText, " G"},
-    {0, 185, RunFont::Index, BlackText, "1"},
-    {0, 185, RunFont::Body, BlackText, " и"},
-    {0, 185, RunFont::Symbol, BlackText, " G"},
-    {0, 185, RunFont::Index, BlackText, "2"},
-    {0, 185, RunFont::Body, BlackText, ",  удалёнными"},
-    {470, 205, RunFont::Body, BlackText, "от плоскости"},
-    {0, 205, RunFont::Symbol, BlackText, " S"},
-    {0, 205, RunFont::Body, BlackText, " на расстояние"},
-    {0, 205, RunFont::Symbol, BlackText, " ±"},
-    {0, 205, RunFont::Italic, BlackText, " R."},
-    {495, 225, RunFont::Body, BlackText, "В  общем  случае  задача  имеет  че-"},
-    {470, 245, RunFont::Body, BlackText, "тыре  решения."},
+const RunLine Page2Runs[] = {
+    {495, 125, BlackText, {{RunFont::Body, "Искомые центры определяются как"}}},
+    {470, 145, BlackText, {{RunFont::Body, "точки пересечения общей окружности"}}},
+    {470, 165, BlackText, {{RunFont::Body, "двух сфер радиусами"}, {RunFont::Italic, " R"}, {RunFont::IndexItalic, "A"},
+                           {RunFont::Italic, " + R ,  R"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " + R"}}},
+    {470, 185, BlackText, {{RunFont::Body, "c плоскостями"}, {RunFont::Symbol, " G"}, {RunFont::Index, "1"},
+                           {RunFont::Body, " и"}, {RunFont::Symbol, " G"}, {RunFont::Index, "2"},
+                           {RunFont::Body, ",  удалёнными"}}},
+    {470, 205, BlackText, {{RunFont::Body, "от плоскости"}, {RunFont::Symbol, " S"}, {RunFont::Body, " на расстояние"},
+                           {RunFont::Symbol, " ±"}, {RunFont::Italic, " R."}}},
+    {495, 225, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  че-"}}},
+    {470, 245, BlackText, {{RunFont::Body, "тыре  решения."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.90", Page2);

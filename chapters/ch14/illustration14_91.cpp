@@ -28,16 +28,12 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {450, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Найти ось,  при вращении  вокруг"},
-    {458, 30, RunFont::Body, BlackText, "которой точка"},
-    {0, 30, RunFont::Italic, GivenBlue, " A"},
-    {0, 30, RunFont::Body, BlackText, " переместится кратчай-"},
-    {458, 50, RunFont::Body, BlackText, "шим путём в положение"},
-    {0, 50, RunFont::Italic, GivenBlue, " A"},
-    {0, 51, RunFont::Bar, GivenBlue, nullptr},
-    {0, 50, RunFont::Italic, GivenBlue, "."},
+const RunLine Page1Runs[] = {
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти ось,  при вращении  вокруг", BlackText}}},
+    {458, 30, BlackText, {{RunFont::Body, "которой точка"}, {RunFont::Italic, " A", GivenBlue},
+                          {RunFont::Body, " переместится кратчай-"}}},
+    {458, 50, BlackText, {{RunFont::Body, "шим путём в положение"}, {RunFont::Italic, " A", GivenBlue},
+                          {RunFont::Bar, nullptr, GivenBlue, 1}, {RunFont::Italic, ".", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -46,25 +42,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.91", Page1);
 
-const PageRun Page2Runs[] = {
-    {485, 80, RunFont::Body, BlackText, "При вращении вокруг искомой оси"},
-    {0, 80, RunFont::Italic, BlackText, " i"},
-    {460, 100, RunFont::Body, BlackText, "точка"},
-    {0, 100, RunFont::Italic, BlackText, " A"},
-    {0, 100, RunFont::Body, BlackText, " будет перемещаться  по  кругу"},
-    {460, 120, RunFont::Body, BlackText, "с центром в точке"},
-    {0, 120, RunFont::Italic, BlackText, " O"},
-    {0, 120, RunFont::Body, BlackText, ".  Определив  плос-"},
-    {460, 140, RunFont::Body, BlackText, "кость"},
-    {0, 140, RunFont::Symbol, BlackText, " S ("},
-    {0, 140, RunFont::Italic, BlackText, "A,"},
-    {0, 140, RunFont::Italic, BlackText, " A"},
-    {0, 141, RunFont::Bar, BlackText, nullptr},
-    {0, 140, RunFont::Italic, BlackText, ", O"},
-    {0, 140, RunFont::Symbol, BlackText, ")"},
-    {0, 140, RunFont::Body, BlackText, ",  строим перпендику-"},
-    {460, 160, RunFont::Body, BlackText, "ляр  к  ней  в  точке"},
-    {0, 160, RunFont::Italic, BlackText, " O."},
+const RunLine Page2Runs[] = {
+    {485, 80, BlackText, {{RunFont::Body, "При вращении вокруг искомой оси"}, {RunFont::Italic, " i"}}},
+    {460, 100, BlackText, {{RunFont::Body, "точка"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " будет перемещаться  по  кругу"}}},
+    {460, 120, BlackText, {{RunFont::Body, "с центром в точке"}, {RunFont::Italic, " O"},
+                           {RunFont::Body, ".  Определив  плос-"}}},
+    {460, 140, BlackText, {{RunFont::Body, "кость"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "A,"},
+                           {RunFont::Italic, " A"}, {RunFont::Bar, nullptr, LineColour, 1}, {RunFont::Italic, ", O"},
+                           {RunFont::Symbol, ")"}, {RunFont::Body, ",  строим перпендику-"}}},
+    {460, 160, BlackText, {{RunFont::Body, "ляр  к  ней  в  точке"}, {RunFont::Italic, " O."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.91", Page2);

@@ -27,17 +27,12 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {440, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить сферу с центром"},
-    {0, 10, RunFont::Italic, GivenBlue, " O"},
-    {0, 10, RunFont::Symbol, GivenBlue, " О"},
-    {0, 10, RunFont::Italic, GivenBlue, " a ,"},
-    {450, 30, RunFont::Body, BlackText, "если она касается передней грани  парал-"},
-    {450, 50, RunFont::Body, BlackText, "лелепипеда и плоскости"},
-    {0, 50, RunFont::Symbol, GivenBlue, " S (S"},
-    {0, 50, RunFont::Italic, GivenBlue, "''"},
-    {0, 50, RunFont::Symbol, GivenBlue, ") ."},
+const RunLine Page1Runs[] = {
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить сферу с центром", BlackText},
+                          {RunFont::Italic, " O"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a ,"}}},
+    {450, 30, BlackText, {{RunFont::Body, "если она касается передней грани  парал-"}}},
+    {450, 50, BlackText, {{RunFont::Body, "лелепипеда и плоскости"}, {RunFont::Symbol, " S (S", GivenBlue},
+                          {RunFont::Italic, "''", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -47,33 +42,22 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.92", Page1);
 
 // Σ, Γ, Λ and ∩ in the Symbol face.
-const PageRun Page2Runs[] = {
-    {480, 80, RunFont::Body, BlackText, "Центр"},
-    {0, 80, RunFont::Italic, BlackText, " O"},
-    {0, 80, RunFont::Body, BlackText, " искомой  сферы  принадле-"},
-    {450, 100, RunFont::Body, BlackText, "жит биссекторной плоскости угла  между"},
-    {450, 120, RunFont::Body, BlackText, "плоскостью"},
-    {0, 120, RunFont::Symbol, BlackText, " S"},
-    {0, 120, RunFont::Body, BlackText, " и передней гранью парал-"},
-    {450, 140, RunFont::Body, BlackText, "лелепипеда"},
-    {0, 140, RunFont::Symbol, BlackText, " G"},
-    {0, 140, RunFont::Body, BlackText, ",  то  есть"},
-    {0, 140, RunFont::Italic, BlackText, " O = a"},
-    {0, 140, RunFont::Symbol, BlackText, " З L."},
-    {480, 160, RunFont::Body, BlackText, "Плоскость"},
-    {0, 160, RunFont::Symbol, BlackText, " L"},
-    {0, 160, RunFont::Body, BlackText, " зададим  линией  пере-"},
-    {450, 180, RunFont::Body, BlackText, "сечения плоскостей"},
-    {0, 180, RunFont::Italic, BlackText, " l ="},
-    {0, 180, RunFont::Symbol, BlackText, " S З L"},
-    {0, 180, RunFont::Body, BlackText, " и прямой"},
-    {450, 200, RunFont::Italic, BlackText, "b"},
-    {0, 200, RunFont::Body, BlackText, ",  пересекающей"},
-    {0, 200, RunFont::Italic, BlackText, " l"},
-    {0, 200, RunFont::Body, BlackText, ",  конкурирующей  с"},
-    {450, 220, RunFont::Italic, BlackText, "a"},
-    {0, 220, RunFont::Body, BlackText, " и равнонаклонённой к плоскостям про-"},
-    {450, 240, RunFont::Body, BlackText, "екций."},
+const RunLine Page2Runs[] = {
+    {480, 80, BlackText, {{RunFont::Body, "Центр"}, {RunFont::Italic, " O"},
+                          {RunFont::Body, " искомой  сферы  принадле-"}}},
+    {450, 100, BlackText, {{RunFont::Body, "жит биссекторной плоскости угла  между"}}},
+    {450, 120, BlackText, {{RunFont::Body, "плоскостью"}, {RunFont::Symbol, " S"},
+                           {RunFont::Body, " и передней гранью парал-"}}},
+    {450, 140, BlackText, {{RunFont::Body, "лелепипеда"}, {RunFont::Symbol, " G"}, {RunFont::Body, ",  то  есть"},
+                           {RunFont::Italic, " O = a"}, {RunFont::Symbol, " З L."}}},
+    {480, 160, BlackText, {{RunFont::Body, "Плоскость"}, {RunFont::Symbol, " L"},
+                           {RunFont::Body, " зададим  линией  пере-"}}},
+    {450, 180, BlackText, {{RunFont::Body, "сечения плоскостей"}, {RunFont::Italic, " l ="},
+                           {RunFont::Symbol, " S З L"}, {RunFont::Body, " и прямой"}}},
+    {450, 200, BlackText, {{RunFont::Italic, "b"}, {RunFont::Body, ",  пересекающей"}, {RunFont::Italic, " l"},
+                           {RunFont::Body, ",  конкурирующей  с"}}},
+    {450, 220, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, " и равнонаклонённой к плоскостям про-"}}},
+    {450, 240, BlackText, {{RunFont::Body, "екций."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.92", Page2);

@@ -32,15 +32,11 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {470, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Построить  плоскость"},
-    {0, 10, RunFont::Symbol, GivenBlue, " S"},
-    {0, 10, RunFont::Body, BlackText, ",  уда-"},
-    {480, 30, RunFont::Body, BlackText, "лённую от поверхности  сферы  на"},
-    {0, 30, RunFont::Italic, GivenBlue, " d"},
-    {480, 50, RunFont::Body, BlackText, "и перпендикулярную прямой"},
-    {0, 50, RunFont::Italic, GivenBlue, " n."},
+const RunLine Page1Runs[] = {
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  плоскость", BlackText},
+                          {RunFont::Symbol, " S"}, {RunFont::Body, ",  уда-", BlackText}}},
+    {480, 30, BlackText, {{RunFont::Body, "лённую от поверхности  сферы  на"}, {RunFont::Italic, " d", GivenBlue}}},
+    {480, 50, BlackText, {{RunFont::Body, "и перпендикулярную прямой"}, {RunFont::Italic, " n.", GivenBlue}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -50,23 +46,17 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.93", Page1);
 
 // Φ and its parentheses in the Symbol face.
-const PageRun Page2Runs[] = {
-    {495, 80, RunFont::Body, BlackText, "Искомая плоскость касается сферы"},
-    {470, 100, RunFont::Symbol, BlackText, "F ("},
-    {0, 100, RunFont::Italic, BlackText, "O, R + d"},
-    {0, 100, RunFont::Symbol, BlackText, ")"},
-    {0, 100, RunFont::Body, BlackText, ".  Пересечение прямой"},
-    {0, 100, RunFont::Italic, BlackText, " m ,"},
-    {470, 120, RunFont::Body, BlackText, "параллельной"},
-    {0, 120, RunFont::Italic, BlackText, " n"},
-    {0, 120, RunFont::Body, BlackText, " и проходящей  через"},
-    {470, 140, RunFont::Body, BlackText, "точку"},
-    {0, 140, RunFont::Italic, BlackText, " O"},
-    {0, 140, RunFont::Body, BlackText, ",  со  сферой  Ф,  даёт  два  ва-"},
-    {470, 160, RunFont::Body, BlackText, "рианта  точки"},
-    {0, 160, RunFont::Italic, BlackText, " A"},
-    {0, 160, RunFont::Body, BlackText, ",  в  которой  искомая"},
-    {470, 180, RunFont::Body, BlackText, "плоскость  касается  сферы."},
+const RunLine Page2Runs[] = {
+    {495, 80, BlackText, {{RunFont::Body, "Искомая плоскость касается сферы"}}},
+    {470, 100, BlackText, {{RunFont::Symbol, "F ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, ".  Пересечение прямой"}, {RunFont::Italic, " m ,"}}},
+    {470, 120, BlackText, {{RunFont::Body, "параллельной"}, {RunFont::Italic, " n"},
+                           {RunFont::Body, " и проходящей  через"}}},
+    {470, 140, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, " O"},
+                           {RunFont::Body, ",  со  сферой  Ф,  даёт  два  ва-"}}},
+    {470, 160, BlackText, {{RunFont::Body, "рианта  точки"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, ",  в  которой  искомая"}}},
+    {470, 180, BlackText, {{RunFont::Body, "плоскость  касается  сферы."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.93", Page2);

@@ -28,15 +28,12 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " На сфере"},
-    {0, 10, RunFont::Body, GivenBlue, " Ф"},
-    {0, 10, RunFont::Body, BlackText, " и прямой"},
-    {0, 10, RunFont::Italic, GivenBlue, " a"},
-    {0, 10, RunFont::Body, BlackText, " найти"},
-    {470, 30, RunFont::Body, BlackText, "точки,  наиболее  близко  расположен-"},
-    {470, 50, RunFont::Body, BlackText, "ные  друг  к  другу."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " На сфере", BlackText}, {RunFont::Body, " Ф"},
+                          {RunFont::Body, " и прямой", BlackText}, {RunFont::Italic, " a"},
+                          {RunFont::Body, " найти", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "точки,  наиболее  близко  расположен-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "ные  друг  к  другу."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -45,12 +42,11 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.95", Page1);
 
-const PageRun Page2Runs[] = {
-    {502, 80, RunFont::Body, BlackText, "Искомые точки  принадлежат  пер-"},
-    {470, 100, RunFont::Body, BlackText, "пендикуляру  к  прямой"},
-    {0, 100, RunFont::Italic, BlackText, " a"},
-    {0, 100, RunFont::Body, BlackText, ",  проведён-"},
-    {470, 120, RunFont::Body, BlackText, "ному  из  центра  сферы."},
+const RunLine Page2Runs[] = {
+    {502, 80, BlackText, {{RunFont::Body, "Искомые точки  принадлежат  пер-"}}},
+    {470, 100, BlackText, {{RunFont::Body, "пендикуляру  к  прямой"}, {RunFont::Italic, " a"},
+                           {RunFont::Body, ",  проведён-"}}},
+    {470, 120, BlackText, {{RunFont::Body, "ному  из  центра  сферы."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.95", Page2);

@@ -25,18 +25,14 @@ constexpr Pen MarkPen = ThinPen(4);
 constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
-const PageRun Page1Runs[] = {
-    {460, 10, RunFont::Body, GivenBlue, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " Через  точку"},
-    {0, 10, RunFont::Italic, GivenBlue, " A"},
-    {0, 10, RunFont::Body, BlackText, ",  удалённую  от"},
-    {470, 30, RunFont::Body, BlackText, "сферы"},
-    {0, 30, RunFont::Body, GivenBlue, " Ф"},
-    {0, 30, RunFont::Body, BlackText, " на  расстояние"},
-    {0, 30, RunFont::Italic, GivenBlue, " d"},
-    {0, 30, RunFont::Body, BlackText, " и  распо-"},
-    {470, 50, RunFont::Body, BlackText, "ложенную выше  её  центра,  провести"},
-    {470, 70, RunFont::Body, BlackText, "фронталь,  касательную  к  сфере."},
+const RunLine Page1Runs[] = {
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через  точку", BlackText},
+                          {RunFont::Italic, " A"}, {RunFont::Body, ",  удалённую  от", BlackText}}},
+    {470, 30, BlackText, {{RunFont::Body, "сферы"}, {RunFont::Body, " Ф", GivenBlue},
+                          {RunFont::Body, " на  расстояние"}, {RunFont::Italic, " d", GivenBlue},
+                          {RunFont::Body, " и  распо-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "ложенную выше  её  центра,  провести"}}},
+    {470, 70, BlackText, {{RunFont::Body, "фронталь,  касательную  к  сфере."}}},
 };
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -46,24 +42,17 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.96", Page1);
 
 // Ф1 in the Symbol face with its index.
-const PageRun Page2Runs[] = {
-    {495, 100, RunFont::Body, BlackText, "По  принадлежности  точки"},
-    {0, 100, RunFont::Italic, BlackText, " A"},
-    {0, 100, RunFont::Body, BlackText, " по-"},
-    {470, 120, RunFont::Body, BlackText, "верхности сферы"},
-    {0, 120, RunFont::Symbol, BlackText, " F"},
-    {0, 120, RunFont::Index, BlackText, "1"},
-    {0, 120, RunFont::Symbol, BlackText, " ("},
-    {0, 120, RunFont::Italic, BlackText, "O, R + d"},
-    {0, 120, RunFont::Symbol, BlackText, ")"},
-    {0, 120, RunFont::Body, BlackText, " нахо-"},
-    {470, 140, RunFont::Body, BlackText, "дим проекцию"},
-    {0, 140, RunFont::Italic, BlackText, " A'',"},
-    {0, 140, RunFont::Body, BlackText, " после чего строим"},
-    {470, 160, RunFont::Body, BlackText, "фронталь, инцидентную точке"},
-    {0, 160, RunFont::Italic, BlackText, " A"},
-    {0, 160, RunFont::Body, BlackText, ",  ка-"},
-    {470, 180, RunFont::Body, BlackText, "сательную  к  сфере  Ф."},
+const RunLine Page2Runs[] = {
+    {495, 100, BlackText, {{RunFont::Body, "По  принадлежности  точки"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " по-"}}},
+    {470, 120, BlackText, {{RunFont::Body, "верхности сферы"}, {RunFont::Symbol, " F"}, {RunFont::Index, "1"},
+                           {RunFont::Symbol, " ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, " нахо-"}}},
+    {470, 140, BlackText, {{RunFont::Body, "дим проекцию"}, {RunFont::Italic, " A'',"},
+                           {RunFont::Body, " после чего строим"}}},
+    {470, 160, BlackText, {{RunFont::Body, "фронталь, инцидентную точке"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, ",  ка-"}}},
+    {470, 180, BlackText, {{RunFont::Body, "сательную  к  сфере  Ф."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.96", Page2);

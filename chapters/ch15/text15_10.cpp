@@ -12,149 +12,113 @@ void PageRule(double x) {
     DrawLine(Sx(x), 0, Sx(x), Sy(200));
 }
 
-const PageRun Page1Runs[] = {
-    {40, 10, RunFont::Body, BlackText, "Построим перспективу точки"},
-    {0, 10, RunFont::Face1, BlackText, " A"},
-    {0, 10, RunFont::Body, BlackText, ", лежащей в предметной"},
-    {20, 30, RunFont::Body, BlackText, "плоскости, для чего проведём через эту точку две плоскос-"},
-    {20, 50, RunFont::Body, BlackText, "ти  -  вертикальную"},
-    {0, 49, RunFont::SymbolOn, BlackText, " (S"},
-    {0, 59, RunFont::Index, BlackText, "1"},
-    {0, 49, RunFont::SymbolOn, BlackText, "  )"},
-    {0, 50, RunFont::Body, BlackText, ", и  перпендикулярную  картинной"},
-    {20, 70, RunFont::Body, BlackText, "плоскости"},
-    {0, 69, RunFont::SymbolOn, BlackText, " (S"},
-    {0, 79, RunFont::Index, BlackText, "2"},
-    {0, 69, RunFont::SymbolOn, BlackText, "  )."},
-    {0, 70, RunFont::Body, BlackText, " Пересечение картинных следов используе-"},
-    {20, 90, RunFont::Body, BlackText, "мых плоскостей даст искомую перспективу - точку"},
-    {0, 90, RunFont::Face1, BlackText, " A'."},
-    {41, 110, RunFont::Body, BlackText, "Если точка  не лежит  в  предметной  плоскости,  нужно"},
-    {20, 130, RunFont::Body, BlackText, "провести новую предметную плоскость через эту точку."},
+const RunLine Page1Runs[] = {
+    {40, 10, BlackText, {{RunFont::Body, "Построим перспективу точки"}, {RunFont::Face1, " A"},
+                         {RunFont::Body, ", лежащей в предметной"}}},
+    {20, 30, BlackText, {{RunFont::Body, "плоскости, для чего проведём через эту точку две плоскос-"}}},
+    {20, 50, BlackText, {{RunFont::Body, "ти  -  вертикальную"}, {RunFont::SymbolOn, " (S", LineColour, -1},
+                         {RunFont::Index, "1", LineColour, 9}, {RunFont::SymbolOn, "  )", LineColour, -1},
+                         {RunFont::Body, ", и  перпендикулярную  картинной"}}},
+    {20, 70, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " (S", LineColour, -1},
+                         {RunFont::Index, "2", LineColour, 9}, {RunFont::SymbolOn, "  ).", LineColour, -1},
+                         {RunFont::Body, " Пересечение картинных следов используе-"}}},
+    {20, 90, BlackText, {{RunFont::Body, "мых плоскостей даст искомую перспективу - точку"}, {RunFont::Face1, " A'."}}},
+    {41, 110, BlackText, {{RunFont::Body, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
+    {20, 130, BlackText, {{RunFont::Body, "провести новую предметную плоскость через эту точку."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page1);
 
-const PageRun Page2Runs[] = {
-    {487, 10, RunFont::Body, BlackText, "Проведём через точку"},
-    {0, 10, RunFont::Face1, BlackText, " B"},
-    {0, 10, RunFont::Body, BlackText, " смещённую на"},
-    {470, 29, RunFont::Face4, BlackText, "D"},
-    {0, 30, RunFont::Body, BlackText, " предметную плоскость. При этом проек-"},
-    {470, 50, RunFont::Body, BlackText, "ция на новую предметную плоскость никак"},
-    {470, 70, RunFont::Body, BlackText, "не изменится. Отметим точки  3  и  4."},
-    {487, 90, RunFont::Body, BlackText, "В перспективной проекции точки  3  и  4"},
-    {470, 110, RunFont::Body, BlackText, "отметим на  смещённом  основании  карти-"},
-    {470, 130, RunFont::Body, BlackText, "ны,  после чего получим перспективу"},
-    {0, 130, RunFont::Face1, BlackText, " B'."},
+const RunLine Page2Runs[] = {
+    {487, 10, BlackText, {{RunFont::Body, "Проведём через точку"}, {RunFont::Face1, " B"},
+                          {RunFont::Body, " смещённую на"}}},
+    {470, 29, BlackText, {{RunFont::Face4, "D"},
+                          {RunFont::Body, " предметную плоскость. При этом проек-", LineColour, 1}}},
+    {470, 50, BlackText, {{RunFont::Body, "ция на новую предметную плоскость никак"}}},
+    {470, 70, BlackText, {{RunFont::Body, "не изменится. Отметим точки  3  и  4."}}},
+    {487, 90, BlackText, {{RunFont::Body, "В перспективной проекции точки  3  и  4"}}},
+    {470, 110, BlackText, {{RunFont::Body, "отметим на  смещённом  основании  карти-"}}},
+    {470, 130, BlackText, {{RunFont::Body, "ны,  после чего получим перспективу"}, {RunFont::Face1, " B'."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page2);
 
-const PageRun Page3Runs[] = {
-    {50, 10, RunFont::Body, BlackText, "Построение можно интерпретировать также следующим  образом:"},
-    {20, 30, RunFont::Body, BlackText, "чтобы построить перспективу точки, проводим через неё две горизон-"},
-    {20, 50, RunFont::Body, BlackText, "тальные прямые и находим пересечение их перспектив."},
-    {51, 70, RunFont::Body, BlackText, "В большинстве случаев для построения перспективы горизонталь-"},
-    {19, 90, RunFont::Body, BlackText, "ной прямой надо знать, где она пересекает основание картины (начало"},
-    {20, 110, RunFont::Body, BlackText, "прямой) и точку пересечения с линией горизонта (точка схода)."},
+const RunLine Page3Runs[] = {
+    {50, 10, BlackText, {{RunFont::Body, "Построение можно интерпретировать также следующим  образом:"}}},
+    {20, 30, BlackText, {{RunFont::Body, "чтобы построить перспективу точки, проводим через неё две горизон-"}}},
+    {20, 50, BlackText, {{RunFont::Body, "тальные прямые и находим пересечение их перспектив."}}},
+    {51, 70, BlackText, {{RunFont::Body, "В большинстве случаев для построения перспективы горизонталь-"}}},
+    {19, 90, BlackText, {{RunFont::Body, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
+    {20, 110, BlackText, {{RunFont::Body, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page3);
 
-const PageRun Page4Runs[] = {
-    {40, 10, RunFont::Body, BlackText, "Рассмотрим случай, когда горизонт расположен"},
-    {20, 30, RunFont::Body, BlackText, "за пределами чертежа.  Построим перспективы  то-"},
-    {20, 50, RunFont::Body, BlackText, "чек"},
-    {0, 50, RunFont::Face1, BlackText, " A, B, C"},
-    {0, 50, RunFont::Body, BlackText, ". Точки"},
-    {0, 50, RunFont::Face1, BlackText, " A, B"},
-    {0, 50, RunFont::Body, BlackText, " лежат в предметной плос-"},
-    {20, 70, RunFont::Body, BlackText, "кости, точка"},
-    {0, 70, RunFont::Face1, BlackText, " C"},
-    {0, 70, RunFont::Body, BlackText, " выше предметной плоскости на ве-"},
-    {20, 90, RunFont::Body, BlackText, "личину"},
-    {0, 90, RunFont::SymbolOn, BlackText, " D."},
+const RunLine Page4Runs[] = {
+    {40, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда горизонт расположен"}}},
+    {20, 30, BlackText, {{RunFont::Body, "за пределами чертежа.  Построим перспективы  то-"}}},
+    {20, 50, BlackText, {{RunFont::Body, "чек"}, {RunFont::Face1, " A, B, C"}, {RunFont::Body, ". Точки"},
+                         {RunFont::Face1, " A, B"}, {RunFont::Body, " лежат в предметной плос-"}}},
+    {20, 70, BlackText, {{RunFont::Body, "кости, точка"}, {RunFont::Face1, " C"},
+                         {RunFont::Body, " выше предметной плоскости на ве-"}}},
+    {20, 90, BlackText, {{RunFont::Body, "личину"}, {RunFont::SymbolOn, " D."}}},
 };
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page4);
 
 // "| SS1 | ctg 60°." with its subscript and ring.
-const PageRun Page5Runs[] = {
-    {413, 10, RunFont::Body, 0xFF0000, "1)"},
-    {0, 10, RunFont::Body, BlackText, " Зададимся точками"},
-    {0, 10, RunFont::Face1, BlackText, " M, N"},
-    {0, 10, RunFont::Body, BlackText, " на предметном следе"},
-    {420, 30, RunFont::Face1, BlackText, "p"},
-    {0, 30, RunFont::Body, BlackText, " предельной плоскости (параллельна картинной"},
-    {420, 50, RunFont::Body, BlackText, "и проходит через  точку  зрения"},
-    {0, 50, RunFont::Face1, BlackText, " S"},
-    {0, 50, RunFont::Body, BlackText, "), отстоящими"},
-    {420, 70, RunFont::Body, BlackText, "от"},
-    {0, 70, RunFont::Face1, BlackText, " S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, " на расстояние"},
-    {0, 70, RunFont::Face1, BlackText, " | SS"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Face1, BlackText, "  | ctg 60"},
-    {0, 72, RunFont::Degree, BlackText, nullptr},
-    {0, 70, RunFont::Face1, BlackText, "."},
-    {440, 90, RunFont::Body, BlackText, "Для  этого  совместим  точку"},
-    {0, 91, RunFont::Face1, BlackText, " S"},
-    {0, 90, RunFont::Body, BlackText, " с  предметной"},
-    {420, 110, RunFont::Body, BlackText, "плоскостью, вращая её вокруг"},
-    {0, 110, RunFont::Face1, BlackText, " p ."},
+const RunLine Page5Runs[] = {
+    {413, 10, 0xFF0000, {{RunFont::Body, "1)"}, {RunFont::Body, " Зададимся точками", BlackText},
+                         {RunFont::Face1, " M, N", BlackText}, {RunFont::Body, " на предметном следе", BlackText}}},
+    {420, 30, BlackText, {{RunFont::Face1, "p"}, {RunFont::Body, " предельной плоскости (параллельна картинной"}}},
+    {420, 50, BlackText, {{RunFont::Body, "и проходит через  точку  зрения"}, {RunFont::Face1, " S"},
+                          {RunFont::Body, "), отстоящими"}}},
+    {420, 70, BlackText, {{RunFont::Body, "от"}, {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9},
+                          {RunFont::Body, " на расстояние"}, {RunFont::Face1, " | SS"},
+                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  | ctg 60"},
+                          {RunFont::Degree, nullptr, LineColour, 2}, {RunFont::Face1, "."}}},
+    {440, 90, BlackText, {{RunFont::Body, "Для  этого  совместим  точку"}, {RunFont::Face1, " S", LineColour, 1},
+                          {RunFont::Body, " с  предметной"}}},
+    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p ."}}},
 };
 const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -2, 0, 0)};
 MORLIN_PAGE("15.10", Page5);
 
-const PageRun Page6Runs[] = {
-    {413, 135, RunFont::Body, 0xFF0000, "2)"},
-    {0, 135, RunFont::Body, BlackText, " прямые"},
-    {0, 135, RunFont::Face1, BlackText, " A"},
-    {0, 144, RunFont::Index, BlackText, "1"},
-    {0, 135, RunFont::Face1, BlackText, "  M"},
-    {0, 135, RunFont::Face1, BlackText, ",  A"},
-    {0, 144, RunFont::Index, BlackText, "1"},
-    {0, 135, RunFont::Face1, BlackText, "  N"},
-    {0, 135, RunFont::Body, BlackText, " представляют собой  пред-"},
-    {420, 155, RunFont::Body, BlackText, "метные следы  пересекающихся  плоскостей.  От-"},
-    {420, 175, RunFont::Body, BlackText, "метим точки  1,  2  пересечения этих следов с  ос-"},
-    {420, 195, RunFont::Body, BlackText, "нованием картины.  Отметим точки  1,  2  на  кар-"},
-    {421, 215, RunFont::Body, BlackText, "тинной плоскости и воспользуемся тем,  что  кар-"},
-    {420, 235, RunFont::Body, BlackText, "тинные следы наклонены под углом"},
-    {0, 235, RunFont::Face1, BlackText, " 60"},
-    {0, 236, RunFont::Degree, BlackText, nullptr},
-    {0, 235, RunFont::Face1, BlackText, "."},
+const RunLine Page6Runs[] = {
+    {413, 135, 0xFF0000, {{RunFont::Body, "2)"}, {RunFont::Body, " прямые", BlackText},
+                          {RunFont::Face1, " A", BlackText}, {RunFont::Index, "1", BlackText, 9},
+                          {RunFont::Face1, "  M", BlackText}, {RunFont::Face1, ",  A", BlackText},
+                          {RunFont::Index, "1", BlackText, 9}, {RunFont::Face1, "  N", BlackText},
+                          {RunFont::Body, " представляют собой  пред-", BlackText}}},
+    {420, 155, BlackText, {{RunFont::Body, "метные следы  пересекающихся  плоскостей.  От-"}}},
+    {420, 175, BlackText, {{RunFont::Body, "метим точки  1,  2  пересечения этих следов с  ос-"}}},
+    {420, 195, BlackText, {{RunFont::Body, "нованием картины.  Отметим точки  1,  2  на  кар-"}}},
+    {421, 215, BlackText, {{RunFont::Body, "тинной плоскости и воспользуемся тем,  что  кар-"}}},
+    {420, 235, BlackText, {{RunFont::Body, "тинные следы наклонены под углом"}, {RunFont::Face1, " 60"},
+                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Face1, "."}}},
 };
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page6);
 
-const PageRun Page7Runs[] = {
-    {413, 260, RunFont::Body, 0xFF0000, "3)"},
-    {0, 260, RunFont::Body, BlackText, " для  приподнятой  точки"},
-    {0, 260, RunFont::Face1, BlackText, " C"},
-    {0, 260, RunFont::Body, BlackText, " используем  точки"},
-    {420, 280, RunFont::Face1, BlackText, "M"},
-    {0, 280, RunFont::Bar, BlackText, nullptr},
-    {0, 280, RunFont::Face1, BlackText, ","},
-    {0, 280, RunFont::Face1, BlackText, "  N"},
-    {0, 280, RunFont::Bar, BlackText, nullptr},
-    {0, 280, RunFont::Body, BlackText, " и смещённую предметную плоскость."},
+const RunLine Page7Runs[] = {
+    {413, 260, 0xFF0000, {{RunFont::Body, "3)"}, {RunFont::Body, " для  приподнятой  точки", BlackText},
+                          {RunFont::Face1, " C", BlackText}, {RunFont::Body, " используем  точки", BlackText}}},
+    {420, 280, BlackText, {{RunFont::Face1, "M"}, {RunFont::Bar}, {RunFont::Face1, ","}, {RunFont::Face1, "  N"},
+                           {RunFont::Bar}, {RunFont::Body, " и смещённую предметную плоскость."}}},
 };
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0, true)};
 MORLIN_PAGE("15.10", Page7);
 
-const PageRun Page8Runs[] = {
-    {441, 300, RunFont::Body, DarkRed, "Данный способ  построения  называется  заме-"},
-    {420, 320, RunFont::Body, DarkRed, "ной  предметной  плоскости."},
+const RunLine Page8Runs[] = {
+    {441, 300, DarkRed, {{RunFont::Body, "Данный способ  построения  называется  заме-"}}},
+    {420, 320, DarkRed, {{RunFont::Body, "ной  предметной  плоскости."}}},
 };
 const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19), .colour = DarkRed, .lines = {},
                               .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};

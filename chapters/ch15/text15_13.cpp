@@ -5,89 +5,85 @@
 
 namespace {
 
-const PageRun Page1Runs[] = {
-    {465, 10, RunFont::Body, BlackText, "Перспектива окружности (или эллипса) есть"},
-    {435, 30, RunFont::Body, BlackText, "сечение картинной плоскостью наклонного кру-"},
-    {435, 50, RunFont::Body, BlackText, "гового конуса с вершиной в точке зрения."},
-    {467, 70, RunFont::Body, BlackText, "В результате можем  получить  окружность"},
-    {435, 90, RunFont::Body, BlackText, "или эллипс  (в  том  числе  усечённые),  а  также"},
-    {436, 110, RunFont::Body, BlackText, "параболу  (конус касается предельной  плоскос-"},
-    {437, 130, RunFont::Body, BlackText, "ти) или ветвь гиперболы  (конус  пересекается с "},
-    {437, 150, RunFont::Body, BlackText, "предельной плоскостью)."},
-    {463, 200, RunFont::Body, BlackText, "На рис. построена перспектива окружности,"},
-    {431, 220, RunFont::Body, BlackText, "инцидентной предметной плоскости. Так как ок-"},
-    {431, 240, RunFont::Body, BlackText, "ружность пересекает основание картины,  но  не"},
-    {430, 260, RunFont::Body, BlackText, "касается предельной плоскости"},
-    {0, 259, RunFont::SymbolOn, BlackText, " S"},
-    {0, 260, RunFont::Body, BlackText, ", получаем усе-"},
-    {430, 280, RunFont::Body, BlackText, "чённый  эллипс."},
+const RunLine Page1Runs[] = {
+    {465, 10, BlackText, {{RunFont::Body, "Перспектива окружности (или эллипса) есть"}}},
+    {435, 30, BlackText, {{RunFont::Body, "сечение картинной плоскостью наклонного кру-"}}},
+    {435, 50, BlackText, {{RunFont::Body, "гового конуса с вершиной в точке зрения."}}},
+    {467, 70, BlackText, {{RunFont::Body, "В результате можем  получить  окружность"}}},
+    {435, 90, BlackText, {{RunFont::Body, "или эллипс  (в  том  числе  усечённые),  а  также"}}},
+    {436, 110, BlackText, {{RunFont::Body, "параболу  (конус касается предельной  плоскос-"}}},
+    {437, 130, BlackText, {{RunFont::Body, "ти) или ветвь гиперболы  (конус  пересекается с "}}},
+    {437, 150, BlackText, {{RunFont::Body, "предельной плоскостью)."}}},
+    {463, 200, BlackText, {{RunFont::Body, "На рис. построена перспектива окружности,"}}},
+    {431, 220, BlackText, {{RunFont::Body, "инцидентной предметной плоскости. Так как ок-"}}},
+    {431, 240, BlackText, {{RunFont::Body, "ружность пересекает основание картины,  но  не"}}},
+    {430, 260, BlackText, {{RunFont::Body, "касается предельной плоскости"}, {RunFont::SymbolOn, " S", LineColour, -1},
+                           {RunFont::Body, ", получаем усе-"}}},
+    {430, 280, BlackText, {{RunFont::Body, "чённый  эллипс."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page1);
 
-const PageRun Page2Runs[] = {
-    {478, 320, RunFont::Body, BlackText, "Для построения  перспективной проекции"},
-    {460, 340, RunFont::Body, BlackText, "на картинную плоскость использован  метод"},
-    {460, 360, RunFont::Body, BlackText, "вращающейся плоскости. Секущие плоскос-"},
-    {460, 380, RunFont::Body, BlackText, "ти  инцидентны  прямой"},
-    {0, 380, RunFont::Face2, BlackText, " SS"},
-    {0, 390, RunFont::Index, BlackText, "1"},
-    {0, 380, RunFont::Body, BlackText, " и  пересекают"},
-    {460, 400, RunFont::Body, BlackText, "основание картины внутри отрезка  1 - 2."},
+const RunLine Page2Runs[] = {
+    {478, 320, BlackText, {{RunFont::Body, "Для построения  перспективной проекции"}}},
+    {460, 340, BlackText, {{RunFont::Body, "на картинную плоскость использован  метод"}}},
+    {460, 360, BlackText, {{RunFont::Body, "вращающейся плоскости. Секущие плоскос-"}}},
+    {460, 380, BlackText, {{RunFont::Body, "ти  инцидентны  прямой"}, {RunFont::Face2, " SS"},
+                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " и  пересекают"}}},
+    {460, 400, BlackText, {{RunFont::Body, "основание картины внутри отрезка  1 - 2."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page2);
 
-const PageRun Page3Runs[] = {
-    {39, 10, RunFont::Body, BlackText, "Построим перспективу окружности,  лежащей в"},
-    {15, 30, RunFont::Body, BlackText, "предметной плоскости.  Опишем вокруг окружнос-"},
-    {15, 50, RunFont::Body, BlackText, "ти квадрат со сторонами,  перпендикулярными  ос-"},
-    {15, 70, RunFont::Body, BlackText, "нованию картины и проведём  диагональ  квадрата,"},
-    {15, 90, RunFont::Body, BlackText, "получив на основании картины реперные точки."},
+const RunLine Page3Runs[] = {
+    {39, 10, BlackText, {{RunFont::Body, "Построим перспективу окружности,  лежащей в"}}},
+    {15, 30, BlackText, {{RunFont::Body, "предметной плоскости.  Опишем вокруг окружнос-"}}},
+    {15, 50, BlackText, {{RunFont::Body, "ти квадрат со сторонами,  перпендикулярными  ос-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "нованию картины и проведём  диагональ  квадрата,"}}},
+    {15, 90, BlackText, {{RunFont::Body, "получив на основании картины реперные точки."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.13", Page3);
 
-const PageRun Page4Runs[] = {
-    {438, 10, RunFont::Body, BlackText, "Переходя в картинную плоскость, заметим, что"},
-    {410, 30, RunFont::Body, BlackText, "направления,  перпендикулярные основанию карти-"},
-    {410, 50, RunFont::Body, BlackText, "ны,  сходятся в главной точке"},
-    {0, 49, RunFont::Face2, BlackText, " P"},
-    {0, 50, RunFont::Body, BlackText, ",  а диагональ  опи-"},
-    {410, 70, RunFont::Body, BlackText, "санного квадрата приходит в точку дальности"},
-    {0, 69, RunFont::Face2, BlackText, " D."},
-    {430, 90, RunFont::Body, BlackText, "Перспектива описанного квадрата имеет вид  не-"},
-    {409, 110, RunFont::Body, BlackText, "симметричной  трапеции.  Определятся  точки  впи-"},
-    {410, 130, RunFont::Body, BlackText, "санного эллипса  1',  2',  3',  4'."},
+const RunLine Page4Runs[] = {
+    {438, 10, BlackText, {{RunFont::Body, "Переходя в картинную плоскость, заметим, что"}}},
+    {410, 30, BlackText, {{RunFont::Body, "направления,  перпендикулярные основанию карти-"}}},
+    {410, 50, BlackText, {{RunFont::Body, "ны,  сходятся в главной точке"}, {RunFont::Face2, " P", LineColour, -1},
+                          {RunFont::Body, ",  а диагональ  опи-"}}},
+    {410, 70, BlackText, {{RunFont::Body, "санного квадрата приходит в точку дальности"},
+                          {RunFont::Face2, " D.", LineColour, -1}}},
+    {430, 90, BlackText, {{RunFont::Body, "Перспектива описанного квадрата имеет вид  не-"}}},
+    {409, 110, BlackText, {{RunFont::Body, "симметричной  трапеции.  Определятся  точки  впи-"}}},
+    {410, 130, BlackText, {{RunFont::Body, "санного эллипса  1',  2',  3',  4'."}}},
 };
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page4);
 
-const PageRun Page5Runs[] = {
-    {440, 10, RunFont::Body, BlackText, "Проведём полуокружность на одной из сторон"},
-    {410, 30, RunFont::Body, BlackText, "трапеции, параллельной основанию картины и опи-"},
-    {410, 50, RunFont::Body, BlackText, "шем  вокруг неё  прямоугольник.  Соединим  центр"},
-    {411, 70, RunFont::Body, BlackText, "полуокружности с вершиной прямоугольника и от-"},
-    {410, 90, RunFont::Body, BlackText, "метим пересечение с полуокружностью.  Это опре-"},
-    {410, 110, RunFont::Body, BlackText, "делит ещё четыре точки эллипса."},
+const RunLine Page5Runs[] = {
+    {440, 10, BlackText, {{RunFont::Body, "Проведём полуокружность на одной из сторон"}}},
+    {410, 30, BlackText, {{RunFont::Body, "трапеции, параллельной основанию картины и опи-"}}},
+    {410, 50, BlackText, {{RunFont::Body, "шем  вокруг неё  прямоугольник.  Соединим  центр"}}},
+    {411, 70, BlackText, {{RunFont::Body, "полуокружности с вершиной прямоугольника и от-"}}},
+    {410, 90, BlackText, {{RunFont::Body, "метим пересечение с полуокружностью.  Это опре-"}}},
+    {410, 110, BlackText, {{RunFont::Body, "делит ещё четыре точки эллипса."}}},
 };
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page5);
 
-const PageRun Page6Runs[] = {
-    {440, 10, RunFont::Body, BlackText, "Если полученных точек эллипса недостаточно,"},
-    {412, 30, RunFont::Body, BlackText, "проведём через центр полуокружности произволь-"},
-    {413, 50, RunFont::Body, BlackText, "ную прямую и отметим её пересечение  с горизон-"},
-    {412, 70, RunFont::Body, BlackText, "тальной стороной прямоугольника.  Затем вернём-"},
-    {412, 90, RunFont::Body, BlackText, "ся в картинную плоскость,  используя  линии связи"},
-    {410, 110, RunFont::Body, BlackText, "как это показано  на рис. Так можно получить  лю-"},
-    {410, 130, RunFont::Body, BlackText, "бое  требуемое число точек эллипса  -  перспектив-"},
-    {410, 150, RunFont::Body, BlackText, "ной проекции горизонтальной окружности."},
+const RunLine Page6Runs[] = {
+    {440, 10, BlackText, {{RunFont::Body, "Если полученных точек эллипса недостаточно,"}}},
+    {412, 30, BlackText, {{RunFont::Body, "проведём через центр полуокружности произволь-"}}},
+    {413, 50, BlackText, {{RunFont::Body, "ную прямую и отметим её пересечение  с горизон-"}}},
+    {412, 70, BlackText, {{RunFont::Body, "тальной стороной прямоугольника.  Затем вернём-"}}},
+    {412, 90, BlackText, {{RunFont::Body, "ся в картинную плоскость,  используя  линии связи"}}},
+    {410, 110, BlackText, {{RunFont::Body, "как это показано  на рис. Так можно получить  лю-"}}},
+    {410, 130, BlackText, {{RunFont::Body, "бое  требуемое число точек эллипса  -  перспектив-"}}},
+    {410, 150, BlackText, {{RunFont::Body, "ной проекции горизонтальной окружности."}}},
 };
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};

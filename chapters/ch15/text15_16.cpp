@@ -4,44 +4,36 @@
 
 namespace {
 
-const PageRun Page1Runs[] = {
-    {35, 10, RunFont::Body, BlackText, "Мелкие членения плоских фигур строятся с помощью"},
-    {15, 30, RunFont::Body, BlackText, "перспективного делительного масштаба."},
-    {37, 50, RunFont::Body, BlackText, "Дана перспектива стены и её ортогональная проекция"},
-    {15, 70, RunFont::Body, BlackText, " - фасад. Требуется построить перспективу двери и окон."},
+const RunLine Page1Runs[] = {
+    {35, 10, BlackText, {{RunFont::Body, "Мелкие членения плоских фигур строятся с помощью"}}},
+    {15, 30, BlackText, {{RunFont::Body, "перспективного делительного масштаба."}}},
+    {37, 50, BlackText, {{RunFont::Body, "Дана перспектива стены и её ортогональная проекция"}}},
+    {15, 70, BlackText, {{RunFont::Body, " - фасад. Требуется построить перспективу двери и окон."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page1);
 
-const PageRun Page2Runs[] = {
-    {33, 100, RunFont::Body, BlackText, "Проведём через"},
-    {0, 100, RunFont::Face1, BlackText, " E"},
-    {0, 100, RunFont::Body, BlackText, " в перспективе горизонтальную пря-"},
-    {15, 120, RunFont::Body, BlackText, "мую и отложим  на ней  отрезки  8-7,  7-6  и т.д.  Пересе-"},
-    {15, 140, RunFont::Body, BlackText, "чение прямой  1-"},
-    {0, 140, RunFont::Face1, BlackText, "A"},
-    {0, 140, RunFont::Body, BlackText, " с линией горизонта определит точку"},
-    {15, 160, RunFont::Body, BlackText, "измерения"},
-    {0, 160, RunFont::Face1, BlackText, " N"},
-    {0, 160, RunFont::Body, BlackText, " и, соответственно, разбиение"},
-    {0, 160, RunFont::Face1, BlackText, " AE."},
+const RunLine Page2Runs[] = {
+    {33, 100, BlackText, {{RunFont::Body, "Проведём через"}, {RunFont::Face1, " E"},
+                          {RunFont::Body, " в перспективе горизонтальную пря-"}}},
+    {15, 120, BlackText, {{RunFont::Body, "мую и отложим  на ней  отрезки  8-7,  7-6  и т.д.  Пересе-"}}},
+    {15, 140, BlackText, {{RunFont::Body, "чение прямой  1-"}, {RunFont::Face1, "A"},
+                          {RunFont::Body, " с линией горизонта определит точку"}}},
+    {15, 160, BlackText, {{RunFont::Body, "измерения"}, {RunFont::Face1, " N"},
+                          {RunFont::Body, " и, соответственно, разбиение"}, {RunFont::Face1, " AE."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page2);
 
-const PageRun Page3Runs[] = {
-    {460, 10, RunFont::Body, BlackText, "Проведём через"},
-    {0, 10, RunFont::Face1, BlackText, " C"},
-    {0, 10, RunFont::Body, BlackText, " произвольную прямую и"},
-    {445, 30, RunFont::Body, BlackText, "отложим на ней отрезки"},
-    {0, 30, RunFont::Face1, BlackText, " C"},
-    {0, 30, RunFont::Body, BlackText, "-12,  12-11  и т.д."},
-    {460, 50, RunFont::Body, BlackText, "Направление  8"},
-    {0, 50, RunFont::Face1, BlackText, "-E"},
-    {0, 50, RunFont::Body, BlackText, " определит разбиение"},
-    {0, 50, RunFont::Face1, BlackText, " CE."},
+const RunLine Page3Runs[] = {
+    {460, 10, BlackText, {{RunFont::Body, "Проведём через"}, {RunFont::Face1, " C"},
+                          {RunFont::Body, " произвольную прямую и"}}},
+    {445, 30, BlackText, {{RunFont::Body, "отложим на ней отрезки"}, {RunFont::Face1, " C"},
+                          {RunFont::Body, "-12,  12-11  и т.д."}}},
+    {460, 50, BlackText, {{RunFont::Body, "Направление  8"}, {RunFont::Face1, "-E"},
+                          {RunFont::Body, " определит разбиение"}, {RunFont::Face1, " CE."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 5)};

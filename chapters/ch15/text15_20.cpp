@@ -24,14 +24,10 @@ const TextLine Page2Lines[] = {
 };
 // The names of the vanishing points and the equality of the distances
 // follow the measured words before them.
-const PageRun Page2Runs[] = {
-    {360, 110, RunFont::Body, BlackText, "ки схода главных направлений  "},
-    {0, 110, RunFont::Italic, BlackText, "L"},
-    {0, 110, RunFont::Body, BlackText, "  и  "},
-    {0, 110, RunFont::Italic, BlackText, "F"},
-    {0, 110, RunFont::Body, BlackText, "  являются  точками"},
-    {360, 130, RunFont::Body, BlackText, "дальности  "},
-    {0, 130, RunFont::Italic, BlackText, "( SP = PL = PF )."},
+const RunLine Page2Runs[] = {
+    {360, 110, BlackText, {{RunFont::Body, "ки схода главных направлений  "}, {RunFont::Italic, "L"},
+                           {RunFont::Body, "  и  "}, {RunFont::Italic, "F"}, {RunFont::Body, "  являются  точками"}}},
+    {360, 130, BlackText, {{RunFont::Body, "дальности  "}, {RunFont::Italic, "( SP = PL = PF )."}}},
 };
 const PageDescription Page2 = {
     .height = PageBody15_20, .colour = BlackText, .lines = Page2Lines, .shift = Shift, .flow = Page2Runs, .flowShifted = true};

@@ -13,38 +13,29 @@ constexpr ShiftRule Shift = Shift12(5, 0, 0, 5);
 constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
 
 // The names set into the lines follow the measured words before them.
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Найдём пересечение прямой  ("},
-    {0, 10, RunFont::Italic, BlackText, "a"},
-    {0, 10, RunFont::Index, BlackText, "1"},
-    {0, 10, RunFont::Italic, BlackText, ", a"},
-    {0, 10, RunFont::Body, BlackText, ") с вертикаль-"},
-    {16, 30, RunFont::Body, BlackText, "ным цилиндром."},
-    {31, 50, RunFont::Body, BlackText, "Отметим точки пересечения вторичной"},
-    {16, 70, RunFont::Body, BlackText, "проекции прямой с основанием цилиндра."},
-    {16, 90, RunFont::Body, BlackText, "Линии связи дают перспективу точек"},
-    {16, 110, RunFont::Italic, BlackText, "A, B"},
-    {0, 110, RunFont::Body, BlackText, "  (здесь, как и в 15.5, штрихи опущены)."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Найдём пересечение прямой  ("}, {RunFont::Italic, "a"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, ", a"}, {RunFont::Body, ") с вертикаль-"}}},
+    {16, 30, BlackText, {{RunFont::Body, "ным цилиндром."}}},
+    {31, 50, BlackText, {{RunFont::Body, "Отметим точки пересечения вторичной"}}},
+    {16, 70, BlackText, {{RunFont::Body, "проекции прямой с основанием цилиндра."}}},
+    {16, 90, BlackText, {{RunFont::Body, "Линии связи дают перспективу точек"}}},
+    {16, 110, BlackText, {{RunFont::Italic, "A, B"}, {RunFont::Body, "  (здесь, как и в 15.5, штрихи опущены)."}}},
 };
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Subscripts, .flowShifted = true};
 MORLIN_PAGE("15.23", Page1);
 
-const PageRun Page2Runs[] = {
-    {426, 10, RunFont::Body, BlackText, "Найдём пересечение  прямой  ("},
-    {0, 10, RunFont::Italic, BlackText, "a"},
-    {0, 10, RunFont::Index, BlackText, "1"},
-    {0, 10, RunFont::Italic, BlackText, ", a"},
-    {0, 10, RunFont::Body, BlackText, ")  c  конусом,"},
-    {410, 30, RunFont::Body, BlackText, "основание которого лежит в предметной плоскости."},
-    {427, 50, RunFont::Body, BlackText, "Воспользуемся плоскостью, проходящей через"},
-    {410, 70, RunFont::Body, BlackText, "прямую и вершину конуса.  Отметив  "},
-    {0, 70, RunFont::Italic, BlackText, "B"},
-    {0, 70, RunFont::Body, BlackText, "  и"},
-    {410, 90, RunFont::Italic, BlackText, "С"},
-    {0, 90, RunFont::Body, BlackText, ", получим след этой плоскости на пред-"},
-    {411, 110, RunFont::Body, BlackText, "метной плоскости и его пересечение с осно-"},
-    {411, 130, RunFont::Body, BlackText, "ванием конуса, что и решает задачу."},
+const RunLine Page2Runs[] = {
+    {426, 10, BlackText, {{RunFont::Body, "Найдём пересечение  прямой  ("}, {RunFont::Italic, "a"},
+                          {RunFont::Index, "1"}, {RunFont::Italic, ", a"}, {RunFont::Body, ")  c  конусом,"}}},
+    {410, 30, BlackText, {{RunFont::Body, "основание которого лежит в предметной плоскости."}}},
+    {427, 50, BlackText, {{RunFont::Body, "Воспользуемся плоскостью, проходящей через"}}},
+    {410, 70, BlackText, {{RunFont::Body, "прямую и вершину конуса.  Отметив  "}, {RunFont::Italic, "B"},
+                          {RunFont::Body, "  и"}}},
+    {410, 90, BlackText, {{RunFont::Italic, "С"}, {RunFont::Body, ", получим след этой плоскости на пред-"}}},
+    {411, 110, BlackText, {{RunFont::Body, "метной плоскости и его пересечение с осно-"}}},
+    {411, 130, BlackText, {{RunFont::Body, "ванием конуса, что и решает задачу."}}},
 };
 const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Subscripts, .flowShifted = true};

@@ -13,12 +13,8 @@ constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
 
-constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
-constexpr PageRun M(double y, const char* text) { return {0, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun Sign(double y, const char* text) { return {0, y, RunFont::Symbol, BlackText, text}; }
 
-constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift, PageItems<PageRun> runs) {
+constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift, PageItems<RunLine> runs) {
     return {.height = height, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
             .flowFonts = Signs, .flowShifted = true};
 }
@@ -26,88 +22,93 @@ constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift,
 // Pages 1 to 3 move their lines by 5 times ScaleX above ScaleY 1.65.
 constexpr ShiftRule SphereShift = Shift12(0, 0, 0, 5);
 
-const PageRun Page1Runs[] = {
-    W(30, 10, "Если сфера расположена в предметной области, то проециру-"),
-    W(15, 30, "ющие её лучи образуют конус вращения, который картин-"),
-    W(15, 50, "ная плоскость рассекает наклонно.  Поэтому перспек-"),
-    W(15, 70, "тивой сферы может быть любая кривая второго порядка."),
-    W(30, 90, "На практике перспективой сферы чаще всего является"),
-    W(15, 110, "эллипс.  Его строят при помощи сечений сферы плоско-"),
-    W(15, 130, "стями, параллельными картинной плоскости.  Перспек-"),
-    W(15, 150, "тивы этих сечений - окружности, радиусы которых на-"),
-    W(15, 170, "ходят по вертикали в картинной плоскости.  Огибаю-"),
-    W(15, 190, "щая этих окружностей и есть перспектива сферы, т. е."),
-    W(15, 210, "её очерк."),
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Если сфера расположена в предметной области, то проециру-"}}},
+    {15, 30, BlackText, {{RunFont::Body, "ющие её лучи образуют конус вращения, который картин-"}}},
+    {15, 50, BlackText, {{RunFont::Body, "ная плоскость рассекает наклонно.  Поэтому перспек-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "тивой сферы может быть любая кривая второго порядка."}}},
+    {30, 90, BlackText, {{RunFont::Body, "На практике перспективой сферы чаще всего является"}}},
+    {15, 110, BlackText, {{RunFont::Body, "эллипс.  Его строят при помощи сечений сферы плоско-"}}},
+    {15, 130, BlackText, {{RunFont::Body, "стями, параллельными картинной плоскости.  Перспек-"}}},
+    {15, 150, BlackText, {{RunFont::Body, "тивы этих сечений - окружности, радиусы которых на-"}}},
+    {15, 170, BlackText, {{RunFont::Body, "ходят по вертикали в картинной плоскости.  Огибаю-"}}},
+    {15, 190, BlackText, {{RunFont::Body, "щая этих окружностей и есть перспектива сферы, т. е."}}},
+    {15, 210, BlackText, {{RunFont::Body, "её очерк."}}},
 };
 const PageDescription Page1 = Flow(PageBody15, SphereShift, Page1Runs);
 MORLIN_PAGE("15.24", Page1);
 
 // The lines under y 260 end before x 350, where the later steps clear the
 // picture.
-const PageRun Page2Runs[] = {
-    W(32, 240, "На  рис.  дано  сечение  сферы,  проходящее"),
-    W(15, 260, "через её центр.  Ось сферы можно"),
-    W(16, 280, "взять перпендикулярной картинной"),
-    W(15, 300, "плоскости;  тогда в перспективе"),
-    W(15, 320, "она проходит через главную точку  "), N(320, "P."),
-    W(15, 340, "Сфера касается предметной плос-"),
-    W(16, 360, "кости.  Истинную величину её"),
-    W(17, 380, "радиуса найдём, перенеся его в"),
-    W(16, 400, "картинную плоскость:  это  "), N(400, "R."),
+const RunLine Page2Runs[] = {
+    {32, 240, BlackText, {{RunFont::Body, "На  рис.  дано  сечение  сферы,  проходящее"}}},
+    {15, 260, BlackText, {{RunFont::Body, "через её центр.  Ось сферы можно"}}},
+    {16, 280, BlackText, {{RunFont::Body, "взять перпендикулярной картинной"}}},
+    {15, 300, BlackText, {{RunFont::Body, "плоскости;  тогда в перспективе"}}},
+    {15, 320, BlackText, {{RunFont::Body, "она проходит через главную точку  "}, {RunFont::Italic, "P."}}},
+    {15, 340, BlackText, {{RunFont::Body, "Сфера касается предметной плос-"}}},
+    {16, 360, BlackText, {{RunFont::Body, "кости.  Истинную величину её"}}},
+    {17, 380, BlackText, {{RunFont::Body, "радиуса найдём, перенеся его в"}}},
+    {16, 400, BlackText, {{RunFont::Body, "картинную плоскость:  это  "}, {RunFont::Italic, "R."}}},
 };
 const PageDescription Page2 = Flow(PageBody15, SphereShift, Page2Runs);
 MORLIN_PAGE("15.24", Page2);
 
-const PageRun Page3Runs[] = {
-    W(505, 10, "Так  как  "), N(10, "PK"), Sign(10, " ^"), N(10, " k"), M(10, ",  точка дальности  "), N(10, "D"),
-    W(495, 30, "является точкой измерения прямой  "), N(30, "PK"),
-    W(495, 50, "(см. 15.7).  С её помощью отметим"),
-    W(495, 70, "на оси  "), N(70, "OP"), M(70, "  сферы центры сечений,"),
-    W(495, 90, "а их радиусы найдём так, как это"),
-    W(495, 110, "показано на рисунке.  Затем про-"),
-    W(495, 130, "ведём огибающую окружностей."),
+const RunLine Page3Runs[] = {
+    {505, 10, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Italic, "PK"}, {RunFont::Symbol, " ^"},
+                          {RunFont::Italic, " k"}, {RunFont::Body, ",  точка дальности  "}, {RunFont::Italic, "D"}}},
+    {495, 30, BlackText, {{RunFont::Body, "является точкой измерения прямой  "}, {RunFont::Italic, "PK"}}},
+    {495, 50, BlackText, {{RunFont::Body, "(см. 15.7).  С её помощью отметим"}}},
+    {495, 70, BlackText, {{RunFont::Body, "на оси  "}, {RunFont::Italic, "OP"},
+                          {RunFont::Body, "  сферы центры сечений,"}}},
+    {495, 90, BlackText, {{RunFont::Body, "а их радиусы найдём так, как это"}}},
+    {495, 110, BlackText, {{RunFont::Body, "показано на рисунке.  Затем про-"}}},
+    {495, 130, BlackText, {{RunFont::Body, "ведём огибающую окружностей."}}},
 };
 const PageDescription Page3 = Flow(PageBody15, SphereShift, Page3Runs);
 MORLIN_PAGE("15.24", Page3);
 
-const PageRun Page4Runs[] = {
-    W(30, 10, "Перспективой контура поверхности второго порядка"),
-    W(15, 30, "может быть только кривая второго порядка либо"),
-    W(16, 50, "пара пересекающихся или параллельных пря-"),
-    W(15, 70, "мых."), W(66, 70, "Построим перспективу отрезка"),
-    W(16, 90, "параболоида вращения с вертикальной осью,"),
-    W(15, 110, "заданного в ортогональных проекциях."),
+const RunLine Page4Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Перспективой контура поверхности второго порядка"}}},
+    {15, 30, BlackText, {{RunFont::Body, "может быть только кривая второго порядка либо"}}},
+    {16, 50, BlackText, {{RunFont::Body, "пара пересекающихся или параллельных пря-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "мых."}}},
+    {66, 70, BlackText, {{RunFont::Body, "Построим перспективу отрезка"}}},
+    {16, 90, BlackText, {{RunFont::Body, "параболоида вращения с вертикальной осью,"}}},
+    {15, 110, BlackText, {{RunFont::Body, "заданного в ортогональных проекциях."}}},
 };
 const PageDescription Page4 = Flow(Body4, Shift12(0, 0, -8, -8), Page4Runs);
 MORLIN_PAGE("15.24", Page4);
 
-const PageRun Page5Runs[] = {
-    W(430, 10, "Представим в перспективной проекции  основание"),
-    W(415, 30, "параболоида - эллипс.  Его оси найдём, вписав"),
-    W(415, 50, "эллипс в квадрат с помощью точек дальности."),
-    W(415, 70, "Заметим, что центр эллипса смещён относительно"),
-    W(415, 90, "точки пересечения диагоналей квадрата."),
+const RunLine Page5Runs[] = {
+    {430, 10, BlackText, {{RunFont::Body, "Представим в перспективной проекции  основание"}}},
+    {415, 30, BlackText, {{RunFont::Body, "параболоида - эллипс.  Его оси найдём, вписав"}}},
+    {415, 50, BlackText, {{RunFont::Body, "эллипс в квадрат с помощью точек дальности."}}},
+    {415, 70, BlackText, {{RunFont::Body, "Заметим, что центр эллипса смещён относительно"}}},
+    {415, 90, BlackText, {{RunFont::Body, "точки пересечения диагоналей квадрата."}}},
 };
 const PageDescription Page5 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page5Runs);
 MORLIN_PAGE("15.24", Page5);
 
-const PageRun Page6Runs[] = {
-    W(428, 110, "Проецирующий конус  соприкасается с параболои-"),
-    W(415, 130, "дом по гиперболе, а сечение его картинной"),
-    W(415, 150, "плоскостью - парабола с вершиной в точке  "), N(150, "A ."),
+const RunLine Page6Runs[] = {
+    {428, 110, BlackText, {{RunFont::Body, "Проецирующий конус  соприкасается с параболои-"}}},
+    {415, 130, BlackText, {{RunFont::Body, "дом по гиперболе, а сечение его картинной"}}},
+    {415, 150, BlackText, {{RunFont::Body, "плоскостью - парабола с вершиной в точке  "}, {RunFont::Italic, "A ."}}},
 };
 const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 
-const PageRun Page7Runs[] = {
-    W(430, 10, "Горизонтальные сечения  параболоида на картин-"),
-    W(415, 30, "ке изображаются эллипсами."),
-    W(430, 50, "Большая полуось  "), N(50, "a"), M(50, "  находится по горизон-"),
-    W(415, 70, "тальной проекции, малая полуось  "), N(70, "b"), M(70, "  - по"),
-    W(415, 90, "фронтальной проекции."),
-    W(430, 110, "Видимость сечений определяется их близостью"),
-    W(412, 130, "к линии горизонта.  Сечение плоскостью гори-"),
-    W(412, 150, "зонта видно как отрезок."),
+const RunLine Page7Runs[] = {
+    {430, 10, BlackText, {{RunFont::Body, "Горизонтальные сечения  параболоида на картин-"}}},
+    {415, 30, BlackText, {{RunFont::Body, "ке изображаются эллипсами."}}},
+    {430, 50, BlackText, {{RunFont::Body, "Большая полуось  "}, {RunFont::Italic, "a"},
+                          {RunFont::Body, "  находится по горизон-"}}},
+    {415, 70, BlackText, {{RunFont::Body, "тальной проекции, малая полуось  "}, {RunFont::Italic, "b"},
+                          {RunFont::Body, "  - по"}}},
+    {415, 90, BlackText, {{RunFont::Body, "фронтальной проекции."}}},
+    {430, 110, BlackText, {{RunFont::Body, "Видимость сечений определяется их близостью"}}},
+    {412, 130, BlackText, {{RunFont::Body, "к линии горизонта.  Сечение плоскостью гори-"}}},
+    {412, 150, BlackText, {{RunFont::Body, "зонта видно как отрезок."}}},
 };
 const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);

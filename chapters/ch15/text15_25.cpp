@@ -10,9 +10,6 @@ namespace {
 // The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
 // TextScaleY.
 
-constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
-constexpr PageRun M(double y, const char* text) { return {0, y, RunFont::Body, BlackText, text}; }
 
 // Page 1, two columns with a rule between them: the viewpoint and the
 // height of the horizon (left), the kinds of horizon in use (right).
@@ -38,9 +35,10 @@ const TextLine Page1Lines[] = {
     {445, 170, "ского роста в масштабе ортогональных"},
     {446, 190, "проекций, по которым строят перспективу."},
 };
-const PageRun Page1Runs[] = {
-    W(15, 150, "та есть расстояние от линии горизонта  "), N(150, "h"), M(150, "  до  основания"),
-    W(15, 170, "картины  "), N(170, "k."),
+const RunLine Page1Runs[] = {
+    {15, 150, BlackText, {{RunFont::Body, "та есть расстояние от линии горизонта  "}, {RunFont::Italic, "h"},
+                          {RunFont::Body, "  до  основания"}}},
+    {15, 170, BlackText, {{RunFont::Body, "картины  "}, {RunFont::Italic, "k."}}},
 };
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(5, 5, 0, 5), .flow = Page1Runs, .flowShifted = true};
@@ -48,16 +46,16 @@ MORLIN_PAGE("15.25", Page1);
 
 // Page 2, the angle of view and perspective (а); the degree ring follows
 // the "30" of its line.
-const PageRun Page2Runs[] = {
-    W(30, 10, "Важным параметром является угол зрения - угол между"),
-    W(18, 30, "горизонтальными проекциями крайних проецирующих"),
-    W(17, 50, "прямых.  Угол в 30"), {0, 50, RunFont::Degree, BlackText, nullptr},
-    M(50, " рекомендуется принимать"),
-    W(18, 70, "за норму для перспективы с нормальным"),
-    W(18, 90, "горизонтом."),
-    W(30, 115, "(а) Перспектива параллелепипеда, построенная"),
-    W(32, 135, "при таком угле зрения, даёт верное представ-"),
-    W(32, 155, "ление об объекте."),
+const RunLine Page2Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Важным параметром является угол зрения - угол между"}}},
+    {18, 30, BlackText, {{RunFont::Body, "горизонтальными проекциями крайних проецирующих"}}},
+    {17, 50, BlackText, {{RunFont::Body, "прямых.  Угол в 30"}, {RunFont::Degree},
+                         {RunFont::Body, " рекомендуется принимать"}}},
+    {18, 70, BlackText, {{RunFont::Body, "за норму для перспективы с нормальным"}}},
+    {18, 90, BlackText, {{RunFont::Body, "горизонтом."}}},
+    {30, 115, BlackText, {{RunFont::Body, "(а) Перспектива параллелепипеда, построенная"}}},
+    {32, 135, BlackText, {{RunFont::Body, "при таком угле зрения, даёт верное представ-"}}},
+    {32, 155, BlackText, {{RunFont::Body, "ление об объекте."}}},
 };
 const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {},
                                .shift = Shift12(30, 5, 0, 5), .flow = Page2Runs, .flowShifted = true};

@@ -16,15 +16,12 @@ const TextLine Page1Lines[] = {
     {16, 70, "а от вертикальной прямой по основанию картины – такие же масштабные отрезки."},
     {15, 110, "ки квадратов в предметной плоскости,  а затем – и в вертикальной плоскости."},
 };
-const PageRun Page1Runs[] = {
-    {15, 50, RunFont::Body, BlackText, "точку"},
-    {0, 50, RunFont::Italic, BlackText, "  P."},
-    {0, 50, RunFont::Body, BlackText, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,"},
-    {15, 90, RunFont::Body, BlackText, "Соединим концы отрезков с точкой  "},
-    {0, 90, RunFont::Italic, BlackText, "P."},
-    {0, 90, RunFont::Body, BlackText, "  Используя точку дальности  "},
-    {0, 90, RunFont::Italic, BlackText, "D"},
-    {0, 90, RunFont::Body, BlackText, ", построим перспективу сет-"},
+const RunLine Page1Runs[] = {
+    {15, 50, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, "  P."},
+                         {RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,"}}},
+    {15, 90, BlackText, {{RunFont::Body, "Соединим концы отрезков с точкой  "}, {RunFont::Italic, "P."},
+                         {RunFont::Body, "  Используя точку дальности  "}, {RunFont::Italic, "D"},
+                         {RunFont::Body, ", построим перспективу сет-"}}},
 };
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(20, 10, 0, 5), .flow = Page1Runs, .flowShifted = true};
@@ -54,21 +51,16 @@ const TextLine Page4Lines[] = {
     {353, 90, "Построим координатную ломаную, учитывая, что"},
     {335, 130, "пропорционально по мере приближения к горизонту."},
 };
-const PageRun Page4Runs[] = {
-    {352, 10, RunFont::Body, BlackText, "Дана перспектива точки  "},
-    {0, 10, RunFont::Italic, BlackText, "A"},
-    {0, 10, RunFont::Body, BlackText, "  в  предметной  плоскости. "},
-    {352, 30, RunFont::Body, BlackText, "Построить перспективу точки  "},
-    {0, 30, RunFont::Italic, BlackText, "B"},
-    {0, 30, RunFont::Body, BlackText, ",  расположенной"},
-    {335, 50, RunFont::Body, BlackText, "левее точки  "},
-    {0, 50, RunFont::Italic, BlackText, "A"},
-    {0, 50, RunFont::Body, BlackText, "  на 4 единицы, дальше точки  "},
-    {0, 50, RunFont::Italic, BlackText, "A"},
-    {0, 50, RunFont::Body, BlackText, "  на 3 едини-"},
-    {335, 110, RunFont::Body, BlackText, "масштабные  отрезки  по  оси  "},
-    {0, 110, RunFont::Italic, BlackText, "Y"},
-    {0, 110, RunFont::Body, BlackText, "  сокращаются"},
+const RunLine Page4Runs[] = {
+    {352, 10, BlackText, {{RunFont::Body, "Дана перспектива точки  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  в  предметной  плоскости. "}}},
+    {352, 30, BlackText, {{RunFont::Body, "Построить перспективу точки  "}, {RunFont::Italic, "B"},
+                          {RunFont::Body, ",  расположенной"}}},
+    {335, 50, BlackText, {{RunFont::Body, "левее точки  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  на 4 единицы, дальше точки  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  на 3 едини-"}}},
+    {335, 110, BlackText, {{RunFont::Body, "масштабные  отрезки  по  оси  "}, {RunFont::Italic, "Y"},
+                           {RunFont::Body, "  сокращаются"}}},
 };
 const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
                                .shift = Shift12(10, 0, 0, 5), .flow = Page4Runs, .flowShifted = true};

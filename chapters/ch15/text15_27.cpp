@@ -33,13 +33,13 @@ double BandCorrection(double b2, double b3, double b4) {
 constexpr int Right = 19;
 
 // ------------------------------------------------------ the introduction
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Часто по готовой перспективе предмета нужно"},
-    {15, 30, RunFont::Body, BlackText, "получить его ортогональные проекции.  Перспек-"},
-    {15, 50, RunFont::Body, BlackText, "тиву можно реконструировать, если известно по-"},
-    {15, 70, RunFont::Body, BlackText, "ложение точки зрения относительно картины и"},
-    {15, 90, RunFont::Body, BlackText, "предметной плоскости и вторичная проекция.  Точку"},
-    {15, 110, RunFont::Body, BlackText, "зрения могут задавать данные на чертеже."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Часто по готовой перспективе предмета нужно"}}},
+    {15, 30, BlackText, {{RunFont::Body, "получить его ортогональные проекции.  Перспек-"}}},
+    {15, 50, BlackText, {{RunFont::Body, "тиву можно реконструировать, если известно по-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "ложение точки зрения относительно картины и"}}},
+    {15, 90, BlackText, {{RunFont::Body, "предметной плоскости и вторичная проекция.  Точку"}}},
+    {15, 110, BlackText, {{RunFont::Body, "зрения могут задавать данные на чертеже."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
@@ -56,25 +56,23 @@ const char* const Claim[] = {
     "грамма: тот не бывает перспективой другого.",
 };
 
-const PageRun Page2Runs[] = {
-    {445, 10, RunFont::Body, 0xFF0000, Claim[0]},
-    {0, 10, RunFont::Body, BlackText, Claim[1]},
-    {445, 30, RunFont::Body, BlackText, Claim[2]},
-    {445, 50, RunFont::Body, BlackText, Claim[3]},
-    {445, 70, RunFont::Body, BlackText, Claim[4]},
-    {445, 90, RunFont::Body, BlackText, Claim[5]},
+const RunLine Page2Runs[] = {
+    {445, 10, 0xFF0000, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
+    {445, 30, BlackText, {{RunFont::Body, Claim[2]}}},
+    {445, 50, BlackText, {{RunFont::Body, Claim[3]}}},
+    {445, 70, BlackText, {{RunFont::Body, Claim[4]}}},
+    {445, 90, BlackText, {{RunFont::Body, Claim[5]}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -5, -5)};
 MORLIN_PAGE("15.27", Page2);
 
-const PageRun Page3Runs[] = {
-    {20, 10, RunFont::Body, 0xFF0000, Claim[0]},
-    {0, 10, RunFont::Body, BlackText, Claim[1]},
-    {20, 30, RunFont::Body, BlackText, Claim[2]},
-    {20, 50, RunFont::Body, BlackText, Claim[3]},
-    {20, 70, RunFont::Body, BlackText, Claim[4]},
-    {20, 90, RunFont::Body, BlackText, Claim[5]},
+const RunLine Page3Runs[] = {
+    {20, 10, 0xFF0000, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
+    {20, 30, BlackText, {{RunFont::Body, Claim[2]}}},
+    {20, 50, BlackText, {{RunFont::Body, Claim[3]}}},
+    {20, 70, BlackText, {{RunFont::Body, Claim[4]}}},
+    {20, 90, BlackText, {{RunFont::Body, Claim[5]}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(-5, 0, -12, -12)};
@@ -96,110 +94,64 @@ const char* const OnE1[] = {"Прямая", " E'1'", " параллельна о
 const char* const ToS1[] = {"Отметив на", " E'1'", " точки 4' и 5' в том же отношении, в",
                             "каком делятся их перспективы, найдём точку", " S", "1", "."};
 
-const PageRun Page4Runs[] = {
-    {379, 10, RunFont::Body, BlackText, "Расположим четырёхугольник так, чтобы точки пере-"},
-    {363, 30, RunFont::Body, BlackText, "сечения его противоположных сторон лежали на одной"},
-    {363, 50, RunFont::Body, BlackText, "горизонтальной прямой.  Примем прямую"},
-    {0, 50, RunFont::Face1, BlackText, " LF"},
-    {0, 50, RunFont::Body, BlackText, " за линию"},
-    {363, 70, RunFont::Body, BlackText, "горизонта, а четырёхугольник - за перспективу парал-"},
-    {363, 90, RunFont::Body, BlackText, "лелограмма"},
-    {0, 90, RunFont::Face1, BlackText, " A'B'C'E'"},
-    {0, 90, RunFont::Body, BlackText, ", лежащего в предметной плоскости."},
-    {379, 110, RunFont::Body, BlackText, ThroughE[0]},
-    {0, 110, RunFont::Face1, BlackText, ThroughE[1]},
-    {0, 110, RunFont::Body, BlackText, ThroughE[2]},
-    {0, 110, RunFont::Face1, BlackText, ThroughE[3]},
-    {0, 110, RunFont::Body, BlackText, ThroughE[4]},
-    {363, 130, RunFont::Body, BlackText, SideBC[0]},
-    {0, 130, RunFont::Face1, BlackText, SideBC[1]},
-    {0, 130, RunFont::Body, BlackText, SideBC[2]},
+const RunLine Page4Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, "Расположим четырёхугольник так, чтобы точки пере-"}}},
+    {363, 30, BlackText, {{RunFont::Body, "сечения его противоположных сторон лежали на одной"}}},
+    {363, 50, BlackText, {{RunFont::Body, "горизонтальной прямой.  Примем прямую"}, {RunFont::Face1, " LF"},
+                          {RunFont::Body, " за линию"}}},
+    {363, 70, BlackText, {{RunFont::Body, "горизонта, а четырёхугольник - за перспективу парал-"}}},
+    {363, 90, BlackText, {{RunFont::Body, "лелограмма"}, {RunFont::Face1, " A'B'C'E'"},
+                          {RunFont::Body, ", лежащего в предметной плоскости."}}},
+    {379, 110, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
+                           {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
+    {363, 130, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
 };
 const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page4);
 
-const PageRun Page5Runs[] = {
-    {379, 10, RunFont::Body, BlackText, ThroughE[0]},
-    {0, 10, RunFont::Face1, BlackText, ThroughE[1]},
-    {0, 10, RunFont::Body, BlackText, ThroughE[2]},
-    {0, 10, RunFont::Face1, BlackText, ThroughE[3]},
-    {0, 10, RunFont::Body, BlackText, ThroughE[4]},
-    {363, 30, RunFont::Body, BlackText, SideBC[0]},
-    {0, 30, RunFont::Face1, BlackText, SideBC[1]},
-    {0, 30, RunFont::Body, BlackText, SideBC[2]},
-    {379, 50, RunFont::Body, BlackText, Ratio[0]},
-    {0, 50, RunFont::Face1, BlackText, Ratio[1]},
-    {0, 50, RunFont::Body, BlackText, Ratio[2]},
-    {363, 70, RunFont::Body, BlackText, Ratio[3]},
-    {0, 70, RunFont::Face1, BlackText, Ratio[4]},
-    {0, 70, RunFont::Body, BlackText, Ratio[5]},
-    {0, 70, RunFont::Face1, BlackText, Ratio[6]},
-    {363, 90, RunFont::Body, BlackText, Ratio[7]},
-    {0, 90, RunFont::Face1, BlackText, Ratio[8]},
-    {0, 90, RunFont::Body, BlackText, Ratio[9]},
-    {0, 90, RunFont::Face1, BlackText, Ratio[10]},
-    {363, 110, RunFont::Body, BlackText, Ratio[11]},
-    {0, 110, RunFont::Face1, BlackText, Ratio[12]},
-    {0, 110, RunFont::Body, BlackText, Ratio[13]},
+const RunLine Page5Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
+                          {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
+    {363, 30, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
+    {379, 50, BlackText, {{RunFont::Body, Ratio[0]}, {RunFont::Face1, Ratio[1]}, {RunFont::Body, Ratio[2]}}},
+    {363, 70, BlackText, {{RunFont::Body, Ratio[3]}, {RunFont::Face1, Ratio[4]}, {RunFont::Body, Ratio[5]},
+                          {RunFont::Face1, Ratio[6]}}},
+    {363, 90, BlackText, {{RunFont::Body, Ratio[7]}, {RunFont::Face1, Ratio[8]}, {RunFont::Body, Ratio[9]},
+                          {RunFont::Face1, Ratio[10]}}},
+    {363, 110, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
 };
 const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page5);
 
-const PageRun Page6Runs[] = {
-    {379, 10, RunFont::Body, BlackText, Ratio[0]},
-    {0, 10, RunFont::Face1, BlackText, Ratio[1]},
-    {0, 10, RunFont::Body, BlackText, Ratio[2]},
-    {363, 30, RunFont::Body, BlackText, Ratio[3]},
-    {0, 30, RunFont::Face1, BlackText, Ratio[4]},
-    {0, 30, RunFont::Body, BlackText, Ratio[5]},
-    {0, 30, RunFont::Face1, BlackText, Ratio[6]},
-    {363, 50, RunFont::Body, BlackText, Ratio[7]},
-    {0, 50, RunFont::Face1, BlackText, Ratio[8]},
-    {0, 50, RunFont::Body, BlackText, Ratio[9]},
-    {0, 50, RunFont::Face1, BlackText, Ratio[10]},
-    {363, 70, RunFont::Body, BlackText, Ratio[11]},
-    {0, 70, RunFont::Face1, BlackText, Ratio[12]},
-    {0, 70, RunFont::Body, BlackText, Ratio[13]},
-    {379, 90, RunFont::Body, BlackText, OnE1[0]},
-    {0, 90, RunFont::Face1, BlackText, OnE1[1]},
-    {0, 90, RunFont::Body, BlackText, OnE1[2]},
-    {363, 110, RunFont::Body, BlackText, OnE1[3]},
-    {0, 110, RunFont::Face1, BlackText, OnE1[4]},
+const RunLine Page6Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, Ratio[0]}, {RunFont::Face1, Ratio[1]}, {RunFont::Body, Ratio[2]}}},
+    {363, 30, BlackText, {{RunFont::Body, Ratio[3]}, {RunFont::Face1, Ratio[4]}, {RunFont::Body, Ratio[5]},
+                          {RunFont::Face1, Ratio[6]}}},
+    {363, 50, BlackText, {{RunFont::Body, Ratio[7]}, {RunFont::Face1, Ratio[8]}, {RunFont::Body, Ratio[9]},
+                          {RunFont::Face1, Ratio[10]}}},
+    {363, 70, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
+    {379, 90, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
+    {363, 110, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
 };
 const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page6);
 
-const PageRun Page7Runs[] = {
-    {379, 10, RunFont::Body, BlackText, OnE1[0]},
-    {0, 10, RunFont::Face1, BlackText, OnE1[1]},
-    {0, 10, RunFont::Body, BlackText, OnE1[2]},
-    {363, 30, RunFont::Body, BlackText, OnE1[3]},
-    {0, 30, RunFont::Face1, BlackText, OnE1[4]},
-    {379, 50, RunFont::Body, BlackText, "Вертикали"},
-    {0, 50, RunFont::Face1, BlackText, " A"},
-    {0, 50, RunFont::Body, BlackText, "5 и"},
-    {0, 50, RunFont::Face1, BlackText, " C"},
-    {0, 50, RunFont::Body, BlackText, "4 примем за перспективы прямых"},
-    {363, 70, RunFont::Face1, BlackText, "A'S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, " и"},
-    {0, 70, RunFont::Face1, BlackText, " C'S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, " плана, проходящих через точку"},
-    {0, 70, RunFont::Face1, BlackText, " S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, " -"},
-    {363, 90, RunFont::Body, BlackText, "план центра проекций."},
-    {379, 110, RunFont::Body, BlackText, ToS1[0]},
-    {0, 110, RunFont::Face1, BlackText, ToS1[1]},
-    {0, 110, RunFont::Body, BlackText, ToS1[2]},
-    {363, 130, RunFont::Body, BlackText, ToS1[3]},
-    {0, 130, RunFont::Face1, BlackText, ToS1[4]},
-    {0, 139, RunFont::Index, BlackText, ToS1[5]},
-    {0, 130, RunFont::Body, BlackText, ToS1[6]},
+const RunLine Page7Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
+    {363, 30, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
+    {379, 50, BlackText, {{RunFont::Body, "Вертикали"}, {RunFont::Face1, " A"}, {RunFont::Body, "5 и"},
+                          {RunFont::Face1, " C"}, {RunFont::Body, "4 примем за перспективы прямых"}}},
+    {363, 70, BlackText, {{RunFont::Face1, "A'S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " и"},
+                          {RunFont::Face1, " C'S"}, {RunFont::Index, "1", LineColour, 9},
+                          {RunFont::Body, " плана, проходящих через точку"}, {RunFont::Face1, " S"},
+                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " -"}}},
+    {363, 90, BlackText, {{RunFont::Body, "план центра проекций."}}},
+    {379, 110, BlackText, {{RunFont::Body, ToS1[0]}, {RunFont::Face1, ToS1[1]}, {RunFont::Body, ToS1[2]}}},
+    {363, 130, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]},
+                           {RunFont::Index, ToS1[5], LineColour, 9}, {RunFont::Body, ToS1[6]}}},
 };
 const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 12)};
@@ -207,168 +159,124 @@ MORLIN_PAGE("15.27", Page7);
 
 // The angle sign, in the Symbol face, goes on its line after the words
 // before it.
-const PageRun Page8Runs[] = {
-    {379, 10, RunFont::Body, BlackText, ToS1[0]},
-    {0, 10, RunFont::Face1, BlackText, ToS1[1]},
-    {0, 10, RunFont::Body, BlackText, ToS1[2]},
-    {363, 30, RunFont::Body, BlackText, ToS1[3]},
-    {0, 30, RunFont::Face1, BlackText, ToS1[4]},
-    {0, 39, RunFont::Index, BlackText, ToS1[5]},
-    {0, 30, RunFont::Body, BlackText, ToS1[6]},
-    {379, 50, RunFont::Body, BlackText, "Ширина перспективного изображения равна отрезку"},
-    {363, 70, RunFont::Body, BlackText, "4 - 5; ей отвечает угол зрения"},
-    {0, 69, RunFont::Face4, BlackText, " Р"},
-    {0, 70, RunFont::Face1, BlackText, "5'S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Face1, BlackText, "4'."},
-    {0, 70, RunFont::Body, BlackText, " Отложим на"},
-    {363, 90, RunFont::Face1, BlackText, "E'1'"},
-    {0, 90, RunFont::Body, BlackText, " отрезок 5' - 6' этой длины и проведём из 6' пря-"},
-    {363, 110, RunFont::Body, BlackText, "мую, параллельную"},
-    {0, 110, RunFont::Face1, BlackText, " A'S"},
-    {0, 119, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Body, BlackText, "; получим точку 7', через"},
-    {363, 130, RunFont::Body, BlackText, "которую проходит основание картины"},
-    {0, 130, RunFont::Face1, BlackText, " k."},
+const RunLine Page8Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, ToS1[0]}, {RunFont::Face1, ToS1[1]}, {RunFont::Body, ToS1[2]}}},
+    {363, 30, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]}, {RunFont::Index, ToS1[5], LineColour, 9},
+                          {RunFont::Body, ToS1[6]}}},
+    {379, 50, BlackText, {{RunFont::Body, "Ширина перспективного изображения равна отрезку"}}},
+    {363, 70, BlackText, {{RunFont::Body, "4 - 5; ей отвечает угол зрения"}, {RunFont::Face4, " Р", LineColour, -1},
+                          {RunFont::Face1, "5'S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "4'."},
+                          {RunFont::Body, " Отложим на"}}},
+    {363, 90, BlackText, {{RunFont::Face1, "E'1'"},
+                          {RunFont::Body, " отрезок 5' - 6' этой длины и проведём из 6' пря-"}}},
+    {363, 110, BlackText, {{RunFont::Body, "мую, параллельную"}, {RunFont::Face1, " A'S"},
+                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, "; получим точку 7', через"}}},
+    {363, 130, BlackText, {{RunFont::Body, "которую проходит основание картины"}, {RunFont::Face1, " k."}}},
 };
 const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page8);
 
-const PageRun Page9Runs[] = {
-    {379, 10, RunFont::Body, BlackText, "Продолжим сторону"},
-    {0, 10, RunFont::Face1, BlackText, " A'E'"},
-    {0, 10, RunFont::Body, BlackText, " до пересечения с"},
-    {0, 10, RunFont::Face1, BlackText, " k"},
-    {0, 10, RunFont::Body, BlackText, " в"},
-    {363, 30, RunFont::Body, BlackText, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"},
-    {363, 50, RunFont::Body, BlackText, "по прямой 1 - 5 и получим точку 9.  Вертикаль"},
-    {363, 70, RunFont::Body, BlackText, "через 9 - перспектива прямой"},
-    {0, 70, RunFont::Face1, BlackText, " S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Face1, BlackText, "9'"},
-    {0, 70, RunFont::Body, BlackText, " - пересекает"},
-    {363, 90, RunFont::Body, BlackText, "продолжение стороны"},
-    {0, 90, RunFont::Face1, BlackText, " AE"},
-    {0, 90, RunFont::Body, BlackText, " в точке 8, через которую"},
-    {363, 110, RunFont::Body, BlackText, "проходит основание картины в перспективе."},
+const RunLine Page9Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, "Продолжим сторону"}, {RunFont::Face1, " A'E'"},
+                          {RunFont::Body, " до пересечения с"}, {RunFont::Face1, " k"}, {RunFont::Body, " в"}}},
+    {363, 30, BlackText, {{RunFont::Body, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"}}},
+    {363, 50, BlackText, {{RunFont::Body, "по прямой 1 - 5 и получим точку 9.  Вертикаль"}}},
+    {363, 70, BlackText, {{RunFont::Body, "через 9 - перспектива прямой"}, {RunFont::Face1, " S"},
+                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "9'"},
+                          {RunFont::Body, " - пересекает"}}},
+    {363, 90, BlackText, {{RunFont::Body, "продолжение стороны"}, {RunFont::Face1, " AE"},
+                          {RunFont::Body, " в точке 8, через которую"}}},
+    {363, 110, BlackText, {{RunFont::Body, "проходит основание картины в перспективе."}}},
 };
 const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page9Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 8)};
 MORLIN_PAGE("15.27", Page9);
 
-const PageRun Page10Runs[] = {
-    {379, 10, RunFont::Body, BlackText, "Найдя главную точку картины в плане, опре-"},
-    {363, 30, RunFont::Body, BlackText, "делим её положение и в перспективе.  Тем"},
-    {363, 50, RunFont::Body, BlackText, "самым перспективное отображение полностью"},
-    {363, 70, RunFont::Body, BlackText, "определено, и утверждение доказано."},
-    {379, 90, RunFont::Body, BlackText, "В частности, за план любого выпуклого четы-"},
-    {363, 110, RunFont::Body, BlackText, "рёхугольника можно принять произвольный"},
-    {363, 130, RunFont::Body, BlackText, "прямоугольник или квадрат."},
+const RunLine Page10Runs[] = {
+    {379, 10, BlackText, {{RunFont::Body, "Найдя главную точку картины в плане, опре-"}}},
+    {363, 30, BlackText, {{RunFont::Body, "делим её положение и в перспективе.  Тем"}}},
+    {363, 50, BlackText, {{RunFont::Body, "самым перспективное отображение полностью"}}},
+    {363, 70, BlackText, {{RunFont::Body, "определено, и утверждение доказано."}}},
+    {379, 90, BlackText, {{RunFont::Body, "В частности, за план любого выпуклого четы-"}}},
+    {363, 110, BlackText, {{RunFont::Body, "рёхугольника можно принять произвольный"}}},
+    {363, 130, BlackText, {{RunFont::Body, "прямоугольник или квадрат."}}},
 };
 const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page10Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page10);
 
 // ------------------------------------------------------ the second task
-const PageRun TaskPage15Runs[] = {
-    {441, 10, RunFont::Body, BlackText, "Определим все элементы перспективы того"},
-    {425, 30, RunFont::Body, BlackText, "же выпуклого четырёхугольника (основание"},
-    {425, 50, RunFont::Body, BlackText, "картины, главную точку, точки дальности),"},
-    {425, 70, RunFont::Body, BlackText, "если его оригинал - заданный квадрат."},
+const RunLine TaskPage15Runs[] = {
+    {441, 10, BlackText, {{RunFont::Body, "Определим все элементы перспективы того"}}},
+    {425, 30, BlackText, {{RunFont::Body, "же выпуклого четырёхугольника (основание"}}},
+    {425, 50, BlackText, {{RunFont::Body, "картины, главную точку, точки дальности),"}}},
+    {425, 70, BlackText, {{RunFont::Body, "если его оригинал - заданный квадрат."}}},
 };
 const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = TaskPage15Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
-const PageRun Page11Runs[] = {
-    {15, 10, RunFont::Body, 0xFF0000, "Задача:"},
-    {0, 10, RunFont::Body, BlackText, " задана вторичная проекция окруж-"},
-    {15, 30, RunFont::Body, BlackText, "ности радиуса"},
-    {0, 30, RunFont::Face1, BlackText, " R"},
-    {0, 30, RunFont::Body, BlackText, " - эллипс, известны линия"},
-    {15, 50, RunFont::Body, BlackText, "горизонта и главная точка"},
-    {0, 50, RunFont::Face1, BlackText, " P"},
-    {0, 50, RunFont::Body, BlackText, " на ней.  По-"},
-    {15, 70, RunFont::Body, BlackText, "строить перспективу прямого кругового"},
-    {15, 90, RunFont::Body, BlackText, "конуса с этим основанием и высотой"},
-    {0, 90, RunFont::Face1, BlackText, " H."},
+const RunLine Page11Runs[] = {
+    {15, 10, 0xFF0000, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
+    {15, 30, BlackText, {{RunFont::Body, "ности радиуса"}, {RunFont::Face1, " R"},
+                         {RunFont::Body, " - эллипс, известны линия"}}},
+    {15, 50, BlackText, {{RunFont::Body, "горизонта и главная точка"}, {RunFont::Face1, " P"},
+                         {RunFont::Body, " на ней.  По-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "строить перспективу прямого кругового"}}},
+    {15, 90, BlackText, {{RunFont::Body, "конуса с этим основанием и высотой"}, {RunFont::Face1, " H."}}},
 };
 const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page11Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -2, -5)};
 MORLIN_PAGE("15.27", Page11);
 
-const PageRun Page12Runs[] = {
-    {390, 10, RunFont::Body, BlackText, "Проведём горизонтальные касательные"},
-    {0, 10, RunFont::Face1, BlackText, " a, b"},
-    {375, 30, RunFont::Body, BlackText, "к эллипсу и касательные"},
-    {0, 30, RunFont::Face1, BlackText, " c, d"},
-    {0, 30, RunFont::Body, BlackText, " через точку"},
-    {0, 30, RunFont::Face1, BlackText, " P."},
-    {390, 50, RunFont::Body, BlackText, "Полученную трапецию"},
-    {0, 50, RunFont::Face1, BlackText, " ABCE"},
-    {0, 50, RunFont::Body, BlackText, " примем за пер-"},
-    {375, 70, RunFont::Body, BlackText, "спективу квадрата, описанного около окруж-"},
-    {375, 90, RunFont::Body, BlackText, "ности заданного диаметра."},
-    {390, 110, RunFont::Body, BlackText, "Её диагонали определят точку дальности"},
-    {0, 110, RunFont::Face1, BlackText, " D"},
-    {375, 130, RunFont::Body, BlackText, "и перспективу центра окружности."},
+const RunLine Page12Runs[] = {
+    {390, 10, BlackText, {{RunFont::Body, "Проведём горизонтальные касательные"}, {RunFont::Face1, " a, b"}}},
+    {375, 30, BlackText, {{RunFont::Body, "к эллипсу и касательные"}, {RunFont::Face1, " c, d"},
+                          {RunFont::Body, " через точку"}, {RunFont::Face1, " P."}}},
+    {390, 50, BlackText, {{RunFont::Body, "Полученную трапецию"}, {RunFont::Face1, " ABCE"},
+                          {RunFont::Body, " примем за пер-"}}},
+    {375, 70, BlackText, {{RunFont::Body, "спективу квадрата, описанного около окруж-"}}},
+    {375, 90, BlackText, {{RunFont::Body, "ности заданного диаметра."}}},
+    {390, 110, BlackText, {{RunFont::Body, "Её диагонали определят точку дальности"}, {RunFont::Face1, " D"}}},
+    {375, 130, BlackText, {{RunFont::Body, "и перспективу центра окружности."}}},
 };
 const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page12Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, 0)};
 MORLIN_PAGE("15.27", Page12);
 
-const PageRun Page13Runs[] = {
-    {390, 10, RunFont::Body, BlackText, "Построим план окружности, перспективой"},
-    {375, 30, RunFont::Body, BlackText, "которой является эллипс.  Будем считать,"},
-    {375, 50, RunFont::Body, BlackText, "что сторона квадрата"},
-    {0, 50, RunFont::Face1, BlackText, " E'C'"},
-    {0, 50, RunFont::Body, BlackText, " лежит на основании"},
-    {375, 70, RunFont::Body, BlackText, "картины:"},
-    {0, 70, RunFont::Face1, BlackText, " | E'C' | = | EC |."},
-    {0, 70, RunFont::Body, BlackText, " Отметим"},
-    {0, 70, RunFont::Face1, BlackText, " P"},
-    {0, 70, RunFont::Bar, BlackText, nullptr},
-    {0, 70, RunFont::Body, BlackText, " и найдём"},
-    {0, 70, RunFont::Face1, BlackText, " S"},
-    {0, 79, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, "."},
-    {390, 90, RunFont::Body, BlackText, "Продолжив прямые"},
-    {0, 90, RunFont::Face1, BlackText, " S"},
-    {0, 99, RunFont::Index, BlackText, "1"},
-    {0, 90, RunFont::Face1, BlackText, "E'"},
-    {0, 90, RunFont::Body, BlackText, " и"},
-    {0, 90, RunFont::Face1, BlackText, " S"},
-    {0, 99, RunFont::Index, BlackText, "1"},
-    {0, 90, RunFont::Face1, BlackText, "C',"},
-    {0, 90, RunFont::Body, BlackText, " получим сторону"},
-    {375, 110, RunFont::Face1, BlackText, "E"},
-    {0, 119, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Face1, BlackText, "C"},
-    {0, 119, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Body, BlackText, " квадрата, описанного около окружности"},
-    {375, 130, RunFont::Body, BlackText, "данного диаметра; её перспектива - эллипс."},
+const RunLine Page13Runs[] = {
+    {390, 10, BlackText, {{RunFont::Body, "Построим план окружности, перспективой"}}},
+    {375, 30, BlackText, {{RunFont::Body, "которой является эллипс.  Будем считать,"}}},
+    {375, 50, BlackText, {{RunFont::Body, "что сторона квадрата"}, {RunFont::Face1, " E'C'"},
+                          {RunFont::Body, " лежит на основании"}}},
+    {375, 70, BlackText, {{RunFont::Body, "картины:"}, {RunFont::Face1, " | E'C' | = | EC |."},
+                          {RunFont::Body, " Отметим"}, {RunFont::Face1, " P"}, {RunFont::Bar},
+                          {RunFont::Body, " и найдём"}, {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9},
+                          {RunFont::Body, "."}}},
+    {390, 90, BlackText, {{RunFont::Body, "Продолжив прямые"}, {RunFont::Face1, " S"},
+                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "E'"}, {RunFont::Body, " и"},
+                          {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "C',"},
+                          {RunFont::Body, " получим сторону"}}},
+    {375, 110, BlackText, {{RunFont::Face1, "E"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "C"},
+                           {RunFont::Index, "1", LineColour, 9},
+                           {RunFont::Body, " квадрата, описанного около окружности"}}},
+    {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива - эллипс."}}},
 };
 const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page13Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};
 MORLIN_PAGE("15.27", Page13);
 
-const PageRun Page14Runs[] = {
-    {390, 10, RunFont::Body, BlackText, "Продолжим прямые"},
-    {0, 10, RunFont::Face1, BlackText, " c"},
-    {0, 10, RunFont::Body, BlackText, " и"},
-    {0, 10, RunFont::Face1, BlackText, " d"},
-    {0, 10, RunFont::Body, BlackText, " до тех пор, пока они"},
-    {375, 30, RunFont::Body, BlackText, "не отсекут горизонтальный отрезок длиной"},
-    {0, 30, RunFont::Face1, BlackText, " 2R;"},
-    {375, 50, RunFont::Body, BlackText, "он лежит на основании картины в перспективе."},
-    {390, 70, RunFont::Body, BlackText, "Отметим на основании точки"},
-    {0, 70, RunFont::Face1, BlackText, " P"},
-    {0, 70, RunFont::Bar, BlackText, nullptr},
-    {0, 70, RunFont::Body, BlackText, " и 1, затем най-"},
-    {375, 90, RunFont::Body, BlackText, "дём высоту конуса в перспективе, вынося её"},
-    {375, 110, RunFont::Body, BlackText, "на картинную плоскость (15.11)."},
+const RunLine Page14Runs[] = {
+    {390, 10, BlackText, {{RunFont::Body, "Продолжим прямые"}, {RunFont::Face1, " c"}, {RunFont::Body, " и"},
+                          {RunFont::Face1, " d"}, {RunFont::Body, " до тех пор, пока они"}}},
+    {375, 30, BlackText, {{RunFont::Body, "не отсекут горизонтальный отрезок длиной"}, {RunFont::Face1, " 2R;"}}},
+    {375, 50, BlackText, {{RunFont::Body, "он лежит на основании картины в перспективе."}}},
+    {390, 70, BlackText, {{RunFont::Body, "Отметим на основании точки"}, {RunFont::Face1, " P"}, {RunFont::Bar},
+                          {RunFont::Body, " и 1, затем най-"}}},
+    {375, 90, BlackText, {{RunFont::Body, "дём высоту конуса в перспективе, вынося её"}}},
+    {375, 110, BlackText, {{RunFont::Body, "на картинную плоскость (15.11)."}}},
 };
 const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page14Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};

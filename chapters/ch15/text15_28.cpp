@@ -8,35 +8,32 @@ namespace {
 
 // The body: 19 pixels, then 19, 19 and 18 times TextScaleY; the lines 5
 // pixels right up to 1.2, then 0, -8 and -8 times ScaleX.
-const PageRun Page1Runs[] = {
-    {27, 410, RunFont::Body, BlackText, "Построим перспективу основания строительного элемента."},
-    {15, 430, RunFont::Body, BlackText, "Линия горизонта задана. Точки схода на ней выбираем поизвоьно."},
-    {29, 450, RunFont::Body, BlackText, "Полученный четырёхугольник можно принять за"},
-    {15, 470, RunFont::Body, BlackText, "прямоугольник в натуре (см. 15.27).  Остаётся"},
-    {15, 490, RunFont::Body, BlackText, "достроить перспективу: построить основание картины,"},
-    {15, 510, RunFont::Body, BlackText, "найти главную точку и точки  дальности."},
+const RunLine Page1Runs[] = {
+    {27, 410, BlackText, {{RunFont::Body, "Построим перспективу основания строительного элемента."}}},
+    {15, 430, BlackText, {{RunFont::Body, "Линия горизонта задана. Точки схода на ней выбираем поизвоьно."}}},
+    {29, 450, BlackText, {{RunFont::Body, "Полученный четырёхугольник можно принять за"}}},
+    {15, 470, BlackText, {{RunFont::Body, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
+    {15, 490, BlackText, {{RunFont::Body, "достроить перспективу: построить основание картины,"}}},
+    {15, 510, BlackText, {{RunFont::Body, "найти главную точку и точки  дальности."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page1);
 
-const PageRun Page2Runs[] = {
-    {30, 300, RunFont::Body, BlackText, "Найдём также точку измерения"},
-    {0, 300, RunFont::Face1, BlackText, " N"},
-    {15, 320, RunFont::Body, BlackText, "для прямой"},
-    {0, 320, RunFont::Face1, BlackText, " E - C"},
-    {0, 320, RunFont::Body, BlackText, " ( см. 15.7 )."},
+const RunLine Page2Runs[] = {
+    {30, 300, BlackText, {{RunFont::Body, "Найдём также точку измерения"}, {RunFont::Face1, " N"}}},
+    {15, 320, BlackText, {{RunFont::Body, "для прямой"}, {RunFont::Face1, " E - C"},
+                          {RunFont::Body, " ( см. 15.7 )."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page2);
 
-const PageRun Page3Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Потроим перпективу строителного элемента по заданному фасаду,"},
-    {15, 30, RunFont::Body, BlackText, "ипользуя точку измерения"},
-    {0, 30, RunFont::Face1, BlackText, " N"},
-    {0, 30, RunFont::Body, BlackText, " и вынесение на картинную плоскость"},
-    {15, 50, RunFont::Body, BlackText, "( см. 15.7,  15.11 )."},
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Потроим перпективу строителного элемента по заданному фасаду,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "ипользуя точку измерения"}, {RunFont::Face1, " N"},
+                         {RunFont::Body, " и вынесение на картинную плоскость"}}},
+    {15, 50, BlackText, {{RunFont::Body, "( см. 15.7,  15.11 )."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};

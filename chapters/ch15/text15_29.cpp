@@ -13,24 +13,22 @@ namespace {
 // column's separator.
 double SeparatorCorrection() { return ScaleY > 1.5 ? 5 * Sx() : 0.0; }
 
-const PageRun Page1Runs[] = {
-    {27, 10, RunFont::Body, BlackText, "Найти  ортогональные  проекции  точки"},
-    {0, 10, RunFont::Face1, BlackText, "  A"},
-    {0, 10, RunFont::Body, BlackText, ",  задан-"},
-    {15, 30, RunFont::Body, BlackText, "ной  своей  перспективой  и  принадлежащей"},
-    {15, 50, RunFont::Body, BlackText, "плоскости  прямоугольника"},
-    {0, 50, RunFont::Face1, BlackText, "  BCEG"},
-    {0, 50, RunFont::Body, BlackText, ",  перспектива  и"},
-    {15, 70, RunFont::Body, BlackText, "ортогональные  проекции  которого  заданы."},
+const RunLine Page1Runs[] = {
+    {27, 10, BlackText, {{RunFont::Body, "Найти  ортогональные  проекции  точки"}, {RunFont::Face1, "  A"},
+                         {RunFont::Body, ",  задан-"}}},
+    {15, 30, BlackText, {{RunFont::Body, "ной  своей  перспективой  и  принадлежащей"}}},
+    {15, 50, BlackText, {{RunFont::Body, "плоскости  прямоугольника"}, {RunFont::Face1, "  BCEG"},
+                         {RunFont::Body, ",  перспектива  и"}}},
+    {15, 70, BlackText, {{RunFont::Body, "ортогональные  проекции  которого  заданы."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.29", Page1);
 
-const PageRun Page2Runs[] = {
-    {415, 10, RunFont::Body, BlackText, "Воспроизведём  перспективу  прямоугольника"},
-    {400, 30, RunFont::Body, BlackText, "по  его  ортогональным  проекциям  (см. 15.17),"},
-    {400, 50, RunFont::Body, BlackText, "используя главные направления и опорные точки."},
+const RunLine Page2Runs[] = {
+    {415, 10, BlackText, {{RunFont::Body, "Воспроизведём  перспективу  прямоугольника"}}},
+    {400, 30, BlackText, {{RunFont::Body, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
+    {400, 50, BlackText, {{RunFont::Body, "используя главные направления и опорные точки."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -5)};
@@ -45,29 +43,19 @@ constexpr RunFonts Page3Fonts() {
     f.touchGap = 0.5;
     return f;
 }
-const PageRun Page3Runs[] = {
-    {415, 10, RunFont::Body, BlackText, "Через  точку"},
-    {0, 10, RunFont::Face1, BlackText, "  A"},
-    {0, 10, RunFont::Body, BlackText, "  проведём  прямую"},
-    {0, 10, RunFont::Face1, BlackText, "  A"},
-    {0, 10, RunFont::Face1, BlackText, "F"},
-    {0, 10, RunFont::Bar, BlackText, nullptr},
-    {0, 10, RunFont::Body, BlackText, "  до  пере-"},
-    {400, 30, RunFont::Body, BlackText, "сечения  со  стороной"},
-    {0, 30, RunFont::Face1, BlackText, "  EG"},
-    {0, 30, RunFont::Body, BlackText, "  в  точке  5.  Через"},
-    {414, 50, RunFont::Body, BlackText, "точку  5  проведём  вторичную  проекцию"},
-    {0, 50, RunFont::Face1, BlackText, "  A"},
-    {0, 50, RunFont::Face1, BlackText, "F"},
-    {0, 50, RunFont::Bar, BlackText, nullptr},
-    {400, 70, RunFont::Body, BlackText, "и  получим  опорную  точку  6  и  вторичную"},
-    {400, 90, RunFont::Body, BlackText, "проекцию"},
-    {0, 90, RunFont::Face1, BlackText, "  A"},
-    {0, 99, RunFont::Index, BlackText, "1"},
-    {0, 90, RunFont::Body, BlackText, ".  По  точке  схода"},
-    {0, 90, RunFont::Face1, BlackText, "  L"},
-    {0, 90, RunFont::Body, BlackText, "  найдём"},
-    {400, 110, RunFont::Body, BlackText, "опорную точку  7.  Дальнейшее ясно из потроения."},
+const RunLine Page3Runs[] = {
+    {415, 10, BlackText, {{RunFont::Body, "Через  точку"}, {RunFont::Face1, "  A"},
+                          {RunFont::Body, "  проведём  прямую"}, {RunFont::Face1, "  A"}, {RunFont::Face1, "F"},
+                          {RunFont::Bar}, {RunFont::Body, "  до  пере-"}}},
+    {400, 30, BlackText, {{RunFont::Body, "сечения  со  стороной"}, {RunFont::Face1, "  EG"},
+                          {RunFont::Body, "  в  точке  5.  Через"}}},
+    {414, 50, BlackText, {{RunFont::Body, "точку  5  проведём  вторичную  проекцию"}, {RunFont::Face1, "  A"},
+                          {RunFont::Face1, "F"}, {RunFont::Bar}}},
+    {400, 70, BlackText, {{RunFont::Body, "и  получим  опорную  точку  6  и  вторичную"}}},
+    {400, 90, BlackText, {{RunFont::Body, "проекцию"}, {RunFont::Face1, "  A"}, {RunFont::Index, "1", LineColour, 9},
+                          {RunFont::Body, ".  По  точке  схода"}, {RunFont::Face1, "  L"},
+                          {RunFont::Body, "  найдём"}}},
+    {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из потроения."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Page3Fonts(), .flowShift = LaterShift15(5, 0, -8, 0)};

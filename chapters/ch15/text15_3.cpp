@@ -4,58 +4,54 @@
 
 namespace {
 
-const PageRun Page1Runs[] = {
-    {415, 20, RunFont::Body, BlackText, "Перспективы параллельных прямых пересекаются."},
-    {385, 40, RunFont::Body, BlackText, "Точку, в которой пересекаются перспективы парал-"},
-    {385, 60, RunFont::Body, BlackText, "лельных прямых, называют точкой схода."},
+const RunLine Page1Runs[] = {
+    {415, 20, BlackText, {{RunFont::Body, "Перспективы параллельных прямых пересекаются."}}},
+    {385, 40, BlackText, {{RunFont::Body, "Точку, в которой пересекаются перспективы парал-"}}},
+    {385, 60, BlackText, {{RunFont::Body, "лельных прямых, называют точкой схода."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
 MORLIN_PAGE("15.3", Page1);
 
-const PageRun Page2Runs[] = {
-    {415, 80, RunFont::Body, BlackText, "На рис. мы видим  начальные  точки"},
-    {0, 80, RunFont::Face1, BlackText, " A', B'"},
-    {0, 80, RunFont::Body, BlackText, " парал-"},
-    {385, 100, RunFont::Body, BlackText, "лельных прямых"},
-    {0, 100, RunFont::Face1, BlackText, " a, b"},
-    {0, 100, RunFont::Body, BlackText, " и  общую  для  них  несобствен-"},
-    {385, 120, RunFont::Body, BlackText, "ную (бесконечно удалённую) точку"},
-    {0, 120, RunFont::Face1, BlackText, " L'."},
+const RunLine Page2Runs[] = {
+    {415, 80, BlackText, {{RunFont::Body, "На рис. мы видим  начальные  точки"}, {RunFont::Face1, " A', B'"},
+                          {RunFont::Body, " парал-"}}},
+    {385, 100, BlackText, {{RunFont::Body, "лельных прямых"}, {RunFont::Face1, " a, b"},
+                           {RunFont::Body, " и  общую  для  них  несобствен-"}}},
+    {385, 120, BlackText, {{RunFont::Body, "ную (бесконечно удалённую) точку"}, {RunFont::Face1, " L'."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
 MORLIN_PAGE("15.3", Page2);
 
-const PageRun Page3Runs[] = {
-    {415, 20, RunFont::Body, BlackText, "На чертеже даны перспективы и вторичные проек-"},
-    {385, 40, RunFont::Body, BlackText, "ции двух параллельных прямых."},
-    {416, 60, RunFont::Body, BlackText, "Если прямые горизонтальны, то их точка схода"},
-    {385, 80, RunFont::Body, BlackText, "лежит на линии горизонта"},
-    {0, 79, RunFont::Face1, BlackText, " h."},
-    {415, 100, RunFont::Body, BlackText, "Если прямые перпендикулярны картине, то их"},
-    {385, 120, RunFont::Body, BlackText, "точка схода совпадает с главной точкой картины"},
-    {0, 119, RunFont::Face1, BlackText, " P."},
+const RunLine Page3Runs[] = {
+    {415, 20, BlackText, {{RunFont::Body, "На чертеже даны перспективы и вторичные проек-"}}},
+    {385, 40, BlackText, {{RunFont::Body, "ции двух параллельных прямых."}}},
+    {416, 60, BlackText, {{RunFont::Body, "Если прямые горизонтальны, то их точка схода"}}},
+    {385, 80, BlackText, {{RunFont::Body, "лежит на линии горизонта"}, {RunFont::Face1, " h.", LineColour, -1}}},
+    {415, 100, BlackText, {{RunFont::Body, "Если прямые перпендикулярны картине, то их"}}},
+    {385, 120, BlackText, {{RunFont::Body, "точка схода совпадает с главной точкой картины"},
+                           {RunFont::Face1, " P.", LineColour, -1}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
 MORLIN_PAGE("15.3", Page3);
 
-const PageRun Page4Runs[] = {
-    {415, 20, RunFont::Body, BlackText, "Если  прямые  параллельны  картинной  плоскости,"},
-    {385, 40, RunFont::Body, BlackText, "то для их параллельности достаточно, чтобы"},
-    {385, 60, RunFont::Body, BlackText, "параллельными были их центральные проекции"},
-    {385, 80, RunFont::Body, BlackText, "(перспективы)."},
+const RunLine Page4Runs[] = {
+    {415, 20, BlackText, {{RunFont::Body, "Если  прямые  параллельны  картинной  плоскости,"}}},
+    {385, 40, BlackText, {{RunFont::Body, "то для их параллельности достаточно, чтобы"}}},
+    {385, 60, BlackText, {{RunFont::Body, "параллельными были их центральные проекции"}}},
+    {385, 80, BlackText, {{RunFont::Body, "(перспективы)."}}},
 };
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
 MORLIN_PAGE("15.3", Page4);
 
-const PageRun Page5Runs[] = {
-    {415, 20, RunFont::Body, BlackText, "Если прямые паресекаются, то точка пересечения"},
-    {385, 40, RunFont::Body, BlackText, "их перспектив должна быть в проекционной  связи"},
-    {385, 60, RunFont::Body, BlackText, "с точкой пересечения их вторичных проекций."},
-    {415, 80, RunFont::Body, BlackText, "В противном случае прямые скрещиваются."},
+const RunLine Page5Runs[] = {
+    {415, 20, BlackText, {{RunFont::Body, "Если прямые паресекаются, то точка пересечения"}}},
+    {385, 40, BlackText, {{RunFont::Body, "их перспектив должна быть в проекционной  связи"}}},
+    {385, 60, BlackText, {{RunFont::Body, "с точкой пересечения их вторичных проекций."}}},
+    {415, 80, BlackText, {{RunFont::Body, "В противном случае прямые скрещиваются."}}},
 };
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};

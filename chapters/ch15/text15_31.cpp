@@ -14,66 +14,50 @@ constexpr RunFonts Page1Fonts() {
     f.ring = 2.5;
     return f;
 }
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Перспектива горизонтального квадрата, расположенного симметрично относительно"},
-    {15, 30, RunFont::Body, BlackText, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."},
-    {15, 50, RunFont::Body, BlackText, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
-    {0, 51, RunFont::Degree, BlackText, nullptr},
-    {0, 50, RunFont::Body, BlackText, "."},
-    {15, 70, RunFont::Body, BlackText, "Основание картины здесь не задано."},
-    {30, 90, RunFont::Body, BlackText, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
-    {0, 90, RunFont::Face1, BlackText, " ABCE."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
+    {15, 30, BlackText, {{RunFont::Body, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
+    {15, 50, BlackText, {{RunFont::Body, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
+                         {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
+    {15, 70, BlackText, {{RunFont::Body, "Основание картины здесь не задано."}}},
+    {30, 90, BlackText, {{RunFont::Body, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
+                         {RunFont::Face1, " ABCE."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Page1Fonts(), .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page1);
 
-const PageRun Page2Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Для построения других точек эллипса на стороне"},
-    {0, 10, RunFont::Face1, BlackText, " AE"},
-    {0, 10, RunFont::Body, BlackText, " (или"},
-    {0, 10, RunFont::Face1, BlackText, " BC"},
-    {0, 10, RunFont::Body, BlackText, ")"},
-    {15, 30, RunFont::Body, BlackText, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"},
-    {15, 50, RunFont::Body, BlackText, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
-    {0, 50, RunFont::Face1, BlackText, " AE"},
-    {0, 50, RunFont::Body, BlackText, ", а его"},
-    {15, 70, RunFont::Body, BlackText, "основание соединим с главной точкой картины"},
-    {0, 70, RunFont::Face1, BlackText, " P."},
-    {0, 70, RunFont::Body, BlackText, " Получим точки эллипса на диагоналях."},
-    {15, 90, RunFont::Body, BlackText, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"},
-    {15, 110, RunFont::Body, BlackText, "до пересечения с прямой"},
-    {0, 110, RunFont::Face1, BlackText, " TN"},
-    {0, 110, RunFont::Body, BlackText, " и из этой точки опустим перпендикуляр на"},
-    {0, 110, RunFont::Face1, BlackText, " AE"},
-    {0, 110, RunFont::Body, BlackText, ";  его основание"},
-    {15, 130, RunFont::Body, BlackText, "соединим с"},
-    {0, 130, RunFont::Face1, BlackText, " P"},
-    {0, 130, RunFont::Body, BlackText, " и получим соответствующие диаметры эллипса, а пересечение прямой"},
-    {15, 150, RunFont::Body, BlackText, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."},
+const RunLine Page2Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Для построения других точек эллипса на стороне"}, {RunFont::Face1, " AE"},
+                         {RunFont::Body, " (или"}, {RunFont::Face1, " BC"}, {RunFont::Body, ")"}}},
+    {15, 30, BlackText, {{RunFont::Body, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"}}},
+    {15, 50, BlackText, {{RunFont::Body, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
+                         {RunFont::Face1, " AE"}, {RunFont::Body, ", а его"}}},
+    {15, 70, BlackText, {{RunFont::Body, "основание соединим с главной точкой картины"}, {RunFont::Face1, " P."},
+                         {RunFont::Body, " Получим точки эллипса на диагоналях."}}},
+    {15, 90, BlackText, {{RunFont::Body, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"}}},
+    {15, 110, BlackText, {{RunFont::Body, "до пересечения с прямой"}, {RunFont::Face1, " TN"},
+                          {RunFont::Body, " и из этой точки опустим перпендикуляр на"}, {RunFont::Face1, " AE"},
+                          {RunFont::Body, ";  его основание"}}},
+    {15, 130, BlackText, {{RunFont::Body, "соединим с"}, {RunFont::Face1, " P"},
+                          {RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой"}}},
+    {15, 150, BlackText, {{RunFont::Body, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page2);
 
-const PageRun Page3Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Трапеция"},
-    {0, 10, RunFont::Face1, BlackText, " KGHM"},
-    {0, 10, RunFont::Body, BlackText, " - тоже перспектива горизонтального квадрата.  Его стороны"},
-    {0, 10, RunFont::Face1, BlackText, " KM"},
-    {0, 10, RunFont::Body, BlackText, " и"},
-    {0, 10, RunFont::Face1, BlackText, " GH"},
-    {15, 30, RunFont::Body, BlackText, "параллельны картине, а стороны"},
-    {0, 30, RunFont::Face1, BlackText, " KG"},
-    {0, 30, RunFont::Body, BlackText, " и"},
-    {0, 30, RunFont::Face1, BlackText, " HM"},
-    {0, 30, RunFont::Body, BlackText, " перпендикулярны ей, поэтому прямые"},
-    {0, 30, RunFont::Face1, BlackText, " K - G,  M - H"},
-    {15, 50, RunFont::Body, BlackText, "сходятся на горизонте в главной точке картины, а диагонали - в точках дальности."},
-    {15, 70, RunFont::Body, BlackText, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."},
-    {31, 90, RunFont::Body, BlackText, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"},
-    {15, 110, RunFont::Body, BlackText, "стороне"},
-    {0, 110, RunFont::Face1, BlackText, " GH."},
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Трапеция"}, {RunFont::Face1, " KGHM"},
+                         {RunFont::Body, " - тоже перспектива горизонтального квадрата.  Его стороны"},
+                         {RunFont::Face1, " KM"}, {RunFont::Body, " и"}, {RunFont::Face1, " GH"}}},
+    {15, 30, BlackText, {{RunFont::Body, "параллельны картине, а стороны"}, {RunFont::Face1, " KG"},
+                         {RunFont::Body, " и"}, {RunFont::Face1, " HM"},
+                         {RunFont::Body, " перпендикулярны ей, поэтому прямые"}, {RunFont::Face1, " K - G,  M - H"}}},
+    {15, 50, BlackText, {{RunFont::Body, "сходятся на горизонте в главной точке картины, а диагонали - в точках дальности."}}},
+    {15, 70, BlackText, {{RunFont::Body, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
+    {31, 90, BlackText, {{RunFont::Body, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
+    {15, 110, BlackText, {{RunFont::Body, "стороне"}, {RunFont::Face1, " GH."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};

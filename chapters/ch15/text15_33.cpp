@@ -19,136 +19,87 @@ constexpr RunFonts StatementFonts = {.sign = 19, .signRaise = 2, .index = 13, .i
 constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 15, .indexDrop = -3,
                                    .ring = 2.5};
 
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, S = RunFont::Symbol, Bar = RunFont::Bar,
-                  Deg = RunFont::Degree, Sup = RunFont::Index2;
 constexpr COLORREF K = BlackText;
 
 template <int N>
-constexpr PageDescription Page(const PageRun (&runs)[N], const RunFonts& fonts = Fonts) {
+constexpr PageDescription Page(const RunLine (&runs)[N], const RunFonts& fonts = Fonts) {
     return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
             .flowShifted = true};
 }
 
-const PageRun Page1Runs[] = {
-    {33, 10, T, K, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
-    {0, 10, I, K, "AB."},
-    {15, 30, T, K, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"},
-    {15, 50, T, K, "удалённую точку прямой  "},
-    {0, 50, I, K, "A - B."},
+const RunLine Page1Runs[] = {
+    {33, 10, K, {{RunFont::Body, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
+                 {RunFont::Italic, "AB."}}},
+    {15, 30, K, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
+    {15, 50, K, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
 };
 const PageDescription Sheet1 = Page(Page1Runs);
 MORLIN_PAGE("15.33", Sheet1);
 
-const PageRun Page2Runs[] = {
-    {30, 10, T, K, "2.  Построить угол 60"},
-    {0, 10, Deg, K, nullptr},
-    {0, 10, T, K, " в плоскости  "},
-    {0, 10, S, K, "S"},
-    {0, 10, I, K, "( AB, T )"},
-    {0, 10, T, K, ",  если его сторона  "},
-    {0, 10, I, K, "AB"},
-    {0, 10, T, K, "  и точка  "},
-    {0, 10, I, K, "T"},
-    {0, 10, T, K, "  заданы"},
-    {15, 30, T, K, "перспективой и вторичной проекцией."},
+const RunLine Page2Runs[] = {
+    {30, 10, K, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
+                 {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
+    {15, 30, K, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
 const PageDescription Sheet2 = Page(Page2Runs, StatementFonts);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
-const PageRun Page3Runs[] = {
-    {30, 55, T, K, "Найдём линию схода плоскости  "},
-    {0, 55, S, K, "S"},
-    {0, 55, T, K, "  и примем её за ось вращения, совмещающего"},
-    {16, 75, T, K, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"},
-    {15, 95, T, K, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"},
-    {15, 115, T, K, "даёт перспективу и вторичную проекцию угла."},
+const RunLine Page3Runs[] = {
+    {30, 55, K, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
+                 {RunFont::Body, "  и примем её за ось вращения, совмещающего"}}},
+    {16, 75, K, {{RunFont::Body, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
+    {15, 95, K, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
+    {15, 115, K, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
 const PageDescription Sheet3 = Page(Page3Runs);
 MORLIN_PAGE("15.33", Sheet3);
 
-const PageRun Page4Runs[] = {
-    {33, 8, T, K, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"},
-    {15, 28, T, K, "перспективой и вторичной проекцией, равна 90"},
-    {0, 28, Deg, K, nullptr},
-    {0, 28, T, K, "."},
+const RunLine Page4Runs[] = {
+    {33, 8, K, {{RunFont::Body, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
+    {15, 28, K, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
+                 {RunFont::Body, "."}}},
 };
 const PageDescription Sheet4 = Page(Page4Runs);
 MORLIN_PAGE("15.33", Sheet4);
 
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
-const PageRun Page5Runs[] = {
-    {450, 55, T, K, "Строим линию схода плоскости  "},
-    {0, 55, S, K, "S"},
-    {0, 55, I, K, "( AB, AC )."},
-    {435, 75, T, K, "Проведём перпендикуляр  "},
-    {0, 75, I, K, "PM"},
-    {0, 75, T, K, "  к ней и по-"},
-    {435, 95, T, K, "строим полуосружность на  "},
-    {0, 95, I, K, "EF"},
-    {0, 95, T, K, "  как на"},
-    {435, 115, T, K, "диаметре. Продолжив  "},
-    {0, 115, I, K, "PM"},
-    {0, 115, T, K, ",  получим вершину"},
-    {435, 135, T, K, "прямого угла, который можно принять"},
-    {435, 155, T, K, "за совмещённый угол  "},
-    {0, 155, I, K, "SEF"},
-    {0, 155, T, K, ";  "},
-    {0, 155, I, K, "R"},
-    {0, 155, T, K, "  -  радиус"},
-    {435, 175, T, K, "вращения вокруг  "},
-    {0, 175, I, K, "EF"},
-    {0, 175, T, K, ".  Главное рас-"},
-    {435, 195, T, K, "стояние  "},
-    {0, 195, I, K, "P"},
-    {0, 195, I, K, "S"},
-    {0, 195, Bar, K, nullptr},
-    {0, 195, T, K, "  -  катет треугольника  "},
-    {0, 195, I, K, "MP"},
-    {0, 195, I, K, "S"},
-    {0, 195, Bar, K, nullptr},
-    {0, 195, I, K, " ."},
+const RunLine Page5Runs[] = {
+    {450, 55, K, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
+                  {RunFont::Italic, "( AB, AC )."}}},
+    {435, 75, K, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
+                  {RunFont::Body, "  к ней и по-"}}},
+    {435, 95, K, {{RunFont::Body, "строим полуосружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
+    {435, 115, K, {{RunFont::Body, "диаметре. Продолжив  "}, {RunFont::Italic, "PM"},
+                   {RunFont::Body, ",  получим вершину"}}},
+    {435, 135, K, {{RunFont::Body, "прямого угла, который можно принять"}}},
+    {435, 155, K, {{RunFont::Body, "за совмещённый угол  "}, {RunFont::Italic, "SEF"}, {RunFont::Body, ";  "},
+                   {RunFont::Italic, "R"}, {RunFont::Body, "  -  радиус"}}},
+    {435, 175, K, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
+    {435, 195, K, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
+                   {RunFont::Bar}, {RunFont::Italic, " ."}}},
 };
 const PageDescription Sheet5 = Page(Page5Runs);
 MORLIN_PAGE("15.33", Sheet5);
 
-const PageRun Page6Runs[] = {
-    {33, 10, T, K, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
-    {0, 10, I, K, "P"},
-    {15, 30, T, K, "и главное расстояние."},
+const RunLine Page6Runs[] = {
+    {33, 10, K, {{RunFont::Body, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
+                 {RunFont::Italic, "P"}}},
+    {15, 30, K, {{RunFont::Body, "и главное расстояние."}}},
 };
 const PageDescription Sheet6 = Page(Page6Runs);
 MORLIN_PAGE("15.33", Sheet6);
 
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
-const PageRun Page7Runs[] = {
-    {15, 55, T, K, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"},
-    {15, 75, T, K, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "},
-    {0, 75, I, K, "BG"},
-    {0, 75, T, K, ".  Точку"},
-    {15, 95, I, K, "S"},
-    {0, 95, Bar, K, nullptr},
-    {0, 95, T, K, "  (см. 15.30) найдём из того, что прямая  3 - "},
-    {0, 95, I, K, "S"},
-    {0, 95, Bar, K, nullptr},
-    {0, 95, T, K, "  делит пополам  "},
-    {0, 95, S, K, "Р ("},
-    {0, 95, I, K, "S"},
-    {0, 95, Bar, K, nullptr},
-    {0, 95, T, K, ", 1, 2 )."},
-    {15, 115, T, K, "Отсюда  "},
-    {0, 115, I, K, "a = 2R"},
-    {0, 115, T, K, "[("},
-    {0, 115, I, K, "2R /"},
-    {0, 115, S, K, "D"},
-    {0, 115, T, K, "- 1)"},
-    {0, 115, Sup, K, "2"},
-    {0, 115, T, K, "+ 1]"},
-    {0, 115, Sup, K, "-1/2"},
-    {0, 115, T, K, ",  где "},
-    {0, 115, S, K, "D"},
-    {0, 115, T, K, " -  длина отрезка  1 - 3."},
-    {15, 135, T, K, "Затем отметим главную точку и точку дальности."},
+const RunLine Page7Runs[] = {
+    {15, 55, K, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
+    {15, 75, K, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
+                 {RunFont::Body, ".  Точку"}}},
+    {15, 95, K, {{RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "}, {RunFont::Italic, "S"}, {RunFont::Bar},
+                 {RunFont::Body, "  делит пополам  "}, {RunFont::Symbol, "Р ("}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, ", 1, 2 )."}}},
+    {15, 115, K, {{RunFont::Body, "Отсюда  "}, {RunFont::Italic, "a = 2R"}, {RunFont::Body, "[("}, {RunFont::Italic, "2R /"}, {RunFont::Symbol, "D"}, {RunFont::Body, "- 1)"}, {RunFont::Index2, "2"},
+                  {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
+    {15, 135, K, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
 const PageDescription Sheet7 = Page(Page7Runs, FormulaFonts);
 MORLIN_PAGE("15.33", Sheet7);

@@ -5,179 +5,144 @@ namespace {
 
 constexpr RunShift Shift = Shift15(Px(10), T(5), Px(0), T(-5));
 
-const PageRun Page1Runs[] = {
-    {335, 10, RunFont::Body, BlackText, "Прямые, проходящая через центр проецирования, называются"},
-    {298, 30, RunFont::Body, BlackText, "проецирующими. Они бывают горизонталными (параллель-"},
-    {298, 50, RunFont::Body, BlackText, "ными предметной плоскости), параллельными картинной"},
-    {299, 70, RunFont::Body, BlackText, "плоскости (в том числе вертикальными) и общего положе-"},
-    {298, 90, RunFont::Body, BlackText, "ния – не параллельными ни"},
-    {0, 89, RunFont::SymbolOn, BlackText, " P"},
-    {0, 99, RunFont::Index, BlackText, "1"},
-    {0, 90, RunFont::Body, BlackText, ", ни"},
-    {0, 89, RunFont::SymbolOn, BlackText, " P"},
-    {0, 90, RunFont::Index, BlackText, "0"},
-    {0, 90, RunFont::Body, BlackText, "."},
-    {335, 110, RunFont::Body, BlackText, "Положение проецирующих плоскостей в пространстве"},
-    {298, 130, RunFont::Body, BlackText, "определяется инцидентными им проецирующими прямыми."},
+const RunLine Page1Runs[] = {
+    {335, 10, BlackText, {{RunFont::Body, "Прямые, проходящая через центр проецирования, называются"}}},
+    {298, 30, BlackText, {{RunFont::Body, "проецирующими. Они бывают горизонталными (параллель-"}}},
+    {298, 50, BlackText, {{RunFont::Body, "ными предметной плоскости), параллельными картинной"}}},
+    {299, 70, BlackText, {{RunFont::Body, "плоскости (в том числе вертикальными) и общего положе-"}}},
+    {298, 90, BlackText, {{RunFont::Body, "ния – не параллельными ни"}, {RunFont::SymbolOn, " P", LineColour, -1},
+                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, ", ни"},
+                          {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Index, "0"}, {RunFont::Body, "."}}},
+    {335, 110, BlackText, {{RunFont::Body, "Положение проецирующих плоскостей в пространстве"}}},
+    {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
 MORLIN_PAGE("15.4", Page1);
 
-const PageRun Page2Runs[] = {
-    {516, 160, RunFont::Body, BlackText, "Рассмотрим проецирующую прямую"},
-    {505, 180, RunFont::Body, BlackText, "общего положения"},
-    {0, 180, RunFont::Face1, BlackText, " NM."},
-    {505, 200, RunFont::Body, BlackText, "Проведём через неё две произволь-"},
-    {505, 220, RunFont::Body, BlackText, "ные плоскости."},
-    {519, 240, RunFont::Body, BlackText, "Их горизонтальные следы"},
-    {505, 260, RunFont::Body, BlackText, "пройдут через точку"},
-    {0, 260, RunFont::Face1, BlackText, " M."},
-    {0, 260, RunFont::Body, BlackText, " Отме-"},
-    {505, 280, RunFont::Body, BlackText, "тим точки их пересечения с основа-"},
-    {505, 300, RunFont::Body, BlackText, "нием"},
-    {0, 300, RunFont::Face1, BlackText, " k."},
-    {0, 300, RunFont::Body, BlackText, " Точки"},
-    {0, 300, RunFont::Face1, BlackText, " N, A, B"},
-    {0, 300, RunFont::Body, BlackText, " опреде-"},
-    {505, 320, RunFont::Body, BlackText, "ляют картинные следы плоскостей."},
+const RunLine Page2Runs[] = {
+    {516, 160, BlackText, {{RunFont::Body, "Рассмотрим проецирующую прямую"}}},
+    {505, 180, BlackText, {{RunFont::Body, "общего положения"}, {RunFont::Face1, " NM."}}},
+    {505, 200, BlackText, {{RunFont::Body, "Проведём через неё две произволь-"}}},
+    {505, 220, BlackText, {{RunFont::Body, "ные плоскости."}}},
+    {519, 240, BlackText, {{RunFont::Body, "Их горизонтальные следы"}}},
+    {505, 260, BlackText, {{RunFont::Body, "пройдут через точку"}, {RunFont::Face1, " M."}, {RunFont::Body, " Отме-"}}},
+    {505, 280, BlackText, {{RunFont::Body, "тим точки их пересечения с основа-"}}},
+    {505, 300, BlackText, {{RunFont::Body, "нием"}, {RunFont::Face1, " k."}, {RunFont::Body, " Точки"},
+                           {RunFont::Face1, " N, A, B"}, {RunFont::Body, " опреде-"}}},
+    {505, 320, BlackText, {{RunFont::Body, "ляют картинные следы плоскостей."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page2);
 
-const PageRun Page3Runs[] = {
-    {518, 350, RunFont::Body, BlackText, "Возьмём произвольную точку  пред-"},
-    {494, 370, RunFont::Body, BlackText, "метного следа проецирующей плос-"},
-    {494, 390, RunFont::Body, BlackText, "кости. Проецирующий луч через неё"},
-    {494, 410, RunFont::Body, BlackText, "показывает, что вторичная проекция"},
-    {494, 430, RunFont::Body, BlackText, "точки лежит на картинном следе."},
-    {519, 450, RunFont::Body, BlackText, "Следовательно, перспективой пред-"},
-    {494, 470, RunFont::Body, BlackText, "метного следа проецирующей плос-"},
-    {494, 490, RunFont::Body, BlackText, "кости является её картинный след."},
+const RunLine Page3Runs[] = {
+    {518, 350, BlackText, {{RunFont::Body, "Возьмём произвольную точку  пред-"}}},
+    {494, 370, BlackText, {{RunFont::Body, "метного следа проецирующей плос-"}}},
+    {494, 390, BlackText, {{RunFont::Body, "кости. Проецирующий луч через неё"}}},
+    {494, 410, BlackText, {{RunFont::Body, "показывает, что вторичная проекция"}}},
+    {494, 430, BlackText, {{RunFont::Body, "точки лежит на картинном следе."}}},
+    {519, 450, BlackText, {{RunFont::Body, "Следовательно, перспективой пред-"}}},
+    {494, 470, BlackText, {{RunFont::Body, "метного следа проецирующей плос-"}}},
+    {494, 490, BlackText, {{RunFont::Body, "кости является её картинный след."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page3);
 
-const PageRun Page4Runs[] = {
-    {432, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей пер-"},
-    {405, 30, RunFont::Body, BlackText, "пендикулярна предметной плоскости ("},
-    {0, 30, RunFont::Face1, BlackText, "SS"},
-    {0, 40, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::SymbolOn, BlackText, " ^ P"},
-    {0, 40, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::Body, BlackText, "),"},
-    {405, 50, RunFont::Body, BlackText, "пучок состоит из вертикальных плоскостей."},
-    {433, 70, RunFont::Body, BlackText, "Их предметные следы пересекаются в точке"},
-    {0, 70, RunFont::Face1, BlackText, " S"},
-    {0, 80, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, ","},
-    {405, 90, RunFont::Body, BlackText, "а картинные следы перпендикулярны основанию"},
-    {0, 90, RunFont::Face1, BlackText, " k"},
-    {405, 110, RunFont::Body, BlackText, "картины."},
+const RunLine Page4Runs[] = {
+    {432, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей пер-"}}},
+    {405, 30, BlackText, {{RunFont::Body, "пендикулярна предметной плоскости ("}, {RunFont::Face1, "SS"},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::SymbolOn, " ^ P"},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "),"}}},
+    {405, 50, BlackText, {{RunFont::Body, "пучок состоит из вертикальных плоскостей."}}},
+    {433, 70, BlackText, {{RunFont::Body, "Их предметные следы пересекаются в точке"}, {RunFont::Face1, " S"},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ","}}},
+    {405, 90, BlackText, {{RunFont::Body, "а картинные следы перпендикулярны основанию"}, {RunFont::Face1, " k"}}},
+    {405, 110, BlackText, {{RunFont::Body, "картины."}}},
 };
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page4);
 
-const PageRun Page5Runs[] = {
-    {402, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей"},
-    {0, 10, RunFont::Face1, BlackText, " SM"},
-    {0, 10, RunFont::Body, BlackText, " па-"},
-    {372, 30, RunFont::Body, BlackText, "раллельна картинной плоскости, но наклонена"},
-    {372, 50, RunFont::Body, BlackText, "к предметной плоскости под углом"},
-    {0, 49, RunFont::SymbolOn, BlackText, " a"},
-    {0, 50, RunFont::Body, BlackText, ", картинные"},
-    {373, 70, RunFont::Body, BlackText, "следы плоскостей параллельны между собой"},
-    {372, 90, RunFont::Body, BlackText, "и наклонены к основанию картины под углом"},
-    {0, 89, RunFont::SymbolOn, BlackText, " a."},
-    {401, 110, RunFont::Body, BlackText, "Построение следов начинаем с отметки опорных"},
-    {372, 130, RunFont::Body, BlackText, "точек на прямой"},
-    {0, 130, RunFont::Face1, BlackText, " k"},
-    {0, 130, RunFont::Body, BlackText, ". Угол"},
-    {0, 129, RunFont::SymbolOn, BlackText, " a"},
-    {0, 130, RunFont::Body, BlackText, " удобно брать 45"},
-    {0, 131, RunFont::Degree, BlackText, nullptr},
-    {0, 130, RunFont::Body, BlackText, " или 60"},
-    {0, 131, RunFont::Degree, BlackText, nullptr},
-    {0, 130, RunFont::Body, BlackText, "."},
+const RunLine Page5Runs[] = {
+    {402, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SM"},
+                          {RunFont::Body, " па-"}}},
+    {372, 30, BlackText, {{RunFont::Body, "раллельна картинной плоскости, но наклонена"}}},
+    {372, 50, BlackText, {{RunFont::Body, "к предметной плоскости под углом"},
+                          {RunFont::SymbolOn, " a", LineColour, -1}, {RunFont::Body, ", картинные"}}},
+    {373, 70, BlackText, {{RunFont::Body, "следы плоскостей параллельны между собой"}}},
+    {372, 90, BlackText, {{RunFont::Body, "и наклонены к основанию картины под углом"},
+                          {RunFont::SymbolOn, " a.", LineColour, -1}}},
+    {401, 110, BlackText, {{RunFont::Body, "Построение следов начинаем с отметки опорных"}}},
+    {372, 130, BlackText, {{RunFont::Body, "точек на прямой"}, {RunFont::Face1, " k"}, {RunFont::Body, ". Угол"},
+                           {RunFont::SymbolOn, " a", LineColour, -1}, {RunFont::Body, " удобно брать 45"},
+                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, " или 60"},
+                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
 };
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page5);
 
-const PageRun Page6Runs[] = {
-    {415, 10, RunFont::Body, BlackText, "Если ось пучка проецирующих плоскостей перпен-"},
-    {385, 30, RunFont::Body, BlackText, "дикулярна картинной плоскости (прямая"},
-    {0, 30, RunFont::Face1, BlackText, " SP"},
-    {0, 30, RunFont::Body, BlackText, "), картин-"},
-    {385, 50, RunFont::Body, BlackText, "ные следы определяются главной точкой"},
-    {0, 50, RunFont::Face1, BlackText, " P"},
-    {0, 50, RunFont::Body, BlackText, " картины"},
-    {385, 70, RunFont::Body, BlackText, "и опорными точками на основании картины"},
-    {0, 70, RunFont::Face1, BlackText, " k."},
-    {416, 90, RunFont::Body, BlackText, "Предметные следы плоскостей перпенди-"},
-    {385, 110, RunFont::Body, BlackText, "кулярны основанию картины."},
+const RunLine Page6Runs[] = {
+    {415, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей перпен-"}}},
+    {385, 30, BlackText, {{RunFont::Body, "дикулярна картинной плоскости (прямая"}, {RunFont::Face1, " SP"},
+                          {RunFont::Body, "), картин-"}}},
+    {385, 50, BlackText, {{RunFont::Body, "ные следы определяются главной точкой"}, {RunFont::Face1, " P"},
+                          {RunFont::Body, " картины"}}},
+    {385, 70, BlackText, {{RunFont::Body, "и опорными точками на основании картины"}, {RunFont::Face1, " k."}}},
+    {416, 90, BlackText, {{RunFont::Body, "Предметные следы плоскостей перпенди-"}}},
+    {385, 110, BlackText, {{RunFont::Body, "кулярны основанию картины."}}},
 };
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page6);
 
-const PageRun Page7Runs[] = {
-    {439, 10, RunFont::Body, BlackText, "Когда ось пучка проецирующих плоскостей"},
-    {0, 10, RunFont::Face1, BlackText, " SN"},
-    {410, 30, RunFont::Body, BlackText, "параллельна предметной плоскости, но накло-"},
-    {410, 50, RunFont::Body, BlackText, "нена к картине под углом"},
-    {0, 49, RunFont::SymbolOn, BlackText, " a"},
-    {0, 50, RunFont::Body, BlackText, ", картинные следы"},
-    {410, 70, RunFont::Body, BlackText, "проецирующих плоскостей сходятся в точке"},
-    {0, 70, RunFont::Face1, BlackText, " N"},
-    {409, 90, RunFont::Body, BlackText, "на линии горизонта, а предметные следы на-"},
-    {410, 110, RunFont::Body, BlackText, "клонены к основанию картины под углом"},
-    {0, 109, RunFont::SymbolOn, BlackText, " a."},
+const RunLine Page7Runs[] = {
+    {439, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SN"}}},
+    {410, 30, BlackText, {{RunFont::Body, "параллельна предметной плоскости, но накло-"}}},
+    {410, 50, BlackText, {{RunFont::Body, "нена к картине под углом"}, {RunFont::SymbolOn, " a", LineColour, -1},
+                          {RunFont::Body, ", картинные следы"}}},
+    {410, 70, BlackText, {{RunFont::Body, "проецирующих плоскостей сходятся в точке"}, {RunFont::Face1, " N"}}},
+    {409, 90, BlackText, {{RunFont::Body, "на линии горизонта, а предметные следы на-"}}},
+    {410, 110, BlackText, {{RunFont::Body, "клонены к основанию картины под углом"},
+                           {RunFont::SymbolOn, " a.", LineColour, -1}}},
 };
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
-const PageRun Page7RemarkRuns[] = {
-    {40, 440, RunFont::Body, BlackText, "Отсюда следует, что прямые, параллельные"},
-    {20, 460, RunFont::Body, BlackText, "предметной плоскости и наклонённые к кар-"},
-    {20, 480, RunFont::Body, BlackText, "тине под углом"},
-    {0, 479, RunFont::SymbolOn, BlackText, " a = 45"},
-    {0, 481, RunFont::Degree, BlackText, nullptr},
-    {0, 480, RunFont::Body, BlackText, ", имеют точкой схода"},
-    {20, 500, RunFont::Body, BlackText, "точку дальности на горизонте ("},
-    {0, 500, RunFont::Face1, BlackText, "SP = PN"},
-    {0, 500, RunFont::Body, BlackText, ")."},
+const RunLine Page7RemarkRuns[] = {
+    {40, 440, BlackText, {{RunFont::Body, "Отсюда следует, что прямые, параллельные"}}},
+    {20, 460, BlackText, {{RunFont::Body, "предметной плоскости и наклонённые к кар-"}}},
+    {20, 480, BlackText, {{RunFont::Body, "тине под углом"}, {RunFont::SymbolOn, " a = 45", LineColour, -1},
+                          {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, ", имеют точкой схода"}}},
+    {20, 500, BlackText, {{RunFont::Body, "точку дальности на горизонте ("}, {RunFont::Face1, "SP = PN"},
+                          {RunFont::Body, ")."}}},
 };
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7Remark);
 
-const PageRun Page8Runs[] = {
-    {378, 10, RunFont::Body, BlackText, "Если ось пучка проецирующих плоскостей  параллельна"},
-    {350, 30, RunFont::Body, BlackText, "и картине, и предметной плоскости (т. е."},
-    {0, 30, RunFont::Face1, BlackText, " m || k"},
-    {0, 30, RunFont::Body, BlackText, "), то кар-"},
-    {351, 50, RunFont::Body, BlackText, "тинный и предметный следы таких плоскостей парал-"},
-    {350, 70, RunFont::Body, BlackText, "лельны основанию картины"},
-    {0, 70, RunFont::Face1, BlackText, " k."},
+const RunLine Page8Runs[] = {
+    {378, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей  параллельна"}}},
+    {350, 30, BlackText, {{RunFont::Body, "и картине, и предметной плоскости (т. е."}, {RunFont::Face1, " m || k"},
+                          {RunFont::Body, "), то кар-"}}},
+    {351, 50, BlackText, {{RunFont::Body, "тинный и предметный следы таких плоскостей парал-"}}},
+    {350, 70, BlackText, {{RunFont::Body, "лельны основанию картины"}, {RunFont::Face1, " k."}}},
 };
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
-const PageRun Page9Runs[] = {
-    {38, 410, RunFont::Body, BlackText, "Заметим, что перспектива любой прямой, лежащей"},
-    {20, 430, RunFont::Body, BlackText, "в такой плоскости, параллельна горизонту"},
-    {0, 430, RunFont::Face1, BlackText, " h."},
-    {38, 450, RunFont::Body, BlackText, "Если картинный след такой плоскости"},
-    {20, 470, RunFont::Body, BlackText, "лежит ниже линии горизонта, то все прямые"},
-    {20, 490, RunFont::Body, BlackText, "в ней нисходящие, если выше – восходящие."},
+const RunLine Page9Runs[] = {
+    {38, 410, BlackText, {{RunFont::Body, "Заметим, что перспектива любой прямой, лежащей"}}},
+    {20, 430, BlackText, {{RunFont::Body, "в такой плоскости, параллельна горизонту"}, {RunFont::Face1, " h."}}},
+    {38, 450, BlackText, {{RunFont::Body, "Если картинный след такой плоскости"}}},
+    {20, 470, BlackText, {{RunFont::Body, "лежит ниже линии горизонта, то все прямые"}}},
+    {20, 490, BlackText, {{RunFont::Body, "в ней нисходящие, если выше – восходящие."}}},
 };
 const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page9Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};

@@ -9,14 +9,14 @@ void PageSeparator(double x, double y0, double y1, double nudge) {
 }
 
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift) {
-    std::vector<PageRun> runs(page.flow.items, page.flow.items + page.flow.count);
-    for (PageRun& run : runs) {
-        if (run.x > 0) run.x += dx;
-        run.y += dy;
+    std::vector<RunLine> lines(page.flow.items, page.flow.items + page.flow.count);
+    for (RunLine& line : lines) {
+        line.x += dx;
+        line.y += dy;
     }
     TextFontHeight = static_cast<short>(page.height.Pixels());
-    return PrintPageRunsShifted(runs.data(), static_cast<int>(runs.size()), PageBodyFont(page), page.flowFonts,
-                                shift.Pixels());
+    return PrintPageRuns(lines.data(), static_cast<int>(lines.size()), PageBodyFont(page), page.flowFonts,
+                         shift.Pixels());
 }
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3

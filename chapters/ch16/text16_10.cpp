@@ -9,12 +9,11 @@ namespace {
 // indices follow the measured words before them.
 constexpr ShiftRule Shift = {0, 0, 0, -10, 0};
 
-const PageRun Page1Runs[] = {
-    {485, 10, RunFont::Body, BlackText, "При построении тени, падающей от конуса"},
-    {471, 30, RunFont::Body, BlackText, "на призму, найдём сначала падающую тень"},
-    {471, 50, RunFont::Body, BlackText, "на  П"},
-    {0, 50, RunFont::Index, BlackText, "1"},
-    {0, 50, RunFont::Body, BlackText, "  и собственную тень конуса."},
+const RunLine Page1Runs[] = {
+    {485, 10, BlackText, {{RunFont::Body, "При построении тени, падающей от конуса"}}},
+    {471, 30, BlackText, {{RunFont::Body, "на призму, найдём сначала падающую тень"}}},
+    {471, 50, BlackText, {{RunFont::Body, "на  П"}, {RunFont::Index, "1"},
+                          {RunFont::Body, "  и собственную тень конуса."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
@@ -25,24 +24,18 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .flowShifted = true};
 MORLIN_PAGE("16.10", Page1);
 
-const PageRun Page2Runs[] = {
-    {485, 70, RunFont::Body, BlackText, "Рассмотрим направление  1' -  "},
-    {0, 70, RunFont::Italic, BlackText, "C*"},
-    {0, 70, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, ".  В точке"},
-    {471, 90, RunFont::Body, BlackText, "3'  тень переходит на нижнюю грань приз-"},
-    {471, 110, RunFont::Body, BlackText, "мы. Горизонтальные плоскости, проведён-"},
-    {471, 130, RunFont::Body, BlackText, "ные через рёбра призмы, рассекают конус"},
-    {471, 150, RunFont::Body, BlackText, "по окружностям; в каждой из них контур"},
-    {471, 170, RunFont::Body, BlackText, "тени идёт параллельно  1' -  "},
-    {0, 170, RunFont::Italic, BlackText, "C*"},
-    {0, 170, RunFont::Index, BlackText, "1"},
-    {0, 170, RunFont::Body, BlackText, "  и"},
-    {471, 190, RunFont::Body, BlackText, "2' -  "},
-    {0, 190, RunFont::Italic, BlackText, "C*"},
-    {0, 190, RunFont::Index, BlackText, "1"},
-    {0, 190, RunFont::Body, BlackText, "  и отмечает на рёбрах точки излома"},
-    {471, 210, RunFont::Body, BlackText, "контура падающей тени."},
+const RunLine Page2Runs[] = {
+    {485, 70, BlackText, {{RunFont::Body, "Рассмотрим направление  1' -  "}, {RunFont::Italic, "C*"},
+                          {RunFont::Index, "1"}, {RunFont::Body, ".  В точке"}}},
+    {471, 90, BlackText, {{RunFont::Body, "3'  тень переходит на нижнюю грань приз-"}}},
+    {471, 110, BlackText, {{RunFont::Body, "мы. Горизонтальные плоскости, проведён-"}}},
+    {471, 130, BlackText, {{RunFont::Body, "ные через рёбра призмы, рассекают конус"}}},
+    {471, 150, BlackText, {{RunFont::Body, "по окружностям; в каждой из них контур"}}},
+    {471, 170, BlackText, {{RunFont::Body, "тени идёт параллельно  1' -  "}, {RunFont::Italic, "C*"},
+                           {RunFont::Index, "1"}, {RunFont::Body, "  и"}}},
+    {471, 190, BlackText, {{RunFont::Body, "2' -  "}, {RunFont::Italic, "C*"}, {RunFont::Index, "1"},
+                           {RunFont::Body, "  и отмечает на рёбрах точки излома"}}},
+    {471, 210, BlackText, {{RunFont::Body, "контура падающей тени."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,

@@ -9,16 +9,14 @@ namespace {
 // 1.65; the indices follow their letters.
 constexpr ShiftRule ColumnShift = Shift12(0, 0, -5, 0);
 
-const PageRun Page1Runs[] = {
-    {473, 10, RunFont::Body, BlackText, "Построим падающую от конуса на пирамиду"},
-    {457, 30, RunFont::Body, BlackText, "тень способом обратных лучей."},
-    {474, 50, RunFont::Body, BlackText, "Сначала найдём контур тени конуса на  П"},
-    {0, 50, RunFont::Index, BlackText, "1"},
-    {457, 70, RunFont::Body, BlackText, "и контур падающей на плоскость  П"},
-    {0, 70, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, "  тени"},
-    {457, 90, RunFont::Body, BlackText, "пирамиды, считая, что пирамида не имеет"},
-    {457, 110, RunFont::Body, BlackText, "граней и состоит только из рёбер."},
+const RunLine Page1Runs[] = {
+    {473, 10, BlackText, {{RunFont::Body, "Построим падающую от конуса на пирамиду"}}},
+    {457, 30, BlackText, {{RunFont::Body, "тень способом обратных лучей."}}},
+    {474, 50, BlackText, {{RunFont::Body, "Сначала найдём контур тени конуса на  П"}, {RunFont::Index, "1"}}},
+    {457, 70, BlackText, {{RunFont::Body, "и контур падающей на плоскость  П"}, {RunFont::Index, "1"},
+                          {RunFont::Body, "  тени"}}},
+    {457, 90, BlackText, {{RunFont::Body, "пирамиды, считая, что пирамида не имеет"}}},
+    {457, 110, BlackText, {{RunFont::Body, "граней и состоит только из рёбер."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
@@ -29,20 +27,17 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .flowShifted = true};
 MORLIN_PAGE("16.11", Page1);
 
-const PageRun Page2Runs[] = {
-    {476, 280, RunFont::Body, BlackText, "Определяем точки пересечения границы  па-"},
-    {457, 300, RunFont::Body, BlackText, "дающей тени конуса с тенями рёбер пира-"},
-    {458, 320, RunFont::Body, BlackText, "миды и с помощью обратных лучей находим"},
-    {457, 340, RunFont::Body, BlackText, "соответствующие им точки на рёбрах."},
-    {477, 360, RunFont::Body, BlackText, "В точках  1  и  2  тень конуса пересекает"},
-    {457, 380, RunFont::Body, BlackText, "ребро пирамиды, лежащее в плоскости  П"},
-    {0, 380, RunFont::Index, BlackText, "1"},
-    {0, 380, RunFont::Body, BlackText, "."},
-    {477, 400, RunFont::Body, BlackText, "Тень вершины конуса на пирамиде найдём"},
-    {457, 420, RunFont::Body, BlackText, "с помощью прямой  "},
-    {0, 420, RunFont::Italic, BlackText, "P' - (K*"},
-    {0, 420, RunFont::Index, BlackText, "1"},
-    {0, 420, RunFont::Italic, BlackText, ")."},
+const RunLine Page2Runs[] = {
+    {476, 280, BlackText, {{RunFont::Body, "Определяем точки пересечения границы  па-"}}},
+    {457, 300, BlackText, {{RunFont::Body, "дающей тени конуса с тенями рёбер пира-"}}},
+    {458, 320, BlackText, {{RunFont::Body, "миды и с помощью обратных лучей находим"}}},
+    {457, 340, BlackText, {{RunFont::Body, "соответствующие им точки на рёбрах."}}},
+    {477, 360, BlackText, {{RunFont::Body, "В точках  1  и  2  тень конуса пересекает"}}},
+    {457, 380, BlackText, {{RunFont::Body, "ребро пирамиды, лежащее в плоскости  П"}, {RunFont::Index, "1"},
+                           {RunFont::Body, "."}}},
+    {477, 400, BlackText, {{RunFont::Body, "Тень вершины конуса на пирамиде найдём"}}},
+    {457, 420, BlackText, {{RunFont::Body, "с помощью прямой  "}, {RunFont::Italic, "P' - (K*"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, ")."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,

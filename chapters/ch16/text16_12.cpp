@@ -8,15 +8,13 @@
 namespace {
 
 // The symbols and the degree signs follow the measured words before them.
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Построим собственную тень конуса вращения с вертикальной осью:"},
-    {15, 30, RunFont::Body, BlackText, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
-    {0, 30, RunFont::Italic, BlackText, "l''"},
-    {0, 30, RunFont::Body, BlackText, ";"},
-    {15, 50, RunFont::Body, BlackText, "2) через точку  2  под углом  45"},
-    {0, 50, RunFont::Degree, BlackText, nullptr},
-    {0, 50, RunFont::Body, BlackText, "  проведём радиусы полуокружности, получим точки  3  и  5;"},
-    {15, 70, RunFont::Body, BlackText, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
+    {15, 30, BlackText, {{RunFont::Body, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
+                         {RunFont::Italic, "l''"}, {RunFont::Body, ";"}}},
+    {15, 50, BlackText, {{RunFont::Body, "2) через точку  2  под углом  45"}, {RunFont::Degree},
+                         {RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;"}}},
+    {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
@@ -32,20 +30,16 @@ MORLIN_PAGE("16.12", Page2);
 // Moved right by ten units above ScaleY 1.5.
 constexpr ShiftRule SphereShift = Shift12(0, 0, 10, 10);
 
-const PageRun Page3Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Проведём на проекции шара два наклонных под углом  45"},
-    {0, 10, RunFont::Degree, BlackText, nullptr},
-    {0, 10, RunFont::Body, BlackText, "  диаметра. Через точку  1"},
-    {15, 30, RunFont::Body, BlackText, "проведём прямые под углом  30"},
-    {0, 30, RunFont::Degree, BlackText, nullptr},
-    {0, 30, RunFont::Body, BlackText, "  к диаметру  1 - 2;  они дадут точки  3  и  4."},
-    {16, 50, RunFont::Body, BlackText, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."},
-    {15, 70, RunFont::Body, BlackText, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."},
-    {15, 90, RunFont::Body, BlackText, "Большая полуось эллипса перпендикулярна  "},
-    {0, 90, RunFont::Italic, BlackText, "s''"},
-    {0, 90, RunFont::Body, BlackText, "  и равна радиусу шара  "},
-    {0, 90, RunFont::Italic, BlackText, "R,"},
-    {30, 130, RunFont::Body, BlackText, "На горизонтальной проекции полуоси эллипса меняются местами."},
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Проведём на проекции шара два наклонных под углом  45"}, {RunFont::Degree},
+                         {RunFont::Body, "  диаметра. Через точку  1"}}},
+    {15, 30, BlackText, {{RunFont::Body, "проведём прямые под углом  30"}, {RunFont::Degree},
+                         {RunFont::Body, "  к диаметру  1 - 2;  они дадут точки  3  и  4."}}},
+    {16, 50, BlackText, {{RunFont::Body, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."}}},
+    {15, 70, BlackText, {{RunFont::Body, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."}}},
+    {15, 90, BlackText, {{RunFont::Body, "Большая полуось эллипса перпендикулярна  "}, {RunFont::Italic, "s''"},
+                         {RunFont::Body, "  и равна радиусу шара  "}, {RunFont::Italic, "R,"}}},
+    {30, 130, BlackText, {{RunFont::Body, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
 };
 // The line of the minor semi-axis carries the root of 3 as the exponent
 // 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY

@@ -6,26 +6,21 @@
 namespace {
 
 // The indices and the names follow the measured words before them.
-const PageRun Page1Runs[] = {
-    {480, 10, RunFont::Body, BlackText, "Построим тень от шара,  падающю на приз-"},
-    {465, 30, RunFont::Body, BlackText, "му и на плоскость  П"},
-    {0, 30, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::Body, BlackText, "."},
-    {479, 50, RunFont::Body, BlackText, "Сначала строим собственную тень призмы,"},
-    {465, 70, RunFont::Body, BlackText, "собственную тень шара (см. 16.12) и па-"},
-    {465, 90, RunFont::Body, BlackText, "дающую тень призмы."},
-    {480, 110, RunFont::Body, BlackText, "Тень шара на  П"},
-    {0, 110, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Body, BlackText, "  есть сечение плоскостью"},
-    {465, 130, RunFont::Body, BlackText, "проекций лучевого цилиндра, обёрты-"},
-    {465, 150, RunFont::Body, BlackText, "вающего шар. На  П"},
-    {0, 150, RunFont::Index, BlackText, "1"},
-    {0, 150, RunFont::Body, BlackText, "  это эллипс, малая"},
-    {465, 170, RunFont::Body, BlackText, "полуось которого равна радиусу шара,"},
-    {465, 190, RunFont::Body, BlackText, "а большая найдена по точкам  "},
-    {0, 190, RunFont::Italic, BlackText, "N,   L"},
-    {0, 190, RunFont::Body, BlackText, "  на"},
-    {465, 210, RunFont::Body, BlackText, "границе собственной тени шара."},
+const RunLine Page1Runs[] = {
+    {480, 10, BlackText, {{RunFont::Body, "Построим тень от шара,  падающю на приз-"}}},
+    {465, 30, BlackText, {{RunFont::Body, "му и на плоскость  П"}, {RunFont::Index, "1"}, {RunFont::Body, "."}}},
+    {479, 50, BlackText, {{RunFont::Body, "Сначала строим собственную тень призмы,"}}},
+    {465, 70, BlackText, {{RunFont::Body, "собственную тень шара (см. 16.12) и па-"}}},
+    {465, 90, BlackText, {{RunFont::Body, "дающую тень призмы."}}},
+    {480, 110, BlackText, {{RunFont::Body, "Тень шара на  П"}, {RunFont::Index, "1"},
+                           {RunFont::Body, "  есть сечение плоскостью"}}},
+    {465, 130, BlackText, {{RunFont::Body, "проекций лучевого цилиндра, обёрты-"}}},
+    {465, 150, BlackText, {{RunFont::Body, "вающего шар. На  П"}, {RunFont::Index, "1"},
+                           {RunFont::Body, "  это эллипс, малая"}}},
+    {465, 170, BlackText, {{RunFont::Body, "полуось которого равна радиусу шара,"}}},
+    {465, 190, BlackText, {{RunFont::Body, "а большая найдена по точкам  "}, {RunFont::Italic, "N,   L"},
+                           {RunFont::Body, "  на"}}},
+    {465, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};

@@ -17,53 +17,42 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 constexpr RunShift Shift = {10, 0, 0, 0};
 constexpr RunShift InequalityShift = {10, 0, 15, 0, 0b0100};
 
-const PageRun Page1Runs[] = {
-    {35, 10, RunFont::Body, BlackText, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."},
-    {35, 30, RunFont::Body, BlackText, "Если солнце (точка  "},
-    {0, 30, RunFont::Italic, BlackText, "L"},
-    {0, 30, RunFont::Body, BlackText, ")  находится перед зрителем, его перспектива лежит выше"},
-    {16, 50, RunFont::Body, BlackText, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"},
-    {15, 70, RunFont::Body, BlackText, "на горизонте; луч через любую собственную точку пространства — восходящий."},
+const RunLine Page1Runs[] = {
+    {35, 10, BlackText, {{RunFont::Body, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
+    {35, 30, BlackText, {{RunFont::Body, "Если солнце (точка  "}, {RunFont::Italic, "L"},
+                         {RunFont::Body, ")  находится перед зрителем, его перспектива лежит выше"}}},
+    {16, 50, BlackText, {{RunFont::Body, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
+    {15, 70, BlackText, {{RunFont::Body, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page1);
 
-const PageRun Page2Runs[] = {
-    {35, 90, RunFont::Body, BlackText, "Чтобы найти тень точки  "},
-    {0, 90, RunFont::Italic, BlackText, "A"},
-    {0, 90, RunFont::Body, BlackText, "  на предметной плоскости, проведём через  "},
-    {0, 90, RunFont::Italic, BlackText, "A"},
-    {0, 90, RunFont::Body, BlackText, "  луч света  "},
-    {0, 90, RunFont::Italic, BlackText, "LA"},
-    {15, 110, RunFont::Body, BlackText, "до пересечения с его вторичной проекцией  "},
-    {0, 110, RunFont::Italic, BlackText, "L"},
-    {0, 110, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Italic, BlackText, "A"},
-    {0, 110, RunFont::Index, BlackText, "1"},
-    {0, 110, RunFont::Body, BlackText, "  в точке  "},
-    {0, 110, RunFont::Italic, BlackText, "A*."},
+const RunLine Page2Runs[] = {
+    {35, 90, BlackText, {{RunFont::Body, "Чтобы найти тень точки  "}, {RunFont::Italic, "A"},
+                         {RunFont::Body, "  на предметной плоскости, проведём через  "}, {RunFont::Italic, "A"},
+                         {RunFont::Body, "  луч света  "}, {RunFont::Italic, "LA"}}},
+    {15, 110, BlackText, {{RunFont::Body, "до пересечения с его вторичной проекцией  "}, {RunFont::Italic, "L"},
+                          {RunFont::Index, "1"}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
+                          {RunFont::Body, "  в точке  "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page2 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page2);
 
-const PageRun Page3Runs[] = {
-    {35, 90, RunFont::Body, BlackText, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"},
-    {15, 110, RunFont::Body, BlackText, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
-    {0, 110, RunFont::Italic, BlackText, "L ."},
+const RunLine Page3Runs[] = {
+    {35, 90, BlackText, {{RunFont::Body, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
+    {15, 110, BlackText, {{RunFont::Body, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
+                          {RunFont::Italic, "L ."}}},
 };
 const PageDescription Page3 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page3);
 
-const PageRun Page4Runs[] = {
-    {35, 170, RunFont::Body, BlackText, "Следует избегать случая, когда в перспективе  "},
-    {0, 170, RunFont::Italic, BlackText, "LL"},
-    {0, 170, RunFont::Index, BlackText, "1"},
-    {0, 170, RunFont::Italic, BlackText, "  <  AA"},
-    {0, 170, RunFont::Index, BlackText, "1"},
-    {0, 170, RunFont::Body, BlackText, ",  и солнца в зените."},
+const RunLine Page4Runs[] = {
+    {35, 170, BlackText, {{RunFont::Body, "Следует избегать случая, когда в перспективе  "}, {RunFont::Italic, "LL"},
+                          {RunFont::Index, "1"}, {RunFont::Italic, "  <  AA"}, {RunFont::Index, "1"},
+                          {RunFont::Body, ",  и солнца в зените."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
@@ -73,67 +62,47 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .flowShift = InequalityShift};
 MORLIN_PAGE("16.18", Page4);
 
-const PageRun Page5Runs[] = {
-    {35, 190, RunFont::Body, BlackText, "Часто солнечные лучи принимают параллельными картинной плоскости."},
-    {15, 210, RunFont::Body, BlackText, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"},
-    {15, 230, RunFont::Body, BlackText, "лучи параллельны между собой и наклонены к горизонту под углом  "},
-    {0, 230, RunFont::SymbolOn, BlackText, "a."},
+const RunLine Page5Runs[] = {
+    {35, 190, BlackText, {{RunFont::Body, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
+    {15, 210, BlackText, {{RunFont::Body, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
+    {15, 230, BlackText, {{RunFont::Body, "лучи параллельны между собой и наклонены к горизонту под углом  "},
+                          {RunFont::SymbolOn, "a."}}},
 };
 const PageDescription Page5 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page5);
 
 // The point C is the Cyrillic letter on this page.
-const PageRun Page6Runs[] = {
-    {35, 10, RunFont::Body, BlackText, "Лампа освещает точки  "},
-    {0, 10, RunFont::Italic, BlackText, "A,  B"},
-    {0, 10, RunFont::Body, BlackText, "  и  "},
-    {0, 10, RunFont::Italic, BlackText, "С"},
-    {0, 10, RunFont::Body, BlackText, ";  её светящаяся точка задана перспективой  "},
-    {0, 10, RunFont::Italic, BlackText, "L"},
-    {15, 30, RunFont::Body, BlackText, "и вторичной проекцией  "},
-    {0, 30, RunFont::Italic, BlackText, "L"},
-    {0, 30, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::Italic, BlackText, "."},
-    {36, 50, RunFont::Body, BlackText, "Перспективы лучей, проходящих через точки, и их вторичные проекции"},
-    {15, 70, RunFont::Body, BlackText, "дают тени этих точек: тень  "},
-    {0, 70, RunFont::Italic, BlackText, "A*"},
-    {0, 70, RunFont::Body, BlackText, "  ближе к картине, чем точка  "},
-    {0, 70, RunFont::Italic, BlackText, "A"},
-    {0, 70, RunFont::Body, BlackText, ",  тень точки  "},
-    {0, 70, RunFont::Italic, BlackText, "С"},
-    {0, 70, RunFont::Body, BlackText, "  дальше,"},
-    {15, 90, RunFont::Body, BlackText, "чем  "},
-    {0, 90, RunFont::Italic, BlackText, "С"},
-    {0, 90, RunFont::Body, BlackText, ",  а тень точки  "},
-    {0, 90, RunFont::Italic, BlackText, "B"},
-    {0, 90, RunFont::Body, BlackText, "  удалена от картины так же, как и точка  "},
-    {0, 90, RunFont::Italic, BlackText, "B."},
-    {15, 110, RunFont::Body, BlackText, "Иначе говоря, луч"},
-    {0, 110, RunFont::Italic, BlackText, " L A"},
-    {0, 110, RunFont::Body, BlackText, "  лежит на восходящей прямой, луч"},
-    {0, 110, RunFont::Italic, BlackText, " L С"},
-    {0, 110, RunFont::Body, BlackText, "  — на нисходящей, а луч"},
-    {0, 110, RunFont::Italic, BlackText, " L B"},
-    {15, 130, RunFont::Body, BlackText, "параллелен картинной плоскости."},
+const RunLine Page6Runs[] = {
+    {35, 10, BlackText, {{RunFont::Body, "Лампа освещает точки  "}, {RunFont::Italic, "A,  B"},
+                         {RunFont::Body, "  и  "}, {RunFont::Italic, "С"},
+                         {RunFont::Body, ";  её светящаяся точка задана перспективой  "}, {RunFont::Italic, "L"}}},
+    {15, 30, BlackText, {{RunFont::Body, "и вторичной проекцией  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, "."}}},
+    {36, 50, BlackText, {{RunFont::Body, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
+    {15, 70, BlackText, {{RunFont::Body, "дают тени этих точек: тень  "}, {RunFont::Italic, "A*"},
+                         {RunFont::Body, "  ближе к картине, чем точка  "}, {RunFont::Italic, "A"},
+                         {RunFont::Body, ",  тень точки  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  дальше,"}}},
+    {15, 90, BlackText, {{RunFont::Body, "чем  "}, {RunFont::Italic, "С"}, {RunFont::Body, ",  а тень точки  "},
+                         {RunFont::Italic, "B"}, {RunFont::Body, "  удалена от картины так же, как и точка  "},
+                         {RunFont::Italic, "B."}}},
+    {15, 110, BlackText, {{RunFont::Body, "Иначе говоря, луч"}, {RunFont::Italic, " L A"},
+                          {RunFont::Body, "  лежит на восходящей прямой, луч"}, {RunFont::Italic, " L С"},
+                          {RunFont::Body, "  — на нисходящей, а луч"}, {RunFont::Italic, " L B"}}},
+    {15, 130, BlackText, {{RunFont::Body, "параллелен картинной плоскости."}}},
 };
 const PageDescription Page6 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page6);
 
 // Beside the lamp behind the viewer, right of the first lamp's scene.
-const PageRun Page7Runs[] = {
-    {400, 140, RunFont::Body, BlackText, "Если источник света находится"},
-    {390, 160, RunFont::Body, BlackText, "позади зрителя, задают его мнимые"},
-    {390, 180, RunFont::Body, BlackText, "перспективу и вторичную проекцию: луч  "},
-    {0, 180, RunFont::Italic, BlackText, "(L ) - A"},
-    {390, 200, RunFont::Body, BlackText, "и его проекция  "},
-    {0, 200, RunFont::Italic, BlackText, "(L"},
-    {0, 200, RunFont::Index, BlackText, "1"},
-    {0, 200, RunFont::Italic, BlackText, ") - A"},
-    {0, 200, RunFont::Index, BlackText, "1"},
-    {0, 200, RunFont::Body, BlackText, "  дают тень точки  "},
-    {0, 200, RunFont::Italic, BlackText, "A ."},
+const RunLine Page7Runs[] = {
+    {400, 140, BlackText, {{RunFont::Body, "Если источник света находится"}}},
+    {390, 160, BlackText, {{RunFont::Body, "позади зрителя, задают его мнимые"}}},
+    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L ) - A"}}},
+    {390, 200, BlackText, {{RunFont::Body, "и его проекция  "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, ") - A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
+                           {RunFont::Italic, "A ."}}},
 };
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.18", Page7);
@@ -149,7 +118,7 @@ void Text16_18Page2(int dy) {
         return;
     }
     constexpr int N = sizeof Page2Runs / sizeof Page2Runs[0];
-    static PageRun lower[N];
+    static RunLine lower[N];
     const double shift = dy / Sy() + 1e-9;
     for (int i = 0; i < N; ++i) {
         lower[i] = Page2Runs[i];

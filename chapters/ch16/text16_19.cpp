@@ -13,70 +13,48 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The last page stands 2 ScaleX pixels further left between 1.5 and 1.65.
 constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
 
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Построим тени отрезков  "},
-    {0, 10, RunFont::Italic, BlackText, "AB, AC, AN"},
-    {0, 10, RunFont::Body, BlackText, "  на предметной плоскости: отрезок  "},
-    {0, 10, RunFont::Italic, BlackText, "AB"},
-    {0, 10, RunFont::Body, BlackText, "  вертикален,  "},
-    {0, 10, RunFont::Italic, BlackText, "AN"},
-    {15, 30, RunFont::Body, BlackText, "горизонтален,  "},
-    {0, 30, RunFont::Italic, BlackText, "AC"},
-    {0, 30, RunFont::Body, BlackText, "  наклонён к предметной плоскости; солнце находится позади зрителя."},
-    {15, 50, RunFont::Body, BlackText, "Тени вертикальных отрезков на предметной плоскости направлены к вторичной"},
-    {15, 70, RunFont::Body, BlackText, "проекции источника. Тень  "},
-    {0, 70, RunFont::Italic, BlackText, "AN"},
-    {0, 70, RunFont::Body, BlackText, "  параллельна отрезку и поэтому идёт в его точку схода  "},
-    {0, 70, RunFont::Italic, BlackText, "F."},
-    {15, 90, RunFont::Italic, BlackText, "F - A*"},
-    {0, 90, RunFont::Body, BlackText, "  даёт точку  "},
-    {0, 90, RunFont::Italic, BlackText, "N*."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим тени отрезков  "}, {RunFont::Italic, "AB, AC, AN"},
+                         {RunFont::Body, "  на предметной плоскости: отрезок  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, "  вертикален,  "}, {RunFont::Italic, "AN"}}},
+    {15, 30, BlackText, {{RunFont::Body, "горизонтален,  "}, {RunFont::Italic, "AC"},
+                         {RunFont::Body, "  наклонён к предметной плоскости; солнце находится позади зрителя."}}},
+    {15, 50, BlackText, {{RunFont::Body, "Тени вертикальных отрезков на предметной плоскости направлены к вторичной"}}},
+    {15, 70, BlackText, {{RunFont::Body, "проекции источника. Тень  "}, {RunFont::Italic, "AN"},
+                         {RunFont::Body, "  параллельна отрезку и поэтому идёт в его точку схода  "},
+                         {RunFont::Italic, "F."}}},
+    {15, 90, BlackText, {{RunFont::Italic, "F - A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page1);
 
-const PageRun Page2Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Построим тень плоской фигуры  "},
-    {0, 10, RunFont::Italic, BlackText, "GHKT"},
-    {0, 10, RunFont::Body, BlackText, "  на предметной плоскости. Её стороны  "},
-    {0, 10, RunFont::Italic, BlackText, "GT, HK"},
-    {15, 30, RunFont::Body, BlackText, "параллельны  "},
-    {0, 30, RunFont::Italic, BlackText, "AN"},
-    {0, 30, RunFont::Body, BlackText, ";  точка схода параллельных прямых  "},
-    {0, 30, RunFont::Italic, BlackText, "G - H, T - K"},
-    {0, 30, RunFont::Body, BlackText, "  задана  "},
-    {0, 30, RunFont::Italic, BlackText, "-  (E, E"},
-    {0, 30, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::Italic, BlackText, ")."},
+const RunLine Page2Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим тень плоской фигуры  "}, {RunFont::Italic, "GHKT"},
+                         {RunFont::Body, "  на предметной плоскости. Её стороны  "}, {RunFont::Italic, "GT, HK"}}},
+    {15, 30, BlackText, {{RunFont::Body, "параллельны  "}, {RunFont::Italic, "AN"},
+                         {RunFont::Body, ";  точка схода параллельных прямых  "}, {RunFont::Italic, "G - H, T - K"},
+                         {RunFont::Body, "  задана  "}, {RunFont::Italic, "-  (E, E"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, ")."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page2);
 
 // "AС" ends in the Cyrillic letter.
-const PageRun Page3Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Найдём тень точки  "},
-    {0, 10, RunFont::Italic, BlackText, "A"},
-    {0, 10, RunFont::Body, BlackText, "  на плоскости  "},
-    {0, 10, RunFont::Italic, BlackText, "GHKT"},
-    {0, 10, RunFont::Body, BlackText, ".  Лучевая плоскость, проходящая через  "},
-    {0, 10, RunFont::Italic, BlackText, "AB"},
-    {0, 10, RunFont::Body, BlackText, ","},
-    {15, 30, RunFont::Body, BlackText, "вертикальна, и её след на предметной плоскости совпадает со вторичной проекцией луча."},
-    {16, 50, RunFont::Body, BlackText, "Точки 1 и 2, в которых лучевая плоскость пересекает стороны фигуры, дают линию"},
-    {15, 70, RunFont::Body, BlackText, "пересечения плоскостей, а с лучом — точку  "},
-    {0, 70, RunFont::Italic, BlackText, "A*"},
-    {0, 70, RunFont::Body, BlackText, ".  Тень отрезка  "},
-    {0, 70, RunFont::Italic, BlackText, "AB"},
-    {0, 70, RunFont::Body, BlackText, "  на фигуре — отрезок"},
-    {15, 90, RunFont::Body, BlackText, "1 - "},
-    {0, 90, RunFont::Italic, BlackText, "A*"},
-    {0, 90, RunFont::Body, BlackText, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
-    {0, 90, RunFont::Italic, BlackText, "AС"},
-    {0, 90, RunFont::Body, BlackText, ";"},
-    {15, 110, RunFont::Body, BlackText, "тень отрезка  "},
-    {0, 110, RunFont::Italic, BlackText, "AN"},
-    {0, 110, RunFont::Body, BlackText, "  идёт в его точку схода, так как  "},
-    {0, 110, RunFont::Italic, BlackText, "GHKT || AN."},
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
+                         {RunFont::Body, "  на плоскости  "}, {RunFont::Italic, "GHKT"},
+                         {RunFont::Body, ".  Лучевая плоскость, проходящая через  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, ","}}},
+    {15, 30, BlackText, {{RunFont::Body, "вертикальна, и её след на предметной плоскости совпадает со вторичной проекцией луча."}}},
+    {16, 50, BlackText, {{RunFont::Body, "Точки 1 и 2, в которых лучевая плоскость пересекает стороны фигуры, дают линию"}}},
+    {15, 70, BlackText, {{RunFont::Body, "пересечения плоскостей, а с лучом — точку  "}, {RunFont::Italic, "A*"},
+                         {RunFont::Body, ".  Тень отрезка  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, "  на фигуре — отрезок"}}},
+    {15, 90, BlackText, {{RunFont::Body, "1 - "}, {RunFont::Italic, "A*"},
+                         {RunFont::Body, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
+                         {RunFont::Italic, "AС"}, {RunFont::Body, ";"}}},
+    {15, 110, BlackText, {{RunFont::Body, "тень отрезка  "}, {RunFont::Italic, "AN"},
+                          {RunFont::Body, "  идёт в его точку схода, так как  "}, {RunFont::Italic, "GHKT || AN."}}},
 };
 const PageDescription Page3 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = FigureShift};

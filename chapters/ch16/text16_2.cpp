@@ -5,94 +5,61 @@
 
 namespace {
 
-constexpr RunFont Bd = RunFont::Body, It = RunFont::Italic, Sg = RunFont::SymbolOn, Ix = RunFont::Index;
 constexpr COLORREF K = BlackText;
 
-const PageRun Page1Runs[] = {
-    {30, 10, Bd, K, "Дана плоская фигура — треугольный отсек  "},
-    {0, 10, It, K, "ABC"},
-    {0, 10, Bd, K, "  общего положения, — и отрезок  "},
-    {0, 10, It, K, "DE"},
-    {0, 10, Bd, K, "."},
-    {15, 30, Bd, K, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."},
+const RunLine Page1Runs[] = {
+    {30, 10, K, {{RunFont::Body, "Дана плоская фигура — треугольный отсек  "}, {RunFont::Italic, "ABC"},
+                 {RunFont::Body, "  общего положения, — и отрезок  "}, {RunFont::Italic, "DE"}, {RunFont::Body, "."}}},
+    {15, 30, K, {{RunFont::Body, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
                                .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.2", Page1);
 
-const PageRun Page2Runs[] = {
-    {490, 70, Bd, K, "Построим тень треугольного отсека."},
-    {475, 90, Bd, K, "Её излом на оси  "},
-    {0, 90, It, K, "X"},
-    {0, 90, Bd, K, "  найдём через"},
-    {475, 110, Bd, K, "мнимую точку  "},
-    {0, 110, It, K, "(B*)"},
-    {0, 110, Ix, K, "1"},
-    {0, 110, Bd, K, ".  Тень точки  "},
-    {0, 110, It, K, "E"},
-    {475, 130, Bd, K, "на плоскостях проекций мнимая:"},
-    {475, 150, Bd, K, "луч через  "},
-    {0, 150, It, K, "E"},
-    {0, 150, Bd, K, "  встречает сначала"},
-    {475, 170, Bd, K, "отсек, и тень падает на него."},
+const RunLine Page2Runs[] = {
+    {490, 70, K, {{RunFont::Body, "Построим тень треугольного отсека."}}},
+    {475, 90, K, {{RunFont::Body, "Её излом на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  найдём через"}}},
+    {475, 110, K, {{RunFont::Body, "мнимую точку  "}, {RunFont::Italic, "(B*)"}, {RunFont::Index, "1"},
+                   {RunFont::Body, ".  Тень точки  "}, {RunFont::Italic, "E"}}},
+    {475, 130, K, {{RunFont::Body, "на плоскостях проекций мнимая:"}}},
+    {475, 150, K, {{RunFont::Body, "луч через  "}, {RunFont::Italic, "E"}, {RunFont::Body, "  встречает сначала"}}},
+    {475, 170, K, {{RunFont::Body, "отсек, и тень падает на него."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page2);
 
-const PageRun Page3Runs[] = {
-    {490, 200, Bd, K, "Луч света,  инцидентный точке  "},
-    {0, 200, It, K, "E"},
-    {0, 200, Bd, K, ","},
-    {475, 220, Bd, K, "заключим во вспомогательную фрон-"},
-    {475, 240, Bd, K, "тально-проецирующую плоскость  "},
-    {0, 240, Sg, K, "W"},
-    {0, 240, Bd, K, "."},
-    {475, 260, Bd, K, "Она пересекает отсек по прямой  1-2,"},
-    {475, 280, Bd, K, "на которой лежит тень  "},
-    {0, 280, It, K, "E*"},
-    {0, 280, Bd, K, "  ("},
-    {0, 280, It, K, "E*"},
-    {0, 280, Ix, K, "1"},
-    {0, 280, Bd, K, ",  "},
-    {0, 280, It, K, "E*"},
-    {0, 280, Ix, K, "2"},
-    {0, 280, Bd, K, ")."},
+const RunLine Page3Runs[] = {
+    {490, 200, K, {{RunFont::Body, "Луч света,  инцидентный точке  "}, {RunFont::Italic, "E"}, {RunFont::Body, ","}}},
+    {475, 220, K, {{RunFont::Body, "заключим во вспомогательную фрон-"}}},
+    {475, 240, K, {{RunFont::Body, "тально-проецирующую плоскость  "}, {RunFont::SymbolOn, "W"}, {RunFont::Body, "."}}},
+    {475, 260, K, {{RunFont::Body, "Она пересекает отсек по прямой  1-2,"}}},
+    {475, 280, K, {{RunFont::Body, "на которой лежит тень  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "  ("}, {RunFont::Italic, "E*"}, {RunFont::Index, "1"}, {RunFont::Body, ",  "},
+                   {RunFont::Italic, "E*"}, {RunFont::Index, "2"}, {RunFont::Body, ")."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page3);
 
-const PageRun Page4Runs[] = {
-    {490, 300, Bd, K, "Аналогичным образом, используя вспомо-"},
-    {475, 320, Bd, K, "гательную плоскость  "},
-    {0, 320, Sg, K, "S"},
-    {0, 320, Bd, K, ",  найдём тень"},
-    {475, 340, Bd, K, "точки  "},
-    {0, 340, It, K, "D"},
-    {0, 340, Bd, K, "  на плоскости отсека. Она мни-"},
-    {475, 360, Bd, K, "мая —  "},
-    {0, 360, It, K, "(D*)"},
-    {0, 360, Bd, K, ",  так как действительная"},
-    {475, 380, Bd, K, "тень точки  "},
-    {0, 380, It, K, "D"},
-    {0, 380, Bd, K, "  лежит на  "},
-    {0, 380, Sg, K, "P"},
-    {0, 380, Ix, K, "1"},
-    {0, 380, Bd, K, ".  Действи-"},
-    {475, 400, Bd, K, "тельная тень отрезка  "},
-    {0, 400, It, K, "DE"},
-    {0, 400, Bd, K, "  на отсеке —"},
-    {475, 420, Bd, K, "отрезок между точками  "},
-    {0, 420, It, K, "E*"},
-    {0, 420, Bd, K, "  и  "},
-    {0, 420, It, K, "F*"},
-    {0, 420, Bd, K, "."},
-    {490, 440, Bd, K, "Такой способ построения называют"},
-    {475, 460, Bd, K, "способом  лучевых  сечений.  Его при-"},
-    {475, 480, Bd, K, "меняют, когда падающая тень на плос-"},
-    {475, 500, Bd, K, "костях проекций не нужна."},
+const RunLine Page4Runs[] = {
+    {490, 300, K, {{RunFont::Body, "Аналогичным образом, используя вспомо-"}}},
+    {475, 320, K, {{RunFont::Body, "гательную плоскость  "}, {RunFont::SymbolOn, "S"},
+                   {RunFont::Body, ",  найдём тень"}}},
+    {475, 340, K, {{RunFont::Body, "точки  "}, {RunFont::Italic, "D"},
+                   {RunFont::Body, "  на плоскости отсека. Она мни-"}}},
+    {475, 360, K, {{RunFont::Body, "мая —  "}, {RunFont::Italic, "(D*)"},
+                   {RunFont::Body, ",  так как действительная"}}},
+    {475, 380, K, {{RunFont::Body, "тень точки  "}, {RunFont::Italic, "D"}, {RunFont::Body, "  лежит на  "},
+                   {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, ".  Действи-"}}},
+    {475, 400, K, {{RunFont::Body, "тельная тень отрезка  "}, {RunFont::Italic, "DE"},
+                   {RunFont::Body, "  на отсеке —"}}},
+    {475, 420, K, {{RunFont::Body, "отрезок между точками  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "  и  "},
+                   {RunFont::Italic, "F*"}, {RunFont::Body, "."}}},
+    {490, 440, K, {{RunFont::Body, "Такой способ построения называют"}}},
+    {475, 460, K, {{RunFont::Body, "способом  лучевых  сечений.  Его при-"}}},
+    {475, 480, K, {{RunFont::Body, "меняют, когда падающая тень на плос-"}}},
+    {475, 500, K, {{RunFont::Body, "костях проекций не нужна."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts};

@@ -15,156 +15,109 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The page of BC's shadow stands 2 ScaleX pixels further left above 1.5.
 constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
 
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Построена перспектива лестницы с прямоугольными ступенями;  "},
-    {0, 10, RunFont::Italic, BlackText, "E,  F"},
-    {0, 10, RunFont::Body, BlackText, "  —"},
-    {15, 30, RunFont::Body, BlackText, "точки схода боковых рёбер. Высота и ширина ступеней заданы."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построена перспектива лестницы с прямоугольными ступенями;  "},
+                         {RunFont::Italic, "E,  F"}, {RunFont::Body, "  —"}}},
+    {15, 30, BlackText, {{RunFont::Body, "точки схода боковых рёбер. Высота и ширина ступеней заданы."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page1);
 
-const PageRun Page2Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Источник света  "},
-    {0, 10, RunFont::Italic, BlackText, "L"},
-    {0, 10, RunFont::Index, BlackText, "1"},
-    {0, 10, RunFont::Italic, BlackText, ",  L"},
-    {0, 10, RunFont::Body, BlackText, "  находится позади зрителя. Построим тень отрезка  "},
-    {0, 10, RunFont::Italic, BlackText, "AB"},
-    {15, 35, RunFont::Body, BlackText, "на лестнице. На предметной плоскости  П"},
-    {0, 35, RunFont::Index, BlackText, "1"},
-    {0, 35, RunFont::Body, BlackText, "  тень  "},
-    {0, 35, RunFont::Italic, BlackText, "AB"},
-    {0, 35, RunFont::Body, BlackText, "  направлена к  "},
-    {0, 35, RunFont::Italic, BlackText, "L"},
-    {0, 35, RunFont::Index, BlackText, "1"},
-    {0, 35, RunFont::Body, BlackText, ";  от точки 1 на нижнем ребре первой"},
-    {15, 55, RunFont::Body, BlackText, "ступени её часть 1-2 поднимается параллельно  "},
-    {0, 55, RunFont::Italic, BlackText, "AB"},
-    {0, 55, RunFont::Body, BlackText, ",  т. е. вертикально; часть 2-3"},
-    {15, 75, RunFont::Body, BlackText, "на горизонтальной грани идёт к  "},
-    {0, 75, RunFont::Italic, BlackText, "L"},
-    {0, 75, RunFont::Index, BlackText, "1"},
-    {0, 75, RunFont::Body, BlackText, ",  и так далее до точки  "},
-    {0, 75, RunFont::Italic, BlackText, "A*."},
-    {15, 100, RunFont::Body, BlackText, "Отрезок  "},
-    {0, 100, RunFont::Italic, BlackText, "AC"},
-    {0, 100, RunFont::Body, BlackText, "  параллелен рёбрам ступеней, поэтому его тень  "},
-    {0, 100, RunFont::Italic, BlackText, "A*C*"},
-    {0, 100, RunFont::Body, BlackText, "  идёт в точку схода  "},
-    {0, 100, RunFont::Italic, BlackText, "F"},
-    {0, 100, RunFont::Body, BlackText, "  (см. 16.19)."},
+const RunLine Page2Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Источник света  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, ",  L"},
+                         {RunFont::Body, "  находится позади зрителя. Построим тень отрезка  "},
+                         {RunFont::Italic, "AB"}}},
+    {15, 35, BlackText, {{RunFont::Body, "на лестнице. На предметной плоскости  П"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  тень  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  направлена к  "},
+                         {RunFont::Italic, "L"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ";  от точки 1 на нижнем ребре первой"}}},
+    {15, 55, BlackText, {{RunFont::Body, "ступени её часть 1-2 поднимается параллельно  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, ",  т. е. вертикально; часть 2-3"}}},
+    {15, 75, BlackText, {{RunFont::Body, "на горизонтальной грани идёт к  "}, {RunFont::Italic, "L"},
+                         {RunFont::Index, "1"}, {RunFont::Body, ",  и так далее до точки  "},
+                         {RunFont::Italic, "A*."}}},
+    {15, 100, BlackText, {{RunFont::Body, "Отрезок  "}, {RunFont::Italic, "AC"},
+                          {RunFont::Body, "  параллелен рёбрам ступеней, поэтому его тень  "},
+                          {RunFont::Italic, "A*C*"}, {RunFont::Body, "  идёт в точку схода  "}, {RunFont::Italic, "F"},
+                          {RunFont::Body, "  (см. 16.19)."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page2);
 
-const PageRun Page3Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Далее построим тень отрезка  "},
-    {0, 10, RunFont::Italic, BlackText, "BC"},
-    {0, 10, RunFont::Body, BlackText, "  на лестнице."},
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Далее построим тень отрезка  "}, {RunFont::Italic, "BC"},
+                         {RunFont::Body, "  на лестнице."}}},
 };
 const PageDescription Page3 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page3);
 
-const PageRun Page4Runs[] = {
-    {15, 30, RunFont::Body, BlackText, "Продолжим прямую 6-"},
-    {0, 30, RunFont::Italic, BlackText, "A*"},
-    {0, 30, RunFont::Body, BlackText, "  до пересечения с  "},
-    {0, 30, RunFont::Italic, BlackText, "AB"},
-    {0, 30, RunFont::Body, BlackText, "  в точке 7; с помощью точки схода  "},
-    {0, 30, RunFont::Italic, BlackText, "F"},
-    {15, 50, RunFont::Body, BlackText, "найдём точку 8 на  "},
-    {0, 50, RunFont::Italic, BlackText, "BC"},
-    {0, 50, RunFont::Body, BlackText, ".  Точка 8 удалена от  П"},
-    {0, 50, RunFont::Index, BlackText, "1"},
-    {0, 50, RunFont::Body, BlackText, "  так же, как верхняя ступень,"},
-    {15, 70, RunFont::Body, BlackText, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"},
-    {15, 90, RunFont::Body, BlackText, "8 -"},
-    {0, 90, RunFont::Italic, BlackText, "C*"},
-    {0, 90, RunFont::Body, BlackText, "  с ребром ступени и точку пересечения прямой с горизонтом  "},
-    {0, 90, RunFont::Italic, BlackText, "F"},
-    {0, 90, RunFont::Bar, BlackText, nullptr},
-    {0, 90, RunFont::Body, BlackText, "."},
-    {15, 110, RunFont::Body, BlackText, "Так же, с помощью точки  "},
-    {0, 110, RunFont::Italic, BlackText, "F"},
-    {0, 110, RunFont::Bar, BlackText, nullptr},
-    {0, 110, RunFont::Body, BlackText, ",  найдены точки тени 12, 13 и 16, 17;"},
-    {15, 130, RunFont::Body, BlackText, "с помощью точки  "},
-    {0, 131, RunFont::Italic, BlackText, "F"},
-    {0, 131, RunFont::Bar, BlackText, nullptr},
-    {0, 128, RunFont::Bar, BlackText, nullptr},
-    {0, 130, RunFont::Body, BlackText, "  — точка 18 на нижнем ребре первой ступени."},
+const RunLine Page4Runs[] = {
+    {15, 30, BlackText, {{RunFont::Body, "Продолжим прямую 6-"}, {RunFont::Italic, "A*"},
+                         {RunFont::Body, "  до пересечения с  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, "  в точке 7; с помощью точки схода  "}, {RunFont::Italic, "F"}}},
+    {15, 50, BlackText, {{RunFont::Body, "найдём точку 8 на  "}, {RunFont::Italic, "BC"},
+                         {RunFont::Body, ".  Точка 8 удалена от  П"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  так же, как верхняя ступень,"}}},
+    {15, 70, BlackText, {{RunFont::Body, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"}}},
+    {15, 90, BlackText, {{RunFont::Body, "8 -"}, {RunFont::Italic, "C*"},
+                         {RunFont::Body, "  с ребром ступени и точку пересечения прямой с горизонтом  "},
+                         {RunFont::Italic, "F"}, {RunFont::Bar}, {RunFont::Body, "."}}},
+    {15, 110, BlackText, {{RunFont::Body, "Так же, с помощью точки  "}, {RunFont::Italic, "F"}, {RunFont::Bar},
+                          {RunFont::Body, ",  найдены точки тени 12, 13 и 16, 17;"}}},
+    {15, 130, BlackText, {{RunFont::Body, "с помощью точки  "}, {RunFont::Italic, "F", LineColour, 1},
+                          {RunFont::Bar, nullptr, LineColour, 1}, {RunFont::Bar, nullptr, LineColour, -2},
+                          {RunFont::Body, "  — точка 18 на нижнем ребре первой ступени."}}},
 };
 const PageDescription Page4 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs, .flowFonts = Runs, .flowShift = BarShift};
 MORLIN_PAGE("16.20", Page4);
 
-const PageRun Page5Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."},
+const RunLine Page5Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."}}},
 };
 const PageDescription Page5 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page5);
 
-const PageRun Page6Runs[] = {
-    {15, 30, RunFont::Body, BlackText, "Через прямую  "},
-    {0, 30, RunFont::Italic, BlackText, "AA"},
-    {0, 30, RunFont::Index, BlackText, "1"},
-    {0, 30, RunFont::Body, BlackText, "  проведём лучевую плоскость и найдём линию 1-2 её пересечения"},
-    {15, 50, RunFont::Body, BlackText, "с вертикальной гранью верхней ступени. Через точку 3, где 1-2 пересекает ребро,"},
-    {15, 70, RunFont::Body, BlackText, "прямая 3-"},
-    {0, 70, RunFont::Italic, BlackText, "L"},
-    {0, 70, RunFont::Index, BlackText, "1"},
-    {0, 70, RunFont::Body, BlackText, "  пересекается с лучом, проведённым через точку  "},
-    {0, 70, RunFont::Italic, BlackText, "A"},
-    {0, 70, RunFont::Body, BlackText, ",  в точке тени"},
-    {15, 90, RunFont::Body, BlackText, "на верхней площадке  "},
-    {0, 90, RunFont::Italic, BlackText, "A*."},
+const RunLine Page6Runs[] = {
+    {15, 30, BlackText, {{RunFont::Body, "Через прямую  "}, {RunFont::Italic, "AA"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  проведём лучевую плоскость и найдём линию 1-2 её пересечения"}}},
+    {15, 50, BlackText, {{RunFont::Body, "с вертикальной гранью верхней ступени. Через точку 3, где 1-2 пересекает ребро,"}}},
+    {15, 70, BlackText, {{RunFont::Body, "прямая 3-"}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  пересекается с лучом, проведённым через точку  "}, {RunFont::Italic, "A"},
+                         {RunFont::Body, ",  в точке тени"}}},
+    {15, 90, BlackText, {{RunFont::Body, "на верхней площадке  "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page6);
 
-const PageRun Page7Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Соединим точки  "},
-    {0, 10, RunFont::Italic, BlackText, "B"},
-    {0, 10, RunFont::Body, BlackText, "  и  "},
-    {0, 10, RunFont::Italic, BlackText, "A"},
-    {0, 10, RunFont::Index, BlackText, "1"},
-    {0, 10, RunFont::Body, BlackText, "  и отметим точку пересечения этой прямой с горизонтом  "},
-    {0, 10, RunFont::Italic, BlackText, "U"},
-    {0, 10, RunFont::Body, BlackText, "."},
-    {15, 30, RunFont::Body, BlackText, "Прямая 4-"},
-    {0, 30, RunFont::Italic, BlackText, "U"},
-    {0, 30, RunFont::Body, BlackText, "  даёт точку 5 на  "},
-    {0, 30, RunFont::Italic, BlackText, "AB"},
-    {0, 30, RunFont::Body, BlackText, ".  Точка 5 лежит на высоте площадки,"},
-    {15, 50, RunFont::Body, BlackText, "поэтому она сама себе тень на её плоскости, и тень отрезка на площадке"},
-    {15, 70, RunFont::Body, BlackText, "лежит на прямой 5-"},
-    {0, 70, RunFont::Italic, BlackText, "A*"},
-    {0, 70, RunFont::Body, BlackText, ":  это отрезок 6-"},
-    {0, 70, RunFont::Italic, BlackText, "A*"},
-    {0, 70, RunFont::Body, BlackText, "."},
-    {15, 90, RunFont::Body, BlackText, "Отметим их точку схода  "},
-    {0, 90, RunFont::Italic, BlackText, "V"},
-    {0, 90, RunFont::Body, BlackText, ".  Прямая 2-6 — линия пересечения лучевой"},
-    {15, 110, RunFont::Body, BlackText, "плоскости, проходящей через  "},
-    {0, 110, RunFont::Italic, BlackText, "AB"},
-    {0, 110, RunFont::Body, BlackText, ",  с плоскостью вертикальной грани верхней"},
-    {15, 130, RunFont::Body, BlackText, "ступени; она даёт точки 7, 8 и 9."},
+const RunLine Page7Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Соединим точки  "}, {RunFont::Italic, "B"}, {RunFont::Body, "  и  "},
+                         {RunFont::Italic, "A"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  и отметим точку пересечения этой прямой с горизонтом  "},
+                         {RunFont::Italic, "U"}, {RunFont::Body, "."}}},
+    {15, 30, BlackText, {{RunFont::Body, "Прямая 4-"}, {RunFont::Italic, "U"}, {RunFont::Body, "  даёт точку 5 на  "},
+                         {RunFont::Italic, "AB"}, {RunFont::Body, ".  Точка 5 лежит на высоте площадки,"}}},
+    {15, 50, BlackText, {{RunFont::Body, "поэтому она сама себе тень на её плоскости, и тень отрезка на площадке"}}},
+    {15, 70, BlackText, {{RunFont::Body, "лежит на прямой 5-"}, {RunFont::Italic, "A*"},
+                         {RunFont::Body, ":  это отрезок 6-"}, {RunFont::Italic, "A*"}, {RunFont::Body, "."}}},
+    {15, 90, BlackText, {{RunFont::Body, "Отметим их точку схода  "}, {RunFont::Italic, "V"},
+                         {RunFont::Body, ".  Прямая 2-6 — линия пересечения лучевой"}}},
+    {15, 110, BlackText, {{RunFont::Body, "плоскости, проходящей через  "}, {RunFont::Italic, "AB"},
+                          {RunFont::Body, ",  с плоскостью вертикальной грани верхней"}}},
+    {15, 130, BlackText, {{RunFont::Body, "ступени; она даёт точки 7, 8 и 9."}}},
 };
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page7);
 
-const PageRun Page8Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Разделим отрезки 5-"},
-    {0, 10, RunFont::Italic, BlackText, "B"},
-    {0, 10, RunFont::Body, BlackText, "  и 6-8 на три равные части с помощью точек схода  "},
-    {0, 10, RunFont::Italic, BlackText, "U"},
-    {0, 10, RunFont::Body, BlackText, "  и  "},
-    {0, 10, RunFont::Italic, BlackText, "F,"},
-    {15, 30, RunFont::Body, BlackText, "по одной части на ступень, и соединим полученные точки попарно."},
+const RunLine Page8Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Разделим отрезки 5-"}, {RunFont::Italic, "B"},
+                         {RunFont::Body, "  и 6-8 на три равные части с помощью точек схода  "}, {RunFont::Italic, "U"},
+                         {RunFont::Body, "  и  "}, {RunFont::Italic, "F,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "по одной части на ступень, и соединим полученные точки попарно."}}},
 };
 const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page8);

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
-constexpr PageRun M(double y, const char* text) { return {0, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun I(double y, const char* text) { return {0, y, RunFont::Index, BlackText, text}; }
 
 // Indices of Times 12 nine units below their line.
 constexpr RunFonts Indices12 = [] {
@@ -19,40 +15,41 @@ constexpr RunFonts Indices12 = [] {
     return f;
 }();
 
-const PageRun Page1Runs[] = {
-    W(30, 10, "Солнце расположено за зрителем."),
-    W(10, 30, "Построим собственную и падающую"),
-    W(10, 50, "тень прямого параллелепипеда."),
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Солнце расположено за зрителем."}}},
+    {10, 30, BlackText, {{RunFont::Body, "Построим собственную и падающую"}}},
+    {10, 50, BlackText, {{RunFont::Body, "тень прямого параллелепипеда."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 10, 10), .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("16.22", Page1);
 
-const PageRun Page2Runs[] = {
-    W(446, 10, "Построим собственную и падающую тени"),
-    W(430, 30, "параллелепипеда, освещённого слева от"),
-    W(429, 50, "зрителя.  Лучи параллельны картине (т. е."),
-    W(430, 70, "параллельны  линии  горизонта)."),
+const RunLine Page2Runs[] = {
+    {446, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени"}}},
+    {430, 30, BlackText, {{RunFont::Body, "параллелепипеда, освещённого слева от"}}},
+    {429, 50, BlackText, {{RunFont::Body, "зрителя.  Лучи параллельны картине (т. е."}}},
+    {430, 70, BlackText, {{RunFont::Body, "параллельны  линии  горизонта)."}}},
 };
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                                .shift = Shift12(0, 0, -10, -10), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("16.22", Page2);
 
-const PageRun Page3Runs[] = {
-    W(30, 10, "Построим собственную и падающую тени прямого кругового цилиндра,"),
-    W(10, 30, "расположенного симметрично главной точке  "), N(30, "P"),
-    M(30, ".  Основание цилиндра лежит в предметной плокости."),
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
+    {10, 30, BlackText, {{RunFont::Body, "расположенного симметрично главной точке  "}, {RunFont::Italic, "P"},
+                         {RunFont::Body, ".  Основание цилиндра лежит в предметной плокости."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowShifted = true};
 MORLIN_PAGE("16.22", Page3);
 
-const PageRun Page4Runs[] = {
-    W(30, 10, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"),
-    W(15, 30, "касательных к цилиндру, т. е. касательные к основанию, проведённые"),
-    W(15, 50, "из  "), N(50, "L"), I(50, "1"), M(50, ".  Образующая  1 - 1"), I(50, "1"),
-    M(50, "  – видимый контур собственной тени."),
-    W(15, 70, "Контур падающей тени замыкает дуга  1* - 3* - 2*,  построенная по точкам."),
+const RunLine Page4Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
+    {15, 50, BlackText, {{RunFont::Body, "из  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ".  Образующая  1 - 1"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  – видимый контур собственной тени."}}},
+    {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* - 3* - 2*,  построенная по точкам."}}},
 };
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page4Runs, .flowFonts = Indices12,

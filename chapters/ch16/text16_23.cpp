@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr PageRun W(double x, double y, const char* text) { return {x, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun V(double x, double y, const char* text) { return {x, y, RunFont::Italic, BlackText, text}; }
-constexpr PageRun N(double y, const char* text) { return {0, y, RunFont::Italic, BlackText, text}; }
-constexpr PageRun M(double y, const char* text) { return {0, y, RunFont::Body, BlackText, text}; }
-constexpr PageRun I(double y, const char* text) { return {0, y, RunFont::Index, BlackText, text}; }
 
 // Indices of Times 12 nine units below their line.
 constexpr RunFonts Indices12 = [] {
@@ -23,38 +18,46 @@ constexpr RunFonts Indices12 = [] {
 // TextScaleY; the lines 10 pixels right on the smallest windows.
 constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
 
-const PageRun Page1Runs[] = {
-    W(30, 10, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."),
-    W(10, 30, "Точки схода  "), N(30, "E"), I(30, "1"), N(30, " ,  F"), I(30, "1"), M(30, "  известны."),
-    W(30, 50, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"),
-    W(10, 70, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."),
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."}}},
+    {10, 30, BlackText, {{RunFont::Body, "Точки схода  "}, {RunFont::Italic, "E"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, " ,  F"}, {RunFont::Index, "1"}, {RunFont::Body, "  известны."}}},
+    {30, 50, BlackText, {{RunFont::Body, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"}}},
+    {10, 70, BlackText, {{RunFont::Body, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page1);
 
-const PageRun Page2Runs[] = {
-    W(30, 10, "Несобственный источник света  ("), N(10, "L , L"), I(10, "1"),
-    M(10, ")  расположен за зрителем;  будем считать, что точки"),
-    V(11, 30, "L"), M(30, "  и  "), N(30, "E"), I(30, "1"), M(30, "  доступны."),
+const RunLine Page2Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L , L"},
+                         {RunFont::Index, "1"},
+                         {RunFont::Body, ")  расположен за зрителем;  будем считать, что точки"}}},
+    {11, 30, BlackText, {{RunFont::Italic, "L"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "E"},
+                         {RunFont::Index, "1"}, {RunFont::Body, "  доступны."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page2);
 
-const PageRun Page3Runs[] = {
-    W(30, 10, "Тень отрезка  "), N(10, "AB"), I(10, "1"), M(10, "  на предметной плоскости направлена в точку  "),
-    N(10, "L"), I(10, "1"), M(10, "  (см. 16.19, 16.20)."),
-    W(15, 30, "Отметим её пересечение с  "), N(30, "2 - F"), I(30, "1 "), M(30, "-  точку  7"), I(30, "1"),
-    M(30, ",  задающую направление  "), N(30, "B - "), M(30, "7  тени  отрезка  "), N(30, "AB"), M(30, "  на"),
-    W(10, 50, "наклонной плоскости.  Луч  "), N(50, "A - L"), M(50, "  даёт на ней тень отрезка  "),
-    N(50, "BA*."),
-    W(30, 70, "Так же с помощью лучевой плоскости, проходящей через  "), N(70, "CN"),
-    M(70, ",  найдём тень  "), N(70, "NC*."), M(70, "  Отрезок"),
-    V(14, 90, "A*C*"), M(90, "  – тень горизонтального отрезка  "), N(90, "AC."), M(90, "  Чтобы найти тень  "),
-    N(90, "CG"), M(90, ",  учтём, что"),
-    W(15, 110, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."),
-    W(30, 130, "Остальное ясно из построения."),
+const RunLine Page3Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Index, "1"},
+                         {RunFont::Body, "  на предметной плоскости направлена в точку  "}, {RunFont::Italic, "L"},
+                         {RunFont::Index, "1"}, {RunFont::Body, "  (см. 16.19, 16.20)."}}},
+    {15, 30, BlackText, {{RunFont::Body, "Отметим её пересечение с  "}, {RunFont::Italic, "2 - F"},
+                         {RunFont::Index, "1 "}, {RunFont::Body, "-  точку  7"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ",  задающую направление  "}, {RunFont::Italic, "B - "},
+                         {RunFont::Body, "7  тени  отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  на"}}},
+    {10, 50, BlackText, {{RunFont::Body, "наклонной плоскости.  Луч  "}, {RunFont::Italic, "A - L"},
+                         {RunFont::Body, "  даёт на ней тень отрезка  "}, {RunFont::Italic, "BA*."}}},
+    {30, 70, BlackText, {{RunFont::Body, "Так же с помощью лучевой плоскости, проходящей через  "},
+                         {RunFont::Italic, "CN"}, {RunFont::Body, ",  найдём тень  "}, {RunFont::Italic, "NC*."},
+                         {RunFont::Body, "  Отрезок"}}},
+    {14, 90, BlackText, {{RunFont::Italic, "A*C*"}, {RunFont::Body, "  – тень горизонтального отрезка  "},
+                         {RunFont::Italic, "AC."}, {RunFont::Body, "  Чтобы найти тень  "}, {RunFont::Italic, "CG"},
+                         {RunFont::Body, ",  учтём, что"}}},
+    {15, 110, BlackText, {{RunFont::Body, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
+    {30, 130, BlackText, {{RunFont::Body, "Остальное ясно из построения."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Indices12, .flowShifted = true};

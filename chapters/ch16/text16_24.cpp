@@ -17,50 +17,33 @@ constexpr RunFonts Fonts = [] {
 }();
 
 constexpr COLORREF K = BlackText;
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
-const PageRun Page1Runs[] = {
-    {445, 10, T, K, "Построим тень параллелепипеда на вертикаль-"},
-    {429, 30, T, K, "ной плоскости (тень балкона на стене). Заданы"},
-    {429, 50, T, K, "главные направления и источник света "},
-    {0, 50, I, K, "(L ,  L"},
-    {0, 50, X, K, "1"},
-    {0, 50, I, K, " )"},
-    {0, 50, T, K, ","},
-    {428, 70, T, K, "расположенный перед зрителем. Будем считать"},
-    {429, 90, T, K, "точки "},
-    {0, 90, I, K, "L ,  L"},
-    {0, 90, X, K, "1"},
-    {0, 90, T, K, " доступными."},
+const RunLine Page1Runs[] = {
+    {445, 10, K, {{RunFont::Body, "Построим тень параллелепипеда на вертикаль-"}}},
+    {429, 30, K, {{RunFont::Body, "ной плоскости (тень балкона на стене). Заданы"}}},
+    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L ,  L"},
+                  {RunFont::Index, "1"}, {RunFont::Italic, " )"}, {RunFont::Body, ","}}},
+    {428, 70, K, {{RunFont::Body, "расположенный перед зрителем. Будем считать"}}},
+    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L ,  L"}, {RunFont::Index, "1"},
+                  {RunFont::Body, " доступными."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page1);
 
-const PageRun Page2Runs[] = {
-    {445, 120, T, K, "Проведём лучевую плоскость через ребро "},
-    {0, 120, I, K, "AB"},
-    {0, 120, T, K, "."},
-    {430, 140, T, K, "Её горизонтальный след – прямая "},
-    {0, 140, I, K, "A"},
-    {0, 140, X, K, "1"},
-    {0, 140, T, K, " – 1, а линия"},
-    {430, 160, T, K, "пересечения со стеной – прямая 1 – "},
-    {0, 160, I, K, "A*."},
-    {445, 180, T, K, "На прямой 1 – "},
-    {0, 180, I, K, "A*"},
-    {0, 180, T, K, " лежат тени точек "},
-    {0, 180, I, K, "A"},
-    {0, 180, T, K, " и"},
-    {430, 200, I, K, "B."},
-    {0, 200, T, K, " Тень ребра "},
-    {0, 200, I, K, "AH"},
-    {0, 200, T, K, " параллельна ему, т. е."},
-    {430, 220, T, K, "направлена в соответствующую точку схода."},
-    {430, 240, T, K, "Там, где это направление встретит луч"},
-    {430, 260, I, K, "L - H"},
-    {0, 260, T, K, ", лежит точка тени "},
-    {0, 260, I, K, "H*."},
+const RunLine Page2Runs[] = {
+    {445, 120, K, {{RunFont::Body, "Проведём лучевую плоскость через ребро "}, {RunFont::Italic, "AB"},
+                   {RunFont::Body, "."}}},
+    {430, 140, K, {{RunFont::Body, "Её горизонтальный след – прямая "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
+                   {RunFont::Body, " – 1, а линия"}}},
+    {430, 160, K, {{RunFont::Body, "пересечения со стеной – прямая 1 – "}, {RunFont::Italic, "A*."}}},
+    {445, 180, K, {{RunFont::Body, "На прямой 1 – "}, {RunFont::Italic, "A*"}, {RunFont::Body, " лежат тени точек "},
+                   {RunFont::Italic, "A"}, {RunFont::Body, " и"}}},
+    {430, 200, K, {{RunFont::Italic, "B."}, {RunFont::Body, " Тень ребра "}, {RunFont::Italic, "AH"},
+                   {RunFont::Body, " параллельна ему, т. е."}}},
+    {430, 220, K, {{RunFont::Body, "направлена в соответствующую точку схода."}}},
+    {430, 240, K, {{RunFont::Body, "Там, где это направление встретит луч"}}},
+    {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};

@@ -17,57 +17,45 @@ constexpr RunFonts Fonts = [] {
 }();
 
 constexpr COLORREF K = BlackText;
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
-const PageRun Page1Runs[] = {
-    {325, 10, T, K, "Если колонна представляет собой параллелепипед,  то рёбра"},
-    {310, 30, T, K, "абака параллельны или перпендикулярны её граням. Построим"},
-    {310, 50, T, K, "тень абака на колонне; источник света – перед зрителем."},
+const RunLine Page1Runs[] = {
+    {325, 10, K, {{RunFont::Body, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
+    {310, 30, K, {{RunFont::Body, "абака параллельны или перпендикулярны её граням. Построим"}}},
+    {310, 50, K, {{RunFont::Body, "тень абака на колонне; источник света – перед зрителем."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page1);
 
-const PageRun Page2Runs[] = {
-    {325, 10, T, K, "Построим тень точки "},
-    {0, 10, I, K, "A."},
-    {0, 10, T, K, "  Луч, проходящий через точку "},
-    {0, 10, I, K, "A"},
-    {0, 10, T, K, ","},
-    {310, 30, T, K, "зададим перспективой и вторичной проекцией. Вторич-"},
-    {310, 50, T, K, "ную проекцию луча возьмём в нижней горизонтальной"},
-    {310, 70, T, K, "плоскости абака; её направление задаёт точка "},
-    {0, 70, I, K, "L"},
-    {0, 70, X, K, "1"},
-    {0, 70, T, K, ".  Точка 1 –"},
-    {310, 90, T, K, "встреча луча с колонной. Проведя через "},
-    {0, 90, I, K, "L"},
-    {0, 90, T, K, " перспективу"},
-    {310, 110, T, K, "луча, получим тень "},
-    {0, 110, I, K, "A*."},
+const RunLine Page2Runs[] = {
+    {325, 10, K, {{RunFont::Body, "Построим тень точки "}, {RunFont::Italic, "A."},
+                  {RunFont::Body, "  Луч, проходящий через точку "}, {RunFont::Italic, "A"}, {RunFont::Body, ","}}},
+    {310, 30, K, {{RunFont::Body, "зададим перспективой и вторичной проекцией. Вторич-"}}},
+    {310, 50, K, {{RunFont::Body, "ную проекцию луча возьмём в нижней горизонтальной"}}},
+    {310, 70, K, {{RunFont::Body, "плоскости абака; её направление задаёт точка "}, {RunFont::Italic, "L"},
+                  {RunFont::Index, "1"}, {RunFont::Body, ".  Точка 1 –"}}},
+    {310, 90, K, {{RunFont::Body, "встреча луча с колонной. Проведя через "}, {RunFont::Italic, "L"},
+                  {RunFont::Body, " перспективу"}}},
+    {310, 110, K, {{RunFont::Body, "луча, получим тень "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page2);
 
-const PageRun Page3Runs[] = {
-    {470, 130, T, K, "Ребро "},
-    {0, 130, I, K, "AB"},
-    {0, 130, T, K, " параллельно передней грани"},
-    {455, 150, T, K, "колонны, поэтому "},
-    {0, 150, I, K, "F"},
-    {0, 150, T, K, " – точка схода его тени;"},
-    {455, 170, T, K, "так находим точку 2."},
+const RunLine Page3Runs[] = {
+    {470, 130, K, {{RunFont::Body, "Ребро "}, {RunFont::Italic, "AB"}, {RunFont::Body, " параллельно передней грани"}}},
+    {455, 150, K, {{RunFont::Body, "колонны, поэтому "}, {RunFont::Italic, "F"},
+                   {RunFont::Body, " – точка схода его тени;"}}},
+    {455, 170, K, {{RunFont::Body, "так находим точку 2."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page3);
 
-const PageRun Page4Runs[] = {
-    {471, 190, T, K, "На ребре абака,  перпендикулярном передней"},
-    {455, 210, T, K, "грани колонны, отметим точку 3 и соединим"},
-    {455, 230, T, K, "её с точкой "},
-    {0, 230, I, K, "A*."},
+const RunLine Page4Runs[] = {
+    {471, 190, K, {{RunFont::Body, "На ребре абака,  перпендикулярном передней"}}},
+    {455, 210, K, {{RunFont::Body, "грани колонны, отметим точку 3 и соединим"}}},
+    {455, 230, K, {{RunFont::Body, "её с точкой "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page4Runs, .flowFonts = Fonts, .flowShifted = true};

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr COLORREF K = BlackText;
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
 // The index "1" upright of 14, 7 units below its line.
 constexpr RunFonts Fonts = [] {
@@ -22,28 +21,22 @@ constexpr RunFonts Fonts = [] {
 // to 1.2.
 constexpr ShiftRule Shift12Page = Shift12(5, 0, 0, 0);
 
-const PageRun Page1Runs[] = {
-    {517, 10, T, K, "Даны вторичная проекция основания"},
-    {500, 30, T, K, "арки (прямоугольник), основание"},
-    {500, 50, T, K, "картины и главная точка."},
-    {500, 70, T, K, "Построив полуокружность "},
-    {0, 70, I, K, "m"},
-    {0, 70, T, K, " на"},
-    {500, 90, T, K, "точках схода "},
-    {0, 90, I, K, "F1"},
-    {0, 90, T, K, " и "},
-    {0, 90, I, K, "F2"},
-    {0, 90, T, K, ", найдём главное"},
-    {501, 110, T, K, "расстояние и точки измерения"},
-    {501, 130, T, K, "сторон"},
-    {0, 130, T, K, "  (см.  15.30,  15.7)."},
+const RunLine Page1Runs[] = {
+    {517, 10, K, {{RunFont::Body, "Даны вторичная проекция основания"}}},
+    {500, 30, K, {{RunFont::Body, "арки (прямоугольник), основание"}}},
+    {500, 50, K, {{RunFont::Body, "картины и главная точка."}}},
+    {500, 70, K, {{RunFont::Body, "Построив полуокружность "}, {RunFont::Italic, "m"}, {RunFont::Body, " на"}}},
+    {500, 90, K, {{RunFont::Body, "точках схода "}, {RunFont::Italic, "F1"}, {RunFont::Body, " и "},
+                  {RunFont::Italic, "F2"}, {RunFont::Body, ", найдём главное"}}},
+    {501, 110, K, {{RunFont::Body, "расстояние и точки измерения"}}},
+    {501, 130, K, {{RunFont::Body, "сторон"}, {RunFont::Body, "  (см.  15.30,  15.7)."}}},
 };
 
-const PageRun Page2Runs[] = {
-    {516, 160, T, K, "Перенося длины на картинную"},
-    {501, 180, T, K, "плоскость (см. 15.6, 15.11),"},
-    {501, 200, T, K, "строим вертикальные рёбра данной"},
-    {501, 220, T, K, "длины и верхний край проёма арки."},
+const RunLine Page2Runs[] = {
+    {516, 160, K, {{RunFont::Body, "Перенося длины на картинную"}}},
+    {501, 180, K, {{RunFont::Body, "плоскость (см. 15.6, 15.11),"}}},
+    {501, 200, K, {{RunFont::Body, "строим вертикальные рёбра данной"}}},
+    {501, 220, K, {{RunFont::Body, "длины и верхний край проёма арки."}}},
 };
 
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12Page,
@@ -53,10 +46,9 @@ const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .l
 
 // Page 3, across the top: 19 pixels up to ScaleY 1.2, then 19, 20 and 19
 // times TextScaleY; the lines 10 pixels to the right up to 1.2.
-const PageRun Page3Runs[] = {
-    {30, 10, T, K, "Закругление арки построено вписыванием окружности в квадрат (см. 15.13, 15.15, 15.31)."},
-    {15, 30, T, K, "Закругление внутри арки получено с помощью точки схода "},
-    {0, 30, I, K, "F1."},
+const RunLine Page3Runs[] = {
+    {30, 10, K, {{RunFont::Body, "Закругление арки построено вписыванием окружности в квадрат (см. 15.13, 15.15, 15.31)."}}},
+    {15, 30, K, {{RunFont::Body, "Закругление внутри арки получено с помощью точки схода "}, {RunFont::Italic, "F1."}}},
 };
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowFonts = Fonts,
@@ -64,35 +56,16 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour
 
 // Page 4, across the top: 19 pixels up to ScaleY 1.2, then 19, 19 and 18
 // times TextScaleY; the lines 3 ScaleX to the left above 1.5.
-const PageRun Page4Runs[] = {
-    {30, 10, T, K, "Удалённый источник света "},
-    {0, 10, I, K, "L"},
-    {0, 10, X, K, "1"},
-    {0, 10, I, K, ", L"},
-    {0, 10, T, K, " расположен позади зрителя (см. 16.18)."},
-    {15, 30, T, K, "Тени вертикальных отрезков "},
-    {0, 30, I, K, "A"},
-    {0, 30, X, K, "1"},
-    {0, 30, I, K, " -A , B"},
-    {0, 30, X, K, "1"},
-    {0, 30, I, K, " -B , C"},
-    {0, 30, X, K, "1"},
-    {0, 30, I, K, " -C"},
-    {0, 30, T, K, " на предметной плоскости идут в точку "},
-    {0, 30, I, K, "L"},
-    {0, 30, X, K, "1"},
-    {0, 30, T, K, ","},
-    {15, 50, T, K, "а тени горизонтальных рёбер – в точки схода "},
-    {0, 50, I, K, "F1"},
-    {0, 50, T, K, " или "},
-    {0, 50, I, K, "F2"},
-    {0, 50, T, K, ", так как они параллельны"},
-    {15, 70, T, K, "этим рёбрам (см. 16.19, 16.20 и др.). На стене граница тени параллельна "},
-    {0, 70, I, K, "A"},
-    {0, 70, X, K, "1"},
-    {0, 70, I, K, " -A"},
-    {0, 70, T, K, " и"},
-    {15, 90, T, K, "контур падающей тени от закругления арки построен по точкам."},
+const RunLine Page4Runs[] = {
+    {30, 10, K, {{RunFont::Body, "Удалённый источник света "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Italic, ", L"},
+                 {RunFont::Body, " расположен позади зрителя (см. 16.18)."}}},
+    {15, 30, K, {{RunFont::Body, "Тени вертикальных отрезков "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " -A , B"}, {RunFont::Index, "1"}, {RunFont::Italic, " -B , C"},
+                 {RunFont::Index, "1"}, {RunFont::Italic, " -C"}, {RunFont::Body, " на предметной плоскости идут в точку "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Body, ","}}},
+    {15, 50, K, {{RunFont::Body, "а тени горизонтальных рёбер – в точки схода "}, {RunFont::Italic, "F1"}, {RunFont::Body, " или "}, {RunFont::Italic, "F2"},
+                 {RunFont::Body, ", так как они параллельны"}}},
+    {15, 70, K, {{RunFont::Body, "этим рёбрам (см. 16.19, 16.20 и др.). На стене граница тени параллельна "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
+                 {RunFont::Italic, " -A"}, {RunFont::Body, " и"}}},
+    {15, 90, K, {{RunFont::Body, "контур падающей тени от закругления арки построен по точкам."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, 0, -3, -3), .flow = Page4Runs, .flowFonts = Fonts,

@@ -4,75 +4,50 @@
 
 namespace {
 
-constexpr RunFont Bd = RunFont::Body, It = RunFont::Italic, Ix = RunFont::Index;
 constexpr COLORREF K = BlackText;
 
 const ShiftRule Page1Shift = Shift12(0, 0, -5, 0);
-const PageRun Page1Runs[] = {
-    {130, 10, Bd, K, "Треугольный отсек  "},
-    {0, 10, It, K, "ABC"},
-    {0, 10, Bd, K, "  и отрезок  "},
-    {0, 10, It, K, "DE"},
-    {115, 30, Bd, K, "и направление лучей света заданы"},
-    {115, 50, Bd, K, "аксонометрическими и вторичными"},
-    {115, 70, Bd, K, "проекциями.  Построить  тени."},
+const RunLine Page1Runs[] = {
+    {130, 10, K, {{RunFont::Body, "Треугольный отсек  "}, {RunFont::Italic, "ABC"}, {RunFont::Body, "  и отрезок  "},
+                  {RunFont::Italic, "DE"}}},
+    {115, 30, K, {{RunFont::Body, "и направление лучей света заданы"}}},
+    {115, 50, K, {{RunFont::Body, "аксонометрическими и вторичными"}}},
+    {115, 70, K, {{RunFont::Body, "проекциями.  Построить  тени."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page1Shift,
                                .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.4", Page1);
 
-const PageRun Page2Runs[] = {
-    {440, 10, Bd, K, "Так как  сторона  "},
-    {0, 10, It, K, "AB"},
-    {0, 10, Bd, K, "  лежит в  П"},
-    {0, 10, Ix, K, "1"},
-    {0, 10, Bd, K, ",  для"},
-    {428, 30, Bd, K, "построения тени треугольника доста-"},
-    {428, 50, Bd, K, "точно найти тень  "},
-    {0, 50, It, K, "C*"},
-    {0, 50, Bd, K, "  точки  "},
-    {0, 50, It, K, "C"},
-    {0, 50, Bd, K, "  и со-"},
-    {428, 70, Bd, K, "единить её с точками  "},
-    {0, 70, It, K, "A"},
-    {0, 70, Bd, K, "  и  "},
-    {0, 70, It, K, "B"},
-    {0, 70, Bd, K, ",  сов-"},
-    {428, 90, Bd, K, "падающими со своими тенями. Точка"},
-    {428, 110, It, K, "D"},
-    {0, 110, Bd, K, "  тоже лежит в  П"},
-    {0, 110, Ix, K, "1"},
-    {0, 110, Bd, K, ",  поэтому строим"},
-    {428, 130, Bd, K, "тень  "},
-    {0, 130, It, K, "(E*)"},
-    {0, 130, Bd, K, "  и соединяем её с  "},
-    {0, 130, It, K, "D"},
-    {0, 130, Bd, K, ".  Тень"},
-    {428, 150, Bd, K, "мнимая: она лежит в тени отсека."},
+const RunLine Page2Runs[] = {
+    {440, 10, K, {{RunFont::Body, "Так как  сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  лежит в  П"},
+                  {RunFont::Index, "1"}, {RunFont::Body, ",  для"}}},
+    {428, 30, K, {{RunFont::Body, "построения тени треугольника доста-"}}},
+    {428, 50, K, {{RunFont::Body, "точно найти тень  "}, {RunFont::Italic, "C*"}, {RunFont::Body, "  точки  "},
+                  {RunFont::Italic, "C"}, {RunFont::Body, "  и со-"}}},
+    {428, 70, K, {{RunFont::Body, "единить её с точками  "}, {RunFont::Italic, "A"}, {RunFont::Body, "  и  "},
+                  {RunFont::Italic, "B"}, {RunFont::Body, ",  сов-"}}},
+    {428, 90, K, {{RunFont::Body, "падающими со своими тенями. Точка"}}},
+    {428, 110, K, {{RunFont::Italic, "D"}, {RunFont::Body, "  тоже лежит в  П"}, {RunFont::Index, "1"},
+                   {RunFont::Body, ",  поэтому строим"}}},
+    {428, 130, K, {{RunFont::Body, "тень  "}, {RunFont::Italic, "(E*)"}, {RunFont::Body, "  и соединяем её с  "},
+                   {RunFont::Italic, "D"}, {RunFont::Body, ".  Тень"}}},
+    {428, 150, K, {{RunFont::Body, "мнимая: она лежит в тени отсека."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page2);
 
-const PageRun Page3Runs[] = {
-    {440, 10, Bd, K, "Тень отрезка  "},
-    {0, 10, It, K, "DE"},
-    {0, 10, Bd, K, "  на треугольнике по-"},
-    {428, 30, Bd, K, "строим  способом  обратных  лучей:"},
-    {440, 50, Bd, K, "1) продолжим тень  "},
-    {0, 50, It, K, "D*(E*)"},
-    {0, 50, Bd, K, "  до"},
-    {428, 70, Bd, K, "контура тени  "},
-    {0, 70, It, K, "A*C*"},
-    {0, 70, Bd, K, "  — получим  2*;"},
-    {440, 90, Bd, K, "2) обратный луч через  2*  даёт"},
-    {428, 110, Bd, K, "прообраз  2  на стороне  "},
-    {0, 110, It, K, "AC"},
-    {0, 110, Bd, K, ",  где тень"},
-    {428, 130, Bd, K, "переходит на плоскость отсека;"},
-    {440, 150, Bd, K, "3) прямая  1-2  отмечает точку  "},
-    {0, 150, It, K, "E*"},
-    {0, 150, Bd, K, "."},
+const RunLine Page3Runs[] = {
+    {440, 10, K, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "DE"},
+                  {RunFont::Body, "  на треугольнике по-"}}},
+    {428, 30, K, {{RunFont::Body, "строим  способом  обратных  лучей:"}}},
+    {440, 50, K, {{RunFont::Body, "1) продолжим тень  "}, {RunFont::Italic, "D*(E*)"}, {RunFont::Body, "  до"}}},
+    {428, 70, K, {{RunFont::Body, "контура тени  "}, {RunFont::Italic, "A*C*"}, {RunFont::Body, "  — получим  2*;"}}},
+    {440, 90, K, {{RunFont::Body, "2) обратный луч через  2*  даёт"}}},
+    {428, 110, K, {{RunFont::Body, "прообраз  2  на стороне  "}, {RunFont::Italic, "AC"},
+                   {RunFont::Body, ",  где тень"}}},
+    {428, 130, K, {{RunFont::Body, "переходит на плоскость отсека;"}}},
+    {440, 150, K, {{RunFont::Body, "3) прямая  1-2  отмечает точку  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};

@@ -6,29 +6,18 @@ namespace {
 
 // The names follow the measured words before them; the index of a
 // projection plane or of a shadow follows its letter.
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Тень основания пирамиды  "},
-    {0, 10, RunFont::Italic, BlackText, "ABCDS"},
-    {0, 10, RunFont::Body, BlackText, "  совпадает"},
-    {15, 30, RunFont::Body, BlackText, "с ним самим. Тень вершины  "},
-    {0, 30, RunFont::Italic, BlackText, "S"},
-    {0, 30, RunFont::Body, BlackText, "  на  П"},
-    {0, 30, RunFont::Index, BlackText, "1"},
-    {15, 50, RunFont::Body, BlackText, "есть точка  "},
-    {0, 50, RunFont::Italic, BlackText, "(S*"},
-    {0, 50, RunFont::Index, BlackText, "1"},
-    {0, 50, RunFont::Italic, BlackText, ")."},
-    {0, 50, RunFont::Body, BlackText, "  Соединив её с  "},
-    {0, 50, RunFont::Italic, BlackText, "A', C'"},
-    {0, 50, RunFont::Body, BlackText, ","},
-    {15, 70, RunFont::Body, BlackText, "получим тени рёбер  "},
-    {0, 70, RunFont::Italic, BlackText, "AS, CS."},
-    {0, 70, RunFont::Body, BlackText, "  Точка  "},
-    {0, 70, RunFont::Italic, BlackText, "S*"},
-    {0, 70, RunFont::Index, BlackText, "2"},
-    {15, 90, RunFont::Body, BlackText, "даёт излом падающей тени на  П"},
-    {0, 90, RunFont::Index, BlackText, "2"},
-    {0, 90, RunFont::Body, BlackText, "."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Тень основания пирамиды  "}, {RunFont::Italic, "ABCDS"},
+                         {RunFont::Body, "  совпадает"}}},
+    {15, 30, BlackText, {{RunFont::Body, "с ним самим. Тень вершины  "}, {RunFont::Italic, "S"},
+                         {RunFont::Body, "  на  П"}, {RunFont::Index, "1"}}},
+    {15, 50, BlackText, {{RunFont::Body, "есть точка  "}, {RunFont::Italic, "(S*"}, {RunFont::Index, "1"},
+                         {RunFont::Italic, ")."}, {RunFont::Body, "  Соединив её с  "}, {RunFont::Italic, "A', C'"},
+                         {RunFont::Body, ","}}},
+    {15, 70, BlackText, {{RunFont::Body, "получим тени рёбер  "}, {RunFont::Italic, "AS, CS."},
+                         {RunFont::Body, "  Точка  "}, {RunFont::Italic, "S*"}, {RunFont::Index, "2"}}},
+    {15, 90, BlackText, {{RunFont::Body, "даёт излом падающей тени на  П"}, {RunFont::Index, "2"},
+                         {RunFont::Body, "."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns13};

@@ -9,15 +9,13 @@ namespace {
 // The lines move 3 units left above ScaleY 1.5; the names follow the
 // measured words before them.
 constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
-const PageRun Page1Runs[] = {
-    {30, 10, RunFont::Body, BlackText, "Построим тень от вертикального отрезка  "},
-    {0, 10, RunFont::Italic, BlackText, "AB"},
-    {0, 10, RunFont::Body, BlackText, "  на  по-"},
-    {15, 30, RunFont::Body, BlackText, "верхность конуса. Лучевая плоскость через  "},
-    {0, 30, RunFont::Italic, BlackText, "AB,"},
-    {15, 50, RunFont::Body, BlackText, "вертикальна и рассекает конус по дуге гиперболы,"},
-    {15, 70, RunFont::Body, BlackText, "которая и является тенью. Для её построения"},
-    {15, 90, RunFont::Body, BlackText, "используем круговые сечения конуса."},
+const RunLine Page1Runs[] = {
+    {30, 10, BlackText, {{RunFont::Body, "Построим тень от вертикального отрезка  "}, {RunFont::Italic, "AB"},
+                         {RunFont::Body, "  на  по-"}}},
+    {15, 30, BlackText, {{RunFont::Body, "верхность конуса. Лучевая плоскость через  "}, {RunFont::Italic, "AB,"}}},
+    {15, 50, BlackText, {{RunFont::Body, "вертикальна и рассекает конус по дуге гиперболы,"}}},
+    {15, 70, BlackText, {{RunFont::Body, "которая и является тенью. Для её построения"}}},
+    {15, 90, BlackText, {{RunFont::Body, "используем круговые сечения конуса."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
