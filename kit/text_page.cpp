@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/globals.h"
 #include "kit/surface.h"
@@ -302,6 +303,7 @@ int HeightRule::Pixels() const {
         return ScaledFontHeight(v[ScaleBand12() - 1]);
     }
     case Unfitted: return static_cast<int>(static_cast<float>(a) * TextScaleY);
+    case Constant: return base;
     }
     return ScaledFontHeight(a);
 }
@@ -587,8 +589,8 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
         for (const SetRun& r : line.runs) {
             const double y = lineY + r.dy * Sy();
             // A mark needs the run it follows (a line never starts with one).
-            const bool mark = r.place == SetPlace::DegreeRing || r.place == SetPlace::BarOverRuns ||
-                              r.place == SetPlace::BarOverLetters || r.place == SetPlace::BarAfterBytes;
+            const bool mark =
+                r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter && r.place != SetPlace::OwnX;
             if (mark && written.empty()) continue;
             switch (r.place) {
             case SetPlace::DegreeRing: {
@@ -598,6 +600,14 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 SelectSlot(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
                 SelectSlot(ColorBrush(14));
                 DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
+                continue;
+            }
+            case SetPlace::RingRun: {
+                const double radius = page.flowFonts.ring * Sy();
+                const double cx = inkRight + r.gap * Sx() + radius;
+                SelectSlot(page.flowFonts.rulePen);
+                DrawCircleArcBetweenSlopes(cx, (line.y + r.dy) * Sy(), radius, 0, 0, 0);
+                inkRight = cx + radius;
                 continue;
             }
             case SetPlace::BarOverRuns: {

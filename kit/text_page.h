@@ -215,7 +215,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, Unfitted };
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, Unfitted, Constant };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -253,6 +253,8 @@ constexpr HeightRule Stepped12Height(double b1, double b2, double b3, double b4)
 // trunc(f * TextScaleY), the product in float, without the fit of the other
 // rules (a small raised exponent that keeps its height on every client).
 constexpr HeightRule UnfittedHeight(double f) { return {HeightRule::Unfitted, f, 0, 0, 0, 0}; }
+// px pixels on every client (a small exponent that never scales).
+constexpr HeightRule ConstantHeight(int px) { return {HeightRule::Constant, 0, 0, 0, 0, px}; }
 
 // A device correction of the lines' x by band: BandShift(px0, v115, v135,
 // v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
@@ -476,6 +478,11 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 otherwise ThinPen 0, filled with ColorBrush 14; both stay
 //                 selected.  With `bytes` the ring follows the ink of the
 //                 run's first bytes only (a degree inside a formula);
+//   RingRun       an open degree ring set as a run of the line, in the
+//                 rule's pen: its left edge gap units after the ink before,
+//                 its centre dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); the runs after it follow
+//                 its right edge;
 //   BarOverRuns   a bar in ThinPen 0 (left selected) from the ink left of the
 //                 n-th run back to one unit after the ink of the run before,
 //                 dy units below the line (the name of an image on an
@@ -484,7 +491,7 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
 //                 `from` bytes to the ink's right of its first `to` bytes.
-// Marks neither move the ink before nor count as runs.  Every run, an empty
+// The other marks neither move the ink before nor count as runs.  Every run, an empty
 // one too, is written, so that the text the line writes stays as it was.
 struct SetFont {
     RunFont kind = RunFont::Body;
@@ -495,7 +502,9 @@ struct SetFont {
     constexpr SetFont(HeightRule h, int f, int s) : own(true), height(h), face(f), style(s) {}
 };
 
-enum class SetPlace : unsigned char { AfterInk, CellAfter, OwnX, DegreeRing, BarOverRuns, BarOverLetters, BarAfterBytes };
+enum class SetPlace : unsigned char {
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes
+};
 
 struct SetRun {
     SetFont font;
@@ -517,6 +526,9 @@ constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, dou
 }
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
     return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+}
+constexpr SetRun RingRun(double gap, double dy) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
 constexpr SetRun BarOverRuns(int runs, double dy) {
     return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverRuns, runs};
