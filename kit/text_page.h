@@ -491,8 +491,9 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
 //                 `from` bytes to the ink's right of its first `to` bytes.
-// The other marks neither move the ink before nor count as runs.  Every run, an empty
-// one too, is written, so that the text the line writes stays as it was.
+// The other marks neither move the ink before nor count as runs.  Every
+// run, an empty one too, is written (and counts for BarOverRuns), so that
+// the texts a line writes are those its page has always written.
 struct SetFont {
     RunFont kind = RunFont::Body;
     bool own = false;       // the font below, not the kind's
