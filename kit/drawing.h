@@ -211,10 +211,12 @@ void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_l
 // p + (dx2, dy), offsets in design units.
 void LabelBar(Pt p, double dx1, double dx2, double dy);
 
-// ------------------------------------------- runs of a line set one after another
-// A line of a page made of runs in different fonts (words, italic letters,
-// Symbol signs, indices), each placed by the measured ink of the run before
-// it, so that the line holds together at every size: run k's ink begins
+// ------------------------------------------- runs of a label set one after another
+// A label inside a drawing made of runs in different fonts (an italic
+// letter and its index: "от  L" and its "1" in 16.24), each placed by the
+// measured ink of the run before it, so that the label holds together at
+// every size; a page's lines are described as set lines (SetLine of
+// kit/text_page.h) and printed by PrintPage.  Run k's ink begins
 // `gap` design units (times ScaleX) after the ink of run k - 1 ends; the
 // first run is written at device x.  `dy` lowers (or raises) a run by
 // design units from the line's device y (an index below its letter).  A

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/globals.h"
 #include "kit/surface.h"
@@ -73,6 +74,10 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
+
+// The lines set by their gaps of a page (below).
+void PrintSetLines(const PageDescription& page, const PageFont& body);
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
 
 }  // namespace
 
@@ -301,6 +306,8 @@ int HeightRule::Pixels() const {
         const double v[] = {a, b, c, d};
         return ScaledFontHeight(v[ScaleBand12() - 1]);
     }
+    case RawScaled: return static_cast<int>(static_cast<float>(a) * TextScaleY);
+    case Constant: return base;
     }
     return ScaledFontHeight(a);
 }
@@ -362,6 +369,7 @@ bool PrintPage(const PageDescription& page) {
         PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
                       (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
+    if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
     if (page.rule.pen) {
         SelectSlot(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -447,6 +455,7 @@ std::vector<PageFont> RegisteredPageFonts() {
         for (int l = 0; l < page.flow.count; ++l)
             for (const PageRun& run : page.flow.items[l].runs)
                 if (run.text) wanted.push_back(set.Of(run.font));
+        for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
     std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
@@ -548,6 +557,113 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
     SetTextColor(ScreenDC, 0);
     return true;
 }
+
+// ---------------------------------------------------- lines set by their gaps
+namespace {
+
+PageFont SetFontOf(const SetFont& f, const RunFontSet& set) {
+    return f.own ? PageFont{f.height.Pixels(), f.face, f.style} : set.Of(f.kind);
+}
+
+// One text run written: where, in which font, and its ink.
+struct WrittenRun {
+    PageFont font;
+    double x;
+    const char* text;
+    InkSpan ink;
+    COLORREF colour;
+};
+
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body) {
+    std::vector<PageFont> fonts;
+    const RunFontSet set(body, page.flowFonts);
+    for (int i = 0; i < page.setLines.count; ++i)
+        for (const SetRun& r : page.setLines.items[i].runs)
+            if (r.text) fonts.push_back(SetFontOf(r.font, set));
+    return fonts;
+}
+
+void PrintSetLines(const PageDescription& page, const PageFont& body) {
+    const RunFontSet set(body, page.flowFonts);
+    const double shift = page.shift.Pixels();
+    for (int i = 0; i < page.setLines.count; ++i) {
+        const SetLine& line = page.setLines.items[i];
+        const double lineY = line.y * Sy();
+        std::vector<WrittenRun> written;
+        double inkRight = 0;
+        for (const SetRun& r : line.runs) {
+            const double y = lineY + r.dy * Sy();
+            // A mark needs the run it follows (a line never starts with one).
+            const bool mark =
+                r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter && r.place != SetPlace::OwnX;
+            if (mark && written.empty()) continue;
+            switch (r.place) {
+            case SetPlace::DegreeRing: {
+                const WrittenRun& before = written.back();
+                const double after =
+                    r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+                SelectSlot(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
+                SelectSlot(ColorBrush(14));
+                DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
+                continue;
+            }
+            case SetPlace::RingRun: {
+                const double radius = page.flowFonts.ring * Sy();
+                const double cx = inkRight + r.gap * Sx() + radius;
+                SelectSlot(page.flowFonts.rulePen);
+                DrawCircleArcBetweenSlopes(cx, (line.y + r.dy) * Sy(), radius, 0, 0, 0);
+                inkRight = cx + radius;
+                continue;
+            }
+            case SetPlace::BarOverRuns: {
+                const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
+                const WrittenRun& first = written[written.size() - back];
+                SelectSlot(ThinPen(0));
+                DrawLine(first.ink.left, y, inkRight + Sx(), y);
+                continue;
+            }
+            case SetPlace::BarOverLetters: {
+                const WrittenRun& before = written.back();
+                const std::string letters(before.text + r.from, r.to - r.from);
+                const InkSpan own = TextInk(before.font, 0, letters.c_str());
+                const double right = TextInkN(before.font, before.x, before.text, r.to).right;
+                const double left = right - (own.right - own.left);
+                SelectSlot(ThinPen(0));
+                DrawLine(left + Sx(), y, right, y);
+                continue;
+            }
+            case SetPlace::BarAfterBytes: {
+                const WrittenRun& before = written.back();
+                const double left = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
+                const double right = TextInkN(before.font, before.x, before.text, r.to).right;
+                SelectSlot(ThinPen(0));
+                DrawLine(left, y, right, y);
+                continue;
+            }
+            default: break;
+            }
+            const PageFont font = SetFontOf(r.font, set);
+            const char* text = r.text ? r.text : "";
+            const InkSpan ink = TextInk(font, 0, text);
+            double x;
+            if (written.empty())
+                x = PageX(line.lineX, line.x) + shift;
+            else if (r.place == SetPlace::CellAfter)
+                x = inkRight + r.gap * Sx();
+            else if (r.place == SetPlace::OwnX)
+                x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);
+            else
+                x = inkRight + r.gap * Sx() - ink.left;
+            const COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
+            SetTextColor(ScreenDC, colour);
+            PrintPiece(font, x, y, text);
+            inkRight = x + ink.right;
+            written.push_back({font, x, text, {x + ink.left, x + ink.right}, colour});
+        }
+    }
+}
+
+}  // namespace
 
 // ------------------------------------------------ names flowing in a line
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {

@@ -56,6 +56,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "kit/palette.h"
@@ -215,7 +216,8 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // (the rules of "Font heights" above).
 struct HeightRule {
     enum Kind : unsigned char {
-        Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom
+        Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom, RawScaled,
+        Constant
     };
     Kind kind;
     double a, b, c, d;
@@ -261,6 +263,11 @@ constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
 constexpr HeightRule Stepped12Height(double b1, double b2, double b3, double b4) {
     return {HeightRule::Stepped12, b1, b2, b3, b4, 0};
 }
+// trunc(f * TextScaleY), the product in float, without the fit of the other
+// rules (a small raised exponent that keeps its height on every client).
+constexpr HeightRule RawScaledHeight(double f) { return {HeightRule::RawScaled, f, 0, 0, 0, 0}; }
+// px pixels on every client (a small exponent that never scales).
+constexpr HeightRule ConstantHeight(int px) { return {HeightRule::Constant, 0, 0, 0, 0, px}; }
 
 // A device correction of the lines' x by band: BandShift(px0, v115, v135,
 // v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
@@ -451,6 +458,117 @@ struct RunShift {
 };
 constexpr RunFonts DefaultRunFonts = {};
 
+
+// ---------------------------------------------------- lines set by their gaps
+// A line of a page whose runs stand where the line's author set them, each
+// by its own gap after the ink of the run before: the first run at the
+// line's place, run k with its ink `gap` design units (times ScaleX) after
+// the ink of run k - 1, `dy` design units below the line (a Symbol sign two
+// units up, an index ten units down).  The line states its place and colour
+// once; a run in another colour says so.
+//
+//   const SetLine Page1Lines[] = {
+//       {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+//       {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+//                                  {RunFont::Italic, 5, "k", 0, GivenBlue},
+//                                  {RunFont::Body, 5, "провести"}}},
+//       {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
+//                                  {RunFont::Symbol, 5, "S", -2, GivenBlue}, ...}},
+//   };
+//   const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {},
+//                                  .setsTextFontHeight = true, .setLines = Page1Lines};
+//
+// Device places: the line's first run at (PageX(lineX, x) + the page's
+// shift, Sy(y) + Sy(dy)); a run at gap after the one before at
+// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy).  Fonts: a
+// RunFont kind names the font of the description's runs (its body height
+// and `flowFonts`: Italic, Symbol, Index, Index2, Face1 ...), but in set
+// lines the kinds' own raises and drops do not apply: every offset is the
+// run's dy.  A run may name a font of its own (SetFont from a height rule).
+//
+// Further placements and the marks set into a line (constructors below):
+//   CellAfter     a run whose cell, not its ink, begins gap units after the
+//                 ink before (a full stop after a degree ring);
+//   OwnX          a run at its own design x in the line, moved right only as
+//                 far as gap units clear of the ink before;
+//   DegreeRing    a degree ring whose centre lies gap units right of the
+//                 ink before, dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); in the rule's pen
+//                 (flowFonts.rulePen) after a blue run (a given value),
+//                 otherwise ThinPen 0, filled with ColorBrush 14; both stay
+//                 selected.  With `bytes` the ring follows the ink of the
+//                 run's first bytes only (a degree inside a formula);
+//   RingRun       an open degree ring set as a run of the line, in the
+//                 rule's pen: its left edge gap units after the ink before,
+//                 its centre dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); the runs after it follow
+//                 its right edge;
+//   BarOverRuns   a bar in ThinPen 0 (left selected) from the ink left of the
+//                 n-th run back to one unit after the ink of the run before,
+//                 dy units below the line (the name of an image on an
+//                 auxiliary plane with its primes);
+//   BarOverLetters a bar over the letters [at, at + len) of the run before:
+//                 from one unit inside their ink's left to its right;
+//   BarAfterBytes a bar from gap units after the ink of the run's first
+//                 `from` bytes to the ink's right of its first `to` bytes.
+// The other marks neither move the ink before nor count as runs.  Every
+// run, an empty one too, is written (and counts for BarOverRuns), so that
+// the texts a line writes are those its page has always written.
+struct SetFont {
+    RunFont kind = RunFont::Body;
+    bool own = false;       // the font below, not the kind's
+    HeightRule height = {HeightRule::Fixed, 0, 0, 0, 0, 0};
+    int face = 0, style = 0;
+    constexpr SetFont(RunFont k) : kind(k) {}
+    constexpr SetFont(HeightRule h, int f, int s) : own(true), height(h), face(f), style(s) {}
+};
+
+enum class SetPlace : unsigned char {
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes
+};
+
+struct SetRun {
+    SetFont font;
+    double gap;
+    const char* text;
+    double dy = 0;
+    COLORREF colour = LineColour;
+    SetPlace place = SetPlace::AfterInk;
+    int from = 0, to = 0;   // bytes or runs of the marks
+    double at = 0;          // the design x of an OwnX run
+};
+
+constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
+    return {font, gap, text, dy, colour, SetPlace::CellAfter};
+}
+constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
+                      COLORREF colour = LineColour) {
+    return {font, gap, text, dy, colour, SetPlace::OwnX, 0, 0, at};
+}
+constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+}
+constexpr SetRun RingRun(double gap, double dy) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
+}
+constexpr SetRun BarOverRuns(int runs, double dy) {
+    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverRuns, runs};
+}
+constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
+    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+}
+constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
+    return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+}
+
+// lineX is the design x the line's column starts at (PageX); x, y the first
+// run's design place.
+struct SetLine {
+    double lineX, x, y;
+    COLORREF colour;
+    std::initializer_list<SetRun> runs;
+};
+
 struct PageDescription {
     HeightRule height;                 // the body's height rule
     COLORREF colour;                   // the body's text colour
@@ -486,6 +604,10 @@ struct PageDescription {
     // Printed while the text is hidden too (lines of runs aside): a page
     // that is all its illustration shows.
     bool shownWhenHidden = false;
+    // Lines set by their gaps, printed after the runs above and before the
+    // rule, in the fonts of the runs; the text colour of the last run stays
+    // selected, and the pens and brush of their last ring or bar.
+    PageItems<SetLine> setLines = {};
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when

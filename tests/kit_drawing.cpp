@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "kit/drawing.h"
 #include "kit/kit.h"
 #include "platform/internal.h"
 
@@ -771,4 +772,101 @@ TEST(KitExercise, MarkOfGivesTheHighestThresholdExceeded) {
         int mark;
     } cases[] = {{-1, 0}, {1.9, 0}, {1.95, 2}, {2.85, 2}, {2.9, 3}, {3.85, 3}, {4.0, 4}, {4.7, 4}, {4.75, 5}, {5, 5}};
     for (const auto& c : cases) EXPECT_EQ(MarkOf(c.points, scale), c.mark) << c.points;
+
+// Lines set by their gaps stand where the same runs written one after
+// another by PrintRuns stand (the first at the line's place, each later
+// one its gap after the ink before it, dy lower, in its own colour or the
+// line's), and a full stop set after its ink's cell (CellAfter) where
+// PrintRuns writes a run at that cell: the same pixels at scale 1, on a
+// full-HD client's 4:3 scale and on a wide client whose ScaleX is not its
+// ScaleY.
+TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
+    struct Scale {
+        float x, y;
+    };
+    auto snapshot = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    static const SetLine lines[] = {
+        {100, 120, 100, BlackText, {{RunFont::Body, 0, "через  прямую"},
+                                    {RunFont::Italic, 5, "a", 0, 0xFF0000},
+                                    {RunFont::Index, 0.5, "1", 10, 0xFF0000},
+                                    {RunFont::Symbol, 4, "^", -2},
+                                    CellAfter(RunFont::Body, 9, ".")}},
+    };
+    const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+    for (Scale s : {Scale{1.0f, 1.0f}, Scale{1.73f, 1.73f}, Scale{2.4f, 1.8f}}) {
+        ScaleX = s.x;
+        ScaleY = TextScaleY = s.y;
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(page));
+        const std::vector<COLORREF> set = snapshot();
+
+        ClearScreen();
+        const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+        const PageFont index = {ScaledFontHeight(14), 0, 0}, sign = {ScaledFontHeight(22), 1, 0};
+        SetTextColor(ScreenDC, BlackText);
+        const double end = PrintRuns(PageX(100, 120), Sy(100),
+                                     {{body, 0, "через  прямую", 0, BlackText},
+                                      {italic, 5, "a", 0, 0xFF0000},
+                                      {index, 0.5, "1", 10},
+                                      {sign, 4, "^", -2, BlackText}});
+        PrintRuns(end + Sx(9), Sy(100), {{body, 0, "."}});
+        EXPECT_TRUE(set == snapshot()) << "at scale " << s.x << " x " << s.y;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// The marks of a set line: a degree ring after a blue number in the rule's
+// pen (after a black one in ThinPen 0), filled white, its centre its gap
+// after the number's ink; a bar over letters spans their ink only; a mark
+// that opens a line (no run before it) draws nothing; a hidden page prints
+// nothing.
+TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
+    const COLORREF white = Pixel(0, 0);
+    SelectSlot(ThinPen(4));
+    DrawLine(10, 10, 20, 10);
+    const COLORREF rulePen = Pixel(15, 10);
+    SelectSlot(ThinPen(0));
+    DrawLine(10, 10, 20, 10);
+    const COLORREF thin0 = Pixel(15, 10);
+    ClearScreen();
+    ASSERT_NE(rulePen, thin0);
+
+    static const SetLine lines[] = {
+        {100, 100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, DegreeRing(5, 5)}},
+        {100, 100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, DegreeRing(5, 5)}},
+        {100, 100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
+        {100, 100, 400, BlackText, {DegreeRing(5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
+    };
+    const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+    TextHidden = 1;
+    EXPECT_FALSE(PrintPage(page));
+    EXPECT_EQ(Count(0, 0, 800, 600, white), 800 * 600);
+    TextHidden = 0;
+    ASSERT_TRUE(PrintPage(page));
+
+    const PageFont body = {ScaledFontHeight(21), 0, 0}, italic = {body.height, 0, 3};
+    for (int row : {0, 1}) {
+        const double y = 100 + 100 * row;
+        const double head = TextInk(body, 100, "углом").right;
+        const char* number = row == 0 ? "30" : "45";
+        const double at = head + 5 - TextInk(body, 0, number).left;
+        const double cx = TextInk(body, at, number).right + 5;
+        const COLORREF pen = row == 0 ? rulePen : thin0, other = row == 0 ? thin0 : rulePen;
+        // The ring's rim about its centre in its pen, white inside.
+        const int x0 = static_cast<int>(cx), y0 = static_cast<int>(y + 5);
+        EXPECT_GT(Count(x0 - 4, y0 - 4, x0 + 5, y0 + 5, pen), 6) << number;
+        EXPECT_EQ(Count(x0 - 4, y0 - 4, x0 + 5, y0 + 5, other), 0) << number;
+        EXPECT_EQ(Pixel(x0, y0), white) << number;
+    }
+    // The bar over "B'" and nowhere over "A'".
+    const InkSpan letters = TextInkN(italic, 100, "A' B'", 5), first = TextInkN(italic, 100, "A' B'", 2);
+    EXPECT_GT(Count(static_cast<int>(letters.right) - 3, 300, static_cast<int>(letters.right), 301, thin0), 0);
+    EXPECT_EQ(Count(0, 300, static_cast<int>(first.right) + 1, 301, thin0), 0);
+    // The line of marks alone draws nothing.
+    EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }

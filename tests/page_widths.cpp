@@ -186,6 +186,19 @@ std::vector<Page> RegisteredPageList() {
     return pages;
 }
 
+namespace {
+
+// The illustration a registered page is printed in for the sweep: its own,
+// except for 14.112 to 14.114, whose cards lie below the furthest the grid
+// scrolls (only the tests run them), so that their pages are printed
+// inside 14.111, the last problem of the chapter the grid shows.
+std::string IllustrationOpenedFor(const std::string& illustration) {
+    if (illustration == "14.112" || illustration == "14.113" || illustration == "14.114") return "14.111";
+    return illustration;
+}
+
+}  // namespace
+
 bool RunRegisteredPages(Size size) {
     const std::vector<Page> pages = RegisteredPageList();
     EXPECT_FALSE(pages.empty()) << "no page is registered";
@@ -234,7 +247,7 @@ bool RunRegisteredPages(Size size) {
         }
     });
     for (const auto& entry : byIllustration) {
-        const std::string open = "open " + entry.first;
+        const std::string open = "open " + IllustrationOpenedFor(entry.first);
         const std::vector<const Page*>* group = &entry.second;
         steps.push_back([open] { bt::Driver({open}); });
         steps.push_back([group, &chapter, &ruled, &shown, &shownRuled, &drawsRule, &shownHidden, &pages, &prepared] {

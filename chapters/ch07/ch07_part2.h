@@ -79,34 +79,3 @@ bool Quiz7_18IsRight(int entry);
 int Quiz7_18Grade(double points);
 // The pictures of questions 3 and 4, picture k in answer box k.
 void DrawQuiz7_18Picture(int question, int k);
-
-// ------------------------------------------------------ text page runs
-// A line of a text page made of runs in several fonts and colours, the
-// pieces set into the sentences: each run after the first begins `gap`
-// design units after the ink of the run before it (the kit's
-// PieceAfterText), `dy` design units below the line (an index) or above it
-// (an exponent, negative).  A run with a design x of its own (`at`) stands
-// there where that leaves it `gap` clear of the run before, and otherwise
-// follows that run's ink as the others do.
-struct LineRun {
-    int font;           // index into the page's font table
-    COLORREF colour;
-    const char* text;
-    double gap, dy;
-    double at = 0;      // its own design x in the line; 0: after the run before
-};
-// Writes the runs of one line, the first at design (x, y); returns the
-// device x after the last run's ink.  The text colour is left as the last
-// run set it.
-double PrintRunLine(double x, double y, const PageFont* fonts, const LineRun* runs, int count);
-// The same with the first run at device x.
-// (Runs with their own x need the line's design x: PrintRunLine.)
-double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const LineRun* runs, int count);
-template <int N>
-inline double PrintRunLineAt(double deviceX, double y, const PageFont* fonts, const LineRun (&runs)[N]) {
-    return PrintRunLineAt(deviceX, y, fonts, runs, N);
-}
-template <int N>
-inline double PrintRunLine(double x, double y, const PageFont* fonts, const LineRun (&runs)[N]) {
-    return PrintRunLine(x, y, fonts, runs, N);
-}

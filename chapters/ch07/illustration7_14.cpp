@@ -171,25 +171,25 @@ void Divide4(int n) {
 }
 
 // ---------------------------------------------------------- text pages
-enum { Body, ItalicFont, SymbolFont, Exponent };
-constexpr double G = 5;
-
-void Fonts(PageFont* f, int body) {
-    TextFontHeight = static_cast<short>(body);
-    f[Body] = {body, 0, 0};
-    f[ItalicFont] = {body, 0, 3};
-    f[SymbolFont] = {body, 1, 0};
-    f[Exponent] = {15, 0, 0};
-}
-
+// The names stand 5 units after the words before them; the exponent of y²
+// is 15 pixels high on every client.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
 constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
-const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+const PageBlock Page1Runs[] = {{FixedHeight(23), Blue, Page1Title}, {BodyText, BlackText, Page1Lines}};
+const SetLine Page1SetLines[] = {
+    {410, 410, 60, BlackText, {{RunFont::Body, 0, "которой равноудалены от прямой"},
+                               {RunFont::Italic, 5, "d", 0, Blue},
+                               {RunFont::Body, 5, "(директ-"}}},
+    {410, 410, 80, BlackText, {{RunFont::Body, 0, "рисы) и от точки"},
+                               {RunFont::Italic, 5, "F", 0, Blue},
+                               {RunFont::Body, 5, "(фокуса)."}}},
+};
+const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page1Runs,
+                               .setsTextFontHeight = true, .setLines = Page1SetLines};
 MORLIN_PAGE("7.14", Page1);
 
 const TextLine Page2Title[] = {{560, 15, "Парабола"}};
@@ -197,17 +197,40 @@ const TextLine Page2Lines[] = {
     {430, 100, "Если оси координат  X, Y  провести через"},
     {410, 140, "уравнение параболы в виде"},
 };
-const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = Blue, .lines = Page2Title, .runs = Page2Runs};
+const PageBlock Page2Runs[] = {{FixedHeight(23), Blue, Page2Title}, {BodyText, BlackText, Page2Lines}};
+const SetLine Page2SetLines[] = {
+    {410, 410, 120, BlackText, {{RunFont::Body, 0, "вершину"},
+                                {RunFont::Italic, 5, "O", 0, Blue},
+                                {RunFont::Body, 5, "параболы  и  её  фокус"},
+                                {RunFont::Italic, 5, "F", 0, Blue},
+                                {RunFont::Body, 1, ",  получим"}}},
+    {550, 550, 165, Blue, {{RunFont::Italic, 0, "y"},
+                           {SetFont(ConstantHeight(15), 0, 0), 1, "2", -2},
+                           {RunFont::Italic, 3, "= 2 p x,"}}},
+    {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
+                                {RunFont::Italic, 5, "p", 0, Blue},
+                                {RunFont::Body, 5, "- расстояние от фокуса до директрисы."}}},
+};
+const PageDescription Page2 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page2Runs,
+                               .setsTextFontHeight = true, .setLines = Page2SetLines};
 MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-const PageBlock Page4Runs[] = {{BodyText, BlackText, Page4Lines}};
-const PageDescription Page4 = {.height = TwoLevelHeight(23, 21.5),
-                               .colour = Blue,
-                               .lines = Page4Title,
-                               .runs = Page4Runs};
+const PageBlock Page4Runs[] = {{TwoLevelHeight(23, 21.5), Blue, Page4Title}, {BodyText, BlackText, Page4Lines}};
+const SetLine Page4SetLines[] = {
+    {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},
+                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Body, 5, "параболы с её фокусом."}}},
+    {410, 410, 85, BlackText, {{RunFont::Body, 0, "сектрисе угла между отрезком"},
+                               {RunFont::Italic, 5, "MF", 0, Blue},
+                               {RunFont::Body, 5, "и осью  X."}}},
+    {410, 410, 105, BlackText, {{RunFont::Body, 0, "Нормаль в точке"},
+                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Body, 5, "перпендикулярна к ней."}}},
+};
+const PageDescription Page4 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page4Runs,
+                               .setsTextFontHeight = true, .setLines = Page4SetLines};
 MORLIN_PAGE("7.14", Page4);
 
 const TextLine Page3Lines[] = {
@@ -222,143 +245,136 @@ const PageDescription Page3 = {.height = BodyText,
 MORLIN_PAGE("7.14", Page3);
 
 const TextLine Page6Lines[] = {{45, 20, "Параболу можно построить по точкам по её"}};
+const SetLine Page6SetLines[] = {
+    {25, 25, 40, BlackText, {{RunFont::Body, 0, "вершине"},
+                             {RunFont::Italic, 5, "O", 0, Blue},
+                             {RunFont::Body, 1, ", оси  X  и точке"},
+                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Body, 1, ":"}}},
+    {25, 25, 60, BlackText, {{RunFont::Body, 0, "1)  через вершину"},
+                             {RunFont::Italic, 5, "O", 0, Blue},
+                             {RunFont::Body, 5, "проводят ось  Y  и"}}},
+    {25, 25, 85, BlackText, {{RunFont::Body, 0, "из точки"},
+                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Body, 5, "опускают  на  неё перпен-"}}},
+    {47, 47, 105, BlackText, {{RunFont::Body, 0, "дикуляр"},
+                              {RunFont::Italic, 5, "MB", 0, Blue},
+                              {RunFont::Body, 1, ";"}}},
+    {25, 25, 125, BlackText, {{RunFont::Body, 0, "2)  делят отрезок"},
+                              {RunFont::Italic, 5, "OB", 0, Blue},
+                              {RunFont::Body, 5, "на"},
+                              {RunFont::Italic, 5, "N", 0, Blue},
+                              {RunFont::Body, 5, "равных  частей  и  на"}}},
+    {47, 47, 145, BlackText, {{RunFont::Body, 0, "столько же частей - отрезок"},
+                              {RunFont::Italic, 5, "MB", 0, Blue},
+                              {RunFont::Body, 1, ";"}}},
+    {434, 434, 20, BlackText, {{RunFont::Body, 0, "3)  из вершины"},
+                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Body, 5, "проводят лучи к"}}},
+    {456, 456, 40, BlackText, {{RunFont::Body, 0, "точкам деления"},
+                               {RunFont::Italic, 5, "MB", 0, Blue},
+                               {RunFont::Body, 1, ", а из точек"}}},
+    {456, 456, 60, BlackText, {{RunFont::Body, 0, "деления"},
+                               {RunFont::Italic, 5, "OB", 0, Blue},
+                               {RunFont::Body, 5, "- параллели оси  X;"}}},
+    {434, 434, 80, BlackText, {{RunFont::Body, 0, "4)  последовательно отмечают пересечение луча"}}},
+    {456, 456, 100, BlackText, {{RunFont::Body, 0, "и прямой: получают ряд точек"}}},
+    {456, 456, 120, BlackText, {{RunFont::Body, 0, "параболы."}}},
+};
 const PageDescription Page6 = {.height = FixedHeight(19.5),
                                .colour = BlackText,
                                .lines = Page6Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page6SetLines};
 MORLIN_PAGE("7.14", Page6);
+
+const SetLine Page5SetLines[] = {
+    {45, 45, 20, BlackText, {{RunFont::Body, 0, "Если известны вершина"},
+                             {RunFont::Italic, 5, "О", 0, Blue},
+                             {RunFont::Body, 1, ", точка"}}},
+    {25, 25, 40, BlackText, {{RunFont::Body, 0, "параболы"},
+                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Body, 5, "и направление оси  X,  то"}}},
+    {25, 25, 60, BlackText, {{RunFont::Body, 0, "директрису и фокус можно найти"}}},
+    {25, 25, 80, BlackText, {{RunFont::Body, 0, "следующим образом:"}}},
+    {430, 430, 20, Blue, {{RunFont::Body, 0, "1)"}}},
+    {430, 430, 40, Blue, {{RunFont::Body, 0, "2)"}}},
+    {430, 430, 120, Blue, {{RunFont::Body, 0, "3)"}}},
+    {430, 430, 160, Blue, {{RunFont::Body, 0, "4)"}}},
+    {430, 430, 200, Blue, {{RunFont::Body, 0, "5)"}}},
+    {452, 452, 20, BlackText, {{RunFont::Body, 0, "проводим ось  Y;"}}},
+    {452, 452, 200, BlackText, {{RunFont::Body, 0, "проводим директрису."}}},
+    {452, 452, 40, BlackText, {{RunFont::Body, 0, "расстояние от точки"},
+                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Body, 5, "до оси  Y"}}},
+    {452, 452, 60, BlackText, {{RunFont::Body, 0, "откладываем по оси  X  от"},
+                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Body, 1, ", получая"}}},
+    {452, 452, 80, BlackText, {{RunFont::Body, 0, "точку"},
+                               {RunFont::Italic, 5, "B", 0, Blue},
+                               {RunFont::Body, 1, ";"},
+                               {RunFont::Italic, 5, "MB", 0, Blue},
+                               {RunFont::Body, 5, "- касательная"}}},
+    {452, 452, 100, BlackText, {{RunFont::Body, 0, "к параболе в точке"},
+                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+    {452, 452, 120, BlackText, {{RunFont::Body, 0, "отмечаем точку"},
+                                {RunFont::Italic, 5, "С", 0, Blue},
+                                {RunFont::Body, 5, "пересечения"}}},
+    {452, 452, 140, BlackText, {{RunFont::Body, 0, "касательной"},
+                                {RunFont::Italic, 5, "MB", 0, Blue},
+                                {RunFont::Body, 5, "с осью  Y;"}}},
+    {452, 452, 160, Blue, {{RunFont::Body, 0, "восставляем", 0, BlackText},
+                           {RunFont::Italic, 5, "CF"},
+                           {RunFont::SymbolBody, 5, "^"},
+                           {RunFont::Italic, 5, "MB"},
+                           {RunFont::Body, 1, ",", 0, BlackText}}},
+    {452, 452, 180, BlackText, {{RunFont::Body, 0, "находим фокус"},
+                                {RunFont::Italic, 5, "F", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+};
+const PageDescription Page5 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page5SetLines};
+MORLIN_PAGE("7.14", Page5);
+
+const SetLine Page7SetLines[] = {
+    {50, 50, 20, BlackText, {{RunFont::Body, 0, "Параболу, касающуюся в точках"},
+                             {RunFont::Italic, 5, "A, B", 0, Blue}}},
+    {30, 30, 40, BlackText, {{RunFont::Body, 0, "двух прямых, пересекающихся в точке"},
+                             {RunFont::Italic, 5, "С", 0, Blue},
+                             {RunFont::Body, 1, ", строят так:"}}},
+    {50, 50, 65, BlackText, {{RunFont::Body, 0, "1)  отрезки"},
+                             {RunFont::Italic, 5, "AС", 0, Blue},
+                             {RunFont::Body, 5, "и"},
+                             {RunFont::Italic, 5, "CB", 0, Blue},
+                             {RunFont::Body, 5, "делят на одинаковое"}}},
+    {50, 50, 145, BlackText, {{RunFont::Body, 0, "3)  через"},
+                              {RunFont::Italic, 5, "A, B", 0, Blue},
+                              {RunFont::Body, 5, "проводят огибающую"}}},
+    {72, 72, 85, BlackText, {{RunFont::Body, 0, "число равных частей;"}}},
+    {50, 50, 105, BlackText, {{RunFont::Body, 0, "2)  соединяют соответствующие точки"}}},
+    {72, 72, 125, BlackText, {{RunFont::Body, 0, "деления - получают семейство касательных;"}}},
+    {72, 72, 165, BlackText, {{RunFont::Body, 0, "семейства отрезков."}}},
+};
+const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page7SetLines};
+MORLIN_PAGE("7.14", Page7);
 
 }  // namespace
 
-void Text7_14Page1() {
-    if (!PrintPage(Page1)) return;
-    PageFont f[4];
-    Fonts(f, TwoLevelFontHeight(21, 19.5));
-    PrintRunLine(410, 60, f, {{Body, 0, "которой равноудалены от прямой", 0, 0}, {ItalicFont, Blue, "d", G, 0},
-                              {Body, 0, "(директ-", G, 0}});
-    PrintRunLine(410, 80, f, {{Body, 0, "рисы) и от точки", 0, 0}, {ItalicFont, Blue, "F", G, 0},
-                              {Body, 0, "(фокуса).", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_14Page1() { PrintPage(Page1); }
 
-void Text7_14Page2() {
-    if (!PrintPage(Page2)) return;
-    PageFont f[4];
-    Fonts(f, TwoLevelFontHeight(21, 19.5));
-    PrintRunLine(410, 120, f, {{Body, 0, "вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
-                               {Body, 0, "параболы  и  её  фокус", G, 0}, {ItalicFont, Blue, "F", G, 0},
-                               {Body, 0, ",  получим", 1, 0}});
-    // y² = 2px, the exponent in a fixed 15 pixels.
-    PrintRunLine(550, 165, f, {{ItalicFont, Blue, "y", 0, 0}, {Exponent, Blue, "2", 1, -2},
-                               {ItalicFont, Blue, "= 2 p x,", 3, 0}});
-    PrintRunLine(410, 187, f, {{Body, 0, "где", 0, 0}, {ItalicFont, Blue, "p", G, 0},
-                               {Body, 0, "- расстояние от фокуса до директрисы.", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_14Page2() { PrintPage(Page2); }
 
 void Text7_14Page3() { PrintPage(Page3); }
 
-void Text7_14Page4() {
-    if (!PrintPage(Page4)) return;
-    PageFont f[4];
-    Fonts(f, TwoLevelFontHeight(21, 19.5));
-    PrintRunLine(430, 45, f, {{Body, 0, "Соединим точку", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                              {Body, 0, "параболы с её фокусом.", G, 0}});
-    PrintRunLine(410, 85, f, {{Body, 0, "сектрисе угла между отрезком", 0, 0}, {ItalicFont, Blue, "MF", G, 0},
-                              {Body, 0, "и осью  X.", G, 0}});
-    PrintRunLine(410, 105, f, {{Body, 0, "Нормаль в точке", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                               {Body, 0, "перпендикулярна к ней.", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_14Page4() { PrintPage(Page4); }
 
-void Text7_14Page5() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, TwoLevelFontHeight(21, 19.5));
-    SetTextColor(ScreenDC, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintRunLine(45, 20, f, {{Body, 0, "Если известны вершина", 0, 0}, {ItalicFont, Blue, "О", G, 0},
-                             {Body, 0, ", точка", 1, 0}});
-    PrintRunLine(25, 40, f, {{Body, 0, "параболы", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                             {Body, 0, "и направление оси  X,  то", G, 0}});
-    static const TextLine Left[] = {{25, 60, "директрису и фокус можно найти"}, {25, 80, "следующим образом:"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Left, f[Body].height, 0, 0, 0);
-    static const TextLine Items[] = {{430, 20, "1)"}, {430, 40, "2)"}, {430, 120, "3)"}, {430, 160, "4)"},
-                                     {430, 200, "5)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Items, f[Body].height, 0, 0, 0);
-    static const TextLine Right[] = {{452, 20, "проводим ось  Y;"}, {452, 200, "проводим директрису."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Right, f[Body].height, 0, 0, 0);
-    PrintRunLine(452, 40, f, {{Body, 0, "расстояние от точки", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                              {Body, 0, "до оси  Y", G, 0}});
-    PrintRunLine(452, 60, f, {{Body, 0, "откладываем по оси  X  от", 0, 0}, {ItalicFont, Blue, "O", G, 0},
-                              {Body, 0, ", получая", 1, 0}});
-    PrintRunLine(452, 80, f, {{Body, 0, "точку", 0, 0}, {ItalicFont, Blue, "B", G, 0}, {Body, 0, ";", 1, 0},
-                              {ItalicFont, Blue, "MB", G, 0}, {Body, 0, "- касательная", G, 0}});
-    PrintRunLine(452, 100, f, {{Body, 0, "к параболе в точке", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                               {Body, 0, ";", 1, 0}});
-    PrintRunLine(452, 120, f, {{Body, 0, "отмечаем точку", 0, 0}, {ItalicFont, Blue, "С", G, 0},
-                               {Body, 0, "пересечения", G, 0}});
-    PrintRunLine(452, 140, f, {{Body, 0, "касательной", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
-                               {Body, 0, "с осью  Y;", G, 0}});
-    PrintRunLine(452, 160, f, {{Body, 0, "восставляем", 0, 0}, {ItalicFont, Blue, "CF", G, 0},
-                               {SymbolFont, Blue, "^", G, 0}, {ItalicFont, Blue, "MB", G, 0}, {Body, 0, ",", 1, 0}});
-    PrintRunLine(452, 180, f, {{Body, 0, "находим фокус", 0, 0}, {ItalicFont, Blue, "F", G, 0}, {Body, 0, ";", 1, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_14Page5() { PrintPage(Page5); }
 
-void Text7_14Page6() {
-    if (!PrintPage(Page6)) return;
-    PageFont f[4];
-    Fonts(f, ScaledFontHeight(19.5));
-    PrintRunLine(25, 40, f, {{Body, 0, "вершине", 0, 0}, {ItalicFont, Blue, "O", G, 0},
-                             {Body, 0, ", оси  X  и точке", 1, 0}, {ItalicFont, Blue, "M", G, 0},
-                             {Body, 0, ":", 1, 0}});
-    PrintRunLine(25, 60, f, {{Body, 0, "1)  через вершину", 0, 0}, {ItalicFont, Blue, "O", G, 0},
-                             {Body, 0, "проводят ось  Y  и", G, 0}});
-    PrintRunLine(25, 85, f, {{Body, 0, "из точки", 0, 0}, {ItalicFont, Blue, "M", G, 0},
-                             {Body, 0, "опускают  на  неё перпен-", G, 0}});
-    PrintRunLine(47, 105, f, {{Body, 0, "дикуляр", 0, 0}, {ItalicFont, Blue, "MB", G, 0}, {Body, 0, ";", 1, 0}});
-    PrintRunLine(25, 125, f, {{Body, 0, "2)  делят отрезок", 0, 0}, {ItalicFont, Blue, "OB", G, 0},
-                              {Body, 0, "на", G, 0}, {ItalicFont, Blue, "N", G, 0},
-                              {Body, 0, "равных  частей  и  на", G, 0}});
-    PrintRunLine(47, 145, f, {{Body, 0, "столько же частей - отрезок", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
-                              {Body, 0, ";", 1, 0}});
-    PrintRunLine(434, 20, f, {{Body, 0, "3)  из вершины", 0, 0}, {ItalicFont, Blue, "O", G, 0},
-                              {Body, 0, "проводят лучи к", G, 0}});
-    PrintRunLine(456, 40, f, {{Body, 0, "точкам деления", 0, 0}, {ItalicFont, Blue, "MB", G, 0},
-                              {Body, 0, ", а из точек", 1, 0}});
-    PrintRunLine(456, 60, f, {{Body, 0, "деления", 0, 0}, {ItalicFont, Blue, "OB", G, 0},
-                              {Body, 0, "- параллели оси  X;", G, 0}});
-    // The right column stands 6 units left of its place so that the quoted
-    // item 4 ends inside the margin on every window.
-    static const TextLine Right[] = {{434, 80, "4)  последовательно отмечают пересечение луча"},
-                                     {456, 100, "и прямой: получают ряд точек"},
-                                     {456, 120, "параболы."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Right, f[Body].height, 0, 0, 0);
-}
+void Text7_14Page6() { PrintPage(Page6); }
 
-void Text7_14Page7() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, ScaledFontHeight(19.5));
-    PrintRunLine(50, 20, f, {{Body, 0, "Параболу, касающуюся в точках", 0, 0}, {ItalicFont, Blue, "A, B", G, 0}});
-    PrintRunLine(30, 40, f, {{Body, 0, "двух прямых, пересекающихся в точке", 0, 0}, {ItalicFont, Blue, "С", G, 0},
-                             {Body, 0, ", строят так:", 1, 0}});
-    PrintRunLine(50, 65, f, {{Body, 0, "1)  отрезки", 0, 0}, {ItalicFont, Blue, "AС", G, 0}, {Body, 0, "и", G, 0},
-                             {ItalicFont, Blue, "CB", G, 0}, {Body, 0, "делят на одинаковое", G, 0}});
-    PrintRunLine(50, 145, f, {{Body, 0, "3)  через", 0, 0}, {ItalicFont, Blue, "A, B", G, 0},
-                              {Body, 0, "проводят огибающую", G, 0}});
-    static const TextLine Plain[] = {{72, 85, "число равных частей;"},
-                                     {50, 105, "2)  соединяют соответствующие точки"},
-                                     {72, 125, "деления - получают семейство касательных;"},
-                                     {72, 165, "семейства отрезков."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-}
+void Text7_14Page7() { PrintPage(Page7); }
 
 namespace {
 

@@ -189,28 +189,11 @@ Pt OnMC(int k) { return {638 - 57.6 * k, 327}; }
 Pt OnMB(int k) { return {638, 327 + 39.6 * k}; }
 
 // ---------------------------------------------------------- text pages
-enum { Body, Italic, Index, Symbol };
-constexpr double G = 5;
-
-void Fonts(PageFont* f, double a, double b, double indexHeight) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(a, b));
-    f[Body] = {TextFontHeight, 0, 0};
-    f[Italic] = {TextFontHeight, 0, 3};
-    f[Index] = {ScaledFontHeight(indexHeight), 0, 0};
-    f[Symbol] = {TextFontHeight, 1, 0};
-}
-
-// Runs of a name with its index: the name, the index 10 below.
-constexpr LineRun Name(const char* name, double gap = G) { return {Italic, Blue, name, gap, 0}; }
-constexpr LineRun Sub(const char* index) { return {Index, Blue, index, 0.5, 10}; }
-constexpr LineRun Sup(const char* exponent) { return {Index, Blue, exponent, 0.5, -2}; }
-constexpr LineRun Text(const char* text, double gap = G) { return {Body, 0, text, gap, 0}; }
-// A run at its own design x in the line (after the run before where that x
-// would crowd it).
-constexpr LineRun At(LineRun run, double x) {
-    run.at = x;
-    return run;
-}
+// The names (blue italic) stand 5 units after the words before them, their
+// indices half a unit after them, 10 units lower (exponents 2 units
+// higher); a run at its own x (OwnX) keeps its place unless the run before
+// would crowd it.  The headings of the constructions are in this colour:
+constexpr COLORREF Heading = 12477620;
 
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
@@ -218,128 +201,242 @@ const TextLine Page1Lines[] = {
     {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
     {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
 };
-const PageBlock Page1Runs[] = {{TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+const PageBlock Page1Runs[] = {{FixedHeight(23), Blue, Page1Title}, {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const SetLine Page1SetLines[] = {
+    {50, 50, 75, Blue, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
+                        {RunFont::Italic, 5, "F"},
+                        {RunFont::Index, 0.5, "1", 10},
+                        {RunFont::Italic, 1, "(c, 0),"},
+                        {RunFont::Italic, 5, "F"},
+                        {RunFont::Index, 0.5, "2", 10},
+                        {RunFont::Italic, 1, "(- c, 0)"},
+                        {RunFont::Body, 1, ",  вершины", 0, BlackText}}},
+    {30, 30, 97, Blue, {{RunFont::Body, 0, "гиперболы будут в точках", 0, BlackText},
+                        {RunFont::Italic, 5, "A"},
+                        {RunFont::Index, 0.5, "1", 10},
+                        {RunFont::Italic, 1, "(a, 0),"},
+                        {RunFont::Italic, 5, "A"},
+                        {RunFont::Index, 0.5, "2", 10},
+                        {RunFont::Italic, 1, "(- a, 0)"},
+                        {RunFont::Body, 1, ",  и для любой её точки", 0, BlackText},
+                        {RunFont::Italic, 5, "M :"}}},
+    {30, 30, 119, Blue, {{RunFont::Italic, 0, "| MF"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 5, "- MF"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Italic, 5, "| = 2a"},
+                         {RunFont::Body, 1, ".  Её уравнение:", 0, BlackText},
+                         {RunFont::Italic, 5, "x"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Italic, 1, "/"},
+                         {RunFont::Italic, 1, "a"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Italic, 5, "- y"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Italic, 1, "/"},
+                         {RunFont::Italic, 1, "b"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Body, 5, "= 1 ("},
+                         {RunFont::Italic, 1, "b"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Italic, 5, "= c"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Italic, 5, "- a"},
+                         {RunFont::Index, 0.5, "2", -2},
+                         {RunFont::Body, 1, ")."}}},
+};
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {}, .runs = Page1Runs,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("7.15", Page1);
+
+const SetLine Page2SetLines[] = {
+    {50, 50, 140, Blue, {{RunFont::Italic, 0, "A"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 1, "A"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Body, 5, "- действительная ось гиперболы,", 0, BlackText},
+                         {RunFont::Italic, 5, "| A"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 1, "A"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Italic, 1, "| = 2a,  a < c,"}}},
+    {50, 50, 162, Blue, {{RunFont::Italic, 0, "B"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 1, "B"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Body, 5, "- мнимая ось гиперболы,", 0, BlackText},
+                         {RunFont::Italic, 5, "| B"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 1, "B"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Italic, 1, "| = 2b."}}},
+    {50, 50, 185, Blue, {{RunFont::Body, 0, "Диагонали", 0, BlackText},
+                         {RunFont::Italic, 5, "k"},
+                         {RunFont::Index, 0.5, "1", 10},
+                         {RunFont::Italic, 1, ", k"},
+                         {RunFont::Index, 0.5, "2", 10},
+                         {RunFont::Body, 5, "являются асимптотами гиперболы.", 0, BlackText}}},
+};
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+                               .setLines = Page2SetLines};
+MORLIN_PAGE("7.15", Page2);
+
+const SetLine Page3SetLines[] = {
+    {50, 50, 20, BlackText, {{RunFont::Body, 0, "Чтобы построить касательную в точке"},
+                             {RunFont::Italic, 5, "M", 0, Blue}}},
+    {30, 30, 40, BlackText, {{RunFont::Body, 0, "гиперболы, достаточно точку"}, {RunFont::Italic, 5, "M", 0, Blue}}},
+    {30, 30, 60, Blue, {{RunFont::Body, 0, "соединить с фокусами", 0, BlackText},
+                        {RunFont::Italic, 5, "F"},
+                        {RunFont::Index, 0.5, "1", 10},
+                        {RunFont::Italic, 1, ", F"},
+                        {RunFont::Index, 0.5, "2", 10},
+                        OwnX(264, RunFont::Body, 1, ". Касательная", 0, BlackText)}},
+    {30, 30, 82, Blue, {{RunFont::Body, 0, "- биссектриса угла между", 0, BlackText},
+                        {RunFont::Italic, 5, "M F"},
+                        {RunFont::Index, 0.5, "1", 10},
+                        {RunFont::Body, 5, "и", 0, BlackText},
+                        {RunFont::Italic, 5, "M F"},
+                        {RunFont::Index, 0.5, "2", 10},
+                        {RunFont::Body, 1, ".", 0, BlackText}}},
+    {50, 50, 102, BlackText, {{RunFont::Body, 0, "Нормаль перпендикулярна касательной."}}},
+    {430, 430, 20, Blue, {{RunFont::Body, 0, "Уравнение касательной в точке", 0, BlackText},
+                          {RunFont::Italic, 5, "M ( x"},
+                          {RunFont::Index, 0.5, "0", 10},
+                          OwnX(728, RunFont::Italic, 1, ", y"),
+                          {RunFont::Index, 0.5, "0", 10},
+                          OwnX(757, RunFont::Italic, 1, ")"),
+                          OwnX(765, RunFont::Body, 1, ":", 0, BlackText)}},
+    {500, 500, 42, Blue, {{RunFont::Italic, 0, "x x"},
+                          {RunFont::Index, 0.5, "0", 10},
+                          {RunFont::Italic, 5, "/ a"},
+                          {RunFont::Index, 0.5, "2", -2},
+                          OwnX(570, RunFont::Italic, 5, "-  y y"),
+                          {RunFont::Index, 0.5, "0", 10},
+                          {RunFont::Italic, 5, "/ b"},
+                          {RunFont::Index, 0.5, "2", -2},
+                          {RunFont::Italic, 5, "="},
+                          {RunFont::Body, 5, "1."}}},
+};
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = {},
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+                               .setLines = Page3SetLines};
+MORLIN_PAGE("7.15", Page3);
+
+const SetLine Page4SetLines[] = {
+    {425, 425, 10, Blue, {{RunFont::Body, 0, "Построение гиперболы по её асимптотам", 0, Heading},
+                          {RunFont::Italic, 5, "k"},
+                          {RunFont::Index, 0.5, "1", 10},
+                          {RunFont::Italic, 1, ", k"},
+                          {RunFont::Index, 0.5, "2", 10}}},
+    {410, 410, 30, Heading, {{RunFont::Body, 0, "и точке гиперболы"}, {RunFont::Italic, 5, "M", 0, Blue}}},
+    {410, 410, 60, Blue, {{RunFont::Body, 0, "1)"}}},
+    {410, 410, 83, Blue, {{RunFont::Body, 0, "2)"}}},
+    {410, 410, 126, Blue, {{RunFont::Body, 0, "3)"}}},
+    {410, 410, 169, Blue, {{RunFont::Body, 0, "4)"}}},
+    {432, 432, 60, Blue, {{RunFont::Body, 0, "через", 0, BlackText},
+                          {RunFont::Italic, 5, "M"},
+                          {RunFont::Body, 5, "проводят", 0, BlackText},
+                          {RunFont::Italic, 5, "l"},
+                          {RunFont::Index, 0.5, "1", 10},
+                          {RunFont::Italic, 5, "|| k"},
+                          {RunFont::Index, 0.5, "1", 10},
+                          {RunFont::Italic, 1, ", l"},
+                          {RunFont::Index, 0.5, "2", 10},
+                          {RunFont::Italic, 5, "|| k"},
+                          {RunFont::Index, 0.5, "2", 10},
+                          {RunFont::Body, 1, ";", 0, BlackText}}},
+    {432, 432, 83, BlackText, {{RunFont::Body, 0, "из центра"},
+                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Body, 5, "проводят пучок лучей,"}}},
+    {432, 432, 103, Blue, {{RunFont::Body, 0, "пересекающих прямые", 0, BlackText},
+                           {RunFont::Italic, 5, "l"},
+                           {RunFont::Index, 0.5, "1", 10},
+                           {RunFont::Italic, 1, ", l"},
+                           {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Body, 1, ";", 0, BlackText}}},
+    {432, 432, 126, Blue, {{RunFont::Body, 0, "из точек", 0, BlackText},
+                           {RunFont::Body, 5, "1"},
+                           {RunFont::Index, 0.5, "1", 10},
+                           {RunFont::Body, 1, ", 2"},
+                           {RunFont::Index, 0.5, "1", 10},
+                           {RunFont::Body, 1, "..."},
+                           {RunFont::Body, 5, "и", 0, BlackText},
+                           {RunFont::Body, 5, "1"},
+                           {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Body, 1, ", 2"},
+                           {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Body, 1, "..."}}},
+    {432, 432, 146, Blue, {{RunFont::Body, 0, "проводят параллели асимптотам", 0, BlackText},
+                           {RunFont::Italic, 5, "k"},
+                           {RunFont::Index, 0.5, "1", 10},
+                           {RunFont::Italic, 1, ", k"},
+                           {RunFont::Index, 0.5, "2", 10},
+                           {RunFont::Body, 1, ";", 0, BlackText}}},
+    {432, 432, 169, BlackText, {{RunFont::Body, 0, "точки пересечения этих прямых"}}},
+    {432, 432, 189, BlackText, {{RunFont::Body, 0, "принадлежат гиперболе."}}},
+};
+const PageDescription Page4 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 14},
+                               .setLines = Page4SetLines};
+MORLIN_PAGE("7.15", Page4);
+
+const SetLine Page5SetLines[] = {
+    {425, 425, 10, Heading, {{RunFont::Body, 0, "Построение гиперболы по вершине"},
+                             {RunFont::Italic, 5, "A", 0, Blue},
+                             {RunFont::Body, 1, ", направ-"}}},
+    {410, 410, 30, Heading, {{RunFont::Body, 0, "лению действительной оси и точке гиперболы"},
+                             {RunFont::Italic, 5, "M", 0, Blue}}},
+    {410, 410, 60, Blue, {{RunFont::Body, 0, "1)"}}},
+    {410, 410, 123, Blue, {{RunFont::Body, 0, "2)"}}},
+    {410, 410, 166, Blue, {{RunFont::Body, 0, "3)"}}},
+    {410, 410, 209, Blue, {{RunFont::Body, 0, "4)"}}},
+    {410, 410, 252, Blue, {{RunFont::Body, 0, "5)"}}},
+    {432, 432, 60, BlackText, {{RunFont::Body, 0, "из точки"},
+                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Body, 5, "опускают перпендикуляр на"}}},
+    {432, 432, 100, BlackText, {{RunFont::Body, 0, "прямоугольник"},
+                                {RunFont::Italic, 5, "M B A C", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+    {432, 432, 123, BlackText, {{RunFont::Body, 0, "отрезки"},
+                                {RunFont::Italic, 5, "M B", 0, Blue},
+                                {RunFont::Body, 5, "и"},
+                                {RunFont::Italic, 5, "M C", 0, Blue},
+                                {RunFont::Body, 5, "делят на"}}},
+    {432, 432, 186, BlackText, {{RunFont::Body, 0, "точку"},
+                                {RunFont::Italic, 5, "B' ,  | B' A | = | B A |", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+    {432, 432, 209, BlackText, {{RunFont::Body, 0, "из"},
+                                {RunFont::Italic, 5, "B'", 0, Blue},
+                                {RunFont::Body, 5, "проводят два пучка лучей"}}},
+    {432, 432, 229, BlackText, {{RunFont::Body, 0, "к точкам деления"},
+                                {RunFont::Italic, 5, "M B", 0, Blue},
+                                {RunFont::Body, 5, "и"},
+                                {RunFont::Italic, 5, "M C", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+    {432, 432, 80, BlackText, {{RunFont::Body, 0, "действительную ось и строят"}}},
+    {432, 432, 143, BlackText, {{RunFont::Body, 0, "одинаковое число равных частей;"}}},
+    {432, 432, 166, BlackText, {{RunFont::Body, 0, "на действительной оси отмечают"}}},
+    {432, 432, 252, BlackText, {{RunFont::Body, 0, "точки пересечения соответствующих"}}},
+    {432, 432, 272, BlackText, {{RunFont::Body, 0, "лучей принадлежат гиперболе."}}},
+};
+const PageDescription Page5 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+                               .setLines = Page5SetLines};
+MORLIN_PAGE("7.15", Page5);
 
 }  // namespace
 
-void Text7_15Page1() {
-    if (!PrintPage(Page1)) return;
-    PageFont f[4];
-    Fonts(f, 21, 19.5, 15);
-    PrintRunLine(50, 75, f,
-                 {Text("координат  XOY  так, чтобы фокусы имели координаты", 0), Name("F"), Sub("1"),
-                  Name("(c, 0),", 1), Name("F"), Sub("2"), Name("(- c, 0)", 1), Text(",  вершины", 1)});
-    PrintRunLine(30, 97, f,
-                 {Text("гиперболы будут в точках", 0), Name("A"), Sub("1"), Name("(a, 0),", 1), Name("A"), Sub("2"),
-                  Name("(- a, 0)", 1), Text(",  и для любой её точки", 1), Name("M :", G)});
-    PrintRunLine(30, 119, f,
-                 {Name("| MF", 0), Sub("1"), Name("- MF", G), Sub("2"), Name("| = 2a", G), Text(".  Её уравнение:", 1),
-                  Name("x"), Sup("2"), Name("/", 1), Name("a", 1), Sup("2"), Name("- y", G), Sup("2"), Name("/", 1),
-                  Name("b", 1), Sup("2"), {Body, Blue, "= 1 (", G, 0}, Name("b", 1), Sup("2"), Name("= c", G), Sup("2"),
-                  Name("- a", G), Sup("2"), {Body, Blue, ").", 1, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_15Page1() { PrintPage(Page1); }
 
-void Text7_15Page2() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, 21, 19.5, 15);
-    PrintRunLine(50, 140, f,
-                 {Name("A", 0), Sub("1"), Name("A", 1), Sub("2"), Text("- действительная ось гиперболы,"),
-                  Name("| A", G), Sub("1"), Name("A", 1), Sub("2"), Name("| = 2a,  a < c,", 1)});
-    PrintRunLine(50, 162, f,
-                 {Name("B", 0), Sub("1"), Name("B", 1), Sub("2"), Text("- мнимая ось гиперболы,"), Name("| B", G),
-                  Sub("1"), Name("B", 1), Sub("2"), Name("| = 2b.", 1)});
-    PrintRunLine(50, 185, f,
-                 {Text("Диагонали", 0), Name("k"), Sub("1"), Name(", k", 1), Sub("2"),
-                  Text("являются асимптотами гиперболы.")});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_15Page2() { PrintPage(Page2); }
 
-void Text7_15Page3() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, 21, 20, 15);
-    PrintRunLine(50, 20, f, {Text("Чтобы построить касательную в точке", 0), Name("M")});
-    PrintRunLine(30, 40, f, {Text("гиперболы, достаточно точку", 0), Name("M")});
-    PrintRunLine(30, 60, f,
-                 {Text("соединить с фокусами", 0), Name("F"), Sub("1"), Name(", F", 1), Sub("2"),
-                  At(Text(". Касательная", 1), 264)});
-    PrintRunLine(30, 82, f,
-                 {Text("- биссектриса угла между", 0), Name("M F"), Sub("1"), Text("и"), Name("M F"), Sub("2"),
-                  Text(".", 1)});
-    static const TextLine Plain[] = {{50, 102, "Нормаль перпендикулярна касательной."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    PrintRunLine(430, 20, f,
-                 {Text("Уравнение касательной в точке", 0), Name("M ( x"), Sub("0"), At(Name(", y", 1), 728), Sub("0"),
-                  At(Name(")", 1), 757), At(Text(":", 1), 765)});
-    PrintRunLine(500, 42, f,
-                 {Name("x x", 0), Sub("0"), Name("/ a", G), Sup("2"), At(Name("-  y y", G), 570), Sub("0"), Name("/ b", G),
-                  Sup("2"), Name("="), {Body, Blue, "1.", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_15Page3() { PrintPage(Page3); }
 
-void Text7_15Page4() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, 21, 19.5, 14);
-    constexpr COLORREF Heading = 12477620;
-    PrintRunLine(425, 10, f,
-                 {{Body, Heading, "Построение гиперболы по её асимптотам", 0, 0}, Name("k"), Sub("1"), Name(", k", 1),
-                  Sub("2")});
-    PrintRunLine(410, 30, f, {{Body, Heading, "и точке гиперболы", 0, 0}, Name("M")});
-    static const TextLine Items[] = {{410, 60, "1)"}, {410, 83, "2)"}, {410, 126, "3)"}, {410, 169, "4)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Items, f[Body].height, 0, 0, 0);
-    PrintRunLine(432, 60, f,
-                 {Text("через", 0), Name("M"), Text("проводят"), Name("l"), Sub("1"), Name("|| k", G), Sub("1"),
-                  Name(", l", 1), Sub("2"), Name("|| k", G), Sub("2"), Text(";", 1)});
-    PrintRunLine(432, 83, f, {Text("из центра", 0), Name("O"), Text("проводят пучок лучей,")});
-    PrintRunLine(432, 103, f,
-                 {Text("пересекающих прямые", 0), Name("l"), Sub("1"), Name(", l", 1), Sub("2"), Text(";", 1)});
-    PrintRunLine(432, 126, f,
-                 {Text("из точек", 0), {Body, Blue, "1", G, 0}, Sub("1"), {Body, Blue, ", 2", 1, 0}, Sub("1"),
-                  {Body, Blue, "...", 1, 0}, Text("и"), {Body, Blue, "1", G, 0}, Sub("2"), {Body, Blue, ", 2", 1, 0},
-                  Sub("2"), {Body, Blue, "...", 1, 0}});
-    PrintRunLine(432, 146, f,
-                 {Text("проводят параллели асимптотам", 0), Name("k"), Sub("1"), Name(", k", 1), Sub("2"),
-                  Text(";", 1)});
-    static const TextLine Plain[] = {{432, 169, "точки пересечения этих прямых"},
-                                     {432, 189, "принадлежат гиперболе."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-}
+void Text7_15Page4() { PrintPage(Page4); }
 
-void Text7_15Page5() {
-    if (TextHidden == 1) return;
-    PageFont f[4];
-    Fonts(f, 21, 19.5, 15);
-    constexpr COLORREF Heading = 12477620;
-    PrintRunLine(425, 10, f,
-                 {{Body, Heading, "Построение гиперболы по вершине", 0, 0}, Name("A"),
-                  {Body, Heading, ", направ-", 1, 0}});
-    PrintRunLine(410, 30, f, {{Body, Heading, "лению действительной оси и точке гиперболы", 0, 0}, Name("M")});
-    static const TextLine Items[] = {{410, 60, "1)"}, {410, 123, "2)"}, {410, 166, "3)"}, {410, 209, "4)"},
-                                     {410, 252, "5)"}};
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Items, f[Body].height, 0, 0, 0);
-    PrintRunLine(432, 60, f, {Text("из точки", 0), Name("M"), Text("опускают перпендикуляр на")});
-    PrintRunLine(432, 100, f, {Text("прямоугольник", 0), Name("M B A C"), Text(";", 1)});
-    PrintRunLine(432, 123, f, {Text("отрезки", 0), Name("M B"), Text("и"), Name("M C"), Text("делят на")});
-    PrintRunLine(432, 186, f, {Text("точку", 0), Name("B' ,  | B' A | = | B A |"), Text(";", 1)});
-    PrintRunLine(432, 209, f, {Text("из", 0), Name("B'"), Text("проводят два пучка лучей")});
-    PrintRunLine(432, 229, f, {Text("к точкам деления", 0), Name("M B"), Text("и"), Name("M C"), Text(";", 1)});
-    static const TextLine Plain[] = {{432, 80, "действительную ось и строят"},
-                                     {432, 143, "одинаковое число равных частей;"},
-                                     {432, 166, "на действительной оси отмечают"},
-                                     {432, 252, "точки пересечения соответствующих"},
-                                     {432, 272, "лучей принадлежат гиперболе."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-}
+void Text7_15Page5() { PrintPage(Page5); }
 
 void Illustration7_15() {
     if (StepIndex == StepCount) return;

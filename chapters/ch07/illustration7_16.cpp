@@ -61,16 +61,7 @@ void ThickTick(double x1, double y1, double x2, double y2) {
 }
 
 // ---------------------------------------------------------- text pages
-enum { Body, Italic };
-
-void BodyFonts(PageFont* fonts) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
-    fonts[Body] = {TextFontHeight, 0, 0};
-    fonts[Italic] = {TextFontHeight, 0, 3};
-}
-
-constexpr double G = 5;   // design units between a word and a name
-
+// The names stand 5 design units after the words before them.
 // The page text's height, which the labels of later steps take.
 constexpr HeightRule BodyText = TwoLevelHeight(21, 20);
 
@@ -92,67 +83,74 @@ const TextLine Page3Title[] = {
     {430, 15, "Золотое сечение (деление отрезка в среднем"},
     {525, 35, "и крайнем отношении)"},
 };
-const PageDescription Page3Head = {.height = BodyText, .colour = Blue, .lines = Page3Title, .setsTextFontHeight = true};
-MORLIN_PAGE("7.16", Page3Head);
+const SetLine Page3SetLines[] = {
+    {410, 410, 60, BlackText, {{RunFont::Body, 0, "Если требуется разделить отрезок"},
+                               {RunFont::Italic, 5, "AB", 0, Blue}}},
+    {535, 535, 85, Blue, {{RunFont::Italic, 0, "AB : AK = AK : KB,"}}},
+    {400, 400, 110, BlackText, {{RunFont::Body, 0, "то поступают следующим образом:"}}},
+    {400, 400, 130, BlackText, {{RunFont::Body, 0, "1)  отрезок"},
+                                {RunFont::Italic, 5, "AB", 0, Blue},
+                                {RunFont::Body, 5, "делим пополам (точка"},
+                                {RunFont::Italic, 5, "С", 0, Blue},
+                                {RunFont::Body, 2, ");"}}},
+    {400, 400, 150, BlackText, {{RunFont::Body, 0, "2)  из  точки"},
+                                {RunFont::Italic, 5, "B", 0, Blue},
+                                {RunFont::Body, 5, "восставляем перпендикуляр"}}},
+    {420, 420, 170, Blue, {{RunFont::Italic, 0, "BM = BC"},
+                           {RunFont::Body, 5, "и проводим гипотенузу", 0, BlackText},
+                           {RunFont::Italic, 5, "AM"},
+                           {RunFont::Body, 1, ";", 0, BlackText}}},
+    {400, 400, 190, BlackText, {{RunFont::Body, 0, "3)  на гипотенузе откладываем отрезок"},
+                                {RunFont::Italic, 5, "MN = BM", 0, Blue}}},
+    {400, 400, 210, BlackText, {{RunFont::Body, 0, "4)  откладываем отрезок"},
+                                {RunFont::Italic, 5, "AK = AN", 0, Blue},
+                                {RunFont::Body, 1, ",  получая"}}},
+    {420, 420, 230, BlackText, {{RunFont::Body, 0, "искомую точку деления"}, {RunFont::Italic, 5, "K.", 0, Blue}}},
+};
+const PageDescription Page3 = {.height = BodyText, .colour = Blue, .lines = Page3Title, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .setLines = Page3SetLines};
+MORLIN_PAGE("7.16", Page3);
+
+const SetLine Page1SetLines[] = {
+    {450, 450, 15, Blue, {{RunFont::Body, 0, "Деление отрезка"},
+                          {RunFont::Italic, 5, "AB"},
+                          {RunFont::Body, 5, "в отношении"},
+                          {RunFont::Italic, 5, "m : n"}}},
+    {420, 420, 40, BlackText, {{RunFont::Body, 0, "Через  точку"},
+                               {RunFont::Italic, 5, "A", 0, Blue},
+                               {RunFont::Body, 5, "отрезка  проводим"}}},
+    {400, 400, 60, BlackText, {{RunFont::Body, 0, "луч и откладываем на нём"},
+                               {RunFont::Italic, 5, "m  +  n", 0, Blue},
+                               {RunFont::Body, 5, "произ-"}}},
+    {400, 400, 80, BlackText, {{RunFont::Body, 0, "вольных, но равных отрезков."}}},
+    {420, 420, 100, BlackText, {{RunFont::Body, 0, "Конец последнего из них, точку"}}},
+    {400, 400, 180, BlackText, {{RunFont::Body, 0, "(деление отрезка внутренним образом)."}}},
+    {401, 401, 120, Blue, {{RunFont::Italic, 0, "N"},
+                           {RunFont::Body, 1, ",  соединяем с точкой", 0, BlackText},
+                           {RunFont::Italic, 5, "B."}}},
+    {420, 420, 140, BlackText, {{RunFont::Body, 0, "Через точку"},
+                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Body, 5, "проводим"},
+                                {RunFont::Italic, 5, "k  | |  NB ,", 0, Blue}}},
+    {400, 400, 160, BlackText, {{RunFont::Body, 0, "получая точку"},
+                                {RunFont::Italic, 5, "K", 0, Blue},
+                                {RunFont::Body, 1, ":"},
+                                {RunFont::Italic, 5, "AK : BK  =  m : n", 0, Blue}}},
+};
+const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = Blue, .setLines = Page1SetLines};
+MORLIN_PAGE("7.16", Page1);
 
 }  // namespace
 
 // Internal division; leaves the text colour blue.
-void Text7_16Page1() {
-    if (TextHidden == 1) return;
-    PageFont f[2];
-    BodyFonts(f);
-    PrintRunLine(450, 15, f,
-                 {{Body, Blue, "Деление отрезка", 0, 0}, {Italic, Blue, "AB", G, 0},
-                  {Body, Blue, "в отношении", G, 0}, {Italic, Blue, "m : n", G, 0}});
-    PrintRunLine(420, 40, f, {{Body, 0, "Через  точку", 0, 0}, {Italic, Blue, "A", G, 0},
-                              {Body, 0, "отрезка  проводим", G, 0}});
-    PrintRunLine(400, 60, f,
-                 {{Body, 0, "луч и откладываем на нём", 0, 0}, {Italic, Blue, "m  +  n", G, 0},
-                  {Body, 0, "произ-", G, 0}});
-    static const TextLine Plain[] = {
-        {400, 80, "вольных, но равных отрезков."},
-        {420, 100, "Конец последнего из них, точку"},
-        {400, 180, "(деление отрезка внутренним образом)."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    PrintRunLine(401, 120, f, {{Italic, Blue, "N", 0, 0}, {Body, 0, ",  соединяем с точкой", 1, 0},
-                               {Italic, Blue, "B.", G, 0}});
-    PrintRunLine(420, 140, f, {{Body, 0, "Через точку", 0, 0}, {Italic, Blue, "M", G, 0},
-                               {Body, 0, "проводим", G, 0}, {Italic, Blue, "k  | |  NB ,", G, 0}});
-    PrintRunLine(400, 160, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0},
-                               {Body, 0, ":", 1, 0}, {Italic, Blue, "AK : BK  =  m : n", G, 0}});
-    SetTextColor(ScreenDC, Blue);
-}
+void Text7_16Page1() { PrintPage(Page1); }
 
 // External division; leaves the text colour blue.
 void Text7_16Page2() { PrintPage(Page2); }
 
 // The golden section; leaves the text colour black.
-void Text7_16Page3() {
-    if (!PrintPage(Page3Head)) return;
-    PageFont f[2];
-    BodyFonts(f);
-    PrintRunLine(410, 60, f, {{Body, 0, "Если требуется разделить отрезок", 0, 0}, {Italic, Blue, "AB", G, 0}});
-    PrintPiece(f[Italic], PageX(535, 535), DevY(85), "AB : AK = AK : KB,");
-    static const TextLine Plain[] = {{400, 110, "то поступают следующим образом:"}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    PrintRunLine(400, 130, f, {{Body, 0, "1)  отрезок", 0, 0}, {Italic, Blue, "AB", G, 0},
-                               {Body, 0, "делим пополам (точка", G, 0}, {Italic, Blue, "С", G, 0},
-                               {Body, 0, ");", 2, 0}});
-    PrintRunLine(400, 150, f, {{Body, 0, "2)  из  точки", 0, 0}, {Italic, Blue, "B", G, 0},
-                               {Body, 0, "восставляем перпендикуляр", G, 0}});
-    PrintRunLine(420, 170, f, {{Italic, Blue, "BM = BC", 0, 0}, {Body, 0, "и проводим гипотенузу", G, 0},
-                               {Italic, Blue, "AM", G, 0}, {Body, 0, ";", 1, 0}});
-    PrintRunLine(400, 190, f, {{Body, 0, "3)  на гипотенузе откладываем отрезок", 0, 0},
-                               {Italic, Blue, "MN = BM", G, 0}});
-    PrintRunLine(400, 210, f, {{Body, 0, "4)  откладываем отрезок", 0, 0}, {Italic, Blue, "AK = AN", G, 0},
-                               {Body, 0, ",  получая", 1, 0}});
-    PrintRunLine(420, 230, f, {{Body, 0, "искомую точку деления", 0, 0}, {Italic, Blue, "K.", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_16Page3() { PrintPage(Page3); }
 
 namespace {
 

@@ -152,35 +152,10 @@ int TowardTop(int v) {
 void NonagonTick(int v) { ShortArc(V[TowardTop(v)], Side, TickA[v], TickB[v]); }
 
 // ---------------------------------------------------------- text pages
-enum { Body, Italic, Symbol };
-
-void PageFonts(PageFont* f) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    f[Body] = {TextFontHeight, 0, 0};
-    f[Italic] = {TextFontHeight, 0, 3};
-    f[Symbol] = {TextFontHeight, 1, 0};
-}
-
-constexpr double G = 5;
-
-// A degree ring of radius 3 * ScaleY after the text that ends at device x
-// `after`, on the line at design y; returns the x after the ring.
-double DegreeRing(double after, double y) {
-    const double r = 3 * Sy();
-    const double cx = after + 2 * Sx() + r;
-    Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(cx, (y + 5) * Sy(), r, 0, 0, 0);
-    return cx + r;
-}
-
-// "name  =  ... (180° / n ) tail": the formulas of pages 4 and 6.
-void AngleFormula(const PageFont* f, double x, double y, const LineRun* head, int headCount, const char* tail) {
-    const double end = PrintRunLine(x, y, f, head, headCount);
-    const double after = DegreeRing(end, y);
-    const LineRun rest[] = {{Italic, Blue, "/ n", 0, 0}, {Body, Blue, tail, 1, 0}};
-    PrintRunLineAt(after + 2 * Sx(), y, f, rest);
-}
-
+// The names stand 5 design units after the words before them.  The
+// formulas of pages 4 and 6 ("name  =  ... (180° / n ) tail") carry an open
+// degree ring (RingRun) two units after the "180", and "/ n" two units
+// after the ring.
 // The pages' plain lines, printed before the runs with names in them.
 constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
 
@@ -190,10 +165,26 @@ const TextLine Page2Lines[] = {
     {390, 60, "радиусу описанной окружности."},
     {390, 100, "равных частей из двух диаметрально"},
 };
+const SetLine Page2SetLines[] = {
+    {410, 410, 80, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
+                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Body, 5, "на  6"}}},
+    {390, 390, 120, BlackText, {{RunFont::Body, 0, "противоположных точек"},
+                                {RunFont::Italic, 5, "A", 0, Blue},
+                                {RunFont::Body, 5, "и"},
+                                {RunFont::Italic, 5, "D", 0, Blue},
+                                {RunFont::Body, 5, "проводят"}}},
+    {390, 390, 140, BlackText, {{RunFont::Body, 0, "дуги радиуса"},
+                                {RunFont::Italic, 5, "R", 0, Blue},
+                                {RunFont::Body, 1, ",  получая точки"},
+                                {RunFont::Italic, 5, "B,  C,  E,  F.", 0, Blue}}},
+};
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("7.17", Page2);
 
 const TextLine Page3Lines[] = {
@@ -204,11 +195,32 @@ const TextLine Page3Lines[] = {
 // The item numbers in blue.
 const TextLine Page3Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
 const PageBlock Page3Runs[] = {{BodyText, Blue, Page3Items}};
+const SetLine Page3SetLines[] = {
+    {415, 415, 60, BlackText, {{RunFont::Body, 0, "радиус"},
+                               {RunFont::Italic, 5, "OA", 0, Blue},
+                               {RunFont::Body, 5, "делят пополам,"}}},
+    {415, 415, 80, BlackText, {{RunFont::Body, 0, "получая точку"},
+                               {RunFont::Italic, 5, "K", 0, Blue},
+                               {RunFont::Body, 1, ";"}}},
+    {415, 415, 100, BlackText, {{RunFont::Body, 0, "из точки"},
+                                {RunFont::Italic, 5, "K", 0, Blue},
+                                {RunFont::Body, 5, "проводят дугу радиусом"},
+                                {RunFont::Italic, 5, "KB", 0, Blue},
+                                {RunFont::Body, 1, ",  по-"}}},
+    {415, 415, 120, BlackText, {{RunFont::Body, 0, "лучая точку"},
+                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Body, 1, ";"}}},
+    {415, 415, 140, BlackText, {{RunFont::Body, 0, "отрезок"},
+                                {RunFont::Italic, 5, "BM", 0, Blue},
+                                {RunFont::Body, 5, "равен по длине стороне"}}},
+};
 const PageDescription Page3 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("7.17", Page3);
 
 const TextLine Page4Lines[] = {
@@ -220,10 +232,33 @@ const TextLine Page4Lines[] = {
     {380, 210, "тельными засечками циркулем."},
     {400, 230, "Радиус вписанной окружности:"},
 };
+const SetLine Page4SetLines[] = {
+    {400, 400, 20, BlackText, {{RunFont::Body, 0, "Чтобы разделить окружность на"},
+                               {RunFont::Italic, 5, "n", 0, Blue},
+                               {RunFont::Body, 5, "равных"}}},
+    {380, 380, 40, BlackText, {{RunFont::Body, 0, "частей и вписать правильный"},
+                               {RunFont::Italic, 5, "n", 0, Blue},
+                               {RunFont::Body, 1, "-угольник,"}}},
+    {380, 380, 190, BlackText, {{RunFont::Body, 0, "ный многоугольник по длине стороны"},
+                                {RunFont::Italic, 5, "a", 0, Blue},
+                                {RunFont::Body, 5, "последова-"}}},
+    {500, 500, 145, Blue, {{RunFont::Italic, 0, "a  =  2 R"},
+                           {RunFont::Body, 5, "sin (180"},
+                           RingRun(2, 5),
+                           CellAfter(RunFont::Italic, 2, "/ n"),
+                           {RunFont::Body, 1, ") ,"}}},
+    {500, 500, 255, Blue, {{RunFont::Italic, 0, "r  =  R"},
+                           {RunFont::Body, 5, "cos (180"},
+                           RingRun(2, 5),
+                           CellAfter(RunFont::Italic, 2, "/ n"),
+                           {RunFont::Body, 1, ") ."}}},
+};
 const PageDescription Page4 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("7.17", Page4);
 
 const TextLine Page5Lines[] = {
@@ -236,108 +271,75 @@ const TextLine Page5Lines[] = {
     {430, 405, "(при чётном числе вершин)."},
     {430, 445, "симметрии - столько же, сколько вершин."},
 };
+const SetLine Page5SetLines[] = {
+    {450, 450, 425, BlackText, {{RunFont::Body, 0, "Правильный многоугольник имеет"},
+                                {RunFont::Italic, 5, "n", 0, Blue},
+                                {RunFont::Body, 5, "осей"}}},
+};
 const PageDescription Page5 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page5SetLines};
 MORLIN_PAGE("7.17", Page5);
 
 const TextLine Page6Lines[] = {
     {450, 465, "Из вершин правильного многоугольника"},
     {430, 485, "его стороны видны под одним углом"},
 };
+const SetLine Page6SetLines[] = {
+    {500, 500, 510, Blue, {{RunFont::SymbolBody, 0, "a"},
+                           {RunFont::Body, 5, "= 180"},
+                           RingRun(2, 5),
+                           CellAfter(RunFont::Italic, 2, "/ n"),
+                           {RunFont::Body, 1, "."}}},
+};
 const PageDescription Page6 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page6Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page6SetLines};
 MORLIN_PAGE("7.17", Page6);
+
+const SetLine Page1SetLines[] = {
+    {410, 410, 20, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
+                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Body, 5, "на три"}}},
+    {390, 390, 40, BlackText, {{RunFont::Body, 0, "равные части (построения правильного"}}},
+    {390, 390, 120, BlackText, {{RunFont::Body, 0, "искомого правильного треугольника."}}},
+    {390, 390, 60, BlackText, {{RunFont::Body, 0, "треугольника) из точки"},
+                               {RunFont::Italic, 5, "P", 0, Blue},
+                               {RunFont::Body, 5, "окружности"}}},
+    {390, 390, 80, BlackText, {{RunFont::Body, 0, "дугой радиуса"},
+                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Body, 1, ",  получая точки"},
+                               {RunFont::Italic, 5, "A, B.", 0, Blue}}},
+    {410, 410, 100, BlackText, {{RunFont::Body, 0, "Проведя прямую"},
+                                {RunFont::Italic, 5, "PO", 0, Blue},
+                                {RunFont::Body, 1, ",  найдём вершину"},
+                                {RunFont::Italic, 5, "C", 0, Blue}}},
+};
+const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .setLines = Page1SetLines};
+MORLIN_PAGE("7.17", Page1);
 
 }  // namespace
 
-void Text7_17Page1() {
-    if (TextHidden == 1) return;
-    PageFont f[3];
-    PageFonts(f);
-    PrintRunLine(410, 20, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
-                              {Body, 0, "на три", G, 0}});
-    static const TextLine Plain[] = {{390, 40, "равные части (построения правильного"},
-                                     {390, 120, "искомого правильного треугольника."}};
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Plain, f[Body].height, 0, 0, 0);
-    PrintRunLine(390, 60, f, {{Body, 0, "треугольника) из точки", 0, 0}, {Italic, Blue, "P", G, 0},
-                              {Body, 0, "окружности", G, 0}});
-    PrintRunLine(390, 80, f, {{Body, 0, "дугой радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
-                              {Body, 0, ",  получая точки", 1, 0}, {Italic, Blue, "A, B.", G, 0}});
-    PrintRunLine(410, 100, f, {{Body, 0, "Проведя прямую", 0, 0}, {Italic, Blue, "PO", G, 0},
-                               {Body, 0, ",  найдём вершину", 1, 0}, {Italic, Blue, "C", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page1() { PrintPage(Page1); }
 
-void Text7_17Page2() {
-    if (!PrintPage(Page2)) return;
-    PageFont f[3];
-    PageFonts(f);
-    PrintRunLine(410, 80, f, {{Body, 0, "Для деления окружности радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
-                              {Body, 0, "на  6", G, 0}});
-    PrintRunLine(390, 120, f, {{Body, 0, "противоположных точек", 0, 0}, {Italic, Blue, "A", G, 0},
-                               {Body, 0, "и", G, 0}, {Italic, Blue, "D", G, 0}, {Body, 0, "проводят", G, 0}});
-    PrintRunLine(390, 140, f, {{Body, 0, "дуги радиуса", 0, 0}, {Italic, Blue, "R", G, 0},
-                               {Body, 0, ",  получая точки", 1, 0}, {Italic, Blue, "B,  C,  E,  F.", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page2() { PrintPage(Page2); }
 
-void Text7_17Page3() {
-    if (!PrintPage(Page3)) return;
-    PageFont f[3];
-    PageFonts(f);
-    PrintRunLine(415, 60, f, {{Body, 0, "радиус", 0, 0}, {Italic, Blue, "OA", G, 0},
-                              {Body, 0, "делят пополам,", G, 0}});
-    PrintRunLine(415, 80, f, {{Body, 0, "получая точку", 0, 0}, {Italic, Blue, "K", G, 0}, {Body, 0, ";", 1, 0}});
-    PrintRunLine(415, 100, f, {{Body, 0, "из точки", 0, 0}, {Italic, Blue, "K", G, 0},
-                               {Body, 0, "проводят дугу радиусом", G, 0}, {Italic, Blue, "KB", G, 0},
-                               {Body, 0, ",  по-", 1, 0}});
-    PrintRunLine(415, 120, f, {{Body, 0, "лучая точку", 0, 0}, {Italic, Blue, "M", G, 0}, {Body, 0, ";", 1, 0}});
-    PrintRunLine(415, 140, f, {{Body, 0, "отрезок", 0, 0}, {Italic, Blue, "BM", G, 0},
-                               {Body, 0, "равен по длине стороне", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page3() { PrintPage(Page3); }
 
 // Leaves ThinPen 4 selected (the degree rings).
-void Text7_17Page4() {
-    if (!PrintPage(Page4)) return;
-    PageFont f[3];
-    PageFonts(f);
-    PrintRunLine(400, 20, f, {{Body, 0, "Чтобы разделить окружность на", 0, 0}, {Italic, Blue, "n", G, 0},
-                              {Body, 0, "равных", G, 0}});
-    PrintRunLine(380, 40, f, {{Body, 0, "частей и вписать правильный", 0, 0}, {Italic, Blue, "n", G, 0},
-                              {Body, 0, "-угольник,", 1, 0}});
-    PrintRunLine(380, 190, f, {{Body, 0, "ный многоугольник по длине стороны", 0, 0}, {Italic, Blue, "a", G, 0},
-                               {Body, 0, "последова-", G, 0}});
-    const LineRun side[] = {{Italic, Blue, "a  =  2 R", 0, 0}, {Body, Blue, "sin (180", G, 0}};
-    AngleFormula(f, 500, 145, side, 2, ") ,");
-    const LineRun inner[] = {{Italic, Blue, "r  =  R", 0, 0}, {Body, Blue, "cos (180", G, 0}};
-    AngleFormula(f, 500, 255, inner, 2, ") .");
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page4() { PrintPage(Page4); }
 
-void Text7_17Page5() {
-    if (!PrintPage(Page5)) return;
-    PageFont f[3];
-    PageFonts(f);
-    PrintRunLine(450, 425, f, {{Body, 0, "Правильный многоугольник имеет", 0, 0}, {Italic, Blue, "n", G, 0},
-                               {Body, 0, "осей", G, 0}});
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page5() { PrintPage(Page5); }
 
 // Leaves ThinPen 4 selected (the degree ring).
-void Text7_17Page6() {
-    if (!PrintPage(Page6)) return;
-    PageFont f[3];
-    PageFonts(f);
-    const LineRun alpha[] = {{Symbol, Blue, "a", 0, 0}, {Body, Blue, "= 180", G, 0}};
-    AngleFormula(f, 500, 510, alpha, 2, ".");
-    SetTextColor(ScreenDC, 0);
-}
+void Text7_17Page6() { PrintPage(Page6); }
 
 namespace {
 

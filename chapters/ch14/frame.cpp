@@ -1,14 +1,11 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
-#include <string>
 
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
-
-void SetCh14TextHeight() { TextFontHeight = static_cast<short>(Ch14Body.Pixels()); }
 
 void DegreeSign(double x, double y, double r, Pen pen) {
     Select(pen);
@@ -59,17 +56,6 @@ void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx,
     SelectFont(escapement, Trunc(h * Sy()), face, style);
     TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
     ReleaseFont();
-}
-
-// ------------------------------------------- bars over letters of a page line
-void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
-                 double dy) {
-    // The letters' own ink, ending where the line's ink up to them ends.
-    const std::string letters(text + at, len);
-    const InkSpan own = TextInk(font, 0, letters.c_str());
-    const double right = TextInkN(font, x, text, at + len).right;
-    const double left = right - (own.right - own.left);
-    Line(ThinPen(0), {left + Sx(1), y + Sy(dy)}, {right, y + Sy(dy)});
 }
 
 // ------------------------------------------------- leaders with a shelf

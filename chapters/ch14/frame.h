@@ -20,8 +20,6 @@ constexpr HeightRule Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
 constexpr HeightRule Ch14Greek = FixedHeight(22);
 constexpr HeightRule Ch14Index = FixedHeight(15);
-// TextFontHeight by Ch14Body, for a page that sets its own pieces.
-void SetCh14TextHeight();
 // The runs of the pages: a word or name set into a line stands one blank
 // of the body after the ink before it, as the words of the line do; a
 // subscript, a prime or a comma half a unit clear of the ink before it.
@@ -89,14 +87,6 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
 // `escapement` tenths of a degree, its turned top-left corner at the device
 // point p plus the design offset (dx, dy); the font is released.
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
-
-// ------------------------------------------- bars over letters of a page line
-// The bar over a projection on a new plane inside a line of a page: the
-// text was written at device (x, y) in the font; the bar, in ThinPen 0
-// (left selected), spans the ink of its `len` bytes from byte `at`
-// and stands dy design units below the line's top (0 to -2).
-void BarOverText(const PageFont& font, double x, double y, const char* text, std::size_t at, std::size_t len,
-                 double dy = 0);
 
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to

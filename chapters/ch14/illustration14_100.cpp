@@ -271,68 +271,74 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
 
+const SetLine Page1Lines[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Найти точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  удалённую  на"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "расстояние"},
+                               {RunFont::Italic, 5, "d", 0, GivenBlue},
+                               {RunFont::Body, 5, "от  сферы"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  и  провести"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "через  точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "прямую,  касательную"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "к  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  перпендикулярную"}}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f .", 0, GivenBlue}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .rule = StatementRule(460, 117), .setLines = Page1Lines};
+MORLIN_PAGE("14.100", Page1);
+
+const SetLine Page2Lines[] = {
+    {485, 485, 120, BlackText, {{RunFont::Body, 0, "Вторую проекцию точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "найдём"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "из  условия"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Symbol, 3, "О F", -2},
+                                {RunFont::Index, 1, "1", 10},
+                                {RunFont::Symbol, 1, "(", -2},
+                                {RunFont::Italic, 2, "O, R+d"},
+                                {RunFont::Symbol, 2, ").", -2}}},
+    {485, 485, 160, BlackText, {{RunFont::Body, 0, "Преобразуя  чертёж,  определим"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "положение  искомой  касательной"}, {RunFont::Italic, 5, "k ."}}},
+    {480, 480, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Italic, 10, "A"},
+                                {RunFont::Symbol, 3, "О F", -2},
+                                {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 5, "=>  A'"}}},
+    {480, 480, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 10, "k"},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f  =>  k'' ,  m''"}}},
+    // Items 3 and 4: the projections on П4 carry bars over their letters.
+    {480, 480, 255, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Symbol, 10, "P", -2},
+                                {RunFont::Index, 1, "4", 10},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f  =>  A' ,  O' ,  m'"},
+                                BarOverLetters(7, 2),
+                                BarOverLetters(13, 2),
+                                BarOverLetters(19, 2)}},
+    {480, 480, 280, BlackText, {{RunFont::Body, 0, "4)"},
+                                {RunFont::Italic, 10, "K' ,  k'  =>  k' ,  K'' ,  K'"},
+                                BarOverLetters(0, 2),
+                                BarOverLetters(6, 2)}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.100", Page2);
+
 }  // namespace
 
 void Illustration14_100() { RunStep(Steps); }
 
 // The statement: the point, the distance, the sphere and the frontal given.
-void Text14_100Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 527), Sy(10),
-              {{body, 0, "Найти точку", 0, BlackText}, {italic, 5, "A", 0, GivenBlue},
-               {body, 1, ",  удалённую  на", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(30),
-              {{body, 0, "расстояние"}, {italic, 5, "d", 0, GivenBlue}, {body, 5, "от  сферы", 0, BlackText},
-               {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  и  провести", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(50),
-              {{body, 0, "через  точку"}, {italic, 5, "A", 0, GivenBlue},
-               {body, 5, "прямую,  касательную", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(70),
-              {{body, 0, "к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  перпендикулярную", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(90), {{body, 0, "фронтали"}, {italic, 5, "f .", 0, GivenBlue}});
-    SetTextColor(ScreenDC, BlackText);
-    Line(ThinPen(4), Dev(460, 117), {static_cast<double>(ScreenWidth), Sy(117)});
-}
+void Text14_100Page1() { PrintPage(Page1); }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.
-void Text14_100Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(485, 485), Sy(120),
-              {{body, 0, "Вторую проекцию точки"}, {italic, 5, "A"}, {body, 5, "найдём"}});
-    PrintRuns(PageX(470, 470), Sy(140),
-              {{body, 0, "из  условия"},
-               {italic, 5, "A"},
-               {sign, 3, "О F", -2},
-               {index, 1, "1", 10},
-               {sign, 1, "(", -2},
-               {italic, 2, "O, R+d"},
-               {sign, 2, ").", -2}});
-    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "Преобразуя  чертёж,  определим"}});
-    PrintRuns(PageX(470, 470), Sy(180),
-              {{body, 0, "положение  искомой  касательной"}, {italic, 5, "k ."}});
-    PrintRuns(PageX(480, 480), Sy(205),
-              {{body, 0, "1)"}, {italic, 10, "A"}, {sign, 3, "О F", -2}, {index, 1, "1", 10}, {italic, 5, "=>  A'"}});
-    PrintRuns(PageX(480, 480), Sy(230),
-              {{body, 0, "2)"}, {italic, 10, "k"}, {sign, 4, "^", -2}, {italic, 4, "f  =>  k'' ,  m''"}});
-    const char* item3 = "f  =>  A' ,  O' ,  m'";
-    const double x3 = PrintRuns(PageX(480, 480), Sy(255),
-                                {{body, 0, "3)"}, {sign, 10, "P", -2}, {index, 1, "4", 10}, {sign, 4, "^", -2}});
-    const double at3 = x3 + Sx(4) - TextInk(italic, 0, item3).left;
-    PrintPiece(italic, at3, Sy(255), item3);
-    BarOverText(italic, at3, Sy(255), item3, 7, 2);
-    BarOverText(italic, at3, Sy(255), item3, 13, 2);
-    BarOverText(italic, at3, Sy(255), item3, 19, 2);
-    const char* item4 = "K' ,  k'  =>  k' ,  K'' ,  K'";
-    const double x4 = PrintRuns(PageX(480, 480), Sy(280), {{body, 0, "4)"}});
-    const double at4 = x4 + Sx(10) - TextInk(italic, 0, item4).left;
-    PrintPiece(italic, at4, Sy(280), item4);
-    BarOverText(italic, at4, Sy(280), item4, 0, 2);
-    BarOverText(italic, at4, Sy(280), item4, 6, 2);
-}
+void Text14_100Page2() { PrintPage(Page2); }

@@ -404,74 +404,78 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21, Step22};
 
+const SetLine Page1Lines[] = {
+    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {455, 520, 10, BlackText, {{RunFont::Body, 0, "Построить плоскость,  пересека-"}}},
+    {465, 465, 30, BlackText, {{RunFont::Body, 0, "ющую  пирамиду  по  равнобедрен-"}}},
+    {465, 465, 50, GivenBlue, {{RunFont::Body, 0, "ному  треугольнику", 0, BlackText},
+                               {RunFont::Italic, 5, "A"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Italic, 3, "B"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Italic, 3, "C"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Body, 1, ",  осно-", 0, BlackText}}},
+    {465, 465, 70, GivenBlue, {{RunFont::Body, 0, "вание", 0, BlackText},
+                               {RunFont::Italic, 5, "B"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Italic, 3, "C"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Body, 5, "которого  наклонено", 0, BlackText}}},
+    {465, 465, 90, BlackText, {{RunFont::Body, 0, "к  плоскости"},
+                               {RunFont::Body, 5, "П", 0, GivenBlue},
+                               {RunFont::Index, 0, "1", 10, GivenBlue},
+                               {RunFont::Body, 5, "под  углом"},
+                               {RunFont::Body, 5, "30", 0, GivenBlue},
+                               DegreeRing(5, 5),
+                               CellAfter(RunFont::Body, 9, ".", 0, GivenBlue)}},
+    {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(455, 137), .setLines = Page1Lines};
+MORLIN_PAGE("14.101", Page1);
+
+const SetLine Page2Lines[] = {
+    {500, 500, 140, BlackText, {{RunFont::Body, 0, "Через  точку"},
+                                {RunFont::Italic, 4, "B"},
+                                {RunFont::Body, 4, "проведём в грани"},
+                                {RunFont::Italic, 4, "BSC"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "отрезок"},
+                                {RunFont::Italic, 5, "BL"},
+                                {RunFont::Body, 5, "под углом  30   к  П"},
+                                DegreeRing(5, 5, 21),
+                                CellAfter(RunFont::Index, 1, "1", 10)}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "("},
+                                {RunFont::Italic, 1, "L"},
+                                {RunFont::Symbol, 3, "О", -2},
+                                {RunFont::Italic, 3, "SC"},
+                                {RunFont::Body, 1, ").  Приняв  его  за  основание"}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "равнобедренного  треугольника,"}}},
+    {470, 470, 220, BlackText, {{RunFont::Body, 0, "проведём  через  его  середину"}}},
+    {470, 470, 240, BlackText, {{RunFont::Body, 0, "плоскость"},
+                                {RunFont::Symbol, 5, "G ^", -2},
+                                {RunFont::Italic, 4, "BL,"},
+                                {RunFont::Body, 5, "которая"}}},
+    {470, 470, 260, BlackText, {{RunFont::Body, 0, "пересечёт  ребро"},
+                                {RunFont::Italic, 5, "SA"},
+                                {RunFont::Body, 5, "в  вершине"},
+                                {RunFont::Italic, 5, "E."}}},
+    {500, 500, 280, BlackText, {{RunFont::Body, 0, "Стороны  искомого  треугольника"}}},
+    {470, 470, 300, BlackText, {{RunFont::Body, 0, "параллельны  сторонам"},
+                                {RunFont::Symbol, 5, "D", -2},
+                                {RunFont::Italic, 2, "EBL."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.101", Page2);
+
 }  // namespace
 
 void Illustration14_101() { RunStep(Steps); }
 
 // The statement: the section through A1, its base at 30 degrees to П1.
-void Text14_101Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(14), 0, 0};
-    PrintRuns(PageX(455, 455), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(455, 520), Sy(10), {{body, 0, "Построить плоскость,  пересека-", 0, BlackText}});
-    PrintRuns(PageX(465, 465), Sy(30), {{body, 0, "ющую  пирамиду  по  равнобедрен-"}});
-    PrintRuns(PageX(465, 465), Sy(50),
-              {{body, 0, "ному  треугольнику"},
-               {italic, 5, "A", 0, GivenBlue},
-               {index, 0, "1", 10},
-               {italic, 3, "B"},
-               {index, 0, "1", 10},
-               {italic, 3, "C"},
-               {index, 0, "1", 10},
-               {body, 1, ",  осно-", 0, BlackText}});
-    PrintRuns(PageX(465, 465), Sy(70),
-              {{body, 0, "вание"},
-               {italic, 5, "B", 0, GivenBlue},
-               {index, 0, "1", 10},
-               {italic, 3, "C"},
-               {index, 0, "1", 10},
-               {body, 5, "которого  наклонено", 0, BlackText}});
-    const double thirty = PrintRuns(PageX(465, 465), Sy(90),
-                                    {{body, 0, "к  плоскости"},
-                                     {body, 5, "П", 0, GivenBlue},
-                                     {index, 0, "1", 10},
-                                     {body, 5, "под  углом", 0, BlackText},
-                                     {body, 5, "30", 0, GivenBlue}});
-    SetTextColor(ScreenDC, GivenBlue);
-    DegreeSign((thirty + Sx(5)) / Sx(), 95, 3, ThinPen(4));
-    PrintRuns(thirty + Sx(9), Sy(90), {{body, 0, "."}});
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(499, 499), Sy(110), {{body, 0, "Сколько возможно решений ?"}});
-    Line(ThinPen(4), Dev(455, 137), {static_cast<double>(ScreenWidth), Sy(137)});
-}
+void Text14_101Page1() { PrintPage(Page1); }
 
 // The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
 // plane through BL's midpoint perpendicular to it.
-void Text14_101Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(500, 500), Sy(140),
-              {{body, 0, "Через  точку"}, {italic, 4, "B"}, {body, 4, "проведём в грани"}, {italic, 4, "BSC"}});
-    const char* angle = "под углом  30   к  П";
-    const double angleX = PrintRuns(PageX(470, 470), Sy(160), {{body, 0, "отрезок"}, {italic, 5, "BL"}}) + Sx(5) -
-                          TextInk(body, 0, angle).left;
-    PrintPiece(body, angleX, Sy(160), angle);
-    const double thirty = TextInkN(body, angleX, angle, 21).right;
-    DegreeSign((thirty + Sx(5)) / Sx(), 165, 3, ThinPen(0));
-    PrintPiece(index, TextInk(body, angleX, angle).right + Sx(1), Sy(170), "1");
-    PrintRuns(PageX(470, 470), Sy(180),
-              {{body, 0, "("}, {italic, 1, "L"}, {sign, 3, "О", -2}, {italic, 3, "SC"}, {body, 1, ").  Приняв  его  за  основание"}});
-    PrintRuns(PageX(470, 470), Sy(200), {{body, 0, "равнобедренного  треугольника,"}});
-    PrintRuns(PageX(470, 470), Sy(220), {{body, 0, "проведём  через  его  середину"}});
-    PrintRuns(PageX(470, 470), Sy(240),
-              {{body, 0, "плоскость"}, {sign, 5, "G ^", -2}, {italic, 4, "BL,"}, {body, 5, "которая"}});
-    PrintRuns(PageX(470, 470), Sy(260),
-              {{body, 0, "пересечёт  ребро"}, {italic, 5, "SA"}, {body, 5, "в  вершине"}, {italic, 5, "E."}});
-    PrintRuns(PageX(500, 500), Sy(280), {{body, 0, "Стороны  искомого  треугольника"}});
-    PrintRuns(PageX(470, 470), Sy(300),
-              {{body, 0, "параллельны  сторонам"}, {sign, 5, "D", -2}, {italic, 2, "EBL."}});
-}
+void Text14_101Page2() { PrintPage(Page2); }

@@ -264,67 +264,77 @@ void Step18() {
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8, Step9,
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
 
+const SetLine Page1Lines[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+                               {RunFont::Italic, 5, "k", 0, GivenBlue},
+                               {RunFont::Body, 5, "провести"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
+                               {RunFont::Symbol, 5, "S", -2, GivenBlue},
+                               {RunFont::Body, 1, ", пересекающую конус"},
+                               {RunFont::Symbol, 5, "F", -2, GivenBlue},
+                               {RunFont::Body, 5, "по"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "эллипсу  с  отношением  осей"},
+                               {RunFont::Body, 5, "1 : 2.", 0, GivenBlue}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .rule = StatementRule(460, 77), .setLines = Page1Lines};
+MORLIN_PAGE("14.102", Page1);
+
+const SetLine Page2Lines[] = {
+    {493, 493, 80, BlackText, {{RunFont::Body, 0, "Для построения искомой плоскости"}}},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "построим  на  поверхности  конуса"},
+                                {RunFont::Symbol, 5, "F", -2}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "любой из эллипсов с заданным от-"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "ношением осей: он определит на-"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "клон секущей плоскости к плоско-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "сти  основания  конуса."}}},
+    {475, 475, 205, BlackText, {{RunFont::Body, 0, "1)  построим  фронтальные  проекции"}}},
+    {486, 486, 225, BlackText, {{RunFont::Body, 0, "эллипсов с равными большими полу-"}}},
+    {486, 486, 245, BlackText, {{RunFont::Body, 0, "осями, плоскости которых перпенди-"}}},
+    {486, 486, 265, BlackText, {{RunFont::Body, 0, "кулярны  П"},
+                                {RunFont::Index, 0, "2", 10},
+                                {RunFont::Body, 1, ";"}}},
+    {475, 475, 285, BlackText, {{RunFont::Body, 0, "2)  найдём фронтальные проекции ма-"}}},
+    {486, 486, 305, BlackText, {{RunFont::Body, 0, "лых осей и проведём линию через"}}},
+    {486, 486, 325, BlackText, {{RunFont::Body, 0, "их  концы;"}}},
+    {475, 475, 345, BlackText, {{RunFont::Body, 0, "3)  определим  положение  эллипса   с"}}},
+    {486, 486, 365, BlackText, {{RunFont::Body, 0, "отношением  осей  1 : 2,  угол"}, {RunFont::Symbol, 5, "a", -2}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.102", Page2);
+
+const SetLine Page3Lines[] = {
+    {475, 475, 390, BlackText, {{RunFont::Body, 0, "4)"},
+                                {RunFont::Italic, 8, "K"},
+                                {RunFont::Symbol, 3, "О", -2},
+                                {RunFont::Italic, 3, "k"},
+                                {RunFont::Body, 1, ", вершина конуса с углом"}}},
+    {486, 486, 410, BlackText, {{RunFont::Body, 0, "при  основании"},
+                                {RunFont::Symbol, 5, "a", -2},
+                                {RunFont::Italic, 1, ",  h"},
+                                {RunFont::Body, 4, "- горизонталь,"}}},
+    {486, 486, 430, BlackText, {{RunFont::Body, 0, "касательная к данному конусу  =>"}}},
+    {507, 507, 450, BlackText, {{RunFont::Symbol, 0, "S (", -2},
+                                {RunFont::Italic, 2, "k ,  h"},
+                                {RunFont::Symbol, 2, ")", -2},
+                                {RunFont::Body, 6, "-  искомая  плоскость."}}},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
+MORLIN_PAGE("14.102", Page3);
+
 }  // namespace
 
 void Illustration14_102() { RunStep(Steps); }
 
 // The statement: the line, the plane, the cone and the ratio given.
-void Text14_102Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 524), Sy(10),
-              {{body, 0, "Через прямую", 0, BlackText}, {italic, 5, "k", 0, GivenBlue},
-               {body, 5, "провести", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(30),
-              {{body, 0, "плоскость"},
-               {sign, 5, "S", -2, GivenBlue},
-               {body, 1, ", пересекающую конус", 0, BlackText},
-               {sign, 5, "F", -2, GivenBlue},
-               {body, 5, "по", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(50),
-              {{body, 0, "эллипсу  с  отношением  осей"}, {body, 5, "1 : 2.", 0, GivenBlue}});
-    SetTextColor(ScreenDC, BlackText);
-    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
-}
+void Text14_102Page1() { PrintPage(Page1); }
 
 // The solution, items 1 to 3: the inclination from one ellipse of the
 // given shape.
-void Text14_102Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(493, 493), Sy(80), {{body, 0, "Для построения искомой плоскости"}});
-    PrintRuns(PageX(470, 470), Sy(100), {{body, 0, "построим  на  поверхности  конуса"}, {sign, 5, "F", -2}});
-    PrintRuns(PageX(470, 470), Sy(120), {{body, 0, "любой из эллипсов с заданным от-"}});
-    PrintRuns(PageX(470, 470), Sy(140), {{body, 0, "ношением осей: он определит на-"}});
-    PrintRuns(PageX(470, 470), Sy(160), {{body, 0, "клон секущей плоскости к плоско-"}});
-    PrintRuns(PageX(470, 470), Sy(180), {{body, 0, "сти  основания  конуса."}});
-    PrintRuns(PageX(475, 475), Sy(205), {{body, 0, "1)  построим  фронтальные  проекции"}});
-    PrintRuns(PageX(486, 486), Sy(225), {{body, 0, "эллипсов с равными большими полу-"}});
-    PrintRuns(PageX(486, 486), Sy(245), {{body, 0, "осями, плоскости которых перпенди-"}});
-    PrintRuns(PageX(486, 486), Sy(265), {{body, 0, "кулярны  П"}, {index, 0, "2", 10}, {body, 1, ";"}});
-    PrintRuns(PageX(475, 475), Sy(285), {{body, 0, "2)  найдём фронтальные проекции ма-"}});
-    PrintRuns(PageX(486, 486), Sy(305), {{body, 0, "лых осей и проведём линию через"}});
-    PrintRuns(PageX(486, 486), Sy(325), {{body, 0, "их  концы;"}});
-    PrintRuns(PageX(475, 475), Sy(345), {{body, 0, "3)  определим  положение  эллипса   с"}});
-    PrintRuns(PageX(486, 486), Sy(365), {{body, 0, "отношением  осей  1 : 2,  угол"}, {sign, 5, "a", -2}});
-}
+void Text14_102Page2() { PrintPage(Page2); }
 
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
-void Text14_102Page3() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(475, 475), Sy(390),
-              {{body, 0, "4)"}, {italic, 8, "K"}, {sign, 3, "О", -2}, {italic, 3, "k"},
-               {body, 1, ", вершина конуса с углом"}});
-    PrintRuns(PageX(486, 486), Sy(410),
-              {{body, 0, "при  основании"}, {sign, 5, "a", -2}, {italic, 1, ",  h"}, {body, 4, "- горизонталь,"}});
-    PrintRuns(PageX(486, 486), Sy(430), {{body, 0, "касательная к данному конусу  =>"}});
-    PrintRuns(PageX(507, 507), Sy(450),
-              {{sign, 0, "S (", -2}, {italic, 2, "k ,  h"}, {sign, 2, ")", -2}, {body, 6, "-  искомая  плоскость."}});
-}
+void Text14_102Page3() { PrintPage(Page3); }

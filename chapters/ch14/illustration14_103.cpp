@@ -246,77 +246,89 @@ void Step10() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
 
+const SetLine Page1Lines[] = {
+    {465, 465, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {465, 532, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость"},
+                               {RunFont::Symbol, 5, "Q", -2, GivenBlue},
+                               {RunFont::Body, 1, ","}}},
+    {475, 475, 30, BlackText, {{RunFont::Body, 0, "касательную  к  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  наклонён-"}}},
+    {475, 475, 50, GivenBlue, {{RunFont::Body, 0, "ную  к  плоскостям  проекций", 0, BlackText},
+                               {RunFont::Symbol, 5, "P", -2},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Body, 5, "и", 0, BlackText},
+                               {RunFont::Symbol, 5, "P", -2},
+                               {RunFont::Index, 0, "2", 10}}},
+    {475, 475, 70, BlackText, {{RunFont::Body, 0, "под  углами"},
+                               {RunFont::Symbol, 5, "a = 45", -2, GivenBlue},
+                               DegreeRing(5, 5),
+                               CellAfter(RunFont::Body, 10, "и"),
+                               {RunFont::Symbol, 5, "b = 60", -2, GivenBlue},
+                               DegreeRing(5, 5),
+                               CellAfter(RunFont::Body, 10, ".")}},
+    {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(465, 117), .setLines = Page1Lines};
+MORLIN_PAGE("14.103", Page1);
+
+const SetLine Page2Lines[] = {
+    {507, 507, 120, BlackText, {{RunFont::Body, 0, "Строим прямую"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Symbol, 4, "^ Q", -2},
+                                {RunFont::Body, 1, "."}}},
+    {475, 475, 140, BlackText, {{RunFont::Body, 0, "Проведя  её  через  центр  сферы"},
+                                {RunFont::Body, 5, "Ф"},
+                                {RunFont::Body, 1, ","}}},
+    {475, 475, 160, BlackText, {{RunFont::Body, 0, "получим  точку"},
+                                {RunFont::Italic, 5, "N = n"},
+                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Body, 1, ","}}},
+    {475, 475, 180, BlackText, {{RunFont::Body, 0, "принадлежащую  плоскости"}, {RunFont::Symbol, 5, "Q.", -2}}},
+    {507, 507, 200, BlackText, {{RunFont::Body, 0, "Так  как  возможны  четыре  поло-"}}},
+    {475, 475, 220, BlackText, {{RunFont::Body, 0, "жения  прямой"},
+                                {RunFont::Italic, 5, "n ,"},
+                                {RunFont::Body, 5, "а  для  каждого"}}},
+    {475, 475, 240, BlackText, {{RunFont::Body, 0, "из  них  две  точки  на  сфере,  задача"}}},
+    {475, 475, 260, BlackText, {{RunFont::Body, 0, "имеет  8  различных  решений."}}},
+    // Item 1: the angles of n with П1 and П2, with their degree signs.
+    {475, 475, 285, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Symbol, 8, "Р (", -2},
+                                {RunFont::Italic, 1, "n ,"},
+                                {RunFont::Symbol, 3, "P", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Symbol, 1, ") = 90  - a ,", -2},
+                                DegreeRing(4, 5, 6)}},
+    {475, 500, 305, BlackText, {{RunFont::Symbol, 0, "Р (", -2},
+                                {RunFont::Italic, 1, "n ,"},
+                                {RunFont::Symbol, 3, "P", -2},
+                                {RunFont::Index, 0, "2", 10},
+                                {RunFont::Symbol, 1, ") = 90  - b", -2},
+                                DegreeRing(4, 5, 6),
+                                CellAfter(RunFont::Italic, 6, "=>  n"),
+                                {RunFont::Symbol, 4, "^ Q", -2}}},
+    {475, 475, 330, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 8, "O"},
+                                {RunFont::Symbol, 3, "О", -2},
+                                {RunFont::Italic, 3, "n  =>  N = n"},
+                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Symbol, 5, "Q (", -2},
+                                {RunFont::Italic, 2, "h , f"},
+                                {RunFont::Symbol, 2, ")", -2}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.103", Page2);
+
 }  // namespace
 
 void Illustration14_103() { RunStep(Steps); }
 
 // The statement: the sphere and the two angles given.
-void Text14_103Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 0, 0};
-    PrintRuns(PageX(465, 465), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(465, 532), Sy(10),
-              {{body, 0, "Провести  плоскость", 0, BlackText}, {sign, 5, "Q", -2, GivenBlue},
-               {body, 1, ",", 0, BlackText}});
-    PrintRuns(PageX(475, 475), Sy(30),
-              {{body, 0, "касательную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue},
-               {body, 5, "и  наклонён-", 0, BlackText}});
-    PrintRuns(PageX(475, 475), Sy(50),
-              {{body, 0, "ную  к  плоскостям  проекций"},
-               {sign, 5, "P", -2, GivenBlue},
-               {index, 0, "1", 10},
-               {body, 5, "и", 0, BlackText},
-               {sign, 5, "P", -2, GivenBlue},
-               {index, 0, "2", 10}});
-    Select(ThinPen(4));
-    const double alpha = PrintRuns(PageX(475, 475), Sy(70),
-                                   {{body, 0, "под  углами", 0, BlackText}, {sign, 5, "a = 45", -2, GivenBlue}});
-    DegreeSign((alpha + Sx(5)) / Sx(), 75, 3, ThinPen(4));
-    const double beta = PrintRuns(alpha + Sx(10), Sy(70),
-                                  {{body, 0, "и", 0, BlackText}, {sign, 5, "b = 60", -2, GivenBlue}});
-    DegreeSign((beta + Sx(5)) / Sx(), 75, 3, ThinPen(4));
-    PrintRuns(beta + Sx(10), Sy(70), {{body, 0, ".", 0, BlackText}});
-    PrintRuns(PageX(507, 507), Sy(90), {{body, 0, "Сколько возможно решений ?"}});
-    Line(ThinPen(4), Dev(465, 117), {static_cast<double>(ScreenWidth), Sy(117)});
-}
+void Text14_103Page1() { PrintPage(Page1); }
 
 // The plan: the normal n of Θ through the centre, its point N on the
 // sphere, and Θ through N; eight solutions.
-void Text14_103Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(507, 507), Sy(120),
-              {{body, 0, "Строим прямую"}, {italic, 5, "n"}, {sign, 4, "^ Q", -2}, {body, 1, "."}});
-    PrintRuns(PageX(475, 475), Sy(140),
-              {{body, 0, "Проведя  её  через  центр  сферы"}, {body, 5, "Ф"}, {body, 1, ","}});
-    PrintRuns(PageX(475, 475), Sy(160),
-              {{body, 0, "получим  точку"}, {italic, 5, "N = n"}, {sign, 4, "З F", -2}, {body, 1, ","}});
-    PrintRuns(PageX(475, 475), Sy(180), {{body, 0, "принадлежащую  плоскости"}, {sign, 5, "Q.", -2}});
-    PrintRuns(PageX(507, 507), Sy(200), {{body, 0, "Так  как  возможны  четыре  поло-"}});
-    PrintRuns(PageX(475, 475), Sy(220),
-              {{body, 0, "жения  прямой"}, {italic, 5, "n ,"}, {body, 5, "а  для  каждого"}});
-    PrintRuns(PageX(475, 475), Sy(240), {{body, 0, "из  них  две  точки  на  сфере,  задача"}});
-    PrintRuns(PageX(475, 475), Sy(260), {{body, 0, "имеет  8  различных  решений."}});
-    // Item 1: the angles of n with П1 and П2, with their degree signs.
-    const char* first = ") = 90  - a ,";
-    const char* second = ") = 90  - b";
-    const double x1 = PrintRuns(PageX(475, 475), Sy(285),
-                                {{body, 0, "1)"}, {sign, 8, "Р (", -2}, {italic, 1, "n ,"}, {sign, 3, "P", -2},
-                                 {index, 0, "1", 10}});
-    const double at1 = x1 + Sx(1) - TextInk(sign, 0, first).left;
-    PrintPiece(sign, at1, Sy(283), first);
-    DegreeSign((TextInkN(sign, at1, first, 6).right + Sx(4)) / Sx(), 290, 3, ThinPen(0));
-    const double x2 = PrintRuns(PageX(475, 500), Sy(305),
-                                {{sign, 0, "Р (", -2}, {italic, 1, "n ,"}, {sign, 3, "P", -2}, {index, 0, "2", 10}});
-    const double at2 = x2 + Sx(1) - TextInk(sign, 0, second).left;
-    PrintPiece(sign, at2, Sy(303), second);
-    DegreeSign((TextInkN(sign, at2, second, 6).right + Sx(4)) / Sx(), 310, 3, ThinPen(0));
-    PrintRuns(TextInk(sign, at2, second).right + Sx(6), Sy(305), {{italic, 0, "=>  n"}, {sign, 4, "^ Q", -2}});
-    PrintRuns(PageX(475, 475), Sy(330),
-              {{body, 0, "2)"}, {italic, 8, "O"}, {sign, 3, "О", -2}, {italic, 3, "n  =>  N = n"}, {sign, 4, "З F", -2},
-               {italic, 5, "=>"}, {sign, 5, "Q (", -2}, {italic, 2, "h , f"}, {sign, 2, ")", -2}});
-}
+void Text14_103Page2() { PrintPage(Page2); }

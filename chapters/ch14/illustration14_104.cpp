@@ -248,119 +248,157 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
 
+const SetLine Page1Lines[] = {
+    {447, 447, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {447, 512, 10, BlackText, {{RunFont::Body, 0, "Точка"},
+                               {RunFont::Italic, 5, "M", 0, GivenBlue},
+                               {RunFont::Body, 5, "-  верхняя  точка  сферы,"}}},
+    {457, 457, 30, BlackText, {{RunFont::Body, 0, "касательной  к  плоскости"},
+                               {RunFont::Symbol, 5, "S", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  которая"}}},
+    {457, 457, 50, BlackText, {{RunFont::Body, 0, "проходит  через  точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  наклонена"}}},
+    {457, 457, 70, BlackText, {{RunFont::Body, 0, "к"},
+                               {RunFont::Symbol, 5, "P", -2, GivenBlue},
+                               {RunFont::Index, 0, "1", 10, GivenBlue},
+                               {RunFont::Body, 1, ","},
+                               {RunFont::Symbol, 5, "P", -2, GivenBlue},
+                               {RunFont::Index, 0, "2", 10, GivenBlue},
+                               {RunFont::Body, 5, "под  равными  углами"},
+                               {RunFont::Body, 5, "60", 0, GivenBlue},
+                               DegreeRing(5, 6),
+                               CellAfter(RunFont::Body, 9, ".")}},
+    {457, 457, 90, BlackText, {{RunFont::Body, 0, "Найти  центр  сферы."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(447, 117), .setLines = Page1Lines};
+MORLIN_PAGE("14.104", Page1);
+
+const SetLine Page2Lines[] = {
+    {481, 481, 120, BlackText, {{RunFont::Body, 0, "Положение  плоскости"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Body, 4, "определяется"}}},
+    {457, 457, 140, BlackText, {{RunFont::Body, 0, "её  нормалью"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Symbol, 5, "( a = b = 30   ).", -2},
+                                DegreeRing(5, 4, 13)}},
+    {481, 481, 160, BlackText, {{RunFont::Body, 0, "Центр сферы - точка пересечения"}}},
+    {457, 457, 180, BlackText, {{RunFont::Body, 0, "биссекторной плоскости"},
+                                {RunFont::Symbol, 5, "L", -2},
+                                {RunFont::Body, 4, "двугранного"}}},
+    {457, 457, 200, BlackText, {{RunFont::Body, 0, "угла между"},
+                                {RunFont::Symbol, 4, "S", -2},
+                                {RunFont::Body, 4, "и горизонтальной плоско-"}}},
+    {457, 457, 220, BlackText, {{RunFont::Body, 0, "стью"},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Body, 1, ", проходящей через точку"},
+                                {RunFont::Italic, 5, "M"},
+                                {RunFont::Body, 1, ","}}},
+    {457, 457, 240, BlackText, {{RunFont::Body, 0, "с  горизонтально  проецирующей"}}},
+    {457, 457, 260, BlackText, {{RunFont::Body, 0, "прямой"},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Body, 5, "через  точку"},
+                                {RunFont::Italic, 5, "M."}}},
+    {457, 457, 285, BlackText, {{RunFont::Body, 0, "1)  строим  отрезок"},
+                                {RunFont::Italic, 5, "CD"},
+                                {RunFont::Body, 1, ",  наклонённый"}}},
+    {457, 480, 305, BlackText, {{RunFont::Body, 0, "к плоскостям проекций под углом  30"},
+                                DegreeRing(5, 5),
+                                CellAfter(RunFont::Body, 9, ";")}},
+    {457, 457, 330, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 8, "A"},
+                                {RunFont::Symbol, 3, "О", -2},
+                                {RunFont::Italic, 3, "n ,  n || CD  =>"},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Symbol, 2, ") ^", -2},
+                                {RunFont::Italic, 4, "n"}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.104", Page2);
+
+// Items 3 to 5.  The projections on П4 carry bars: each barred name follows
+// an empty run (the page writes one before every name, and before every
+// sign between them), and its bar spans from its ink to the end of its
+// primes.
+const SetLine Page3Lines[] = {
+    {457, 457, 355, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Italic, 8, "M"},
+                                {RunFont::Symbol, 3, "О G,  G || P", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Body, 5, "=>  1 ="},
+                                {RunFont::Italic, 4, "f"},
+                                {RunFont::Symbol, 3, "З G", -2}}},
+    {457, 457, 380, BlackText, {{RunFont::Body, 0, "4)"},
+                                {RunFont::Symbol, 8, "P", -2},
+                                {RunFont::Index, 0, "4", 10},
+                                {RunFont::Symbol, 3, "^", -2},
+                                {RunFont::Italic, 3, "h  =>"},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, "''"},
+                                BarOverRuns(3, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 1, ",", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, "''"},
+                                BarOverRuns(3, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, ","},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 5, "M''"},
+                                BarOverRuns(1, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, ","},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 5, "m''"},
+                                BarOverRuns(1, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 5, "L", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, "''"},
+                                BarOverRuns(3, -1)}},
+    {457, 457, 405, BlackText, {{RunFont::Body, 0, "5)"},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 8, "O''"},
+                                BarOverRuns(1, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 4, "="},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 4, "m''"},
+                                BarOverRuns(1, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 4, "З", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 4, "L", -2},
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 1, "''"},
+                                BarOverRuns(3, -1),
+                                {RunFont::Body, 0, ""},
+                                {RunFont::Italic, 5, "=>  O' ,  O''"}}},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
+MORLIN_PAGE("14.104", Page3);
+
 }  // namespace
 
 void Illustration14_104() { RunStep(Steps); }
 
 // The statement: the top point M, the plane through A at 60 degrees to
 // both planes of projection.
-void Text14_104Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    PrintRuns(PageX(447, 447), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(447, 512), Sy(10),
-              {{body, 0, "Точка", 0, BlackText}, {italic, 5, "M", 0, GivenBlue},
-               {body, 5, "-  верхняя  точка  сферы,", 0, BlackText}});
-    PrintRuns(PageX(457, 457), Sy(30),
-              {{body, 0, "касательной  к  плоскости"}, {sign, 5, "S", -2, GivenBlue},
-               {body, 1, ",  которая", 0, BlackText}});
-    PrintRuns(PageX(457, 457), Sy(50),
-              {{body, 0, "проходит  через  точку"}, {italic, 5, "A", 0, GivenBlue},
-               {body, 5, "и  наклонена", 0, BlackText}});
-    const double sixty = PrintRuns(PageX(457, 457), Sy(70),
-                                   {{body, 0, "к"},
-                                    {sign, 5, "P", -2, GivenBlue},
-                                    {index, 0, "1", 10},
-                                    {body, 1, ",", 0, BlackText},
-                                    {sign, 5, "P", -2, GivenBlue},
-                                    {index, 0, "2", 10},
-                                    {body, 5, "под  равными  углами", 0, BlackText},
-                                    {body, 5, "60", 0, GivenBlue}});
-    DegreeSign((sixty + Sx(5)) / Sx(), 76, 3, ThinPen(4));
-    PrintRuns(sixty + Sx(9), Sy(70), {{body, 0, ".", 0, BlackText}});
-    PrintRuns(PageX(457, 457), Sy(90), {{body, 0, "Найти  центр  сферы."}});
-    Line(ThinPen(4), Dev(447, 117), {static_cast<double>(ScreenWidth), Sy(117)});
-}
+void Text14_104Page1() { PrintPage(Page1); }
 
 // The idea: the normal n at 30 degrees, the bisecting plane Λ and the
 // vertical m through M; items 1 and 2.
-void Text14_104Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(481, 481), Sy(120),
-              {{body, 0, "Положение  плоскости"}, {sign, 5, "S", -2}, {body, 4, "определяется"}});
-    const char* angles = "( a = b = 30   ).";
-    const double n = PrintRuns(PageX(457, 457), Sy(140), {{body, 0, "её  нормалью"}, {italic, 5, "n"}});
-    const double at = n + Sx(5) - TextInk(sign, 0, angles).left;
-    PrintPiece(sign, at, Sy(138), angles);
-    DegreeSign((TextInkN(sign, at, angles, 13).right + Sx(5)) / Sx(), 144, 3, ThinPen(0));
-    PrintRuns(PageX(481, 481), Sy(160), {{body, 0, "Центр сферы - точка пересечения"}});
-    PrintRuns(PageX(457, 457), Sy(180),
-              {{body, 0, "биссекторной плоскости"}, {sign, 5, "L", -2}, {body, 4, "двугранного"}});
-    PrintRuns(PageX(457, 457), Sy(200),
-              {{body, 0, "угла между"}, {sign, 4, "S", -2}, {body, 4, "и горизонтальной плоско-"}});
-    PrintRuns(PageX(457, 457), Sy(220),
-              {{body, 0, "стью"}, {sign, 5, "G", -2}, {body, 1, ", проходящей через точку"}, {italic, 5, "M"},
-               {body, 1, ","}});
-    PrintRuns(PageX(457, 457), Sy(240), {{body, 0, "с  горизонтально  проецирующей"}});
-    PrintRuns(PageX(457, 457), Sy(260),
-              {{body, 0, "прямой"}, {italic, 5, "m"}, {body, 5, "через  точку"}, {italic, 5, "M."}});
-    PrintRuns(PageX(457, 457), Sy(285),
-              {{body, 0, "1)  строим  отрезок"}, {italic, 5, "CD"}, {body, 1, ",  наклонённый"}});
-    const char* item1 = "к плоскостям проекций под углом  30";
-    PrintPiece(body, PageX(457, 480), Sy(305), item1);
-    const double thirty = TextInk(body, PageX(457, 480), item1).right;
-    DegreeSign((thirty + Sx(5)) / Sx(), 310, 3, ThinPen(0));
-    PrintRuns(thirty + Sx(9), Sy(305), {{body, 0, ";"}});
-    PrintRuns(PageX(457, 457), Sy(330),
-              {{body, 0, "2)"}, {italic, 8, "A"}, {sign, 3, "О", -2}, {italic, 3, "n ,  n || CD  =>"}, {sign, 5, "S (", -2},
-               {italic, 2, "h ,  f"}, {sign, 2, ") ^", -2}, {italic, 4, "n"}});
-}
+void Text14_104Page2() { PrintPage(Page2); }
 
 // Items 3 to 5: the point 1, the view on П4 and the centre.
-void Text14_104Page3() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    const double y3 = Sy(355), y4 = Sy(380), y5 = Sy(405);
-    PrintRuns(PageX(457, 457), y3,
-              {{body, 0, "3)"}, {italic, 8, "M"}, {sign, 3, "О G,  G || P", -2}, {index, 0, "1", 10},
-               {body, 5, "=>  1 ="}, {italic, 4, "f"}, {sign, 3, "З G", -2}});
-    // Items 4 and 5: the projections on П4 carry bars; each barred name is
-    // written as its own run, and its bar spans from its ink to the end of
-    // its primes.
-    const PageFont none{TextFontHeight, 0, 0};
-    double x = PrintRuns(PageX(457, 457), y4,
-                         {{body, 0, "4)"}, {sign, 8, "P", -2}, {index, 0, "4", 10}, {sign, 3, "^", -2}, {italic, 3, "h  =>"}});
-    const auto barred = [&](double y, const PageFont& font, double gap, const char* name, double dy) {
-        const double left = x + Sx(gap);
-        x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, name, dy}});
-        if (font.face == 1) x = PrintRuns(x, y, {{none, 0, ""}, {italic, 1, "''"}});
-        Line(ThinPen(0), {left, y - Sy(1)}, {x + Sx(1), y - Sy(1)});
-    };
-    const auto plain = [&](double y, const PageFont& font, double gap, const char* text, double dy) {
-        x = PrintRuns(x, y, {{none, 0, ""}, {font, gap, text, dy}});
-    };
-    barred(y4, sign, 5, "S", -2);
-    plain(y4, sign, 1, ",", -2);
-    barred(y4, sign, 5, "G", -2);
-    plain(y4, italic, 1, ",", 0);
-    barred(y4, italic, 5, "M''", 0);
-    plain(y4, italic, 1, ",", 0);
-    barred(y4, italic, 5, "m''", 0);
-    plain(y4, italic, 5, "=>", 0);
-    barred(y4, sign, 5, "L", -2);
-    x = PrintRuns(PageX(457, 457), y5, {{body, 0, "5)"}});
-    barred(y5, italic, 8, "O''", 0);
-    plain(y5, italic, 4, "=", 0);
-    barred(y5, italic, 4, "m''", 0);
-    plain(y5, sign, 4, "З", -2);
-    barred(y5, sign, 4, "L", -2);
-    plain(y5, italic, 5, "=>  O' ,  O''", 0);
-}
+void Text14_104Page3() { PrintPage(Page3); }

@@ -232,42 +232,49 @@ void Step11() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
 
+const SetLine Page1Lines[] = {
+    {500, 500, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {500, 567, 10, BlackText, {{RunFont::Body, 0, "Соединить  прямые"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "b", 0, GivenBlue}}},
+    {510, 510, 30, BlackText, {{RunFont::Body, 0, "горизонтальным  отрезком"}}},
+    {510, 510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .colourAfter = BlackText, .rule = StatementRule(500, 77), .setLines = Page1Lines};
+MORLIN_PAGE("14.106", Page1);
+
+const SetLine Page2Lines[] = {
+    {527, 527, 80, BlackText, {{RunFont::Body, 0, "Множество точек,  являющихся"}}},
+    {500, 500, 100, BlackText, {{RunFont::Body, 0, "концами  горизонтальных  отрезков"}}},
+    {500, 500, 120, BlackText, {{RunFont::Body, 0, "длины"},
+                                {RunFont::Italic, 5, "d"},
+                                {RunFont::Body, 1, ",  пересекающих"},
+                                {RunFont::Italic, 5, "a / b"},
+                                {RunFont::Body, 1, ","}}},
+    {500, 500, 140, BlackText, {{RunFont::Body, 0, "принадлежит  цилиндрической"}}},
+    {500, 500, 160, BlackText, {{RunFont::Body, 0, "поверхности  с  осью"},
+                                {RunFont::Italic, 5, "a / b"},
+                                {RunFont::Body, 1, "."}}},
+    {527, 527, 180, BlackText, {{RunFont::Body, 0, "Горизонтальные  сечения  такого"}}},
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "цилиндра  -  окружности  радиуса"}, {RunFont::Italic, 5, "d."}}},
+    {527, 527, 220, BlackText, {{RunFont::Body, 0, "Пересечение  второй  прямой  с"}}},
+    {500, 500, 240, BlackText, {{RunFont::Body, 0, "поверхностью  цилиндра  определяет"}}},
+    {500, 500, 260, BlackText, {{RunFont::Body, 0, "точки,  через  которые  проходят"}}},
+    {500, 500, 280, BlackText, {{RunFont::Body, 0, "искомые  горизонтали."}}},
+    {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.106", Page2);
+
 }  // namespace
 
 void Illustration14_106() { RunStep(Steps); }
 
 // The statement: the lines a, b and the length d given.
-void Text14_106Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(500, 500), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(500, 567), Sy(10),
-              {{body, 0, "Соединить  прямые", 0, BlackText}, {italic, 5, "a", 0, GivenBlue},
-               {body, 5, "и", 0, BlackText}, {italic, 5, "b", 0, GivenBlue}});
-    PrintRuns(PageX(510, 510), Sy(30), {{body, 0, "горизонтальным  отрезком", 0, BlackText}});
-    PrintRuns(PageX(510, 510), Sy(50), {{body, 0, "заданной  длины"}, {italic, 5, "d.", 0, GivenBlue}});
-    SetTextColor(ScreenDC, BlackText);
-    Line(ThinPen(4), Dev(500, 77), {static_cast<double>(ScreenWidth), Sy(77)});
-}
+void Text14_106Page1() { PrintPage(Page1); }
 
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
-void Text14_106Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(527, 527), Sy(80), {{body, 0, "Множество точек,  являющихся"}});
-    PrintRuns(PageX(500, 500), Sy(100), {{body, 0, "концами  горизонтальных  отрезков"}});
-    PrintRuns(PageX(500, 500), Sy(120),
-              {{body, 0, "длины"}, {italic, 5, "d"}, {body, 1, ",  пересекающих"}, {italic, 5, "a / b"}, {body, 1, ","}});
-    PrintRuns(PageX(500, 500), Sy(140), {{body, 0, "принадлежит  цилиндрической"}});
-    PrintRuns(PageX(500, 500), Sy(160), {{body, 0, "поверхности  с  осью"}, {italic, 5, "a / b"}, {body, 1, "."}});
-    PrintRuns(PageX(527, 527), Sy(180), {{body, 0, "Горизонтальные  сечения  такого"}});
-    PrintRuns(PageX(500, 500), Sy(200), {{body, 0, "цилиндра  -  окружности  радиуса"}, {italic, 5, "d."}});
-    PrintRuns(PageX(527, 527), Sy(220), {{body, 0, "Пересечение  второй  прямой  с"}});
-    PrintRuns(PageX(500, 500), Sy(240), {{body, 0, "поверхностью  цилиндра  определяет"}});
-    PrintRuns(PageX(500, 500), Sy(260), {{body, 0, "точки,  через  которые  проходят"}});
-    PrintRuns(PageX(500, 500), Sy(280), {{body, 0, "искомые  горизонтали."}});
-    PrintRuns(PageX(527, 527), Sy(300), {{body, 0, "Решений  -  два."}});
-}
+void Text14_106Page2() { PrintPage(Page2); }

@@ -36,9 +36,7 @@ constexpr Pen CentreLine = DashDotPen(0);
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
-MORLIN_PAGE("14.107", Source);
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 void Step0() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
@@ -253,47 +251,58 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
 
+const SetLine Page1Lines[] = {
+    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 525, 25, BlackText, {{RunFont::Body, 0, "Повернуть точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "вокруг  оси"},
+                               {RunFont::Italic, 5, "i", 0, GivenBlue}}},
+    {470, 470, 45, BlackText, {{RunFont::Body, 0, "до  совмещения  с  фронтальной"}}},
+    {470, 470, 65, BlackText, {{RunFont::Body, 0, "плоскостью  проекций."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 92),
+                               .setLines = Page1Lines};
+MORLIN_PAGE("14.107", Page1);
+
+const SetLine Page2Lines[] = {
+    {491, 491, 100, BlackText, {{RunFont::Body, 0, "Плоскость вращения"},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Symbol, 2, ")", -2}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярна"},
+                                {RunFont::Italic, 5, "i"},
+                                {RunFont::Body, 1, ",  и  её  пересечение"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "с"},
+                                {RunFont::Italic, 5, "i"},
+                                {RunFont::Body, 5, "определит  центр  вращения"}}},
+    {470, 470, 160, BlackText, {{RunFont::Italic, 0, "O = i"}, {RunFont::Symbol, 4, "З S.", -2}}},
+    {491, 491, 180, BlackText, {{RunFont::Body, 0, "Окружность  вращения  лежит  на"}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "сфере"},
+                                {RunFont::Symbol, 5, "F (", -2},
+                                {RunFont::Italic, 2, "O, R"},
+                                {RunFont::Symbol, 2, ")", -2},
+                                {RunFont::Italic, 1, ", R = | OA |."}}},
+    {491, 491, 220, BlackText, {{RunFont::Body, 0, "В  момент  совмещения  точка"}, {RunFont::Italic, 5, "A"}}},
+    {470, 470, 240, BlackText, {{RunFont::Body, 0, "попадает  на  окружность  радиуса"},
+                                {RunFont::Italic, 5, "r"},
+                                {RunFont::Body, 1, ","}}},
+    {470, 470, 260, BlackText, {{RunFont::Body, 0, "по  которой  фронтальная  плоскость  пе-"}}},
+    {470, 470, 280, BlackText, {{RunFont::Body, 0, "ресекает сферу  Ф  и вместе с тем ока-"}}},
+    {470, 470, 300, BlackText, {{RunFont::Body, 0, "жется  на  фронтальном  следе"}, {RunFont::Symbol, 5, "S.", -2}}},
+    {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.107", Page2);
+
 }  // namespace
 
 void Illustration14_107() { RunStep(Steps); }
 
 // The statement, under its source box: the point A and the axis i given.
-void Text14_107Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 525), Sy(25),
-              {{body, 0, "Повернуть точку", 0, BlackText}, {italic, 5, "A", 0, GivenBlue},
-               {body, 5, "вокруг  оси", 0, BlackText}, {italic, 5, "i", 0, GivenBlue}});
-    PrintRuns(PageX(470, 470), Sy(45), {{body, 0, "до  совмещения  с  фронтальной", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(65), {{body, 0, "плоскостью  проекций."}});
-    Line(ThinPen(4), Dev(460, 92), {static_cast<double>(ScreenWidth), Sy(92)});
-}
+void Text14_107Page1() { PrintPage(Page1); }
 
 // The idea: the plane of rotation, its centre, the sphere and the frontal
 // trace; two solutions.
-void Text14_107Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(491, 491), Sy(100),
-              {{body, 0, "Плоскость вращения"}, {sign, 5, "S (", -2}, {italic, 2, "h ,  f"}, {sign, 2, ")", -2}});
-    PrintRuns(PageX(470, 470), Sy(120),
-              {{body, 0, "перпендикулярна"}, {italic, 5, "i"}, {body, 1, ",  и  её  пересечение"}});
-    PrintRuns(PageX(470, 470), Sy(140),
-              {{body, 0, "с"}, {italic, 5, "i"}, {body, 5, "определит  центр  вращения"}});
-    PrintRuns(PageX(470, 470), Sy(160), {{italic, 0, "O = i"}, {sign, 4, "З S.", -2}});
-    PrintRuns(PageX(491, 491), Sy(180), {{body, 0, "Окружность  вращения  лежит  на"}});
-    PrintRuns(PageX(470, 470), Sy(200),
-              {{body, 0, "сфере"}, {sign, 5, "F (", -2}, {italic, 2, "O, R"}, {sign, 2, ")", -2},
-               {italic, 1, ", R = | OA |."}});
-    PrintRuns(PageX(491, 491), Sy(220), {{body, 0, "В  момент  совмещения  точка"}, {italic, 5, "A"}});
-    PrintRuns(PageX(470, 470), Sy(240),
-              {{body, 0, "попадает  на  окружность  радиуса"}, {italic, 5, "r"}, {body, 1, ","}});
-    PrintRuns(PageX(470, 470), Sy(260), {{body, 0, "по  которой  фронтальная  плоскость  пе-"}});
-    PrintRuns(PageX(470, 470), Sy(280), {{body, 0, "ресекает сферу  Ф  и вместе с тем ока-"}});
-    PrintRuns(PageX(470, 470), Sy(300), {{body, 0, "жется  на  фронтальном  следе"}, {sign, 5, "S.", -2}});
-    PrintRuns(PageX(491, 491), Sy(320), {{body, 0, "Решений  -  два."}});
-}
+void Text14_107Page2() { PrintPage(Page2); }

@@ -267,9 +267,47 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.42"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
-MORLIN_PAGE("14.108", Source);
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
+
+const SetLine Page1Lines[] = {
+    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 525, 25, BlackText, {{RunFont::Body, 0, "Построить  фронтальную проек-"}}},
+    {470, 470, 45, BlackText, {{RunFont::Body, 0, "цию  прямой"},
+                               {RunFont::Italic, 5, "n", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  пересекающей"}}},
+    {470, 470, 65, BlackText, {{RunFont::Body, 0, "прямую"},
+                               {RunFont::Italic, 5, "m", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  при  условии,  что"}}},
+    {470, 470, 85, BlackText, {{RunFont::Body, 0, "угол  между  этими  прямыми"}}},
+    {470, 470, 105, BlackText, {{RunFont::Body, 0, "проецируется  на  горизонтальную"}}},
+    {470, 470, 125, BlackText, {{RunFont::Body, 0, "плоскость  без  искажения."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
+                               .setLines = Page1Lines};
+MORLIN_PAGE("14.108", Page1);
+
+const SetLine Page2Lines[] = {
+    {485, 485, 160, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонён-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ных  к  прямой"},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Body, 5, "под  углом"},
+                                {RunFont::Symbol, 5, "j", -2},
+                                {RunFont::Body, 1, ","}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "является  множество  образующих"}}},
+    {470, 470, 220, BlackText, {{RunFont::Body, 0, "конуса  вращения  с  осью"}, {RunFont::Italic, 5, "m."}}},
+    {485, 485, 240, BlackText, {{RunFont::Body, 0, "Выбрав  новую  горизонтальную"}}},
+    {470, 470, 260, BlackText, {{RunFont::Body, 0, "плоскость  проекций,  перпендику-"}}},
+    {470, 470, 280, BlackText, {{RunFont::Body, 0, "лярную  оси  конуса,  проведём"}}},
+    {470, 470, 300, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующую"}}},
+    {470, 470, 320, BlackText, {{RunFont::Body, 0, "плоскость  через"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Body, 1, ":  она  задаёт  об-"}}},
+    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений - два."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
 
@@ -277,40 +315,8 @@ void Illustration14_108() { RunStep(Steps); }
 
 // The statement, under its source box: the lines n and m given.  It leaves
 // the white brush selected, which the marks of the next step take.
-void Text14_108Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 525), Sy(25), {{body, 0, "Построить  фронтальную проек-", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(45),
-              {{body, 0, "цию  прямой"}, {italic, 5, "n", 0, GivenBlue}, {body, 1, ",  пересекающей", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(65),
-              {{body, 0, "прямую"}, {italic, 5, "m", 0, GivenBlue}, {body, 1, ",  при  условии,  что", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(85), {{body, 0, "угол  между  этими  прямыми"}});
-    PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "проецируется  на  горизонтальную"}});
-    PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "плоскость  без  искажения."}});
-    Select(ColorBrush(14));
-    Line(ThinPen(4), Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
-}
+void Text14_108Page1() { PrintPage(Page1); }
 
 // The idea: the cone of the lines at the angle ϕ to m, cut by the plane
 // through n; two solutions.
-void Text14_108Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "Множеством всех прямых, наклонён-"}});
-    PrintRuns(PageX(470, 470), Sy(180),
-              {{body, 0, "ных  к  прямой"}, {italic, 5, "m"}, {body, 5, "под  углом"}, {sign, 5, "j", -2}, {body, 1, ","}});
-    PrintRuns(PageX(470, 470), Sy(200), {{body, 0, "является  множество  образующих"}});
-    PrintRuns(PageX(470, 470), Sy(220), {{body, 0, "конуса  вращения  с  осью"}, {italic, 5, "m."}});
-    PrintRuns(PageX(485, 485), Sy(240), {{body, 0, "Выбрав  новую  горизонтальную"}});
-    PrintRuns(PageX(470, 470), Sy(260), {{body, 0, "плоскость  проекций,  перпендику-"}});
-    PrintRuns(PageX(470, 470), Sy(280), {{body, 0, "лярную  оси  конуса,  проведём"}});
-    PrintRuns(PageX(470, 470), Sy(300), {{body, 0, "горизонтально  проецирующую"}});
-    PrintRuns(PageX(470, 470), Sy(320),
-              {{body, 0, "плоскость  через"}, {italic, 5, "n"}, {body, 1, ":  она  задаёт  об-"}});
-    PrintRuns(PageX(470, 470), Sy(340), {{body, 0, "разующие.  Решений - два."}});
-}
+void Text14_108Page2() { PrintPage(Page2); }

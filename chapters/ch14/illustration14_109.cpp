@@ -187,9 +187,48 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nu
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
-MORLIN_PAGE("14.109", Source);
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
+
+const SetLine Page1Lines[] = {
+    {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {470, 540, 25, BlackText, {{RunFont::Body, 0, "Построить  очерк  конической"}}},
+    {475, 475, 45, GivenBlue, {{RunFont::Body, 0, "поверхности  вращения  с  вершиной", 0, BlackText},
+                               {RunFont::Italic, 5, "S"},
+                               {RunFont::Index2, 0, "2", 10}}},
+    {475, 475, 65, BlackText, {{RunFont::Body, 0, "и  осью"},
+                               {RunFont::Italic, 5, "i", 0, GivenBlue},
+                               {RunFont::Index2, 0, "2", 10, GivenBlue},
+                               {RunFont::Body, 1, ",  имеющей  одну  общую"}}},
+    {475, 475, 85, BlackText, {{RunFont::Body, 0, "точку  с  заданным  конусом."}}},
+    {490, 490, 105, BlackText, {{RunFont::Body, 0, "Учесть,  что  вершины  заданного"}}},
+    {475, 475, 125, BlackText, {{RunFont::Body, 0, "и  искомого  конусов  одинаково"}}},
+    {475, 475, 145, BlackText, {{RunFont::Body, 0, "удалены  от  горизонтальной"}}},
+    {475, 475, 165, BlackText, {{RunFont::Body, 0, "плоскости  проекций."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 192),
+                               .setLines = Page1Lines};
+MORLIN_PAGE("14.109", Page1);
+
+const SetLine Page2Lines[] = {
+    {490, 490, 200, BlackText, {{RunFont::Body, 0, "Искомый конус описан вокруг  сфе-"}}},
+    {475, 475, 220, BlackText, {{RunFont::Body, 0, "ры,  касательной  к  данному  конусу."}}},
+    {490, 490, 240, BlackText, {{RunFont::Body, 0, "Выбрав  плоскость  проекций,  пер-"}}},
+    {475, 475, 260, BlackText, {{RunFont::Body, 0, "пендикулярную  прямой"},
+                                {RunFont::Italic, 5, "S"},
+                                {RunFont::Index2, 0, "1", 10},
+                                {RunFont::Italic, 1, "S"},
+                                {RunFont::Index2, 0, "2", 10},
+                                {RunFont::Body, 1, ",  полу-"}}},
+    {475, 475, 280, BlackText, {{RunFont::Body, 0, "чим  изображение  плоскости,  каса-"}}},
+    {475, 475, 300, BlackText, {{RunFont::Body, 0, "тельной  к  обоим  конусам,  в  виде"}}},
+    {475, 475, 320, BlackText, {{RunFont::Body, 0, "их  общей  образующей."}}},
+    {490, 490, 340, BlackText, {{RunFont::Body, 0, "Дальнейшее  ясно  из  построения."}}},
+    {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  -  одно."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.109", Page2);
 
 }  // namespace
 
@@ -197,41 +236,8 @@ void Illustration14_109() { RunStep(Steps); }
 
 // The statement, under its source box: the vertex S2 and the axis i2
 // given.
-void Text14_109Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};
-    PrintRuns(PageX(470, 470), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(470, 540), Sy(25), {{body, 0, "Построить  очерк  конической", 0, BlackText}});
-    PrintRuns(PageX(475, 475), Sy(45),
-              {{body, 0, "поверхности  вращения  с  вершиной"}, {italic, 5, "S", 0, GivenBlue}, {index, 0, "2", 10}});
-    PrintRuns(PageX(475, 475), Sy(65),
-              {{body, 0, "и  осью", 0, BlackText}, {italic, 5, "i", 0, GivenBlue}, {index, 0, "2", 10},
-               {body, 1, ",  имеющей  одну  общую", 0, BlackText}});
-    PrintRuns(PageX(475, 475), Sy(85), {{body, 0, "точку  с  заданным  конусом."}});
-    PrintRuns(PageX(490, 490), Sy(105), {{body, 0, "Учесть,  что  вершины  заданного"}});
-    PrintRuns(PageX(475, 475), Sy(125), {{body, 0, "и  искомого  конусов  одинаково"}});
-    PrintRuns(PageX(475, 475), Sy(145), {{body, 0, "удалены  от  горизонтальной"}});
-    PrintRuns(PageX(475, 475), Sy(165), {{body, 0, "плоскости  проекций."}});
-    Line(ThinPen(4), Dev(470, 192), {static_cast<double>(ScreenWidth), Sy(192)});
-}
+void Text14_109Page1() { PrintPage(Page1); }
 
 // The idea: the sought cone is circumscribed about a sphere tangent to
 // the given one; one solution.
-void Text14_109Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, index{ScaledFontHeight(15), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(490, 490), Sy(200), {{body, 0, "Искомый конус описан вокруг  сфе-"}});
-    PrintRuns(PageX(475, 475), Sy(220), {{body, 0, "ры,  касательной  к  данному  конусу."}});
-    PrintRuns(PageX(490, 490), Sy(240), {{body, 0, "Выбрав  плоскость  проекций,  пер-"}});
-    PrintRuns(PageX(475, 475), Sy(260),
-              {{body, 0, "пендикулярную  прямой"}, {italic, 5, "S"}, {index, 0, "1", 10}, {italic, 1, "S"},
-               {index, 0, "2", 10}, {body, 1, ",  полу-"}});
-    PrintRuns(PageX(475, 475), Sy(280), {{body, 0, "чим  изображение  плоскости,  каса-"}});
-    PrintRuns(PageX(475, 475), Sy(300), {{body, 0, "тельной  к  обоим  конусам,  в  виде"}});
-    PrintRuns(PageX(475, 475), Sy(320), {{body, 0, "их  общей  образующей."}});
-    PrintRuns(PageX(490, 490), Sy(340), {{body, 0, "Дальнейшее  ясно  из  построения."}});
-    PrintRuns(PageX(490, 490), Sy(360), {{body, 0, "Количество  решений  -  одно."}});
-}
+void Text14_109Page2() { PrintPage(Page2); }

@@ -284,68 +284,81 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.45"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
-MORLIN_PAGE("14.110", Source);
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
+
+const SetLine Page1Lines[] = {
+    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 527, 25, BlackText, {{RunFont::Body, 0, "Дана сфера радиуса"},
+                               {RunFont::Italic, 5, "R", 0, GivenBlue},
+                               {RunFont::Body, 5, "с  центром"}}},
+    {470, 470, 45, BlackText, {{RunFont::Body, 0, "в  точке"},
+                               {RunFont::Italic, 5, "O", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  конус  вращения  с"}}},
+    {470, 470, 65, BlackText, {{RunFont::Body, 0, "вершиной"},
+                               {RunFont::Italic, 5, "S", 0, GivenBlue},
+                               {RunFont::Body, 1, ".  Сфера  вращается  вокруг"}}},
+    {470, 470, 85, BlackText, {{RunFont::Body, 0, "фронтально  проецирующей  оси"},
+                               {RunFont::Italic, 5, "i", 0, GivenBlue}}},
+    {470, 470, 105, BlackText, {{RunFont::Body, 0, "против  часовой  стрелки  до  каса-"}}},
+    {470, 470, 125, BlackText, {{RunFont::Body, 0, "ния  с  конусом.  Найти  точку  касания."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
+                               .setLines = Page1Lines};
+MORLIN_PAGE("14.110", Page1);
+
+const SetLine Page2Lines[] = {
+    {483, 483, 155, BlackText, {{RunFont::Body, 0, "В момент касания конуса центр сфе-"}}},
+    {470, 470, 175, BlackText, {{RunFont::Body, 0, "ры  находится  на  конической  по-"}}},
+    {470, 470, 195, BlackText, {{RunFont::Body, 0, "верхности"},
+                                {RunFont::Symbol, 5, "Q", -2},
+                                {RunFont::Body, 1, ",  удалённой  от  конуса"}}},
+    {470, 470, 215, BlackText, {{RunFont::Body, 0, "на"},
+                                {RunFont::Italic, 5, "R"},
+                                {RunFont::Body, 1, ".  Центр  сферы  движется  по"}}},
+    {470, 470, 235, BlackText, {{RunFont::Body, 0, "окружности"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 1, ",  которая  заключена"}}},
+    {470, 470, 255, BlackText, {{RunFont::Body, 0, "в  сфере"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Body, 5, "с  центром"},
+                                {RunFont::Italic, 5, "C"},
+                                {RunFont::Body, 1, ",  где"}}},
+    {470, 470, 275, BlackText, {{RunFont::Body, 0, "ось  конуса  пересекается  с  пер-"}}},
+    {470, 470, 295, BlackText, {{RunFont::Body, 0, "пендикуляром  к  плоскости  окруж-"}}},
+    {470, 470, 315, BlackText, {{RunFont::Body, 0, "ности  через  её  центр.  Сфера"},
+                                {RunFont::Symbol, 5, "S", -2}}},
+    {470, 470, 335, BlackText, {{RunFont::Body, 0, "пересекает  поверхность"}, {RunFont::Symbol, 5, "Q", -2}}},
+    {470, 470, 355, BlackText, {{RunFont::Body, 0, "по  окружности"},
+                                {RunFont::Italic, 5, "b"},
+                                {RunFont::Body, 1, ",  которая  на  фрон-"}}},
+    {470, 470, 375, BlackText, {{RunFont::Body, 0, "тальной  проекции  -  отрезок."}}},
+    {483, 483, 395, BlackText, {{RunFont::Body, 0, "Пересечение"},
+                                {RunFont::Italic, 5, "O"},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 2, "= a"},
+                                {RunFont::Symbol, 4, "З", -2},
+                                {RunFont::Italic, 4, "b"},
+                                {RunFont::Body, 5, "определяет"}}},
+    {470, 470, 415, BlackText, {{RunFont::Body, 0, "положение  центра  сферы  в  момент"}}},
+    {470, 470, 435, BlackText, {{RunFont::Body, 0, "касания.  Точка  касания  лежит  на"}}},
+    {470, 470, 455, BlackText, {{RunFont::Body, 0, "образующей,  по  которой  плоскость,"}}},
+    {470, 470, 475, BlackText, {{RunFont::Body, 0, "проходящая  через  центр  сферы  и"}}},
+    {470, 470, 495, BlackText, {{RunFont::Body, 0, "ось  конуса,  пересекает  конус;  её"}}},
+    {470, 470, 515, BlackText, {{RunFont::Body, 0, "находим  поворотом  вокруг  оси  ко-"}}},
+    {470, 470, 535, BlackText, {{RunFont::Body, 0, "нуса  и  обратным  поворотом."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.110", Page2);
 
 }  // namespace
 
 void Illustration14_110() { RunStep(Steps); }
 
 // The statement, under its source box: the sphere, the cone and the axis.
-void Text14_110Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 527), Sy(25),
-              {{body, 0, "Дана сфера радиуса", 0, BlackText}, {italic, 5, "R", 0, GivenBlue},
-               {body, 5, "с  центром", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(45),
-              {{body, 0, "в  точке"}, {italic, 5, "O", 0, GivenBlue}, {body, 5, "и  конус  вращения  с", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(65),
-              {{body, 0, "вершиной"}, {italic, 5, "S", 0, GivenBlue},
-               {body, 1, ".  Сфера  вращается  вокруг", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(85),
-              {{body, 0, "фронтально  проецирующей  оси"}, {italic, 5, "i", 0, GivenBlue}});
-    PrintRuns(PageX(470, 470), Sy(105), {{body, 0, "против  часовой  стрелки  до  каса-", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(125), {{body, 0, "ния  с  конусом.  Найти  точку  касания."}});
-    Line(ThinPen(4), Dev(460, 152), {static_cast<double>(ScreenWidth), Sy(152)});
-}
+void Text14_110Page1() { PrintPage(Page1); }
 
 // The idea: the centre on the offset surface Θ and on the circle a; Σ
 // cuts Θ in b; then the generator of contact.
-void Text14_110Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(483, 483), Sy(155), {{body, 0, "В момент касания конуса центр сфе-"}});
-    PrintRuns(PageX(470, 470), Sy(175), {{body, 0, "ры  находится  на  конической  по-"}});
-    PrintRuns(PageX(470, 470), Sy(195),
-              {{body, 0, "верхности"}, {sign, 5, "Q", -2}, {body, 1, ",  удалённой  от  конуса"}});
-    PrintRuns(PageX(470, 470), Sy(215), {{body, 0, "на"}, {italic, 5, "R"}, {body, 1, ".  Центр  сферы  движется  по"}});
-    PrintRuns(PageX(470, 470), Sy(235),
-              {{body, 0, "окружности"}, {italic, 5, "a"}, {body, 1, ",  которая  заключена"}});
-    PrintRuns(PageX(470, 470), Sy(255),
-              {{body, 0, "в  сфере"}, {sign, 5, "S", -2}, {body, 5, "с  центром"}, {italic, 5, "C"}, {body, 1, ",  где"}});
-    PrintRuns(PageX(470, 470), Sy(275), {{body, 0, "ось  конуса  пересекается  с  пер-"}});
-    PrintRuns(PageX(470, 470), Sy(295), {{body, 0, "пендикуляром  к  плоскости  окруж-"}});
-    PrintRuns(PageX(470, 470), Sy(315),
-              {{body, 0, "ности  через  её  центр.  Сфера"}, {sign, 5, "S", -2}});
-    PrintRuns(PageX(470, 470), Sy(335), {{body, 0, "пересекает  поверхность"}, {sign, 5, "Q", -2}});
-    PrintRuns(PageX(470, 470), Sy(355),
-              {{body, 0, "по  окружности"}, {italic, 5, "b"}, {body, 1, ",  которая  на  фрон-"}});
-    PrintRuns(PageX(470, 470), Sy(375), {{body, 0, "тальной  проекции  -  отрезок."}});
-    PrintRuns(PageX(483, 483), Sy(395),
-              {{body, 0, "Пересечение"}, {italic, 5, "O"}, {index, 0, "1", 10}, {italic, 2, "= a"}, {sign, 4, "З", -2},
-               {italic, 4, "b"}, {body, 5, "определяет"}});
-    PrintRuns(PageX(470, 470), Sy(415), {{body, 0, "положение  центра  сферы  в  момент"}});
-    PrintRuns(PageX(470, 470), Sy(435), {{body, 0, "касания.  Точка  касания  лежит  на"}});
-    PrintRuns(PageX(470, 470), Sy(455), {{body, 0, "образующей,  по  которой  плоскость,"}});
-    PrintRuns(PageX(470, 470), Sy(475), {{body, 0, "проходящая  через  центр  сферы  и"}});
-    PrintRuns(PageX(470, 470), Sy(495), {{body, 0, "ось  конуса,  пересекает  конус;  её"}});
-    PrintRuns(PageX(470, 470), Sy(515), {{body, 0, "находим  поворотом  вокруг  оси  ко-"}});
-    PrintRuns(PageX(470, 470), Sy(535), {{body, 0, "нуса  и  обратным  поворотом."}});
-}
+void Text14_110Page2() { PrintPage(Page2); }

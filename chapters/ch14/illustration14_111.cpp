@@ -115,43 +115,47 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.47"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
-MORLIN_PAGE("14.111", Source);
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
+
+const SetLine Page1Lines[] = {
+    {480, 480, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {480, 545, 25, BlackText, {{RunFont::Body, 0, "Построить  плоскость,  равно-"}}},
+    {490, 490, 45, BlackText, {{RunFont::Body, 0, "удалённую  от  прямых"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .colourAfter = BlackText, .box = TopRightSourceBox,
+                               .rule = StatementRule(480, 72), .setLines = Page1Lines};
+MORLIN_PAGE("14.111", Page1);
+
+const SetLine Page2Lines[] = {
+    {507, 507, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость является плос-"}}},
+    {490, 490, 100, BlackText, {{RunFont::Body, 0, "костью  параллелизма  скрещиваю-"}}},
+    {490, 490, 120, BlackText, {{RunFont::Body, 0, "щихся  прямых"}, {RunFont::Italic, 5, "a ,  b."}}},
+    {507, 507, 140, BlackText, {{RunFont::Body, 0, "Пересечём"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 5, "и"},
+                                {RunFont::Italic, 5, "b"},
+                                {RunFont::Body, 5, "любой  прямой"}}},
+    {490, 490, 160, BlackText, {{RunFont::Body, 0, "(например,  фронтально  проеци-"}}},
+    {490, 490, 180, BlackText, {{RunFont::Body, 0, "рующей)  и  через  середину  отрез-"}}},
+    {490, 490, 200, BlackText, {{RunFont::Body, 0, "ка  между  прямыми  проведём  плос-"}}},
+    {490, 490, 220, BlackText, {{RunFont::Body, 0, "кость  параллелизма,  задав"}}},
+    {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекаюшимися  прямыми."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.111", Page2);
 
 }  // namespace
 
 void Illustration14_111() { RunStep(Steps); }
 
 // The statement, under its source box: the lines a and b given.
-void Text14_111Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(480, 480), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(480, 545), Sy(25), {{body, 0, "Построить  плоскость,  равно-", 0, BlackText}});
-    PrintRuns(PageX(490, 490), Sy(45),
-              {{body, 0, "удалённую  от  прямых"}, {italic, 5, "a", 0, GivenBlue}, {body, 5, "и", 0, BlackText},
-               {italic, 5, "b.", 0, GivenBlue}});
-    SetTextColor(ScreenDC, BlackText);
-    Line(ThinPen(4), Dev(480, 72), {static_cast<double>(ScreenWidth), Sy(72)});
-}
+void Text14_111Page1() { PrintPage(Page1); }
 
 // The idea: the plane of parallelism through the midpoint of a segment
 // joining the lines.
-void Text14_111Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(507, 507), Sy(80), {{body, 0, "Искомая плоскость является плос-"}});
-    PrintRuns(PageX(490, 490), Sy(100), {{body, 0, "костью  параллелизма  скрещиваю-"}});
-    PrintRuns(PageX(490, 490), Sy(120), {{body, 0, "щихся  прямых"}, {italic, 5, "a ,  b."}});
-    PrintRuns(PageX(507, 507), Sy(140),
-              {{body, 0, "Пересечём"}, {italic, 5, "a"}, {body, 5, "и"}, {italic, 5, "b"}, {body, 5, "любой  прямой"}});
-    PrintRuns(PageX(490, 490), Sy(160), {{body, 0, "(например,  фронтально  проеци-"}});
-    PrintRuns(PageX(490, 490), Sy(180), {{body, 0, "рующей)  и  через  середину  отрез-"}});
-    PrintRuns(PageX(490, 490), Sy(200), {{body, 0, "ка  между  прямыми  проведём  плос-"}});
-    PrintRuns(PageX(490, 490), Sy(220), {{body, 0, "кость  параллелизма,  задав"}});
-    PrintRuns(PageX(490, 490), Sy(240), {{body, 0, "её  пересекаюшимися  прямыми."}});
-}
+void Text14_111Page2() { PrintPage(Page2); }

@@ -202,8 +202,115 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
-const PageDescription Source = {.height = FixedHeight(14), .colour = GivenBlue, .lines = SourceLines,
-                                .box = TopRightSourceBox};
+const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
+
+const SetLine Page1Lines[] = {
+    {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {470, 535, 25, BlackText, {{RunFont::Body, 0, "Даны круговой наклонный ци-"}}},
+    {480, 480, 45, GivenBlue, {{RunFont::Body, 0, "линдр  с  центрами  оснований", 0, BlackText},
+                               {RunFont::Italic, 5, "O"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Body, 4, "и", 0, BlackText},
+                               {RunFont::Italic, 4, "O"},
+                               {RunFont::Index, 0, "2", 10}}},
+    {480, 480, 65, GivenBlue, {{RunFont::Body, 0, "и  точка", 0, BlackText},
+                               {RunFont::Italic, 5, "P"},
+                               {RunFont::Symbol, 3, "О", -2},
+                               {RunFont::Italic, 3, "О"},
+                               {RunFont::Index, 0, "1", 10},
+                               {RunFont::Italic, 1, "О"},
+                               {RunFont::Index, 0, "2", 10},
+                               {RunFont::Body, 1, ".  Построить  ромб", 0, BlackText}}},
+    {480, 480, 85, BlackText, {{RunFont::Body, 0, "с  наибольшим  отношением  диаго-"}}},
+    {480, 480, 105, BlackText, {{RunFont::Body, 0, "налей  при  условиях,  что"}}},
+    {480, 493, 125, BlackText, {{RunFont::Body, 0, "плоскость  ромба  параллельна"}}},
+    {480, 480, 145, GivenBlue, {{RunFont::Body, 0, "пл.", 0, BlackText},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 2, "ABC"},
+                                {RunFont::Symbol, 2, ")", -2},
+                                {RunFont::Body, 5, "и  проходит  через", 0, BlackText}}},
+    {480, 480, 165, BlackText, {{RunFont::Body, 0, "точку"},
+                                {RunFont::Italic, 5, "P", 0, GivenBlue},
+                                {RunFont::Body, 1, ",  а  вершины  ромба  лежат"}}},
+    {480, 480, 185, BlackText, {{RunFont::Body, 0, "на  поверхности  цилиндра."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
+                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 212),
+                               .setLines = Page1Lines};
+MORLIN_PAGE("14.112", Page1);
+
+const SetLine Page2Lines[] = {
+    {503, 503, 220, BlackText, {{RunFont::Body, 0, "Диагонали ромба совпадают с ося-"}}},
+    {480, 480, 240, BlackText, {{RunFont::Body, 0, "ми  эллипса  -  сечения  цилиндра"}}},
+    {480, 480, 260, BlackText, {{RunFont::Body, 0, "плоскостью,  параллельной"}}},
+    {480, 480, 280, BlackText, {{RunFont::Symbol, 0, "S", -2},
+                                {RunFont::Body, 4, "и  проходящей  через  точку"},
+                                {RunFont::Italic, 5, "P."}}},
+    {480, 480, 305, BlackText, {{RunFont::Body, 0, "1)  вращаем цилиндр вокруг"},
+                                {RunFont::Italic, 5, "i"},
+                                {RunFont::Symbol, 4, "^ P", -2},
+                                {RunFont::Index, 0, "1", 10}}},
+    {480, 480, 325, BlackText, {{RunFont::Body, 0, "до  положения"},
+                                {RunFont::Italic, 5, "О"},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 1, "О"},
+                                {RunFont::Index, 0, "2", 10},
+                                {RunFont::Symbol, 4, "|| P", -2},
+                                {RunFont::Index, 0, "2", 10},
+                                {RunFont::Body, 4, "( угол"},
+                                {RunFont::Symbol, 4, "j", -2},
+                                {RunFont::Body, 2, ")"}}},
+    {480, 480, 350, BlackText, {{RunFont::Body, 0, "2)  поворачиваем  также  пл."}, {RunFont::Symbol, 5, "S", -2}}},
+    {480, 480, 370, BlackText, {{RunFont::Body, 0, "вокруг  проецирующей  оси"},
+                                {RunFont::Italic, 5, "i"},
+                                {RunFont::Index, 0, "1", 10}}},
+    {480, 480, 390, BlackText, {{RunFont::Body, 0, "на  тот  же  угол."}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.112", Page2);
+
+const SetLine Page3Lines[] = {
+    {503, 503, 415, BlackText, {{RunFont::Body, 0, "Плоскости,  параллельные"},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Body, 4, "и"},
+                                {RunFont::Symbol, 4, "W,", -2}}},
+    {480, 480, 435, BlackText, {{RunFont::Body, 0, "рассекают цилиндр по окружностям."}}},
+    // Item 3: the barred letters carry their bars over their own ink.
+    {480, 480, 455, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Symbol, 6, "G", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Symbol, 3, "|| G", -2},
+                                {RunFont::Italic, 1, ", C"},
+                                {RunFont::Symbol, 3, "О G", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 5, "=>  CD = CAB"},
+                                BarOverLetters(5, 1),
+                                BarOverLetters(10, 1),
+                                BarOverLetters(11, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 4, "З G", -2},
+                                {RunFont::Index, 0, "1", 10}}},
+    {480, 500, 480, BlackText, {{RunFont::Symbol, 0, "W", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Symbol, 3, "|| W", -2},
+                                {RunFont::Italic, 1, ", B"},
+                                BarOverLetters(2, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 3, "О W", -2},
+                                {RunFont::Index, 0, "1", 10},
+                                {RunFont::Italic, 5, "=>  DE = CAB"},
+                                BarOverLetters(4, 1),
+                                BarOverLetters(5, 1),
+                                BarOverLetters(10, 1),
+                                BarOverLetters(11, 1),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 4, "З W", -2},
+                                {RunFont::Index, 0, "1", 10}}},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
+MORLIN_PAGE("14.112", Page3);
 
 }  // namespace
 
@@ -211,82 +318,11 @@ void Illustration14_112() { RunStep(Steps); }
 
 // The statement, under its source box: the cylinder, the point P on its
 // axis and the plane Σ(ABC) given.
-void Text14_112Page1() {
-    if (!PrintPage(Source)) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    PrintRuns(PageX(470, 470), Sy(25), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(470, 535), Sy(25), {{body, 0, "Даны круговой наклонный ци-", 0, BlackText}});
-    PrintRuns(PageX(480, 480), Sy(45),
-              {{body, 0, "линдр  с  центрами  оснований"}, {italic, 5, "O", 0, GivenBlue}, {index, 0, "1", 10},
-               {body, 4, "и", 0, BlackText}, {italic, 4, "O", 0, GivenBlue}, {index, 0, "2", 10}});
-    PrintRuns(PageX(480, 480), Sy(65),
-              {{body, 0, "и  точка", 0, BlackText}, {italic, 5, "P", 0, GivenBlue}, {sign, 3, "О", -2},
-               {italic, 3, "О"}, {index, 0, "1", 10}, {italic, 1, "О"}, {index, 0, "2", 10},
-               {body, 1, ".  Построить  ромб", 0, BlackText}});
-    PrintRuns(PageX(480, 480), Sy(85), {{body, 0, "с  наибольшим  отношением  диаго-"}});
-    PrintRuns(PageX(480, 480), Sy(105), {{body, 0, "налей  при  условиях,  что"}});
-    PrintRuns(PageX(480, 493), Sy(125), {{body, 0, "плоскость  ромба  параллельна"}});
-    PrintRuns(PageX(480, 480), Sy(145),
-              {{body, 0, "пл."}, {sign, 5, "S (", -2, GivenBlue}, {italic, 2, "ABC"}, {sign, 2, ")", -2},
-               {body, 5, "и  проходит  через", 0, BlackText}});
-    PrintRuns(PageX(480, 480), Sy(165),
-              {{body, 0, "точку"}, {italic, 5, "P", 0, GivenBlue}, {body, 1, ",  а  вершины  ромба  лежат", 0, BlackText}});
-    PrintRuns(PageX(480, 480), Sy(185), {{body, 0, "на  поверхности  цилиндра."}});
-    Line(ThinPen(4), Dev(470, 212), {static_cast<double>(ScreenWidth), Sy(212)});
-}
+void Text14_112Page1() { PrintPage(Page1); }
 
 // The plan: the diagonals are the axes of the section's ellipse; turn the
 // cylinder and the plane about vertical axes.
-void Text14_112Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(503, 503), Sy(220), {{body, 0, "Диагонали ромба совпадают с ося-"}});
-    PrintRuns(PageX(480, 480), Sy(240), {{body, 0, "ми  эллипса  -  сечения  цилиндра"}});
-    PrintRuns(PageX(480, 480), Sy(260), {{body, 0, "плоскостью,  параллельной"}});
-    PrintRuns(PageX(480, 480), Sy(280),
-              {{sign, 0, "S", -2}, {body, 4, "и  проходящей  через  точку"}, {italic, 5, "P."}});
-    PrintRuns(PageX(480, 480), Sy(305),
-              {{body, 0, "1)  вращаем цилиндр вокруг"}, {italic, 5, "i"}, {sign, 4, "^ P", -2}, {index, 0, "1", 10}});
-    PrintRuns(PageX(480, 480), Sy(325),
-              {{body, 0, "до  положения"}, {italic, 5, "О"}, {index, 0, "1", 10}, {italic, 1, "О"}, {index, 0, "2", 10},
-               {sign, 4, "|| P", -2}, {index, 0, "2", 10}, {body, 4, "( угол"}, {sign, 4, "j", -2}, {body, 2, ")"}});
-    PrintRuns(PageX(480, 480), Sy(350), {{body, 0, "2)  поворачиваем  также  пл."}, {sign, 5, "S", -2}});
-    PrintRuns(PageX(480, 480), Sy(370),
-              {{body, 0, "вокруг  проецирующей  оси"}, {italic, 5, "i"}, {index, 0, "1", 10}});
-    PrintRuns(PageX(480, 480), Sy(390), {{body, 0, "на  тот  же  угол."}});
-}
+void Text14_112Page2() { PrintPage(Page2); }
 
 // The circular sections: planes parallel to Γ and Ω; item 3.
-void Text14_112Page3() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(503, 503), Sy(415),
-              {{body, 0, "Плоскости,  параллельные"}, {sign, 5, "G", -2}, {body, 4, "и"}, {sign, 4, "W,", -2}});
-    PrintRuns(PageX(480, 480), Sy(435), {{body, 0, "рассекают цилиндр по окружностям."}});
-    const char* first = "=>  CD = CAB";
-    double x = PrintRuns(PageX(480, 480), Sy(455),
-                         {{body, 0, "3)"}, {sign, 6, "G", -2}, {index, 0, "1", 10}, {sign, 3, "|| G", -2},
-                         {italic, 1, ", C"}, {sign, 3, "О G", -2}, {index, 0, "1", 10}});
-    double at = x + Sx(5) - TextInk(italic, 0, first).left;
-    PrintPiece(italic, at, Sy(455), first);
-    for (std::size_t k : {5, 10, 11}) BarOverText(italic, at, Sy(455), first, k, 1);
-    PrintRuns(TextInk(italic, at, first).right, Sy(455), {{italic, 0, ""}, {sign, 4, "З G", -2}, {index, 0, "1", 10}});
-    const char* second = "=>  DE = CAB";
-    x = PrintRuns(PageX(480, 500), Sy(480), {{sign, 0, "W", -2}, {index, 0, "1", 10}, {sign, 3, "|| W", -2}});
-    const double bAt = x + Sx(1) - TextInk(italic, 0, ", B").left;
-    PrintPiece(italic, bAt, Sy(480), ", B");
-    BarOverText(italic, bAt, Sy(480), ", B", 2, 1);
-    x = PrintRuns(TextInk(italic, bAt, ", B").right, Sy(480), {{italic, 0, ""}, {sign, 3, "О W", -2}, {index, 0, "1", 10}});
-    at = x + Sx(5) - TextInk(italic, 0, second).left;
-    PrintPiece(italic, at, Sy(480), second);
-    for (std::size_t k : {4, 5, 10, 11}) BarOverText(italic, at, Sy(480), second, k, 1);
-    PrintRuns(TextInk(italic, at, second).right, Sy(480), {{italic, 0, ""}, {sign, 4, "З W", -2}, {index, 0, "1", 10}});
-}
+void Text14_112Page3() { PrintPage(Page3); }

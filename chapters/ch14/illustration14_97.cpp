@@ -327,6 +327,46 @@ void Step17() {
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
 
+const SetLine Page1Lines[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость,  касатель-"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ную  к  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  пересекающую  угол"}}},
+    {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"},
+                               {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(460, 77), .setLines = Page1Lines};
+MORLIN_PAGE("14.97", Page1);
+
+const SetLine Page2Lines[] = {
+    {490, 490, 80, BlackText, {{RunFont::Body, 0, "На плоскость  проекций,  перпенди-"}}},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "кулярную  биссектрисе  угла"},
+                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Body, 1, ",  ис-"}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "комая  плоскость  проецируется  в  пря-"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "мую,  касательную  к  очерку  сферы  Ф."}}},
+    {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Italic, 10, "| AB | = | AD |  =>  b"},
+                                {RunFont::Body, 6, "- биссектриса"}}},
+    {470, 470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
+                                {RunFont::Face1, 1, "4", 10},
+                                {RunFont::Italic, 4, "|| b"},
+                                {RunFont::Body, 1, ",  П"},
+                                {RunFont::Face1, 1, "5", 10},
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "b  =>  L"}}},
+    {470, 470, 220, BlackText, {{RunFont::Symbol, 0, "S (", -2},
+                                {RunFont::Italic, 2, "b, L"},
+                                {RunFont::Symbol, 2, ")", -2},
+                                {RunFont::Body, 6, "- искомая плоскость"}}},
+    {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .flowFonts = {.faces = {{14, 1, 0}}}, .setLines = Page2Lines};
+MORLIN_PAGE("14.97", Page2);
+
 }  // namespace
 
 void Illustration14_97() { RunStep(Steps); }
@@ -337,42 +377,8 @@ namespace {
 }  // namespace
 
 // The statement: the sphere and the angle given, in blue.
-void Text14_97Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Провести  плоскость,  касатель-", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(30),
-              {{body, 0, "ную  к  сфере"}, {body, 5, "Ф", 0, GivenBlue}, {body, 5, "и  пересекающую  угол", 0, BlackText}});
-    PrintRuns(PageX(470, 470), Sy(50), {{italic, 0, "ABC", 0, GivenBlue}, {body, 5, "по  его  биссектрисе.", 0, BlackText}});
-    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
-}
+void Text14_97Page1() { PrintPage(Page1); }
 
 // The outline: on a plane perpendicular to the bisector the plane sought is
 // a line tangent to the sphere's outline.
-void Text14_97Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    const PageFont sign{ScaledFontHeight(22), 1, 0}, index{ScaledFontHeight(14), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(490, 490), Sy(80), {{body, 0, "На плоскость  проекций,  перпенди-"}});
-    PrintRuns(PageX(470, 470), Sy(100),
-              {{body, 0, "кулярную  биссектрисе  угла"}, {italic, 5, "ABC"}, {body, 1, ",  ис-"}});
-    PrintRuns(PageX(470, 470), Sy(120), {{body, 0, "комая  плоскость  проецируется  в  пря-"}});
-    PrintRuns(PageX(470, 470), Sy(140), {{body, 0, "мую,  касательную  к  очерку  сферы  Ф."}});
-    PrintRuns(PageX(470, 470), Sy(165),
-              {{body, 0, "1)"}, {italic, 10, "| AB | = | AD |  =>  b"}, {body, 6, "- биссектриса"}});
-    PrintRuns(PageX(470, 470), Sy(190),
-              {{body, 0, "2) П"},
-               {index, 1, "4", 10},
-               {italic, 4, "|| b"},
-               {body, 1, ",  П"},
-               {index, 1, "5", 10},
-               {sign, 5, "^", -2},
-               {italic, 5, "b  =>  L"}});
-    PrintRuns(PageX(470, 470), Sy(220),
-              {{sign, 0, "S (", -2}, {italic, 2, "b, L"}, {sign, 2, ")", -2}, {body, 6, "- искомая плоскость"}});
-    PrintRuns(PageX(620, 620), Sy(240), {{body, 0, "(два варианта)"}});
-}
+void Text14_97Page2() { PrintPage(Page2); }

@@ -269,65 +269,76 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step14, Step15, Step16, Step17, Step18, Step19};
 
 
+const SetLine Page1Lines[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Построить сферу,  касательную"}}},
+    {468, 468, 30, BlackText, {{RunFont::Body, 0, "к  сторонам  угла"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если"},
+                               {RunFont::Italic, 5, "O'", 0, GivenBlue},
+                               {RunFont::Body, 5, "-"}}},
+    {468, 468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(460, 77), .setLines = Page1Lines};
+MORLIN_PAGE("14.98", Page1);
+
+const SetLine Page2Lines[] = {
+    {486, 486, 80, BlackText, {{RunFont::Body, 0, "Центр сферы находится в плоскости"}}},
+    {468, 468, 100, BlackText, {{RunFont::Symbol, 0, "S", -2},
+                                {RunFont::Body, 1, ",  проходящей  через  биссектрису"}}},
+    {468, 468, 120, BlackText, {{RunFont::Body, 0, "угла"},
+                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Body, 1, ",  перпендикулярно  плоско-"}}},
+    {468, 468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
+    {468, 468, 165, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Italic, 10, "| AD | = | AB |  =>  b"},
+                                {RunFont::Body, 6, "- биссектриса"}}},
+    {468, 468, 190, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 10, "A"},
+                                {RunFont::Symbol, 4, "О", -2},
+                                {RunFont::Italic, 4, "n ,  n"},
+                                {RunFont::Symbol, 4, "^ L (", -2},
+                                {RunFont::Italic, 2, "ABC"},
+                                {RunFont::Symbol, 2, ")  =>  S (", -2},
+                                {RunFont::Italic, 2, "b, n"},
+                                {RunFont::Symbol, 2, ")", -2}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.98", Page2);
+
+const SetLine Page3Lines[] = {
+    {470, 470, 215, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Italic, 10, "O"},
+                                {RunFont::Symbol, 4, "О", -2},
+                                {RunFont::Italic, 4, "m || n  =>  m"},
+                                {RunFont::Symbol, 4, "М S", -2}}},
+    {470, 470, 240, BlackText, {{RunFont::Body, 0, "4)  3"},
+                                {RunFont::Italic, 5, "= m"},
+                                {RunFont::Symbol, 4, "З", -2},
+                                {RunFont::Italic, 4, "b  =>  O''"}}},
+    {470, 470, 265, BlackText, {{RunFont::Body, 0, "5)  4''"},
+                                {RunFont::Italic, 5, "= m''"},
+                                {RunFont::Symbol, 4, "З", -2},
+                                {RunFont::Italic, 4, "A''D''  =>  R = | O''"},
+                                {RunFont::Body, 4, "4'' |"}}},
+    {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'' ,  Ф''"}}},
+};
+const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
+MORLIN_PAGE("14.98", Page3);
+
 }  // namespace
 
 void Illustration14_98() { RunStep(Steps); }
 
 // The statement: the angle and the centre's horizontal projection given.
-void Text14_98Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3};
-    PrintRuns(PageX(460, 460), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(460, 527), Sy(10), {{body, 0, "Построить сферу,  касательную", 0, BlackText}});
-    PrintRuns(PageX(468, 468), Sy(30),
-              {{body, 0, "к  сторонам  угла"},
-               {italic, 5, "ABC", 0, GivenBlue},
-               {body, 1, ",  если", 0, BlackText},
-               {italic, 5, "O'", 0, GivenBlue},
-               {body, 5, "-", 0, BlackText}});
-    PrintRuns(PageX(468, 468), Sy(50), {{body, 0, "горизонтальная  проекция  её  центра."}});
-    Line(ThinPen(4), Dev(460, 77), {static_cast<double>(ScreenWidth), Sy(77)});
-}
+void Text14_98Page1() { PrintPage(Page1); }
 
 // The outline: the centre lies in the plane through the bisector
 // perpendicular to the angle's plane.
-void Text14_98Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(486, 486), Sy(80), {{body, 0, "Центр сферы находится в плоскости"}});
-    PrintRuns(PageX(468, 468), Sy(100), {{sign, 0, "S", -2}, {body, 1, ",  проходящей  через  биссектрису"}});
-    PrintRuns(PageX(468, 468), Sy(120),
-              {{body, 0, "угла"}, {italic, 5, "ABC"}, {body, 1, ",  перпендикулярно  плоско-"}});
-    PrintRuns(PageX(468, 468), Sy(140), {{body, 0, "сти  угла."}});
-    PrintRuns(PageX(468, 468), Sy(165),
-              {{body, 0, "1)"}, {italic, 10, "| AD | = | AB |  =>  b"}, {body, 6, "- биссектриса"}});
-    PrintRuns(PageX(468, 468), Sy(190),
-              {{body, 0, "2)"},
-               {italic, 10, "A"},
-               {sign, 4, "О", -2},
-               {italic, 4, "n ,  n"},
-               {sign, 4, "^ L (", -2},
-               {italic, 2, "ABC"},
-               {sign, 2, ")  =>  S (", -2},
-               {italic, 2, "b, n"},
-               {sign, 2, ")", -2}});
-}
+void Text14_98Page2() { PrintPage(Page2); }
 
 // The note of items 3 to 5: the centre on m, and the radius.
-void Text14_98Page3() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(470, 470), Sy(215),
-              {{body, 0, "3)"}, {italic, 10, "O"}, {sign, 4, "О", -2}, {italic, 4, "m || n  =>  m"}, {sign, 4, "М S", -2}});
-    PrintRuns(PageX(470, 470), Sy(240),
-              {{body, 0, "4)  3"}, {italic, 5, "= m"}, {sign, 4, "З", -2}, {italic, 4, "b  =>  O''"}});
-    PrintRuns(PageX(470, 470), Sy(265),
-              {{body, 0, "5)  4''"}, {italic, 5, "= m''"}, {sign, 4, "З", -2}, {italic, 4, "A''D''  =>  R = | O''"},
-               {body, 4, "4'' |"}});
-    PrintRuns(PageX(675, 675), Sy(288), {{body, 0, "=>  Ф'' ,  Ф''"}});
-}
+void Text14_98Page3() { PrintPage(Page3); }

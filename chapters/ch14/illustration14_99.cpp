@@ -302,74 +302,80 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
 
+const SetLine Page1Lines[] = {
+    {478, 478, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+    {478, 545, 10, BlackText, {{RunFont::Body, 0, "На  сфере"},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  касающейся"}}},
+    {485, 485, 30, GivenBlue, {{RunFont::Body, 0, "плоскости", 0, BlackText},
+                               {RunFont::Symbol, 5, "S (", -2},
+                               {RunFont::Italic, 2, "a ,  f"},
+                               {RunFont::Symbol, 2, ")", -2},
+                               {RunFont::Body, 1, ",  найти  точку,", 0, BlackText}}},
+    {485, 485, 50, BlackText, {{RunFont::Body, 0, "ближайшую  к  прямой"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если"}}},
+    {485, 485, 70, BlackText, {{RunFont::Body, 0, "радиус  сферы  равен"},
+                               {RunFont::Italic, 5, "R", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  а  её  центр"}}},
+    {485, 485, 90, BlackText, {{RunFont::Body, 0, "расположен  над  точкой  касания."}}},
+};
+const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .rule = StatementRule(478, 115), .setLines = Page1Lines};
+MORLIN_PAGE("14.99", Page1);
+
+const SetLine Page2Lines[] = {
+    {500, 500, 120, BlackText, {{RunFont::Body, 0, "Спроецируем  плоскость"},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 2, "a ,  f"},
+                                {RunFont::Symbol, 2, ")", -2}}},
+    {485, 485, 140, BlackText, {{RunFont::Body, 0, "на  плоскость  проекций"},
+                                {RunFont::Symbol, 5, "P", -2},
+                                {RunFont::Index, 1, "4", 10},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f"},
+                                {RunFont::Body, 5, "и"}}},
+    {485, 485, 160, BlackText, {{RunFont::Body, 0, "построим  сферу.  Из  её  центра"}}},
+    {485, 485, 180, BlackText, {{RunFont::Body, 0, "опустим  перпендикуляр"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Body, 5, "на"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 1, "."}}},
+    {485, 485, 200, BlackText, {{RunFont::Body, 0, "Точка"},
+                                {RunFont::Italic, 5, "A =  n"},
+                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Body, 5, "-  искомая"}}},
+    {485, 485, 220, BlackText, {{RunFont::Body, 0, "ближайшая  к  прямой  точка."}}},
+    // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.
+    {485, 485, 245, BlackText, {{RunFont::Body, 0, "1)"},
+                                {RunFont::Symbol, 10, "P", -2},
+                                {RunFont::Index, 1, "4", 10},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "f  =>"},
+                                {RunFont::Symbol, 8, "S", -2},
+                                {RunFont::Italic, 1, "'"},
+                                BarOverRuns(2, -2),
+                                {RunFont::Italic, 0, ""},
+                                {RunFont::Symbol, 1, ",", -2}}},
+    {485, 500, 265, BlackText, {{RunFont::Symbol, 0, "D", -2},
+                                {RunFont::Italic, 2, "y ,  R  =>  O'  =>  O''"},
+                                BarAfterBytes(12, 14, 2, 0)}},
+    {485, 485, 290, BlackText, {{RunFont::Body, 0, "2)"},
+                                {RunFont::Italic, 10, "n"},
+                                {RunFont::Symbol, 4, "^", -2},
+                                {RunFont::Italic, 4, "a  =>  A"}}},
+};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+                               .setLines = Page2Lines};
+MORLIN_PAGE("14.99", Page2);
+
 }  // namespace
 
 void Illustration14_99() { RunStep(Steps); }
 
 // The statement: the sphere, the plane, the line and the radius given.
-void Text14_99Page1() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    PrintRuns(PageX(478, 478), Sy(10), {{body, 0, "Задача:", 0, GivenBlue}});
-    PrintRuns(PageX(478, 545), Sy(10),
-              {{body, 0, "На  сфере", 0, BlackText}, {body, 5, "Ф", 0, GivenBlue}, {body, 1, ",  касающейся", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(30),
-              {{body, 0, "плоскости"},
-               {sign, 5, "S (", -2, GivenBlue},
-               {italic, 2, "a ,  f"},
-               {sign, 2, ")", -2},
-               {body, 1, ",  найти  точку,", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(50),
-              {{body, 0, "ближайшую  к  прямой"}, {italic, 5, "a", 0, GivenBlue}, {body, 1, ",  если", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(70),
-              {{body, 0, "радиус  сферы  равен"}, {italic, 5, "R", 0, GivenBlue}, {body, 1, ",  а  её  центр", 0, BlackText}});
-    PrintRuns(PageX(485, 485), Sy(90), {{body, 0, "расположен  над  точкой  касания."}});
-    Line(ThinPen(4), Dev(478, 115), {static_cast<double>(ScreenWidth), Sy(115)});
-}
+void Text14_99Page1() { PrintPage(Page1); }
 
 // The outline: П4 perpendicular to f shows the plane as an edge; the
 // perpendicular from the centre to a meets the sphere in A.
-void Text14_99Page2() {
-    if (TextHidden == 1) return;
-    SetCh14TextHeight();
-    const PageFont body{TextFontHeight, 0, 0}, italic{TextFontHeight, 0, 3}, sign{ScaledFontHeight(22), 1, 0};
-    const PageFont index{ScaledFontHeight(14), 0, 0};
-    SetTextColor(ScreenDC, BlackText);
-    PrintRuns(PageX(500, 500), Sy(120),
-              {{body, 0, "Спроецируем  плоскость"}, {sign, 5, "S (", -2}, {italic, 2, "a ,  f"}, {sign, 2, ")", -2}});
-    PrintRuns(PageX(485, 485), Sy(140),
-              {{body, 0, "на  плоскость  проекций"},
-               {sign, 5, "P", -2},
-               {index, 1, "4", 10},
-               {sign, 4, "^", -2},
-               {italic, 4, "f"},
-               {body, 5, "и"}});
-    PrintRuns(PageX(485, 485), Sy(160), {{body, 0, "построим  сферу.  Из  её  центра"}});
-    PrintRuns(PageX(485, 485), Sy(180),
-              {{body, 0, "опустим  перпендикуляр"}, {italic, 5, "n"}, {body, 5, "на"}, {italic, 5, "a"},
-               {body, 1, "."}});
-    PrintRuns(PageX(485, 485), Sy(200),
-              {{body, 0, "Точка"}, {italic, 5, "A =  n"}, {sign, 4, "З F", -2}, {body, 5, "-  искомая"}});
-    PrintRuns(PageX(485, 485), Sy(220), {{body, 0, "ближайшая  к  прямой  точка."}});
-    // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.
-    const double x245 = PrintRuns(PageX(485, 485), Sy(245),
-                                  {{body, 0, "1)"},
-                                   {sign, 10, "P", -2},
-                                   {index, 1, "4", 10},
-                                   {sign, 4, "^", -2},
-                                   {italic, 4, "f  =>"}});
-    const double sigmaX = x245 + Sx(8) - TextInk(sign, 0, "S").left;
-    const double primeRight = PrintRuns(sigmaX, Sy(245), {{sign, 0, "S", -2}, {italic, 1, "'"}});
-    PrintRuns(primeRight, Sy(245), {{italic, 0, ""}, {sign, 1, ",", -2}});
-    Line(ThinPen(0), {sigmaX + TextInk(sign, 0, "S").left, Sy(243)}, {primeRight + Sx(1), Sy(243)});
-    const char* centre = "y ,  R  =>  O'  =>  O''";
-    const double line2 = PageX(485, 500);
-    const double yLeft = PrintRuns(line2, Sy(265), {{sign, 0, "D", -2}});
-    const double centreX = yLeft + Sx(2) - TextInk(italic, 0, centre).left;
-    PrintPiece(italic, centreX, Sy(265), centre);
-    const InkSpan head = TextInkN(italic, centreX, centre, 12), letter = TextInkN(italic, centreX, centre, 14);
-    Line(ThinPen(0), {head.right + Sx(2), Sy(265)}, {letter.right, Sy(265)});
-    PrintRuns(PageX(485, 485), Sy(290),
-              {{body, 0, "2)"}, {italic, 10, "n"}, {sign, 4, "^", -2}, {italic, 4, "a  =>  A"}});
-}
+void Text14_99Page2() { PrintPage(Page2); }

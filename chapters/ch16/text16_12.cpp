@@ -41,28 +41,28 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, "  и равна радиусу шара  "}, {RunFont::Italic, "R,"}}},
     {30, 130, BlackText, {{RunFont::Body, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
 };
+// The line of the minor semi-axis carries the root of 3 as the exponent
+// 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY
+// on every client).
+const SetLine Page3SetLines[] = {
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
+                              {RunFont::Italic, 6, "R"},
+                              {RunFont::Body, 1, "/3"},
+                              {SetFont(RawScaledHeight(13), 0, 0), 1, "1/2", -4},
+                              {RunFont::Body, 1, "."}}},
+};
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = SphereShift,
                                .flow = Page3Runs,
                                .flowFonts = ShadowRuns12BodyNames,
-                               .flowShifted = true};
+                               .flowShifted = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("16.12", Page3);
 
 }  // namespace
 
 void Text16_12Page1() { PrintPage(Page1); }
 void Text16_12Page2() { PrintPage(Page2); }
-
-// The line of the minor semi-axis carries the root of 3 as the exponent
-// 1/2, raised above the line in a smaller upright font.
-void Text16_12Page3() {
-    if (!PrintPage(Page3)) return;
-    const int body = ShadowPageBody.Pixels();
-    const PageFont upright = {body, 0, 0}, italic = {body, 0, 3};
-    const PageFont exponent = {static_cast<int>(13 * TextScaleY), 0, 0};
-    PrintRuns(Sx(15) + SphereShift.Pixels(), Sy(110),
-              {{upright, 0, "а малая равна  "}, {italic, 6, "R"}, {upright, 1, "/3"}, {exponent, 1, "1/2", -4},
-               {upright, 1, "."}});
-}
+void Text16_12Page3() { PrintPage(Page3); }
