@@ -214,7 +214,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12 };
+    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, Unfitted };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -250,6 +250,14 @@ constexpr HeightRule Stepped12Height(double b1, double b2, double b3, double b4)
     return {HeightRule::Stepped12, b1, b2, b3, b4, 0};
 }
 
+// The rule of pages that keep their heights as plain products, without the
+// fit of "Font heights" for small, middle-band and narrow clients:
+// trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
+// trunc(TextScaleY * g) above 1.65.
+constexpr HeightRule UnfittedHeight(double base, double f, double g) {
+    return {HeightRule::Unfitted, base, f, g, 0, 0};
+}
+
 // A device correction of the lines' x by band: BandShift(px0, v115, v135,
 // v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
 struct ShiftRule {
@@ -258,6 +266,11 @@ struct ShiftRule {
     // a client narrower than 800), then v115, v15, v165 times ScaleX above
     // 1.2, 1.5, 1.65.
     bool at12 = false;
+    // The band's value times ScaleX as the float product (a page that kept
+    // its correction as v * ScaleX in float), not the double one.
+    bool floatProduct = false;
+    // Truncated to whole pixels (a page that kept its correction in an int).
+    bool whole = false;
     double Pixels() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
