@@ -36,9 +36,6 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
     QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
-// The body height of the pages of 3.10 and 3.11.
-constexpr HeightRule PageHeight = BandedHeight(22, 22, 21.5, 21);
-
 // ================================================================ 3.10
 
 constexpr int StepCount3_10 = 18;
@@ -54,7 +51,7 @@ const TextLine Page3_10[] = {
     {485, 390, "Горизонтальную  проекцию  сечения"},
     {455, 412, "находим с помощью линий связи."},
 };
-const PageDescription Page3_10Page1 = {.height = PageHeight,
+const PageDescription Page3_10Page1 = {.height = PageBody3,
                                        .colour = BlackText,
                                        .lines = Page3_10,
                                        .setsTextFontHeight = true};
@@ -256,7 +253,7 @@ const TextLine Page3_11[] = {
     {455, 412, "деляем искомые точки встречи как пере-"},
     {455, 434, "сечение прямой с контуром сечения."},
 };
-const PageDescription Page3_11Page1 = {.height = PageHeight,
+const PageDescription Page3_11Page1 = {.height = PageBody3,
                                        .colour = BlackText,
                                        .lines = Page3_11,
                                        .setsTextFontHeight = true};

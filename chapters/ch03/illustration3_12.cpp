@@ -137,7 +137,6 @@ const TextLine Page3Lines[] = {
     {520, 510, "Дальнейшее ясно из построения."},
 };
 
-constexpr HeightRule PageHeight = BandedHeight(22, 22, 21.5, 20);
 
 // Σ at design x in the gap of a body line (the lines start at x 520, in a
 // font of 21 pixels at 800x600), moved the least way to keep its ink within
@@ -162,7 +161,7 @@ void SigmaAt(double x, double y, const TextLine& line) {
     PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
 }
 
-const PageDescription Page1 = {.height = PageHeight,
+const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = Blue,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -170,7 +169,7 @@ const PageDescription Page1 = {.height = PageHeight,
 MORLIN_PAGE("3.12", Page1);
 // The item number in blue, then the body in black.
 const TextLine Page2Number[] = {{495, 109, "1)"}};
-const PageDescription Page2 = {.height = PageHeight,
+const PageDescription Page2 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -178,7 +177,7 @@ const PageDescription Page2 = {.height = PageHeight,
                                .headingColour = Blue};
 MORLIN_PAGE("3.12", Page2);
 const TextLine Page3Number[] = {{495, 183, "2)"}};
-const PageDescription Page3 = {.height = PageHeight,
+const PageDescription Page3 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,

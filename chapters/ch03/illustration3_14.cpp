@@ -143,23 +143,22 @@ const TextLine Page3Lines[] = {
     {450, 90, "тей  проекций."},
 };
 
-// The pages' body and their shift, -10 * ScaleX (the float product,
-// truncated) above 1.65.
-constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 20);
+// The pages are shifted by -10 * ScaleX (the float product, truncated)
+// above 1.65.
 constexpr ShiftRule PageShift = {.v165 = -10, .floatProduct = true, .whole = true};
-const PageDescription Page1 = {.height = PageHeight,
+const PageDescription Page1 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .shift = PageShift,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.14", Page1);
-const PageDescription Page2 = {.height = PageHeight,
+const PageDescription Page2 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = PageShift,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.14", Page2);
-const PageDescription Page3 = {.height = PageHeight,
+const PageDescription Page3 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .shift = PageShift,

@@ -501,13 +501,16 @@ void Scene4Step21() {
 }
 
 // ------------------------------------------------------------- text pages
-// The body height of the four pages: 20, 21 * TextScaleY above a ScaleY of
-// 1.15, 20 * TextScaleY above 1.65; and their shift, -10 * ScaleX (truncated)
+// The four pages: the small body (20, 21 * TextScaleY above a ScaleY of
+// 1.15, 20 * TextScaleY above 1.65), shifted by -10 * ScaleX (truncated)
 // above 1.65.
-constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 20);
 constexpr ShiftRule PageShift = {.v165 = -10, .whole = true};
 constexpr PageDescription Page(const PageItems<TextLine>& lines) {
-    return {.height = PageHeight, .colour = BlackText, .lines = lines, .shift = PageShift, .setsTextFontHeight = true};
+    return {.height = SmallPageBody3Tall20,
+            .colour = BlackText,
+            .lines = lines,
+            .shift = PageShift,
+            .setsTextFontHeight = true};
 }
 
 constexpr TextLine Page1Lines[] = {

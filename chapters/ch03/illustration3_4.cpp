@@ -122,7 +122,7 @@ const PageBlock Formula[] = {
     {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = FormulaSigns},
     {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
 };
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = PageLines,
                                .runs = Formula,

@@ -110,18 +110,17 @@ const TextLine Page3Lines[] = {
     {440, 340, "ся  прямым."},
 };
 
-constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
-const PageDescription Page1 = {.height = PageHeight,
+const PageDescription Page1 = {.height = SmallPageBody3,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.6", Page1);
-const PageDescription Page2 = {.height = PageHeight,
+const PageDescription Page2 = {.height = SmallPageBody3,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.6", Page2);
-const PageDescription Page3 = {.height = PageHeight,
+const PageDescription Page3 = {.height = SmallPageBody3,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};

@@ -73,12 +73,12 @@ const TextLine Page3_8[] = {
     {197, 50, "следов  (на рис.  использована невидимая часть  фр. следов)."},
 };
 
-const PageDescription Page3_7Body = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page3_7Body = {.height = PageBody3,
                                      .colour = BlackText,
                                      .lines = Page3_7,
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("3.7", Page3_7Body);
-const PageDescription Page3_8Body = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page3_8Body = {.height = PageBody3,
                                      .colour = BlackText,
                                      .lines = Page3_8,
                                      .setsTextFontHeight = true};
