@@ -110,7 +110,7 @@ const TextLine Page5Lines[] = {
 // text in black; the notes of the later examples stand in green.  The body
 // height is the one later labels read.
 const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
-const PageBlock Page1Text[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = 0xff0000,
                                .lines = Page1Heading,
@@ -120,8 +120,8 @@ MORLIN_PAGE("4.9", Page1);
 const TextLine Page2Heading[] = {{443, 279, "Решение:"}};
 const TextLine Page2Z[] = {{621, 463, "z ."}};
 const PageBlock Page2Text[] = {
-    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Lines},
-    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Z},
+    {PageBody, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Z},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = 0xff0000,
