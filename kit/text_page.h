@@ -35,8 +35,10 @@
 // 800x600 a height is taken times ScaleY once more (small glyphs are
 // relatively wider), and on a client narrower than 4:3 times ScaleX /
 // ScaleY, so that the lines stay left of the right margin.  A page
-// never wraps these in a fit of its own.  ScaleY is a float compared with
-// double constants, so a ScaleY of 1.2f lies above 1.2.
+// never wraps these in a fit of its own.  The one rule without that fit is
+// UnfittedHeight (below), for the pages that kept their heights as plain
+// products of the scale.  ScaleY is a float compared with double
+// constants, so a ScaleY of 1.2f lies above 1.2.
 //
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
