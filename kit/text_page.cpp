@@ -308,22 +308,36 @@ int HeightRule::Pixels() const {
     }
     case RawScaled: return static_cast<int>(static_cast<float>(a) * TextScaleY);
     case Constant: return base;
+    case Unfitted: {
+        int h = Trunc(a * Sy());
+        if (ScaleY > 1.0) h = Trunc(b * Sy());
+        if (ScaleY > 1.65) h = Trunc(c * static_cast<double>(TextScaleY));
+        return h;
+    }
     }
     return ScaledFontHeight(a);
 }
 
 double ShiftRule::Pixels() const {
+    double v = 0;
     if (at12) {
         // The pixels of the first band correct the lines of the 800x600
         // client and of those up to ScaleY 1.2; on a smaller client the
         // lines, set in the fitted heights, start at their design x.
-        double v = Sx() < 1 ? 0.0 : px0;
+        v = Sx() < 1 ? 0.0 : px0;
         if (ScaleY > 1.2) v = v115 * Sx();
         if (ScaleY > 1.5) v = v15 * Sx();
         if (ScaleY > 1.65) v = v165 * Sx();
-        return v;
+    } else if (floatProduct) {
+        float f = static_cast<float>(px0);
+        if (ScaleY > 1.15) f = static_cast<float>(v115) * ScaleX;
+        if (ScaleY > 1.35) f = static_cast<float>(v135) * ScaleX;
+        if (ScaleY > 1.5) f = static_cast<float>(v15) * ScaleX;
+        if (ScaleY > 1.65) f = static_cast<float>(v165) * ScaleX;
+        v = f;
+    } else {
+        v = BandShift(px0, v115, v135, v15, v165);
     }
-    const double v = BandShift(px0, v115, v135, v15, v165);
     return whole ? Trunc(v) : v;
 }
 

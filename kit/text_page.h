@@ -35,8 +35,10 @@
 // 800x600 a height is taken times ScaleY once more (small glyphs are
 // relatively wider), and on a client narrower than 4:3 times ScaleX /
 // ScaleY, so that the lines stay left of the right margin.  A page
-// never wraps these in a fit of its own.  ScaleY is a float compared with
-// double constants, so a ScaleY of 1.2f lies above 1.2.
+// never wraps these in a fit of its own.  The one rule without that fit is
+// UnfittedHeight (below), for the pages that kept their heights as plain
+// products of the scale.  ScaleY is a float compared with double
+// constants, so a ScaleY of 1.2f lies above 1.2.
 //
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
@@ -217,7 +219,7 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 struct HeightRule {
     enum Kind : unsigned char {
         Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom, RawScaled,
-        Constant
+        Constant, Unfitted
     };
     Kind kind;
     double a, b, c, d;
@@ -269,6 +271,14 @@ constexpr HeightRule RawScaledHeight(double f) { return {HeightRule::RawScaled, 
 // px pixels on every client (a small exponent that never scales).
 constexpr HeightRule ConstantHeight(int px) { return {HeightRule::Constant, 0, 0, 0, 0, px}; }
 
+// The rule of pages that keep their heights as plain products, without the
+// fit of "Font heights" for small, middle-band and narrow clients:
+// trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
+// trunc(TextScaleY * g) above 1.65.
+constexpr HeightRule UnfittedHeight(double base, double f, double g) {
+    return {HeightRule::Unfitted, base, f, g, 0, 0};
+}
+
 // A device correction of the lines' x by band: BandShift(px0, v115, v135,
 // v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
 struct ShiftRule {
@@ -277,6 +287,9 @@ struct ShiftRule {
     // a client narrower than 800), then v115, v15, v165 times ScaleX above
     // 1.2, 1.5, 1.65.
     bool at12 = false;
+    // The band's value times ScaleX as the float product (a page that kept
+    // its correction as v * ScaleX in float), not the double one.
+    bool floatProduct = false;
     // Truncated to whole pixels, as a page that keeps its correction in
     // TextShiftX does (trunc(x * ScaleX + trunc(shift))).
     bool whole = false;

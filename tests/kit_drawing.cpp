@@ -870,3 +870,39 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     // The line of marks alone draws nothing.
     EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }
+
+// The rules of pages that kept plain products: the height is not fitted to
+// the middle bands or to small clients, and a shift taken as the float
+// product of ScaleX truncates as that product does (at ScaleX 1.8f the float
+// -10 * ScaleX is -18, the double one a little above it, which truncates to
+// -17).
+TEST(PageRules, PlainProductsKeepTheirRounding) {
+    struct Case {
+        float sx, sy;
+        int unfitted;          // UnfittedHeight(21, 23, 21.5)
+        double floatWhole;     // {.v165 = -10, floatProduct, whole}
+        double doubleWhole;    // {.v165 = -10, whole}
+    };
+    const Case cases[] = {
+        {0.8f, 0.8f, 16, 0, 0},        // 640x480: 21 * 0.8, no second fit
+        {1.0f, 1.0f, 21, 0, 0},
+        {1.5f, 1.5f, 34, 0, 0},        // 1200x900: 23 * 1.5, not the middle bands' 0.95
+        {1.8f, 1.8f, 38, -18, -17},    // 21.5 * 1.8f; the float and the double product
+        {2.4f, 1.8f, 38, -24, -24},    // 1920x1080
+    };
+    for (const Case& c : cases) {
+        ScaleX = c.sx;
+        ScaleY = TextScaleY = c.sy;
+        EXPECT_EQ(UnfittedHeight(21, 23, 21.5).Pixels(), c.unfitted) << c.sx << " " << c.sy;
+        const ShiftRule floatWhole = {.v165 = -10, .floatProduct = true, .whole = true};
+        const ShiftRule doubleWhole = {.v165 = -10, .whole = true};
+        EXPECT_EQ(floatWhole.Pixels(), c.floatWhole) << c.sx << " " << c.sy;
+        EXPECT_EQ(doubleWhole.Pixels(), c.doubleWhole) << c.sx << " " << c.sy;
+    }
+    // Unrounded, the float product differs from the double one.
+    ScaleX = ScaleY = 1.8f;
+    const ShiftRule floatShift = {.v165 = -10, .floatProduct = true};
+    EXPECT_EQ(floatShift.Pixels(), static_cast<double>(-10 * ScaleX));
+    EXPECT_NE(floatShift.Pixels(), TallShift(-10).Pixels());
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}

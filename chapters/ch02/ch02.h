@@ -113,17 +113,7 @@ inline void DrawCardPolygon(std::span<const CardPoint> corners) {
     Polygon(ScreenDC, QuadPts.data(), n);
 }
 
-// The body height of the text pages of 2.1 and 2.2: trunc(22 * ScaleY) on
-// a client smaller than 800x600, 22 at 800x600, trunc(23 * ScaleY) above and
-// trunc(22 * TextScaleY) above 1.65.
-inline void SetTextFontHeight2_1() {
-    if (ScaleY < 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
-    if (ScaleY == 1.0) TextFontHeight = 22;
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
-}
-
-// A page's fixed body height (21 or 22 pixels at 800x600 and above the
-// band where a page scales it), scaled down by ScaleY on a client smaller
-// than 800x600 so that the lines stay inside the text column there too.
-inline int FixedPageHeight2(double h) { return ScaleY < 1.0 ? Trunc(h * ScaleY) : static_cast<int>(h); }
+// The body height of the text pages of 2.1, 2.2 and 2.7: trunc(22 * ScaleY)
+// up to 800x600, trunc(23 * ScaleY) above and trunc(22 * TextScaleY) above
+// 1.65.
+constexpr HeightRule PageBody2_1 = UnfittedHeight(22, 23, 22);

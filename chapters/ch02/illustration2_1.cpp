@@ -218,62 +218,75 @@ void Illustration2_1() { RunStep(Steps); }
 
 namespace {
 
-template <int N>
-void PrintHeadedPage(const TextLine& heading, const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    SetTextFontHeight2_1();
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(&heading, 1, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+constexpr COLORREF HeadingBlue = 0xff0000;
+
+const TextLine Page1Heading[] = {{490, 300, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {565, 300, "через точку A"},
+    {490, 323, "провести прямую a, которая"},
+    {490, 346, "пересекает прямые m и n."},
+};
+const PageDescription Page1 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = HeadingBlue};
+MORLIN_PAGE("2.1", Page1);
+
+const TextLine Page2Heading[] = {{490, 375, "Решение:"}};
+const TextLine Page2Lines[] = {
+    {580, 375, "горизонтальная"},
+    {490, 398, "проекция a' искомой прямой"},
+    {490, 421, "проходит через A' и m'."},
+    {520, 444, "Фронтальную проекцию a''"},
+    {490, 467, "строим через точку 1"},
+    {490, 490, "пересечения прямых a и n."},
+};
+const PageDescription Page2 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = HeadingBlue};
+MORLIN_PAGE("2.1", Page2);
+
+const TextLine Page3Heading[] = {{490, 280, "Задача:"}};
+const TextLine Page3Lines[] = {
+    {560, 280, "через точку A"},
+    {490, 303, "провести горизонталь h,"},
+    {490, 326, "пересекающую скрещивающиеся"},
+    {490, 349, "прямые m и n, и найти"},
+    {490, 372, "недостающую проекцию A'."},
+};
+const PageDescription Page3 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Heading,
+                               .headingColour = HeadingBlue};
+MORLIN_PAGE("2.1", Page3);
+
+const TextLine Page4Heading[] = {{490, 400, "Решение:"}};
+const TextLine Page4Lines[] = {
+    {575, 400, "фронтальная"},
+    {490, 423, "проекция h'' горизонтали"},
+    {490, 446, "сразу проводится через A''"},
+    {490, 469, "параллельно оси X. Линии"},
+    {490, 492, "связи дают точки 1', 2', затем"},
+    {490, 515, "h' и на ней точку A'."},
+};
+const PageDescription Page4 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page4Heading,
+                               .headingColour = HeadingBlue};
+MORLIN_PAGE("2.1", Page4);
 
 }  // namespace
 
-void Text2_1Page1() {
-    static const TextLine Heading = {490, 300, "Задача:"};
-    static const TextLine Lines[] = {
-        {565, 300, "через точку A"},
-        {490, 323, "провести прямую a, которая"},
-        {490, 346, "пересекает прямые m и n."},
-    };
-    PrintHeadedPage(Heading, Lines);
-}
-
-void Text2_1Page2() {
-    static const TextLine Heading = {490, 375, "Решение:"};
-    static const TextLine Lines[] = {
-        {580, 375, "горизонтальная"},
-        {490, 398, "проекция a' искомой прямой"},
-        {490, 421, "проходит через A' и m'."},
-        {520, 444, "Фронтальную проекцию a''"},
-        {490, 467, "строим через точку 1"},
-        {490, 490, "пересечения прямых a и n."},
-    };
-    PrintHeadedPage(Heading, Lines);
-}
-
-void Text2_1Page3() {
-    static const TextLine Heading = {490, 280, "Задача:"};
-    static const TextLine Lines[] = {
-        {560, 280, "через точку A"},
-        {490, 303, "провести горизонталь h,"},
-        {490, 326, "пересекающую скрещивающиеся"},
-        {490, 349, "прямые m и n, и найти"},
-        {490, 372, "недостающую проекцию A'."},
-    };
-    PrintHeadedPage(Heading, Lines);
-}
-
-void Text2_1Page4() {
-    static const TextLine Heading = {490, 400, "Решение:"};
-    static const TextLine Lines[] = {
-        {575, 400, "фронтальная"},
-        {490, 423, "проекция h'' горизонтали"},
-        {490, 446, "сразу проводится через A''"},
-        {490, 469, "параллельно оси X. Линии"},
-        {490, 492, "связи дают точки 1', 2', затем"},
-        {490, 515, "h' и на ней точку A'."},
-    };
-    PrintHeadedPage(Heading, Lines);
-}
+void Text2_1Page1() { PrintPage(Page1); }
+void Text2_1Page2() { PrintPage(Page2); }
+void Text2_1Page3() { PrintPage(Page3); }
+void Text2_1Page4() { PrintPage(Page4); }

@@ -310,10 +310,8 @@ void Step7() {
 }
 
 // ------------------------------------------------------------ text pages
-short BodyHeight() { return TwoLevelFontHeightFrom(21, 22, 21); }
-
 // The second block of the first page; the fifth page prints it again,
-// moved up by 260 units.
+// 260 units higher (Page5Lines).
 const TextLine DrawingBlock[] = {
     {420, 280, "На чертеже многогранник представляют про-"},
     {398, 300, "екции его вершин и рёбер. При этом невидимые"},
@@ -326,6 +324,19 @@ const TextLine DrawingBlock[] = {
     {400, 440, "на  чертеже  отделена  от  остальной плоскости"},
     {400, 460, "очерковым многоугольником, стороны которо-"},
     {400, 480, "го  -  видимые  рёбра."},
+};
+const TextLine Page5Lines[] = {
+    {420, 20, "На чертеже многогранник представляют про-"},
+    {398, 40, "екции его вершин и рёбер. При этом невидимые"},
+    {400, 60, "рёбра  (заслоняемые другими гранями)  изобра-"},
+    {400, 80, "жаются  штриховыми или опускаются.  Для на-"},
+    {400, 100, "глядности применяется также тонирование гра-"},
+    {400, 120, "ней,   имитирующее   освещённость  от некоего"},
+    {400, 140, "внешнего  источника."},
+    {420, 160, "Внутренняя  часть  проекции многогранника"},
+    {400, 180, "на  чертеже  отделена  от  остальной плоскости"},
+    {400, 200, "очерковым многоугольником, стороны которо-"},
+    {400, 220, "го  -  видимые  рёбра."},
 };
 const TextLine SurfaceBlock[] = {
     {420, 20, "Многогранной поверхностью  называется по-"},
@@ -342,13 +353,6 @@ const TextLine SurfaceBlock[] = {
     {400, 240, "реннюю часть,  прямая,  пересекает его поверх-"},
     {400, 260, "ность  только  в  двух  точках."},
 };
-
-// Lines of a table moved up by dy design units.
-void PrintMoved(const TextLine* lines, int count, double dy, int height) {
-    SelectFont(0, height, 0, 0);
-    for (int i = 0; i < count; ++i) TextAt(DevX(lines[i].x), DevY(lines[i].y - dy), lines[i].text);
-    ReleaseFont();
-}
 
 void Caption(double x, double y, double h, const char* text) {
     SelectFont(0, Trunc(h * Sy()), 0, 3);
@@ -513,6 +517,14 @@ const PageDescription Page4 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page4);
 
+// Page 5 in grey, black left selected.
+const PageDescription Page5 = {.height = PageBody2,
+                               .colour = 0x8c8c8c,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("2.16", Page5);
+
 const PageDescription Page6 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page6Lines,
@@ -591,13 +603,7 @@ void Text2_16Page4() {
     Caption(120, 333, 26, "Призматоид");
 }
 
-void Text2_16Page5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = BodyHeight();
-    SetTextColor(ScreenDC, 0x8c8c8c);
-    PrintMoved(DrawingBlock, 11, 260, TextFontHeight);
-    SetTextColor(ScreenDC, 0);
-}
+void Text2_16Page5() { PrintPage(Page5); }
 
 void Text2_16Page6() { PrintPage(Page6); }
 void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }

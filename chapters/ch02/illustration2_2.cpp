@@ -618,104 +618,102 @@ void Illustration2_2() { RunStep(Steps); }
 
 namespace {
 
-template <int N>
-void PrintPlainPage(const TextLine (&lines)[N]) {
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+// Page 6: trunc(22 * ScaleY), trunc(23 * ScaleY) above 1 and trunc(21.5 *
+// TextScaleY) above 1.65.
+constexpr HeightRule Page6Height = UnfittedHeight(22, 23, 21.5);
 
-// Pages 5 and 6: trunc(22 * ScaleY), trunc(23 * ScaleY) above 1 and
-// trunc(tall * TextScaleY) above 1.65.
-void SetTextFontHeight2_2(double tall) {
-    TextFontHeight = Trunc(22.0 * ScaleY);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(tall * TextScaleY);
-}
+const TextLine Page1Lines[] = {
+    {460, 320, "Если прямая принадлежит"},
+    {440, 340, "плоскости и задана одна ее"},
+    {440, 360, "проекция, то вторую проекцию"},
+    {440, 380, "находят с помощью линий связи."},
+};
+const PageDescription Page1 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page1);
+
+const TextLine Page2Lines[] = {
+    {460, 400, "На чертеже прямая m лежит"},
+    {440, 420, "в плоскости ABC и поэтому"},
+    {440, 440, "пересекает прямые AB и AC."},
+    {440, 460, "Отмечаем проекции 1'' и 2''"},
+    {440, 480, "точек пересечения, по линиям"},
+    {440, 500, "связи находим 1' и 2' и через"},
+    {440, 520, "них проводим проекцию m'."},
+};
+const PageDescription Page2 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page2);
+
+const TextLine Page3Lines[] = {
+    {415, 320, "Если точка принадлежит плоскости"},
+    {400, 340, "и известна одна ее проекция, то"},
+    {400, 360, "вторую проекцию находят с помощью"},
+    {400, 380, "любой прямой этой плоскости,"},
+    {400, 400, "проходящей через точку. Способ"},
+    {400, 420, "задания плоскости роли не играет."},
+};
+const PageDescription Page3 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page3);
+
+const TextLine Page4Lines[] = {
+    {425, 440, "Однако если плоскость ABC"},
+    {400, 460, "проецирующая, как на чертеже, то"},
+    {400, 480, "вторая проекция N'' не определена."},
+};
+const PageDescription Page4 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page4);
+
+const TextLine Page5Lines[] = {
+    {425, 310, "Если одноименные проекции"},
+    {400, 330, "прямых, лежащих в одной плоскости,"},
+    {400, 350, "параллельны, то параллельны и их"},
+    {400, 370, "вторые проекции, а сами прямые"},
+    {400, 390, "параллельны в пространстве."},
+    {428, 410, "Это верно как для прямых общего"},
+    {400, 430, "положения, так и для прямых уровня."},
+};
+const PageDescription Page5 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page5);
+
+const TextLine Page6Lines[] = {
+    {455, 10, "Прямые плоскости, одноименные"},
+    {442, 30, "проекции которых параллельны,"},
+    {441, 50, "параллельны и в пространстве;"},
+    {442, 70, "параллельны и их вторые проекции."},
+    {455, 90, "Это относится и к профильным"},
+    {445, 110, "прямым плоскости."},
+    {516, 150, "На чертеже одна проекция"},
+    {501, 170, "профильной прямой плоскости"},
+    {500, 190, "сразу определяет вторую."},
+    {500, 210, "Две профильные прямые одной"},
+    {500, 230, "плоскости параллельны,"},
+    {500, 250, "как и их профильные проекции."},
+};
+const PageDescription Page6 = {.height = Page6Height,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.2", Page6);
 
 }  // namespace
 
-void Text2_2Page1() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {460, 320, "Если прямая принадлежит"},
-        {440, 340, "плоскости и задана одна ее"},
-        {440, 360, "проекция, то вторую проекцию"},
-        {440, 380, "находят с помощью линий связи."},
-    };
-    SetTextFontHeight2_1();
-    PrintPlainPage(Lines);
-}
-
-void Text2_2Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {460, 400, "На чертеже прямая m лежит"},
-        {440, 420, "в плоскости ABC и поэтому"},
-        {440, 440, "пересекает прямые AB и AC."},
-        {440, 460, "Отмечаем проекции 1'' и 2''"},
-        {440, 480, "точек пересечения, по линиям"},
-        {440, 500, "связи находим 1' и 2' и через"},
-        {440, 520, "них проводим проекцию m'."},
-    };
-    SetTextFontHeight2_1();
-    PrintPlainPage(Lines);
-}
-
-void Text2_2Page3() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {415, 320, "Если точка принадлежит плоскости"},
-        {400, 340, "и известна одна ее проекция, то"},
-        {400, 360, "вторую проекцию находят с помощью"},
-        {400, 380, "любой прямой этой плоскости,"},
-        {400, 400, "проходящей через точку. Способ"},
-        {400, 420, "задания плоскости роли не играет."},
-    };
-    SetTextFontHeight2_1();
-    PrintPlainPage(Lines);
-}
-
-void Text2_2Page4() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {425, 440, "Однако если плоскость ABC"},
-        {400, 460, "проецирующая, как на чертеже, то"},
-        {400, 480, "вторая проекция N'' не определена."},
-    };
-    SetTextFontHeight2_1();
-    PrintPlainPage(Lines);
-}
-
-void Text2_2Page5() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {425, 310, "Если одноименные проекции"},
-        {400, 330, "прямых, лежащих в одной плоскости,"},
-        {400, 350, "параллельны, то параллельны и их"},
-        {400, 370, "вторые проекции, а сами прямые"},
-        {400, 390, "параллельны в пространстве."},
-        {428, 410, "Это верно как для прямых общего"},
-        {400, 430, "положения, так и для прямых уровня."},
-    };
-    SetTextFontHeight2_2(22);
-    PrintPlainPage(Lines);
-}
-
-void Text2_2Page6() {
-    if (TextHidden == 1) return;
-    static const TextLine Lines[] = {
-        {455, 10, "Прямые плоскости, одноименные"},
-        {442, 30, "проекции которых параллельны,"},
-        {441, 50, "параллельны и в пространстве;"},
-        {442, 70, "параллельны и их вторые проекции."},
-        {455, 90, "Это относится и к профильным"},
-        {445, 110, "прямым плоскости."},
-        {516, 150, "На чертеже одна проекция"},
-        {501, 170, "профильной прямой плоскости"},
-        {500, 190, "сразу определяет вторую."},
-        {500, 210, "Две профильные прямые одной"},
-        {500, 230, "плоскости параллельны,"},
-        {500, 250, "как и их профильные проекции."},
-    };
-    SetTextFontHeight2_2(21.5);
-    PrintPlainPage(Lines);
-}
+void Text2_2Page1() { PrintPage(Page1); }
+void Text2_2Page2() { PrintPage(Page2); }
+void Text2_2Page3() { PrintPage(Page3); }
+void Text2_2Page4() { PrintPage(Page4); }
+void Text2_2Page5() { PrintPage(Page5); }
+void Text2_2Page6() { PrintPage(Page6); }

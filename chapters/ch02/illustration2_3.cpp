@@ -349,79 +349,66 @@ void Illustration2_3() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own (black from step 0); paragraphs
-// start at x 425, other lines at x 400.
+// start at x 425, other lines at x 400.  Page 2 begins with the first
+// paragraph of page 1, higher up.
 
 namespace {
 
 // Page 1 at 21.5 and pages 2 and 3 at 21 times ScaleY; 22 times ScaleY
 // above 1.0 and 21 times TextScaleY above 1.65.
-int PageHeight2_3(double base) {
-    int h = Trunc(base * ScaleY);
-    if (ScaleY > 1.0) h = Trunc(22.0 * ScaleY);
-    if (ScaleY > 1.65) h = Trunc(21.0 * TextScaleY);
-    return h;
-}
+constexpr HeightRule Page1Height = UnfittedHeight(21.5, 22, 21);
+constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 21);
 
-// The first paragraph of page 1, which page 2 prints again higher up.
-struct ParagraphLine {
-    double x;
-    const char* text;
+const TextLine Page1Lines[] = {
+    {425, 320, "Если известна одна проекция прямой"},
+    {400, 340, "плоскости, заданной следами, то"},
+    {400, 360, "вторую находят с помощью линий"},
+    {400, 380, "связи, так как вторые проекции"},
+    {400, 400, "следов лежат на оси X."},
+    {425, 420, "Прямая плоскости, пересекая след,"},
+    {400, 440, "уходит за плоскость проекций и"},
+    {400, 460, "становится невидимой; эту ее часть"},
+    {400, 480, "показывают штриховой линией."},
+    {425, 500, "То же происходит с ее проекциями."},
 };
-const ParagraphLine TracesParagraph[] = {
-    {425, "Если известна одна проекция прямой"},
-    {400, "плоскости, заданной следами, то"},
-    {400, "вторую находят с помощью линий"},
-    {400, "связи, так как вторые проекции"},
-    {400, "следов лежат на оси X."},
-};
+const PageDescription Page1 = {.height = Page1Height,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.3", Page1);
 
-void PrintTracesParagraph(double top) {
-    for (int k = 0; k < 5; k++)
-        TextAt(Trunc(TracesParagraph[k].x * ScaleX), Trunc((top + 20 * k) * ScaleY), TracesParagraph[k].text);
-}
+const TextLine Page2Lines[] = {
+    {425, 20, "Если известна одна проекция прямой"},
+    {400, 40, "плоскости, заданной следами, то"},
+    {400, 60, "вторую находят с помощью линий"},
+    {400, 80, "связи, так как вторые проекции"},
+    {400, 100, "следов лежат на оси X."},
+    {425, 130, "На чертеже для построения второй"},
+    {400, 150, "проекции прямой m, лежащей в"},
+    {401, 170, "плоскости, использована невидимая"},
+    {400, 190, "часть горизонтального следа."},
+};
+const PageDescription Page2 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.3", Page2);
+
+const TextLine Page3Lines[] = {
+    {425, 50, "Вторую проекцию точки, лежащей"},
+    {400, 70, "в плоскости, заданной следами,"},
+    {400, 90, "находят с помощью любой прямой"},
+    {400, 110, "этой плоскости, проходящей через"},
+    {400, 130, "данную точку."},
+};
+const PageDescription Page3 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.3", Page3);
 
 }  // namespace
 
-void Text2_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight2_3(21.5);
-    static const TextLine Lines[] = {
-        {425, 420, "Прямая плоскости, пересекая след,"},
-        {400, 440, "уходит за плоскость проекций и"},
-        {400, 460, "становится невидимой; эту ее часть"},
-        {400, 480, "показывают штриховой линией."},
-        {425, 500, "То же происходит с ее проекциями."},
-    };
-    SelectFont(0, TextFontHeight, 0, 0);
-    PrintTracesParagraph(320);
-    ReleaseFont();
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_3Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight2_3(21);
-    static const TextLine Lines[] = {
-        {425, 130, "На чертеже для построения второй"},
-        {400, 150, "проекции прямой m, лежащей в"},
-        {401, 170, "плоскости, использована невидимая"},
-        {400, 190, "часть горизонтального следа."},
-    };
-    SelectFont(0, TextFontHeight, 0, 0);
-    PrintTracesParagraph(20);
-    ReleaseFont();
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
-
-void Text2_3Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = PageHeight2_3(21);
-    static const TextLine Lines[] = {
-        {425, 50, "Вторую проекцию точки, лежащей"},
-        {400, 70, "в плоскости, заданной следами,"},
-        {400, 90, "находят с помощью любой прямой"},
-        {400, 110, "этой плоскости, проходящей через"},
-        {400, 130, "данную точку."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Text2_3Page1() { PrintPage(Page1); }
+void Text2_3Page2() { PrintPage(Page2); }
+void Text2_3Page3() { PrintPage(Page3); }

@@ -211,42 +211,43 @@ namespace {
 
 // 21 times ScaleY; 22 times ScaleY above 1 and 21.5 times TextScaleY above
 // 1.65.
-void SetTextFontHeight2_4() {
-    TextFontHeight = Trunc(21.0 * ScaleY);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(21.5 * TextScaleY);
-}
+constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 21.5);
+
+const TextLine Page1Heading[] = {{460, 270, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {535, 270, "достроить фронтальную"},
+    {535, 290, "проекцию многоугольника."},
+};
+const PageDescription Page1 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+MORLIN_PAGE("2.4", Page1);
+
+// The statement under a rule from x 455 to the right edge (Text2_4Page2).
+const TextLine Page2Lines[] = {
+    {487, 320, "Вершины многоугольника лежат в"},
+    {455, 340, "одной плоскости, и эта плоскость"},
+    {455, 360, "известна: ее задают три точки A, B"},
+    {455, 380, "и F, проекции которых даны."},
+    {484, 400, "Недостающие фронтальные"},
+    {455, 420, "проекции вершин находят с помощью"},
+    {455, 440, "вспомогательной прямой BF."},
+};
+const PageDescription Page2 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.4", Page2);
 
 }  // namespace
 
-void Text2_4Page1() {
-    if (TextHidden == 1) return;
-    SetTextFontHeight2_4();
-    static const TextLine Heading[] = {{460, 270, "Задача:"}};
-    static const TextLine Lines[] = {
-        {535, 270, "достроить фронтальную"},
-        {535, 290, "проекцию многоугольника."},
-    };
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Heading, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
-
+void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
-    if (TextHidden == 1) return;
-    SetTextFontHeight2_4();
-    static const TextLine Lines[] = {
-        {487, 320, "Вершины многоугольника лежат в"},
-        {455, 340, "одной плоскости, и эта плоскость"},
-        {455, 360, "известна: ее задают три точки A, B"},
-        {455, 380, "и F, проекции которых даны."},
-        {484, 400, "Недостающие фронтальные"},
-        {455, 420, "проекции вершин находят с помощью"},
-        {455, 440, "вспомогательной прямой BF."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
+    // The rule's place is the float product of the scale.
     Select(ThinPen(4));
     DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }

@@ -367,28 +367,33 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 void Illustration2_5() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
-// Paragraphs start at x 420, other lines at x 400, both plus WorkX16.
+// Paragraphs start at x 420, other lines at x 400, both moved by the page's
+// shift.
 
 namespace {
 
 constexpr COLORREF StatementColour = 4605580;
 
-// base: 21 * ScaleY (pages 1-5) or a fixed 21 (pages 6-9, scaled below
-// 800x600); then 22 * ScaleY
-// above 1.0 and 22 * TextScaleY above 1.65.  The x correction is 0, -10 *
-// ScaleX above 1.5 and `tall` * ScaleX above 1.65.
-void SetPageFont2_5(bool scaledBase, double tall = -20) {
-    TextFontHeight = scaledBase ? Trunc(21.0 * ScaleY) : FixedPageHeight2(21);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(22.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
-    WorkX16 = 0;
-    if (ScaleY > 1.5) WorkX16 = -10 * ScaleX;
-    if (ScaleY > 1.65) WorkX16 = tall * ScaleX;
-}
+// 21 * ScaleY; 22 * ScaleY above 1.0 and 22 * TextScaleY above 1.65.
+constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 22);
+// The x correction: 0, -10 * ScaleX above 1.5 and -20 * ScaleX (page 7:
+// -25 * ScaleX) above 1.65, as float products.
+constexpr ShiftRule PageShift = {.v15 = -10, .v165 = -20, .floatProduct = true};
+constexpr ShiftRule Page7Shift = {.v15 = -10, .v165 = -25, .floatProduct = true};
 
-template <int N>
-void Print(const TextLine (&lines)[N]) {
-    PrintLines(lines, TextFontHeight, 0, 0, WorkX16);
+// A page of one table in black.
+constexpr PageDescription PlainPage(const PageItems<TextLine>& lines, const ShiftRule& shift = PageShift) {
+    return {.height = PageHeight, .colour = BlackText, .lines = lines, .shift = shift, .setsTextFontHeight = true};
+}
+// The general paragraph in the statement's colour, then the page's lines in
+// black.
+constexpr PageDescription StatementPage(const PageItems<TextLine>& paragraph, const PageItems<PageBlock>& lines) {
+    return {.height = PageHeight,
+            .colour = StatementColour,
+            .lines = paragraph,
+            .shift = PageShift,
+            .runs = lines,
+            .setsTextFontHeight = true};
 }
 
 // The general paragraphs on horizontals (pages 1 and 4) and on frontals
@@ -408,98 +413,77 @@ const TextLine FrontalsParagraph[] = {
     {400, 100, "которой все прямые – фронтали."},
 };
 
+const TextLine Page1Lines[] = {
+    {420, 140, "На чертеже построен ряд горизонталей"},
+    {400, 160, "плоскости общего положения ABC."},
+};
+const PageBlock Page1Block[] = {{.height = PageHeight, .colour = BlackText, .lines = Page1Lines, .shift = PageShift}};
+const PageDescription Page1 = StatementPage(HorizontalsParagraph, Page1Block);
+MORLIN_PAGE("2.5", Page1);
+
+const TextLine Page2Lines[] = {
+    {420, 140, "В горизонтально проецирующей"},
+    {400, 160, "плоскости все горизонтали имеют"},
+    {400, 180, "общую горизонтальную проекцию."},
+};
+const PageDescription Page2 = PlainPage(Page2Lines);
+MORLIN_PAGE("2.5", Page2);
+
+const TextLine Page3Lines[] = {
+    {420, 140, "Во фронтально проецирующей"},
+    {400, 160, "плоскости горизонтали перпендикулярны"},
+    {400, 180, "фронтальной плоскости проекций."},
+};
+const PageDescription Page3 = PlainPage(Page3Lines);
+MORLIN_PAGE("2.5", Page3);
+
+const PageDescription Page4 = PlainPage(HorizontalsParagraph);
+MORLIN_PAGE("2.5", Page4);
+
+const TextLine Page5Lines[] = {
+    {420, 140, "На чертеже построен ряд фронталей"},
+    {400, 160, "плоскости общего положения ABC."},
+};
+const PageBlock Page5Block[] = {{.height = PageHeight, .colour = BlackText, .lines = Page5Lines, .shift = PageShift}};
+const PageDescription Page5 = StatementPage(FrontalsParagraph, Page5Block);
+MORLIN_PAGE("2.5", Page5);
+
+const TextLine Page6Lines[] = {
+    {420, 140, "Во фронтально проецирующей"},
+    {400, 160, "плоскости все фронтали имеют"},
+    {400, 180, "общую фронтальную проекцию."},
+};
+const PageDescription Page6 = PlainPage(Page6Lines);
+MORLIN_PAGE("2.5", Page6);
+
+const TextLine Page7Lines[] = {
+    {420, 140, "В горизонтально проецирующей"},
+    {400, 160, "плоскости фронтали перпендикулярны"},
+    {400, 180, "горизонтальной плоскости проекций."},
+};
+const PageDescription Page7 = PlainPage(Page7Lines, Page7Shift);
+MORLIN_PAGE("2.5", Page7);
+
+const PageDescription Page8 = PlainPage(FrontalsParagraph);
+MORLIN_PAGE("2.5", Page8);
+
+const TextLine Page9Lines[] = {
+    {420, 20, "В каждой плоскости можно провести"},
+    {400, 40, "бесчисленное множество профильных"},
+    {400, 60, "прямых, параллельных между собой, если"},
+    {400, 80, "это не профильная плоскость уровня."},
+};
+const PageDescription Page9 = PlainPage(Page9Lines);
+MORLIN_PAGE("2.5", Page9);
+
 }  // namespace
 
-void Text2_5Page1() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(true);
-    static const TextLine Lines[] = {
-        {420, 140, "На чертеже построен ряд горизонталей"},
-        {400, 160, "плоскости общего положения ABC."},
-    };
-    SetTextColor(ScreenDC, StatementColour);
-    Print(HorizontalsParagraph);
-    SetTextColor(ScreenDC, 0);
-    Print(Lines);
-}
-
-void Text2_5Page2() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(true);
-    static const TextLine Lines[] = {
-        {420, 140, "В горизонтально проецирующей"},
-        {400, 160, "плоскости все горизонтали имеют"},
-        {400, 180, "общую горизонтальную проекцию."},
-    };
-    Print(Lines);
-}
-
-void Text2_5Page3() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(true);
-    static const TextLine Lines[] = {
-        {420, 140, "Во фронтально проецирующей"},
-        {400, 160, "плоскости горизонтали перпендикулярны"},
-        {400, 180, "фронтальной плоскости проекций."},
-    };
-    Print(Lines);
-}
-
-void Text2_5Page4() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(true);
-    Print(HorizontalsParagraph);
-}
-
-void Text2_5Page5() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(true);
-    static const TextLine Lines[] = {
-        {420, 140, "На чертеже построен ряд фронталей"},
-        {400, 160, "плоскости общего положения ABC."},
-    };
-    SetTextColor(ScreenDC, StatementColour);
-    Print(FrontalsParagraph);
-    SetTextColor(ScreenDC, 0);
-    Print(Lines);
-}
-
-void Text2_5Page6() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(false);
-    static const TextLine Lines[] = {
-        {420, 140, "Во фронтально проецирующей"},
-        {400, 160, "плоскости все фронтали имеют"},
-        {400, 180, "общую фронтальную проекцию."},
-    };
-    Print(Lines);
-}
-
-void Text2_5Page7() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(false, -25);
-    static const TextLine Lines[] = {
-        {420, 140, "В горизонтально проецирующей"},
-        {400, 160, "плоскости фронтали перпендикулярны"},
-        {400, 180, "горизонтальной плоскости проекций."},
-    };
-    Print(Lines);
-}
-
-void Text2_5Page8() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(false);
-    Print(FrontalsParagraph);
-}
-
-void Text2_5Page9() {
-    if (TextHidden == 1) return;
-    SetPageFont2_5(false);
-    static const TextLine Lines[] = {
-        {420, 20, "В каждой плоскости можно провести"},
-        {400, 40, "бесчисленное множество профильных"},
-        {400, 60, "прямых, параллельных между собой, если"},
-        {400, 80, "это не профильная плоскость уровня."},
-    };
-    Print(Lines);
-}
+void Text2_5Page1() { PrintPage(Page1); }
+void Text2_5Page2() { PrintPage(Page2); }
+void Text2_5Page3() { PrintPage(Page3); }
+void Text2_5Page4() { PrintPage(Page4); }
+void Text2_5Page5() { PrintPage(Page5); }
+void Text2_5Page6() { PrintPage(Page6); }
+void Text2_5Page7() { PrintPage(Page7); }
+void Text2_5Page8() { PrintPage(Page8); }
+void Text2_5Page9() { PrintPage(Page9); }

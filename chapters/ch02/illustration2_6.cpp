@@ -802,17 +802,18 @@ void Illustration2_6() {
 
 namespace {
 
-// 21 (scaled below 800x600); 23 * ScaleY above 1 and 21.5 * TextScaleY
-// above 1.65.
-void SetPageFont2_6() {
-    TextFontHeight = FixedPageHeight2(21);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(21.5 * TextScaleY);
-}
+// 21 * ScaleY; 23 * ScaleY above 1 and 21.5 * TextScaleY above 1.65.
+constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 21.5);
+constexpr COLORREF RuleRed = 255;
+constexpr COLORREF Grey = 9868950;
 
-template <int N>
-void Print(const TextLine (&lines)[N]) {
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+// A page of one table, and a block of one in its own colour.
+constexpr PageDescription Page(const PageItems<TextLine>& lines, COLORREF colour = BlackText,
+                               const PageItems<PageBlock>& runs = {}) {
+    return {.height = PageHeight, .colour = colour, .lines = lines, .runs = runs, .setsTextFontHeight = true};
+}
+constexpr PageBlock Block(const PageItems<TextLine>& lines, COLORREF colour) {
+    return {.height = PageHeight, .colour = colour, .lines = lines};
 }
 
 // The first paragraphs of pages 1 and 3, printed again in red by pages 2
@@ -828,157 +829,142 @@ const TextLine FrontalsRule[] = {
     {480, 310, "фронтальному следу."},
 };
 
+const TextLine Page1Lines[] = {
+    {500, 330, "Горизонтальный след – это"},
+    {470, 350, "нулевая горизонталь: он лежит"},
+    {470, 370, "в горизонтальной плоскости"},
+    {470, 390, "проекций и совпадает со своей"},
+    {470, 410, "горизонтальной проекцией."},
+    {500, 430, "Напомним, что слева показаны"},
+    {470, 450, "лишь проекции плоскости, а не"},
+    {470, 470, "сама плоскость; справа дано ее"},
+    {470, 490, "наглядное изображение,"},
+    {471, 510, "ограниченное плоскостями"},
+    {470, 530, "проекций."},
+};
+const PageBlock Page1Block[] = {Block(Page1Lines, BlackText)};
+const PageDescription Page1 = Page(HorizontalsRule, BlackText, Page1Block);
+MORLIN_PAGE("2.6", Page1);
+
+const PageDescription Page2 = Page(HorizontalsRule, RuleRed);
+MORLIN_PAGE("2.6", Page2);
+
+const TextLine Page3Lines[] = {
+    {499, 330, "Фронтальный след – это"},
+    {470, 350, "нулевая фронталь: он лежит"},
+    {469, 370, "во фронтальной плоскости"},
+    {470, 390, "проекций и совпадает со"},
+    {470, 410, "своей фронтальной проекцией,"},
+    {470, 430, "а его горизонтальная проекция"},
+    {470, 450, "лежит на оси X."},
+};
+const PageBlock Page3Block[] = {Block(Page3Lines, BlackText)};
+const PageDescription Page3 = Page(FrontalsRule, BlackText, Page3Block);
+MORLIN_PAGE("2.6", Page3);
+
+const PageDescription Page4 = Page(FrontalsRule, RuleRed);
+MORLIN_PAGE("2.6", Page4);
+
+const TextLine Page5Lines[] = {
+    {495, 270, "Профильные прямые плоскости"},
+    {480, 290, "параллельны между собой и ее"},
+    {480, 310, "профильному следу."},
+    {495, 330, "Профильный след – это нулевая"},
+    {480, 350, "профильная прямая, расстояние"},
+    {480, 370, "которой от профильной плоскости"},
+    {480, 390, "проекций равно нулю."},
+};
+const PageDescription Page5 = Page(Page5Lines);
+MORLIN_PAGE("2.6", Page5);
+
+// Page 6: four paragraphs, the one being read (1 to 3) in black, the other
+// two of the first three in grey, the last always black.
+const TextLine Page6HorizontalsLines[] = {
+    {450, 250, "Горизонтали, лежащие в одной"},
+    {430, 270, "плоскости, параллельны между"},
+    {430, 290, "собой и горизонтальному следу"},
+    {430, 310, "этой плоскости."},
+};
+const TextLine Page6FrontalsLines[] = {
+    {450, 330, "Фронтали плоскости параллельны"},
+    {430, 350, "между собой и ее фронтальному"},
+    {430, 370, "следу."},
+};
+const TextLine Page6ProfilesLines[] = {
+    {450, 390, "Профильные прямые плоскости"},
+    {430, 410, "параллельны между собой и"},
+    {430, 430, "профильному следу этой"},
+    {430, 450, "плоскости."},
+};
+const TextLine Page6ReminderLines[] = {
+    {450, 470, "Справа показаны сами линии"},
+    {430, 490, "уровня, а слева, на эпюре, – их"},
+    {430, 510, "горизонтальные и фронтальные"},
+    {430, 530, "проекции."},
+};
+const PageBlock Page6HorizontalsBlocks[] = {
+    Block(Page6FrontalsLines, Grey), Block(Page6ProfilesLines, Grey), Block(Page6ReminderLines, BlackText)};
+const PageDescription Page6Horizontals = Page(Page6HorizontalsLines, BlackText, Page6HorizontalsBlocks);
+MORLIN_PAGE("2.6", Page6Horizontals);
+const PageBlock Page6FrontalsBlocks[] = {
+    Block(Page6FrontalsLines, BlackText), Block(Page6ProfilesLines, Grey), Block(Page6ReminderLines, BlackText)};
+const PageDescription Page6Frontals = Page(Page6HorizontalsLines, Grey, Page6FrontalsBlocks);
+MORLIN_PAGE("2.6", Page6Frontals);
+const PageBlock Page6ProfilesBlocks[] = {
+    Block(Page6FrontalsLines, Grey), Block(Page6ProfilesLines, BlackText), Block(Page6ReminderLines, BlackText)};
+const PageDescription Page6Profiles = Page(Page6HorizontalsLines, Grey, Page6ProfilesBlocks);
+MORLIN_PAGE("2.6", Page6Profiles);
+
+const TextLine Page7Lines[] = {
+    {480, 300, "В горизонтально проецирующей"},
+    {460, 320, "плоскости все горизонтали"},
+    {460, 340, "имеют общую горизонтальную"},
+    {461, 360, "проекцию, совпадающую с"},
+    {460, 380, "горизонтальным следом"},
+    {460, 400, "плоскости."},
+};
+const PageDescription Page7 = Page(Page7Lines);
+MORLIN_PAGE("2.6", Page7);
+
+const TextLine Page8Lines[] = {
+    {480, 300, "Горизонтали фронтально"},
+    {460, 320, "проецирующей плоскости –"},
+    {460, 340, "фронтально проецирующие"},
+    {460, 360, "прямые; их фронтальные проекции –"},
+    {460, 380, "точки на фронтальном следе"},
+    {460, 400, "плоскости."},
+};
+const PageDescription Page8 = Page(Page8Lines);
+MORLIN_PAGE("2.6", Page8);
+
+const TextLine Page9Lines[] = {
+    {480, 300, "Для построения горизонталей"},
+    {460, 320, "профильно проецирующей"},
+    {461, 340, "плоскости используют прямую"},
+    {460, 360, "общего положения этой плоскости,"},
+    {460, 380, "как показано на чертеже."},
+};
+const PageDescription Page9 = Page(Page9Lines);
+MORLIN_PAGE("2.6", Page9);
+
+const TextLine Page10Lines[] = {
+    {480, 300, "Все прямые горизонтальной"},
+    {460, 320, "плоскости уровня – горизонтали."},
+};
+const PageDescription Page10 = Page(Page10Lines);
+MORLIN_PAGE("2.6", Page10);
+
 }  // namespace
 
-void Text2_6Page1() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {500, 330, "Горизонтальный след – это"},
-        {470, 350, "нулевая горизонталь: он лежит"},
-        {470, 370, "в горизонтальной плоскости"},
-        {470, 390, "проекций и совпадает со своей"},
-        {470, 410, "горизонтальной проекцией."},
-        {500, 430, "Напомним, что слева показаны"},
-        {470, 450, "лишь проекции плоскости, а не"},
-        {470, 470, "сама плоскость; справа дано ее"},
-        {470, 490, "наглядное изображение,"},
-        {471, 510, "ограниченное плоскостями"},
-        {470, 530, "проекций."},
-    };
-    Print(HorizontalsRule);
-    Print(Lines);
-}
-
-void Text2_6Page2() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    SetTextColor(ScreenDC, 255);
-    Print(HorizontalsRule);
-}
-
-void Text2_6Page3() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {499, 330, "Фронтальный след – это"},
-        {470, 350, "нулевая фронталь: он лежит"},
-        {469, 370, "во фронтальной плоскости"},
-        {470, 390, "проекций и совпадает со"},
-        {470, 410, "своей фронтальной проекцией,"},
-        {470, 430, "а его горизонтальная проекция"},
-        {470, 450, "лежит на оси X."},
-    };
-    Print(FrontalsRule);
-    Print(Lines);
-}
-
-void Text2_6Page4() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    SetTextColor(ScreenDC, 255);
-    Print(FrontalsRule);
-}
-
-void Text2_6Page5() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {495, 270, "Профильные прямые плоскости"},
-        {480, 290, "параллельны между собой и ее"},
-        {480, 310, "профильному следу."},
-        {495, 330, "Профильный след – это нулевая"},
-        {480, 350, "профильная прямая, расстояние"},
-        {480, 370, "которой от профильной плоскости"},
-        {480, 390, "проекций равно нулю."},
-    };
-    Print(Lines);
-}
-
+void Text2_6Page1() { PrintPage(Page1); }
+void Text2_6Page2() { PrintPage(Page2); }
+void Text2_6Page3() { PrintPage(Page3); }
+void Text2_6Page4() { PrintPage(Page4); }
+void Text2_6Page5() { PrintPage(Page5); }
 void Text2_6Page6(int paragraph) {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Horizontals[] = {
-        {450, 250, "Горизонтали, лежащие в одной"},
-        {430, 270, "плоскости, параллельны между"},
-        {430, 290, "собой и горизонтальному следу"},
-        {430, 310, "этой плоскости."},
-    };
-    static const TextLine Frontals[] = {
-        {450, 330, "Фронтали плоскости параллельны"},
-        {430, 350, "между собой и ее фронтальному"},
-        {430, 370, "следу."},
-    };
-    static const TextLine Profiles[] = {
-        {450, 390, "Профильные прямые плоскости"},
-        {430, 410, "параллельны между собой и"},
-        {430, 430, "профильному следу этой"},
-        {430, 450, "плоскости."},
-    };
-    static const TextLine Reminder[] = {
-        {450, 470, "Справа показаны сами линии"},
-        {430, 490, "уровня, а слева, на эпюре, – их"},
-        {430, 510, "горизонтальные и фронтальные"},
-        {430, 530, "проекции."},
-    };
-    constexpr COLORREF Grey = 9868950;
-    SetTextColor(ScreenDC, paragraph == 1 ? 0 : Grey);
-    Print(Horizontals);
-    SetTextColor(ScreenDC, paragraph == 2 ? 0 : Grey);
-    Print(Frontals);
-    SetTextColor(ScreenDC, paragraph == 3 ? 0 : Grey);
-    Print(Profiles);
-    SetTextColor(ScreenDC, 0);
-    Print(Reminder);
+    PrintPage(paragraph == 1 ? Page6Horizontals : paragraph == 2 ? Page6Frontals : Page6Profiles);
 }
-
-void Text2_6Page7() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {480, 300, "В горизонтально проецирующей"},
-        {460, 320, "плоскости все горизонтали"},
-        {460, 340, "имеют общую горизонтальную"},
-        {461, 360, "проекцию, совпадающую с"},
-        {460, 380, "горизонтальным следом"},
-        {460, 400, "плоскости."},
-    };
-    Print(Lines);
-}
-
-void Text2_6Page8() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {480, 300, "Горизонтали фронтально"},
-        {460, 320, "проецирующей плоскости –"},
-        {460, 340, "фронтально проецирующие"},
-        {460, 360, "прямые; их фронтальные проекции –"},
-        {460, 380, "точки на фронтальном следе"},
-        {460, 400, "плоскости."},
-    };
-    Print(Lines);
-}
-
-void Text2_6Page9() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {480, 300, "Для построения горизонталей"},
-        {460, 320, "профильно проецирующей"},
-        {461, 340, "плоскости используют прямую"},
-        {460, 360, "общего положения этой плоскости,"},
-        {460, 380, "как показано на чертеже."},
-    };
-    Print(Lines);
-}
-
-void Text2_6Page10() {
-    if (TextHidden == 1) return;
-    SetPageFont2_6();
-    static const TextLine Lines[] = {
-        {480, 300, "Все прямые горизонтальной"},
-        {460, 320, "плоскости уровня – горизонтали."},
-    };
-    Print(Lines);
-}
+void Text2_6Page7() { PrintPage(Page7); }
+void Text2_6Page8() { PrintPage(Page8); }
+void Text2_6Page9() { PrintPage(Page9); }
+void Text2_6Page10() { PrintPage(Page10); }

@@ -313,20 +313,21 @@ void Illustration2_7() {
 
 // ------------------------------------------------------------ text page
 
-void Text2_7Page1() {
-    if (TextHidden == 1) return;
-    // 22 (scaled below 800x600); 23 * ScaleY above 1, 22 * TextScaleY above
-    // 1.65.
-    TextFontHeight = FixedPageHeight2(22);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
-    static const TextLine Lines[] = {
-        {490, 300, "Для построения второй проекции"},
-        {440, 323, "фигуры, лежащей в плоскости,"},
-        {440, 346, "заданной следами, удобно проводить"},
-        {440, 369, "через точки фигуры фронтали или"},
-        {440, 392, "горизонтали этой плоскости."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {490, 300, "Для построения второй проекции"},
+    {440, 323, "фигуры, лежащей в плоскости,"},
+    {440, 346, "заданной следами, удобно проводить"},
+    {440, 369, "через точки фигуры фронтали или"},
+    {440, 392, "горизонтали этой плоскости."},
+};
+const PageDescription Page1 = {.height = PageBody2_1,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.7", Page1);
+
+}  // namespace
+
+void Text2_7Page1() { PrintPage(Page1); }

@@ -319,51 +319,49 @@ void Illustration2_8() { RunStep(Steps); }
 
 namespace {
 
-// 21 (scaled below 800x600); 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The lines move
-// by -10 * ScaleX when 1.15 < ScaleY <= 1.35 and -15 * ScaleX when
-// 1.5 < ScaleY <= 1.65.
-void SetPageFont2_8() {
-    TextFontHeight = FixedPageHeight2(21);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(20.0 * TextScaleY);
-    WorkX16 = 0;
-    if (ScaleY > 1.15 && ScaleY <= 1.35) WorkX16 = -10 * ScaleX;
-    if (ScaleY > 1.5 && ScaleY <= 1.65) WorkX16 = -15 * ScaleX;
-}
+// 21 * ScaleY; 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The
+// lines move by -10 * ScaleX when 1.15 < ScaleY <= 1.35 and -15 * ScaleX
+// when 1.5 < ScaleY <= 1.65 (float products).
+constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 20);
+constexpr ShiftRule PageShift = {.v115 = -10, .v15 = -15, .floatProduct = true};
+
+const TextLine Page1Lines[] = {
+    {430, 300, "Для построения второй проекции"},
+    {402, 320, "фигуры, лежащей в плоскости, заданной"},
+    {402, 340, "следами, удобно использовать"},
+    {402, 360, "горизонтали, проходящие через вершины."},
+    {430, 380, "Квадрату на фронтальной проекции"},
+    {402, 400, "соответствует параллелограмм на"},
+    {402, 420, "горизонтальной проекции, так как"},
+    {402, 440, "параллельность прямых плоскости"},
+    {402, 460, "сохраняется при проецировании на"},
+    {402, 480, "любую плоскость проекций."},
+};
+const PageDescription Page1 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.8", Page1);
+
+const TextLine Page2Lines[] = {
+    {430, 300, "Плоскость часто задают"},
+    {400, 320, "пересекающимися фронталью и"},
+    {400, 340, "горизонталью – это удобно, когда нет оси X."},
+    {431, 360, "На чертеже показано, как, проведя"},
+    {400, 380, "наименьшее число линий, построить"},
+    {400, 400, "вторую проекцию треугольника,"},
+    {400, 420, "стороны которого – фронталь,"},
+    {400, 440, "горизонталь и профильный отрезок."},
+};
+const PageDescription Page2 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("2.8", Page2);
 
 }  // namespace
 
-void Text2_8Page1() {
-    if (TextHidden == 1) return;
-    SetPageFont2_8();
-    static const TextLine Lines[] = {
-        {430, 300, "Для построения второй проекции"},
-        {402, 320, "фигуры, лежащей в плоскости, заданной"},
-        {402, 340, "следами, удобно использовать"},
-        {402, 360, "горизонтали, проходящие через вершины."},
-        {430, 380, "Квадрату на фронтальной проекции"},
-        {402, 400, "соответствует параллелограмм на"},
-        {402, 420, "горизонтальной проекции, так как"},
-        {402, 440, "параллельность прямых плоскости"},
-        {402, 460, "сохраняется при проецировании на"},
-        {402, 480, "любую плоскость проекций."},
-    };
-    PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
-}
-
-void Text2_8Page2() {
-    if (TextHidden == 1) return;
-    SetPageFont2_8();
-    static const TextLine Lines[] = {
-        {430, 300, "Плоскость часто задают"},
-        {400, 320, "пересекающимися фронталью и"},
-        {400, 340, "горизонталью – это удобно, когда нет оси X."},
-        {431, 360, "На чертеже показано, как, проведя"},
-        {400, 380, "наименьшее число линий, построить"},
-        {400, 400, "вторую проекцию треугольника,"},
-        {400, 420, "стороны которого – фронталь,"},
-        {400, 440, "горизонталь и профильный отрезок."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
-}
+void Text2_8Page1() { PrintPage(Page1); }
+void Text2_8Page2() { PrintPage(Page2); }

@@ -403,76 +403,110 @@ namespace {
 
 constexpr COLORREF StageGrey = 9211020;
 
-// 21 (scaled below 800x600); 23 * ScaleY above 1 and 22 * TextScaleY
-// above 1.65.
-void SetPageFont2_9() {
-    TextFontHeight = FixedPageHeight2(21);
-    if (ScaleY > 1.0) TextFontHeight = Trunc(23.0 * ScaleY);
-    if (ScaleY > 1.65) TextFontHeight = Trunc(22.0 * TextScaleY);
+// 21 * ScaleY; 23 * ScaleY above 1 and 22 * TextScaleY above 1.65.
+constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 22);
+
+// The stages of the three ways, up to three lines each.
+const TextLine Way1Stage1[] = {{463, 335, "- с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}};
+const TextLine Way1Stage2[] = {{463, 375, "- через нее проводим след"}, {475, 395, "параллельно прямой уровня;"}};
+const TextLine Way1Stage3[] = {{463, 415, "- на оси X получаем точку"}, {475, 435, "схода следов;"}};
+const TextLine Way1Stage4[] = {{463, 455, "- через точку схода проводим"},
+                               {475, 475, "второй след параллельно второй"},
+                               {475, 495, "прямой уровня плоскости."}};
+const TextLine Way2Stage1[] = {{463, 380, "- с помощью двух прямых"},
+                               {475, 400, "плоскости находим две точки"},
+                               {475, 420, "одного следа (или двух следов);"}};
+const TextLine Way2Stage2[] = {{463, 440, "- через них проводим след и на"}, {475, 460, "оси получаем точку схода;"}};
+const TextLine Way2Stage3[] = {{463, 480, "- через точку схода проводим"},
+                               {475, 500, "второй след параллельно прямой"},
+                               {475, 520, "уровня плоскости."}};
+const TextLine Way3Stage1[] = {{463, 405, "- с помощью трех прямых"},
+                               {475, 425, "находим две точки одного следа"},
+                               {475, 445, "и одну точку другого;"}};
+const TextLine Way3Stage2[] = {{463, 465, "- через две точки проводим след"},
+                               {475, 485, "и на оси получаем точку схода;"}};
+const TextLine Way3Stage3[] = {{463, 505, "- через точку схода и третью"}, {475, 525, "точку проводим второй след."}};
+
+// The introduction, up to the way of its page.
+const TextLine Way1Intro[] = {
+    {500, 250, "Построить следы плоскости"},
+    {475, 270, "можно следующими способами:"},
+    {463, 295, "1) по точке следа, фронтали и"},
+    {490, 315, "горизонтали плоскости"},
+};
+const TextLine Way2Intro[] = {
+    {500, 250, "Построить следы плоскости"},
+    {470, 270, "можно следующими способами:"},
+    {463, 295, "1) по точке следа, фронтали и"},
+    {490, 315, "горизонтали плоскости;"},
+    {463, 340, "2) по двум точкам следов и"},
+    {490, 360, "фронтали или горизонтали"},
+};
+const TextLine Way3Intro[] = {
+    {500, 250, "Построить следы плоскости"},
+    {470, 270, "можно следующими способами:"},
+    {463, 295, "1) по точке следа, фронтали и"},
+    {490, 315, "горизонтали плоскости;"},
+    {463, 340, "2) по двум точкам следов и"},
+    {490, 360, "фронтали или горизонтали;"},
+    {463, 385, "3) по трем точкам двух следов."},
+};
+
+constexpr PageBlock Block(const PageItems<TextLine>& lines, COLORREF colour) {
+    return {.height = PageHeight, .colour = colour, .lines = lines};
+}
+// The odd page of a way: its first stage, then the blocks (the further
+// stages in grey, the introduction in black).
+constexpr PageDescription WayPage(const PageItems<TextLine>& first, const PageItems<PageBlock>& blocks) {
+    return {.height = PageHeight, .colour = StageGrey, .lines = first, .runs = blocks, .setsTextFontHeight = true};
+}
+// The even page: one stage in black.
+constexpr PageDescription StagePage(const PageItems<TextLine>& stage) {
+    return {.height = PageHeight, .colour = BlackText, .lines = stage, .setsTextFontHeight = true};
 }
 
-// One stage: up to three lines.
-struct Stage {
-    TextLine lines[3];
-    int count;
-};
+const PageBlock Way1Blocks[] = {Block(Way1Stage2, StageGrey), Block(Way1Stage3, StageGrey),
+                                Block(Way1Stage4, StageGrey), Block(Way1Intro, BlackText)};
+const PageDescription Page1 = WayPage(Way1Stage1, Way1Blocks);
+MORLIN_PAGE("2.9", Page1);
+const PageDescription Page2Stages[] = {StagePage(Way1Stage1), StagePage(Way1Stage2), StagePage(Way1Stage3),
+                                       StagePage(Way1Stage4)};
+MORLIN_PAGE("2.9", Page2Stages[0]);
+MORLIN_PAGE("2.9", Page2Stages[1]);
+MORLIN_PAGE("2.9", Page2Stages[2]);
+MORLIN_PAGE("2.9", Page2Stages[3]);
 
-const Stage Way1[4] = {
-    {{{463, 335, "- с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}}, 2},
-    {{{463, 375, "- через нее проводим след"}, {475, 395, "параллельно прямой уровня;"}}, 2},
-    {{{463, 415, "- на оси X получаем точку"}, {475, 435, "схода следов;"}}, 2},
-    {{{463, 455, "- через точку схода проводим"}, {475, 475, "второй след параллельно второй"},
-      {475, 495, "прямой уровня плоскости."}}, 3},
-};
-const Stage Way2[3] = {
-    {{{463, 380, "- с помощью двух прямых"}, {475, 400, "плоскости находим две точки"},
-      {475, 420, "одного следа (или двух следов);"}}, 3},
-    {{{463, 440, "- через них проводим след и на"}, {475, 460, "оси получаем точку схода;"}}, 2},
-    {{{463, 480, "- через точку схода проводим"}, {475, 500, "второй след параллельно прямой"},
-      {475, 520, "уровня плоскости."}}, 3},
-};
-const Stage Way3[3] = {
-    {{{463, 405, "- с помощью трех прямых"}, {475, 425, "находим две точки одного следа"},
-      {475, 445, "и одну точку другого;"}}, 3},
-    {{{463, 465, "- через две точки проводим след"}, {475, 485, "и на оси получаем точку схода;"}}, 2},
-    {{{463, 505, "- через точку схода и третью"}, {475, 525, "точку проводим второй след."}}, 2},
-};
+const PageBlock Way2Blocks[] = {Block(Way2Stage2, StageGrey), Block(Way2Stage3, StageGrey),
+                                Block(Way2Intro, BlackText)};
+const PageDescription Page3 = WayPage(Way2Stage1, Way2Blocks);
+MORLIN_PAGE("2.9", Page3);
+const PageDescription Page4Stages[] = {StagePage(Way2Stage1), StagePage(Way2Stage2), StagePage(Way2Stage3)};
+MORLIN_PAGE("2.9", Page4Stages[0]);
+MORLIN_PAGE("2.9", Page4Stages[1]);
+MORLIN_PAGE("2.9", Page4Stages[2]);
 
-void PrintStage(const Stage& s) { PrintLines(s.lines, s.count, TextFontHeight, 0, 0, 0); }
-
-// The odd page of a way: its stages grey, then the introduction in black
-// up to the way (1, 2 or 3).
-void PrintWayPage(const Stage* stages, int stageCount, int way) {
-    if (TextHidden == 1) return;
-    SetPageFont2_9();
-    SetTextColor(ScreenDC, StageGrey);
-    for (int i = 0; i < stageCount; i++) PrintStage(stages[i]);
-    SetTextColor(ScreenDC, 0);
-    const TextLine intro[] = {
-        {500, 250, "Построить следы плоскости"},
-        {way == 1 ? 475.0 : 470.0, 270, "можно следующими способами:"},
-        {463, 295, "1) по точке следа, фронтали и"},
-        {490, 315, way == 1 ? "горизонтали плоскости" : "горизонтали плоскости;"},
-        {463, 340, "2) по двум точкам следов и"},
-        {490, 360, way == 2 ? "фронтали или горизонтали" : "фронтали или горизонтали;"},
-        {463, 385, "3) по трем точкам двух следов."},
-    };
-    const int count[4] = {0, 4, 6, 7};
-    PrintLines(intro, count[way], TextFontHeight, 0, 0, 0);
-}
-
-void PrintStagePage(const Stage* stages, int stageCount, int n) {
-    if (TextHidden == 1) return;
-    if (n < 1 || n > stageCount) return;
-    SetPageFont2_9();
-    PrintStage(stages[n - 1]);
-}
+const PageBlock Way3Blocks[] = {Block(Way3Stage2, StageGrey), Block(Way3Stage3, StageGrey),
+                                Block(Way3Intro, BlackText)};
+const PageDescription Page5 = WayPage(Way3Stage1, Way3Blocks);
+MORLIN_PAGE("2.9", Page5);
+const PageDescription Page6Stages[] = {StagePage(Way3Stage1), StagePage(Way3Stage2), StagePage(Way3Stage3)};
+MORLIN_PAGE("2.9", Page6Stages[0]);
+MORLIN_PAGE("2.9", Page6Stages[1]);
+MORLIN_PAGE("2.9", Page6Stages[2]);
 
 }  // namespace
 
-void Text2_9Page1() { PrintWayPage(Way1, 4, 1); }
-void Text2_9Page2(int n) { PrintStagePage(Way1, 4, n); }
-void Text2_9Page3() { PrintWayPage(Way2, 3, 2); }
-void Text2_9Page4(int n) { PrintStagePage(Way2, 3, n); }
-void Text2_9Page5() { PrintWayPage(Way3, 3, 3); }
-void Text2_9Page6(int n) { PrintStagePage(Way3, 3, n); }
+// The odd pages print their way; the even ones stage n (from 1) of it,
+// nothing for any other n.
+void Text2_9Page1() { PrintPage(Page1); }
+void Text2_9Page2(int n) {
+    if (n >= 1 && n <= 4) PrintPage(Page2Stages[n - 1]);
+}
+void Text2_9Page3() { PrintPage(Page3); }
+void Text2_9Page4(int n) {
+    if (n >= 1 && n <= 3) PrintPage(Page4Stages[n - 1]);
+}
+void Text2_9Page5() { PrintPage(Page5); }
+void Text2_9Page6(int n) {
+    if (n >= 1 && n <= 3) PrintPage(Page6Stages[n - 1]);
+}

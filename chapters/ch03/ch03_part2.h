@@ -49,5 +49,5 @@ void FullEllipse(double cx, double cy, double a, double b);
 // The graphics interface's Ellipse on the box of the centre and semi-axes.
 void FilledEllipse(double cx, double cy, double a, double b);
 // The body height shared by the five pages.
-int PageHeight();
+constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
 }  // namespace ill3_15

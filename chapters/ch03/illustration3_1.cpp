@@ -124,25 +124,25 @@ const TextLine Page4Lines[] = {
     {440, 346, "является  та,  что  ближе  к  наблюдателю."},
 };
 
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page1 = {.height = PageBody3,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.1", Page1);
 
-const PageDescription Page2 = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page2 = {.height = PageBody3,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.1", Page2);
 
-const PageDescription Page3 = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page3 = {.height = PageBody3,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.1", Page3);
 
-const PageDescription Page4 = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page4 = {.height = PageBody3,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};

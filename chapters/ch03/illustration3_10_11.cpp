@@ -36,12 +36,6 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
     QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
-// The lines of a page in the body height, in the text colour in force.
-void PrintPageLines(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
-
 // ================================================================ 3.10
 
 constexpr int StepCount3_10 = 18;
@@ -57,6 +51,11 @@ const TextLine Page3_10[] = {
     {485, 390, "Горизонтальную  проекцию  сечения"},
     {455, 412, "находим с помощью линий связи."},
 };
+const PageDescription Page3_10Page1 = {.height = PageBody3,
+                                       .colour = BlackText,
+                                       .lines = Page3_10,
+                                       .setsTextFontHeight = true};
+MORLIN_PAGE("3.10", Page3_10Page1);
 
 // The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
 void FillFaces3_10() {
@@ -140,10 +139,7 @@ void DrawF0Whole() {
 
 }  // namespace
 
-void Text3_10Page1() {
-    if (TextHidden == 1) return;
-    PrintPageLines(Page3_10, sizeof Page3_10 / sizeof Page3_10[0]);
-}
+void Text3_10Page1() { PrintPage(Page3_10Page1); }
 
 namespace ill3_10 {
 namespace {
@@ -257,6 +253,11 @@ const TextLine Page3_11[] = {
     {455, 412, "деляем искомые точки встречи как пере-"},
     {455, 434, "сечение прямой с контуром сечения."},
 };
+const PageDescription Page3_11Page1 = {.height = PageBody3,
+                                       .colour = BlackText,
+                                       .lines = Page3_11,
+                                       .setsTextFontHeight = true};
+MORLIN_PAGE("3.11", Page3_11Page1);
 
 void FillFaces3_11() {
     Select(ContourPen);
@@ -357,10 +358,7 @@ void OuterPieces(bool frontalFirst) {
 
 }  // namespace
 
-void Text3_11Page1() {
-    if (TextHidden == 1) return;
-    PrintPageLines(Page3_11, sizeof Page3_11 / sizeof Page3_11[0]);
-}
+void Text3_11Page1() { PrintPage(Page3_11Page1); }
 
 namespace ill3_11 {
 namespace {

@@ -137,17 +137,6 @@ const TextLine Page3Lines[] = {
     {520, 510, "Дальнейшее ясно из построения."},
 };
 
-int PageHeight() { return BandedFontHeight(22, 22, 21.5, 20); }
-
-// The item number in blue, then the body in black.
-void NumberedBody(const char* number, double y, const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(PageHeight());
-    SetTextColor(ScreenDC, Blue);
-    const TextLine head[] = {{495, y, number}};
-    PrintLines(head, 1, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
 
 // Σ at design x in the gap of a body line (the lines start at x 520, in a
 // font of 21 pixels at 800x600), moved the least way to keep its ink within
@@ -172,12 +161,29 @@ void SigmaAt(double x, double y, const TextLine& line) {
     PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
 }
 
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = Blue,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("3.12", Page1);
+// The item number in blue, then the body in black.
+const TextLine Page2Number[] = {{495, 109, "1)"}};
+const PageDescription Page2 = {.height = PageBody3Tall20,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Number,
+                               .headingColour = Blue};
+MORLIN_PAGE("3.12", Page2);
+const TextLine Page3Number[] = {{495, 183, "2)"}};
+const PageDescription Page3 = {.height = PageBody3Tall20,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Number,
+                               .headingColour = Blue};
+MORLIN_PAGE("3.12", Page3);
 
 }  // namespace
 
@@ -186,15 +192,13 @@ MORLIN_PAGE("3.12", Page1);
 void Text3_12Page1() { PrintPage(Page1); }
 
 void Text3_12Page2() {
-    if (TextHidden == 1) return;
-    NumberedBody("1)", 109, Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    if (!PrintPage(Page2)) return;
     WorkX16 = BandShift(0, -2, -2, -3, -2);
     SigmaAt(635, 128, Page2Lines[1]);
 }
 
 void Text3_12Page3() {
-    if (TextHidden == 1) return;
-    NumberedBody("2)", 183, Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
+    if (!PrintPage(Page3)) return;
     WorkX16 = BandShift(0, -3, -2, -1, -2);
     SigmaAt(744, 202, Page3Lines[1]);
     WorkX16 = BandShift(0, -3, -2, -1, -2);

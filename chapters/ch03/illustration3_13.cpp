@@ -158,14 +158,15 @@ const TextLine PageLines[] = {
     {448, 140, "На рис. задача упрощается тем, что один из"},
     {420, 160, "многогранников - прямая призма."},
 };
+const PageDescription Page1 = {.height = BandedHeightFrom(20, 21, 20.5, 21, 19.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.13", Page1);
 
 }  // namespace
 
-void Text3_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 20.5, 21, 19.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text3_13Page1() { PrintPage(Page1); }
 
 namespace {
 

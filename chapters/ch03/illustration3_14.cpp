@@ -143,37 +143,45 @@ const TextLine Page3Lines[] = {
     {450, 90, "тей  проекций."},
 };
 
-// The lines of a page in the body height, in the text colour in force.
-void PrintPageLines(const TextLine* lines, int count) {
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21, 21, 20));
-    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * ScaleX) : 0;
-    PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
-}
+// The pages are shifted by -10 * ScaleX (the float product, truncated)
+// above 1.65.
+constexpr ShiftRule PageShift = {.v165 = -10, .floatProduct = true, .whole = true};
+const PageDescription Page1 = {.height = SmallPageBody3Tall20,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.14", Page1);
+const PageDescription Page2 = {.height = SmallPageBody3Tall20,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.14", Page2);
+const PageDescription Page3 = {.height = SmallPageBody3Tall20,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.14", Page3);
 
 }  // namespace
 
-void Text3_14Page1() {
-    if (TextHidden == 1) return;
-    PrintPageLines(Page1Lines, sizeof Page1Lines / sizeof Page1Lines[0]);
-}
+void Text3_14Page1() { PrintPage(Page1); }
 
 void Text3_14Page2() {
-    if (TextHidden == 1) return;
-    PrintPageLines(Page2Lines, sizeof Page2Lines / sizeof Page2Lines[0]);
+    if (!PrintPage(Page2)) return;
     // The subscript of the plane letter П in the third line, a design unit
     // after the letter's ink: its fixed place (design x 690 and the band
     // shifts) stands up to 13 units clear of the letter in this face.
     const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
     WorkX16 = BandShift(7, 0, 7, -10, -10);
     const TextLine& line = Page2Lines[2];
-    PieceAfterText({TextFontHeight, 0, 0}, Trunc(line.x * ScaleX + TextShiftX), line.text, "П",
+    PieceAfterText({TextFontHeight, 0, 0}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
                    {Trunc(14 * fit), 0, 0}, "1", Trunc(80 * ScaleY), 1);
 }
 
-void Text3_14Page3() {
-    if (TextHidden == 1) return;
-    PrintPageLines(Page3Lines, sizeof Page3Lines / sizeof Page3Lines[0]);
-}
+void Text3_14Page3() { PrintPage(Page3); }
 
 namespace {
 

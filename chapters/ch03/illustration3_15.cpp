@@ -45,8 +45,6 @@ void FilledEllipse(double cx, double cy, double a, double b) {
     Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
 }
 
-int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 19.5); }
-
 namespace {
 
 constexpr Pen OutlinePen = ThickPen(4);
@@ -102,6 +100,11 @@ const TextLine Page1Lines[] = {
     {461, 160, "тальной  плоскости проекций срез виден"},
     {461, 180, "как эллипс."},
 };
+const PageDescription Page1 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.15", Page1);
 
 }  // namespace
 
@@ -209,11 +212,7 @@ void SphereStep(int step) {
 
 }  // namespace ill3_15
 
-void Text3_15Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
-    PrintLines(ill3_15::Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text3_15Page1() { PrintPage(ill3_15::Page1); }
 
 void Illustration3_15() {
     constexpr int StepCount = 31;

@@ -109,18 +109,24 @@ const TextLine SecondCaseMore[] = {
     {420, 230, "костью."},
 };
 
+const PageDescription Page3 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = FirstCase,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.15", Page3);
+
 // Page 4: the first case again in grey, the second in black; page 5: the
 // first paragraph of the second case in grey, and grey stays current.
-const PageBlock SecondCaseBlack[] = {{BandedHeightFrom(20, 21, 21, 21, 19.5), BlackText, SecondCase},
-                                     {BandedHeightFrom(20, 21, 21, 21, 19.5), BlackText, SecondCaseMore}};
-const PageDescription Page4 = {.height = BandedHeightFrom(20, 21, 21, 21, 19.5),
+const PageBlock SecondCaseBlack[] = {{PageHeight, BlackText, SecondCase},
+                                     {PageHeight, BlackText, SecondCaseMore}};
+const PageDescription Page4 = {.height = PageHeight,
                                .colour = Grey,
                                .lines = FirstCase,
                                .runs = SecondCaseBlack,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.15", Page4);
 
-const PageDescription Page5 = {.height = BandedHeightFrom(20, 21, 21, 21, 19.5),
+const PageDescription Page5 = {.height = PageHeight,
                                .colour = Grey,
                                .lines = SecondCase,
                                .setsTextFontHeight = true};
@@ -282,11 +288,7 @@ void ConeStep(int step) {
 
 }  // namespace ill3_15
 
-void Text3_15Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
-    PrintLines(ill3_15::FirstCase, TextFontHeight, 0, 0, 0);
-}
+void Text3_15Page3() { PrintPage(ill3_15::Page3); }
 
 void Text3_15Page4() { PrintPage(ill3_15::Page4); }
 

@@ -170,6 +170,11 @@ const TextLine Page2Lines[] = {
     {420, 80, "ли плоскость не параллельна образующим)."},
     {439, 100, "Соответствующие построения приводятся."},
 };
+const PageDescription Page2 = {.height = PageHeight,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.15", Page2);
 
 }  // namespace
 
@@ -348,8 +353,4 @@ void CylinderStep(int step) {
 
 }  // namespace ill3_15
 
-void Text3_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ill3_15::PageHeight());
-    PrintLines(ill3_15::Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text3_15Page2() { PrintPage(ill3_15::Page2); }

@@ -501,20 +501,19 @@ void Scene4Step21() {
 }
 
 // ------------------------------------------------------------- text pages
-// The body height of the four pages: 20, 21 * TextScaleY above a ScaleY of
-// 1.15, 20 * TextScaleY above 1.65; and their shift, -10 * ScaleX above 1.65.
-int PageHeight() { return BandedFontHeightFrom(20, 21, 21, 21, 20); }
-
-// The lines of a page in the body height, in the text colour in force.
-template <int N>
-void PrintPageLines(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    TextFontHeight = (short)PageHeight();
-    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * Sx()) : 0;
-    PrintLines(lines, TextFontHeight, 0, 0, TextShiftX);
+// The four pages: the small body (20, 21 * TextScaleY above a ScaleY of
+// 1.15, 20 * TextScaleY above 1.65), shifted by -10 * ScaleX (truncated)
+// above 1.65.
+constexpr ShiftRule PageShift = {.v165 = -10, .whole = true};
+constexpr PageDescription Page(const PageItems<TextLine>& lines) {
+    return {.height = SmallPageBody3Tall20,
+            .colour = BlackText,
+            .lines = lines,
+            .shift = PageShift,
+            .setsTextFontHeight = true};
 }
 
-constexpr TextLine Page1[] = {
+constexpr TextLine Page1Lines[] = {
     {440, 20, "Поверхности вращения, имеющие общую ось"},
     {420, 40, "вращения, пересекаются по одной или несколь-"},
     {420, 60, "ким  окружностям."},
@@ -526,7 +525,7 @@ constexpr TextLine Page1[] = {
     {420, 180, "ния,   а   горизонтальная проекция пересечения"},
     {420, 200, "сфер  суть  эллипс."},
 };
-constexpr TextLine Page2[] = {
+constexpr TextLine Page2Lines[] = {
     {438, 20, "Поверхности вращения, имеющие общую ось"},
     {420, 40, "вращения, пересекаются по одной или несколь-"},
     {420, 60, "ким  окружностям."},
@@ -539,22 +538,31 @@ constexpr TextLine Page2[] = {
     {420, 200, "тей пересечения, а горизонтальная проекция ли-"},
     {420, 220, "нии  пересечения  -  две окружности."},
 };
-constexpr TextLine Page3[] = {
+constexpr TextLine Page3Lines[] = {
     {455, 20, "Если образующие цилиндров параллельны,"},
     {442, 40, "эти цилиндры пересекаются по прямолиней-"},
     {444, 60, "ным образующим."},
 };
-constexpr TextLine Page4[] = {
+constexpr TextLine Page4Lines[] = {
     {452, 20, "Конусы с общей вершиной пересекаются по"},
     {435, 40, "прямолинейным  образующим."},
 };
 
+const PageDescription Page1 = Page(Page1Lines);
+MORLIN_PAGE("3.16", Page1);
+const PageDescription Page2 = Page(Page2Lines);
+MORLIN_PAGE("3.16", Page2);
+const PageDescription Page3 = Page(Page3Lines);
+MORLIN_PAGE("3.16", Page3);
+const PageDescription Page4 = Page(Page4Lines);
+MORLIN_PAGE("3.16", Page4);
+
 }  // namespace
 
-void Text3_16Page1() { PrintPageLines(Page1); }
-void Text3_16Page2() { PrintPageLines(Page2); }
-void Text3_16Page3() { PrintPageLines(Page3); }
-void Text3_16Page4() { PrintPageLines(Page4); }
+void Text3_16Page1() { PrintPage(Page1); }
+void Text3_16Page2() { PrintPage(Page2); }
+void Text3_16Page3() { PrintPage(Page3); }
+void Text3_16Page4() { PrintPage(Page4); }
 
 void Illustration3_16() {
     if (StepIndex == StepCount) return;

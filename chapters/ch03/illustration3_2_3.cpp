@@ -175,7 +175,7 @@ const PageBlock Page3_2Formula[] = {
      .pieces = Formula3_2Subscripts},
     {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = Formula3_2Signs},
 };
-const PageDescription Page3_2Body = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page3_2Body = {.height = PageBody3,
                                      .colour = BlackText,
                                      .lines = Page3_2,
                                      .runs = Page3_2Formula,
@@ -185,7 +185,6 @@ MORLIN_PAGE("3.2", Page3_2Body);
 
 // 3.3: the letters m, A', A'' in blue in the gaps of the lines and the
 // plane's Σ, each nudged by the band of ScaleY, then the lines in black.
-constexpr HeightRule Body3_3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
 const TextPiece Page3_3M1[] = {{440, 722, 20, "m"}};
 const TextPiece Page3_3M2[] = {{420, 714, 40, "m"}};
 const TextPiece Page3_3A1[] = {{440, 777, 119, "A'."}};
@@ -193,14 +192,14 @@ const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
 const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
 const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
 const PageBlock Page3_3Rest[] = {
-    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
-    {.height = Body3_3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
-    {.height = Body3_3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
+    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
+    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
+    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
     {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
     {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
-    {.height = Body3_3, .colour = BlackText, .pieces = Page3_3},
+    {.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3},
 };
-const PageDescription Page3_3Body = {.height = Body3_3,
+const PageDescription Page3_3Body = {.height = SmallPageBody3,
                                      .colour = 16711680,
                                      .lines = {},
                                      .style = 3,

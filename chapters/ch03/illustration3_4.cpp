@@ -92,14 +92,15 @@ const TextPiece FormulaSubscripts[] = {
 };
 const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
-// The formula's letters, signs and subscripts but the last, each in its own
-// font.
+// The formula's letters, signs and subscripts, each in its own font; the
+// last subscript has its own correction by band.
 const PageBlock Formula[] = {
     {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = FormulaLetters},
     {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = FormulaSigns},
     {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
+    {.height = FixedHeight(18), .colour = BlackText, .shift = {0, 1, -1, 3, 3}, .pieces = LastSubscript},
 };
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = PageLines,
                                .runs = Formula,
@@ -108,11 +109,7 @@ MORLIN_PAGE("3.4", Page1);
 
 }  // namespace
 
-void Text3_4Page1() {
-    if (!PrintPage(Page1)) return;
-    WorkX16 = BandShift(0, 1, -1, 3, 3);
-    PrintPieces(LastSubscript, ScaledFontHeight(18), 0, 0, WorkX16);
-}
+void Text3_4Page1() { PrintPage(Page1); }
 
 namespace {
 

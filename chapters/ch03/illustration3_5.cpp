@@ -66,7 +66,7 @@ const TextLine PageLines[] = {
     {430, 530, "линии пересечения."},
 };
 
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page1 = {.height = PageBody3,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

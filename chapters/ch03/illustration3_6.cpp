@@ -81,7 +81,7 @@ void Corners(std::initializer_list<POINT> pts) {
 POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
 POINT H2(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {455, 20, "На рис. для нахождения линии пересечения"},
     {440, 40, "плоскостей используем прямую BC плоскос-"},
     {440, 60, "ти  ABC  и прямую  DF  плоскости DEF."},
@@ -92,30 +92,38 @@ const TextLine Page1[] = {
     {460, 160, "Следует также иметь в виду,  что точность"},
     {440, 180, "падает,  если  расстояния или углы малы."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {462, 220, "Пересечением отсеков  ABC  и  DEF  явля-"},
     {440, 240, "ется отрезок линии пересечения соответству-"},
     {442, 260, "ющих плоскостей,  лежащий как в  ABC,  так"},
     {442, 280, "и  в  DEF."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {458, 320, "Видимость определяем по скрещивающим-"},
     {440, 340, "ся  прямым."},
 };
 
-// The lines of a page in the body height, in the text colour in force.
-template <int K>
-void PrintPageLines(const TextLine (&lines)[K]) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 21, 21.5, 21, 19.5));
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = SmallPageBody3,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.6", Page1);
+const PageDescription Page2 = {.height = SmallPageBody3,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.6", Page2);
+const PageDescription Page3 = {.height = SmallPageBody3,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("3.6", Page3);
 
 }  // namespace
 
-void Text3_6Page1() { PrintPageLines(Page1); }
-void Text3_6Page2() { PrintPageLines(Page2); }
-void Text3_6Page3() { PrintPageLines(Page3); }
+void Text3_6Page1() { PrintPage(Page1); }
+void Text3_6Page2() { PrintPage(Page2); }
+void Text3_6Page3() { PrintPage(Page3); }
 
 namespace {
 

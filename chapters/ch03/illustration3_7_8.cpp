@@ -71,21 +71,22 @@ const TextLine Page3_8[] = {
     {197, 50, "следов  (на рис.  использована невидимая часть  фр. следов)."},
 };
 
-const PageDescription Page3_7Body = {.height = BandedHeight(22, 22, 21.5, 21),
+const PageDescription Page3_7Body = {.height = PageBody3,
                                      .colour = BlackText,
                                      .lines = Page3_7,
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("3.7", Page3_7Body);
+const PageDescription Page3_8Body = {.height = PageBody3,
+                                     .colour = BlackText,
+                                     .lines = Page3_8,
+                                     .setsTextFontHeight = true};
+MORLIN_PAGE("3.8", Page3_8Body);
 
 }  // namespace
 
 void Text3_7Page1() { PrintPage(Page3_7Body); }
 
-void Text3_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeight(22, 22, 21.5, 21));
-    PrintLines(Page3_8, TextFontHeight, 0, 0, 0);
-}
+void Text3_8Page1() { PrintPage(Page3_8Body); }
 
 namespace ill3_7 {
 namespace {

@@ -85,7 +85,7 @@ const TextLine PageLines[] = {
     {440, 456, "кости (можно использовать и горизонтали)."},
 };
 
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 20),
+const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

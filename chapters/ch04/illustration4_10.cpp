@@ -84,23 +84,38 @@ const TextLine Page1Lines[] = {
 };
 
 // One formula page: the item number, the level line in the plane, the
-// perpendicular projection, the coordinate difference and the angle.
-struct FormulaPage {
-    double dy;   // 0 for page 2, 75 for page 3
-    const char* number;
-    const char* line;
-    const char* perpendicular;
-    const char* next;
-    const char* letter;
+// perpendicular projection, the coordinate difference and the angle, each
+// in its own font; the bracket after the angle and its subscript are placed
+// by measure (FormulaEnd).
+constexpr PageBlock FormulaBlock(const PageItems<TextLine>& lines, double h, int face, int style) {
+    return {.height = FixedHeight(h), .colour = BlackText, .lines = lines, .face = face, .style = style};
+}
+
+const TextLine Formula2Number[] = {{447, 349, "1)"}};
+const TextLine Formula2Line[] = {{475, 350, "h"}};
+const TextLine Formula2Plane[] = {{492, 348, "М"}};
+const TextLine Formula2Words[] = {
+    {515, 350, "пл. ABC ,"}, {475, 373, "M ' N '"}, {553, 373, "h'  =>  M '' N '',"}, {494, 396, "z  =>"}};
+const TextLine Formula2Angle[] = {{545, 393, "a = Р"}};
+
+const TextLine Formula3Number[] = {{447, 424, "2)"}};
+const TextLine Formula3Line[] = {{475, 425, "f"}};
+const TextLine Formula3Plane[] = {{492, 423, "М"}};
+const TextLine Formula3Words[] = {
+    {515, 425, "пл. ABC ,"}, {475, 448, "K '' L ''"}, {553, 448, "f ''  =>  K ' L ',"}, {494, 471, "y  =>"}};
+const TextLine Formula3Angle[] = {{545, 468, "b = Р"}};
+
+// The measured end of a formula: its dy (0 for page 2, 75 for page 3), the
+// angle it follows, the subscript and its place.
+struct FormulaEnd {
+    double dy;
     const char* angle;
     const char* index;
     double indexX;
     double s115, s135, s15, s165;
 };
-const FormulaPage Formula2 = {
-    0, "1)", "h", "M ' N '", "h'  =>  M '' N '',", "z  =>", "a = Р", "1", 690, -4, 0, -4, 3};
-const FormulaPage Formula3 = {
-    75, "2)", "f", "K '' L ''", "f ''  =>  K ' L ',", "y  =>", "b = Р", "2", 691, -4, -1, -4, 3};
+const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
+const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
 void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
@@ -118,20 +133,33 @@ const PageDescription Page1 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.10", Page1);
 
 const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = 0xff0000, .lines = Page2Heading};
+const PageBlock Page2Formula[] = {
+    FormulaBlock(Formula2Number, 22, 0, 0), FormulaBlock(Formula2Line, 21, 0, 3),
+    FormulaBlock(Formula2Plane, 22, 1, 1),  FormulaBlock(Formula2Words, 21, 0, 3),
+    FormulaBlock(Formula2Angle, 22, 1, 1),
+};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = 0xff0000,
+                               .lines = Page2Heading,
+                               .runs = Page2Formula};
 MORLIN_PAGE("4.10", Page2);
 
-void PrintFormulaPage(const FormulaPage& p) {
+const PageBlock Page3Formula[] = {
+    FormulaBlock(Formula3Line, 21, 0, 3),
+    FormulaBlock(Formula3Plane, 22, 1, 1),
+    FormulaBlock(Formula3Words, 21, 0, 3),
+    FormulaBlock(Formula3Angle, 22, 1, 1),
+};
+const PageDescription Page3 = {.height = FixedHeight(22),
+                               .colour = BlackText,
+                               .lines = Formula3Number,
+                               .runs = Page3Formula};
+MORLIN_PAGE("4.10", Page3);
+
+// The bracket after a formula's angle, its subscript, and the signs of
+// perpendicularity and of the difference.
+void PrintFormulaEnd(const FormulaEnd& p) {
     const double d = p.dy;
-    SetTextColor(ScreenDC, 0);
-    Piece(447, 349 + d, 22, 0, 0, p.number);
-    Piece(475, 350 + d, 21, 0, 3, p.line);
-    Piece(492, 348 + d, 22, 1, 1, "М");
-    Piece(515, 350 + d, 21, 0, 3, "пл. ABC ,");
-    Piece(475, 373 + d, 21, 0, 3, p.perpendicular);
-    Piece(553, 373 + d, 21, 0, 3, p.next);
-    Piece(494, 396 + d, 21, 0, 3, p.letter);
-    Piece(545, 393 + d, 22, 1, 1, p.angle);
     // The bracket stands at its place or, where the Symbol face's angle
     // sign inks further, two units clear of it; its subscript goes with it.
     const PageFont sign = {ScaledFontHeight(22), 1, 1};
@@ -152,12 +180,11 @@ void PrintFormulaPage(const FormulaPage& p) {
 void Text4_10Page1() { PrintPage(Page1); }
 
 void Text4_10Page2() {
-    if (PrintPage(Page2)) PrintFormulaPage(Formula2);
+    if (PrintPage(Page2)) PrintFormulaEnd(Formula2End);
 }
 
 void Text4_10Page3() {
-    if (TextHidden == 1) return;
-    PrintFormulaPage(Formula3);
+    if (PrintPage(Page3)) PrintFormulaEnd(Formula3End);
 }
 
 namespace {

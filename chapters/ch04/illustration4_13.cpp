@@ -74,7 +74,7 @@ const TextLine PageLines[] = {
     {435, 122, "длину  отрезка  перпендикуляра  спосо-"},
     {435, 145, "бом  прямоугольного  треугольника."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

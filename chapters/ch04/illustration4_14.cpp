@@ -53,7 +53,7 @@ const TextLine PageLines[] = {
     {435, 168, "ченного  отрезка  способом  прямоуголь-"},
     {435, 191, "ного  треугольника."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
                                .shift = TallShift(10),

@@ -93,6 +93,8 @@ const TextLine Page1Heading[] = {{445, 30, "Задача:"}};
 const PageBlock Page1Text[] = {
     {FixedHeight(21.5), BlackText, Page1Lines},
     {FixedHeight(21), BlackText, Page1Italic, 0, 3},
+    // The subscripts at 16 units of the drawing's scale (16 * ScaleY).
+    {UnfittedHeight(16, 16, 16), BlackText, Page1Subs},
 };
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
@@ -120,10 +122,7 @@ MORLIN_PAGE("4.19", Page2);
 
 }  // namespace
 
-void Text4_19Page1() {
-    // The subscripts at 16 units of the drawing's scale.
-    if (PrintPage(Page1)) PrintLines(Page1Subs, Trunc(16 * ScaleY), 0, 0, 0);
-}
+void Text4_19Page1() { PrintPage(Page1); }
 
 void Text4_19Page2() {
     if (PrintPage(Page2)) PageRule(445, 80);

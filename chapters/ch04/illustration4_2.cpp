@@ -138,6 +138,22 @@ const TextLine Page3Lines[] = {
     {462, 251, "лельна  плоскости  ( т.е."},
     {723, 251, ") , то :"},
 };
+// Page 3: its title, the numbers of the two statements in the title's font,
+// the statements, and "a = 0" in the Symbol face; the relations after them
+// are placed by measure.
+const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};
+const TextLine Page3AlphaZero[] = {{672, 248, "a = 0"}};
+const PageBlock Page3Text[] = {
+    {.height = FixedHeight(21), .colour = BlackText, .lines = Page3Lines},
+    {.height = FixedHeight(23), .colour = BlackText, .lines = Page3AlphaZero, .face = 1, .shift = TallShift(6)},
+};
+const PageDescription Page3 = {.height = FixedHeight(24),
+                               .colour = BlackText,
+                               .lines = Page3Numbers,
+                               .style = 1,
+                               .title = {430, 127, "Следствия", 24, 0},
+                               .runs = Page3Text};
+MORLIN_PAGE("4.2", Page3);
 // The three relations: left side, arrow, the projected angle, right side.
 struct Relation {
     double y;
@@ -186,16 +202,9 @@ void Text4_2Page2() {
 }
 
 void Text4_2Page3() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintTitle(430, 127, "Следствия", 24, 0);
-    PrintTitle(440, 153, "1.", 24, 0);
-    PrintTitle(440, 225, "2.", 24, 0);
+    if (!PrintPage(Page3)) return;
+    // The statements' height is the one the relations and later labels read.
     TextFontHeight = static_cast<short>(BodyHeight());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    WorkX16 = TallScreenShift(6);
-    const TextLine alphaZero[] = {{672, 248, "a = 0"}};
-    PrintLines(alphaZero, ScaledFontHeight(23), 1, 0, WorkX16);
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the

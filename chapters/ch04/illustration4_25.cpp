@@ -124,15 +124,6 @@ const TextLine Page4Lines[] = {
     {440, 230, "проецировании."},
 };
 
-void Reason(const char* plane, const char* point, const char* pointStop) {
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    PrintLines(ReasonLines, TextFontHeight, 0, 0, 0);
-    PagePiece(620, 123, plane, ScaledFontHeight(24), 1, 0);
-    PagePiece(527, 143, plane, ScaledFontHeight(24), 1, 0);
-    PagePiece(716, 124, point, ScaledFontHeight(22), 0, 3);
-    PagePiece(763, 144, pointStop, ScaledFontHeight(22), 0, 3);
-}
-
 const TextLine Page1Name[] = {{486, 49, "A"}};
 const TextLine Page1Sigma[] = {{621, 68, "S."}};
 const TextLine Page3Name[] = {{486, 49, "L"}};
@@ -165,28 +156,51 @@ const PageDescription Page3 = {.height = FixedHeight(23),
                                .runs = Page3Text};
 MORLIN_PAGE("4.25", Page3);
 
+// The pages of the reasoning: under a rule, the lines, the plane's name twice
+// in the Symbol face and the point's in italic (page 4: then the note on
+// the ratios).
+const TextLine Page2Plane[] = {{620, 123, "S"}, {527, 143, "S"}};
+const TextLine Page2Point[] = {{716, 124, "A"}, {763, 144, "A."}};
+const PageBlock Page2Names[] = {
+    {.height = FixedHeight(24), .colour = BlackText, .lines = Page2Plane, .face = 1},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Point, .style = 3},
+};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = ReasonLines,
+                               .runs = Page2Names,
+                               .setsTextFontHeight = true,
+                               .rule = {440, 95, ThinPen(4)}};
+MORLIN_PAGE("4.25", Page2);
+
+const TextLine Page4Plane[] = {{620, 123, "W"}, {527, 143, "W"}};
+const TextLine Page4Point[] = {{716, 124, "L"}, {763, 144, "L."}};
+const PageBlock Page4Names[] = {
+    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Plane, .face = 1},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page4Point, .style = 3},
+    {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
+};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = ReasonLines,
+                               .runs = Page4Names,
+                               .setsTextFontHeight = true,
+                               .rule = {440, 95, ThinPen(4)}};
+MORLIN_PAGE("4.25", Page4);
+
 }  // namespace
 
 void Text4_25Page1() {
     if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
-void Text4_25Page2() {
-    if (TextHidden == 1) return;
-    PageRule(440, 95);
-    Reason("S", "A", "A.");
-}
+void Text4_25Page2() { PrintPage(Page2); }
 
 void Text4_25Page3() {
     if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
-void Text4_25Page4() {
-    if (TextHidden == 1) return;
-    PageRule(440, 95);
-    Reason("W", "L", "L.");
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-}
+void Text4_25Page4() { PrintPage(Page4); }
 
 namespace {
 

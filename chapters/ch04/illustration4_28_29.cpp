@@ -170,6 +170,13 @@ const PageDescription Page29Statement = {.height = PageBody,
                                          .setsTextFontHeight = true};
 MORLIN_PAGE("4.29", Page29Statement);
 
+// The page of the solution is left empty: its two lines hold no text, and
+// with no ink to measure it is the one page not registered for the sweep.
+const TextLine Page29SolutionLines[] = {{465, 122, ""}, {440, 145, ""}};
+const PageDescription Page29Solution = {.height = FixedHeight(22),
+                                        .colour = BlackText,
+                                        .lines = Page29SolutionLines};
+
 }  // namespace
 
 void Text4_28Page1() {
@@ -186,14 +193,7 @@ void Text4_28Page2() {
 
 void Text4_29Page1() { PrintPage(Page29Statement); }
 
-void Text4_29Page2() {
-    if (TextHidden == 1) return;
-    // The page of the solution is left empty.
-    SelectFont(0, ScaledFontHeight(22), 0, 0);
-    TextAt(DevX(465), DevY(122), "");
-    TextAt(DevX(440), DevY(145), "");
-    ReleaseFont();
-}
+void Text4_29Page2() { PrintPage(Page29Solution); }
 
 namespace ill4_28 {
 namespace {

@@ -324,10 +324,18 @@ const PageDescription Page2Faded = {.height = FixedHeight(23),
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2Faded);
 
+// The angles of the last line have their own correction by band; their
+// degree rings are drawn after them (Text4_7Page3).
+const TextLine Page3Angles[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
+constexpr ShiftRule Page3AnglesShift = {0, -8, -8, -12, -2};
+const PageBlock Page3Text[] = {
+    {.height = TwoLevelHeight(21, 20), .colour = 16056565, .lines = Page3Angles, .shift = Page3AnglesShift}};
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
                                .colour = 16056565,
                                .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+                               .runs = Page3Text,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page3);
 
 }  // namespace
@@ -341,13 +349,10 @@ void Text4_7Page2(int faded) {
 
 void Text4_7Page3() {
     if (!PrintPage(Page3)) return;
-    WorkX16 = BandShift(0, -8, -8, -12, -2);
-    const TextLine pieces[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
-    PrintLines(pieces, TextFontHeight, 0, 0, WorkX16);
+    const double shift = Page3AnglesShift.Pixels();
     Select(ThinPen(13));
-    DrawCircle(Sx(632) + WorkX16, Sy(178), Sy(3));
-    DrawCircle(Sx(687) + WorkX16, Sy(178), Sy(3));
-    SetTextColor(ScreenDC, 0);
+    DrawCircle(Sx(632) + shift, Sy(178), Sy(3));
+    DrawCircle(Sx(687) + shift, Sy(178), Sy(3));
 }
 
 void Illustration4_7() {

@@ -110,7 +110,17 @@ const TextLine Page5Lines[] = {
 // text in black; the notes of the later examples stand in green.  The body
 // height is the one later labels read.
 const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
-const PageBlock Page1Text[] = {{TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines}};
+// The end of the first line and the plane's Σ have their own corrections
+// by band, in whole pixels.
+const TextLine Page1Rest[] = {{755, 230, "к го-"}};
+const TextLine Page1Sigma[] = {{738, 227, "S"}};
+constexpr ShiftRule Page1RestShift = {.v115 = -7, .v135 = -12, .v15 = -3, .v165 = -3, .whole = true};
+constexpr ShiftRule Page1SigmaShift = {.px0 = -5, .v115 = -9, .v135 = -14, .v15 = -7, .v165 = -7, .whole = true};
+const PageBlock Page1Text[] = {
+    {PageBody, BlackText, Page1Lines},
+    {.height = PageBody, .colour = BlackText, .lines = Page1Rest, .shift = Page1RestShift},
+    {.height = FixedHeight(25), .colour = BlackText, .lines = Page1Sigma, .face = 1, .shift = Page1SigmaShift},
+};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = 0xff0000,
                                .lines = Page1Heading,
@@ -120,8 +130,8 @@ MORLIN_PAGE("4.9", Page1);
 const TextLine Page2Heading[] = {{443, 279, "Решение:"}};
 const TextLine Page2Z[] = {{621, 463, "z ."}};
 const PageBlock Page2Text[] = {
-    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Lines},
-    {TwoLevelHeight(21.5, 20.5), BlackText, Page2Z},
+    {PageBody, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Z},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = 0xff0000,
@@ -152,14 +162,7 @@ MORLIN_PAGE("4.9", Page5);
 }  // namespace
 
 void Text4_9Page1() {
-    if (!PrintPage(Page1)) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
-    TextShiftX = Trunc(BandShift(0, -7, -12, -3, -3));
-    const TextLine rest[] = {{755, 230, "к го-"}};
-    PrintLines(rest, TextFontHeight, 0, 0, TextShiftX);
-    TextShiftX = Trunc(BandShift(-5, -9, -14, -7, -7));
-    const TextLine sigma[] = {{738, 227, "S"}};
-    PrintLines(sigma, ScaledFontHeight(25), 1, 0, TextShiftX);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
 }
 
 void Text4_9Page2() {
