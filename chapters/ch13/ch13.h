@@ -64,6 +64,15 @@ void Text13_8Page4(int shade);
 void Text13_8Page5();
 
 // ------------------------------------------------------ the page layout
+// The body heights of the chapter's pages (trunc of the value of the
+// ScaleY band in force times TextScaleY): 13.1's; 13.2's to 13.4's; 13.6's
+// and 13.8's last; 13.7's and 13.8's first; 13.8's fourth.
+constexpr HeightRule Body13A = TwoLevelHeight(22, 20);
+constexpr HeightRule Body13B = TwoLevelHeight(22, 21);
+constexpr HeightRule Body13C = TwoLevelHeight(19.5, 19);
+constexpr HeightRule Body13D = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5);
+constexpr HeightRule Body13E = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18);
+
 // The body heights of the chapter's pages, one rule a page (trunc of the
 // value of the ScaleY band in force times TextScaleY).
 enum class Body13 { A, B, C, D, E };

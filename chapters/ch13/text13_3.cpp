@@ -57,7 +57,7 @@ const PageBlock Page2Runs[] = {
     {FixedHeight(22), BlackText, Page2Italic, 0, 3},
     {FixedHeight(24), BlackText, Page2Symbol, 1, 0},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -92,7 +92,7 @@ const PageBlock Page3Runs[] = {
     {FixedHeight(22), BlackText, Page3Italic, 0, 3},
     {FixedHeight(24), BlackText, Page3Symbol, 1, 0},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -105,7 +105,7 @@ const TextLine Page4Lines[] = {
     {510, 480, "в  общем  случае  не  сохраняются"},
     {510, 500, "(сравните  углы  проекций)."},
 };
-const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page4 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};

@@ -42,11 +42,11 @@ const TextLine Page2Symbol[] = {
     {629, 93, "О"},
 };
 const PageBlock Page2Runs[] = {
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Upright, 0, 0},
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Italic, 0, 3},
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Symbol, 1, 0},
+    {Body13D, BlackText, Page2Upright, 0, 0},
+    {Body13D, BlackText, Page2Italic, 0, 3},
+    {Body13D, BlackText, Page2Symbol, 1, 0},
 };
-const PageDescription Page2 = {.height = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5),
+const PageDescription Page2 = {.height = Body13D,
                                .colour = NumberBlue,
                                .lines = Page2Numbers,
                                .runs = Page2Runs,
@@ -77,17 +77,17 @@ const TextLine Page4Italic[] = {
     {665, 215, "A' B' С'"},
 };
 const PageBlock Page4Runs[] = {
-    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), BlackText, Page4Italic, 0, 3},
+    {Body13E, BlackText, Page4Italic, 0, 3},
 };
 const PageBlock Page4GreyRuns[] = {
-    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), Grey, Page4Italic, 0, 3},
+    {Body13E, Grey, Page4Italic, 0, 3},
 };
-const PageDescription Page4 = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+const PageDescription Page4 = {.height = Body13E,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Runs,
                                .setsTextFontHeight = true};
-const PageDescription Page4Grey = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+const PageDescription Page4Grey = {.height = Body13E,
                                    .colour = Grey,
                                    .lines = Page4Lines,
                                    .runs = Page4GreyRuns,
@@ -101,7 +101,7 @@ const TextLine Page5Lines[] = {
     {460, 280, "оси родства, он сохраняет свою длину"},
     {460, 300, "при родственном отображении."},
 };
-const PageDescription Page5 = {.height = TwoLevelHeight(19.5, 19),
+const PageDescription Page5 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};
