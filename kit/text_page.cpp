@@ -302,17 +302,17 @@ int HeightRule::Pixels() const {
 }
 
 double ShiftRule::Pixels() const {
+    double v = BandShift(px0, v115, v135, v15, v165);
     if (at12) {
         // The pixels of the first band correct the lines of the 800x600
         // client and of those up to ScaleY 1.2; on a smaller client the
         // lines, set in the fitted heights, start at their design x.
-        double v = Sx() < 1 ? 0.0 : px0;
+        v = Sx() < 1 ? 0.0 : px0;
         if (ScaleY > 1.2) v = v115 * Sx();
         if (ScaleY > 1.5) v = v15 * Sx();
         if (ScaleY > 1.65) v = v165 * Sx();
-        return v;
     }
-    return BandShift(px0, v115, v135, v15, v165);
+    return whole ? Trunc(v) : v;
 }
 
 double RunShift::Pixels() const {

@@ -258,9 +258,16 @@ struct ShiftRule {
     // a client narrower than 800), then v115, v15, v165 times ScaleX above
     // 1.2, 1.5, 1.65.
     bool at12 = false;
+    // Truncated to whole device pixels (WholeShift below).
+    bool whole = false;
     double Pixels() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
+// A correction kept in whole pixels, as a page's TextShiftX is:
+// trunc(BandShift(0, v115, v135, v15, v165)).
+constexpr ShiftRule WholeShift(double v115, double v135, double v15, double v165) {
+    return {0, v115, v135, v15, v165, false, true};
+}
 
 // A table of a description: a whole C array, or nothing.
 template <class T>
