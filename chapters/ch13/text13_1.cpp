@@ -1,11 +1,8 @@
 // The seven text pages of illustration 13.1, the notion of affinity.
 #include "chapters/ch13/ch13.h"
+#include "kit/drawing.h"
 
 namespace {
-
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-constexpr Shift13 Same = {'=', 0, 0, 0, 0, 0};
-constexpr Shift13 W(double p, double a, double b, double c, double d) { return {'w', p, a, b, c, d}; }
 
 const TextLine Page1Lines1[] = {
     {40, 10, "Рассмотрим две пересекающиеся плоскости,"},
@@ -133,20 +130,44 @@ const PageDescription Page4 = {.height = Body13A,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page4);
 
-const Piece13 Page5[] = {
-    {'B', 40, 10, "Повернём плоскость", None},
-    {'S', 224, 8, "S", W(-5, -12, -13, -7, -13)},
-    {'B', 246, 10, "вокруг прямой", W(-5, -14, -15, -8, -15)},
-    {'J', 382, 9, "m =", W(-5, -25, -23, -15, -26)},
-    {'S', 419, 8, "S З P", W(-5, -25, -23, -15, -27)},
-    {'B', 480, 10, "(ось родства)", {'a', -5, -28, -27, -17, -31}},
-    {'B', 15, 33, "до  совмещения  с  плоскостью", None},
-    {'S', 273, 30, "P.", W(-5, -17, -15, -8, -17)},
-    {'B', 40, 56, "Родство точек, прямых и фигур при этом сохраняется,", None},
-    {'B', 15, 79, "но теперь оно устанавливается в одной плоскости:", None},
-    {'B', 15, 102, "прямые,  соединяющие  родственные  точки,  параллельны", None},
-    {'B', 15, 125, "одному  направлению   —   направлению  родства.", None},
+// Page 5 in two parts: its first line reads on in "(ось родства)", which
+// stands where it clears the formula before it (two units after its ink),
+// and is printed between them.
+const TextLine Page5HeadLines[] = {{40, 10, "Повернём плоскость"}};
+const TextLine Page5HeadMoved[] = {{246, 10, "вокруг прямой"}};
+const PageBlock Page5HeadRuns[] = {{Body13A, BlackText, Page5HeadMoved, 0, 0, {-5, -14, -15, -8, -15}}};
+const PageDescription Page5Head = {.height = Body13A,
+                                   .colour = BlackText,
+                                   .lines = Page5HeadLines,
+                                   .runs = Page5HeadRuns,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("13.1", Page5Head);
+
+const TextLine Page5Lines[] = {
+    {15, 33, "до  совмещения  с  плоскостью"},
+    {40, 56, "Родство точек, прямых и фигур при этом сохраняется,"},
+    {15, 79, "но теперь оно устанавливается в одной плоскости:"},
+    {15, 102, "прямые,  соединяющие  родственные  точки,  параллельны"},
+    {15, 125, "одному  направлению   —   направлению  родства."},
 };
+const TextLine Page5Axis[] = {{382, 9, "m ="}};
+const TextLine Page5Plane[] = {{224, 8, "S"}};
+// The formula of the axis, m = Σ ∩ Π.
+const TextLine Page5Planes[] = {{419, 8, "S З P"}};
+constexpr ShiftRule Page5PlanesShift = {-5, -25, -23, -15, -27};
+const TextLine Page5Plane2[] = {{273, 30, "P."}};
+const PageBlock Page5Runs[] = {
+    {FixedHeight(24), BlackText, Page5Plane, 1, 0, {-5, -12, -13, -7, -13}},
+    {FixedHeight(24), BlackText, Page5Planes, 1, 0, Page5PlanesShift},
+    {FixedHeight(24), BlackText, Page5Plane2, 1, 0, {-5, -17, -15, -8, -17}},
+    {FixedHeight(22), BlackText, Page5Axis, 0, 3, {-5, -25, -23, -15, -26}},
+};
+const PageDescription Page5 = {.height = Body13A,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .runs = Page5Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.1", Page5);
 
 const TextLine Page6Lines[] = {
     {48, 10, "Если на чертеже заданы ось родства и две"},
@@ -239,13 +260,18 @@ void Text13_1Page4() { PrintPage(Page4); }
 // Erases the band of the first figure's text and the right column above
 // the figure first; the white pen and brush stay selected.
 void Text13_1Page5() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(169 * ScaleY));
     Rectangle(ScreenDC, Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::A, Page5);
+    PrintPage(Page5Head);
+    const PageFont body = PageBodyFont(Page5Head);
+    const double formulaX = Trunc(Sx(419) + Page5PlanesShift.Pixels());
+    const double clear = TextInk({ScaledFontHeight(24), 1, 0}, formulaX, Page5Planes[0].text).right + 2 * Sx();
+    const char* axis = "(ось родства)";
+    PrintPiece(body, FitPieceInto(body, axis, Sx(480) + BandShift(-5, -28, -27, -17, -31), clear, 1e9), Sy(10), axis);
+    PrintPage(Page5);
 }
 
 // Erases the text band first; the white pen and brush stay selected.

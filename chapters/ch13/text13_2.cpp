@@ -3,9 +3,6 @@
 
 namespace {
 
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-constexpr Shift13 W(double p, double a, double b, double c, double d) { return {'w', p, a, b, c, d}; }
-
 const TextLine Page1Lines[] = {
     {68, 10, "Если даны ось родства и две родствен-"},
     {43, 30, "ные точки, то для любой фигуры плоскости"},
