@@ -299,23 +299,35 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
     }
 }
 
-const Piece Page1[] = {
-    {'N', 495, 55, "Угол между осями равен 120 ."},
-    {'N', 495, 78, "Коэффициент приведения  k = 1.22."},
-    {'N', 495, 101, "Коэффициенты искажения вдоль осей"},
-    {'N', 580, 124, "k   =  k   =  k   =  1."},
-    {'N', 510, 147, "Окружности  радиуса   R,  лежащие"},
-    {'N', 495, 170, "в плоскостях уровня,  видны  как  эл-"},
-    {'N', 495, 193, "липсы,  большие полуоси которых"},
-    {'I', 560, 216, "a   =  a   =  a   ="},
-    {'N', 0, 216, "1.22 R,"},
-    {'N', 495, 266, "и малые полуоси"},
-    {'I', 560, 289, "b   =  b   =  b   ="},
-    {'N', 0, 289, "0.71 R."},
-    {'N', 510, 312, "При  этом  размеры эллипсов вдоль"},
-    {'N', 495, 335, "координатных  осей  равны  диаметру"},
-    {'N', 495, 358, "исходной  окружности."},
+// Pages 1 and 3 as lines of runs: a value after an "=" follows the ink of
+// the formula, seven units clear.
+constexpr COLORREF TitleBlue = 16711680;
+constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
+
+const RunLine Page1Lines[] = {
+    {495, 55, BlackText, {{RunFont::Body, "Угол между осями равен 120 ."}}},
+    {495, 78, BlackText, {{RunFont::Body, "Коэффициент приведения  k = 1.22."}}},
+    {495, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
+    {580, 124, BlackText, {{RunFont::Body, "k   =  k   =  k   =  1."}}},
+    {510, 147, BlackText, {{RunFont::Body, "Окружности  радиуса   R,  лежащие"}}},
+    {495, 170, BlackText, {{RunFont::Body, "в плоскостях уровня,  видны  как  эл-"}}},
+    {495, 193, BlackText, {{RunFont::Body, "липсы,  большие полуоси которых"}}},
+    {560, 216, BlackText, {{RunFont::Italic, "a   =  a   =  a   ="}, {RunFont::Body, "1.22 R,"}}},
+    {495, 266, BlackText, {{RunFont::Body, "и малые полуоси"}}},
+    {560, 289, BlackText, {{RunFont::Italic, "b   =  b   =  b   ="}, {RunFont::Body, "0.71 R."}}},
+    {510, 312, BlackText, {{RunFont::Body, "При  этом  размеры эллипсов вдоль"}}},
+    {495, 335, BlackText, {{RunFont::Body, "координатных  осей  равны  диаметру"}}},
+    {495, 358, BlackText, {{RunFont::Body, "исходной  окружности."}}},
 };
+const PageDescription Page1 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = {-10, 0, 0, 0, -10},
+                               .title = {520, 25, "Прямоугольная изометрия", 23, TitleBlue},
+                               .flow = Page1Lines,
+                               .flowFonts = PageRuns,
+                               .flowShifted = true};
+MORLIN_PAGE("12.3", Page1);
 
 const Piece Page2[] = {
     {'N', 445, 55, "Углы  между  осями"},
@@ -340,45 +352,61 @@ const Piece Page2[] = {
     {'N', 475, 406, "фициентов  искажения."},
 };
 
-const Piece Page3[] = {
-    {'N', 475, 55, "Углы  между  осями  90  , 135  , 135  ."},
-    {'N', 475, 101, "Коэффициенты искажения вдоль осей"},
-    {'N', 530, 124, "k   =  k   =  1,"},
-    {'N', 645, 124, "k   =  0.5."},
-    {'N', 490, 147, "Фронтальные   окружности   видны"},
-    {'N', 475, 170, "без   искажения.   Горизонтальные   и"},
-    {'N', 475, 193, "профильные  окружности  видны  как"},
-    {'N', 475, 216, "эллипсы,  большие  полуоси  которых"},
-    {'I', 540, 239, "a   =  a   ="},
-    {'N', 0, 241, "1.07 R,"},
-    {'N', 499, 265, "("},
-    {'N', 622, 265, "("},
-    {'I', 509, 262, "a"},
-    {'I', 632, 262, "a"},
-    {'N', 533, 265, ", OX ) ="},
-    {'N', 658, 265, ", OZ ) = 7  14'."},
-    {'N', 475, 289, "и малые полуоси"},
-    {'I', 540, 312, "b   =  b   ="},
-    {'N', 0, 312, "0.33 R."},
-    {'N', 490, 337, "При  этом  размеры  эллипсов вдоль"},
-    {'N', 475, 360, "координатных  осей  равны   диаметру"},
-    {'N', 475, 383, "исходной  окружности с учётом  коэф-"},
-    {'N', 475, 406, "фициентов  искажения."},
+const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
+const PageBlock Page3Title[] = {{FixedHeight(23), TitleBlue, Page3Titles}};
+const RunLine Page3Lines[] = {
+    {475, 55, BlackText, {{RunFont::Body, "Углы  между  осями  90  , 135  , 135  ."}}},
+    {475, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
+    {530, 124, BlackText, {{RunFont::Body, "k   =  k   =  1,"}}},
+    {645, 124, BlackText, {{RunFont::Body, "k   =  0.5."}}},
+    {490, 147, BlackText, {{RunFont::Body, "Фронтальные   окружности   видны"}}},
+    {475, 170, BlackText, {{RunFont::Body, "без   искажения.   Горизонтальные   и"}}},
+    {475, 193, BlackText, {{RunFont::Body, "профильные  окружности  видны  как"}}},
+    {475, 216, BlackText, {{RunFont::Body, "эллипсы,  большие  полуоси  которых"}}},
+    {540, 239, BlackText, {{RunFont::Italic, "a   =  a   ="}, {RunFont::Body, "1.07 R,", LineColour, 2}}},
+    {499, 265, BlackText, {{RunFont::Body, "("}}},
+    {622, 265, BlackText, {{RunFont::Body, "("}}},
+    {509, 262, BlackText, {{RunFont::Italic, "a"}}},
+    {632, 262, BlackText, {{RunFont::Italic, "a"}}},
+    {533, 265, BlackText, {{RunFont::Body, ", OX ) ="}}},
+    {658, 265, BlackText, {{RunFont::Body, ", OZ ) = 7  14'."}}},
+    {475, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
+    {540, 312, BlackText, {{RunFont::Italic, "b   =  b   ="}, {RunFont::Body, "0.33 R."}}},
+    {490, 337, BlackText, {{RunFont::Body, "При  этом  размеры  эллипсов вдоль"}}},
+    {475, 360, BlackText, {{RunFont::Body, "координатных  осей  равны   диаметру"}}},
+    {475, 383, BlackText, {{RunFont::Body, "исходной  окружности с учётом  коэф-"}}},
+    {475, 406, BlackText, {{RunFont::Body, "фициентов  искажения."}}},
 };
+const PageDescription Page3 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page3Title,
+                               .flow = Page3Lines,
+                               .flowFonts = PageRuns};
+MORLIN_PAGE("12.3", Page3);
+
+// The subscripts after the letters of the first run of a line of runs, the
+// degree ring after a number in it; shift is the line's shift.
+PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic ? 'I' : 'N'); }
+void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
+          double shift = 0) {
+    const PageRun& run = *line.runs.begin();
+    SubscriptsAfterEach(FontOfRun(run), PX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
+}
+void Ring(const RunLine& line, const char* number, double shift = 0) {
+    const PageRun& run = *line.runs.begin();
+    DegreeRingAfter(FontOfRun(run), PX(line.x, shift), run.text, number, line.y);
+}
 
 }  // namespace
 
 void Text12_3Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 16711680);
-    PrintTitle(520, 25, "Прямоугольная изометрия", 23, 16711680);
-    SetTextColor(ScreenDC, 0);
-    const double s = BandShift(-10, 0, 0, 0, -10);
-    PrintPieceTable(Page1, s);
-    Ring(Page1, 0, "120");
-    Subs(Page1, 3, "k", {"x", "y", "z"}, 130);
-    Subs(Page1, 7, "a", {"1", "2", "3"}, 226);
-    Subs(Page1, 10, "b", {"1", "2", "3"}, 299);
+    if (!PrintPage(Page1)) return;
+    const double s = Page1.shift.Pixels();
+    Ring(Page1Lines[0], "120", s);
+    Subs(Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
+    Subs(Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
+    Subs(Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
     static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
     PerpendicularRow(AX, 239, SX, 257, OX, 242, s);
 }
@@ -401,20 +429,17 @@ void Text12_3Page2() {
 }
 
 void Text12_3Page3() {
-    if (TextHidden) return;
-    static const TextLine Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
-    Title(Titles, 2, 0);
-    PrintPieceTable(Page3, 0);
-    Ring(Page3, 0, "90");
-    Ring(Page3, 0, "90  , 135");
-    Ring(Page3, 0, "90  , 135  , 135");
-    Subs(Page3, 2, "k", {"x", "z"}, 130);
-    Subs(Page3, 3, "k", {"y"}, 130);
-    Subs(Page3, 8, "a", {"1", "3"}, 249);
-    Subs(Page3, 12, "a", {"1"}, 272);
-    Subs(Page3, 13, "a", {"3"}, 272);
-    Subs(Page3, 17, "b", {"1", "3"}, 322);
-    Ring(Page3, 15, "7");
+    if (!PrintPage(Page3)) return;
+    Ring(Page3Lines[0], "90");
+    Ring(Page3Lines[0], "90  , 135");
+    Ring(Page3Lines[0], "90  , 135  , 135");
+    Subs(Page3Lines[2], "k", {"x", "z"}, 130);
+    Subs(Page3Lines[3], "k", {"y"}, 130);
+    Subs(Page3Lines[8], "a", {"1", "3"}, 249);
+    Subs(Page3Lines[11], "a", {"1"}, 272);
+    Subs(Page3Lines[12], "a", {"3"}, 272);
+    Subs(Page3Lines[16], "b", {"1", "3"}, 322);
+    Ring(Page3Lines[14], "7");
     Angle(495, 280);
     Angle(618, 280);
 }
