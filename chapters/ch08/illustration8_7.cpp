@@ -228,7 +228,6 @@ void Illustration8_7() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
 const TextLine Page1Lines[] = {
@@ -247,30 +246,30 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
 const PageBlock Page1Runs[] = {
-    {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines},
+    {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = 12451840,
                                .lines = Page1Heading,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);
 
+const TextLine Page2Lines[] = {
+    {545, 20, "Линейчатая  поверхность,"},
+    {530, 40, "образованная  касательными"},
+    {530, 60, "к  пространственной  кривой,"},
+    {530, 80, "называется  торсом."},
+    {545, 105, "Образующие  торса  удобно"},
+    {530, 125, "использовать  для  построе-"},
+    {530, 145, "ния  недостающих  проекций"},
+    {530, 165, "его  точек."},
+};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.7", Page2);
+
 }  // namespace
 
 void Text8_7Page1() { PrintPage(Page1); }
 
-void Text8_7Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {545, 20, "Линейчатая  поверхность,"},
-        {530, 40, "образованная  касательными"},
-        {530, 60, "к  пространственной  кривой,"},
-        {530, 80, "называется  торсом."},
-        {545, 105, "Образующие  торса  удобно"},
-        {530, 125, "использовать  для  построе-"},
-        {530, 145, "ния  недостающих  проекций"},
-        {530, 165, "его  точек."},
-    };
-    PrintLines(lines, PageHeight(), 0, 0, 0);
-}
+void Text8_7Page2() { PrintPage(Page2); }

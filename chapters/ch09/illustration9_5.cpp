@@ -46,7 +46,17 @@ const TextLine Page4Lines[] = {
     {546, 389, "кам  в  местах  пересечения."},
 };
 
-int Body() { return TwoLevelFontHeight(21.5, 20.5); }
+// Each page's body; the blue numbers and letters of the curves are set
+// around it at the float product of the scale and by the truncated band
+// correction TextShiftX.
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page2);
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page3);
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page4);
 
 // The blue letter of the curve k at design x (followed by TextShiftX) and y.
 void CurveLetter(double x, double y, const char* text) {
@@ -57,7 +67,7 @@ void CurveLetter(double x, double y, const char* text) {
 
 void ItemNumber(double y, const char* text) {
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
+    PrintPiece({PageBody.Pixels(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
 }
 
 // --------------------------------------------------------------- curves
@@ -155,11 +165,9 @@ void KHorizontalParts() {
 }  // namespace
 
 void Text9_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -8, 0, 0));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page1);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(783, 18, "k");
     CurveLetter(565, 78, "m");
@@ -168,36 +176,32 @@ void Text9_5Page1() {
     PrintPiece({ScaledFontHeight(18), 0, 0}, 606 * ScaleX, 107 * ScaleY, "1");
 }
 
+// The blue number at the float product of the scale, the body, the
+// letter.
 void Text9_5Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     ItemNumber(145, "1)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page2);
     SetTextColor(ScreenDC, 0xff0000);
     TextShiftX = 0;
     CurveLetter(701, 143, "k");
 }
 
 void Text9_5Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(247, "2)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page3);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(673, 265, "k");
     CurveLetter(737, 285, "k");
 }
 
 void Text9_5Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(329, "3)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page4);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(708, 327, "k");
 }
