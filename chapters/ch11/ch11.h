@@ -111,3 +111,7 @@ void Draw11_16Views();
 // above ScaleY 1.65; and the same from 20.5 up to ScaleY 1.15.
 constexpr HeightRule Body11 = TwoLevelHeight(21.5, 20);
 constexpr HeightRule SteppedBody11 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
+// The larger bodies of 11.2 and 11.3 (22.5, 21.5 above ScaleY 1.65) and of
+// 11.7 and 11.8 (21.5 up to ScaleY 1.15, 22 above it, 20 above 1.65).
+constexpr HeightRule LargeBody11 = TwoLevelHeight(22.5, 21.5);
+constexpr HeightRule SteppedLargeBody11 = SteppedHeight(21.5, 22, 22, 22, 20);

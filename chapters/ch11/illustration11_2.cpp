@@ -184,7 +184,7 @@ const TextLine Page1Lines[] = {
     {40, 507, "Затем строят боковые грани одну за другой:"},
     {20, 527, "каждая грань — треугольник по трём сторонам."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22.5, 21.5),
+const PageDescription Page1 = {.height = LargeBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

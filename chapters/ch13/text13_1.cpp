@@ -1,29 +1,24 @@
 // The seven text pages of illustration 13.1, the notion of affinity.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
 namespace {
 
-const TextLine Page1Lines1[] = {
-    {40, 10, "Рассмотрим две пересекающиеся плоскости,"},
-};
-const TextLine Page1Lines2[] = {
-    {423, 10, "и"},
-};
+const TextLine Page1Lines1[] = {{40, 10, "Рассмотрим две пересекающиеся плоскости,"}};
+const TextLine Page1Lines2[] = {{423, 10, "и"}};
 const TextLine Page1Lines3[] = {
     {15, 33, "Спроецируем параллельно все точки плоскости"},
     {15, 56, "на плоскость"},
 };
-const TextLine Page1Lines4[] = {
-    {158, 56, ".  Каждой точке одной плоскости отвечает одна"},
-};
+const TextLine Page1Lines4[] = {{158, 56, ".  Каждой точке одной плоскости отвечает одна"}};
 const TextLine Page1Lines5[] = {
     {15, 79, "точка другой, и наоборот. Такое взаимно однозначное соответствие точек"},
     {15, 102, "двух плоскостей называют родством. Прямая"},
 };
-const TextLine Page1Lines6[] = {
-    {432, 102, "соответствует  самой  себе"},
-};
+const TextLine Page1Lines6[] = {{432, 102, "соответствует  самой  себе"}};
 const TextLine Page1Lines7[] = {
     {15, 125, "и  называется  осью  родства,  а  направление  проецирования"},
     {15, 148, "(вектор"},
@@ -33,21 +28,11 @@ const TextLine Page1Signs1[] = {
     {413, 8, "S"},
     {447, 8, "P."},
 };
-const TextLine Page1Signs2[] = {
-    {473, 31, "S"},
-};
-const TextLine Page1Signs3[] = {
-    {142, 54, "P"},
-};
-const TextLine Page1Signs4[] = {
-    {375, 100, "S З P"},
-};
-const TextLine Page1Italic1[] = {
-    {345, 102, "m ="},
-};
-const TextLine Page1Italic2[] = {
-    {90, 148, "s"},
-};
+const TextLine Page1Signs2[] = {{473, 31, "S"}};
+const TextLine Page1Signs3[] = {{142, 54, "P"}};
+const TextLine Page1Signs4[] = {{375, 100, "S З P"}};
+const TextLine Page1Italic1[] = {{345, 102, "m ="}};
+const TextLine Page1Italic2[] = {{90, 148, "s"}};
 const PageBlock Page1Runs[] = {
     {Body13A, BlackText, Page1Lines2, 0, 0, {23, 2, -3, 12, -3}},
     {Body13A, BlackText, Page1Lines3},
@@ -76,12 +61,8 @@ const TextLine Page2Lines[] = {
     {685, 62, "переходят в"},
     {550, 85, "отрезки  пл."},
 };
-const TextLine Page2Signs1[] = {
-    {666, 60, "S"},
-};
-const TextLine Page2Signs2[] = {
-    {645, 82, "P"},
-};
+const TextLine Page2Signs1[] = {{666, 60, "S"}};
+const TextLine Page2Signs2[] = {{645, 82, "P"}};
 const PageBlock Page2Runs[] = {
     {FixedHeight(24), BlackText, Page2Signs1, 1, 0, {4, -1, 2, 2, 0}},
     {FixedHeight(24), BlackText, Page2Signs2, 1, 0},
@@ -100,12 +81,8 @@ const TextLine Page3Lines[] = {
     {550, 157, "пл."},
     {653, 157, "на  оси  родства;"},
 };
-const TextLine Page3Signs1[] = {
-    {662, 109, "S"},
-};
-const TextLine Page3Signs2[] = {
-    {630, 154, "P"},
-};
+const TextLine Page3Signs1[] = {{662, 109, "S"}};
+const TextLine Page3Signs2[] = {{630, 154, "P"}};
 const PageBlock Page3Runs[] = {
     {FixedHeight(24), BlackText, Page3Signs1, 1, 0, {5, -1, 2, 2, 0}},
     {FixedHeight(24), BlackText, Page3Signs2, 1, 0},
@@ -186,9 +163,7 @@ const TextLine Page7Lines1[] = {
     {46, 102, "Действительно, пусть даны ось родства"},
     {25, 125, "и  пара  точек"},
 };
-const TextLine Page7Lines2[] = {
-    {243, 125, "Построим  точку,  родственную  любой"},
-};
+const TextLine Page7Lines2[] = {{243, 125, "Построим  точку,  родственную  любой"}};
 const TextLine Page7Lines3[] = {
     {450, 10, "точке"},
     {527, 10, "плоскости  (рис.).  Для  этого"},
@@ -197,32 +172,18 @@ const TextLine Page7Lines3[] = {
     {450, 79, "2)"},
     {450, 102, "на  их  пересечении  получим  точку"},
 };
-const TextLine Page7Letters1[] = {
-    {393, 101, "m"},
-};
-const TextLine Page7Letters2[] = {
-    {205, 124, "A, A'."},
-};
-const TextLine Page7Letters3[] = {
-    {509, 10, "B"},
-};
+const TextLine Page7Letters1[] = {{393, 101, "m"}};
+const TextLine Page7Letters2[] = {{205, 124, "A, A'."}};
+const TextLine Page7Letters3[] = {{509, 10, "B"}};
 const TextLine Page7Letters4[] = {
     {475, 56, "BA"},
     {524, 56, "m = M '  =>  M 'A' ,"},
     {475, 79, "BB' | | AA'  =>  B' = M 'A'"},
 };
-const TextLine Page7Letters5[] = {
-    {710, 79, "BB',"},
-};
-const TextLine Page7Letters6[] = {
-    {765, 102, "B'."},
-};
-const TextLine Page7Signs1[] = {
-    {503, 53, "З"},
-};
-const TextLine Page7Signs2[] = {
-    {690, 76, "З"},
-};
+const TextLine Page7Letters5[] = {{710, 79, "BB',"}};
+const TextLine Page7Letters6[] = {{765, 102, "B'."}};
+const TextLine Page7Signs1[] = {{503, 53, "З"}};
+const TextLine Page7Signs2[] = {{690, 76, "З"}};
 const PageBlock Page7Runs[] = {
     {Body13A, BlackText, Page7Lines2, 0, 0, {5, 0, 0, 5, 0}},
     {Body13A, BlackText, Page7Lines3},

@@ -1,4 +1,7 @@
 // The five text pages of illustration 13.2, affine figures.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
@@ -21,9 +24,7 @@ const TextLine Page2Lines1[] = {
     {485, 10, "Построим фигуру,  родственную па-"},
     {458, 30, "раллелограмму"},
 };
-const TextLine Page2Lines2[] = {
-    {652, 30, ",  данному  на"},
-};
+const TextLine Page2Lines2[] = {{652, 30, ",  данному  на"}};
 const TextLine Page2Lines3[] = {
     {458, 50, "чертеже."},
     {485, 70, "Последовательность действий:"},
@@ -31,9 +32,7 @@ const TextLine Page2Lines3[] = {
     {458, 115, "2)  2 ="},
     {458, 135, "3)"},
 };
-const TextLine Page2Letters1[] = {
-    {598, 30, "ABCD"},
-};
+const TextLine Page2Letters1[] = {{598, 30, "ABCD"}};
 const TextLine Page2Letters2[] = {
     {520, 95, "AD"},
     {570, 95, "m  =>  A'D'  =>  D'"},

@@ -1,4 +1,7 @@
 // The four text pages of illustration 13.3, the affinity of projections.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
@@ -27,18 +30,10 @@ const TextLine Page1Lines3[] = {
     {510, 296, "направление  родства  перпен-"},
     {510, 316, "дикулярно  оси  X."},
 };
-const TextLine Page1Indices1[] = {
-    {705, 100, "1"},
-};
-const TextLine Page1Indices2[] = {
-    {742, 100, "2"},
-};
-const TextLine Page1Indices3[] = {
-    {779, 100, "3"},
-};
-const TextLine Page1Signs[] = {
-    {780, 254, "S,"},
-};
+const TextLine Page1Indices1[] = {{705, 100, "1"}};
+const TextLine Page1Indices2[] = {{742, 100, "2"}};
+const TextLine Page1Indices3[] = {{779, 100, "3"}};
+const TextLine Page1Signs[] = {{780, 254, "S,"}};
 const PageBlock Page1Runs[] = {
     {Body13B, BlackText, Page1Lines2, 0, 0, WholeShift(-13, -10, -3, -4)},
     {Body13B, BlackText, Page1Lines3},
@@ -72,9 +67,7 @@ const TextLine Page2Italic[] = {
     {565, 456, "A = h'"},
     {645, 456, "h''"},
 };
-const TextLine Page2Symbol[] = {
-    {621, 453, "З"},
-};
+const TextLine Page2Symbol[] = {{621, 453, "З"}};
 const PageBlock Page2Runs[] = {
     {FixedHeight(22), BlackText, Page2Italic, 0, 3},
     {FixedHeight(24), BlackText, Page2Symbol, 1, 0},

@@ -1,5 +1,8 @@
 // The five text pages of illustration 13.8, the axis of affinity.  Pages 3
 // and 4 are printed again in grey once the explanation has moved on.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
@@ -8,30 +11,14 @@ constexpr COLORREF Grey = 8421504;
 // The item numbers of page 2 (the formulas are black).
 constexpr COLORREF NumberBlue = 13107200;
 
-const TextLine Page1Lines1[] = {
-    {460, 10, "Построим треугольник"},
-};
-const TextLine Page1Lines2[] = {
-    {680, 10, ",  родственный"},
-};
-const TextLine Page1Lines3[] = {
-    {440, 30, "правильному треугольнику"},
-};
-const TextLine Page1Lines4[] = {
-    {700, 30, "при"},
-};
-const TextLine Page1Lines5[] = {
-    {440, 50, "оси родства"},
-};
-const TextLine Page1Italic1[] = {
-    {628, 10, "A' B' C'"},
-};
-const TextLine Page1Italic2[] = {
-    {663, 30, "ABC"},
-};
-const TextLine Page1Italic3[] = {
-    {550, 50, "m ."},
-};
+const TextLine Page1Lines1[] = {{460, 10, "Построим треугольник"}};
+const TextLine Page1Lines2[] = {{680, 10, ",  родственный"}};
+const TextLine Page1Lines3[] = {{440, 30, "правильному треугольнику"}};
+const TextLine Page1Lines4[] = {{700, 30, "при"}};
+const TextLine Page1Lines5[] = {{440, 50, "оси родства"}};
+const TextLine Page1Italic1[] = {{628, 10, "A' B' C'"}};
+const TextLine Page1Italic2[] = {{663, 30, "ABC"}};
+const TextLine Page1Italic3[] = {{550, 50, "m ."}};
 const PageBlock Page1Runs[] = {
     {Body13D, BlackText, Page1Lines2, 0, 0, WholeShift(0, 5, 2, 3)},
     {Body13D, BlackText, Page1Lines3},
@@ -83,22 +70,14 @@ const TextLine Page3Lines1[] = {
     {597, 125, "не изменяя направления"},
     {440, 145, "родства. По-прежнему"},
 };
-const TextLine Page3Lines2[] = {
-    {730, 145, "но"},
-};
+const TextLine Page3Lines2[] = {{730, 145, "но"}};
 const TextLine Page3Lines3[] = {
     {440, 165, "углы в"},
     {611, 165, "изменились."},
 };
-const TextLine Page3Italic1[] = {
-    {572, 125, "A',"},
-};
-const TextLine Page3Italic2[] = {
-    {609, 145, "| A' С' | = | A C |,"},
-};
-const TextLine Page3Italic3[] = {
-    {553, 165, "A' B' C'"},
-};
+const TextLine Page3Italic1[] = {{572, 125, "A',"}};
+const TextLine Page3Italic2[] = {{609, 145, "| A' С' | = | A C |,"}};
+const TextLine Page3Italic3[] = {{553, 165, "A' B' C'"}};
 const PageBlock Page3Runs[] = {
     {Body13D, BlackText, Page3Lines2, 0, 0, WholeShift(0, 5, 2, 6)},
     {Body13D, BlackText, Page3Lines3},
