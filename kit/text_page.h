@@ -298,7 +298,9 @@ struct ShiftRule {
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
 // BandShift(px0, v115, v135, v15, v165) truncated to whole pixels.
 constexpr ShiftRule WholeShift(double px0, double v115, double v135, double v15, double v165) {
-    return {px0, v115, v135, v15, v165, false, true};
+    ShiftRule r = {px0, v115, v135, v15, v165};
+    r.whole = true;
+    return r;
 }
 
 // A table of a description: a whole C array, or nothing.

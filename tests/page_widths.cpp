@@ -161,6 +161,9 @@ struct PageMargins {
 };
 const PageMargins OwnMargins[] = {
     {"", 0, 0},  // (none yet; keeps the table non-empty)
+    // 13.3's first page sets the index 3 and the Σ of its right column at
+    // the window's edge, as its chapter's page table allows (800).
+    {"13.3 Page1", 800, 0},
 };
 }  // namespace
 

@@ -73,6 +73,10 @@ void SetUpFigure10_13();
 void DrawFigure10_13();
 
 // ------------------------------------------------------------ text pages
+// The body of the pages of 10.1 and 10.2: trunc(TextScaleY * 22), 21 above
+// ScaleY 1.65.
+constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
+
 void Text10_1();
 void Text10_2();
 void Text10_3();

@@ -40,6 +40,10 @@ void Illustration10_20();
 void Illustration10_21();
 
 // ------------------------------------------------------------ text pages
+// The body of the pages of 10.20 and 10.21: trunc(TextScaleY * 20.5) up to
+// ScaleY 1.15, 21.5 above it, 20 above 1.65.
+constexpr HeightRule SteppedBody10 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
+
 void Text10_14Page1();
 void Text10_14Page2();
 void Text10_15Page1();

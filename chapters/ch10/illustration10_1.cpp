@@ -148,7 +148,7 @@ const TextLine PageLines[] = {
     {460, 454, "ки  C,  разделяющие  видимую  и  не-"},
     {460, 477, "видимую  на  плане  части  линии."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page = {.height = LargeBody10,
                               .colour = BlackText,
                               .lines = PageLines,
                               .setsTextFontHeight = true};

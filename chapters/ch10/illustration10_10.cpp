@@ -178,7 +178,7 @@ const TextLine PageLines[] = {
     {420, 222, "этого  используют  нормальные  сечения"},
     {420, 242, "трубчатой  поверхности."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
                               .title = {475, 15, "Способ эксцентрических сфер", 24, 16711680},

@@ -144,7 +144,7 @@ const TextLine TwoCylindersLines[] = {
 
 // Every page of the illustration: black, the body height kept for the labels.
 constexpr PageDescription OnePage(PageItems<TextLine> lines) {
-    return {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = lines, .setsTextFontHeight = true};
+    return {.height = PageBody, .colour = BlackText, .lines = lines, .setsTextFontHeight = true};
 }
 const PageDescription MethodPage = OnePage(MethodLines);
 const PageDescription TwoConesPage = OnePage(TwoConesLines);

@@ -316,13 +316,13 @@ int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 // black.
 const TextLine TracesNumber[] = {{480, 130, "1)"}};
 const TextLine PointsNumber[] = {{480, 255, "2)"}};
-const PageDescription TracesPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription TracesPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = TracesLines,
                                     .setsTextFontHeight = true,
                                     .heading = TracesNumber,
                                     .headingColour = 16711680};
-const PageDescription PointsPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription PointsPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = PointsLines,
                                     .setsTextFontHeight = true,

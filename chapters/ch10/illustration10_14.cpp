@@ -305,13 +305,13 @@ const TextLine Page1Lines[] = {
     {475, 250, "дый  след  пересекал  основания"},
     {475, 270, "обоих  цилиндров."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.14", Page1);
 
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {495, 300, "Выбранные так посредники  пересе-"},
     {475, 320, "кают  каждый  цилиндр  по  прямым"},
     {475, 340, "образующим.  Образующие  первого"},
@@ -320,16 +320,17 @@ const TextLine Page2[] = {
     {475, 400, "надлежащих  искомой  линии  пере-"},
     {475, 420, "сечения  поверхностей."},
 };
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.14", Page2);
 
 }  // namespace
 
 void Text10_14Page1() { PrintPage(Page1); }
 
-void Text10_14Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2, TextFontHeight, 0, 0, 0);
-}
+void Text10_14Page2() { PrintPage(Page2); }
 
 void DrawCylinders10_14() {
     Select(ThinPen(0));

@@ -180,25 +180,31 @@ const TextLine Page1Lines[] = {
     {470, 160, "    По  параллели  и  направлению"},
     {470, 180, "образующих  строят  основание  ци-"},
     {470, 200, "линдра-посредника."},
+};
+// Item 2, which the white overdrawing of the first passes crosses; the
+// second page prints it again.
+const TextLine Item2Lines[] = {
     {470, 225, "    Находят  образующие  цилиндра,  на"},
     {470, 245, "которых  лежат  точки  линии  пе-"},
     {470, 265, "ресечения  поверхностей."},
 };
-// Item 2, which the white overdrawing of the first passes crosses; the
-// second page prints it again.
-constexpr int Item2 = 10;
-const TextLine Markers[] = {
-    {470, 160, "1)"},
-    {470, 225, "2)"},
+const TextLine Item1Marker[] = {{470, 160, "1)"}};
+const TextLine Item2Marker[] = {{470, 225, "2)"}};
+constexpr COLORREF MarkerBlue = 16711680;
+const PageBlock Page1Runs[] = {
+    {PageBody, BlackText, Item2Lines},
+    {PageBody, MarkerBlue, Item1Marker},
+    {PageBody, MarkerBlue, Item2Marker},
 };
-const PageBlock Page1Runs[] = {{TwoLevelHeight(21.5, 20.5), 16711680, Markers}};
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs};
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .runs = Page1Runs};
 MORLIN_PAGE("10.15", Page1);
 
-int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Item2Lines,
+                               .heading = Item2Marker,
+                               .headingColour = MarkerBlue};
+MORLIN_PAGE("10.15", Page2);
 
 }  // namespace
 
@@ -252,14 +258,8 @@ void DrawFigure10_15() {
 
 void Text10_15Page1() { PrintPage(Page1); }
 
-void Text10_15Page2() {
-    if (TextHidden == 1) return;
-    // Item 2 again, where the passes' white lines crossed it.
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(&Markers[1], 1, PageFontHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(&Page1Lines[Item2], 3, PageFontHeight(), 0, 0, 0);
-}
+// Item 2 again, where the passes' white lines crossed it.
+void Text10_15Page2() { PrintPage(Page2); }
 
 void Illustration10_15() {
     if (StepIndex >= StepCount) return;

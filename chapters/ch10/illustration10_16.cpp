@@ -166,7 +166,7 @@ const TextLine Page[] = {
     {450, 225, "которых  лежат  точки  линии  пере-"},
     {450, 245, "сечения  поверхностей."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page,
                                .setsTextFontHeight = true,

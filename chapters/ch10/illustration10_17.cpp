@@ -85,7 +85,7 @@ void VisibleArcOfB() {
     DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 1 - Slope8, Slope8 - 1, 1);
 }
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {488, 40, "Если две квадрики пересекаются  по"},
     {460, 63, "одной  кривой  второго  порядка,  то"},
     {460, 86, "они  пересекаются  ещё  по  одной."},
@@ -105,6 +105,20 @@ const TextLine Page1Letters[] = {
     {512, 159, "a"},
     {496, 219, "b''"},
 };
+// The plane of symmetry, Π₂, after the last line.
+const TextLine Page1Plane[] = {{520, 277, "P  ."}};
+const TextLine Page1PlaneIndex[] = {{537, 289, "2"}};
+const PageBlock Page1Runs[] = {
+    {FixedHeight(23), BlackText, Page1Letters, 0, 3},
+    {FixedHeight(24), BlackText, Page1Plane, 1, 0},
+    {FixedHeight(16), BlackText, Page1PlaneIndex},
+};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("10.17", Page1);
 const TextLine Page2Lines[] = {
     {489, 315, "Коника"},
     {582, 315, "является  эллипсом,  так"},
@@ -119,14 +133,12 @@ const TextLine Page2Letters[] = {
     {460, 395, "k  ( k'' , k' )."},
 };
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, 0, 3}};
-const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.17", Page2);
-
-int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 }  // namespace
 
@@ -187,16 +199,7 @@ void DrawCommonConic10_17(int colour) {
     ReleaseFont();
 }
 
-void Text10_17Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageFontHeight());
-    PrintLines(Page1, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Letters, ScaledFontHeight(23), 0, 3, 0);
-    const TextLine pi[] = {{520, 277, "P  ."}};
-    PrintLines(pi, ScaledFontHeight(24), 1, 0, 0);
-    const TextLine two[] = {{537, 289, "2"}};
-    PrintLines(two, ScaledFontHeight(16), 0, 0, 0);
-}
+void Text10_17Page1() { PrintPage(Page1); }
 
 void Text10_17Page2() { PrintPage(Page2); }
 

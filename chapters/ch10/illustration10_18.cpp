@@ -181,17 +181,17 @@ const TextLine Page1Example[] = {
     {365, 360, "Два  эллиптических  цилиндра  с  общей  полуосью"},
     {348, 380, "касаются  друг  друга  в  точках  A  и  B."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Example,
                                .heading = Page1Theorem,
                                .headingColour = 140};
 MORLIN_PAGE("10.18", Page1);
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
     {345, 420, "цилиндров  даёт  точки  1'',  2'',  3''  и  4''."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {365, 440, "Фронтальная проекция линии пересечения - коника,"},
     {345, 460, "так  как  плоскость  симметрии  параллельна  пло-"},
     {345, 480, "скости  П"},
@@ -199,7 +199,7 @@ const TextLine Page3[] = {
     {345, 500, "[1'', 4'']  и  [2'', 3''],  проекции  двух  эллипсов,"},
     {345, 520, "проходящих  через  точки  A  и  B."},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {365, 200, "Если две трубы одинакового диаметра соединяются"},
     {345, 220, "под  углом,  а  их  оси  пересекаются,  то  трубы"},
     {345, 240, "имеют  две  точки  соприкосновения."},
@@ -207,29 +207,25 @@ const TextLine Page4[] = {
     {344, 280, "на  два  отрезка  и  строится  сразу,  без  проме-"},
     {344, 300, "жуточных  точек."},
 };
-
-int PageFontHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("10.18", Page2);
+// The index of the plane П₂ in line 3.
+const TextLine Page3Index[] = {{424, 490, "2"}};
+const PageBlock Page3Runs[] = {{FixedHeight(15), BlackText, Page3Index}};
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Runs};
+MORLIN_PAGE("10.18", Page3);
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("10.18", Page4);
 
 }  // namespace
 
 void Text10_18Page1() { PrintPage(Page1); }
 
-void Text10_18Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, PageFontHeight(), 0, 0, 0);
-}
+void Text10_18Page2() { PrintPage(Page2); }
 
-void Text10_18Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3, PageFontHeight(), 0, 0, 0);
-    const TextLine index[] = {{424, 490, "2"}};
-    PrintLines(index, ScaledFontHeight(15), 0, 0, 0);
-}
+void Text10_18Page3() { PrintPage(Page3); }
 
-void Text10_18Page4() {
-    if (TextHidden == 1) return;
-    PrintLines(Page4, PageFontHeight(), 0, 0, 0);
-}
+void Text10_18Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -111,7 +111,7 @@ const TextLine Page[] = {
     {420, 505, "пересечения  очерковых  образующих  и"},
     {420, 525, "провести  через  них  прямые."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                   .colour = BlackText,
                                   .lines = Page,
                                   .title = {570, 12, "Теорема Монжа", 22, 16711680},

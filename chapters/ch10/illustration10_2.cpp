@@ -142,7 +142,7 @@ const TextLine PageLines[] = {
     {450, 234, "искомой  линии  пересечения  по-"},
     {450, 257, "верхностей."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page = {.height = LargeBody10,
                               .colour = BlackText,
                               .lines = PageLines,
                               .title = {503, 20, "Способ плоскостей уровня", 24, 16711680},

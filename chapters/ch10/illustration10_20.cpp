@@ -119,8 +119,6 @@ void PipeJoint() {
 
 // ------------------------------------------------------------ text pages
 
-int BodyHeight() { return ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5); }
-
 const TextLine Page1Theorem[] = {
     {395, 10, "Если две поверхности второго порядка (квадрики)"},
     {376, 30, "имеют  две  точки  соприкосновения,  то  они  пере-"},
@@ -131,13 +129,13 @@ const TextLine Page1Figure[] = {
     {395, 95, "На  рисунке  сфера  касается  эллиптического  ци-"},
     {376, 115, "линдра  в  двух  точках  A  и  B."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+const PageDescription Page1 = {.height = SteppedBody10,
                                .colour = BlackText,
                                .lines = Page1Figure,
                                .heading = Page1Theorem,
                                .headingColour = 10485860};
 MORLIN_PAGE("10.20", Page1);
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
     {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
@@ -146,14 +144,14 @@ const TextLine Page2[] = {
     {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
     {376, 235, "точек  касания."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {395, 260, "В данном случае сфера пересекается с цилиндром"},
     {376, 280, "по  двум  окружностям  с  центром  в  центре  сферы."},
     {395, 300, "Те  же  круговые  сечения  высекаются  из  цилин-"},
     {376, 320, "дра  и  сферы  фронтально-про-"},
     {376, 340, "ецирующими  плоскостями"},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
     {377, 380, "из рис., "},
     {565, 380, "где"},
@@ -164,38 +162,49 @@ const TextLine Page4[] = {
     {376, 465, "диаметра,  идущих  в  разных  направлениях."},
 };
 
+// The index of П₂ in line 4.
+const TextLine Page2Index[] = {{490, 204, "2"}};
+const PageBlock Page2Runs[] = {{FixedHeight(15), BlackText, Page2Index, 0, 0, {2, 4, 3, 3, 4}}};
+const PageDescription Page2 = {.height = SteppedBody10, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+MORLIN_PAGE("10.20", Page2);
+
+// The planes Σ₁, Σ₂ after the last line.
+constexpr ShiftRule PlanesShift = {2, 8, 3, 8, 8};
+const TextLine Page3Planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
+const TextLine Page3Indices[] = {{606, 348, "1"}, {645, 348, "2"}};
+const PageBlock Page3Runs[] = {
+    {FixedHeight(23), BlackText, Page3Planes, 1, 0, PlanesShift},
+    {FixedHeight(15), BlackText, Page3Indices, 0, 0, PlanesShift},
+};
+const PageDescription Page3 = {.height = SteppedBody10, .colour = BlackText, .lines = Page3Lines, .runs = Page3Runs};
+MORLIN_PAGE("10.20", Page3);
+
+// The slope of the circular sections, α = arcsin b/a, in the red of the
+// angle's mark, then the lines in black.
+constexpr COLORREF AngleRed = 200;
+const TextLine Page4Formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
+const PageBlock Page4Runs[] = {
+    {FixedHeight(22), AngleRed, Page4Formula, 0, 3},
+    {SteppedBody10, BlackText, Page4Lines},
+};
+const PageDescription Page4 = {.height = SteppedBody10, .colour = BlackText, .lines = {}, .runs = Page4Runs};
+MORLIN_PAGE("10.20", Page4);
+
 }  // namespace
 
 void Text10_20Page1() { PrintPage(Page1); }
 
-void Text10_20Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, BodyHeight(), 0, 0, 0);
-    const TextLine index[] = {{490, 204, "2"}};
-    PrintLines(index, ScaledFontHeight(15), 0, 0, BandShift(2, 4, 3, 3, 4));
-}
+void Text10_20Page2() { PrintPage(Page2); }
 
-void Text10_20Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3, BodyHeight(), 0, 0, 0);
-    const double c = BandShift(2, 8, 3, 8, 8);
-    const TextLine planes[] = {{594, 338, "S"}, {619, 338, ",  S   ."}};
-    PrintLines(planes, ScaledFontHeight(23), 1, 0, c);
-    const TextLine indices[] = {{606, 348, "1"}, {645, 348, "2"}};
-    PrintLines(indices, ScaledFontHeight(15), 0, 0, c);
-}
+void Text10_20Page3() { PrintPage(Page3); }
 
+// The α of the formula, printed before the rest, stands a pixel or so
+// lower in the bands above ScaleY 1.15 and above 1.5.
 void Text10_20Page4() {
-    if (TextHidden == 1) return;
-    const int d = Trunc(BandShift(0, 1, 0, 2, 0));
-    const int h = ScaledFontHeight(22);
-    SelectFont(0, h, 1, 0);
-    TextAt(Trunc(Sx(442)), Trunc(Sy(378)) + d, "a");
-    ReleaseFont();
-    const TextLine formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
-    PrintLines(formula, h, 0, 3, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4, BodyHeight(), 0, 0, 0);
+    if (TextHidden) return;
+    SetTextColor(ScreenDC, AngleRed);
+    PrintPiece({ScaledFontHeight(22), 1, 0}, Trunc(Sx(442)), Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
+    PrintPage(Page4);
 }
 
 namespace {

@@ -59,14 +59,14 @@ void Leader(double x, double y, double cx, double cy, double ex) {
 
 // ------------------------------------------------------------ text pages
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {460, 10, "Рассмотрим  наклонный  круговой конус."},
     {425, 30, "Его  плоскость  симметрии  можно  считать"},
     {425, 50, "фронтальной  плоскостью  уровня.  Такой"},
     {425, 70, "конус  –  квадрика:  его  нормальное  сече-"},
     {425, 90, "ние  –  эллипс."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {460, 115, "Через параллель конуса  проведём сферу."},
     {425, 135, "Она  пересекает  конус  ещё  по  одной  кони-"},
     {425, 155, "ке  –  окружности  меньшего  радиуса,  кото-"},
@@ -76,18 +76,17 @@ const TextLine Page2[] = {
     {425, 235, "жет  соединять  две  трубы  разного  диа-"},
     {425, 255, "метра,  идущие  в  разных  направлениях."},
 };
+const PageDescription Page1 = {.height = SteppedBody10, .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("10.21", Page1);
+const PageDescription Page2 = {
+    .height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5), .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("10.21", Page2);
 
 }  // namespace
 
-void Text10_21Page1() {
-    if (TextHidden == 1) return;
-    PrintLines(Page1, ScaledFontHeight(ScaleY > 1.65 ? 20 : ScaleY > 1.15 ? 21.5 : 20.5), 0, 0, 0);
-}
+void Text10_21Page1() { PrintPage(Page1); }
 
-void Text10_21Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2, ScaledFontHeight(ScaleY > 1.15 && ScaleY <= 1.65 ? 21.5 : 20.5), 0, 0, 0);
-}
+void Text10_21Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -205,11 +205,11 @@ const TextLine VisibilityLines[] = {
     {515, 535, "и  тора  непрозрачными."},
 };
 
-const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription MethodPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = MethodLines,
                                     .setsTextFontHeight = true};
-const PageDescription VisibilityPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription VisibilityPage = {.height = PageBody,
                                         .colour = BlackText,
                                         .lines = VisibilityLines,
                                         .setsTextFontHeight = true};

@@ -115,7 +115,7 @@ const TextLine PageLines[] = {
     {420, 500, "использовать  и  горизонтальные  или"},
     {420, 520, "фронтальные  плоскости  уровня."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
                               .setsTextFontHeight = true};

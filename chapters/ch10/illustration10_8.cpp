@@ -84,7 +84,7 @@ const TextLine PageLines[] = {
     {467, 480, "использован  ряд  горизонтальных"},
     {467, 500, "секущих  плоскостей  уровня."},
 };
-const PageDescription Page = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
                               .setsTextFontHeight = true};

@@ -202,7 +202,7 @@ const TextLine MethodLines[] = {
     {475, 465, "раллелям  поверхности  вращения."},
 };
 const TextLine MethodTitle[] = {{510, 15, "Способ концентрических сфер"}};
-const PageDescription MethodPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription MethodPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = MethodLines,
                                     .setsTextFontHeight = true,
@@ -221,7 +221,7 @@ const TextLine SpecialLines[] = {
     {475, 205, "позволяют  определить  видимость"},
     {475, 225, "на  обеих  плоскостях  проекций."},
 };
-const PageDescription SpecialPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription SpecialPage = {.height = PageBody,
                                      .colour = BlackText,
                                      .lines = SpecialLines,
                                      .setsTextFontHeight = true};
@@ -234,7 +234,7 @@ const TextLine RadiiLines[] = {
     {474, 350, "этими  поверхностями  должны"},
     {475, 370, "пересекаться  между  собой."},
 };
-const PageDescription RadiiPage = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription RadiiPage = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = RadiiLines,
                                    .setsTextFontHeight = true};

@@ -107,14 +107,11 @@ void Draw11_15RightFaceSize();
 void Draw11_16Views();
 
 // ------------------------------------------------------ the page layout
-// A body height: trunc(TextScaleY * upTo115) up to ScaleY 1.15, then
-// above115, then above165 above 1.65.
-int ThreeBandHeight11(double upTo115, double above115, double above165);
-// A problem statement: the blue heading "Задача:" at design (x, y) and the
-// statement's lines in black, in the body height of the statement pages
-// (kept in TextFontHeight).
-void PrintTask11(double x, double y, const TextLine* lines, int count);
-template <int N>
-inline void PrintTask11(double x, double y, const TextLine (&lines)[N]) {
-    PrintTask11(x, y, lines, N);
-}
+// The body heights of chapter 11's pages: trunc(TextScaleY * 21.5), 20
+// above ScaleY 1.65; and the same from 20.5 up to ScaleY 1.15.
+constexpr HeightRule Body11 = TwoLevelHeight(21.5, 20);
+constexpr HeightRule SteppedBody11 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
+// The larger bodies of 11.2 and 11.3 (22.5, 21.5 above ScaleY 1.65) and of
+// 11.7 and 11.8 (21.5 up to ScaleY 1.15, 22 above it, 20 above 1.65).
+constexpr HeightRule LargeBody11 = TwoLevelHeight(22.5, 21.5);
+constexpr HeightRule SteppedLargeBody11 = SteppedHeight(21.5, 22, 22, 22, 20);

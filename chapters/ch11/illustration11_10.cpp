@@ -232,34 +232,34 @@ void Illustration11_10() { RunStep(Steps); }
 
 namespace {
 
-// The page of 11.10, printed beside the projections at first and at the
-// top left after the screen is cleared: lines at the x of a paragraph's
-// first line (lines 1 and 5) or 20 units left of it.
-void Page10(double first) {
-    const double rest = first - 20;
-    const TextLine lines[] = {
-        {first, 15, "Условную развёртку поверхности вращения"},
-        {rest, 35, "можно выполнить, разделив её паралле-"},
-        {rest, 55, "лями на пояса и заменив каждый пояс"},
-        {rest, 75, "приближённо усечённым круговым конусом."},
-        {first, 95, "Рассмотрим такую развёртку на"},
-        {rest, 115, "примере сферы."},
-    };
-    SetTextColor(ScreenDC, 16711680);
-    const int h = ThreeBandHeight11(21, 21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, h, 0, 0, 0);
-}
+// The page of 11.10, printed beside the projections at first (page 1) and
+// at the top left after the screen is cleared (page 2).
+constexpr HeightRule SpherePageBody = SteppedHeight(21, 21.5, 21.5, 21.5, 20);
+
+const TextLine Page1Lines[] = {
+    {440, 15, "Условную развёртку поверхности вращения"},
+    {420, 35, "можно выполнить, разделив её паралле-"},
+    {420, 55, "лями на пояса и заменив каждый пояс"},
+    {420, 75, "приближённо усечённым круговым конусом."},
+    {440, 95, "Рассмотрим такую развёртку на"},
+    {420, 115, "примере сферы."},
+};
+const PageDescription Page1 = {.height = SpherePageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("11.10", Page1);
+
+const TextLine Page2Lines[] = {
+    {40, 15, "Условную развёртку поверхности вращения"},
+    {20, 35, "можно выполнить, разделив её паралле-"},
+    {20, 55, "лями на пояса и заменив каждый пояс"},
+    {20, 75, "приближённо усечённым круговым конусом."},
+    {40, 95, "Рассмотрим такую развёртку на"},
+    {20, 115, "примере сферы."},
+};
+const PageDescription Page2 = {.height = SpherePageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("11.10", Page2);
 
 }  // namespace
 
-void Text11_10Page1() {
-    if (TextHidden) return;
-    Page10(440);
-}
+void Text11_10Page1() { PrintPage(Page1); }
 
-void Text11_10Page2() {
-    if (TextHidden) return;
-    Page10(40);
-}
+void Text11_10Page2() { PrintPage(Page2); }

@@ -151,34 +151,44 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 void Illustration11_11() { RunStep(Steps); }
 
-void Text11_11Page1() {
-    if (TextHidden) return;
-    Select(ThinPen(4));
-    DrawLine(Sx(430), Sy(183), ScreenWidth, Sy(183));
-    static const TextLine Lines[] = {
-        {490, 110, "Данный квадрат - совмещённая с  го-"},
-        {430, 133, "ризонтальной плоскостью полная развёртка"},
-        {430, 156, "пирамиды. Построить проекции пирамиды."},
-    };
-    PrintTask11(425, 110, Lines);
-}
+namespace {
 
-void Text11_11Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {452, 192, "Соединив произвольную вершину квадра-"},
-        {430, 215, "та с серединами противолежащих сторон,"},
-        {430, 238, "получим на развёртке боковые рёбра AE"},
-        {430, 261, "и AF пирамиды."},
-        {452, 284, "Соединив E и F, получим боковые грани"},
-        {430, 307, "и горизонтальную проекцию основания —"},
-        {430, 330, "треугольник C ' E ' F '."},
-        {452, 353, "Фронтальная проекция ребра AC равна"},
-        {430, 376, "стороне квадрата и перпендикулярна"},
-        {430, 399, "C '' E '', так как развёртка сохраняет"},
-        {430, 422, "углы."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+const TextLine Page1Heading[] = {{425, 110, "Задача:"}};
+const TextLine Page1Lines[] = {
+    {490, 110, "Данный квадрат - совмещённая с  го-"},
+    {430, 133, "ризонтальной плоскостью полная развёртка"},
+    {430, 156, "пирамиды. Построить проекции пирамиды."},
+};
+const PageDescription Page1 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 16711680,
+                               .rule = {430, 183, ThinPen(4)}};
+MORLIN_PAGE("11.11", Page1);
+
+const TextLine Page2Lines[] = {
+    {452, 192, "Соединив произвольную вершину квадра-"},
+    {430, 215, "та с серединами противолежащих сторон,"},
+    {430, 238, "получим на развёртке боковые рёбра AE"},
+    {430, 261, "и AF пирамиды."},
+    {452, 284, "Соединив E и F, получим боковые грани"},
+    {430, 307, "и горизонтальную проекцию основания —"},
+    {430, 330, "треугольник C ' E ' F '."},
+    {452, 353, "Фронтальная проекция ребра AC равна"},
+    {430, 376, "стороне квадрата и перпендикулярна"},
+    {430, 399, "C '' E '', так как развёртка сохраняет"},
+    {430, 422, "углы."},
+};
+const PageDescription Page2 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.11", Page2);
+
+}  // namespace
+
+void Text11_11Page1() { PrintPage(Page1); }
+
+void Text11_11Page2() { PrintPage(Page2); }

@@ -257,7 +257,7 @@ const TextLine Page1Lines[] = {
     {430, 35, "плоскостью полная развёртка пирамиды."},
     {430, 55, "Построить проекции пирамиды."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page1 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -265,24 +265,24 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
                                .headingColour = 16711680};
 MORLIN_PAGE("11.12", Page1);
 
+const TextLine Page2Lines[] = {
+    {448, 82, "Основанием пирамиды является равнобед-"},
+    {430, 102, "ренный треугольник BEF."},
+    {448, 122, "Вершину находим вращением боковых"},
+    {430, 142, "граней вокруг рёбер основания: сначала"},
+    {430, 162, "её горизонтальную проекцию по двум"},
+    {430, 182, "граням, затем фронтальную — вращением"},
+    {430, 202, "третьей грани."},
+};
+const PageDescription Page2 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .rule = {430, 78, ThinPen(4)}};
+MORLIN_PAGE("11.12", Page2);
+
 }   // namespace
 
 void Text11_12Page1() { PrintPage(Page1); }
 
-void Text11_12Page2() {
-    if (TextHidden) return;
-    Select(ThinPen(4));
-    DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
-    static const TextLine Lines[] = {
-        {448, 82, "Основанием пирамиды является равнобед-"},
-        {430, 102, "ренный треугольник BEF."},
-        {448, 122, "Вершину находим вращением боковых"},
-        {430, 142, "граней вокруг рёбер основания: сначала"},
-        {430, 162, "её горизонтальную проекцию по двум"},
-        {430, 182, "граням, затем фронтальную — вращением"},
-        {430, 202, "третьей грани."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_12Page2() { PrintPage(Page2); }

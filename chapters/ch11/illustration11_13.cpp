@@ -226,7 +226,7 @@ const TextLine Page1Lines[] = {
     {430, 35, "плоскостью полная развёртка пирамиды."},
     {430, 55, "Построить проекции пирамиды."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page1 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -234,30 +234,30 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
                                .headingColour = 16711680};
 MORLIN_PAGE("11.13", Page1);
 
+const TextLine Page2Lines[] = {
+    {440, 85, "Заметим, что в подобном параллелограмме"},
+    {430, 105, "большая сторона вдвое больше меньшей,"},
+    {430, 125, "и он делится на четыре правильных"},
+    {430, 145, "треугольника."},
+    {440, 165, "Значит, параллелограмм — развёртка"},
+    {430, 185, "тетраэдра, рёбра которого равны"},
+    {430, 205, "меньшей стороне."},
+    {440, 225, "Основанием можно считать любой"},
+    {430, 245, "из треугольников, например"},
+    {430, 265, "треугольник ABC."},
+};
+const PageDescription Page2 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .rule = {430, 78, ThinPen(4)}};
+MORLIN_PAGE("11.13", Page2);
+
 }   // namespace
 
 void Text11_13Page1() { PrintPage(Page1); }
 
-void Text11_13Page2() {
-    if (TextHidden) return;
-    Select(ThinPen(4));
-    DrawLine(Sx(430), Sy(78), ScreenWidth, Sy(78));
-    static const TextLine Lines[] = {
-        {440, 85, "Заметим, что в подобном параллелограмме"},
-        {430, 105, "большая сторона вдвое больше меньшей,"},
-        {430, 125, "и он делится на четыре правильных"},
-        {430, 145, "треугольника."},
-        {440, 165, "Значит, параллелограмм — развёртка"},
-        {430, 185, "тетраэдра, рёбра которого равны"},
-        {430, 205, "меньшей стороне."},
-        {440, 225, "Основанием можно считать любой"},
-        {430, 245, "из треугольников, например"},
-        {430, 265, "треугольник ABC."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_13Page2() { PrintPage(Page2); }
 
 namespace {
 
@@ -265,7 +265,7 @@ const TextLine Page3Lines[] = {
     {440, 290, "Чтобы найти высоту тетраэдра, используем"},
     {430, 310, "положение вершины S, совмещённой с пл."},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page3 = {.height = Body11,
                                .colour = 160,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,

@@ -270,7 +270,7 @@ const TextLine Page1Lines[] = {
     {445, 340, "линии на передней половине поверхности"},
     {445, 360, "цилиндра между точками A и B."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page1 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -278,24 +278,24 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20),
                                .headingColour = 16711680};
 MORLIN_PAGE("11.14", Page1);
 
+const TextLine Page2Lines[] = {
+    {451, 390, "Выполним развёртку требуемой половины"},
+    {440, 410, "поверхности способом раскатки."},
+    {452, 430, "Отметим на развёртке точки A и B и"},
+    {440, 450, "соединим их отрезком прямой."},
+    {451, 470, "Перенесённый на плоскости проекций,"},
+    {440, 490, "он даёт линию на цилиндре, кратчайшим"},
+    {440, 510, "путём соединяющую эти точки."},
+};
+const PageDescription Page2 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .rule = {440, 385, ThinPen(4)}};
+MORLIN_PAGE("11.14", Page2);
+
 }   // namespace
 
 void Text11_14Page1() { PrintPage(Page1); }
 
-void Text11_14Page2() {
-    if (TextHidden) return;
-    Select(ThinPen(4));
-    DrawLine(Sx(440), Sy(385), ScreenWidth, Sy(385));
-    static const TextLine Lines[] = {
-        {451, 390, "Выполним развёртку требуемой половины"},
-        {440, 410, "поверхности способом раскатки."},
-        {452, 430, "Отметим на развёртке точки A и B и"},
-        {440, 450, "соединим их отрезком прямой."},
-        {451, 470, "Перенесённый на плоскости проекций,"},
-        {440, 490, "он даёт линию на цилиндре, кратчайшим"},
-        {440, 510, "путём соединяющую эти точки."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_14Page2() { PrintPage(Page2); }

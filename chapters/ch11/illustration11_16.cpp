@@ -522,11 +522,8 @@ void Illustration11_16() { RunStep(Steps); }
 
 namespace {
 
-int Height16() { return TwoLevelFontHeight(21.5, 20); }
-void Rule16() {
-    Select(ThinPen(4));
-    DrawLine(Sx(430), Sy(95), ScreenWidth, Sy(95));
-}
+// The rule above the pages that follow page 1.
+constexpr SeparatorRule Rule16 = {430, 95, ThinPen(4)};
 
 const TextLine Page1Lines[] = {
     {448, 10, "Дана техническая форма: её боковая"},
@@ -535,7 +532,7 @@ const TextLine Page1Lines[] = {
     {430, 70, "построить развёртку этой поверхности."},
 };
 const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+    .height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.16", Page1);
 
 const TextLine Page2Lines[] = {
@@ -544,62 +541,66 @@ const TextLine Page2Lines[] = {
     {430, 140, "симметрична, поэтому достаточно"},
     {430, 160, "построить развёртку её половины."},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page2 = {.height = Body11,
                                .colour = 9863296,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .rule = Rule16};
 MORLIN_PAGE("11.16", Page2);
+
+const TextLine Page3Lines[] = {
+    {448, 100, "Треугольник ABC равнобедренный: его"},
+    {430, 120, "основание |AB| = |A'B'|, а высота равна"},
+    {430, 140, "|A''C''|. Строим его на развёртке по"},
+    {430, 160, "основанию и высоте."},
+};
+const PageDescription Page3 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .rule = Rule16};
+MORLIN_PAGE("11.16", Page3);
+
+const TextLine Page4Lines[] = {
+    {448, 100, "Для конических участков натуральные"},
+    {430, 120, "длины образующих находим способом"},
+    {430, 140, "прямоугольного треугольника. Один из"},
+    {430, 160, "катетов у всех образующих один и тот"},
+    {430, 180, "же - высота формы H."},
+};
+const PageDescription Page4 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               // Blanks the page it replaces (the box runs past the
+                               // right edge), and leaves the white brush selected.
+                               .box = {425, 95, 1000, 185, ThinPen(14), ColorBrush(14)},
+                               .rule = Rule16};
+MORLIN_PAGE("11.16", Page4);
+
+const TextLine Page5Lines[] = {
+    {448, 100, "Треугольник DEF равнобедренный; его"},
+    {430, 120, "строим по основанию |DE| = |D'E'| и"},
+    {430, 140, "стороне DF, уже имеющейся на развёртке."},
+};
+const PageDescription Page5 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .rule = Rule16};
+MORLIN_PAGE("11.16", Page5);
 
 }  // namespace
 
 void Text11_16Page1() { PrintPage(Page1); }
 
-void Text11_16Page2() {
-    if (!PrintPage(Page2)) return;
-    Rule16();
-}
+void Text11_16Page2() { PrintPage(Page2); }
 
-void Text11_16Page3() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {448, 100, "Треугольник ABC равнобедренный: его"},
-        {430, 120, "основание |AB| = |A'B'|, а высота равна"},
-        {430, 140, "|A''C''|. Строим его на развёртке по"},
-        {430, 160, "основанию и высоте."},
-    };
-    TextFontHeight = static_cast<short>(Height16());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    Rule16();
-}
+void Text11_16Page3() { PrintPage(Page3); }
 
 // The page first blanks the place of the page it replaces, down to the
 // foot of that page's last line.
-void Text11_16Page4() {
-    if (TextHidden) return;
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(425)), Trunc(Sy(95)), ScreenWidth, Trunc(Sy(185)));
-    Rule16();
-    static const TextLine Lines[] = {
-        {448, 100, "Для конических участков натуральные"},
-        {430, 120, "длины образующих находим способом"},
-        {430, 140, "прямоугольного треугольника. Один из"},
-        {430, 160, "катетов у всех образующих один и тот"},
-        {430, 180, "же - высота формы H."},
-    };
-    TextFontHeight = static_cast<short>(Height16());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-}
+void Text11_16Page4() { PrintPage(Page4); }
 
-void Text11_16Page5() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {448, 100, "Треугольник DEF равнобедренный; его"},
-        {430, 120, "строим по основанию |DE| = |D'E'| и"},
-        {430, 140, "стороне DF, уже имеющейся на развёртке."},
-    };
-    TextFontHeight = static_cast<short>(Height16());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    Rule16();
-}
+void Text11_16Page5() { PrintPage(Page5); }

@@ -664,11 +664,8 @@ void Illustration11_17() {
 
 namespace {
 
-int Height17() { return ThreeBandHeight11(20.5, 21.5, 20); }
-void Rule17() {
-    Select(ThinPen(4));
-    DrawLine(Sx(430), Sy(250), ScreenWidth, Sy(250));
-}
+// The rule above pages 3 and 4.
+constexpr SeparatorRule Rule17 = {430, 250, ThinPen(4)};
 
 const TextLine Page1Lines[] = {
     {448, 15, "Дана техническая форма, составленная"},
@@ -678,7 +675,7 @@ const TextLine Page1Lines[] = {
     {430, 95, "не параллельны."},
     {448, 115, "Требуется построить развёртку формы."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+const PageDescription Page1 = {.height = SteppedBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
@@ -689,27 +686,56 @@ const TextLine Page2Lines[] = {
     {448, 185, "Фрагмент  II тождествен фрагменту  I."}, {448, 205, "Фрагмент  III - эллиптический конус"},
     {430, 225, "между двумя круговыми сечениями."},
 };
-const PageDescription Page2 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+const PageDescription Page2 = {.height = SteppedBody11,
                                .colour = 9863296,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.17", Page2);
 
+
+const TextLine Page3Lines[] = {
+    {445, 255, "Развёртку фрагмента I выполним способом"},
+    {430, 275, "раскатки: его нормальное сечение -"},
+    {430, 295, "эллипс, а профильное - окружность."},
+    {430, 315, "Начиная построение от профильного"},
+    {430, 335, "сечения, можно откладывать длины дуг"},
+    {430, 355, "вместо хорд, что повышает точность."},
+};
+const PageDescription Page3 = {.height = SteppedBody11,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .rule = Rule17};
+MORLIN_PAGE("11.17", Page3);
+
 // Fragment III's method: page 4 and, 195 units lower, page 5.
-const TextLine MethodLines[] = {
+const TextLine Page4Lines[] = {
     {440, 255, "Развёртку фрагмента III выполним методом"},
     {430, 275, "триангуляции, заменив конус вписанной"},
     {430, 295, "в него пирамидой. Натуральные длины"},
     {430, 315, "образующих найдём вращением вокруг"},
     {430, 335, "высоты конуса."},
 };
-void PrintMethod(double dy) {
-    TextLine lines[5];
-    for (int i = 0; i < 5; ++i) lines[i] = {MethodLines[i].x, MethodLines[i].y + dy, MethodLines[i].text};
-    TextFontHeight = static_cast<short>(Height17());
-    PrintLines(lines, 5, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page4 = {.height = SteppedBody11,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .rule = Rule17};
+MORLIN_PAGE("11.17", Page4);
+
+const TextLine Page5Lines[] = {
+    {440, 450, "Развёртку фрагмента III выполним методом"},
+    {430, 470, "триангуляции, заменив конус вписанной"},
+    {430, 490, "в него пирамидой. Натуральные длины"},
+    {430, 510, "образующих найдём вращением вокруг"},
+    {430, 530, "высоты конуса."},
+};
+const PageDescription Page5 = {.height = SteppedBody11,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.17", Page5);
 
 }  // namespace
 
@@ -717,28 +743,8 @@ void Text11_17Page1() { PrintPage(Page1); }
 
 void Text11_17Page2() { PrintPage(Page2); }
 
-void Text11_17Page3() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {445, 255, "Развёртку фрагмента I выполним способом"},
-        {430, 275, "раскатки: его нормальное сечение -"},
-        {430, 295, "эллипс, а профильное - окружность."},
-        {430, 315, "Начиная построение от профильного"},
-        {430, 335, "сечения, можно откладывать длины дуг"},
-        {430, 355, "вместо хорд, что повышает точность."},
-    };
-    TextFontHeight = static_cast<short>(Height17());
-    PrintLines(Lines, TextFontHeight, 0, 0, 0);
-    Rule17();
-}
+void Text11_17Page3() { PrintPage(Page3); }
 
-void Text11_17Page4() {
-    if (TextHidden) return;
-    PrintMethod(0);
-    Rule17();
-}
+void Text11_17Page4() { PrintPage(Page4); }
 
-void Text11_17Page5() {
-    if (TextHidden) return;
-    PrintMethod(195);
-}
+void Text11_17Page5() { PrintPage(Page5); }

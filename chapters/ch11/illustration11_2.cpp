@@ -174,17 +174,22 @@ const StepRoutine Steps[] = {
 
 void Illustration11_2() { RunStep(Steps); }
 
-void Text11_2Page1() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {40, 427, "Для развёртывания пирамиды способом триангуляции"},
-        {20, 447, "её ставят основанием на горизонтальную плоскость"},
-        {20, 467, "и находят длины боковых рёбер способом плоско-"},
-        {20, 487, "параллельного перемещения."},
-        {40, 507, "Затем строят боковые грани одну за другой:"},
-        {20, 527, "каждая грань — треугольник по трём сторонам."},
-    };
-    const int h = TwoLevelFontHeight(22.5, 21.5);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+namespace {
+
+const TextLine Page1Lines[] = {
+    {40, 427, "Для развёртывания пирамиды способом триангуляции"},
+    {20, 447, "её ставят основанием на горизонтальную плоскость"},
+    {20, 467, "и находят длины боковых рёбер способом плоско-"},
+    {20, 487, "параллельного перемещения."},
+    {40, 507, "Затем строят боковые грани одну за другой:"},
+    {20, 527, "каждая грань — треугольник по трём сторонам."},
+};
+const PageDescription Page1 = {.height = LargeBody11,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.2", Page1);
+
+}  // namespace
+
+void Text11_2Page1() { PrintPage(Page1); }

@@ -293,7 +293,7 @@ const TextLine Page1Items[] = {
 const PageBlock Page1Body[] = {{FixedHeight(21.5), 16711680, Page1Numbers},
                                {FixedHeight(21.5), BlackText, Page1Items}};
 const PageDescription Page1 = {
-    .height = TwoLevelHeight(22.5, 21.5), .colour = 16711680, .lines = Page1Heading, .runs = Page1Body};
+    .height = LargeBody11, .colour = 16711680, .lines = Page1Heading, .runs = Page1Body};
 MORLIN_PAGE("11.3", Page1);
 
 }   // namespace

@@ -260,7 +260,7 @@ const TextLine Page1Lines[] = {
     {510, 340, "ветствующей стороны осно-"},
     {510, 360, "вания призмы."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+const PageDescription Page1 = {.height = SteppedBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

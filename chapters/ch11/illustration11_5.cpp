@@ -295,26 +295,27 @@ const TextLine Page1Lines[] = {
     {15, 470, "стали линиями уровня, приближённо"},       {15, 490, "заменяют вписанной призмой и развёр-"},
     {15, 510, "тывают её способом нормального сечения."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20),
+const PageDescription Page1 = {.height = SteppedBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.5", Page1);
 
+const TextLine Page2Lines[] = {
+    {440, 430, "Натуральный  вид сечения  находят"},
+    {420, 450, "вращением вокруг следа секущей плоско-"},
+    {420, 470, "сти, затем на линии развёртки отклады-"},
+    {420, 490, "вают натуральные длины хорд сечения."},
+    {440, 510, "Остальное ясно из построения."},
+};
+const PageDescription Page2 = {.height = SteppedBody11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.5", Page2);
+
 }   // namespace
 
 void Text11_5Page1() { PrintPage(Page1); }
 
-void Text11_5Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {440, 430, "Натуральный  вид сечения  находят"},
-        {420, 450, "вращением вокруг следа секущей плоско-"},
-        {420, 470, "сти, затем на линии развёртки отклады-"},
-        {420, 490, "вают натуральные длины хорд сечения."},
-        {440, 510, "Остальное ясно из построения."},
-    };
-    const int h = ThreeBandHeight11(20.5, 21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_5Page2() { PrintPage(Page2); }

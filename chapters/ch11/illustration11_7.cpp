@@ -207,7 +207,7 @@ const TextLine Page1Lines[] = {
     {420, 320, "ности прямого кругового цилиндра, усе-"},
     {420, 340, "чённого фронтально-проецирующей пл."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+const PageDescription Page1 = {.height = SteppedLargeBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
@@ -219,7 +219,7 @@ const TextLine Page2Lines[] = {
     {430, 400, "ра — прямоугольник. Отметим на ней"},
     {430, 420, "крайние точки усечённого цилиндра."},
 };
-const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+const PageDescription Page2 = {.height = SteppedLargeBody11,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
@@ -234,7 +234,7 @@ const TextLine Page3Lines[] = {
     {440, 485, "Развёртка усечённого цилиндра строится"},
     {430, 505, "по сохраняющимся длинам образующих."},
 };
-const PageDescription Page3 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+const PageDescription Page3 = {.height = SteppedLargeBody11,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,

@@ -323,7 +323,7 @@ const TextLine Page1Lines[] = {
     {399, 43, "двумя трубами равного диаметра, т. е."}, {400, 62, "построить его развёртку. Образующие"},
     {400, 81, "параллельны фронтальной плоскости."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+const PageDescription Page1 = {.height = SteppedLargeBody11,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
@@ -334,7 +334,7 @@ const TextLine Page2Lines[] = {
     {417, 143, "Каждый отсек заменяем двумя тре-"},    {400, 162, "угольниками, проведя диагональ. Длины"},
     {401, 181, "диагоналей и дуг находим по их двум"}, {401, 200, "проекциям."},
 };
-const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20),
+const PageDescription Page2 = {.height = SteppedLargeBody11,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};

@@ -259,27 +259,28 @@ const TextLine Page1Lines[] = {
     {377, 110, "приближённо способом нормального сечения."},
 };
 const PageDescription Page1 = {
-    .height = TwoLevelHeight(21.5, 20), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+    .height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.9", Page1);
+
+const TextLine Page2Lines[] = {
+    {400, 135, "Расстояния  вдоль линии  нормального"},
+    {377, 155, "сечения на развёртке измеряют по фронталь-"},
+    {377, 175, "ной проекции сферы (длины дуг или заменя-"},
+    {377, 195, "ющих их хорд)."},
+    {400, 215, "Расстояния от этой линии берут с горизон-"},
+    {377, 235, "тальной проекции, где они не искажены: это"},
+    {377, 255, "отрезки касательных к параллелям в точках"},
+    {377, 275, "их пересечения со средним меридианом"},
+    {377, 295, "отсека."},
+};
+const PageDescription Page2 = {.height = Body11,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("11.9", Page2);
 
 }   // namespace
 
 void Text11_9Page1() { PrintPage(Page1); }
 
-void Text11_9Page2() {
-    if (TextHidden) return;
-    static const TextLine Lines[] = {
-        {400, 135, "Расстояния  вдоль линии  нормального"},
-        {377, 155, "сечения на развёртке измеряют по фронталь-"},
-        {377, 175, "ной проекции сферы (длины дуг или заменя-"},
-        {377, 195, "ющих их хорд)."},
-        {400, 215, "Расстояния от этой линии берут с горизон-"},
-        {377, 235, "тальной проекции, где они не искажены: это"},
-        {377, 255, "отрезки касательных к параллелям в точках"},
-        {377, 275, "их пересечения со средним меридианом"},
-        {377, 295, "отсека."},
-    };
-    const int h = TwoLevelFontHeight(21.5, 20);
-    TextFontHeight = static_cast<short>(h);
-    PrintLines(Lines, h, 0, 0, 0);
-}
+void Text11_9Page2() { PrintPage(Page2); }

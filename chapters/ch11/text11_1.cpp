@@ -6,8 +6,8 @@ namespace {
 constexpr COLORREF Heading = 13107350;
 constexpr COLORREF Remark = 200;
 
-// The body heights of the pages.
-constexpr HeightRule RuleB = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
+// The body height of pages 11 and 12 (pages 1 to 9 are in PageBody, page 10
+// in SteppedBody11).
 constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 
 // One formula piece in its own face at its design place in a line starting
@@ -206,7 +206,7 @@ const PageDescription Page9 = {.height = PageBody,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page9);
 
-const PageDescription Page10 = {.height = RuleB,
+const PageDescription Page10 = {.height = SteppedBody11,
                                 .colour = Remark,
                                 .lines = Page10Lines,
                                 .setsTextFontHeight = true,

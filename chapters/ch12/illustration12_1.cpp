@@ -28,8 +28,12 @@ void Along(int i, int c, double r, double k, bool right) {
 }
 
 // ------------------------------------------------------------ text pages
-const PageFont Body() { return {ScaledFontHeight(20), 0, 0}; }
-double RightShift() { return TallScreenShift(-20); }
+// The pages' body and the shift of their right column.
+constexpr HeightRule AxonometryBody = FixedHeight(20);
+constexpr ShiftRule RightColumn = TallShift(-20);
+constexpr COLORREF DarkRedText = 1315960;
+const PageFont Body() { return {AxonometryBody.Pixels(), 0, 0}; }
+double RightShift() { return RightColumn.Pixels(); }
 
 // A vector bar over the byte range [at, at + len) of a text written at
 // device (x, y) in the font: a black line 4 design units above the cell's
@@ -76,8 +80,6 @@ void DegreeAfter(const PageFont& font, double lineX, const char* line, const cha
     DrawCircle(cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
 }
 
-void Black() { SetTextColor(ScreenDC, 0); }
-void DarkRed() { SetTextColor(ScreenDC, 1315960); }
 
 const TextLine Page1Right[] = {
     {425, 10, "Для увеличения наглядности используется аксо-"},
@@ -91,10 +93,10 @@ const TextLine Page1Right[] = {
     {405, 170, "в пространстве, параллельны аксонометриче-"},
     {405, 190, "ским осям на аксонометрической плоскости."},
 };
-const PageDescription Page1 = {.height = FixedHeight(20),
+const PageDescription Page1 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = Page1Right,
-                               .shift = TallShift(-20)};
+                               .shift = RightColumn};
 MORLIN_PAGE("12.1", Page1);
 }  // namespace
 
@@ -150,8 +152,8 @@ const TextLine Page2Red[] = {
     {35, 505, "Аксонометрическое отображение обратимо и"},
     {15, 525, "требует лишь одной плоскости проекций."},
 };
-const PageBlock Page2Runs[] = {{FixedHeight(20), 1315960, Page2Red}};
-const PageDescription Page2 = {.height = FixedHeight(20),
+const PageBlock Page2Runs[] = {{AxonometryBody, DarkRedText, Page2Red}};
+const PageDescription Page2 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -161,33 +163,37 @@ MORLIN_PAGE("12.1", Page2);
 
 void Text12_1Page2() { PrintPage(Page2); }
 
+namespace {
+const TextLine Page3Title[] = {{410, 32, "теорема Польке:"}};
+const TextLine Page3Left[] = {{35, 300, "Eсли декартовы координаты точки A"}};
+const TextLine Page3Right[] = {
+    {425, 8, "Немаловажное значение имеет"},
+    {410, 108, "Величины"},
+    {410, 154, "называются  коэффициентами  искажения  вдоль"},
+    {410, 174, "координатных  осей."},
+    {410, 195, "Если"},
+    {540, 195, "- это изометрия. Если совпадают"},
+    {410, 215, "два коэффициента искажения  - это диметрия."},
+};
+const TextLine Page3Theorem[] = {
+    {560, 32, "направления осей"},
+    {410, 54, "и масштабные отрезки на них можно выбрать"},
+    {410, 76, "совершенно произвольно."},
+};
+const PageBlock Page3Runs[] = {
+    {FixedHeight(21), BlackText, Page3Title, 0, 1, RightColumn},
+    {AxonometryBody, BlackText, Page3Left},
+    {AxonometryBody, BlackText, Page3Right, 0, 0, RightColumn},
+    {AxonometryBody, DarkRedText, Page3Theorem, 0, 0, RightColumn},
+};
+const PageDescription Page3 = {
+    .height = AxonometryBody, .colour = BlackText, .lines = {}, .runs = Page3Runs, .colourAfter = BlackText};
+MORLIN_PAGE("12.1", Page3);
+}  // namespace
+
+// The coefficients of distortion, each over its unit vectors.
 void Text12_1Page3() {
-    if (TextHidden) return;
-    Black();
-    const PageFont body = Body();
-    const double t = RightShift();
-    PrintTitle(410 + t / ScaleX, 32, "теорема Польке:", 21, 0);
-    Black();
-    static const TextLine Left[] = {{35, 300, "Eсли декартовы координаты точки A"}};
-    PrintLines(Left, body.height, 0, 0, 0);
-    static const TextLine Right[] = {
-        {425, 8, "Немаловажное значение имеет"},
-        {410, 108, "Величины"},
-        {410, 154, "называются  коэффициентами  искажения  вдоль"},
-        {410, 174, "координатных  осей."},
-        {410, 195, "Если"},
-        {540, 195, "- это изометрия. Если совпадают"},
-        {410, 215, "два коэффициента искажения  - это диметрия."},
-    };
-    PrintLines(Right, body.height, 0, 0, t);
-    static const TextLine Theorem[] = {
-        {560, 32, "направления осей"},
-        {410, 54, "и масштабные отрезки на них можно выбрать"},
-        {410, 76, "совершенно произвольно."},
-    };
-    DarkRed();
-    PrintLines(Theorem, body.height, 0, 0, t);
-    Black();
+    if (!PrintPage(Page3)) return;
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont sub = {ScaledFontHeight(15), 0, 3};
     const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
@@ -200,7 +206,7 @@ void Text12_1Page3() {
         SubAfter(it, x, f[n], "e", 1, sub, names[n], Sy(139));
         BarsOver(it, x, f[n], "e", {0, 1}, Sy(135));
     }
-    PrintPiece(it, Sx(455) + t, Sy(194), "u = v = w");
+    PrintPiece(it, Sx(455) + RightShift(), Sy(194), "u = v = w");
 }
 
 namespace {
@@ -215,7 +221,7 @@ const TextLine Page4Lines[] = {
     {35, 472, "Удобна  в применении  косоугольная  димет-"},
     {15, 493, "рия  (кавальерная  проекция)  с  углом"},
 };
-const PageDescription Page4 = {FixedHeight(20), BlackText, Page4Lines};
+const PageDescription Page4 = {AxonometryBody, BlackText, Page4Lines};
 MORLIN_PAGE("12.1", Page4);
 }  // namespace
 
@@ -279,11 +285,11 @@ const TextLine Page5Names[] = {
     {360, 181, "Прямоугольная диметрия:"},
     {365, 203, "Косоугольная диметрия:"},
 };
-const PageBlock Page5Runs[] = {{FixedHeight(20), 1315960, Page5Names, 0, 0, TallShift(-10)}};
-const PageDescription Page5 = {.height = FixedHeight(20),
-                               .colour = 1315960,
+const PageBlock Page5Runs[] = {{AxonometryBody, DarkRedText, Page5Names, 0, 0, TallShift(-10)}};
+const PageDescription Page5 = {.height = AxonometryBody,
+                               .colour = DarkRedText,
                                .lines = Page5Red,
-                               .shift = TallShift(-20),
+                               .shift = RightColumn,
                                .runs = Page5Runs,
                                .colourAfter = BlackText};
 MORLIN_PAGE("12.1", Page5);
@@ -313,88 +319,115 @@ void Text12_1Page5() {
 
 namespace {
 
-// The heading block of pages 6 to 9, the axonometry's name and its
-// paragraph; degree rings after the numbers listed for a line.
+// Pages 6 to 9: the heading block, the axonometry's name and its paragraph;
+// degree rings after the numbers listed for a line.
+const TextLine StandardHead[] = {
+    {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
+    {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
+    {405, 50, "или практическими. Среди них:"},
+};
+
+const TextLine Page6Title[] = {{420, 80, "Приведённая прямоугольная изометрия"}};
+const TextLine Page6Lines[] = {
+    {423, 110, "Коэффициент приведения увеличивает изобра-"},
+    {405, 130, "жаемые в этой аксонометрии предметы, так"},
+    {405, 150, "что их изображения увеличиваются  на  22%."},
+    {423, 170, "На рисунке показан изометрический куб."},
+};
+const PageBlock Page6Runs[] = {
+    {FixedHeight(23), BlackText, Page6Title, 0, 1, RightColumn},
+    {AxonometryBody, BlackText, Page6Lines, 0, 0, RightColumn},
+};
+const PageDescription Page6 = {
+    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page6Runs};
+MORLIN_PAGE("12.1", Page6);
+
+const TextLine Page7Title[] = {{430, 80, "Приведённая прямоугольная диметрия"}};
+const TextLine Page7Lines[] = {
+    {423, 110, "Коэффициент приведения увеличивает изобра-"},
+    {405, 130, "жаемые в этой аксонометрии предметы, так"},
+    {405, 150, "что их изображения увеличиваются  на  6%."},
+    {423, 170, "Эта диметрия может быть фронтальной,"},
+    {405, 190, "горизонтальной или профильной."},
+    {423, 210, "На рисунке показан куб во фронтальной"},
+    {405, 230, "прямоугольной диметрии."},
+};
+const PageBlock Page7Runs[] = {
+    {FixedHeight(23), BlackText, Page7Title, 0, 1, RightColumn},
+    {AxonometryBody, BlackText, Page7Lines, 0, 0, RightColumn},
+};
+const PageDescription Page7 = {
+    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page7Runs};
+MORLIN_PAGE("12.1", Page7);
+
+const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
+const TextLine Page8Lines[] = {
+    {423, 110, "Косоугольное проецирование сокращает"},
+    {405, 130, "изображение вдоль одной из осей, которая"},
+    {405, 150, "может быть направлена под 45,  60  или  30"},
+    {423, 170, "Эта диметрия может быть фронтальной,"},
+    {405, 190, "горизонтальной или профильной."},
+    {423, 210, "На рисунке показан куб во фронтальной"},
+    {405, 230, "косоугольной диметрии с осью Y под 45"},
+    {405, 250, "к горизонтали. Это вид кавальерной проекции,"},
+    {405, 270, "называемый кабинетной проекцией."},
+};
+const PageBlock Page8Runs[] = {
+    {FixedHeight(23), BlackText, Page8Title, 0, 1, RightColumn},
+    {AxonometryBody, BlackText, Page8Lines, 0, 0, RightColumn},
+};
+const PageDescription Page8 = {
+    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page8Runs};
+MORLIN_PAGE("12.1", Page8);
+
+const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
+const TextLine Page9Lines[] = {
+    {425, 110, "Здесь две оси проецируемого декартова"},
+    {405, 130, "трёхгранника параллельны аксонометрической"},
+    {405, 150, "плоскости, а направление проецирования"},
+    {405, 170, "наклонено к ней под углом 45"},
+    {405, 190, "Коэффициент приведения равен единице."},
+    {425, 210, "Эта изометрия бывает фронтальной,"},
+    {405, 230, "горизонтальной или профильной в зависимости"},
+    {405, 250, "от наименования осей."},
+    {425, 270, "На рисунке показан куб во фронтальной"},
+    {405, 290, "косоугольной изометрии. Это вид кавальер-"},
+    {405, 310, "ной проекции, называемый также военной"},
+    {405, 330, "перспективой по области её применения."},
+};
+const PageBlock Page9Runs[] = {
+    {FixedHeight(23), BlackText, Page9Title, 0, 1, RightColumn},
+    {AxonometryBody, BlackText, Page9Lines, 0, 0, RightColumn},
+};
+const PageDescription Page9 = {
+    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page9Runs};
+MORLIN_PAGE("12.1", Page9);
+
 struct Degree {
     int line;
     const char* number;
 };
-void StandardPage(double headX, const char* head, const TextLine* lines, int count,
-                  std::initializer_list<Degree> degrees) {
-    if (TextHidden) return;
-    Black();
+void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
     const PageFont body = Body();
     const double t = RightShift();
-    static const TextLine Head[] = {
-        {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
-        {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
-        {405, 50, "или практическими. Среди них:"},
-    };
-    PrintLines(Head, body.height, 0, 0, t);
-    PrintTitle(headX + t / ScaleX, 80, head, 23, 0);
-    Black();
-    PrintLines(lines, count, body.height, 0, 0, t);
     for (const Degree& d : degrees)
         DegreeAfter(body, Sx(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
 }
 
 }  // namespace
 
-void Text12_1Page6() {
-    static const TextLine Lines[] = {
-        {423, 110, "Коэффициент приведения увеличивает изобра-"},
-        {405, 130, "жаемые в этой аксонометрии предметы, так"},
-        {405, 150, "что их изображения увеличиваются  на  22%."},
-        {423, 170, "На рисунке показан изометрический куб."},
-    };
-    StandardPage(420, "Приведённая прямоугольная изометрия", Lines, 4, {});
-}
+void Text12_1Page6() { PrintPage(Page6); }
 
-void Text12_1Page7() {
-    static const TextLine Lines[] = {
-        {423, 110, "Коэффициент приведения увеличивает изобра-"},
-        {405, 130, "жаемые в этой аксонометрии предметы, так"},
-        {405, 150, "что их изображения увеличиваются  на  6%."},
-        {423, 170, "Эта диметрия может быть фронтальной,"},
-        {405, 190, "горизонтальной или профильной."},
-        {423, 210, "На рисунке показан куб во фронтальной"},
-        {405, 230, "прямоугольной диметрии."},
-    };
-    StandardPage(430, "Приведённая прямоугольная диметрия", Lines, 7, {});
-}
+void Text12_1Page7() { PrintPage(Page7); }
 
 void Text12_1Page8() {
-    static const TextLine Lines[] = {
-        {423, 110, "Косоугольное проецирование сокращает"},
-        {405, 130, "изображение вдоль одной из осей, которая"},
-        {405, 150, "может быть направлена под 45,  60  или  30"},
-        {423, 170, "Эта диметрия может быть фронтальной,"},
-        {405, 190, "горизонтальной или профильной."},
-        {423, 210, "На рисунке показан куб во фронтальной"},
-        {405, 230, "косоугольной диметрии с осью Y под 45"},
-        {405, 250, "к горизонтали. Это вид кавальерной проекции,"},
-        {405, 270, "называемый кабинетной проекцией."},
-    };
-    StandardPage(430, "Приведённая косоугольная диметрия", Lines, 9,
-                 {{2, "45"}, {2, "60"}, {2, "30"}, {6, "45"}});
+    if (!PrintPage(Page8)) return;
+    Degrees(Page8Lines, {{2, "45"}, {2, "60"}, {2, "30"}, {6, "45"}});
 }
 
 void Text12_1Page9() {
-    static const TextLine Lines[] = {
-        {425, 110, "Здесь две оси проецируемого декартова"},
-        {405, 130, "трёхгранника параллельны аксонометрической"},
-        {405, 150, "плоскости, а направление проецирования"},
-        {405, 170, "наклонено к ней под углом 45"},
-        {405, 190, "Коэффициент приведения равен единице."},
-        {425, 210, "Эта изометрия бывает фронтальной,"},
-        {405, 230, "горизонтальной или профильной в зависимости"},
-        {405, 250, "от наименования осей."},
-        {425, 270, "На рисунке показан куб во фронтальной"},
-        {405, 290, "косоугольной изометрии. Это вид кавальер-"},
-        {405, 310, "ной проекции, называемый также военной"},
-        {405, 330, "перспективой по области её применения."},
-    };
-    StandardPage(430, "Косоугольная изометрия", Lines, 12, {{3, "45"}});
+    if (!PrintPage(Page9)) return;
+    Degrees(Page9Lines, {{3, "45"}});
 }
 
 namespace {

@@ -27,7 +27,10 @@ const TextLine Page2Lines[] = {
     {640, 150, "C' G',  E' F',  F' G'."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21, 20); }
+const PageDescription Page1 = {.height = Body12, .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("12.10", Page1);
+const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("12.10", Page2);
 
 // QuadPts positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
 // E'-H' 16-19; T, the common projection of B and H, 20.
@@ -165,17 +168,14 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 
 }  // namespace
 
+// The page's corner is ruled off from the drawing.
 void Text12_10Page1() {
-    if (TextHidden) return;
-    PrintLines(Page1Lines, PageHeight(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
     LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
 }
 
-void Text12_10Page2() {
-    if (TextHidden) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text12_10Page2() { PrintPage(Page2); }
 
 void Illustration12_10() { RunStep(Steps); }

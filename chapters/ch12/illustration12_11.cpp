@@ -178,13 +178,12 @@ const TextLine PageLines[] = {
     {450, 110, "пересекая  конус  и  цилиндр по прямоли-"},
     {450, 130, "нейным  образующим."},
 };
+const PageDescription Page = {.height = Body12, .colour = BlackText, .lines = PageLines};
+MORLIN_PAGE("12.11", Page);
 
 }  // namespace
 
-void Text12_11Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_11Page1() { PrintPage(Page); }
 
 namespace {
 

@@ -23,7 +23,7 @@ const TextLine PageLines[] = {
     {40, 510, "Четверть вырежем фронтальной  и"},
     {20, 530, "профильной  плоскостями  уровня."},
 };
-const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+const PageDescription Page = {Body12, BlackText, PageLines};
 MORLIN_PAGE("12.12", Page);
 
 // The drawing's quantities (device pixels).

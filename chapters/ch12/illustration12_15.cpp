@@ -22,7 +22,7 @@ const TextLine PageLines[] = {
     {402, 130, "сы), смещённых друг относительно друга вдоль"},
     {402, 150, "оси  Z."},
 };
-const PageDescription Page = {TwoLevelHeight(21, 20), BlackText, PageLines};
+const PageDescription Page = {Body12, BlackText, PageLines};
 MORLIN_PAGE("12.15", Page);
 
 // The cup's radii (design units) and the two lengths kept in pixels: the

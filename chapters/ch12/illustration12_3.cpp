@@ -8,7 +8,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -217,57 +216,17 @@ void ObliqueAxesAndDots() {
 }
 
 // ------------------------------------------------------------ text pages
-// A piece of a page: its font (N the body, I italic, S the subscripts'
-// size, upright), its design place and text.
-struct Piece {
-    char font;
-    double x, y;
-    const char* text;
-};
-
+// The fonts of the pages' marks and pieces: N the body, I italic, S the
+// subscripts' size, upright.
 PageFont Font(char f) {
     switch (f) {
     case 'I': return {ScaledFontHeight(23), 0, 3};
     case 'S': return {ScaledFontHeight(16), 0, 0};
-    default: return {TwoLevelFontHeight(21, 20), 0, 0};
+    default: return {Body12.Pixels(), 0, 0};
     }
 }
 double PX(double x, double shift) { return x * ScaleX + shift; }
 
-// A piece of x 0 follows the piece before it: its ink begins 7 design units
-// after the ink of that piece's last "=", or one unit after a piece without
-// one.
-// The device x each piece of the page printed last was written at.
-double PlacedX[32];
-
-void PrintPieceTable(const Piece* pieces, int count, double shift) {
-    double lastX = 0;
-    for (int i = 0; i < count; ++i) {
-        const Piece& p = pieces[i];
-        if (p.x == 0 && i > 0) {
-            const Piece& f = pieces[i - 1];
-            const bool sign = std::strchr(f.text, '=') != nullptr;
-            lastX = PieceAfterText(Font(f.font), lastX, f.text, "=", Font(p.font), p.text, p.y * ScaleY, sign ? 7 : 1);
-        } else {
-            lastX = PX(p.x, shift);
-            PrintPiece(Font(p.font), lastX, p.y * ScaleY, p.text);
-        }
-        if (i < 32) PlacedX[i] = lastX;
-    }
-}
-template <int N>
-void PrintPieceTable(const Piece (&pieces)[N], double shift) {
-    PrintPieceTable(pieces, N, shift);
-}
-
-// The subscripts after the letters of piece i of the page printed last, in
-// the subscripts' font; a degree ring after a number in it.
-void Subs(const Piece* page, int i, const char* letter, std::initializer_list<const char*> subs, double y) {
-    SubscriptsAfterEach(Font(page[i].font), PlacedX[i], page[i].text, letter, Font('S'), subs, y * ScaleY);
-}
-void Ring(const Piece* page, int i, const char* number) {
-    DegreeRingAfter(Font(page[i].font), PlacedX[i], page[i].text, number, page[i].y);
-}
 void Perp(double x, double y, double shift) {
     Select(ThinPen(0));
     DrawPerpSign(float(PX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
@@ -277,12 +236,6 @@ void Angle(double x, double y) {
     DrawAngleSign(float(x * ScaleX), float(y * ScaleY), float(18 * ScaleY));
 }
 
-void Title(const TextLine* lines, int count, int style) {
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(lines, count, ScaledFontHeight(23), 0, style, 0);
-    SetTextColor(ScreenDC, 0);
-}
-
 // The three letters a (or b) with their subscripts 1, 2, 3, each at its own
 // place, with the perpendicularity signs and the axes they stand across.
 void PerpendicularRow(const double* ax, double y, const double* signX, double signY, const double* axisX,
@@ -290,131 +243,174 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
     static const char* const Digits[3] = {"1", "2", "3"};
     static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
     for (int i = 0; i < 3; ++i) {
-        const Piece a[1] = {{'I', ax[i], y, "a"}};
-        PrintPieceTable(a, 1, shift);
-        Subs(a, 0, "a", {Digits[i]}, y + 10);
+        const double x = PX(ax[i], shift);
+        PrintPiece(Font('I'), x, y * ScaleY, "a");
+        SubscriptsAfterEach(Font('I'), x, "a", "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
         Perp(signX[i], signY, shift);
-        const Piece axis = {'N', axisX[i], axisY, Axis[i]};
-        PrintPieceTable(&axis, 1, shift);
+        PrintPiece(Font('N'), PX(axisX[i], shift), axisY * ScaleY, Axis[i]);
     }
 }
 
-const Piece Page1[] = {
-    {'N', 495, 55, "Угол между осями равен 120 ."},
-    {'N', 495, 78, "Коэффициент приведения  k = 1.22."},
-    {'N', 495, 101, "Коэффициенты искажения вдоль осей"},
-    {'N', 580, 124, "k   =  k   =  k   =  1."},
-    {'N', 510, 147, "Окружности  радиуса   R,  лежащие"},
-    {'N', 495, 170, "в плоскостях уровня,  видны  как  эл-"},
-    {'N', 495, 193, "липсы,  большие полуоси которых"},
-    {'I', 560, 216, "a   =  a   =  a   ="},
-    {'N', 0, 216, "1.22 R,"},
-    {'N', 495, 266, "и малые полуоси"},
-    {'I', 560, 289, "b   =  b   =  b   ="},
-    {'N', 0, 289, "0.71 R."},
-    {'N', 510, 312, "При  этом  размеры эллипсов вдоль"},
-    {'N', 495, 335, "координатных  осей  равны  диаметру"},
-    {'N', 495, 358, "исходной  окружности."},
-};
+// Pages 1 and 3 as lines of runs: a value after an "=" follows the ink of
+// the formula, seven units clear.
+constexpr COLORREF TitleBlue = 16711680;
+constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
 
-const Piece Page2[] = {
-    {'N', 445, 55, "Углы  между  осями"},
-    {'N', 520, 78, "  97  10 ', 131  25 ', 131  25 '."},
-    {'N', 465, 101, "Коэффициент приведения  k = 1.06."},
-    {'N', 465, 124, "Коэффициенты искажения вдоль осей"},
-    {'N', 530, 147, "k   =  k   =  1,"},
-    {'N', 645, 147, "k   =  0.5."},
-    {'N', 480, 170, "Окружности  радиуса   R,  лежащие"},
-    {'N', 465, 193, "в плоскостях уровня,  видны  как  эл-"},
-    {'N', 465, 216, "липсы,  большие полуоси которых"},
-    {'I', 530, 239, "a   =  a   =  a   ="},
-    {'N', 0, 242, "1.06 R,"},
-    {'N', 465, 289, "и малые полуоси"},
-    {'I', 490, 312, "b   ="},
-    {'N', 0, 312, "0.95 R"},
-    {'I', 0, 312, ",  b   =  b   ="},
-    {'N', 0, 312, "0.35 R."},
-    {'N', 480, 337, "При  этом  размеры  эллипсов  вдоль"},
-    {'N', 465, 360, "координатных  осей  равны   диаметру"},
-    {'N', 465, 383, "исходной  окружности с учётом  коэф-"},
-    {'N', 475, 406, "фициентов  искажения."},
+const RunLine Page1Lines[] = {
+    {495, 55, BlackText, {{RunFont::Body, "Угол между осями равен 120 ."}}},
+    {495, 78, BlackText, {{RunFont::Body, "Коэффициент приведения  k = 1.22."}}},
+    {495, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
+    {580, 124, BlackText, {{RunFont::Body, "k   =  k   =  k   =  1."}}},
+    {510, 147, BlackText, {{RunFont::Body, "Окружности  радиуса   R,  лежащие"}}},
+    {495, 170, BlackText, {{RunFont::Body, "в плоскостях уровня,  видны  как  эл-"}}},
+    {495, 193, BlackText, {{RunFont::Body, "липсы,  большие полуоси которых"}}},
+    {560, 216, BlackText, {{RunFont::Italic, "a   =  a   =  a   ="}, {RunFont::Body, "1.22 R,"}}},
+    {495, 266, BlackText, {{RunFont::Body, "и малые полуоси"}}},
+    {560, 289, BlackText, {{RunFont::Italic, "b   =  b   =  b   ="}, {RunFont::Body, "0.71 R."}}},
+    {510, 312, BlackText, {{RunFont::Body, "При  этом  размеры эллипсов вдоль"}}},
+    {495, 335, BlackText, {{RunFont::Body, "координатных  осей  равны  диаметру"}}},
+    {495, 358, BlackText, {{RunFont::Body, "исходной  окружности."}}},
 };
+const PageDescription Page1 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = {-10, 0, 0, 0, -10},
+                               .title = {520, 25, "Прямоугольная изометрия", 23, TitleBlue},
+                               .flow = Page1Lines,
+                               .flowFonts = PageRuns,
+                               .flowShifted = true};
+MORLIN_PAGE("12.3", Page1);
 
-const Piece Page3[] = {
-    {'N', 475, 55, "Углы  между  осями  90  , 135  , 135  ."},
-    {'N', 475, 101, "Коэффициенты искажения вдоль осей"},
-    {'N', 530, 124, "k   =  k   =  1,"},
-    {'N', 645, 124, "k   =  0.5."},
-    {'N', 490, 147, "Фронтальные   окружности   видны"},
-    {'N', 475, 170, "без   искажения.   Горизонтальные   и"},
-    {'N', 475, 193, "профильные  окружности  видны  как"},
-    {'N', 475, 216, "эллипсы,  большие  полуоси  которых"},
-    {'I', 540, 239, "a   =  a   ="},
-    {'N', 0, 241, "1.07 R,"},
-    {'N', 499, 265, "("},
-    {'N', 622, 265, "("},
-    {'I', 509, 262, "a"},
-    {'I', 632, 262, "a"},
-    {'N', 533, 265, ", OX ) ="},
-    {'N', 658, 265, ", OZ ) = 7  14'."},
-    {'N', 475, 289, "и малые полуоси"},
-    {'I', 540, 312, "b   =  b   ="},
-    {'N', 0, 312, "0.33 R."},
-    {'N', 490, 337, "При  этом  размеры  эллипсов вдоль"},
-    {'N', 475, 360, "координатных  осей  равны   диаметру"},
-    {'N', 475, 383, "исходной  окружности с учётом  коэф-"},
-    {'N', 475, 406, "фициентов  искажения."},
+// Page 2 in two parts: between them the formula of the minor axes goes
+// on by measure, its second half one unit after the first value.
+const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
+const PageBlock Page2Title[] = {{FixedHeight(23), TitleBlue, Page2Titles}};
+const RunLine Page2Lines[] = {
+    {445, 55, BlackText, {{RunFont::Body, "Углы  между  осями"}}},
+    {520, 78, BlackText, {{RunFont::Body, "  97  10 ', 131  25 ', 131  25 '."}}},
+    {465, 101, BlackText, {{RunFont::Body, "Коэффициент приведения  k = 1.06."}}},
+    {465, 124, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
+    {530, 147, BlackText, {{RunFont::Body, "k   =  k   =  1,"}}},
+    {645, 147, BlackText, {{RunFont::Body, "k   =  0.5."}}},
+    {480, 170, BlackText, {{RunFont::Body, "Окружности  радиуса   R,  лежащие"}}},
+    {465, 193, BlackText, {{RunFont::Body, "в плоскостях уровня,  видны  как  эл-"}}},
+    {465, 216, BlackText, {{RunFont::Body, "липсы,  большие полуоси которых"}}},
+    {530, 239, BlackText, {{RunFont::Italic, "a   =  a   =  a   ="}, {RunFont::Body, "1.06 R,", LineColour, 3}}},
+    {465, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
+    {490, 312, BlackText, {{RunFont::Italic, "b   ="}, {RunFont::Body, "0.95 R"}}},
 };
+const PageDescription Page2 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page2Title,
+                               .flow = Page2Lines,
+                               .flowFonts = PageRuns};
+MORLIN_PAGE("12.3", Page2);
+const TextLine Page2RestLines[] = {
+    {480, 337, "При  этом  размеры  эллипсов  вдоль"},
+    {465, 360, "координатных  осей  равны   диаметру"},
+    {465, 383, "исходной  окружности с учётом  коэф-"},
+    {475, 406, "фициентов  искажения."},
+};
+const PageDescription Page2Rest = {.height = Body12, .colour = BlackText, .lines = Page2RestLines};
+MORLIN_PAGE("12.3", Page2Rest);
+
+const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
+const PageBlock Page3Title[] = {{FixedHeight(23), TitleBlue, Page3Titles}};
+const RunLine Page3Lines[] = {
+    {475, 55, BlackText, {{RunFont::Body, "Углы  между  осями  90  , 135  , 135  ."}}},
+    {475, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
+    {530, 124, BlackText, {{RunFont::Body, "k   =  k   =  1,"}}},
+    {645, 124, BlackText, {{RunFont::Body, "k   =  0.5."}}},
+    {490, 147, BlackText, {{RunFont::Body, "Фронтальные   окружности   видны"}}},
+    {475, 170, BlackText, {{RunFont::Body, "без   искажения.   Горизонтальные   и"}}},
+    {475, 193, BlackText, {{RunFont::Body, "профильные  окружности  видны  как"}}},
+    {475, 216, BlackText, {{RunFont::Body, "эллипсы,  большие  полуоси  которых"}}},
+    {540, 239, BlackText, {{RunFont::Italic, "a   =  a   ="}, {RunFont::Body, "1.07 R,", LineColour, 2}}},
+    {499, 265, BlackText, {{RunFont::Body, "("}}},
+    {622, 265, BlackText, {{RunFont::Body, "("}}},
+    {509, 262, BlackText, {{RunFont::Italic, "a"}}},
+    {632, 262, BlackText, {{RunFont::Italic, "a"}}},
+    {533, 265, BlackText, {{RunFont::Body, ", OX ) ="}}},
+    {658, 265, BlackText, {{RunFont::Body, ", OZ ) = 7  14'."}}},
+    {475, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
+    {540, 312, BlackText, {{RunFont::Italic, "b   =  b   ="}, {RunFont::Body, "0.33 R."}}},
+    {490, 337, BlackText, {{RunFont::Body, "При  этом  размеры  эллипсов вдоль"}}},
+    {475, 360, BlackText, {{RunFont::Body, "координатных  осей  равны   диаметру"}}},
+    {475, 383, BlackText, {{RunFont::Body, "исходной  окружности с учётом  коэф-"}}},
+    {475, 406, BlackText, {{RunFont::Body, "фициентов  искажения."}}},
+};
+const PageDescription Page3 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page3Title,
+                               .flow = Page3Lines,
+                               .flowFonts = PageRuns};
+MORLIN_PAGE("12.3", Page3);
+
+// The subscripts after the letters of the first run of a line of runs, the
+// degree ring after a number in it; shift is the line's shift.
+PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic ? 'I' : 'N'); }
+void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
+          double shift = 0) {
+    const PageRun& run = *line.runs.begin();
+    SubscriptsAfterEach(FontOfRun(run), PX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
+}
+void Ring(const RunLine& line, const char* number, double shift = 0) {
+    const PageRun& run = *line.runs.begin();
+    DegreeRingAfter(FontOfRun(run), PX(line.x, shift), run.text, number, line.y);
+}
 
 }  // namespace
 
 void Text12_3Page1() {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, 16711680);
-    PrintTitle(520, 25, "Прямоугольная изометрия", 23, 16711680);
-    SetTextColor(ScreenDC, 0);
-    const double s = BandShift(-10, 0, 0, 0, -10);
-    PrintPieceTable(Page1, s);
-    Ring(Page1, 0, "120");
-    Subs(Page1, 3, "k", {"x", "y", "z"}, 130);
-    Subs(Page1, 7, "a", {"1", "2", "3"}, 226);
-    Subs(Page1, 10, "b", {"1", "2", "3"}, 299);
+    if (!PrintPage(Page1)) return;
+    const double s = Page1.shift.Pixels();
+    Ring(Page1Lines[0], "120", s);
+    Subs(Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
+    Subs(Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
+    Subs(Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
     static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
     PerpendicularRow(AX, 239, SX, 257, OX, 242, s);
 }
 
 void Text12_3Page2() {
-    if (TextHidden) return;
-    static const TextLine Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
-    Title(Titles, 2, 0);
-    PrintPieceTable(Page2, 0);
-    Ring(Page2, 1, "97");
-    Ring(Page2, 1, "97  10 ', 131");
-    Ring(Page2, 1, "97  10 ', 131  25 ', 131");
-    Subs(Page2, 4, "k", {"x", "z"}, 153);
-    Subs(Page2, 5, "k", {"y"}, 153);
-    Subs(Page2, 9, "a", {"1", "2", "3"}, 249);
-    Subs(Page2, 12, "b", {"2"}, 322);
-    Subs(Page2, 14, "b", {"1", "3"}, 322);
+    if (!PrintPage(Page2)) return;
+    // The minor axes' formula: "0.95 R" followed the "=" of "b ="; then
+    // ", b = b =" one unit after it and "0.35 R." seven after that.
+    const RunLine& minor = Page2Lines[11];
+    const char* b2 = minor.runs.begin()[0].text;
+    const char* value = minor.runs.begin()[1].text;
+    const char* b13 = ",  b   =  b   =";
+    const double b2X = PX(minor.x, 0);
+    const double valueX = TextInk(Font('I'), b2X, b2).right + 7 * Sx() - TextInk(Font('N'), 0, value).left;
+    const double b13X = PieceAfterText(Font('N'), valueX, value, "=", Font('I'), b13, Sy(312), 1);
+    PieceAfterText(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", Sy(312), 7);
+    PrintPage(Page2Rest);
+    Ring(Page2Lines[1], "97");
+    Ring(Page2Lines[1], "97  10 ', 131");
+    Ring(Page2Lines[1], "97  10 ', 131  25 ', 131");
+    Subs(Page2Lines[4], "k", {"x", "z"}, 153);
+    Subs(Page2Lines[5], "k", {"y"}, 153);
+    Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
+    Subs(Page2Lines[11], "b", {"2"}, 322);
+    SubscriptsAfterEach(Font('I'), b13X, b13, "b", Font('S'), {"1", "3"}, Sy(322));
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow(AX, 262, SX, 280, OX, 265, 0);
 }
 
 void Text12_3Page3() {
-    if (TextHidden) return;
-    static const TextLine Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
-    Title(Titles, 2, 0);
-    PrintPieceTable(Page3, 0);
-    Ring(Page3, 0, "90");
-    Ring(Page3, 0, "90  , 135");
-    Ring(Page3, 0, "90  , 135  , 135");
-    Subs(Page3, 2, "k", {"x", "z"}, 130);
-    Subs(Page3, 3, "k", {"y"}, 130);
-    Subs(Page3, 8, "a", {"1", "3"}, 249);
-    Subs(Page3, 12, "a", {"1"}, 272);
-    Subs(Page3, 13, "a", {"3"}, 272);
-    Subs(Page3, 17, "b", {"1", "3"}, 322);
-    Ring(Page3, 15, "7");
+    if (!PrintPage(Page3)) return;
+    Ring(Page3Lines[0], "90");
+    Ring(Page3Lines[0], "90  , 135");
+    Ring(Page3Lines[0], "90  , 135  , 135");
+    Subs(Page3Lines[2], "k", {"x", "z"}, 130);
+    Subs(Page3Lines[3], "k", {"y"}, 130);
+    Subs(Page3Lines[8], "a", {"1", "3"}, 249);
+    Subs(Page3Lines[11], "a", {"1"}, 272);
+    Subs(Page3Lines[12], "a", {"3"}, 272);
+    Subs(Page3Lines[16], "b", {"1", "3"}, 322);
+    Ring(Page3Lines[14], "7");
     Angle(495, 280);
     Angle(618, 280);
 }

@@ -207,7 +207,7 @@ const TextLine PageLines[] = {
     {445, 520, "жений  в  изометрии,  диметрии  и  т. д."},
 };
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
-const PageBlock PageRuns[] = {{TwoLevelHeight(21, 20), BlackText, PageLines}};
+const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
 const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
 MORLIN_PAGE("12.6", Page);
 

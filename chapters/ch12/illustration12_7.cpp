@@ -116,7 +116,7 @@ const TextLine Page1Black[] = {
     {20, 430, "фронтальной  диметрии,  рассекая  её  фронталь-"},
     {20, 450, "ными  плоскостями  по  окружностям."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .heading = Page1Blue,
@@ -128,7 +128,7 @@ const TextLine Page2Lines[] = {
     {20, 515, "лельна оси  Y  и равна"},
     {20, 535, "Малая полуось равна"},
 };
-const PageDescription Page2 = {TwoLevelHeight(21, 20), BlackText, Page2Lines};
+const PageDescription Page2 = {Body12, BlackText, Page2Lines};
 MORLIN_PAGE("12.7", Page2);
 
 PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }

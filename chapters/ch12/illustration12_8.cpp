@@ -160,13 +160,12 @@ const TextLine PageLines[] = {
     {400, 510, "уса  1.22 R), 3) огибающая семейства сфер и есть"},
     {400, 530, "очертание  тора  в  изометрии."},
 };
+const PageDescription Page = {.height = Body12, .colour = BlackText, .lines = PageLines};
+MORLIN_PAGE("12.8", Page);
 
 }  // namespace
 
-void Text12_8Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_8Page1() { PrintPage(Page); }
 
 namespace {
 

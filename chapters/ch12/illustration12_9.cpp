@@ -159,12 +159,11 @@ void Step7() {
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const PageDescription Page = {.height = Body12, .colour = BlackText, .lines = PageLines};
+MORLIN_PAGE("12.9", Page);
 
 }  // namespace
 
-void Text12_9Page1() {
-    if (TextHidden) return;
-    PrintLines(PageLines, TwoLevelFontHeight(21, 20), 0, 0, 0);
-}
+void Text12_9Page1() { PrintPage(Page); }
 
 void Illustration12_9() { RunStep(Steps); }

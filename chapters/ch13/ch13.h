@@ -64,36 +64,11 @@ void Text13_8Page4(int shade);
 void Text13_8Page5();
 
 // ------------------------------------------------------ the page layout
-// The body heights of the chapter's pages, one rule a page (trunc of the
-// value of the ScaleY band in force times TextScaleY).
-enum class Body13 { A, B, C, D, E };
-int BodyHeight13(Body13 rule);
-
-// A piece of a page row: its font, its design place, its text and its
-// shift.  Fonts: 'B' the body (Times at TextFontHeight), 'I' italic Times at
-// TextFontHeight, 'J' italic Times of 22, 'S' Symbol of 24, 'T' Symbol at
-// TextFontHeight, 's' the index digits, Times of 17.  Shifts: 0 none; 'w' a
-// band shift kept in WorkX16 (p pixels in band 0, a, b, c, d times ScaleX in
-// bands 1 to 4); 't' a whole-pixel shift kept in TextShiftX (0, then
-// trunc(a..d * ScaleX)); '=' the shift of the piece listed before; 'a' a
-// band shift as 'w', the piece then moved right, where it would touch the
-// piece listed before, to stand two units clear of that piece's ink.
-struct Shift13 {
-    char kind;
-    double p, a, b, c, d;
-};
-struct Piece13 {
-    char font;
-    double x, y;
-    const char* text;
-    Shift13 shift;
-};
-// Prints a page: sets TextFontHeight by the rule, then the body pieces in
-// the body font, then every further font's pieces in the order the fonts
-// first appear, each font released after its pieces.  The text colour is
-// the one in force.
-void PrintPage13(Body13 rule, const Piece13* pieces, int count);
-template <int N>
-inline void PrintPage13(Body13 rule, const Piece13 (&pieces)[N]) {
-    PrintPage13(rule, pieces, N);
-}
+// The body heights of the chapter's pages (trunc of the value of the
+// ScaleY band in force times TextScaleY): 13.1's; 13.2's to 13.4's; 13.6's
+// and 13.8's last; 13.7's and 13.8's first; 13.8's fourth.
+constexpr HeightRule Body13A = TwoLevelHeight(22, 20);
+constexpr HeightRule Body13B = TwoLevelHeight(22, 21);
+constexpr HeightRule Body13C = TwoLevelHeight(19.5, 19);
+constexpr HeightRule Body13D = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5);
+constexpr HeightRule Body13E = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18);

@@ -20,7 +20,7 @@ const TextLine Page1Lines[] = {
     {510, 150, "ходят  в  направления,  также"},
     {510, 170, "перпендикулярные  друг  другу."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

@@ -27,6 +27,10 @@ const TextLine Page2Lines[] = {
     {455, 220, "ния) лежат на главных направлениях."},
     {475, 240, "Остальное ясно из построения."},
 };
+const PageDescription Page1 = {.height = Body13C, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("13.5", Page1);
+const PageDescription Page2 = {.height = Body13C, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("13.5", Page2);
 
 // Points of the drawing by name.
 double Cx() { return WorkX1; }
@@ -129,17 +133,9 @@ void Step11() {
 }  // namespace
 
 // Neither page sets a colour: they print in the black the step has set.
-void Text13_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight13(Body13::C));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text13_5Page1() { PrintPage(Page1); }
 
-void Text13_5Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BodyHeight13(Body13::C));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text13_5Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -24,9 +24,9 @@ const TextLine Page1Italic[] = {
     {633, 70, "a',  a'',   b',  b'' ."},
 };
 const PageBlock Page1Runs[] = {
-    {TwoLevelHeight(19.5, 19), BlackText, Page1Italic, 0, 3},
+    {Body13C, BlackText, Page1Italic, 0, 3},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(19.5, 19),
+const PageDescription Page1 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
@@ -46,9 +46,9 @@ const TextLine Page2Italic[] = {
     {710, 120, "S''"},
 };
 const PageBlock Page2Runs[] = {
-    {TwoLevelHeight(19.5, 19), BlackText, Page2Italic, 0, 3},
+    {Body13C, BlackText, Page2Italic, 0, 3},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(19.5, 19),
+const PageDescription Page2 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -69,9 +69,9 @@ const TextLine Page3Italic[] = {
     {612, 230, "K."},
 };
 const PageBlock Page3Runs[] = {
-    {TwoLevelHeight(19.5, 19), BlackText, Page3Italic, 0, 3},
+    {Body13C, BlackText, Page3Italic, 0, 3},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(19.5, 19),
+const PageDescription Page3 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,

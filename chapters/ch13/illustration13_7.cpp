@@ -18,7 +18,7 @@ const TextLine Page1Lines[] = {
     {470, 110, "в эти полуоси; по ним находим и длины"},
     {470, 130, "полуосей эллипса."},
 };
-const PageDescription Page1 = {.height = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5),
+const PageDescription Page1 = {.height = Body13D,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

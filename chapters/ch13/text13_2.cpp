@@ -1,10 +1,10 @@
 // The five text pages of illustration 13.2, affine figures.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
-
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-constexpr Shift13 W(double p, double a, double b, double c, double d) { return {'w', p, a, b, c, d}; }
 
 const TextLine Page1Lines[] = {
     {68, 10, "Если даны ось родства и две родствен-"},
@@ -14,36 +14,55 @@ const TextLine Page1Lines[] = {
     {68, 90, "Фигура, родственная многоугольнику,"},
     {43, 110, "есть многоугольник с тем же числом вершин."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.2", Page1);
 
-const Piece13 Page2[] = {
-    {'B', 485, 10, "Построим фигуру,  родственную па-", None},
-    {'B', 458, 30, "раллелограмму", None},
-    {'J', 598, 30, "ABCD", W(-3, -10, -10, -10, -8)},
-    {'B', 652, 30, ",  данному  на", W(-5, -11, -10, -10, -8)},
-    {'B', 458, 50, "чертеже.", None},
-    {'B', 485, 70, "Последовательность действий:", None},
-    {'B', 458, 95, "1)  1 =", None},
-    {'J', 520, 95, "AD", None},
-    {'S', 550, 92, "З", None},
-    {'J', 570, 95, "m  =>  A'D'  =>  D'", None},
-    {'B', 458, 115, "2)  2 =", None},
-    {'J', 520, 115, "DC", None},
-    {'S', 550, 112, "З", None},
-    {'J', 570, 115, "m  =>  D'C '  =>  C '", None},
-    {'B', 458, 135, "3)", None},
-    {'J', 485, 135, "B'C ' | | A'D' ,  A'B' | | D'C '  = >  B'", None},
+const TextLine Page2Lines1[] = {
+    {485, 10, "Построим фигуру,  родственную па-"},
+    {458, 30, "раллелограмму"},
 };
+const TextLine Page2Lines2[] = {{652, 30, ",  данному  на"}};
+const TextLine Page2Lines3[] = {
+    {458, 50, "чертеже."},
+    {485, 70, "Последовательность действий:"},
+    {458, 95, "1)  1 ="},
+    {458, 115, "2)  2 ="},
+    {458, 135, "3)"},
+};
+const TextLine Page2Letters1[] = {{598, 30, "ABCD"}};
+const TextLine Page2Letters2[] = {
+    {520, 95, "AD"},
+    {570, 95, "m  =>  A'D'  =>  D'"},
+    {520, 115, "DC"},
+    {570, 115, "m  =>  D'C '  =>  C '"},
+    {485, 135, "B'C ' | | A'D' ,  A'B' | | D'C '  = >  B'"},
+};
+const TextLine Page2Signs[] = {
+    {550, 92, "З"},
+    {550, 112, "З"},
+};
+const PageBlock Page2Runs[] = {
+    {Body13B, BlackText, Page2Lines2, 0, 0, {-5, -11, -10, -10, -8}},
+    {Body13B, BlackText, Page2Lines3},
+    {FixedHeight(22), BlackText, Page2Letters1, 0, 3, {-3, -10, -10, -10, -8}},
+    {FixedHeight(22), BlackText, Page2Letters2, 0, 3},
+    {FixedHeight(24), BlackText, Page2Signs, 1, 0},
+};
+const PageDescription Page2 = {.height = Body13B,
+                               .colour = BlackText,
+                               .lines = Page2Lines1,
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.2", Page2);
 
 const TextLine Page3Lines[] = {
     {481, 160, "Мы использовали сохранение парал-"},
     {456, 180, "лельности при родстве."},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
@@ -57,7 +76,7 @@ const TextLine Page4Lines[] = {
     {525, 90, "Фигурой, родственной окруж-"},
     {525, 110, "ности, является эллипс."},
 };
-const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page4 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};
@@ -98,7 +117,7 @@ const TextLine Page5Italic[] = {
 const PageBlock Page5Runs[] = {
     {FixedHeight(22), BlackText, Page5Italic, 0, 3},
 };
-const PageDescription Page5 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page5 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .runs = Page5Runs,
@@ -109,11 +128,7 @@ MORLIN_PAGE("13.2", Page5);
 
 void Text13_2Page1() { PrintPage(Page1); }
 
-void Text13_2Page2() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::B, Page2);
-}
+void Text13_2Page2() { PrintPage(Page2); }
 
 void Text13_2Page3() { PrintPage(Page3); }
 

@@ -1,36 +1,53 @@
 // The four text pages of illustration 13.3, the affinity of projections.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
 
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-constexpr Shift13 Same = {'=', 0, 0, 0, 0, 0};
-constexpr Shift13 T(double a, double b, double c, double d) { return {'t', 0, a, b, c, d}; }
-
-const Piece13 Page1[] = {
-    {'B', 530, 10, "Из определения родства следу-", None},
-    {'B', 510, 30, "ет,  что  плоскость  общего  поло-", None},
-    {'B', 510, 50, "жения  находится  в  родственном", None},
-    {'B', 510, 70, "соответствии  со  своими  проек-", None},
-    {'B', 510, 90, "циями  на  плоскости  П", None},
-    {'B', 716, 90, ", П", T(-13, -10, -3, -4)},
-    {'B', 753, 90, ", П  ,", Same},
-    {'B', 510, 110, "причём  осями  родства  служат", None},
-    {'B', 510, 130, "следы  плоскости.", None},
-    {'B', 530, 153, "Следовательно,  и  проекции", None},
-    {'B', 510, 173, "плоской  фигуры  родственны", None},
-    {'B', 510, 193, "между собой, но ось их родства", None},
-    {'B', 510, 213, "в  общем  случае  не  совпадает", None},
-    {'B', 510, 233, "с  осью  проекций.", None},
-    {'B', 530, 256, "На  чертеже  проекции  плоскости", None},
-    {'B', 510, 276, "заданной  следами,  родственны;", None},
-    {'B', 510, 296, "направление  родства  перпен-", None},
-    {'B', 510, 316, "дикулярно  оси  X.", None},
-    {'s', 705, 100, "1", T(-12, -13, -6, -6)},
-    {'s', 742, 100, "2", T(-13, -12, -2, -3)},
-    {'s', 779, 100, "3", T(-15, -12, -3, -6)},
-    {'S', 780, 254, "S,", T(-15, -13, -8, -8)},
+const TextLine Page1Lines1[] = {
+    {530, 10, "Из определения родства следу-"},
+    {510, 30, "ет,  что  плоскость  общего  поло-"},
+    {510, 50, "жения  находится  в  родственном"},
+    {510, 70, "соответствии  со  своими  проек-"},
+    {510, 90, "циями  на  плоскости  П"},
 };
+const TextLine Page1Lines2[] = {
+    {716, 90, ", П"},
+    {753, 90, ", П  ,"},
+};
+const TextLine Page1Lines3[] = {
+    {510, 110, "причём  осями  родства  служат"},
+    {510, 130, "следы  плоскости."},
+    {530, 153, "Следовательно,  и  проекции"},
+    {510, 173, "плоской  фигуры  родственны"},
+    {510, 193, "между собой, но ось их родства"},
+    {510, 213, "в  общем  случае  не  совпадает"},
+    {510, 233, "с  осью  проекций."},
+    {530, 256, "На  чертеже  проекции  плоскости"},
+    {510, 276, "заданной  следами,  родственны;"},
+    {510, 296, "направление  родства  перпен-"},
+    {510, 316, "дикулярно  оси  X."},
+};
+const TextLine Page1Indices1[] = {{705, 100, "1"}};
+const TextLine Page1Indices2[] = {{742, 100, "2"}};
+const TextLine Page1Indices3[] = {{779, 100, "3"}};
+const TextLine Page1Signs[] = {{780, 254, "S,"}};
+const PageBlock Page1Runs[] = {
+    {Body13B, BlackText, Page1Lines2, 0, 0, WholeShift(0, -13, -10, -3, -4)},
+    {Body13B, BlackText, Page1Lines3},
+    {FixedHeight(17), BlackText, Page1Indices1, 0, 0, WholeShift(0, -12, -13, -6, -6)},
+    {FixedHeight(17), BlackText, Page1Indices2, 0, 0, WholeShift(0, -13, -12, -2, -3)},
+    {FixedHeight(17), BlackText, Page1Indices3, 0, 0, WholeShift(0, -15, -12, -3, -6)},
+    {FixedHeight(24), BlackText, Page1Signs, 1, 0, WholeShift(0, -15, -13, -8, -8)},
+};
+const PageDescription Page1 = {.height = Body13B,
+                               .colour = BlackText,
+                               .lines = Page1Lines1,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.3", Page1);
 
 const TextLine Page2Lines[] = {
     {530, 336, "Точка  схода  следов"},
@@ -50,14 +67,12 @@ const TextLine Page2Italic[] = {
     {565, 456, "A = h'"},
     {645, 456, "h''"},
 };
-const TextLine Page2Symbol[] = {
-    {621, 453, "З"},
-};
+const TextLine Page2Symbol[] = {{621, 453, "З"}};
 const PageBlock Page2Runs[] = {
     {FixedHeight(22), BlackText, Page2Italic, 0, 3},
     {FixedHeight(24), BlackText, Page2Symbol, 1, 0},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
@@ -92,7 +107,7 @@ const PageBlock Page3Runs[] = {
     {FixedHeight(22), BlackText, Page3Italic, 0, 3},
     {FixedHeight(24), BlackText, Page3Symbol, 1, 0},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
@@ -105,7 +120,7 @@ const TextLine Page4Lines[] = {
     {510, 480, "в  общем  случае  не  сохраняются"},
     {510, 500, "(сравните  углы  проекций)."},
 };
-const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page4 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true};
@@ -113,11 +128,7 @@ MORLIN_PAGE("13.3", Page4);
 
 }  // namespace
 
-void Text13_3Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::B, Page1);
-}
+void Text13_3Page1() { PrintPage(Page1); }
 
 void Text13_3Page2() { PrintPage(Page2); }
 

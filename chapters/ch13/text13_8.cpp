@@ -1,27 +1,39 @@
 // The five text pages of illustration 13.8, the axis of affinity.  Pages 3
 // and 4 are printed again in grey once the explanation has moved on.
+// A page prints its body's lines first, then its other fonts' pieces; a
+// piece that the ScaleY bands move by a shift of its own is a block of its
+// own.
 #include "chapters/ch13/ch13.h"
 
 namespace {
-
-constexpr Shift13 None = {0, 0, 0, 0, 0, 0};
-constexpr Shift13 Same = {'=', 0, 0, 0, 0, 0};
-constexpr Shift13 T(double a, double b, double c, double d) { return {'t', 0, a, b, c, d}; }
 
 constexpr COLORREF Grey = 8421504;
 // The item numbers of page 2 (the formulas are black).
 constexpr COLORREF NumberBlue = 13107200;
 
-const Piece13 Page1[] = {
-    {'B', 460, 10, "Построим треугольник", None},
-    {'I', 628, 10, "A' B' C'", T(0, 3, 2, 3)},
-    {'B', 680, 10, ",  родственный", T(0, 5, 2, 3)},
-    {'B', 440, 30, "правильному треугольнику", None},
-    {'I', 663, 30, "ABC", T(0, 8, 3, 9)},
-    {'B', 700, 30, "при", T(0, 8, 3, 7)},
-    {'B', 440, 50, "оси родства", None},
-    {'I', 550, 50, "m .", None},
+const TextLine Page1Lines1[] = {{460, 10, "Построим треугольник"}};
+const TextLine Page1Lines2[] = {{680, 10, ",  родственный"}};
+const TextLine Page1Lines3[] = {{440, 30, "правильному треугольнику"}};
+const TextLine Page1Lines4[] = {{700, 30, "при"}};
+const TextLine Page1Lines5[] = {{440, 50, "оси родства"}};
+const TextLine Page1Italic1[] = {{628, 10, "A' B' C'"}};
+const TextLine Page1Italic2[] = {{663, 30, "ABC"}};
+const TextLine Page1Italic3[] = {{550, 50, "m ."}};
+const PageBlock Page1Runs[] = {
+    {Body13D, BlackText, Page1Lines2, 0, 0, WholeShift(0, 0, 5, 2, 3)},
+    {Body13D, BlackText, Page1Lines3},
+    {Body13D, BlackText, Page1Lines4, 0, 0, WholeShift(0, 0, 8, 3, 7)},
+    {Body13D, BlackText, Page1Lines5},
+    {Body13D, BlackText, Page1Italic1, 0, 3, WholeShift(0, 0, 3, 2, 3)},
+    {Body13D, BlackText, Page1Italic2, 0, 3, WholeShift(0, 0, 8, 3, 9)},
+    {Body13D, BlackText, Page1Italic3, 0, 3},
 };
+const PageDescription Page1 = {.height = Body13D,
+                               .colour = BlackText,
+                               .lines = Page1Lines1,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.8", Page1);
 
 const TextLine Page2Numbers[] = {
     {475, 75, "1)"},
@@ -42,28 +54,58 @@ const TextLine Page2Symbol[] = {
     {629, 93, "О"},
 };
 const PageBlock Page2Runs[] = {
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Upright, 0, 0},
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Italic, 0, 3},
-    {SteppedHeight(19.5, 19.5, 19.5, 19, 18.5), BlackText, Page2Symbol, 1, 0},
+    {Body13D, BlackText, Page2Upright, 0, 0},
+    {Body13D, BlackText, Page2Italic, 0, 3},
+    {Body13D, BlackText, Page2Symbol, 1, 0},
 };
-const PageDescription Page2 = {.height = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5),
+const PageDescription Page2 = {.height = Body13D,
                                .colour = NumberBlue,
                                .lines = Page2Numbers,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.8", Page2);
 
-const Piece13 Page3[] = {
-    {'B', 460, 125, "Сместим точку", None},
-    {'I', 572, 125, "A',", None},
-    {'B', 597, 125, "не изменяя направления", None},
-    {'B', 440, 145, "родства. По-прежнему", None},
-    {'I', 609, 145, "| A' С' | = | A C |,", T(0, 5, 2, 6)},
-    {'B', 730, 145, "но", Same},
-    {'B', 440, 165, "углы в", None},
-    {'I', 553, 165, "A' B' C'", T(0, 3, 2, 3)},
-    {'B', 611, 165, "изменились.", None},
+const TextLine Page3Lines1[] = {
+    {460, 125, "Сместим точку"},
+    {597, 125, "не изменяя направления"},
+    {440, 145, "родства. По-прежнему"},
 };
+const TextLine Page3Lines2[] = {{730, 145, "но"}};
+const TextLine Page3Lines3[] = {
+    {440, 165, "углы в"},
+    {611, 165, "изменились."},
+};
+const TextLine Page3Italic1[] = {{572, 125, "A',"}};
+const TextLine Page3Italic2[] = {{609, 145, "| A' С' | = | A C |,"}};
+const TextLine Page3Italic3[] = {{553, 165, "A' B' C'"}};
+const PageBlock Page3Runs[] = {
+    {Body13D, BlackText, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, BlackText, Page3Lines3},
+    {Body13D, BlackText, Page3Italic1, 0, 3},
+    {Body13D, BlackText, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, BlackText, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
+};
+const PageDescription Page3 = {.height = Body13D,
+                               .colour = BlackText,
+                               .lines = Page3Lines1,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("13.8", Page3);
+// Page 3 again in grey.
+const PageBlock Page3GreyRuns[] = {
+    {Body13D, Grey, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, Grey, Page3Lines3},
+    {Body13D, Grey, Page3Italic1, 0, 3},
+    {Body13D, Grey, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, Grey, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
+};
+const PageDescription Page3Grey = {.height = Body13D,
+                                   .colour = Grey,
+                                   .lines = Page3Lines1,
+                                   .runs = Page3GreyRuns,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("13.8", Page3Grey);
 
 const TextLine Page4Lines[] = {
     {480, 195, "Если направление родства перпендикулярно"},
@@ -77,17 +119,17 @@ const TextLine Page4Italic[] = {
     {665, 215, "A' B' С'"},
 };
 const PageBlock Page4Runs[] = {
-    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), BlackText, Page4Italic, 0, 3},
+    {Body13E, BlackText, Page4Italic, 0, 3},
 };
 const PageBlock Page4GreyRuns[] = {
-    {SteppedHeight(19.5, 19.5, 18.5, 18.5, 18), Grey, Page4Italic, 0, 3},
+    {Body13E, Grey, Page4Italic, 0, 3},
 };
-const PageDescription Page4 = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+const PageDescription Page4 = {.height = Body13E,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Runs,
                                .setsTextFontHeight = true};
-const PageDescription Page4Grey = {.height = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18),
+const PageDescription Page4Grey = {.height = Body13E,
                                    .colour = Grey,
                                    .lines = Page4Lines,
                                    .runs = Page4GreyRuns,
@@ -101,7 +143,7 @@ const TextLine Page5Lines[] = {
     {460, 280, "оси родства, он сохраняет свою длину"},
     {460, 300, "при родственном отображении."},
 };
-const PageDescription Page5 = {.height = TwoLevelHeight(19.5, 19),
+const PageDescription Page5 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};
@@ -109,20 +151,11 @@ MORLIN_PAGE("13.8", Page5);
 
 }  // namespace
 
-void Text13_8Page1() {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
-    PrintPage13(Body13::D, Page1);
-}
+void Text13_8Page1() { PrintPage(Page1); }
 
 void Text13_8Page2() { PrintPage(Page2); }
 
-void Text13_8Page3(int shade) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, shade ? Grey : 0);
-    PrintPage13(Body13::D, Page3);
-    SetTextColor(ScreenDC, 0);
-}
+void Text13_8Page3(int shade) { PrintPage(shade ? Page3Grey : Page3); }
 
 void Text13_8Page4(int shade) { PrintPage(shade ? Page4Grey : Page4); }
 

@@ -44,7 +44,8 @@ const TextLine Page2Lines[] = {
     {430, 166, "ние которого лежит в плоскости ABC, а ось"},
     {430, 189, "k перпендикулярна плоскости ABC."},
 };
-const PageDescription Page2 = {PageBody, KeepColour, Page2Lines};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("14.8", Page2);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const RunLine Page3Lines[] = {
@@ -442,12 +443,7 @@ void Text14_8Page1() {
     DrawStatementRule(430, 110);
 }
 
-// In the colour in force (black after the statement).
-void Text14_8Page2() {
-    if (TextHidden) return;
-    const PageFont body = PageBodyFont(Page2);
-    PrintLines(Page2Lines, body.height, 0, 0, 0);
-}
+void Text14_8Page2() { PrintPage(Page2); }
 
 // It ends with the text colour red, that of its α.
 void Text14_8Page3() {

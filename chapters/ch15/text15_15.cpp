@@ -101,11 +101,9 @@ MORLIN_PAGE("15.15", Page7);
 
 // Pages 3 to 7 first whiten the right text area down to design y bottom,
 // from the rule on, with the page's own shift.
-bool PrintOverPrevious(const PageDescription& page, double bottom) {
-    if (TextHidden) return false;
-    TextShiftX = Trunc(page.flowShift.Pixels());
-    WhiteRectPx(Trunc(403 * Sx() + TextShiftX), 0, Trunc(800 * Sx()), Trunc(bottom * Sy()));
-    return PrintShiftedPage(page);
+void WhitenPrevious(const PageDescription& page, double bottom) {
+    const int shift = Trunc(page.flowShift.Pixels());
+    WhiteRectPx(Trunc(403 * Sx() + shift), 0, Trunc(800 * Sx()), Trunc(bottom * Sy()));
 }
 
 }  // namespace
@@ -120,11 +118,34 @@ void Text15_15Page2() {
     DrawLine(x, 0, x, Sy(140));
 }
 
-void Text15_15Page3() { PrintOverPrevious(Page3, 100); }
-void Text15_15Page4() { PrintOverPrevious(Page4, 140); }
-void Text15_15Page5() { PrintOverPrevious(Page5, 140); }
-void Text15_15Page6() { PrintOverPrevious(Page6, 140); }
+void Text15_15Page3() {
+    if (TextHidden) return;
+    WhitenPrevious(Page3, 100);
+    PrintShiftedPage(Page3);
+}
+
+void Text15_15Page4() {
+    if (TextHidden) return;
+    WhitenPrevious(Page4, 140);
+    PrintShiftedPage(Page4);
+}
+
+void Text15_15Page5() {
+    if (TextHidden) return;
+    WhitenPrevious(Page5, 140);
+    PrintShiftedPage(Page5);
+}
+
+void Text15_15Page6() {
+    if (TextHidden) return;
+    WhitenPrevious(Page6, 140);
+    PrintShiftedPage(Page6);
+}
 
 // The degree ring in the blanks after "45" leaves ThinPen 0 and the white
 // brush selected.
-void Text15_15Page7() { PrintOverPrevious(Page7, 140); }
+void Text15_15Page7() {
+    if (TextHidden) return;
+    WhitenPrevious(Page7, 140);
+    PrintShiftedPage(Page7);
+}
