@@ -772,6 +772,7 @@ TEST(KitExercise, MarkOfGivesTheHighestThresholdExceeded) {
         int mark;
     } cases[] = {{-1, 0}, {1.9, 0}, {1.95, 2}, {2.85, 2}, {2.9, 3}, {3.85, 3}, {4.0, 4}, {4.7, 4}, {4.75, 5}, {5, 5}};
     for (const auto& c : cases) EXPECT_EQ(MarkOf(c.points, scale), c.mark) << c.points;
+}
 
 // Lines set by their gaps stand where the same runs written one after
 // another by PrintRuns stand (the first at the line's place, each later
