@@ -78,6 +78,10 @@ void CheckPage(const Page& page, const Chapter& chapter) {
     SetTextColor(ScreenDC, 0);
     page.print();
     const int right = RightmostInk(chapter.ignored);
+    if (page.blank) {
+        EXPECT_EQ(right, -1) << page.name << " is left empty, but inks" << at;
+        return;
+    }
     EXPECT_GT(right, 0) << page.name << at;
     // The margin times ScaleX in float, as ScaleX is: at 640x480 that is 636
     // exactly, where the product in double lies a little above it.
@@ -158,9 +162,11 @@ namespace {
 struct PageMargins {
     const char* name;
     double right, left;
+    bool blank = false;   // a page that is left empty by design
 };
 const PageMargins OwnMargins[] = {
-    {"", 0, 0},  // (none yet; keeps the table non-empty)
+    // The solution page of 4.29 is left empty: its two lines hold no text.
+    {"4.29 Page29Solution", 795, 0, true},
     // 13.3's first page sets the index 3 and the Σ of its right column at
     // the window's edge, as its chapter's page table allows (800).
     {"13.3 Page1", 800, 0},
@@ -183,6 +189,7 @@ std::vector<Page> RegisteredPageList() {
             if (names[i] == m.name) {
                 page.right = m.right;
                 page.left = m.left;
+                page.blank = m.blank;
             }
         pages.push_back(page);
     }

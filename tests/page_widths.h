@@ -65,6 +65,8 @@ struct Page {
     // after it opens (pages that keep a state the illustration's first page
     // set); nullptr: the chapter's.
     const char* open = nullptr;
+    // A page left empty by design: it must ink nothing.
+    bool blank = false;
 };
 
 struct Chapter {

@@ -170,12 +170,13 @@ const PageDescription Page29Statement = {.height = PageBody,
                                          .setsTextFontHeight = true};
 MORLIN_PAGE("4.29", Page29Statement);
 
-// The page of the solution is left empty: its two lines hold no text, and
-// with no ink to measure it is the one page not registered for the sweep.
+// The page of the solution is left empty: its two lines hold no text (the
+// sweep knows it as a page with no ink).
 const TextLine Page29SolutionLines[] = {{465, 122, ""}, {440, 145, ""}};
 const PageDescription Page29Solution = {.height = FixedHeight(22),
                                         .colour = BlackText,
                                         .lines = Page29SolutionLines};
+MORLIN_PAGE("4.29", Page29Solution);
 
 }  // namespace
 

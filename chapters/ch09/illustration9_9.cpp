@@ -11,12 +11,24 @@
 
 namespace {
 
-const TextLine Page1Lines[] = {
-    {505, 10, "найти  центр  сферы  радиуса"},
-    {757, 8, ","},
+const TextLine Page1Lines[] = {{505, 10, "найти  центр  сферы  радиуса"}};
+// The comma after R, moved as R is in the middle bands.
+const TextLine Page1Comma[] = {{757, 8, ","}};
+const TextLine Page1Question[] = {
     {440, 30, "касающейся  трёх  данных  прямых."},
     {450, 50, "Сколько  решений  имеет  задача?"},
 };
+const PageBlock Page1Rest[] = {
+    {.height = PageBody, .colour = BlackText, .lines = Page1Comma, .shift = WholeShift(0, 0, -8, 0, 0)},
+    {.height = PageBody, .colour = BlackText, .lines = Page1Question},
+};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rest,
+                               .setsTextFontHeight = true,
+                               .colourAfter = 0xff0000};
+MORLIN_PAGE("9.9", Page1);
 const TextLine Page2Lines[] = {
     {513, 83, "данные  прямые  можно  принять"},
     {433, 103, "за  оси  цилиндров  вращения  радиуса"},
@@ -199,17 +211,14 @@ void Figure9_9Draw() {
     }
 }
 
+// The heading and the name R stand at float products of the scale and are
+// written before the statement's lines.
 void Text9_9Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({TextFontHeight, 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
     PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, 1, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Lines + 1, 1, TextFontHeight, 0, 0, Trunc(Shift(-8)));
-    PrintLines(Page1Lines + 2, 2, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
+    PrintPage(Page1);
 }
 
 // The rule, the blue "Решение:" and R at the float product of the scale,
