@@ -46,7 +46,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
-void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, 9, 9); }
+void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, ThinPen(9), ColorBrush(9)); }
 
 // ------------------------------------------------------------------ labels
 void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {

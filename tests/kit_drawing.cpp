@@ -182,7 +182,7 @@ TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
         HGDIOBJ before = SelectObject(ScreenDC, pen);
         DrawLine(10, 10, 20, 20);
         SelectObject(ScreenDC, before);
-        DeleteSlot(slot);
+        DeleteSlot(Pen::AtSlot(slot));
         EXPECT_EQ(GdiSlots[slot], nullptr);
         EXPECT_EQ(counts[pen], 1);
     }
@@ -420,10 +420,10 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     EXPECT_EQ(Pixel(120, 300), 0u);
     EXPECT_EQ(Pixel(220, 280), 0u);   // the upright of the perpendicular sign
     // A tick, and a tick erased by drawing it again in the white pen.
-    DrawCheckMark(350, 280, 1.5, 24);
-    DrawCheckMark(420, 280, 1.5, 24);
+    DrawCheckMark(350, 280, 1.5, ThickPen(4));
+    DrawCheckMark(420, 280, 1.5, ThickPen(4));
     EXPECT_GT(Count(420, 240, 460, 310, 12451840), 0);
-    DrawCheckMark(420, 280, 1.5, 34);
+    DrawCheckMark(420, 280, 1.5, ThickPen(14));
     EXPECT_EQ(Count(420, 240, 460, 310, 12451840), 0);
 
     SelectSlot(181 + 0);

@@ -90,8 +90,8 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
 
 // Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 14); }
-void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void GivenDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));

@@ -181,7 +181,7 @@ void Summary() {
     if (score > 2.85) grade = 3;
     if (score > 3.85) grade = 4;
     if (score > 4.7) grade = 5;
-    DrawExerciseSummary(-1, right, wrong, score, grade);
+    DrawExerciseSummary(NoPen, right, wrong, score, grade);
     ExerciseMode6_18 = 0;
 }
 

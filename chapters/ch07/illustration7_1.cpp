@@ -19,8 +19,8 @@ Pt AlongLine(Pt p, double k, double r, bool larger) {
 }
 double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 double Rad(double degrees) { return degrees * Pi / 180; }
-void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, pen, 14); }
-void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, pen, brush); }
+void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(14)); }
+void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(brush)); }
 void Italic(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
 void Upright(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 

@@ -59,8 +59,8 @@ void Axes() {
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 4, 14); }
-void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 14); }
+void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(4), ColorBrush(14)); }
+void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(9), ColorBrush(14)); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).

@@ -570,7 +570,7 @@ void Step29() {
     ClearScreen();
     // The pieces of the fill get a pen of their own colour, so that their
     // joins leave no white lines inside the ovoid.
-    SelectTempPen(234, PS_SOLID, 1, 15656678);
+    SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
     DrawCircle(O1.x, O1.y, R1);
     DrawCircle(O2.x, O2.y, SmallR);
@@ -583,7 +583,7 @@ void Step29() {
     QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
     QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
     Polygon(ScreenDC, QuadPts.data(), 4);
-    ReleaseTempPen(234, 195);
+    ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
     AxisLine(20);
     Text7_9Page1();

@@ -406,7 +406,7 @@ void Summary() {
     if (tx[1] > 2.9) mark = 3;
     if (tx[1] > 3.9) mark = 4;
     if (tx[1] > 4.75) mark = 5;
-    DrawExerciseSummary(-1, right, wrong, tx[1], mark);
+    DrawExerciseSummary(NoPen, right, wrong, tx[1], mark);
     ExerciseMode9_15 = 0;
 }
 

@@ -22,7 +22,7 @@ void ClickQuestion1(double x, double y) {
         const double top = Sy(140 + 60 * (k - 1));
         if (!InsideStrict(x, y, Sx(415), top, Sx(415) + TickWidth, top + TickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? 24 : 34);
+            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? ThickPen(4) : ThickPen(14));
         for (int j = 1; j <= 5; ++j) Slot(j) = 0;
         Slot(k) = 1;
         return;
@@ -40,11 +40,11 @@ void ClickQuestion2(double x, double y) {
             continue;
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
         if (Slot(5 + k) == 0) {
-            DrawCheckMark(px, py, 1.0, 29);
+            DrawCheckMark(px, py, 1.0, ThickPen(9));
             Quiz9_15MarkOption(ThickPen(9), k);
             Slot(5 + k) = 1;
         } else {
-            DrawCheckMark(px, py, 1.0, 34);
+            DrawCheckMark(px, py, 1.0, ThickPen(14));
             Quiz9_15DrawOption(k);
             Slot(5 + k) = 0;
         }

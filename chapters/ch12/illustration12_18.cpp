@@ -288,7 +288,7 @@ void Summary() {
     for (int threshold : {4, 6, 8, 10, 12})
         if (margin > threshold) ++mark;
     Select(ThickPen(0));
-    DrawExerciseSummary(-1, right, wrong, points * 0.25 * 5, mark);
+    DrawExerciseSummary(NoPen, right, wrong, points * 0.25 * 5, mark);
     ExerciseMode12_18 = 0;
 }
 

@@ -146,10 +146,10 @@ void Isometry(short mode) {
     Gon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
-    if (mode == 1) SelectTempPen(236, PS_SOLID, 1, 10551295);
+    if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(14));
     Rectangle(ScreenDC, DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
-    if (mode == 1) ReleaseTempPen(236, 201);
+    if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(0));
     Select(ThickPen(0));
     HalfGon(H1b(), a, b, k);
     Gon(H2(), a, b, k);
