@@ -12,8 +12,6 @@ namespace {
 
 constexpr COLORREF Blue = 0xff0000;
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Pt O;
 double R;
 Pt T1, T2;                       // the radius leader's ends
@@ -26,7 +24,7 @@ double Side;                     // a7 or a9
 Pt TickA[10], TickB[10];         // the nonagon's ticks
 
 Pt OnCircle(Pt c, double r, double degrees) {
-    return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};
+    return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
 }
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }

@@ -14,7 +14,6 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
-double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 void Marks(std::initializer_list<Pt> points) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -118,7 +117,7 @@ void SectionStart(double baseX, Pt vertex) {
 // The vertex and the ends on the base in the top view (2'' labelled at its
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
-    HalfChord = Root(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
+    HalfChord = ClampedRoot(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
     Line(LinkPen, V2, P2h());
     Line(LinkPen, V1, P1h());
     Marks({P3h(), P2h(), P1h(), V1, V2});
@@ -180,7 +179,7 @@ void StorePoint(int index, Pt p) {
 void LevelSection(double y, double x, double* r, double* half) {
     IntersectLines(0, y, 0, AxisX1, ApexY, K);
     *r = AxisX1 - LineIsectX;
-    *half = Root(*r * *r - (x - AxisX1) * (x - AxisX1));
+    *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
     Select(LinkPen);
@@ -392,7 +391,7 @@ void Step5() {
 }
 
 void Step6() {
-    SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
+    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
     Select(ThickPen(9));
     DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
     Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
@@ -536,7 +535,7 @@ void Step19() {
     double z = 0;
     for (int i = 1; i <= 79; ++i) {
         z += delta;
-        const double w = Root(z / g);
+        const double w = ClampedRoot(z / g);
         StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
         StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
     }
@@ -648,7 +647,7 @@ void Step32() {
         const double rho = AxisX1 - LineIsectX;
         IntersectLines(0, y, 0, V2.x, OriginY, Trace);
         const double xs = LineIsectX;
-        const double w = Root(rho * rho - (xs - AxisX1) * (xs - AxisX1));
+        const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         StorePoint(2 * i, {xs, TopY + w});
         StorePoint(100 + 2 * i, {xs, TopY - w});
         StorePoint(200 + 2 * i, {ProfileX - w, y});

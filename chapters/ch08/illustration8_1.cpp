@@ -97,8 +97,6 @@ void SphereDrawing() {
     CircleOutline(SphereX(), TopY(), SphereR());
 }
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
                  double bfy) {
     DrawLabelGroup(19, 0, 3,
@@ -113,7 +111,7 @@ void PointsFromTop() {
     auto frontY = [&](double x, double y) {
         const double d = y - TopY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return FrontY() - Root(q2 - e * e);
+        return FrontY() - ClampedRoot(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(14));
@@ -142,7 +140,7 @@ void PointsFromFront() {
     auto topY = [&](double x, double y) {
         const double d = y - FrontY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return TopY() + Root(q2 - e * e);
+        return TopY() + ClampedRoot(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(14));

@@ -26,8 +26,6 @@ int SpheresDone = 0;   // spheres whose four phases have run
 void RedMark(double x, double y, double r) { MarkWith(x, y, r, ThinPen(9), ColorBrush(9)); }
 void WhiteMark(double x, double y) { MarkWith(x, y, 2, ThinPen(6), ColorBrush(14)); }
 
-double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
-
 void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
 void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
 void Pc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, EllipseB, k1, k2, which); }
@@ -162,7 +160,7 @@ void PlanPhase(int k) {
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         const double x = tx[b + c];
-        ty[b + c] = WorkY1 - Root(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
+        ty[b + c] = WorkY1 - ClampedRoot(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
     }
     Select(EmeraldPen);
     for (int c = 4; c <= 6; c += 2) {

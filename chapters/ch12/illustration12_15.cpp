@@ -54,7 +54,6 @@ double& Kx = Slope21;
 double K10, K12, K6, K8, K16, K17;
 
 double Sq(double v) { return v * v; }
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
@@ -222,10 +221,10 @@ void Step0() {
     Cx = 170 * sx;
     Cy = 320 * sy;
     YF = Cy - R * sy - 40 * sy;
-    XR = Cx - Root(Sq(R * sy) - Sq(Wb));
-    X4 = Cx - Root(Sq(R4 * sy) - Sq(Wb));
-    X2 = Cx - Root(Sq(R2 * sy) - Sq(Wb));
-    X1 = Cx - Root(Sq(R1 * sy) - Sq(Wb));
+    XR = Cx - ClampedRoot(Sq(R * sy) - Sq(Wb));
+    X4 = Cx - ClampedRoot(Sq(R4 * sy) - Sq(Wb));
+    X2 = Cx - ClampedRoot(Sq(R2 * sy) - Sq(Wb));
+    X1 = Cx - ClampedRoot(Sq(R1 * sy) - Sq(Wb));
     KR = -Wb / (XR - Cx);
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
@@ -244,7 +243,7 @@ void Step3() {
     const double sx = ScaleX, sy = ScaleY;
     tx[1] = Ox - 1.22 * R * sx;
     tx[2] = Ox + 1.22 * R * sx;
-    tx[3] = Ox + 1.22 * R1 * sx * Root(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    tx[3] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
     ty[3] = Oy - 0.5 * H;
     Kb = Slope(Ox, Oy, tx[3], ty[3]);
     ClearPicture();

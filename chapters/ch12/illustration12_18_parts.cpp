@@ -10,8 +10,6 @@
 
 namespace {
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
@@ -121,19 +119,19 @@ void LevelHatch() {
 }
 
 void Isometry(short mode) {
-    const double c30 = std::cos(Rad(30)), s30 = std::sin(Rad(30));
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     Pr.m = 1.16;
     Pr.ex = {c30, -s30};
     Pr.ey = {c30, s30};
     Pr.cx = Pr.cy = 1;
     const double m = Pr.m, A = 1.22 * 20 * m, B = 0.71 * 20 * m;
-    const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Rad(30));
+    const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Radians(30));
     HoleA = a;
     HoleB = b;
     Select(ThickPen(0));
     Poly({Pr.P(20, 0, 55), W2(), W3(), B1(), B2(), W4(), Pr.P(0, 0, 35)});
     const Pt w4 = W4(), s0 = S0(), s1 = S1();
-    const double kj = -std::tan(Rad(30));
+    const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
     IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
@@ -171,7 +169,7 @@ void Isometry(short mode) {
 
 // ------------------------------------------------------ picture 2
 void Dimetry() {
-    const double ax = Rad(7 + 10 / 60.0), ay = Rad(42 + 25 / 60.0);
+    const double ax = Radians(7 + 10 / 60.0), ay = Radians(42 + 25 / 60.0);
     Pr.m = 1.35;
     Pr.ex = {std::cos(ax), -std::sin(ax)};
     Pr.ey = {std::cos(ay), std::sin(ay)};
@@ -203,13 +201,13 @@ void Dimetry() {
 
 // ------------------------------------------------------ picture 3
 void Oblique() {
-    const double c45 = std::cos(Rad(45)), s45 = std::sin(Rad(45));
+    const double c45 = std::cos(Radians(45)), s45 = std::sin(Radians(45));
     Pr.m = 1.3;
     Pr.ex = {1, 0};
     Pr.ey = {c45, s45};
     Pr.cx = 1;
     Pr.cy = 0.5;
-    const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Rad(7));
+    const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
     Select(ThickPen(0));
     Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
     Poly({W1(), W5(), W7(), B3(), B4(), B1()});

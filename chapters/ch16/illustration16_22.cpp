@@ -218,9 +218,8 @@ constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16,
 
 // The root of a radicand clamped at 0, so that a point just off the
 // ellipse never turns into a NaN.
-double Root(double v) { return v > 0 ? std::sqrt(v) : 0; }
 // The half-height of the ellipse (semi-axes a, b) at abscissa x.
-double Half(double x, double b) { return Root(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
+double Half(double x, double b) { return ClampedRoot(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopY(double x, bool front) {
