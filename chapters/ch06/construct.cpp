@@ -12,8 +12,6 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
 
-Pt Lerp6(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
-
 Pt Polar6(Pt p, double rx, double ry, double degrees) {
     const double a = degrees * Pi / 180;
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};

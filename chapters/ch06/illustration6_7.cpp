@@ -107,7 +107,7 @@ void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
     Select(ColorBrush(0));
-    Dot(Off6(Lerp6(a, b, 0.5), dx, 0), 2);
+    Dot(Off6(PointAt(a, b, 0.5), dx, 0), 2);
 }
 
 // ---------------------------------------------------------- the drawing
@@ -321,7 +321,7 @@ void Step6() {
     Line(ThickPen(13), P2.F(), E2);
     Line(ThickPen(13), P3.F(), E3);
     Select(ThinPen(5));
-    const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
+    const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
     Stroke(t2, -6, 2, 6, -2);
     Stroke(t1, -6, 2, 6, -2);
     Stroke(t1, -1, 7, 11, 3);
@@ -416,8 +416,8 @@ void Step14() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P4.F(), 2);
-    Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+    Stroke(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    Stroke(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
     Label6(P4.F(), 2, -18, "4''", 16, 0);
 }
 
@@ -485,7 +485,7 @@ void Step22() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P6.H(), 2);
-    for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
+    for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
         Stroke(c, -2, -5, 2, 5);
         Stroke(c, 3, -6, 7, 4);
     }

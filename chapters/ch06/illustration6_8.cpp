@@ -144,7 +144,7 @@ void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
     Select(ColorBrush(0));
-    Dot(Lerp6(a, b, 0.5), 2);
+    Dot(PointAt(a, b, 0.5), 2);
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
@@ -294,8 +294,8 @@ void Step6() {
     Select(ThinPen(9));
     Dots({L.F(), L.H()});
     Select(ThinPen(0));
-    Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-    Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    Stroke(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+    Stroke(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
     DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
