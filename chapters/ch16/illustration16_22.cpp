@@ -296,9 +296,9 @@ void TopEllipse() { WholeEllipse(TopCentreAt(), Sy(Length3)); }
 void FrontHalf(Pt c, double ry, bool upper) {
     const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
     if (upper)
-        SceneEllipseArc(0, c, Rx(), ry, right, left);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), right, left);
     else
-        SceneEllipseArc(0, c, Rx(), ry, left, right);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), left, right);
 }
 
 void Generators() {
@@ -484,8 +484,10 @@ void Step25() {
     Line(DevicePt(T1), DevicePt(Top1));
     Select(ThinPen(7));
     Select(CastBrush);
-    SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), DevicePt(30), DevicePt(31));
-    SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), DevicePt(33), DevicePt(32));
+    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(Rx()), std::fabs(Sy(EllipseB))), DevicePt(30),
+              DevicePt(31));
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(Rx()), std::fabs(Sy(Length3))), DevicePt(33),
+              DevicePt(32));
     Rectangle(ScreenDC, Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
               Trunc(DevicePt(TopCentre).y));
     CylinderOutline();
