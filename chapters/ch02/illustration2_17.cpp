@@ -532,7 +532,7 @@ void Card2_17() {
     Select(ColorBrush(14));
     // Cone.
     Select(ThinPen(14));
-    Ellipse(ScreenDC, DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038)));
+    DrawEllipse(CurveBox::Pixels(DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038))));
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     Select(thick);
@@ -547,8 +547,8 @@ void Card2_17() {
     EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
     // Cylinder.
     Select(ThinPen(14));
-    Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
-    Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
+    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
+    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
     Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     Select(thick);
     EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
