@@ -83,14 +83,12 @@ void PiLabels() {
 void Scene1RotationCircle() {
     Select(ThickPen(9));
     Select(Pi2Brush);
-    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(300) - Length4), Trunc(Sx(260) + Length3),
-            Trunc(Sy(300) + Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(300)}, Length3, Length4));
 }
 void Scene1HorizontalCircle() {
     Select(ThickPen(9));
     Select(Pi1Brush);
-    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(470) - Length4), Trunc(Sx(260) + Length3),
-            Trunc(Sy(470) + Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, Length3, Length4));
     Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {

@@ -178,8 +178,7 @@ double H2() { return WorkY1 - ty[0]; }
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = WorkX2 - Length5, rx = Length5 - Length4, ry = Length1;
-    Arc(ScreenDC, Trunc(cx - rx), Trunc(WorkY1 - ry), Trunc(cx + rx), Trunc(WorkY1 + ry), Trunc(WorkX2 - Length3),
-        Trunc(H1()), Trunc(WorkX2 - Length3), Trunc(H2()));
+    DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1()}, {WorkX2 - Length3, H2()});
 }
 
 // One rotation of scene 2 for the pair at distance l from O'' whose
