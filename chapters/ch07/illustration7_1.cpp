@@ -104,7 +104,10 @@ double Ea, Eb, Kn;
 int Box[8];
 
 Pt OnCurve(double t) { return OnEllipse(C, Ea, Eb, t); }
-void CurveArc() { Arc(ScreenDC, Box[0], Box[1], Box[2], Box[3], Box[4], Box[5], Box[6], Box[7]); }
+void CurveArc() {
+    DrawArc(CurveBox::Pixels(Box[0], Box[1], Box[2], Box[3]), PixelPt(Box[4], Box[5]),
+            PixelPt(Box[6], Box[7]));
+}
 
 // The circle through M, M1 and M2 of parameters t1 and t2.
 void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {

@@ -61,8 +61,7 @@ void FocalArcs(Pt p, double d, double rs) {
         if (b.x < a.x) std::swap(a, b);
         const Pt c = centres[i];
         const double r = radii[i];
-        Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(b.x), DevY(b.y), DevX(a.x),
-            DevY(a.y));
+        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(b), Dev(a));
     }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 void EllipseBox(double cx, double cy, double a, double b) {
-    Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
+    DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
 }
 void Marker(Pt p, double r) {
     Select(ThinPen(0));

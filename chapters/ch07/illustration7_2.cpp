@@ -462,9 +462,9 @@ void Step12() {
     Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
     Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
     Select(ShadeBrush);
-    Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
-    Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
-    Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
+    DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y)));
+    DrawEllipse(CurveBox::Pixels(Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB)));
+    DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
     Select(ColorBrush(14));
     Select(ThinPen(4));
     Path({E1, Sf, E2});
@@ -681,11 +681,11 @@ void Step33() {
     for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
-    Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
+    DrawArc(CurveBox::Pixels(l, t, r, b), P2h(), P3h());
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
     Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
     Select(ThinPen(4));
-    Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
+    DrawArc(CurveBox::Pixels(l, t, r, b), P3h(), P2h());
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Line(Sp, P5p());
     Line(Sp, P4p());

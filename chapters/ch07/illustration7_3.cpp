@@ -259,8 +259,7 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(4));
-    Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
-        Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
+    DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadA, RadB), {Ox + RadA, Oy}, {Ox + RadA, Oy});
     Select(ThinPen(9));
     for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
     Dot({Ox + RadA, Oy}, FloatScaled{3});

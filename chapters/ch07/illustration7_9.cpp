@@ -574,10 +574,8 @@ void Step29() {
     Select(OvoidBrush);
     DrawCircle(O1.x, O1.y, R1);
     DrawCircle(O2.x, O2.y, SmallR);
-    Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
-          Trunc(P1b.y), Trunc(PD.x), Trunc(PD.y));
-    Chord(ScreenDC, Trunc(C2.x - L), Trunc(C2.y - L), Trunc(C2.x + L), Trunc(C2.y + L), Trunc(PC.x),
-          Trunc(PC.y), Trunc(P1.x), Trunc(P1.y));
+    DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
+    DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
     QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
     QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
     QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
