@@ -116,8 +116,7 @@ void PointsFromTop() {
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
-          Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
+    DrawChord(CurveBox::AboutDevice({cx, TopY()}, R, R), {cx + R, TopY()}, {cx - R, TopY()});
     Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
     CircleOutline(cx, TopY(), R);
@@ -145,8 +144,7 @@ void PointsFromFront() {
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
-          Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
+    DrawChord(CurveBox::AboutDevice({cx, FrontY()}, R, R), {cx - R, FrontY()}, {cx + R, FrontY()});
     Select(ThickPen(9));
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
     Select(ThinPen(4));

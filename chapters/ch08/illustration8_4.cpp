@@ -50,8 +50,7 @@ void Compute() {
 
 void GeneratorViews() {
     DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), 3);
-    Arc(ScreenDC, Trunc(Ahx - EllA), Trunc(Sfy - EllB), Trunc(Ahx + EllA), Trunc(Sfy + EllB),
-        Trunc(Ahx - EllA), Trunc(Sfy), Trunc(Ahx), Trunc(Sfy + EllB));
+    DrawArc(CurveBox::AboutDevice({Ahx, Sfy}, EllA, EllB), {Ahx - EllA, Sfy}, {Ahx, Sfy + EllB});
 }
 
 void Axes() {
