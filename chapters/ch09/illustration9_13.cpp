@@ -123,13 +123,12 @@ void ParabolaFinished() {
     DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
-    Arc(ScreenDC, Trunc(tx[40] - EllipseA), Trunc(ty[0] - EllipseB), Trunc(tx[40] + EllipseA),
-        Trunc(ty[0] + EllipseB), Trunc(tx[2]), Trunc(ty[3]), Trunc(tx[2]), Trunc(ty[2]));
+    DrawArc(CurveBox::AboutDevice({tx[40], ty[0]}, EllipseA, EllipseB), {tx[2], ty[3]}, {tx[2], ty[2]});
 }
 void EllipseProfile() {
-    Arc(ScreenDC, Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
-        Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6), Trunc(tx[31]), Trunc(tz[2]),
-        Trunc(tx[32]), Trunc(tz[2]));
+    DrawArc(CurveBox::Pixels(Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
+                             Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6)),
+            {tx[31], tz[2]}, {tx[32], tz[2]});
 }
 
 void ConeGiven() {
@@ -663,9 +662,8 @@ void SphereStep(int step) {
         EllipseSolid();
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         ProfileArcVisible();
-        Arc(ScreenDC, Trunc(WorkX2 - Length4), Trunc(ty[6] - Length7), Trunc(WorkX2 + Length4),
-            Trunc(ty[6] + Length7), Trunc(tx[7]), Trunc(WorkY14), Trunc(2 * WorkX2 - tx[7]),
-            Trunc(WorkY14));
+        DrawArc(CurveBox::AboutDevice({WorkX2, ty[6]}, Length4, Length7), {tx[7], WorkY14},
+                {2 * WorkX2 - tx[7], WorkY14});
         TraceSolid();
         Select(DashedPen(12));
         HorizontalEdges();
