@@ -295,7 +295,7 @@ void ConeCylinder7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Fill({sx, n, t1x, t1y, t2x, t2y});
-    Ellipse(ScreenDC, Trunc(ex - ea), Trunc(n - eb), Trunc(ex + ea), Trunc(n + eb));
+    DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
     Select(Visible);
     ArcDeg(ex, n, ea, eb, 0, 0);
     Path({{eX, eY}, {sx, sy}, {BoxX(61), b}, {BoxX(149), b}, {BoxX(149), BoxY(-65)}, {BoxX(71), BoxY(-65)}, {eX, eY}});
@@ -340,7 +340,7 @@ void TwoConics7() {
     DrawPolyBuf(400, 0);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Ellipse(ScreenDC, Trunc(ox - a), Trunc(oy - b), Trunc(ox + a), Trunc(oy + b));
+    DrawEllipse(CurveBox::AboutDevice({ox, oy}, a, b));
     Select(Hidden);
     DrawPolyBuf(400, 0);
     ArcDeg(ox, oy, a, b, 0, 0);

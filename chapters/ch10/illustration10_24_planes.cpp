@@ -84,7 +84,7 @@ void Cylinders3() {
     Select(ColorBrush(14));
     Box(x - a, BoxY(-85), x + a, M);
     Box(BoxX(48), BoxY(20), BoxX(192), BoxY(80));
-    Ellipse(ScreenDC, Trunc(x - a), Trunc(top - R(30)), Trunc(x + a), Trunc(top + R(30)));
+    DrawEllipse(CurveBox::AboutDevice({x, top}, a, R(30)));
     Select(Hidden);
     Box(BoxX(48), BoxY(-70), BoxX(192), BoxY(-10));
     Line({x - a, BoxY(-70)}, {x - a, BoxY(-10)});
