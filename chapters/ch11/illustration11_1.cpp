@@ -123,10 +123,7 @@ void ConeData() {
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
 }
 
-void Sector() {
-    Pie(ScreenDC, Trunc(V.x - Rho), Trunc(V.y - Rho), Trunc(V.x + Rho), Trunc(V.y + Rho), Trunc(El.x),
-        Trunc(El.y), Trunc(Er.x), Trunc(Er.y));
-}
+void Sector() { DrawPie(CurveBox::AboutDevice(V, Rho, Rho), El, Er); }
 
 // The leaders of R on the cone and on the base circle; the end of the
 // second one's elbow for its label.

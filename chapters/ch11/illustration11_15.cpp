@@ -53,8 +53,7 @@ Pt AcrossAxis(const Pt& p) {
     return {2 * LineIsectX - p.x, 2 * LineIsectY - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
-    Arc(ScreenDC, Trunc(X1 - R), Trunc(Y1 - R), Trunc(X1 + R), Trunc(Y1 + R), Trunc(x1), Trunc(y1), Trunc(x2),
-        Trunc(y2));
+    DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
 }
 
 // One painter for both views; `filled` draws the circle with DrawCircle in
