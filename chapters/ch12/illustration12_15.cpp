@@ -84,8 +84,7 @@ void HatchViews() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     const double r = R4 * sy;
-    Chord(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
-          Trunc(X4), Trunc(Cy + Wb));
+    DrawChord(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
 }
 
 void Plan() {
@@ -99,8 +98,7 @@ void Plan() {
         Line({X4, Cy + s * Wb}, {XR, Cy + s * Wb});
     }
     const double r = R4 * sy;
-    Arc(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
-        Trunc(X4), Trunc(Cy + Wb));
+    DrawArc(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
     DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, 0);
 }
 
@@ -203,8 +201,7 @@ void ErasePolygons() {
 // The chord of E(r2, 3.25h) from T17 to T16, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
-    Chord(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b), Trunc(tx[17]), Trunc(ty[17]),
-          Trunc(tx[16]), Trunc(ty[16]));
+    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
 }
 void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
 
@@ -421,7 +418,7 @@ void Step12() {
     ClearPicture();
     Ring();
     ErasePolygons();
-    Ellipse(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b));
+    DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(4));
     EArc(R4, 1, K12, K10, 0);
     Select(ThinPen(14));

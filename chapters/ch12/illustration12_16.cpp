@@ -77,8 +77,7 @@ void Views() {
     DLine(X0, Y16, X0 + W, Y16);
     DLine(XC - S, YB - 1, XC - S, YS);
     DLine(XC + S, YB - 1, XC + S, YS);
-    Arc(ScreenDC, DevX(XC - S), DevY(YS - S), DevX(XC + S), DevY(YS + S), DevX(XC + S), DevY(YS), DevX(XC - S),
-        DevY(YS));
+    DrawArc(CurveBox::AboutDesign({XC, YS}, S, S), Dev(XC + S, YS), Dev(XC - S, YS));
     // Side view.
     DPolyline({X15, y15, X15, 30, X15 + 1.5 * R - 10 * K, 30, X15 + 1.5 * R - 10 * K, Y16, X15 + 1.5 * R, Y16,
                X15 + 1.5 * R, y15});

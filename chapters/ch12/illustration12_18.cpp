@@ -115,7 +115,7 @@ void NamedEllipse(int f) {
     double ends[4][2];   // major axis, then minor axis
     Select(ThickPen(0));
     if (f < 2) {
-        Arc(ScreenDC, DevX(cx - a), DevY(cy - b), DevX(cx + a), DevY(cy + b), DevX(cx), DevY(cy + b), DevX(cx), DevY(cy + b));
+        DrawArc(CurveBox::AboutDesign({cx, cy}, a, b), Dev(cx, cy + b), Dev(cx, cy + b));
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
         ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
     } else {

@@ -54,8 +54,7 @@ void SphereBySections(Pt o) {
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
     Select(DashDotPen(0));
-    Arc(ScreenDC, DevX(o.x - 61), DevY(o.y - 35.5), DevX(o.x + 61), DevY(o.y + 35.5), DevX(o.x), DevY(o.y + 35.5),
-        DevX(o.x), DevY(o.y + 35.5));
+    DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
     Select(ThickPen(0));
     for (int i = 0; i < 30; ++i) Circle(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }

@@ -38,8 +38,7 @@ void Poly(std::initializer_list<Pt> pts) {
 // A full ellipse (or circle) by arc: the box of centre c and semi-axes a, b,
 // start and end at the same point.
 void FullEllipse(Pt c, double a, double b) {
-    Arc(ScreenDC, DevX(c.x - a), DevY(c.y - b), DevX(c.x + a), DevY(c.y + b), DevX(c.x), DevY(c.y - b), DevX(c.x),
-        DevY(c.y - b));
+    DrawArc(CurveBox::AboutDesign(c, a, b), Dev(c.x, c.y - b), Dev(c.x, c.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
 void Gon(Pt c, double a, double b, double k) {
@@ -74,8 +73,7 @@ Pt H2b() { return Pr.P(80, -15, 35); }
 // two silhouette lines.
 void Boss(double A, double B) {
     const Pt s0 = S0(), s1 = S1();
-    Arc(ScreenDC, DevX(s0.x - A), DevY(s0.y - B), DevX(s0.x + A), DevY(s0.y + B), DevX(s0.x - A), DevY(s0.y),
-        DevX(s0.x + A), DevY(s0.y));
+    DrawArc(CurveBox::AboutDesign(s0, A, B), Dev(s0.x - A, s0.y), Dev(s0.x + A, s0.y));
     FullEllipse(s1, A, B);
     Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
     Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
@@ -228,8 +226,7 @@ void Oblique() {
     for (const auto& hole : holes) {
         IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
         const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{IsectAX, IsectAY} + Pt{1, 1}, i2 = Pt{IsectBX, IsectBY} + Pt{1, 1};
-        Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(i1.x), DevY(i1.y),
-            DevX(i2.x), DevY(i2.y));
+        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(i1), Dev(i2));
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});
