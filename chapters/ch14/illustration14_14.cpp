@@ -213,8 +213,7 @@ void Step5() {
     h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
     Select(ThinPen(2));
-    Arc(ScreenDC, Trunc(Sx(tx[6] - Length3)), Trunc(Sy(ty[6] - Length3)), Trunc(Sx(tx[6] + Length3)),
-        Trunc(Sy(ty[6] + Length3)), Trunc(h.X(2)), Trunc(h.Y(2)), Trunc(h.X(7)), Trunc(h.Y(7)));
+    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Length3, Length3), h.At(2), h.At(7));
     h.Path(ThickPen(4), {6, 7, 8, 6});
     h.Line(ThinPen(0), 7, 35);
     LabelBar(Dev(h.Stored(8)), -12, 6, -22);
