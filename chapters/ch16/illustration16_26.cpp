@@ -645,8 +645,9 @@ void HiddenEdges() {
 Pt Centre() { return DeviceXY(18, 61); }
 void QuarterCircle() {
     const Pt q61 = DevicePt(61);
-    Arc(ScreenDC, Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x), Trunc(q61.y + Sy(Length7)),
-        Trunc(q61.x), Trunc(q61.y), Trunc(DevicePt(18).x), Trunc(DevicePt(34).y));
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x),
+                             Trunc(q61.y + Sy(Length7))),
+            q61, DeviceXY(18, 34));
 }
 void FrontArches() {
     DrawPolyBufScaled(17, FrontLeft);
