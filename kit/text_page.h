@@ -232,6 +232,8 @@ constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {
     return {HeightRule::TwoLevelFrom, f, g, 0, 0, base};
 }
 constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0, 0, 0}; }
+// The body of most pages: TwoLevelFontHeight(21.5, 20.5).
+constexpr HeightRule PageBody = TwoLevelHeight(21.5, 20.5);
 // ScaledFontHeight of a value by band: b0 up to ScaleY 1.15, then the value
 // of the last band that holds (> 1.15, > 1.35, > 1.5, > 1.65).
 constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, double b4) {

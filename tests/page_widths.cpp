@@ -150,6 +150,20 @@ const std::vector<std::string>& RegisteredPageNames() {
 
 }  // namespace
 
+// Registered pages whose text stands in other margins than the right half
+// of the window's 795 design units: the name as the sweep gives it ("6.1
+// Page1"), and the design x its ink stays left of and starts at or right of
+// (0: not checked).  Each with the reason.
+namespace {
+struct PageMargins {
+    const char* name;
+    double right, left;
+};
+const PageMargins OwnMargins[] = {
+    {"", 0, 0},  // (none yet; keeps the table non-empty)
+};
+}  // namespace
+
 std::vector<Page> RegisteredPageList() {
     int count = 0;
     const RegisteredPage* registered = RegisteredPages(&count);
@@ -162,6 +176,11 @@ std::vector<Page> RegisteredPageList() {
         description.rule = {};
         Page page{names[i].c_str(), [description] { PrintPage(description); }};
         page.open = registered[i].illustration;
+        for (const PageMargins& m : OwnMargins)
+            if (names[i] == m.name) {
+                page.right = m.right;
+                page.left = m.left;
+            }
         pages.push_back(page);
     }
     return pages;

@@ -110,10 +110,6 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 
-// Text pages: the body height trunc(21.5 * TextScaleY), 20.5 above 1.65,
-// and the same as the height rule of a page description.
-int PageBody();
-constexpr HeightRule PageBodyHeight = TwoLevelHeight(21.5, 20.5);
 // The blue of the pages' headings and item numbers.
 constexpr COLORREF HeadingBlue = 16711680;
 // One piece of a page at design (x, y) plus shift pixels, in the face,

@@ -28,8 +28,6 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
     DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
 }
 
-int PageBody() { return TwoLevelFontHeight(21.5, 20.5); }
-
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
     SelectFont(0, h, face, style);
     TextAt(Trunc(x * ScaleX + shift), Trunc(y * ScaleY), text);

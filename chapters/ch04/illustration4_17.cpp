@@ -46,7 +46,6 @@ void GivenLabels() {
 // The statement opens with its heading in blue and the solution's three
 // steps with their numbers in blue; the text follows in black, its letters
 // in italic, the Greek signs in the Symbol face.
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule Letter = FixedHeight(22);
 
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
@@ -55,7 +54,7 @@ const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"},
 const TextLine Page1Letters[] = {{707, 29, "A"}, {695, 53, "m"}};
 const TextLine Page1H[] = {{735, 52, "h ."}};
 const PageBlock Page1Text[] = {
-    {Body, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {Letter, BlackText, Page1Letters, 0, 3, {0, -3, -4, 0, 0}},
     {Letter, BlackText, Page1H, 0, 3},
 };
@@ -72,7 +71,7 @@ const TextLine Page2A[] = {{693, 90, "a"}};
 const TextLine Page2Letters[] = {{672, 112, "h"}, {730, 112, "a'"}, {769, 112, "h'"}};
 const TextLine Page2Perp[] = {{749, 109, "^"}};
 const PageBlock Page2Text[] = {
-    {Body, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {Letter, BlackText, Page2A, 0, 3, {0, -1, -4, 0, 0}},
     {Letter, BlackText, Page2Letters, 0, 3},
     {FixedHeight(25), BlackText, Page2Perp, 1, 0},
@@ -91,7 +90,7 @@ const TextLine Page3Indices[] = {{686, 148, "1"}, {715, 148, "1"}};
 const TextLine Page3Signs[] = {{648, 136, "S ("}, {727, 136, ")"}};
 constexpr ShiftRule Page3Shift = {0, -3, -4, 0, 0};
 const PageBlock Page3Text[] = {
-    {Body, BlackText, Page3Lines},
+    {PageBody, BlackText, Page3Lines},
     {Letter, BlackText, Page3Letters, 0, 3, Page3Shift},
     {FixedHeight(16), BlackText, Page3Indices, 0, 0, Page3Shift},
     {FixedHeight(25), BlackText, Page3Signs, 1, 0, Page3Shift},

@@ -44,10 +44,10 @@ const TextLine Page2Lines[] = {
 const TextLine Page1Angle[] = {{722, 63, "40"}};
 const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
-    {PageBodyHeight, BlackText, Page1Angle},
+    {PageBody, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Angle},
 };
-const PageDescription Page1 = {.height = PageBodyHeight,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
@@ -57,10 +57,10 @@ MORLIN_PAGE("4.18", Page1);
 const TextLine Page2Angle[] = {{674, 181, "40"}};
 const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
-    {PageBodyHeight, BlackText, Page2Angle},
+    {PageBody, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Angle},
 };
-const PageDescription Page2 = {.height = PageBodyHeight,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,

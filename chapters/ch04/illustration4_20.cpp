@@ -144,11 +144,11 @@ const TextLine Page3Names[] = {{733, 413, "A ."}, {745, 491, "f ."}};
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
-    {PageBodyHeight, BlackText, Page1Pieces},
+    {PageBody, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Pieces},
     {FixedHeight(22), BlackText, Page1Italic, 0, 3},
 };
-const PageDescription Page1 = {.height = PageBodyHeight,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
@@ -157,11 +157,11 @@ MORLIN_PAGE("4.20", Page1);
 
 const TextLine Page2Heading[] = {{460, 110, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
-    {PageBodyHeight, BlackText, Page2Pieces},
+    {PageBody, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Pieces},
     {FixedHeight(22), BlackText, Page2Italic, 0, 3},
 };
-const PageDescription Page2 = {.height = PageBodyHeight,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
@@ -169,12 +169,12 @@ const PageDescription Page2 = {.height = PageBodyHeight,
 MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {
-    {PageBodyHeight, BlackText, Page3Lines},
+    {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Italic, 0, 3},
     {FixedHeight(23), BlackText, Page3Perp, 1, 0},
     {FixedHeight(22), BlackText, Page3Names, 0, 3},
 };
-const PageDescription Page3 = {.height = PageBodyHeight,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
                                .runs = Page3Text,

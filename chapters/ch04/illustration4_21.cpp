@@ -80,9 +80,9 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{490, 80, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
 };
-const PageDescription Page1 = {.height = PageBodyHeight,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
@@ -91,12 +91,12 @@ MORLIN_PAGE("4.21", Page1);
 
 const TextLine Page2Heading[] = {{490, 180, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
-    {PageBodyHeight, HeadingBlue, Page2Items},
+    {PageBody, BlackText, Page2Lines},
+    {PageBody, HeadingBlue, Page2Items},
     {FixedHeight(21), BlackText, Page2Italic, 0, 3},
     {FixedHeight(25), BlackText, Page2Signs, 1, 0},
 };
-const PageDescription Page2 = {.height = PageBodyHeight,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,

@@ -51,10 +51,10 @@ const TextLine Page2Sigma[] = {{657, 202, "S."}};
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
 };
-const PageDescription Page1 = {.height = PageBodyHeight,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
@@ -63,10 +63,10 @@ MORLIN_PAGE("4.22", Page1);
 
 const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
 };
-const PageDescription Page2 = {.height = PageBodyHeight,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,

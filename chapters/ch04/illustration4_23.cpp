@@ -145,10 +145,10 @@ const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
 // A step already done is shown again in grey.
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {FixedHeight(25), BlackText, Page1Name, 0, 3},
 };
-const PageDescription Page1 = {.height = PageBodyHeight,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
@@ -160,16 +160,16 @@ const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(25), BlackText, Page2Name, 0, 3},
 };
-const PageDescription Page2 = {.height = PageBodyHeight,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.23", Page2);
 
 const PageBlock Page3Text[] = {
-    {PageBodyHeight, BlackText, Page3Lines},
+    {PageBody, BlackText, Page3Lines},
 };
-const PageDescription Page3 = {.height = PageBodyHeight,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Number,
                                .runs = Page3Text,
@@ -178,9 +178,9 @@ const PageDescription Page3 = {.height = PageBodyHeight,
 MORLIN_PAGE("4.23", Page3);
 
 const PageBlock Page3GreyText[] = {
-    {PageBodyHeight, Grey, Page3Lines},
+    {PageBody, Grey, Page3Lines},
 };
-const PageDescription Page3Grey = {.height = PageBodyHeight,
+const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = HeadingBlue,
                                    .lines = Page3Number,
                                    .runs = Page3GreyText,
@@ -189,11 +189,11 @@ const PageDescription Page3Grey = {.height = PageBodyHeight,
 MORLIN_PAGE("4.23", Page3Grey);
 
 const PageBlock Page4Text[] = {
-    {PageBodyHeight, BlackText, Page4Lines},
+    {PageBody, BlackText, Page4Lines},
     {FixedHeight(25), BlackText, Page4Italic, 0, 3},
     {FixedHeight(25), BlackText, Page4Signs, 1, 0},
 };
-const PageDescription Page4 = {.height = PageBodyHeight,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page4Number,
                                .runs = Page4Text,
@@ -202,11 +202,11 @@ const PageDescription Page4 = {.height = PageBodyHeight,
 MORLIN_PAGE("4.23", Page4);
 
 const PageBlock Page4GreyText[] = {
-    {PageBodyHeight, Grey, Page4Lines},
+    {PageBody, Grey, Page4Lines},
     {FixedHeight(25), Grey, Page4Italic, 0, 3},
     {FixedHeight(25), Grey, Page4Signs, 1, 0},
 };
-const PageDescription Page4Grey = {.height = PageBodyHeight,
+const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = HeadingBlue,
                                    .lines = Page4Number,
                                    .runs = Page4GreyText,
@@ -215,11 +215,11 @@ const PageDescription Page4Grey = {.height = PageBodyHeight,
 MORLIN_PAGE("4.23", Page4Grey);
 
 const PageBlock Page5Text[] = {
-    {PageBodyHeight, BlackText, Page5Lines},
+    {PageBody, BlackText, Page5Lines},
     {FixedHeight(25), BlackText, Page5Sigma, 1, 0},
     {FixedHeight(25), BlackText, Page5Names, 0, 3},
 };
-const PageDescription Page5 = {.height = PageBodyHeight,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page5Number,
                                .runs = Page5Text,

@@ -120,8 +120,8 @@ const TextLine Page1Names[] = {{716, 50, "А"}, {692, 90, "В."}};
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
-    {PageBodyHeight, BlackText, Page1Piece},
+    {PageBody, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Piece},
     {FixedHeight(21), BlackText, Page1Names, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
@@ -132,7 +132,7 @@ MORLIN_PAGE("4.24", Page1);
 
 const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {FixedHeight(21), BlackText, Page2Italic, 0, 3},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
@@ -144,13 +144,13 @@ MORLIN_PAGE("4.24", Page2);
 }  // namespace
 
 void Text4_24Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
     PageRule(440, 115);
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
     Select(ThinPen(0));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
 }

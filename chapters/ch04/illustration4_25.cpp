@@ -125,7 +125,7 @@ const TextLine Page4Lines[] = {
 };
 
 void Reason(const char* plane, const char* point, const char* pointStop) {
-    TextFontHeight = static_cast<short>(PageBody());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     PrintLines(ReasonLines, TextFontHeight, 0, 0, 0);
     PagePiece(620, 123, plane, ScaledFontHeight(24), 1, 0);
     PagePiece(527, 143, plane, ScaledFontHeight(24), 1, 0);
@@ -142,7 +142,7 @@ const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1Name, 0, 3},
     {FixedHeight(24), BlackText, Page1Sigma, 1, 0},
 };
@@ -154,7 +154,7 @@ MORLIN_PAGE("4.25", Page1);
 
 const TextLine Page3Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page3Text[] = {
-    {PageBodyHeight, BlackText, Page3Lines},
+    {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Name, 0, 3},
     {FixedHeight(24), BlackText, Page3Omega, 1, 0},
     {FixedHeight(22), BlackText, Page3Triangle, 0, 3},
@@ -168,7 +168,7 @@ MORLIN_PAGE("4.25", Page3);
 }  // namespace
 
 void Text4_25Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_25Page2() {
@@ -178,7 +178,7 @@ void Text4_25Page2() {
 }
 
 void Text4_25Page3() {
-    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_25Page4() {

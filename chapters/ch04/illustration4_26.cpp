@@ -137,7 +137,7 @@ const TextLine Page3Sigma[] = {{506, 360, "S"}};
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
     {FixedHeight(21), BlackText, Page1Lines2, 0, 3},
 };
@@ -149,7 +149,7 @@ MORLIN_PAGE("4.26", Page1);
 
 const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {FixedHeight(25), BlackText, Page2Sigmas, 1, 0},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
@@ -161,7 +161,7 @@ MORLIN_PAGE("4.26", Page2);
 const PageBlock Page3Text[] = {
     {FixedHeight(25), BlackText, Page3Sigma, 1, 0},
 };
-const PageDescription Page3 = {.height = PageBodyHeight,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Text,
@@ -171,11 +171,11 @@ MORLIN_PAGE("4.26", Page3);
 }  // namespace
 
 void Text4_26Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_26Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_26Page3() { PrintPage(Page3); }

@@ -118,7 +118,7 @@ const TextLine Page1Sigma[] = {{687, 64, "S"}};
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{430, 18, "Задача:"}};
 const PageBlock Page1Text[] = {
-    {PageBodyHeight, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {FixedHeight(23), BlackText, Page1Italic, 0, 3},
     {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
 };
@@ -130,7 +130,7 @@ MORLIN_PAGE("4.27", Page1);
 
 const TextLine Page2Heading[] = {{430, 123, "Решение:"}};
 const PageBlock Page2Text[] = {
-    {PageBodyHeight, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {FixedHeight(21), BlackText, Page2Italic, 0, 3},
     {FixedHeight(24), BlackText, Page2Signs, 1, 0},
 };
@@ -143,13 +143,13 @@ MORLIN_PAGE("4.27", Page2);
 }  // namespace
 
 void Text4_27Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
     PageRule(430, 115);
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 namespace {

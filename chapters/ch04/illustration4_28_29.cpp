@@ -146,7 +146,7 @@ const TextLine Page29Lines1[] = {
 // the body height, which later labels read.
 const TextLine Page28StatementHeading[] = {{465, 28, "Задача:"}};
 const PageBlock Page28StatementText[] = {
-    {PageBodyHeight, BlackText, Page28Lines1},
+    {PageBody, BlackText, Page28Lines1},
 };
 const PageDescription Page28Statement = {.height = FixedHeight(23),
                                          .colour = HeadingBlue,
@@ -156,7 +156,7 @@ MORLIN_PAGE("4.28", Page28Statement);
 
 const TextLine Page28SolutionHeading[] = {{465, 183, "Решение:"}};
 const PageBlock Page28SolutionText[] = {
-    {PageBodyHeight, BlackText, Page28Lines2},
+    {PageBody, BlackText, Page28Lines2},
 };
 const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .colour = HeadingBlue,
@@ -164,7 +164,7 @@ const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .runs = Page28SolutionText};
 MORLIN_PAGE("4.28", Page28Solution);
 
-const PageDescription Page29Statement = {.height = PageBodyHeight,
+const PageDescription Page29Statement = {.height = PageBody,
                                          .colour = BlackText,
                                          .lines = Page29Lines1,
                                          .setsTextFontHeight = true};
@@ -173,12 +173,12 @@ MORLIN_PAGE("4.29", Page29Statement);
 }  // namespace
 
 void Text4_28Page1() {
-    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody());
+    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
-    TextFontHeight = static_cast<short>(PageBody());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     Line(ThinPen(15), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     Select(ThinPen(0));
     for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);

@@ -76,17 +76,16 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
 
-constexpr HeightRule Body51 = TwoLevelHeight(21.5, 20.5);
 
 // The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
-const PageDescription Page1 = {.height = Body51,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
                                .setsTextFontHeight = true};
 const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
 const PageDescription Page2 = {
-    .height = Body51, .colour = BlackText, .lines = Page2Lines, .runs = Page2Subs, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Subs, .setsTextFontHeight = true};
 MORLIN_PAGE("5.1", Page1);
 MORLIN_PAGE("5.1", Page2);
 

@@ -53,13 +53,12 @@ const TextLine Page2Lines[] = {
 };
 const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
 
-constexpr HeightRule Body518 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
-    {Body518, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
-const PageDescription Page1 = {.height = Body518, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.18", Page1);
 
 }  // namespace
@@ -72,7 +71,7 @@ void Text5_18Page1() {
 
 void Text5_18Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body518.Pixels(), 0, 0, 0);
+    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     // The bar over the first B'' (the turned point).
     const double x = PageX(460, 603);

@@ -68,14 +68,13 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
-constexpr HeightRule Body519 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
-    {Body519, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
-const PageDescription Page1 = {.height = Body519, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.19", Page1);
 
 }  // namespace
@@ -88,7 +87,7 @@ void Text5_19Page1() {
 
 void Text5_19Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body519.Pixels(), 0, 0, 0);
+    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
 }

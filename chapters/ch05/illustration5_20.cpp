@@ -131,16 +131,15 @@ const TextLine Page3Lines[] = {
 const TextPiece Page3Names[] = {
     {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
 
-constexpr HeightRule Body520 = TwoLevelHeight(21.5, 20.5);
 
 // The corrections of the formula's second half on page 2, by band.
 double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (ScaleBand() == 0 ? 1 : ScaleX); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
-    {Body520, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
-const PageDescription Page1 = {.height = Body520, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.20", Page1);
 
 }  // namespace
@@ -157,7 +156,7 @@ void Text5_20Page2() {
     static const double D2[5] = {0, -3, -5, -12, -1};
     const double d1 = Page2Shift(D1), d2 = Page2Shift(D2);
     WorkX16 = d2;
-    PrintLines(Page2Lines, Body520.Pixels(), 0, 0, 0);
+    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     const TextPiece lastA[] = {{545, 784, 250, "a"}};
     PrintPieces(lastA, ScaledFontHeight(21), 0, 3, d1);
@@ -181,7 +180,7 @@ void Text5_20Page2() {
 
 void Text5_20Page3() {
     if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body520.Pixels(), 0, 0, 0);
+    PrintLines(Page3Lines, PageBody.Pixels(), 0, 0, 0);
     PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));

@@ -96,18 +96,17 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
 const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
 
-constexpr HeightRule Body521 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue and the lines in black, a rule under them;
 // its tail and names follow at the band's correction (Text5_21Page1).
-const PageDescription Page1 = {.height = Body521,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = 0xff0000};
 const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
                                {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
-const PageDescription Page2 = {.height = Body521, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
 MORLIN_PAGE("5.21", Page1);
 MORLIN_PAGE("5.21", Page2);
 
@@ -120,7 +119,7 @@ void Text5_21Page1() {
     static const double D[5] = {0, -1, -6, 0, 0};
     WorkX16 = D[ScaleBand()] * ScaleX;
     const double d = WorkX16;
-    PrintLines(Page1Tail, Body521.Pixels(), 0, 0, d);
+    PrintLines(Page1Tail, PageBody.Pixels(), 0, 0, d);
     const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
     PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);

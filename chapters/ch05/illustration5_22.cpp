@@ -113,14 +113,13 @@ const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, 
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
-constexpr HeightRule Body522 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
-    {Body522, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
-const PageDescription Page1 = {.height = Body522, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
-const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("5.22", Page1);
 MORLIN_PAGE("5.22", Page2);
 
@@ -140,14 +139,14 @@ void Text5_22Page2() {
     PrintPieces(point, ScaledFontHeight(21), 0, 3, WorkX16);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
-    PrintPieces(Page2Formula, Body522.Pixels(), 0, 0, 0);
+    PrintPieces(Page2Formula, PageBody.Pixels(), 0, 0, 0);
     // The closing bracket follows the ink of the last β.
     const PageFont sign = {ScaledFontHeight(21), 1, 0};
     const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({Body522.Pixels(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
+    PrintPiece({PageBody.Pixels(), 0, 0}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
     // The degree sign right after the ink of "180".
     const double r = 3 * ScaleY;
-    SelectFont(0, Body522.Pixels(), 0, 0);
+    SelectFont(0, PageBody.Pixels(), 0, 0);
     const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
     ReleaseFont();
     Select(ThinPen(0));

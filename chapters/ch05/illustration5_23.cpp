@@ -64,10 +64,9 @@ const TextLine Page2Lines[] = {
     {420, 489, "ной  системе  плоскостей  проекций."},
 };
 
-constexpr HeightRule Body523 = TwoLevelHeight(21.5, 20.5);
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = Body523,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
@@ -84,7 +83,7 @@ void Text5_23Page1() {
 
 void Text5_23Page2() {
     if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body523.Pixels(), 0, 0, 0);
+    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
 }
 
 namespace {

@@ -45,8 +45,7 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-constexpr HeightRule Body525 = TwoLevelHeight(21.5, 20.5);
-PageFont BodyFont() { return {Body525.Pixels(), 0, 0}; }
+PageFont BodyFont() { return {PageBody.Pixels(), 0, 0}; }
 PageFont IndexFont() { return {ScaledFontHeight(15), 0, 0}; }
 
 // Index digits after the letters of a line written at design (x, y): each
@@ -65,7 +64,7 @@ void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const ch
 void ItemNumber(double y, const char* number) {
     SetTextColor(ScreenDC, 0xff0000);
     const TextLine n[] = {{447, y, number}};
-    PrintLines(n, Body525.Pixels(), 0, 0, 0);
+    PrintLines(n, PageBody.Pixels(), 0, 0, 0);
     SetTextColor(ScreenDC, 0);
 }
 
@@ -110,11 +109,11 @@ const TextLine Page4Lines[] = {
 // The task: the heading in blue, the lines and the formula in black; the
 // degree sign of the sum is drawn after them.
 const PageBlock Page1Rows[] = {
-    {.height = Body525, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
+    {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
-const PageDescription Page1 = {.height = Body525, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
 
 }  // namespace
@@ -136,8 +135,8 @@ void Text5_25Page2() {
     Select(ThinPen(4));
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     ItemNumber(204, "1)");
-    PrintLines(Page2Lines, Body525.Pixels(), 0, 0, 0);
-    PrintLines(Page2Angles, Body525.Pixels(), 0, 0, 0);
+    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
+    PrintLines(Page2Angles, PageBody.Pixels(), 0, 0, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
     PrintPieces(Page2Greek, ScaledFontHeight(23), 1, 0, 0);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
@@ -150,7 +149,7 @@ void Text5_25Page2() {
 void Text5_25Page3() {
     if (TextHidden == 1) return;
     ItemNumber(299, "2)");
-    PrintLines(Page3Lines, Body525.Pixels(), 0, 0, 0);
+    PrintLines(Page3Lines, PageBody.Pixels(), 0, 0, 0);
     IndicesAfter(Page3Lines[0], {{"AB", "1"}});
     IndicesAfter(Page3Lines[2], {{"AB", "2"}});
 }
@@ -158,7 +157,7 @@ void Text5_25Page3() {
 void Text5_25Page4() {
     if (TextHidden == 1) return;
     ItemNumber(417, "3)");
-    PrintLines(Page4Lines, Body525.Pixels(), 0, 0, 0);
+    PrintLines(Page4Lines, PageBody.Pixels(), 0, 0, 0);
     IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
     IndicesAfter(Page4Lines[4], {{"m'", "1"}, {"m''", "1"}, {"m'", "1"}, {"m''", "2"}});
     IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});

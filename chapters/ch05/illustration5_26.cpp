@@ -68,17 +68,16 @@ void DrawFrontalLabels(int style) {
     front.Labels(21, 0, style, {{1, -35, -15, "A''"}, {2, 9, -7, "B''"}, {3, 9, -10, "C ''"}});
 }
 
-constexpr HeightRule Body26 = TwoLevelHeight(21.5, 20.5);
 // The task: the heading in blue, the lines in black.  The solution's
 // heading opens page 2, whose rows are placed by Text5_26Page2.
-const PageDescription Page1 = {.height = Body26,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 const PageDescription Page2 = {
-    .height = Body26, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 
@@ -124,7 +123,7 @@ void Text5_26Page2() {
 // Prints in the colour in force (black at both calls).
 void Text5_26Page3() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body26.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page3Formula, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);

@@ -102,13 +102,12 @@ const TextPiece Page5Lines[] = {
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
 
-constexpr HeightRule Body27 = TwoLevelHeight(21.5, 20.5);
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
 void DegreeAfter27(const TextPiece& number, double x, double y) {
     Select(ColorBrush(14));
-    const PageFont body = {Body27.Pixels(), 0, 0};
+    const PageFont body = {PageBody.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
     const double cx = at > DevX(x) ? at : DevX(x);
     Dot(cx, DevY(y), FloatScaled{3});
@@ -118,11 +117,11 @@ void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
 
 // The task: the heading in blue, its rows in black.  The solution's heading
 // opens page 2, whose rows take the colour of Text5_27Page2's grey.
-const PageBlock Page1Rows[] = {{.height = Body27, .colour = BlackText, .pieces = Page1Lines}};
+const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
 const PageDescription Page1 = {
-    .height = Body27, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+    .height = PageBody, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
 const PageDescription Page2 = {
-    .height = Body27, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 
@@ -167,7 +166,7 @@ void Text5_27Page2(int grey) {
 
 void Text5_27Page3(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     ColourFor(grey);
     PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
@@ -182,7 +181,7 @@ void Text5_27Page3(int grey) {
 
 void Text5_27Page4(int grey) {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     ColourFor(grey);
     PrintPieces(Page4Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page4Letters, ScaledFontHeight(22), 0, 3, 0);
@@ -193,7 +192,7 @@ void Text5_27Page4(int grey) {
 // Prints in the colour in force (black).
 void Text5_27Page5() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body27.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     PrintPieces(Page5Lines, TextFontHeight, 0, 0, 0);
     static const TextPiece Sigma[] = {{426, 520, 477, "S"}};
     PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);

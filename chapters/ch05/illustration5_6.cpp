@@ -88,18 +88,17 @@ const TextLine Page3Lines[] = {
     {440, 531, "уровня  плоскости."},
 };
 
-constexpr HeightRule Body56 = TwoLevelHeight(21.5, 20.5);
 
 // The heading in blue, the lines in black.
-const PageDescription Page1 = {.height = Body56,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
-const PageDescription Page2 = {.height = Body56, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = Body56, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
 MORLIN_PAGE("5.6", Page2);
 MORLIN_PAGE("5.6", Page3);

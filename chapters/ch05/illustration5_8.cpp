@@ -196,23 +196,22 @@ const TextLine Page3Lines[] = {
 };
 
 // The heading pieces in blue, then the rows in black.
-constexpr HeightRule Body58 = TwoLevelHeight(21.5, 20.5);
 constexpr COLORREF HeadingBlue = 16711680;
 
-const PageBlock Page1Rows[] = {{Body58, BlackText, Page1Lines},
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
                                {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
-const PageDescription Page1 = {.height = Body58,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
-const PageDescription Page2 = {.height = Body58,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
                                .headingColour = HeadingBlue};
-const PageDescription Page3 = {.height = Body58,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,

@@ -105,24 +105,23 @@ const TextLine Page5Lines[] = {
     {470, 487, "четырёх  различных  эллипсов."},
 };
 
-constexpr HeightRule Body59 = TwoLevelHeight(21.5, 20.5);
 constexpr COLORREF Crimson = 3276950;
 // A task: the heading in blue, the rows in black, and a rule under them
 // (TaskRule); a crimson page leaves its crimson as the text colour.
-const PageDescription Page1 = {.height = Body59,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
-const PageDescription Page3 = {.height = Body59, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
-const PageDescription Page4 = {.height = Body59,
+const PageDescription Page3 = {.height = PageBody, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
                                .headingColour = 16711680};
-const PageDescription Page5 = {.height = Body59, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = PageBody, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.9", Page1);
 MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
@@ -165,7 +164,7 @@ void Text5_9Page1() {
 // Prints in the colour in force.
 void Text5_9Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body59.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
 }
 void Text5_9Page3() { PrintPage(Page3); }

@@ -163,18 +163,17 @@ const TextLine Page10Body[] = {{20, 140, "Для плоской кривой"}, 
 
 // The page's body: TwoLevelFontHeight(21.5, 20.5), black, and the height
 // later steps' labels take (TextFontHeight); formulas in blue italic 22.
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule Formula = FixedHeight(22);
 
 const TextLine Page1Open[] = {{452, 115, "{"}};
 const TextLine Page1Close[] = {{695, 115, "},"}};
 const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
 const PageBlock Page1Runs[] = {
-    {Body, Blue, Page1Open},
-    {Body, Blue, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
+    {PageBody, Blue, Page1Open},
+    {PageBody, Blue, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
     {Formula, Blue, Page1FormulaLines, 0, 3},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Body,
                                .runs = Page1Runs,
@@ -182,7 +181,7 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("7.1", Page1);
 
 const PageBlock Page2Runs[] = {{Formula, Blue, Page2Formula, 0, 3}};
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Body,
                                .runs = Page2Runs,
@@ -193,7 +192,7 @@ MORLIN_PAGE("7.1", Page2);
 const PageBlock Page7Runs[] = {
     {FixedHeight(23), Blue, Page7Sign, 1, 0},
     {FixedHeight(16), Blue, Page7Indices},
-    {Body, BlackText, Page7Body},
+    {PageBody, BlackText, Page7Body},
 };
 const PageDescription Page7 = {.height = Formula,
                                .colour = Blue,
@@ -204,7 +203,7 @@ const PageDescription Page7 = {.height = Formula,
 MORLIN_PAGE("7.1", Page7);
 
 const PageDescription Page8Formulas = {.height = Formula, .colour = Blue, .lines = Page8Formula, .style = 3};
-const PageDescription Page8Text = {.height = Body,
+const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = Page8Body,
                                    .setsTextFontHeight = true};
@@ -220,8 +219,8 @@ MORLIN_PAGE("7.1", Page9Head);
 
 const PageDescription Page10Formulas = {.height = Formula, .colour = Blue, .lines = Page10Formula, .style = 3};
 const TextLine Page10Shifted[] = {{332, 140, "кривизна в точке"}};
-const PageBlock Page10Runs[] = {{Body, BlackText, Page10Shifted, 0, 0, {0, 0, 3, 0, 3}}};
-const PageDescription Page10Text = {.height = Body,
+const PageBlock Page10Runs[] = {{PageBody, BlackText, Page10Shifted, 0, 0, {0, 0, 3, 0, 3}}};
+const PageDescription Page10Text = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = Page10Body,
                                     .runs = Page10Runs,

@@ -257,7 +257,6 @@ const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
 // phi placed by measure, the other phis and the "1", then the text in black,
 // whose height the labels of later steps take.
 constexpr COLORREF Blue = 0xff0000;
-constexpr HeightRule BodyText = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule FormulaHeight = FixedHeight(22);
 
 const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
@@ -268,7 +267,7 @@ const PageDescription Page1Head = {.height = FixedHeight(24),
                                    .runs = Page1Formula};
 const PageBlock Page1Runs[] = {
     {FormulaHeight, Blue, {}, 0, 0, {}, EpiFormula.one},
-    {BodyText, BlackText, Page1Lines},
+    {PageBody, BlackText, Page1Lines},
 };
 const PageDescription Page1Rest = {.height = FormulaHeight,
                                    .colour = Blue,
@@ -290,7 +289,7 @@ const PageDescription Page2Head = {.height = FixedHeight(24),
                                    .runs = Page2Formula};
 const PageBlock Page2Runs[] = {
     {FormulaHeight, Blue, {}, 0, 0, {}, HypoFormula.one},
-    {BodyText, BlackText, Page2Lines},
+    {PageBody, BlackText, Page2Lines},
     {FormulaHeight, Blue, {}, 0, 3, {}, RadiusRatio},
 };
 const PageDescription Page2Rest = {.height = FormulaHeight,
@@ -322,7 +321,7 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
         PrintPiece(symbol, x, Trunc(phi.y * ScaleY), phi.text);
     }
     PrintPage(rest);
-    TextFontHeight = static_cast<short>(BodyText.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 }  // namespace

@@ -105,17 +105,16 @@ const TextLine Page5Lines[] = {
 };
 
 // The text of every page, whose height the labels of later steps take.
-constexpr HeightRule BodyText = TwoLevelHeight(21.5, 20.5);
 
-const PageDescription Page1 = {.height = BodyText,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = 7874740,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
-const PageDescription Page2 = {.height = BodyText,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = BodyText,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
@@ -124,12 +123,12 @@ const PageBlock Page4Formulas[] = {
     {FixedHeight(21), BlackText, Page4Formula, 0, 3},
     {FixedHeight(16), BlackText, {}, 0, 0, {}, Page4Powers},
 };
-const PageDescription Page4 = {.height = BodyText,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Formulas,
                                .setsTextFontHeight = true};
-const PageDescription Page5 = {.height = BodyText,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};

@@ -301,7 +301,6 @@ void Illustration8_15() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr COLORREF Heading = 0xbe0000;
 
 const TextLine Page1Title[] = {{330, 20, "Задача:"}};
@@ -309,7 +308,7 @@ const TextLine Page1Lines[] = {
     {395, 20, "даны  сфера  и  прямая.  Найти  на  сфере  и"},
     {335, 40, "на  прямой  две  ближайшие  друг  к  другу  точки."},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -325,7 +324,7 @@ const TextLine Page2Lines[] = {
     {365, 130, "переводят  в  проецирующее  положение."},
     {380, 150, "Остальное  ясно  из  построения."},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,

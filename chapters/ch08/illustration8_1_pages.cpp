@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Left[] = {
@@ -125,26 +124,26 @@ const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185,
 constexpr HeightRule FormulaHeight = TwoLevelHeight(22, 21.5);
 constexpr HeightRule IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Right},
-    {.height = Body, .colour = Blue, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
-    {.height = Body, .colour = Blue, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
+    {.height = PageBody, .colour = BlackText, .lines = Page1Right},
+    {.height = PageBody, .colour = Blue, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
+    {.height = PageBody, .colour = Blue, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
     {.height = FormulaHeight, .colour = Blue, .lines = Page1Formulas, .style = 3},
     {.height = IndexHeight, .colour = Blue, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Left,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page1);
 
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page2);
 
-const PageDescription Page3 = {.height = Body,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true};
@@ -160,9 +159,9 @@ const TextLine Page4Lines[] = {
 };
 const PageBlock Page4Runs[] = {
     {.height = FixedHeight(24), .colour = Blue, .lines = Page4Plane},
-    {.height = Body, .colour = BlackText, .lines = Page4Lines},
+    {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
 };
-const PageDescription Page4 = {.height = Body,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = Blue,
                                .lines = Page4Names,
                                .style = 3,
@@ -176,7 +175,7 @@ const TextLine FrontalNames[] = {{450, 480, "m''"}, {450, 500, "m'"}};
 const TextLine FrontalLines[] = {{475, 480, "- фронтальный  очерк  сферы,"},
                                  {472, 500, "- линия  видимости,  выделяющая  зону"},
                                  {450, 520, "видимости  по  направлению  ''спереди''."}};
-const PageBlock FrontalRuns[] = {{.height = Body, .colour = BlackText, .lines = FrontalLines}};
+const PageBlock FrontalRuns[] = {{.height = PageBody, .colour = BlackText, .lines = FrontalLines}};
 const PageDescription Page5 = {.height = FixedHeight(21.5),
                                .colour = Blue,
                                .lines = FrontalNames,
@@ -188,7 +187,7 @@ const TextLine TopNames[] = {{450, 480, "n'"}, {450, 500, "n''"}};
 const TextLine TopLines[] = {{470, 480, "- горизонтальный  очерк  сферы,"},
                              {473, 500, "- линия  видимости,  выделяющая зону"},
                              {450, 520, "видимости  по  направлению  ''сверху''."}};
-const PageBlock TopRuns[] = {{.height = Body, .colour = BlackText, .lines = TopLines}};
+const PageBlock TopRuns[] = {{.height = PageBody, .colour = BlackText, .lines = TopLines}};
 const PageDescription Page6 = {.height = FixedHeight(21.5),
                                .colour = Blue,
                                .lines = TopNames,
@@ -200,19 +199,19 @@ MORLIN_PAGE("8.1", Page6);
 // keeps the body height of the chapter's pages.
 void PrintLegend(const PageDescription& legend) {
     if (!PrintPage(legend)) return;
-    TextFontHeight = static_cast<short>(Body.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
 // The captions of the pictures.
 const TextLine Page7Lines[] = {{400, 510, "Открытый тор (кольцо) в каркасном"}, {660, 530, "представлении."}};
-const PageDescription Page7 = {.height = Body,
+const PageDescription Page7 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page7Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page7);
 
 const TextLine Page8Lines[] = {{250, 460, "Тонированная сфера."}, {250, 480, "Источник освещения сверху."}};
-const PageDescription Page8 = {.height = Body,
+const PageDescription Page8 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page8Lines,
                                .setsTextFontHeight = true};

@@ -90,18 +90,17 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
 
-constexpr HeightRule Body = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule Letters = FixedHeight(24);
 constexpr COLORREF Red = 0xff0000;
 constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
-    {.height = Body, .colour = Red, .shift = Shift, .pieces = Parentheses},
+    {.height = PageBody, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
+    {.height = PageBody, .colour = Red, .shift = Shift, .pieces = Parentheses},
     {.height = Letters, .colour = Red, .style = 3, .shift = Shift, .pieces = PlaneLines},
     {.height = Letters, .colour = Red, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
     {.height = Letters, .colour = Red, .face = 1, .shift = Shift, .pieces = Sigma},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
                                .runs = Page1Runs,

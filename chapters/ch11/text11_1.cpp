@@ -7,7 +7,6 @@ constexpr COLORREF Heading = 13107350;
 constexpr COLORREF Remark = 200;
 
 // The body heights of the pages.
-constexpr HeightRule RuleA = TwoLevelHeight(21.5, 20.5);
 constexpr HeightRule RuleB = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
 constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 
@@ -135,36 +134,36 @@ const TextLine Page12Lines[] = {
 
 // Every page prints its lines in its body font and colour, keeps the body
 // height for the labels and ends in black.
-const PageDescription Page1 = {.height = RuleA,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = Heading,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page1);
 
-const PageDescription Page2 = {.height = RuleA,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page2);
 
-const PageDescription Page3 = {.height = RuleA,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page3);
 
-const PageDescription Page4 = {.height = RuleA,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page4);
 
-const PageBlock Page5Runs[] = {{RuleA, BlackText, Page5Lines}};
-const PageDescription Page5 = {.height = RuleA,
+const PageBlock Page5Runs[] = {{PageBody, BlackText, Page5Lines}};
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
                                .runs = Page5Runs,
@@ -172,8 +171,8 @@ const PageDescription Page5 = {.height = RuleA,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page5);
 
-const PageBlock Page6Runs[] = {{RuleA, BlackText, Page6Lines}};
-const PageDescription Page6 = {.height = RuleA,
+const PageBlock Page6Runs[] = {{PageBody, BlackText, Page6Lines}};
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
                                .runs = Page6Runs,
@@ -181,8 +180,8 @@ const PageDescription Page6 = {.height = RuleA,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page6);
 
-const PageBlock Page7Runs[] = {{RuleA, BlackText, Page7Lines}};
-const PageDescription Page7 = {.height = RuleA,
+const PageBlock Page7Runs[] = {{PageBody, BlackText, Page7Lines}};
+const PageDescription Page7 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
                                .runs = Page7Runs,
@@ -190,8 +189,8 @@ const PageDescription Page7 = {.height = RuleA,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page7);
 
-const PageBlock Page8Runs[] = {{RuleA, BlackText, Explanations}};
-const PageDescription Page8 = {.height = RuleA,
+const PageBlock Page8Runs[] = {{PageBody, BlackText, Explanations}};
+const PageDescription Page8 = {.height = PageBody,
                                .colour = Heading,
                                .lines = Properties,
                                .title = {240, 15, "Основные свойства развёртки", 26, Heading},
@@ -200,7 +199,7 @@ const PageDescription Page8 = {.height = RuleA,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page8);
 
-const PageDescription Page9 = {.height = RuleA,
+const PageDescription Page9 = {.height = PageBody,
                                .colour = Remark,
                                .lines = Page9Lines,
                                .setsTextFontHeight = true,

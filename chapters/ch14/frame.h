@@ -14,9 +14,6 @@
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
 // TextScaleY) above ScaleY 1.15, trunc(20.5 * TextScaleY) again above 1.65.
 constexpr HeightRule Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
-// The body of the pages of 14.5, 14.6 and 14.8 to 14.13: trunc(21.5 *
-// TextScaleY), trunc(20.5 * TextScaleY) above ScaleY 1.65.
-constexpr HeightRule Ch14BodyTwoLevel = TwoLevelHeight(21.5, 20.5);
 // The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
 // 22 above ScaleY 1.15, 21.5 above 1.5, 20.5 above 1.65.
 constexpr HeightRule Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);

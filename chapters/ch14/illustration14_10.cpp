@@ -46,7 +46,7 @@ const RunLine Page2Lines[] = {
     {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
     {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a ."}}},
 };
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .rule = StatementRule(414, 85),
@@ -66,7 +66,7 @@ const RunLine Page3Lines[] = {
     {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
     {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},
 };
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page3Lines,
@@ -78,7 +78,7 @@ const TextLine Page4Lines[] = {
     {415, 400, "и горизонталью, проведёнными через S"},
     {415, 420, "перпендикулярно построенному отрезку SN."},
 };
-const PageDescription Page4 = {Ch14BodyTwoLevel, BlackText, Page4Lines};
+const PageDescription Page4 = {PageBody, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing

@@ -27,7 +27,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Body, " — верхняя точка сферы."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -45,7 +45,7 @@ const RunLine Page2Lines[] = {
                            {RunFont::Body, ", касающейся сферы в точке"}, {RunFont::Italic, " M."}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -61,7 +61,7 @@ const RunLine Page3Lines[] = {
     {428, 180, BlackText, {{RunFont::Body, "жение плоскости уровня."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -82,7 +82,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, " и"}, {RunFont::SymbolOn, " G", LineColour, -1}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -102,7 +102,7 @@ const RunLine Page5Lines[] = {
     {428, 340, BlackText, {{RunFont::Body, "костью, а также радиус сферы."}}},
 };
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

@@ -26,7 +26,7 @@ const RunLine Page1Lines[] = {
     {425, 60, BlackText, {{RunFont::Body, "Сколько решений может иметь задача?"}}},
 };
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -42,7 +42,7 @@ const TextLine Page2Lines[] = {
     {405, 130, "точки этих цилиндров — центры сфер,"},
     {405, 150, "касающихся заданных прямых."},
 };
-const PageDescription Page2 = {Ch14BodyTwoLevel, BlackText, Page2Lines};
+const PageDescription Page2 = {PageBody, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
@@ -54,7 +54,7 @@ const RunLine Page3Lines[] = {
     {435, 240, BlackText, {{RunFont::Body, "пересекутся по прямым образующим"}, {RunFont::Italic, " a, b."}}},
 };
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -73,7 +73,7 @@ const RunLine Page4Lines[] = {
     {435, 320, BlackText, {{RunFont::Body, "и есть искомые центры сфер."}}},
 };
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -85,7 +85,7 @@ MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.
 const TextLine Page5Lines[] = {{520, 345, "Ответ: не более четырёх решений."}};
-const PageDescription Page5 = {Ch14BodyTwoLevel, GivenBlue, Page5Lines};
+const PageDescription Page5 = {PageBody, GivenBlue, Page5Lines};
 MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing

@@ -26,7 +26,7 @@ const RunLine Page1Lines[] = {
     {465, 61, BlackText, {{RunFont::Body, "Найти точку касания."}}},
 };
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -45,7 +45,7 @@ const RunLine Page2Lines[] = {
     {445, 170, BlackText, {{RunFont::Body, "касания сферы и прямой."}}},
 };
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
@@ -61,7 +61,7 @@ const RunLine Page3Lines[] = {
 };
 constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -72,7 +72,7 @@ const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,

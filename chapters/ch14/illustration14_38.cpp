@@ -17,36 +17,36 @@ constexpr int StepCount = 4;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {458, 10, GivenBlue, {{N, "Задача:"}}},
-    {526, 10, BlackText, {{N, "Найти  фронтальную  проекцию"}}},
-    {470, 30, BlackText, {{N, "прямой  "}, {I, "a", GivenBlue}, {N, ",  если  расстояние  от"}}},
-    {470, 50, BlackText, {{N, "точки  "}, {I, "A", GivenBlue}, {N, "  до  прямой  "}, {I, "a", GivenBlue},
-                          {N, "  равно  "}, {I, "| AB | =", GivenBlue}, {N, " 20.", GivenBlue}}},
-    {480, 70, BlackText, {{N, "Сколько  возможно  решений ?"}}},
+    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {526, 10, BlackText, {{RunFont::Body, "Найти  фронтальную  проекцию"}}},
+    {470, 30, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, ",  если  расстояние  от"}}},
+    {470, 50, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  до  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, "  равно  "}, {RunFont::Italic, "| AB | =", GivenBlue}, {RunFont::Body, " 20.", GivenBlue}}},
+    {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
     {458, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {483, 105, BlackText, {{N, "Расстояние  от  точки  до  прямой"}}},
-    {460, 125, BlackText, {{N, "равно  длине  перпендикуляра,  опу-"}}},
-    {460, 145, BlackText, {{N, "щенного  из  точки  на  прямую.  Здесь"}}},
-    {460, 165, BlackText, {{N, "этот  перпендикуляр  -  фронталь  (его"}}},
-    {460, 185, BlackText, {{N, "горизонтальная  проекция  параллель-"}}},
-    {460, 205, BlackText, {{N, "на  оси),  и  на  фронтальной  проекции"}}},
-    {460, 225, BlackText, {{N, "он  виден  в  натуральную  величину."}}},
-    {460, 250, BlackText, {{N, "1)  Из  центра  "}, {I, "A''"}, {N, "  проводим  окруж-"}}},
-    {460, 270, BlackText, {{N, "ность  радиуса  "}, {I, "R"}, {N, " = 20;"}}},
-    {460, 295, BlackText, {{N, "2)  линия  связи  из  точки  "}, {I, "B'"}, {N, "  пере-"}}},
-    {460, 315, BlackText, {{N, "секает  окружность  в  точках  "}, {I, "B''"}, {X, "1"}, {N, ","}, {I, "  B''"},
-                           {X, "2"}, {N, ";"}}},
-    {460, 340, BlackText, {{N, "3)  касательные  "}, {I, "b''"}, {X, "1"}, {I, ",  b''"}, {X, "2"},
-                           {N, "  к  окружности  в"}}},
-    {460, 360, BlackText, {{N, "этих  точках  -  два  решения."}}},
+    {483, 105, BlackText, {{RunFont::Body, "Расстояние  от  точки  до  прямой"}}},
+    {460, 125, BlackText, {{RunFont::Body, "равно  длине  перпендикуляра,  опу-"}}},
+    {460, 145, BlackText, {{RunFont::Body, "щенного  из  точки  на  прямую.  Здесь"}}},
+    {460, 165, BlackText, {{RunFont::Body, "этот  перпендикуляр  -  фронталь  (его"}}},
+    {460, 185, BlackText, {{RunFont::Body, "горизонтальная  проекция  параллель-"}}},
+    {460, 205, BlackText, {{RunFont::Body, "на  оси),  и  на  фронтальной  проекции"}}},
+    {460, 225, BlackText, {{RunFont::Body, "он  виден  в  натуральную  величину."}}},
+    {460, 250, BlackText, {{RunFont::Body, "1)  Из  центра  "}, {RunFont::Italic, "A''"},
+                           {RunFont::Body, "  проводим  окруж-"}}},
+    {460, 270, BlackText, {{RunFont::Body, "ность  радиуса  "}, {RunFont::Italic, "R"}, {RunFont::Body, " = 20;"}}},
+    {460, 295, BlackText, {{RunFont::Body, "2)  линия  связи  из  точки  "}, {RunFont::Italic, "B'"},
+                           {RunFont::Body, "  пере-"}}},
+    {460, 315, BlackText, {{RunFont::Body, "секает  окружность  в  точках  "}, {RunFont::Italic, "B''"}, {RunFont::Index, "1"}, {RunFont::Body, ","}, {RunFont::Italic, "  B''"},
+                           {RunFont::Index, "2"}, {RunFont::Body, ";"}}},
+    {460, 340, BlackText, {{RunFont::Body, "3)  касательные  "}, {RunFont::Italic, "b''"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b''"}, {RunFont::Index, "2"},
+                           {RunFont::Body, "  к  окружности  в"}}},
+    {460, 360, BlackText, {{RunFont::Body, "этих  точках  -  два  решения."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

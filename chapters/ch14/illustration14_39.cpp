@@ -17,39 +17,40 @@ constexpr int StepCount = 9;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
 const RunLine Page1[] = {
-    {458, 10, GivenBlue, {{N, "Задача:"}}},
-    {526, 10, BlackText, {{N, "Точки  "}, {I, "A, B", GivenBlue}, {N, "  и  "}, {I, "С", GivenBlue}, {N, "  равно-"}}},
-    {470, 30, BlackText, {{N, "удалены  от  фронтали  "}, {I, "f", GivenBlue}, {N, ".  Найти  недо-"}}},
-    {470, 50, BlackText, {{N, "стающие  проекции  "}, {I, "C", GivenBlue}, {N, "  и  фронтали."}}},
+    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {526, 10, BlackText, {{RunFont::Body, "Точки  "}, {RunFont::Italic, "A, B", GivenBlue}, {RunFont::Body, "  и  "},
+                          {RunFont::Italic, "С", GivenBlue}, {RunFont::Body, "  равно-"}}},
+    {470, 30, BlackText, {{RunFont::Body, "удалены  от  фронтали  "}, {RunFont::Italic, "f", GivenBlue},
+                          {RunFont::Body, ".  Найти  недо-"}}},
+    {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
+                          {RunFont::Body, "  и  фронтали."}}},
     {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {495, 85, BlackText, {{N, "Искомая  фронталь  является  осью"}}},
-    {467, 105, BlackText, {{N, "кругового  цилиндра,  на  поверхно-"}}},
-    {467, 125, BlackText, {{N, "сти  которого  лежат  данные  точки."}}},
-    {495, 145, BlackText, {{N, "На  плоскость  "}, {RunFont::Symbol, "P"}, {X, "4"}, {RunFont::Symbol, " ^ "}, {I, "f"},
-                           {N, "  этот  цилиндр"}}},
-    {466, 165, BlackText, {{N, "проецируется  в  окружность,  центр"}}},
-    {467, 185, BlackText, {{N, "которой  -  проекция  фронтали."}}},
+    {495, 85, BlackText, {{RunFont::Body, "Искомая  фронталь  является  осью"}}},
+    {467, 105, BlackText, {{RunFont::Body, "кругового  цилиндра,  на  поверхно-"}}},
+    {467, 125, BlackText, {{RunFont::Body, "сти  которого  лежат  данные  точки."}}},
+    {495, 145, BlackText, {{RunFont::Body, "На  плоскость  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, "f"},
+                           {RunFont::Body, "  этот  цилиндр"}}},
+    {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
+    {467, 185, BlackText, {{RunFont::Body, "которой  -  проекция  фронтали."}}},
 };
 
 const RunLine Page3[] = {
-    {510, 210, BlackText, {{N, "1)  X"}, {X, "1"}, {RunFont::SymbolOn, " ^ "}, {I, "f ''  =>  "}, {I, "A'"}, {Bar},
-                           {I, ","}, {I, " B'"}, {Bar}, {I, "  =>  "}, {I, "f '"}, {Bar}}},
+    {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f ''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f '"}, {RunFont::Bar}}},
 };
 
 const RunLine Page4[] = {
-    {510, 240, BlackText, {{N, "2)  цилиндр  "}, {N, "Ф'"}, {Bar}, {N, "   =>"}, {I, "  C'"}, {Bar}, {I, ","},
-                           {I, "  C'"}, {Bar}, {X, "1"}}},
-    {675, 265, BlackText, {{I, "=>  C''"}, {I, ","}, {I, "  C''"}, {X, "1"}}},
-    {510, 285, BlackText, {{N, "3)  "}, {I, "f '"}, {Bar}, {I, "  =>  f '"}}},
+    {510, 240, BlackText, {{RunFont::Body, "2)  цилиндр  "}, {RunFont::Body, "Ф'"}, {RunFont::Bar}, {RunFont::Body, "   =>"}, {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Italic, ","},
+                           {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Index2, "1"}}},
+    {675, 265, BlackText, {{RunFont::Italic, "=>  C''"}, {RunFont::Italic, ","}, {RunFont::Italic, "  C''"},
+                           {RunFont::Index2, "1"}}},
+    {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f '"}, {RunFont::Bar},
+                           {RunFont::Italic, "  =>  f '"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -19,55 +19,59 @@ constexpr COLORREF Grey = 13158600;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {420, 10, GivenBlue, {{N, "Задача:"}}},
-    {488, 10, BlackText, {{N, "Найти  прямую,  равнонаклонённую"}}},
-    {430, 30, BlackText, {{N, "к  данным  прямым  "}, {I, "a,  b,  c", GivenBlue}, {N, "  и  равноудалён-"}}},
-    {430, 50, BlackText, {{N, "ную  от  них."}}},
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
+    {430, 30, BlackText, {{RunFont::Body, "к  данным  прямым  "}, {RunFont::Italic, "a,  b,  c", GivenBlue},
+                          {RunFont::Body, "  и  равноудалён-"}}},
+    {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},
     {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {440, 85, BlackText, {{N, "Искомая  прямая  -  ось  конуса  вра-"}}},
-    {415, 105, BlackText, {{N, "щения  Ф,  образующие  которого  парал-"}}},
-    {415, 125, BlackText, {{N, "лельны  данным  прямым,  и  ось  цилиндра"}}},
-    {415, 145, BlackText, {{N, "вращения  "}, {RunFont::Symbol, "Q"}, {N, ",  касающегося  этих  прямых."}}},
+    {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  -  ось  конуса  вра-"}}},
+    {415, 105, BlackText, {{RunFont::Body, "щения  Ф,  образующие  которого  парал-"}}},
+    {415, 125, BlackText, {{RunFont::Body, "лельны  данным  прямым,  и  ось  цилиндра"}}},
+    {415, 145, BlackText, {{RunFont::Body, "вращения  "}, {RunFont::Symbol, "Q"},
+                           {RunFont::Body, ",  касающегося  этих  прямых."}}},
 };
 
 const RunLine Page3[] = {
-    {440, 170, BlackText, {{N, "1)  "}, {I, "a"}, {X, "1"}, {I, " || a ,  b"}, {X, "1"}, {I, " || b ,  c"}, {X, "1"},
-                           {I, " || c"}}},
-    {550, 195, BlackText, {{I, "K"}, {RunFont::Symbol, " О "}, {I, " a"}, {X, "1"}, {I, ",  b"}, {X, "1"}, {I, ",  c"},
-                           {X, "1"}}},
-    {440, 220, BlackText, {{N, "2)  на  образующих  "}, {I, "a"}, {X, "1"}, {I, ",  b"}, {X, "1"}, {I, ",  c"},
-                           {X, "1"}, {N, "  конуса"}}},
-    {462, 240, BlackText, {{N, "откладываем  отрезки  "}, {I, "|KA| = |KB| = |KC|"}}},
-    {462, 260, BlackText, {{N, "(способ прямоугольного треугольника)"}}},
+    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a ,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b ,  c"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, " || c"}}},
+    {550, 195, BlackText, {{RunFont::Italic, "K"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
+                           {RunFont::Index, "1"}}},
+    {440, 220, BlackText, {{RunFont::Body, "2)  на  образующих  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
+                           {RunFont::Index, "1"}, {RunFont::Body, "  конуса"}}},
+    {462, 240, BlackText, {{RunFont::Body, "откладываем  отрезки  "}, {RunFont::Italic, "|KA| = |KB| = |KC|"}}},
+    {462, 260, BlackText, {{RunFont::Body, "(способ прямоугольного треугольника)"}}},
 };
 
 const RunLine Page4[] = {
-    {440, 285, BlackText, {{N, "3)  Треугольник  "}, {I, "ABC"}, {N, "  вписан  в  окруж-"}}},
-    {440, 305, BlackText, {{N, "ность  -  параллель  конуса.  Так  как"}}},
-    {440, 325, BlackText, {{N, "плоскость  "}, {I, "ABC"}, {N, "  -  горизонтальная,"}}},
-    {440, 345, BlackText, {{N, "центр  параллели  находим  на  гори-"}}},
-    {440, 365, BlackText, {{N, "зонтальной  проекции  "}, {I, "A'B'C'"}, {N, "."}}},
+    {440, 285, BlackText, {{RunFont::Body, "3)  Треугольник  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, "  вписан  в  окруж-"}}},
+    {440, 305, BlackText, {{RunFont::Body, "ность  -  параллель  конуса.  Так  как"}}},
+    {440, 325, BlackText, {{RunFont::Body, "плоскость  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, "  -  горизонтальная,"}}},
+    {440, 345, BlackText, {{RunFont::Body, "центр  параллели  находим  на  гори-"}}},
+    {440, 365, BlackText, {{RunFont::Body, "зонтальной  проекции  "}, {RunFont::Italic, "A'B'C'"},
+                           {RunFont::Body, "."}}},
 };
 
 const RunLine Page5[] = {
-    {440, 390, BlackText, {{N, "4)  Ось  конуса  "}, {I, "k"}, {N, "  -  горизонтально-"}}},
-    {440, 410, BlackText, {{N, "проецирующая  прямая,  поэтому  и"}}},
-    {440, 430, BlackText, {{N, "ось  "}, {I, "p"}, {N, "  цилиндра,  касающегося  дан-"}}},
-    {440, 450, BlackText, {{N, "ных  прямых,  -  проецирующая."}}},
+    {440, 390, BlackText, {{RunFont::Body, "4)  Ось  конуса  "}, {RunFont::Italic, "k"},
+                           {RunFont::Body, "  -  горизонтально-"}}},
+    {440, 410, BlackText, {{RunFont::Body, "проецирующая  прямая,  поэтому  и"}}},
+    {440, 430, BlackText, {{RunFont::Body, "ось  "}, {RunFont::Italic, "p"},
+                           {RunFont::Body, "  цилиндра,  касающегося  дан-"}}},
+    {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  -  проецирующая."}}},
 };
 
 const RunLine Page6[] = {
-    {440, 480, BlackText, {{N, "Решений 16:  в  общем  случае  каждому"}}},
-    {415, 500, BlackText, {{N, "из  4  направлений  оси  конуса  отвечают"}}},
-    {415, 520, BlackText, {{N, "4  положения  оси  цилиндра."}}},
+    {440, 480, BlackText, {{RunFont::Body, "Решений 16:  в  общем  случае  каждому"}}},
+    {415, 500, BlackText, {{RunFont::Body, "из  4  направлений  оси  конуса  отвечают"}}},
+    {415, 520, BlackText, {{RunFont::Body, "4  положения  оси  цилиндра."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

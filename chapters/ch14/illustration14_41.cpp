@@ -20,45 +20,46 @@ constexpr int StepCount = 21;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {470, 10, GivenBlue, {{N, "Задача:"}}},
-    {538, 10, BlackText, {{N, "Через  точку  "}, {I, "A", GivenBlue}, {N, "  провести"}}},
-    {480, 30, BlackText, {{N, "прямую  "}, {I, "k", GivenBlue}, {N, ",  наклонённую  к  прямым"}}},
-    {480, 50, GivenBlue, {{I, "a"}, {N, "  и  ", BlackText}, {I, "b"}, {N, "  под  углом  ", BlackText}, {N, "30"},
-                          {RunFont::Degree}, {N, "."}}},
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {538, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {480, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue},
+                          {RunFont::Body, ",  наклонённую  к  прямым"}}},
+    {480, 50, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "b"}, {RunFont::Body, "  под  углом  ", BlackText}, {RunFont::Body, "30"},
+                          {RunFont::Degree}, {RunFont::Body, "."}}},
     {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {490, 85, BlackText, {{N, "Искомая  прямая  является  общей"}}},
-    {468, 105, BlackText, {{N, "образующей  двух  конусов  вращения"}}},
-    {468, 125, BlackText, {{N, "с  общей  вершиной  в  точке  "}, {I, "A"}, {N, "  и  осями,"}}},
-    {468, 145, BlackText, {{N, "параллельными  данным  прямым."}}},
+    {490, 85, BlackText, {{RunFont::Body, "Искомая  прямая  является  общей"}}},
+    {468, 105, BlackText, {{RunFont::Body, "образующей  двух  конусов  вращения"}}},
+    {468, 125, BlackText, {{RunFont::Body, "с  общей  вершиной  в  точке  "}, {RunFont::Italic, "A"},
+                           {RunFont::Body, "  и  осями,"}}},
+    {468, 145, BlackText, {{RunFont::Body, "параллельными  данным  прямым."}}},
 };
 
 const RunLine Page3[] = {
-    {490, 170, BlackText, {{N, "1)  "}, {I, "A"}, {S, " О "}, {I, " i || a"}, {I, ",  A"}, {S, " О "}, {I, " j || b"}}},
+    {490, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " i || a"}, {RunFont::Italic, ",  A"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " j || b"}}},
 };
 
 const RunLine Page4[] = {
-    {490, 195, BlackText, {{N, "2)  "}, {S, "P"}, {RunFont::Index2, "4"}, {S, " ^ S ("}, {I, "i,  j"}, {S, ")"},
-                           {I, "  =>  i"}, {X, "4"}, {I, " = j"}, {X, "4"}}},
+    {490, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S ("}, {RunFont::Italic, "i,  j"}, {RunFont::Symbol, ")"},
+                           {RunFont::Italic, "  =>  i"}, {RunFont::Index, "4"}, {RunFont::Italic, " = j"}, {RunFont::Index, "4"}}},
 };
 
 const RunLine Page5[] = {
-    {490, 220, BlackText, {{N, "3)  "}, {S, "P"}, {RunFont::Index2, "5"}, {I, " || "}, {S, "S"}, {I, "  =>  i"},
-                           {X, "5"}, {RunFont::SymbolOn, " З "}, {I, " j"}, {X, "5"}, {I, " =  A"}, {X, "5"}}},
+    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  i"},
+                           {RunFont::Index, "5"}, {RunFont::SymbolOn, " З "}, {RunFont::Italic, " j"}, {RunFont::Index, "5"}, {RunFont::Italic, " =  A"}, {RunFont::Index, "5"}}},
 };
 
 const RunLine Page6[] = {
-    {490, 245, BlackText, {{N, "4)  строим  проекции  конусов  "}, {S, "F,  Q"}}},
-    {512, 265, BlackText, {{N, "с  углами  при  вершинах  60"}, {RunFont::Degree}, {N, ";"}}},
-    {490, 290, BlackText, {{N, "5)  "}, {S, "F З Q"}, {I, "  =  k, l"}}},
+    {490, 245, BlackText, {{RunFont::Body, "4)  строим  проекции  конусов  "}, {RunFont::Symbol, "F,  Q"}}},
+    {512, 265, BlackText, {{RunFont::Body, "с  углами  при  вершинах  60"}, {RunFont::Degree}, {RunFont::Body, ";"}}},
+    {490, 290, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Symbol, "F З Q"}, {RunFont::Italic, "  =  k, l"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -15,24 +15,23 @@ constexpr int StepCount = 7;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{N, "Задача:"}}},
-    {518, 10, BlackText, {{N, "Даны  фронтальная  проекция"}}},
-    {457, 30, BlackText, {{N, "прямой  и  её  дополнительная  проек-"}}},
-    {457, 50, BlackText, {{N, "ция.  Найти  горизонтальную  проекцию."}}},
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Даны  фронтальная  проекция"}}},
+    {457, 30, BlackText, {{RunFont::Body, "прямой  и  её  дополнительная  проек-"}}},
+    {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
     {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {480, 85, BlackText, {{N, "Отметим  на  фронтальной  проекции"}}},
-    {460, 105, BlackText, {{N, "прямой  две  точки  "}, {I, "A''"}, {N, ",  "}, {I, "B''"}, {N, "  и  учтём,"}}},
-    {460, 125, BlackText, {{N, "что  при  замене  фронтальной  плоско-"}}},
-    {460, 145, BlackText, {{N, "сти  проекций  сохраняется  координата"}, {I, "  z."}}},
-    {480, 165, BlackText, {{N, "Горизонтальную  проекцию  прямой"}}},
-    {460, 185, BlackText, {{N, "находим  по  линиям  связи."}}},
+    {480, 85, BlackText, {{RunFont::Body, "Отметим  на  фронтальной  проекции"}}},
+    {460, 105, BlackText, {{RunFont::Body, "прямой  две  точки  "}, {RunFont::Italic, "A''"}, {RunFont::Body, ",  "},
+                           {RunFont::Italic, "B''"}, {RunFont::Body, "  и  учтём,"}}},
+    {460, 125, BlackText, {{RunFont::Body, "что  при  замене  фронтальной  плоско-"}}},
+    {460, 145, BlackText, {{RunFont::Body, "сти  проекций  сохраняется  координата"}, {RunFont::Italic, "  z."}}},
+    {480, 165, BlackText, {{RunFont::Body, "Горизонтальную  проекцию  прямой"}}},
+    {460, 185, BlackText, {{RunFont::Body, "находим  по  линиям  связи."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

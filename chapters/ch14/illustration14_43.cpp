@@ -17,38 +17,43 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{N, "Задача:"}}},
-    {518, 10, BlackText, {{N, "Найти  горизонталь,  пересекаю-"}}},
-    {460, 30, BlackText, {{N, "щую  прямые  "}, {I, "a,  f", GivenBlue}, {N, ",  если  "}, {I, "|AB| =", GivenBlue},
-                          {N, " 20.", GivenBlue}}},
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
+    {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
+                          {RunFont::Body, " 20.", GivenBlue}}},
     {450, 55, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {470, 65, BlackText, {{N, "Точка  "}, {I, "A"}, {N, "  лежит  на  эллиптическом"}}},
-    {450, 85, BlackText, {{N, "цилиндре  Ф  с  осью  "}, {I, "f"}, {N, ",  основание"}}},
-    {450, 105, BlackText, {{N, "которого  -  окружность  радиуса  "}, {I, "R ="}, {N, " 20."}}},
+    {470, 65, BlackText, {{RunFont::Body, "Точка  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  лежит  на  эллиптическом"}}},
+    {450, 85, BlackText, {{RunFont::Body, "цилиндре  Ф  с  осью  "}, {RunFont::Italic, "f"},
+                          {RunFont::Body, ",  основание"}}},
+    {450, 105, BlackText, {{RunFont::Body, "которого  -  окружность  радиуса  "}, {RunFont::Italic, "R ="},
+                           {RunFont::Body, " 20."}}},
 };
 
 const RunLine Page3[] = {
-    {490, 130, BlackText, {{N, "1)  "}, {S, "S ("}, {I, "a"}, {S, " З "}, {I, " b"}, {S, ")"}, {I, ",  b ||  f"}}},
-    {490, 155, BlackText, {{N, "2)  с  помощью  горизонтального"}}},
-    {512, 175, BlackText, {{N, "следа  плоскости  "}, {S, "S"}, {N, "  находим  обра-"}}},
-    {512, 195, BlackText, {{N, "зующие,  которые  пересекает  "}, {I, "a"}, {N, ";"}}},
-    {490, 220, BlackText, {{N, "3)  "}, {I, "a"}, {S, " З F"}, {I, "  =  A ,  A"}, {X, "1"}}},
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "a"},
+                           {RunFont::Symbol, " З "}, {RunFont::Italic, " b"}, {RunFont::Symbol, ")"},
+                           {RunFont::Italic, ",  b ||  f"}}},
+    {490, 155, BlackText, {{RunFont::Body, "2)  с  помощью  горизонтального"}}},
+    {512, 175, BlackText, {{RunFont::Body, "следа  плоскости  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "  находим  обра-"}}},
+    {512, 195, BlackText, {{RunFont::Body, "зующие,  которые  пересекает  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, ";"}}},
+    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З F"},
+                           {RunFont::Italic, "  =  A ,  A"}, {RunFont::Index, "1"}}},
 };
 
 const RunLine Page4[] = {
-    {490, 245, BlackText, {{N, "4)  "}, {I, "h"}, {S, " ' "}, {I, " A  =>  B"}, {S, " О "}, {I, " f"}}},
-    {558, 265, BlackText, {{I, "h"}, {X, "1"}, {S, " ' "}, {I, " A"}, {X, "1"}, {I, "  =>  B"}, {X, "1"}, {S, " О "},
-                           {I, " f"}}},
-    {650, 285, BlackText, {{N, "-  два  решения"}}},
+    {490, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
+    {558, 265, BlackText, {{RunFont::Italic, "h"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A"}, {RunFont::Index, "1"}, {RunFont::Italic, "  =>  B"}, {RunFont::Index, "1"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " f"}}},
+    {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

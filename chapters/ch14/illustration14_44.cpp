@@ -21,50 +21,48 @@ constexpr int StepCount = 18;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "Через  точку  "}, {I, "A", GivenBlue}, {N, "  провести"}}},
-    {450, 30, BlackText, {{N, "горизонталь  под  углом  "}, {N, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
-                          {N, "  к"}}},
-    {450, 50, BlackText, {{N, "плоскости  "}, {S, "S (", GivenBlue}, {I, "g", GivenBlue}, {S, ")", GivenBlue},
-                          {N, ",  где  "}, {I, "g", GivenBlue}, {N, "  -  линия  ската"}}},
-    {450, 70, BlackText, {{N, "плоскости  "}, {S, "S.", GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {450, 30, BlackText, {{RunFont::Body, "горизонталь  под  углом  "}, {RunFont::Body, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
+                          {RunFont::Body, "  к"}}},
+    {450, 50, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  -  линия  ската"}}},
+    {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
     {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {480, 100, BlackText, {{N, "Искомая  горизонталь  -  образующая"}}},
-    {450, 120, BlackText, {{N, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree}, {N, ","}}},
-    {450, 140, BlackText, {{N, "ось  которого  проходит  через  "}, {I, "A"}}},
-    {450, 160, BlackText, {{N, "перпендикулярно  к  плоскости  "}, {S, "S."}}},
+    {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  -  образующая"}}},
+    {450, 120, BlackText, {{RunFont::Body, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree},
+                           {RunFont::Body, ","}}},
+    {450, 140, BlackText, {{RunFont::Body, "ось  которого  проходит  через  "}, {RunFont::Italic, "A"}}},
+    {450, 160, BlackText, {{RunFont::Body, "перпендикулярно  к  плоскости  "}, {RunFont::Symbol, "S."}}},
 };
 
 const RunLine Page3[] = {
-    {460, 185, BlackText, {{N, "1)  "}, {S, "P"}, {X, "4"}, {S, " ^ P"}, {X, "1"}, {S, ",  P"}, {X, "4"},
-                           {I, " || g  =>  "}, {S, "S"}, {I, "''"}, {RunFont::Bar2}, {I, " = "}, {I, "g''"}, {Bar},
-                           {I, " ,  "}, {I, "A''"}, {Bar}}},
+    {460, 185, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ P"}, {RunFont::Index2, "1"}, {RunFont::Symbol, ",  P"}, {RunFont::Index2, "4"},
+                           {RunFont::Italic, " || g  =>  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, " = "}, {RunFont::Italic, "g''"}, {RunFont::Bar},
+                           {RunFont::Italic, " ,  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
 };
 
 const RunLine Page4[] = {
-    {460, 210, BlackText, {{N, "2)  находим  проекцию  конуса:"}}},
-    {510, 232, BlackText, {{I, "A''"}, {Bar}, {N, "  -  вершина,"}, {I, "  i''"}, {Bar}, {S, " ^ "}, {S, " S"},
-                           {I, "''"}, {RunFont::Bar2}, {N, "  -  ось"}}},
+    {460, 210, BlackText, {{RunFont::Body, "2)  находим  проекцию  конуса:"}}},
+    {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  -  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
+                           {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  -  ось"}}},
 };
 
 const RunLine Page5[] = {
-    {460, 260, BlackText, {{N, "3)  "}, {S, "P"}, {X, "5"}, {I, " || "}, {S, "S"}, {I, "  =>  "}, {I, "A'"}, {Bar},
-                           {N, ",  "}, {N, "3'"}, {Bar}, {N, ",  "}, {N, "4'"}, {Bar}}},
-    {460, 290, BlackText, {{N, "4)  "}, {I, "h'"}, {X, "1"}, {I, "  ,  h'"}, {X, "2"}}},
+    {460, 260, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
+                           {RunFont::Body, ",  "}, {RunFont::Body, "3'"}, {RunFont::Bar}, {RunFont::Body, ",  "}, {RunFont::Body, "4'"}, {RunFont::Bar}}},
+    {460, 290, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h'"}, {RunFont::Index2, "1"},
+                           {RunFont::Italic, "  ,  h'"}, {RunFont::Index2, "2"}}},
 };
 
 const RunLine Page6[] = {
-    {500, 185, BlackText, {{N, "Решений  -  два варианта."}}},
+    {500, 185, BlackText, {{RunFont::Body, "Решений  -  два варианта."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

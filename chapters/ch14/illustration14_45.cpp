@@ -17,38 +17,39 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "Найти  одну  из  прямых,  равно-"}}},
-    {450, 30, BlackText, {{N, "удалённых  от  плоскостей  "}, {S, "S (", GivenBlue}, {I, "ABC", GivenBlue},
-                          {S, "),", GivenBlue}}},
-    {470, 50, GivenBlue, {{S, "G"}, {N, "  и  прямой  ", BlackText}, {I, "b."}}},
-    {480, 70, BlackText, {{N, "Сколько  возможно  решений ?"}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Найти  одну  из  прямых,  равно-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "удалённых  от  плоскостей  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "ABC", GivenBlue},
+                          {RunFont::Symbol, "),", GivenBlue}}},
+    {470, 50, GivenBlue, {{RunFont::Symbol, "G"}, {RunFont::Body, "  и  прямой  ", BlackText},
+                          {RunFont::Italic, "b."}}},
+    {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
     {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {482, 100, BlackText, {{N, "На  плоскости  проекций,  перпенди-"}}},
-    {455, 120, BlackText, {{N, "кулярной  линии  пересечения  плоскостей"}}},
-    {455, 140, BlackText, {{I, "m"}, {S, " =  S ("}, {I, "ABC"}, {S, ") З G"}, {N, ",  искомая  прямая  про-"}}},
-    {455, 160, BlackText, {{N, "ецируется  в  центр  окружности,  каса-"}}},
-    {455, 180, BlackText, {{N, "ющейся  следов  плоскостей  и  прямой"}, {I, "  b."}}},
+    {482, 100, BlackText, {{RunFont::Body, "На  плоскости  проекций,  перпенди-"}}},
+    {455, 120, BlackText, {{RunFont::Body, "кулярной  линии  пересечения  плоскостей"}}},
+    {455, 140, BlackText, {{RunFont::Italic, "m"}, {RunFont::Symbol, " =  S ("}, {RunFont::Italic, "ABC"},
+                           {RunFont::Symbol, ") З G"}, {RunFont::Body, ",  искомая  прямая  про-"}}},
+    {455, 160, BlackText, {{RunFont::Body, "ецируется  в  центр  окружности,  каса-"}}},
+    {455, 180, BlackText, {{RunFont::Body, "ющейся  следов  плоскостей  и  прямой"}, {RunFont::Italic, "  b."}}},
 };
 
 const RunLine Page3[] = {
-    {483, 205, BlackText, {{N, "1)  Линия  пересечения  плоскостей  "}, {I, "m"}}},
-    {483, 225, BlackText, {{N, "проходит  через  точку  "}, {I, "A"}, {N, "  параллель-"}}},
-    {483, 245, BlackText, {{N, "но  горизонталям  плоскости  "}, {S, "S"}, {N, "."}}},
+    {483, 205, BlackText, {{RunFont::Body, "1)  Линия  пересечения  плоскостей  "}, {RunFont::Italic, "m"}}},
+    {483, 225, BlackText, {{RunFont::Body, "проходит  через  точку  "}, {RunFont::Italic, "A"},
+                           {RunFont::Body, "  параллель-"}}},
+    {483, 245, BlackText, {{RunFont::Body, "но  горизонталям  плоскости  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "."}}},
 };
 
 const RunLine Page4[] = {
-    {507, 270, BlackText, {{N, "2)  Центр  касательной  окружности"}}},
-    {507, 290, BlackText, {{N, "лежит  на  пересечении  биссектрис."}}},
-    {550, 315, BlackText, {{N, "Решений - четыре."}}},
+    {507, 270, BlackText, {{RunFont::Body, "2)  Центр  касательной  окружности"}}},
+    {507, 290, BlackText, {{RunFont::Body, "лежит  на  пересечении  биссектрис."}}},
+    {550, 315, BlackText, {{RunFont::Body, "Решений - четыре."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

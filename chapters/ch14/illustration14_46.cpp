@@ -18,52 +18,58 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "Через  точку  "}, {I, "M", GivenBlue}, {N, "  провести  одну"}}},
-    {440, 30, BlackText, {{N, "из  плоскостей,  равнонаклонённых  к"}}},
-    {440, 50, BlackText, {{N, "прямым  "}, {I, "a,  f", GivenBlue}, {N, "  и  "}, {I, "h.", GivenBlue}}},
-    {475, 70, BlackText, {{N, "Сколько  возможно  решений ?"}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "M", GivenBlue},
+                          {RunFont::Body, "  провести  одну"}}},
+    {440, 30, BlackText, {{RunFont::Body, "из  плоскостей,  равнонаклонённых  к"}}},
+    {440, 50, BlackText, {{RunFont::Body, "прямым  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, "  и  "},
+                          {RunFont::Italic, "h.", GivenBlue}}},
+    {475, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
     {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {475, 100, BlackText, {{N, "Искомая  плоскость  параллельна"}}},
-    {460, 120, BlackText, {{N, "основанию  конуса  вращения,  образую-"}}},
-    {460, 140, BlackText, {{N, "щие  которого  параллельны  прямым."}}},
+    {475, 100, BlackText, {{RunFont::Body, "Искомая  плоскость  параллельна"}}},
+    {460, 120, BlackText, {{RunFont::Body, "основанию  конуса  вращения,  образую-"}}},
+    {460, 140, BlackText, {{RunFont::Body, "щие  которого  параллельны  прямым."}}},
 };
 
 const RunLine Page3[] = {
-    {460, 165, BlackText, {{N, "1)  На  прямой  "}, {I, "a"}, {N, "  берём  отрезок  "}, {I, "KL"}}},
-    {460, 185, BlackText, {{N, "и  находим  его  длину  "}, {I, "d"}, {N, "."}}},
+    {460, 165, BlackText, {{RunFont::Body, "1)  На  прямой  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, "  берём  отрезок  "}, {RunFont::Italic, "KL"}}},
+    {460, 185, BlackText, {{RunFont::Body, "и  находим  его  длину  "}, {RunFont::Italic, "d"}, {RunFont::Body, "."}}},
 };
 
 const RunLine Page4[] = {
-    {460, 210, BlackText, {{N, "2)  Отложив  на  фронтали  "}, {I, "f"}, {N, "  отрезок"}}},
-    {460, 232, BlackText, {{I, "FA"}, {N, "  длины  "}, {I, "d"}, {N, ",  проводим  отрезки"}}},
-    {460, 254, BlackText, {{I, "FB || h ,"}, {I, "  FC || a "}, {N, "  ("}, {I, "| FB |  =  | FC |  =  d"}, {N, ")."}}},
-    {465, 275, BlackText, {{N, "Возможны  восемь  вариантов  взаим-"}}},
-    {465, 295, BlackText, {{N, "ного  расположения  отрезков."}}},
+    {460, 210, BlackText, {{RunFont::Body, "2)  Отложив  на  фронтали  "}, {RunFont::Italic, "f"},
+                           {RunFont::Body, "  отрезок"}}},
+    {460, 232, BlackText, {{RunFont::Italic, "FA"}, {RunFont::Body, "  длины  "}, {RunFont::Italic, "d"},
+                           {RunFont::Body, ",  проводим  отрезки"}}},
+    {460, 254, BlackText, {{RunFont::Italic, "FB || h ,"}, {RunFont::Italic, "  FC || a "}, {RunFont::Body, "  ("},
+                           {RunFont::Italic, "| FB |  =  | FC |  =  d"}, {RunFont::Body, ")."}}},
+    {465, 275, BlackText, {{RunFont::Body, "Возможны  восемь  вариантов  взаим-"}}},
+    {465, 295, BlackText, {{RunFont::Body, "ного  расположения  отрезков."}}},
 };
 
 const RunLine Page5[] = {
-    {460, 320, BlackText, {{N, "3)  Соединив  концы  отрезков,  полу-"}}},
-    {460, 340, BlackText, {{N, "чим  треугольник  "}, {I, "ABC"}, {N, ",  плоскость"}}},
-    {460, 360, BlackText, {{N, "которого  равнонаклонена  к  прямым."}}},
+    {460, 320, BlackText, {{RunFont::Body, "3)  Соединив  концы  отрезков,  полу-"}}},
+    {460, 340, BlackText, {{RunFont::Body, "чим  треугольник  "}, {RunFont::Italic, "ABC"},
+                           {RunFont::Body, ",  плоскость"}}},
+    {460, 360, BlackText, {{RunFont::Body, "которого  равнонаклонена  к  прямым."}}},
 };
 
 const RunLine Page6[] = {
-    {460, 385, BlackText, {{N, "4)  Через  точку  "}, {I, "M"}, {N, "  проводим  прямые"}}},
-    {460, 405, BlackText, {{I, "m"}, {N, "  и  "}, {I, "n"}, {N, ",  параллельные  отрезкам"}}},
-    {460, 425, BlackText, {{I, "AB ,  BC."}, {N, "  Плоскость  "}, {S, "S ("}, {I, "m"}, {S, " З "}, {I, " n"},
-                           {S, ")"}}},
-    {460, 445, BlackText, {{N, "равнонаклонена  к  данным  прямым."}}},
-    {482, 475, BlackText, {{N, "Всего  существует  четыре  различных"}}},
-    {460, 495, BlackText, {{N, "положения  искомой  плоскости."}}},
+    {460, 385, BlackText, {{RunFont::Body, "4)  Через  точку  "}, {RunFont::Italic, "M"},
+                           {RunFont::Body, "  проводим  прямые"}}},
+    {460, 405, BlackText, {{RunFont::Italic, "m"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "n"},
+                           {RunFont::Body, ",  параллельные  отрезкам"}}},
+    {460, 425, BlackText, {{RunFont::Italic, "AB ,  BC."}, {RunFont::Body, "  Плоскость  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " n"},
+                           {RunFont::Symbol, ")"}}},
+    {460, 445, BlackText, {{RunFont::Body, "равнонаклонена  к  данным  прямым."}}},
+    {482, 475, BlackText, {{RunFont::Body, "Всего  существует  четыре  различных"}}},
+    {460, 495, BlackText, {{RunFont::Body, "положения  искомой  плоскости."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

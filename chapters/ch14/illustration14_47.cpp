@@ -18,40 +18,37 @@ constexpr int StepCount = 17;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index2;
-constexpr RunFont Bar = RunFont::Bar;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "Через  точку  "}, {I, "A", GivenBlue}, {N, "  провести  пря-"}}},
-    {450, 30, BlackText, {{N, "мую,  параллельную  плоскости  "}, {S, "S (", GivenBlue}, {I, "h,  f", GivenBlue},
-                          {S, ")", GivenBlue}, {N, ","}}},
-    {450, 50, BlackText, {{N, "удалённую  от  точки  "}, {I, "B", GivenBlue}, {N, "  на  расстояние  "},
-                          {I, "d.", GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести  пря-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "мую,  параллельную  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h,  f", GivenBlue},
+                          {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, ","}}},
+    {450, 50, BlackText, {{RunFont::Body, "удалённую  от  точки  "}, {RunFont::Italic, "B", GivenBlue}, {RunFont::Body, "  на  расстояние  "},
+                          {RunFont::Italic, "d.", GivenBlue}}},
     {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {482, 80, BlackText, {{N, "Искомая  прямая  касается  сферы"}}},
-    {455, 100, BlackText, {{N, "радиуса  "}, {I, "d"}, {N, "  с  центром  в  точке  "}, {I, "B."}}},
+    {482, 80, BlackText, {{RunFont::Body, "Искомая  прямая  касается  сферы"}}},
+    {455, 100, BlackText, {{RunFont::Body, "радиуса  "}, {RunFont::Italic, "d"},
+                           {RunFont::Body, "  с  центром  в  точке  "}, {RunFont::Italic, "B."}}},
 };
 
 const RunLine Page3[] = {
-    {455, 130, BlackText, {{N, "1)  "}, {S, "P"}, {X, "4"}, {S, " ^ S"}, {I, "  =>"}, {S, "  S"}, {I, "''"},
-                           {RunFont::Bar2}, {I, ","}, {I, "  A''"}, {Bar}, {I, ","}, {I, "  B''"}, {Bar}, {I, "  =>  "},
-                           {I, "k''"}, {Bar}}},
+    {455, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S"}, {RunFont::Italic, "  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "''"},
+                           {RunFont::Bar2}, {RunFont::Italic, ","}, {RunFont::Italic, "  A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "},
+                           {RunFont::Italic, "k''"}, {RunFont::Bar}}},
 };
 
 const RunLine Page4[] = {
-    {455, 160, BlackText, {{N, "2)  "}, {S, "P"}, {X, "5"}, {S, " || S"}, {I, "  =>  "}, {I, "A'"}, {Bar}, {I, ","},
-                           {I, "  B'"}, {Bar}, {I, ","}, {I, "  m'"}, {Bar}, {N, "  -  параллель"}}},
-    {725, 180, BlackText, {{N, "сферы"}}},
-    {455, 210, BlackText, {{N, "3)  "}, {I, "k'"}, {Bar}, {X, "1"}, {I, "  ,  "}, {I, "k'"}, {Bar}, {X, "2"},
-                           {N, "  -  искомые  касательные"}}},
-    {600, 230, BlackText, {{N, "(два варианта)"}}},
+    {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
+                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  -  параллель"}}},
+    {725, 180, BlackText, {{RunFont::Body, "сферы"}}},
+    {455, 210, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Italic, "  ,  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "2"},
+                           {RunFont::Body, "  -  искомые  касательные"}}},
+    {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -16,24 +16,25 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "В  плоскости  "}, {S, "S (", GivenBlue}, {I, "h", GivenBlue}, {S, " З ", GivenBlue},
-                          {I, " f", GivenBlue}, {S, ")", GivenBlue}, {N, "  провести"}}},
-    {450, 30, BlackText, {{N, "прямую  "}, {I, "b", GivenBlue}, {N, ",  пересекающую  прямую  "}, {I, "a", GivenBlue}}},
-    {450, 50, BlackText, {{N, "под  прямым  углом."}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "В  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h", GivenBlue}, {RunFont::Symbol, " З ", GivenBlue},
+                          {RunFont::Italic, " f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, "  провести"}}},
+    {450, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "b", GivenBlue},
+                          {RunFont::Body, ",  пересекающую  прямую  "}, {RunFont::Italic, "a", GivenBlue}}},
+    {450, 50, BlackText, {{RunFont::Body, "под  прямым  углом."}}},
     {440, 75, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {482, 80, BlackText, {{N, "Прямая  "}, {I, "b"}, {N, "  -  линия  пересечения"}}},
-    {450, 100, BlackText, {{N, "плоскости  "}, {S, "G"}, {N, ",  проходящей  через  точку"}}},
-    {450, 120, BlackText, {{I, "K = a"}, {S, " З S"}, {N, "  перпендикулярно  прямой"}}},
-    {450, 140, BlackText, {{I, "a"}, {N, ",  с  плоскостью  "}, {S, "S."}}},
+    {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
+                          {RunFont::Body, "  -  линия  пересечения"}}},
+    {450, 100, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "G"},
+                           {RunFont::Body, ",  проходящей  через  точку"}}},
+    {450, 120, BlackText, {{RunFont::Italic, "K = a"}, {RunFont::Symbol, " З S"},
+                           {RunFont::Body, "  перпендикулярно  прямой"}}},
+    {450, 140, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, ",  с  плоскостью  "}, {RunFont::Symbol, "S."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -17,31 +17,32 @@ constexpr int StepCount = 8;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "Способом  прямоугольного  тре-"}}},
-    {450, 30, BlackText, {{N, "угольника  через  точку  "}, {I, "A", GivenBlue}, {N, "  провести"}}},
-    {450, 50, BlackText, {{N, "прямую  "}, {I, "k", GivenBlue}, {N, ",  параллельную  плоскости  "},
-                          {S, "S", GivenBlue}, {N, ","}}},
-    {450, 70, BlackText, {{N, "наклонённую  к  "}, {S, "P", GivenBlue}, {X, "1", GivenBlue}, {N, "  под  углом  "},
-                          {S, "a =", GivenBlue}, {N, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
-                          {N, ".", GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "Способом  прямоугольного  тре-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "угольника  через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+                          {RunFont::Body, "  провести"}}},
+    {450, 50, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue}, {RunFont::Body, ",  параллельную  плоскости  "},
+                          {RunFont::Symbol, "S", GivenBlue}, {RunFont::Body, ","}}},
+    {450, 70, BlackText, {{RunFont::Body, "наклонённую  к  "}, {RunFont::Symbol, "P", GivenBlue}, {RunFont::Index, "1", GivenBlue}, {RunFont::Body, "  под  углом  "},
+                          {RunFont::Symbol, "a =", GivenBlue}, {RunFont::Body, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
+                          {RunFont::Body, ".", GivenBlue}}},
     {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {450, 100, BlackText, {{N, "1)  "}, {I, "A''B'' ||"}, {S, " S"}, {I, "'' ,  B''"}, {N, "  -  произвольно;"}}},
-    {450, 125, BlackText, {{N, "2)  "}, {S, "D"}, {I, "z ,"}, {N, "  90"}, {RunFont::Degree}, {S, " - a"},
-                           {I, "  =>  "}, {S, "D"}, {I, "B''B"}, {X, "0"}, {I, " A"}, {X, "0"}}},
-    {570, 147, BlackText, {{I, "| B"}, {X, "0"}, {I, " A"}, {X, "0"}, {I, "  |  = | A'B' |  =  R"}}},
-    {450, 170, BlackText, {{N, "3)  точку  "}, {I, "B'"}, {N, "  находим  засечкой  радиуса"}}},
-    {472, 190, BlackText, {{I, "R"}, {N, "  на  линии  связи  точки  "}, {I, "B"}, {N, ";"}}},
-    {480, 220, BlackText, {{N, "-  всего два варианта прямой  "}, {I, "k  =  AB"}}},
+    {450, 100, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A''B'' ||"}, {RunFont::Symbol, " S"},
+                           {RunFont::Italic, "'' ,  B''"}, {RunFont::Body, "  -  произвольно;"}}},
+    {450, 125, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "z ,"}, {RunFont::Body, "  90"}, {RunFont::Degree}, {RunFont::Symbol, " - a"},
+                           {RunFont::Italic, "  =>  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "B''B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"}, {RunFont::Index, "0"}}},
+    {570, 147, BlackText, {{RunFont::Italic, "| B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"},
+                           {RunFont::Index, "0"}, {RunFont::Italic, "  |  = | A'B' |  =  R"}}},
+    {450, 170, BlackText, {{RunFont::Body, "3)  точку  "}, {RunFont::Italic, "B'"},
+                           {RunFont::Body, "  находим  засечкой  радиуса"}}},
+    {472, 190, BlackText, {{RunFont::Italic, "R"}, {RunFont::Body, "  на  линии  связи  точки  "},
+                           {RunFont::Italic, "B"}, {RunFont::Body, ";"}}},
+    {480, 220, BlackText, {{RunFont::Body, "-  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

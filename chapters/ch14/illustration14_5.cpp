@@ -30,7 +30,7 @@ const RunLine Page1Lines[] = {
                            {RunFont::SymbolOn, " О S .", GivenBlue, -3}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -60,7 +60,7 @@ const RunLine Page2Lines[] = {
     {435, 384, BlackText, {{RunFont::Body, "сторон параллелограмма."}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,

@@ -16,39 +16,42 @@ constexpr int StepCount = 7;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index2;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, BlackText, {{N, "На  прямой  "}, {I, "a", GivenBlue}, {N, "  найти  точку,  равно-"}}},
-    {450, 30, BlackText, {{N, "удалённую  от  плоскостей  "}, {S, "S", GivenBlue}, {N, "  и  "}, {S, "G.", GivenBlue}}},
-    {480, 50, BlackText, {{N, "Сколько  возможно  решений ?"}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, BlackText, {{RunFont::Body, "На  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, "  найти  точку,  равно-"}}},
+    {450, 30, BlackText, {{RunFont::Body, "удалённую  от  плоскостей  "}, {RunFont::Symbol, "S", GivenBlue},
+                          {RunFont::Body, "  и  "}, {RunFont::Symbol, "G.", GivenBlue}}},
+    {480, 50, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
     {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {478, 80, BlackText, {{N, "Искомая  точка  -  точка  пересечения"}}},
-    {450, 100, BlackText, {{N, "прямой  "}, {I, "a"}, {N, "  с  биссекторной  плоскостью"}}},
-    {450, 120, BlackText, {{N, "двугранного  угла  между  "}, {S, "S"}, {N, "  и  "}, {S, "G"}, {N, "."}}},
-    {450, 145, BlackText, {{N, "1)  "}, {I, "m"}, {S, " = S З G"}, {I, "  (m' ="}, {S, " S"}, {I, "' ,  m'' ="},
-                           {S, " G"}, {I, "'')"}}},
-    {450, 170, BlackText, {{N, "2)  "}, {S, "S"}, {X, "1"}, {S, " || S ,  G"}, {X, "1"}, {S, " || G"},
-                           {N, "  ( на  одинаковых  рас-"}}},
-    {700, 190, BlackText, {{N, "стояниях )"}}},
-    {450, 215, BlackText, {{N, "3)  "}, {I, "n"}, {S, " = S"}, {X, "1"}, {S, " З G"}, {X, "1"}, {I, "  (n' ="},
-                           {S, " S"}, {I, "'"}, {X, "1"}, {I, " ,  n'' ="}, {S, " G"}, {I, "''"}, {X, "1"}, {I, ")"}}},
-    {450, 240, BlackText, {{N, "4)  "}, {S, "W ("}, {I, "m || n"}, {S, ")"}, {N, "  -  биссекторная  плоскость;"}}},
-    {450, 265, BlackText, {{N, "5)  "}, {I, "k"}, {S, " = W З L"}, {I, "  ("}, {S, "L"}, {I, "'' = a'')"}}},
-    {450, 290, BlackText, {{N, "6)  "}, {I, "K = k"}, {S, " З "}, {I, " a"}}},
+    {478, 80, BlackText, {{RunFont::Body, "Искомая  точка  -  точка  пересечения"}}},
+    {450, 100, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, "  с  биссекторной  плоскостью"}}},
+    {450, 120, BlackText, {{RunFont::Body, "двугранного  угла  между  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "  и  "}, {RunFont::Symbol, "G"}, {RunFont::Body, "."}}},
+    {450, 145, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "m"}, {RunFont::Symbol, " = S З G"}, {RunFont::Italic, "  (m' ="}, {RunFont::Symbol, " S"}, {RunFont::Italic, "' ,  m'' ="},
+                           {RunFont::Symbol, " G"}, {RunFont::Italic, "'')"}}},
+    {450, 170, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " || S ,  G"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " || G"},
+                           {RunFont::Body, "  ( на  одинаковых  рас-"}}},
+    {700, 190, BlackText, {{RunFont::Body, "стояниях )"}}},
+    {450, 215, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " = S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " З G"}, {RunFont::Index2, "1"}, {RunFont::Italic, "  (n' ="},
+                           {RunFont::Symbol, " S"}, {RunFont::Italic, "'"}, {RunFont::Index2, "1"}, {RunFont::Italic, " ,  n'' ="}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Index2, "1"}, {RunFont::Italic, ")"}}},
+    {450, 240, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Symbol, "W ("}, {RunFont::Italic, "m || n"},
+                           {RunFont::Symbol, ")"}, {RunFont::Body, "  -  биссекторная  плоскость;"}}},
+    {450, 265, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "k"}, {RunFont::Symbol, " = W З L"},
+                           {RunFont::Italic, "  ("}, {RunFont::Symbol, "L"}, {RunFont::Italic, "'' = a'')"}}},
+    {450, 290, BlackText, {{RunFont::Body, "6)  "}, {RunFont::Italic, "K = k"}, {RunFont::Symbol, " З "},
+                           {RunFont::Italic, " a"}}},
 };
 
 const RunLine Page3[] = {
-    {475, 320, BlackText, {{N, "В  общем  случае  задача  имеет  два"}}},
-    {450, 340, BlackText, {{N, "решения:  биссекторную  плоскость  мож-"}}},
-    {450, 360, BlackText, {{N, "но  провести  двумя  способами."}}},
+    {475, 320, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  два"}}},
+    {450, 340, BlackText, {{RunFont::Body, "решения:  биссекторную  плоскость  мож-"}}},
+    {450, 360, BlackText, {{RunFont::Body, "но  провести  двумя  способами."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -14,24 +14,23 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
 const RunLine Page1[] = {
-    {420, 10, GivenBlue, {{N, "Задача:"}}},
-    {488, 10, BlackText, {{N, "Найти  линию  пересечения  плоско-"}}},
-    {430, 30, BlackText, {{N, "стей,  заданных  прямыми  "}, {I, "a", GivenBlue}, {N, "  и  "}, {I, "b ,", GivenBlue},
-                          {N, "  если"}}},
-    {430, 50, BlackText, {{N, "известно,  что  ей  принадлежит  точка  "}, {I, "A", GivenBlue}, {N, "."}}},
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  линию  пересечения  плоско-"}}},
+    {430, 30, BlackText, {{RunFont::Body, "стей,  заданных  прямыми  "}, {RunFont::Italic, "a", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "b ,", GivenBlue},
+                          {RunFont::Body, "  если"}}},
+    {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
+                          {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},
     {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {461, 80, BlackText, {{N, "Вторую  точку  линии  пересечения"}}},
-    {430, 100, BlackText, {{N, "находим  с  помощью  любой  пары  гори-"}}},
-    {430, 120, BlackText, {{N, "зонталей  обеих  плоскостей  с  общей"}}},
-    {430, 140, BlackText, {{N, "фронтальной  проекцией:  все  они  парал-"}}},
-    {430, 160, BlackText, {{N, "лельны  горизонталям  через  точку  "}, {I, "A."}}},
+    {461, 80, BlackText, {{RunFont::Body, "Вторую  точку  линии  пересечения"}}},
+    {430, 100, BlackText, {{RunFont::Body, "находим  с  помощью  любой  пары  гори-"}}},
+    {430, 120, BlackText, {{RunFont::Body, "зонталей  обеих  плоскостей  с  общей"}}},
+    {430, 140, BlackText, {{RunFont::Body, "фронтальной  проекцией:  все  они  парал-"}}},
+    {430, 160, BlackText, {{RunFont::Body, "лельны  горизонталям  через  точку  "}, {RunFont::Italic, "A."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -17,37 +17,37 @@ constexpr int StepCount = 12;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 // The point numbers inside the formulas, upright on the line.
-constexpr RunFont Number = RunFont::Body;
 
 const RunLine Page1[] = {
-    {460, 10, GivenBlue, {{N, "Задача:"}}},
-    {528, 10, BlackText, {{N, "Плоскости  "}, {S, "S (", GivenBlue}, {I, "A, a", GivenBlue}, {S, ")", GivenBlue},
-                          {N, "  и  "}, {S, "G (", GivenBlue}, {I, "b, c", GivenBlue}, {S, ") ,", GivenBlue}}},
-    {470, 30, BlackText, {{N, "фронтали  которых  параллельны,"}}},
-    {470, 50, BlackText, {{N, "пересекаются  под  углом  "}, {N, "30", GivenBlue},
-                          {RunFont::Degree, nullptr, GivenBlue}, {N, "."}}},
-    {470, 70, BlackText, {{N, "Найти  вторую  проекцию  прямой  "}, {I, "a .", GivenBlue}}},
+    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {528, 10, BlackText, {{RunFont::Body, "Плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "A, a", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Body, "  и  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "b, c", GivenBlue}, {RunFont::Symbol, ") ,", GivenBlue}}},
+    {470, 30, BlackText, {{RunFont::Body, "фронтали  которых  параллельны,"}}},
+    {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
+                          {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
+    {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
     {460, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {527, 105, BlackText, {{N, "На  "}, {S, "P"}, {X, "4"}, {S, " ^ "}, {I, " f"}, {S, "( G )"}, {N, "  угол  между"}}},
-    {495, 125, BlackText, {{N, "плоскостями  "}, {S, "S"}, {N, "  и  "}, {S, "G"}, {N, "  виден  в  нату-"}}},
-    {495, 145, BlackText, {{N, "ральную  величину:"}}},
-    {560, 170, BlackText, {{N, "1)  X"}, {S, " ' "}, {I, " A'  =>  f ''  =>  X"}, {X, "1"}}},
-    {560, 195, BlackText, {{N, "2)  "}, {Number, "1"}, {I, " = c"}, {S, " З "}, {I, " b ,  f  =>"}, {S, "  G"},
-                           {I, "'"}, {RunFont::Bar2}}},
+    {527, 105, BlackText, {{RunFont::Body, "На  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "( G )"},
+                           {RunFont::Body, "  угол  между"}}},
+    {495, 125, BlackText, {{RunFont::Body, "плоскостями  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
+                           {RunFont::Symbol, "G"}, {RunFont::Body, "  виден  в  нату-"}}},
+    {495, 145, BlackText, {{RunFont::Body, "ральную  величину:"}}},
+    {560, 170, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A'  =>  f ''  =>  X"}, {RunFont::Index, "1"}}},
+    {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b ,  f  =>"}, {RunFont::Symbol, "  G"},
+                           {RunFont::Italic, "'"}, {RunFont::Bar2}}},
 };
 
 const RunLine Page3[] = {
-    {560, 220, BlackText, {{N, "3)  "}, {I, "f"}, {X, "1"}, {I, " ||  f ,"}, {I, "  f"}, {X, "1"}, {S, " ' "},
-                           {I, " A  =>"}, {S, "  S"}, {I, "'"}, {RunFont::Bar2}}},
-    {560, 245, BlackText, {{N, "4)  "}, {Number, "2 ,  3"}, {S, " О "}, {I, " a  =>  a''"}}},
+    {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f ,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " A  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "'"}, {RunFont::Bar2}}},
+    {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2 ,  3"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " a  =>  a''"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

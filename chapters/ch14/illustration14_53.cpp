@@ -15,24 +15,24 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
 
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{N, "Задача:"}}},
-    {518, 10, BlackText, {{N, "Все  точки  прямой  "}, {I, "a", GivenBlue}, {N, "  равно-"}}},
-    {460, 30, BlackText, {{N, "удалены  от  точек  "}, {I, "A", GivenBlue}, {N, "  и  "}, {I, "B", GivenBlue},
-                          {N, ".  Найти"}}},
-    {460, 50, BlackText, {{N, "недостающие  проекции  этих  точек."}}},
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {518, 10, BlackText, {{RunFont::Body, "Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, "  равно-"}}},
+    {460, 30, BlackText, {{RunFont::Body, "удалены  от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
+                          {RunFont::Body, ".  Найти"}}},
+    {460, 50, BlackText, {{RunFont::Body, "недостающие  проекции  этих  точек."}}},
     {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {477, 80, BlackText, {{N, "Прямая  "}, {I, "a"}, {N, "  лежит  в  плоскости,  про-"}}},
-    {460, 100, BlackText, {{N, "ходящей  через  середину  отрезка  "}, {I, "AB"}}},
-    {460, 120, BlackText, {{N, "перпендикулярно  к  нему.  Горизон-"}}},
-    {460, 140, BlackText, {{N, "таль  и  фронталь  этой  плоскости"}}},
-    {460, 160, BlackText, {{N, "пересекают  прямую  "}, {I, "a."}}},
+    {477, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "a"},
+                          {RunFont::Body, "  лежит  в  плоскости,  про-"}}},
+    {460, 100, BlackText, {{RunFont::Body, "ходящей  через  середину  отрезка  "}, {RunFont::Italic, "AB"}}},
+    {460, 120, BlackText, {{RunFont::Body, "перпендикулярно  к  нему.  Горизон-"}}},
+    {460, 140, BlackText, {{RunFont::Body, "таль  и  фронталь  этой  плоскости"}}},
+    {460, 160, BlackText, {{RunFont::Body, "пересекают  прямую  "}, {RunFont::Italic, "a."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -14,32 +14,32 @@ constexpr int StepCount = 9;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
 
 const RunLine Page1[] = {
-    {420, 10, GivenBlue, {{N, "Задача:"}}},
-    {488, 10, BlackText, {{N, "Найти  "}, {I, "C''", GivenBlue}, {N, ",  если  плоскость  "}, {S, "S (", GivenBlue},
-                          {I, "ABC", GivenBlue}, {S, "),", GivenBlue}}},
-    {430, 32, BlackText, {{N, "перпендикулярна  плоскости  "}, {S, "G (", GivenBlue}, {I, "a || b", GivenBlue},
-                          {S, ").", GivenBlue}}},
+    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {488, 10, BlackText, {{RunFont::Body, "Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
+                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, "),", GivenBlue}}},
+    {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
+                          {RunFont::Symbol, ").", GivenBlue}}},
     {420, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {510, 60, BlackText, {{N, "Так  как  "}, {S, "S ^ G"}, {N, ",  то  через  любую"}}},
-    {485, 80, BlackText, {{N, "точку  плоскости  "}, {S, "S"}, {N, "  можно  провести"}}},
-    {485, 100, BlackText, {{N, "в  ней  прямую  "}, {I, "n"}, {S, " ^ G."}}},
-    {490, 125, BlackText, {{N, "1)  "}, {I, "h"}, {S, " М G"}}},
-    {490, 150, BlackText, {{N, "2)  "}, {I, "n'"}, {S, " ' "}, {I, " C',  n'"}, {S, " ^ "}, {I, " h'"}}},
+    {510, 60, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Symbol, "S ^ G"},
+                          {RunFont::Body, ",  то  через  любую"}}},
+    {485, 80, BlackText, {{RunFont::Body, "точку  плоскости  "}, {RunFont::Symbol, "S"},
+                          {RunFont::Body, "  можно  провести"}}},
+    {485, 100, BlackText, {{RunFont::Body, "в  ней  прямую  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ^ G."}}},
+    {490, 125, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М G"}}},
+    {490, 150, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "n'"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " C',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}}},
 };
 
 const RunLine Page3[] = {
-    {490, 175, BlackText, {{N, "3)  1'"}, {I, "  =  n'"}, {S, " З "}, {I, " A'B'  =>"}, {N, "  1''"}, {S, " О "},
-                           {I, " A''B''"}}},
-    {490, 200, BlackText, {{N, "4)  "}, {I, "n''"}, {S, " ' "}, {N, " 1''"}, {I, ",  n''"}, {S, " ^ "},
-                           {I, " a''  =>  C''"}, {S, " О "}, {I, " n''"}}},
+    {490, 175, BlackText, {{RunFont::Body, "3)  1'"}, {RunFont::Italic, "  =  n'"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " A'B'  =>"}, {RunFont::Body, "  1''"}, {RunFont::Symbol, " О "},
+                           {RunFont::Italic, " A''B''"}}},
+    {490, 200, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n''"}, {RunFont::Symbol, " ' "}, {RunFont::Body, " 1''"}, {RunFont::Italic, ",  n''"}, {RunFont::Symbol, " ^ "},
+                           {RunFont::Italic, " a''  =>  C''"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n''"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -16,34 +16,36 @@ constexpr int StepCount = 17;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, GivenBlue, {{S, "S ("}, {I, "a, B"}, {S, ") ^ G ("}, {I, "b, f"}, {S, ")"}, {N, ";  точки  ", BlackText},
-                          {I, "A"}, {N, "  и  ", BlackText}, {I, "B"}}},
-    {450, 32, BlackText, {{N, "-  общие.  Найти  проекции  "}, {I, "B',  a',  f ''.", GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
+                          {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
+    {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
+                          {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},
     {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {490, 65, BlackText, {{N, "Так  как  точка  "}, {I, "A"}, {N, "  общая,  найдём"}}},
-    {450, 85, BlackText, {{N, "недостающую  проекцию  фронтали  плос-"}}},
-    {450, 105, BlackText, {{N, "кости  "}, {S, "G"}, {N, ",  а  затем  и  проекцию  точки  "}, {I, "B."}}},
-    {490, 130, BlackText, {{N, "1)  "}, {I, "f"}, {X, "1"}, {S, " ' "}, {I, " A ,  f"}, {X, "1"}, {S, " М G"},
-                           {I, "  =>  f ''"}}},
-    {490, 155, BlackText, {{N, "2)  "}, {I, "f"}, {X, "2"}, {S, " ' "}, {I, " B ,  f"}, {X, "2"}, {S, " М G"},
-                           {I, "  =>  B'"}}},
+    {490, 65, BlackText, {{RunFont::Body, "Так  как  точка  "}, {RunFont::Italic, "A"},
+                          {RunFont::Body, "  общая,  найдём"}}},
+    {450, 85, BlackText, {{RunFont::Body, "недостающую  проекцию  фронтали  плос-"}}},
+    {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
+                           {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A ,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
+                           {RunFont::Italic, "  =>  f ''"}}},
+    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
+                           {RunFont::Italic, "  =>  B'"}}},
 };
 
 const RunLine Page3[] = {
-    {490, 180, BlackText, {{N, "3)  "}, {I, "h"}, {S, " ' "}, {I, " B ,  h"}, {S, " М G"}}},
-    {490, 205, BlackText, {{N, "4)  "}, {I, "n"}, {S, " ' "}, {I, " B ,  n"}, {S, " ^ G"}, {N, "  ("}, {I, "n''"},
-                           {S, " ^ "}, {I, " f '',  n'"}, {S, " ^ "}, {I, " h'"}, {N, ")"}}},
-    {490, 230, BlackText, {{N, "5)  "}, {I, "n"}, {S, " М S"}, {I, "  =>  N = n"}, {S, " З "}, {I, " a  =>  a'"}}},
+    {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
+                           {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
+    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+    {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
+                           {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
+                           {RunFont::Italic, " a  =>  a'"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

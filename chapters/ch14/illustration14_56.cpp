@@ -15,37 +15,35 @@ constexpr COLORREF NoteBlue = 0x640000;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
 
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{N, "Задача:"}}},
-    {508, 10, GivenBlue, {{S, "S ("}, {I, "h ,  f"}, {S, ") ^ G ("}, {I, "a ,  h"}, {X, "1"}, {S, ")"},
-                          {N, ".  Найти", BlackText}}},
-    {450, 32, BlackText, {{N, "горизонтальную  проекцию  прямой  "}, {I, "a .", GivenBlue}}},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
+                          {RunFont::Body, ".  Найти", BlackText}}},
+    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
     {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {470, 65, BlackText, {{N, "Так  как  плоскости  "}, {S, "S"}, {N, "  и  "}, {S, "G"}, {N, "  взаим-"}}},
-    {460, 85, BlackText, {{N, "но  перпендикулярны,  через  точку  "}, {S, "G"}}},
-    {460, 105, BlackText, {{N, "можно  провести  прямую,  перпенди-"}}},
-    {460, 125, BlackText, {{N, "кулярную  плоскости  "}, {S, "S ."}}},
-    {490, 150, BlackText, {{N, "1)  "}, {I, "A"}, {S, " О "}, {I, " n, n"}, {S, " ^ S"}, {N, " ("}, {I, "n''"},
-                           {S, " ^ "}, {I, " f '', n'"}, {S, " ^ "}, {I, " h'"}, {N, ")"}}},
-    {490, 175, BlackText, {{N, "2)  так  как  "}, {I, "n' = h'"}, {X, "1"}, {N, ",  плоскость  "}, {S, "G"}}},
-    {515, 195, BlackText, {{N, "горизонтально  проецирующая,"}}},
-    {515, 215, BlackText, {{N, "поэтому  "}, {I, "a' = n'"}}},
+    {470, 65, BlackText, {{RunFont::Body, "Так  как  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
+                          {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
+    {460, 85, BlackText, {{RunFont::Body, "но  перпендикулярны,  через  точку  "}, {RunFont::Symbol, "G"}}},
+    {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
+    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S ."}}},
+    {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+    {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},
+                           {RunFont::Body, ",  плоскость  "}, {RunFont::Symbol, "G"}}},
+    {515, 195, BlackText, {{RunFont::Body, "горизонтально  проецирующая,"}}},
+    {515, 215, BlackText, {{RunFont::Body, "поэтому  "}, {RunFont::Italic, "a' = n'"}}},
 };
 
 const RunLine Page3[] = {
-    {490, 240, NoteBlue, {{N, "Если  горизонтали  двух  взаимно"}}},
-    {455, 260, NoteBlue, {{N, "перпендикулярных  плоскостей  перпен-"}}},
-    {455, 280, NoteBlue, {{N, "дикулярны,  а  одна  из  плоскостей  -"}}},
-    {455, 300, NoteBlue, {{N, "общего  положения,  то  другая  -  гори-"}}},
-    {455, 320, NoteBlue, {{N, "зонтально  проецирующая."}}},
+    {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},
+    {455, 260, NoteBlue, {{RunFont::Body, "перпендикулярных  плоскостей  перпен-"}}},
+    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  -"}}},
+    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  -  гори-"}}},
+    {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

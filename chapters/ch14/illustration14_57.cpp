@@ -18,32 +18,28 @@ constexpr int StepCount = 18;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
-constexpr RunFont Bar = RunFont::Bar;
 
 const RunLine Page1[] = {
-    {470, 10, GivenBlue, {{N, "Задача:"}}},
-    {535, 10, BlackText, {{N, "Найти  горизонтальную  проек-"}}},
-    {480, 30, BlackText, {{N, "цию  прямой  "}, {I, "a .", GivenBlue}}},
+    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {535, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
+    {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
     {470, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {500, 65, BlackText, {{N, "Недостающие  проекции  прямой  "}, {I, "a"}}},
-    {485, 85, BlackText, {{N, "можно  найти,  проведя  через  неё"}}},
-    {485, 105, BlackText, {{N, "две  плоскости:  фронтально  проеци-"}}},
-    {485, 125, BlackText, {{N, "рующую  "}, {S, "S ( S"}, {I, "''"}, {I, "  =  a''"}, {S, ")"},
-                           {N, "  и  проецирую-"}}},
-    {485, 145, BlackText, {{N, "щую  относительно  "}, {S, "P"}, {X, "5"}, {N, "  плоскость"}}},
-    {485, 167, BlackText, {{S, "G ("}, {S, " G"}, {I, "''"}, {RunFont::Bar2}, {I, "  =  "}, {I, "a''"}, {Bar}, {S, ")"},
-                           {N, ".  Нахождение  недоста-"}}},
-    {485, 187, BlackText, {{N, "ющих  проекций  сводится  к  построе-"}}},
-    {485, 207, BlackText, {{N, "нию  линии  их  пересечения,  для"}}},
-    {485, 227, BlackText, {{N, "чего  используются  прямые"}}},
-    {485, 247, BlackText, {{I, "m, n"}, {S, " М G"}, {I, ",  m || n ."}}},
+    {500, 65, BlackText, {{RunFont::Body, "Недостающие  проекции  прямой  "}, {RunFont::Italic, "a"}}},
+    {485, 85, BlackText, {{RunFont::Body, "можно  найти,  проведя  через  неё"}}},
+    {485, 105, BlackText, {{RunFont::Body, "две  плоскости:  фронтально  проеци-"}}},
+    {485, 125, BlackText, {{RunFont::Body, "рующую  "}, {RunFont::Symbol, "S ( S"}, {RunFont::Italic, "''"}, {RunFont::Italic, "  =  a''"}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, "  и  проецирую-"}}},
+    {485, 145, BlackText, {{RunFont::Body, "щую  относительно  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "5"},
+                           {RunFont::Body, "  плоскость"}}},
+    {485, 167, BlackText, {{RunFont::Symbol, "G ("}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =  "}, {RunFont::Italic, "a''"}, {RunFont::Bar}, {RunFont::Symbol, ")"},
+                           {RunFont::Body, ".  Нахождение  недоста-"}}},
+    {485, 187, BlackText, {{RunFont::Body, "ющих  проекций  сводится  к  построе-"}}},
+    {485, 207, BlackText, {{RunFont::Body, "нию  линии  их  пересечения,  для"}}},
+    {485, 227, BlackText, {{RunFont::Body, "чего  используются  прямые"}}},
+    {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n ."}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -15,36 +15,37 @@ constexpr int StepCount = 7;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-constexpr RunFont N = RunFont::Body;
-constexpr RunFont I = RunFont::Italic;
-constexpr RunFont S = RunFont::Symbol;
-constexpr RunFont X = RunFont::Index;
-constexpr RunFont Bar = RunFont::Bar;
 
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{N, "Задача:"}}},
-    {515, 10, BlackText, {{N, "Найти  горизонтальную  проек-"}}},
-    {460, 30, BlackText, {{N, "цию  прямой  "}, {I, "a", GivenBlue}, {N, ",  равноудалённой"}}},
-    {460, 50, BlackText, {{N, "от  точек  "}, {I, "A", GivenBlue}, {N, "  и  "}, {I, "B", GivenBlue},
-                          {N, "  и  параллельной"}}},
-    {460, 70, BlackText, {{N, "плоскости  "}, {S, "S (", GivenBlue}, {I, "ABC", GivenBlue}, {S, ").", GivenBlue}}},
+    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+    {515, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
+    {460, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+                          {RunFont::Body, ",  равноудалённой"}}},
+    {460, 50, BlackText, {{RunFont::Body, "от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
+                          {RunFont::Body, "  и  параллельной"}}},
+    {460, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue},
+                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
     {450, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
-    {480, 100, BlackText, {{N, "Так  как  прямая  "}, {I, "a"}, {N, "  -  горизон-"}}},
-    {460, 120, BlackText, {{N, "таль,  она  параллельна  горизонталям"}}},
-    {460, 140, BlackText, {{N, "плоскости  "}, {S, "S"}, {N, "  и  потому  проецируется"}}},
-    {460, 160, BlackText, {{N, "в  точку  на  плоскость,  перпендику-"}}},
-    {460, 180, BlackText, {{N, "лярную  горизонталям  "}, {S, "S"}, {N, "."}}},
-    {460, 205, BlackText, {{N, "1)  "}, {I, "h"}, {S, " М S"}, {I, ",  h''  = a''"}}},
-    {460, 230, BlackText, {{N, "2)  "}, {S, "P"}, {X, "4"}, {S, " ^ S , P"}, {X, "1"}, {N, " (X"}, {X, "1"}, {S, " ^ "},
-                           {I, " h'"}, {N, ")"}, {I, " => "}, {I, "A''"}, {Bar}, {I, ","}, {I, "  B''"}, {Bar},
-                           {I, ","}, {I, "  C''"}, {Bar}}},
-    {460, 255, BlackText, {{N, "3) "}, {S, "L"}, {N, " - срединная плоскость отрезка"}, {I, " AB,"}}},
-    {484, 278, BlackText, {{RunFont::SymbolOn, "L"}, {I, "''"}, {RunFont::Bar2}, {RunFont::SymbolOn, " ^ "},
-                           {RunFont::SymbolOn, " S"}, {I, "''"}, {RunFont::Bar2}, {I, "  =>  "}, {I, "a''"}, {Bar},
-                           {I, "  =>  a'"}}},
+    {480, 100, BlackText, {{RunFont::Body, "Так  как  прямая  "}, {RunFont::Italic, "a"},
+                           {RunFont::Body, "  -  горизон-"}}},
+    {460, 120, BlackText, {{RunFont::Body, "таль,  она  параллельна  горизонталям"}}},
+    {460, 140, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S"},
+                           {RunFont::Body, "  и  потому  проецируется"}}},
+    {460, 160, BlackText, {{RunFont::Body, "в  точку  на  плоскость,  перпендику-"}}},
+    {460, 180, BlackText, {{RunFont::Body, "лярную  горизонталям  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "."}}},
+    {460, 205, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М S"},
+                           {RunFont::Italic, ",  h''  = a''"}}},
+    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S , P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
+                           {RunFont::Italic, " h'"}, {RunFont::Body, ")"}, {RunFont::Italic, " => "}, {RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, "  C''"}, {RunFont::Bar}}},
+    {460, 255, BlackText, {{RunFont::Body, "3) "}, {RunFont::Symbol, "L"},
+                           {RunFont::Body, " - срединная плоскость отрезка"}, {RunFont::Italic, " AB,"}}},
+    {484, 278, BlackText, {{RunFont::SymbolOn, "L"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::SymbolOn, " ^ "},
+                           {RunFont::SymbolOn, " S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "a''"}, {RunFont::Bar},
+                           {RunFont::Italic, "  =>  a'"}}},
 };
 
 const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};

@@ -32,7 +32,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -51,7 +51,7 @@ const RunLine Page2Lines[] = {
                            {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
 };
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
@@ -66,7 +66,7 @@ const RunLine Page3Lines[] = {
     {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -85,7 +85,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -103,7 +103,7 @@ const RunLine Page5Lines[] = {
     {400, 295, BlackText, {{RunFont::Body, "квадрата видна без искажения."}}},
 };
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -123,7 +123,7 @@ const RunLine Page6Lines[] = {
     {400, 380, BlackText, {{RunFont::Body, "падают."}}},
 };
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -137,7 +137,7 @@ const TextLine Page7Lines[] = {
     {500, 407, "Далее используем параллельность"},
     {480, 427, "противоположных сторон квадрата."},
 };
-const PageDescription Page7 = {.height = Ch14BodyTwoLevel, .colour = BlackText, .lines = Page7Lines};
+const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines = Page7Lines};
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing

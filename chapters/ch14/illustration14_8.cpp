@@ -28,7 +28,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Body, " к плоскости"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -44,7 +44,7 @@ const TextLine Page2Lines[] = {
     {430, 166, "ние которого лежит в плоскости ABC, а ось"},
     {430, 189, "k перпендикулярна плоскости ABC."},
 };
-const PageDescription Page2 = {Ch14BodyTwoLevel, KeepColour, Page2Lines};
+const PageDescription Page2 = {PageBody, KeepColour, Page2Lines};
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const RunLine Page3Lines[] = {
@@ -56,7 +56,7 @@ const RunLine Page3Lines[] = {
                            {RunFont::Body, " при основании."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .heading = Page3Number,
@@ -71,7 +71,7 @@ const TextLine Page4Lines[] = {
     {430, 356, "рем параллельно плоскости ABC; в этой"},
     {430, 379, "проекции конус — окружность с центром M."},
 };
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .colourAfter = BlackText,
@@ -86,7 +86,7 @@ const RunLine Page5Lines[] = {
     {430, 451, BlackText, {{RunFont::Body, "и X"}, {RunFont::Index, "1"}, {RunFont::Body, " соответственно."}}},
 };
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -102,7 +102,7 @@ const TextLine Page6Lines[] = {
     {430, 500, "лей (их две) с плоскостью ABC, что и"},
     {430, 523, "является решением задачи."},
 };
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,

@@ -27,7 +27,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -51,7 +51,7 @@ const RunLine Page2Lines[] = {
     {425, 283, BlackText, {{RunFont::Body, "по параллельности рёбер достроим куб."}}},
 };
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -68,7 +68,7 @@ const RunLine Page3Lines[] = {
                            {RunFont::Italic, " a", LineColour, -2}, {RunFont::Body, ":"}}},
 };
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page3 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -89,7 +89,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, ", что даёт ABCD."}}},
 };
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page4 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
@@ -106,7 +106,7 @@ const TextLine Page5Lines[] = {
     {453, 465, "фронталь и горизонталь, и отложим"},
     {453, 485, "на нём длину AB."},
 };
-const PageDescription Page5 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .colourAfter = BlackText,
@@ -119,7 +119,7 @@ const TextLine Page6Lines[] = {
     {453, 511, "Достроим куб, используя сохранение"},
     {453, 531, "параллельности на плоскостях проекций."},
 };
-const PageDescription Page6 = {.height = Ch14BodyTwoLevel,
+const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .colourAfter = BlackText,

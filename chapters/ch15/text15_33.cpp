@@ -19,8 +19,6 @@ constexpr RunFonts StatementFonts = {.sign = 19, .signRaise = 2, .index = 13, .i
 constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 15, .indexDrop = -3,
                                    .ring = 2.5};
 
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, S = RunFont::Symbol, Bar = RunFont::Bar,
-                  Deg = RunFont::Degree, Sup = RunFont::Index2;
 constexpr COLORREF K = BlackText;
 
 template <int N>
@@ -30,71 +28,78 @@ constexpr PageDescription Page(const RunLine (&runs)[N], const RunFonts& fonts =
 }
 
 const RunLine Page1Runs[] = {
-    {33, 10, K, {{T, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
-                 {I, "AB."}}},
-    {15, 30, K, {{T, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
-    {15, 50, K, {{T, "удалённую точку прямой  "}, {I, "A - B."}}},
+    {33, 10, K, {{RunFont::Body, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
+                 {RunFont::Italic, "AB."}}},
+    {15, 30, K, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
+    {15, 50, K, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
 };
 const PageDescription Sheet1 = Page(Page1Runs);
 MORLIN_PAGE("15.33", Sheet1);
 
 const RunLine Page2Runs[] = {
-    {30, 10, K, {{T, "2.  Построить угол 60"}, {Deg}, {T, " в плоскости  "}, {S, "S"}, {I, "( AB, T )"},
-                 {T, ",  если его сторона  "}, {I, "AB"}, {T, "  и точка  "}, {I, "T"}, {T, "  заданы"}}},
-    {15, 30, K, {{T, "перспективой и вторичной проекцией."}}},
+    {30, 10, K, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
+                 {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
+    {15, 30, K, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
 const PageDescription Sheet2 = Page(Page2Runs, StatementFonts);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
 const RunLine Page3Runs[] = {
-    {30, 55, K, {{T, "Найдём линию схода плоскости  "}, {S, "S"}, {T, "  и примем её за ось вращения, совмещающего"}}},
-    {16, 75, K, {{T, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
-    {15, 95, K, {{T, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
-    {15, 115, K, {{T, "даёт перспективу и вторичную проекцию угла."}}},
+    {30, 55, K, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
+                 {RunFont::Body, "  и примем её за ось вращения, совмещающего"}}},
+    {16, 75, K, {{RunFont::Body, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
+    {15, 95, K, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
+    {15, 115, K, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
 const PageDescription Sheet3 = Page(Page3Runs);
 MORLIN_PAGE("15.33", Sheet3);
 
 const RunLine Page4Runs[] = {
-    {33, 8, K, {{T, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
-    {15, 28, K, {{T, "перспективой и вторичной проекцией, равна 90"}, {Deg}, {T, "."}}},
+    {33, 8, K, {{RunFont::Body, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
+    {15, 28, K, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
+                 {RunFont::Body, "."}}},
 };
 const PageDescription Sheet4 = Page(Page4Runs);
 MORLIN_PAGE("15.33", Sheet4);
 
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
 const RunLine Page5Runs[] = {
-    {450, 55, K, {{T, "Строим линию схода плоскости  "}, {S, "S"}, {I, "( AB, AC )."}}},
-    {435, 75, K, {{T, "Проведём перпендикуляр  "}, {I, "PM"}, {T, "  к ней и по-"}}},
-    {435, 95, K, {{T, "строим полуосружность на  "}, {I, "EF"}, {T, "  как на"}}},
-    {435, 115, K, {{T, "диаметре. Продолжив  "}, {I, "PM"}, {T, ",  получим вершину"}}},
-    {435, 135, K, {{T, "прямого угла, который можно принять"}}},
-    {435, 155, K, {{T, "за совмещённый угол  "}, {I, "SEF"}, {T, ";  "}, {I, "R"}, {T, "  -  радиус"}}},
-    {435, 175, K, {{T, "вращения вокруг  "}, {I, "EF"}, {T, ".  Главное рас-"}}},
-    {435, 195, K, {{T, "стояние  "}, {I, "P"}, {I, "S"}, {Bar}, {T, "  -  катет треугольника  "}, {I, "MP"}, {I, "S"},
-                   {Bar}, {I, " ."}}},
+    {450, 55, K, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
+                  {RunFont::Italic, "( AB, AC )."}}},
+    {435, 75, K, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
+                  {RunFont::Body, "  к ней и по-"}}},
+    {435, 95, K, {{RunFont::Body, "строим полуосружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
+    {435, 115, K, {{RunFont::Body, "диаметре. Продолжив  "}, {RunFont::Italic, "PM"},
+                   {RunFont::Body, ",  получим вершину"}}},
+    {435, 135, K, {{RunFont::Body, "прямого угла, который можно принять"}}},
+    {435, 155, K, {{RunFont::Body, "за совмещённый угол  "}, {RunFont::Italic, "SEF"}, {RunFont::Body, ";  "},
+                   {RunFont::Italic, "R"}, {RunFont::Body, "  -  радиус"}}},
+    {435, 175, K, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
+    {435, 195, K, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
+                   {RunFont::Bar}, {RunFont::Italic, " ."}}},
 };
 const PageDescription Sheet5 = Page(Page5Runs);
 MORLIN_PAGE("15.33", Sheet5);
 
 const RunLine Page6Runs[] = {
-    {33, 10, K, {{T, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "}, {I, "P"}}},
-    {15, 30, K, {{T, "и главное расстояние."}}},
+    {33, 10, K, {{RunFont::Body, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
+                 {RunFont::Italic, "P"}}},
+    {15, 30, K, {{RunFont::Body, "и главное расстояние."}}},
 };
 const PageDescription Sheet6 = Page(Page6Runs);
 MORLIN_PAGE("15.33", Sheet6);
 
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
 const RunLine Page7Runs[] = {
-    {15, 55, K, {{T, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
-    {15, 75, K, {{T, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {I, "BG"},
-                 {T, ".  Точку"}}},
-    {15, 95, K, {{I, "S"}, {Bar}, {T, "  (см. 15.30) найдём из того, что прямая  3 - "}, {I, "S"}, {Bar},
-                 {T, "  делит пополам  "}, {S, "Р ("}, {I, "S"}, {Bar}, {T, ", 1, 2 )."}}},
-    {15, 115, K, {{T, "Отсюда  "}, {I, "a = 2R"}, {T, "[("}, {I, "2R /"}, {S, "D"}, {T, "- 1)"}, {Sup, "2"},
-                  {T, "+ 1]"}, {Sup, "-1/2"}, {T, ",  где "}, {S, "D"}, {T, " -  длина отрезка  1 - 3."}}},
-    {15, 135, K, {{T, "Затем отметим главную точку и точку дальности."}}},
+    {15, 55, K, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
+    {15, 75, K, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
+                 {RunFont::Body, ".  Точку"}}},
+    {15, 95, K, {{RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "}, {RunFont::Italic, "S"}, {RunFont::Bar},
+                 {RunFont::Body, "  делит пополам  "}, {RunFont::Symbol, "Р ("}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, ", 1, 2 )."}}},
+    {15, 115, K, {{RunFont::Body, "Отсюда  "}, {RunFont::Italic, "a = 2R"}, {RunFont::Body, "[("}, {RunFont::Italic, "2R /"}, {RunFont::Symbol, "D"}, {RunFont::Body, "- 1)"}, {RunFont::Index2, "2"},
+                  {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
+    {15, 135, K, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
 const PageDescription Sheet7 = Page(Page7Runs, FormulaFonts);
 MORLIN_PAGE("15.33", Sheet7);

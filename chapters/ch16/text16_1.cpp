@@ -5,20 +5,18 @@
 
 namespace {
 
-constexpr RunFont Bd = RunFont::Body, It = RunFont::Italic, Sg = RunFont::SymbolOn, Ix = RunFont::Index,
-                  Dg = RunFont::Degree;
 constexpr COLORREF K = BlackText;
 
 // -------------------------------------------------------------- page 1
 const RunLine Page1Runs[] = {
-    {29, 10, K, {{Bd, "Освещённость объекта зависит от его положения"}}},
-    {15, 30, K, {{Bd, "относительно источника света и от формы его по-"}}},
-    {15, 50, K, {{Bd, "верхности. Лучи, освещающие тело, образуют"}}},
-    {15, 70, K, {{Bd, "световой конус, а за телом лежит конус тени."}}},
-    {15, 90, K, {{Bd, "Неосвещённая часть тела — его собственная тень,"}}},
-    {15, 110, K, {{Bd, "сечение конуса тени поверхностью — падающая"}}},
-    {15, 130, K, {{Bd, "тень. Контур падающей тени есть проекция кон-"}}},
-    {15, 150, K, {{Bd, "тура собственной тени."}}},
+    {29, 10, K, {{RunFont::Body, "Освещённость объекта зависит от его положения"}}},
+    {15, 30, K, {{RunFont::Body, "относительно источника света и от формы его по-"}}},
+    {15, 50, K, {{RunFont::Body, "верхности. Лучи, освещающие тело, образуют"}}},
+    {15, 70, K, {{RunFont::Body, "световой конус, а за телом лежит конус тени."}}},
+    {15, 90, K, {{RunFont::Body, "Неосвещённая часть тела — его собственная тень,"}}},
+    {15, 110, K, {{RunFont::Body, "сечение конуса тени поверхностью — падающая"}}},
+    {15, 130, K, {{RunFont::Body, "тень. Контур падающей тени есть проекция кон-"}}},
+    {15, 150, K, {{RunFont::Body, "тура собственной тени."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 0, -5),
                                .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
@@ -26,10 +24,10 @@ MORLIN_PAGE("16.1", Page1);
 
 // -------------------------------------------------------------- page 2
 const RunLine Page2Runs[] = {
-    {505, 10, K, {{Bd, "В случае протяжённого источника"}}},
-    {490, 30, K, {{Bd, "света вокруг тени образуется полу-"}}},
-    {490, 50, K, {{Bd, "тень — область, куда свет источника"}}},
-    {490, 70, K, {{Bd, "попадает лишь частично."}}},
+    {505, 10, K, {{RunFont::Body, "В случае протяжённого источника"}}},
+    {490, 30, K, {{RunFont::Body, "света вокруг тени образуется полу-"}}},
+    {490, 50, K, {{RunFont::Body, "тень — область, куда свет источника"}}},
+    {490, 70, K, {{RunFont::Body, "попадает лишь частично."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
@@ -39,23 +37,23 @@ MORLIN_PAGE("16.1", Page2);
 // The standard direction, printed on the right of page 3 and moved to the
 // left column of page 4.
 const RunLine DirectionRuns[] = {
-    {450, 10, K, {{Bd, "Направление  лучей света  принимают"}}},
-    {435, 30, K, {{Bd, "параллельным диагонали куба, грани"}}},
-    {435, 50, K, {{Bd, "которого параллельны плоскостям проек-"}}},
-    {435, 70, K, {{Bd, "ций; проекции луча составляют  45"}, {Dg}}},
-    {435, 90, K, {{Bd, "с осью  "}, {It, "X."}}},
+    {450, 10, K, {{RunFont::Body, "Направление  лучей света  принимают"}}},
+    {435, 30, K, {{RunFont::Body, "параллельным диагонали куба, грани"}}},
+    {435, 50, K, {{RunFont::Body, "которого параллельны плоскостям проек-"}}},
+    {435, 70, K, {{RunFont::Body, "ций; проекции луча составляют  45"}, {RunFont::Degree}}},
+    {435, 90, K, {{RunFont::Body, "с осью  "}, {RunFont::Italic, "X."}}},
 };
 const PageDescription Direction = {.height = ShadowPageBody, .colour = K, .lines = {},
                                    .shift = Shift12(0, 0, -5, -3), .flow = DirectionRuns,
                                    .flowFonts = ShadowRunFonts, .flowShifted = true};
 
 const RunLine Page3Runs[] = {
-    {29, 10, K, {{Bd, "В ортогональных проекциях и в аксоно-"}}},
-    {15, 30, K, {{Bd, "метрии источник света считают беско-"}}},
-    {15, 50, K, {{Bd, "нечно удалённой светящейся точкой:"}}},
-    {15, 70, K, {{Bd, "лучи света параллельны. В перспективе"}}},
-    {15, 90, K, {{Bd, "источником может быть и точка на конеч-"}}},
-    {15, 110, K, {{Bd, "ном расстоянии."}}},
+    {29, 10, K, {{RunFont::Body, "В ортогональных проекциях и в аксоно-"}}},
+    {15, 30, K, {{RunFont::Body, "метрии источник света считают беско-"}}},
+    {15, 50, K, {{RunFont::Body, "нечно удалённой светящейся точкой:"}}},
+    {15, 70, K, {{RunFont::Body, "лучи света параллельны. В перспективе"}}},
+    {15, 90, K, {{RunFont::Body, "источником может быть и точка на конеч-"}}},
+    {15, 110, K, {{RunFont::Body, "ном расстоянии."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, -3),
                                .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
@@ -64,15 +62,19 @@ MORLIN_PAGE("16.1", Direction);
 
 // -------------------------------------------------------------- page 4
 const RunLine Page4Runs[] = {
-    {410, 10, K, {{Bd, "Построим тень точки  "}, {It, "A"}, {Bd, "  на  "}, {Sg, "P"}, {Ix, "1"}, {Bd, ":  через  "},
-                  {It, "A"}}},
-    {395, 30, K, {{Bd, "проводим луч  "}, {It, "s"}, {Bd, ",  через  "}, {It, "A'"}, {Bd, "  — его проекцию  "},
-                  {It, "s'"}, {Bd, "; они"}}},
-    {395, 50, K, {{Bd, "пересекаются в тени  "}, {It, "A*"}, {Bd, ".  Так же строим тень"}}},
-    {395, 70, K, {{Bd, "точки  "}, {It, "B"}, {Bd, ".  Её луч сначала встречает  "}, {Sg, "P"}, {Ix, "2"}}},
-    {395, 90, K, {{Bd, "(действительная тень  "}, {It, "B*"}, {Bd, "),  а  "}, {Sg, "P"}, {Ix, "1"}, {Bd, "  — лишь"}}},
-    {395, 110, K, {{Bd, "затем (мнимая тень  "}, {It, "(B*)"}, {Bd, ").  Тень отрезка  "}, {It, "AB"}}},
-    {395, 130, K, {{Bd, "ломается на оси  "}, {It, "X"}, {Bd, "  в точке  1."}}},
+    {410, 10, K, {{RunFont::Body, "Построим тень точки  "}, {RunFont::Italic, "A"}, {RunFont::Body, "  на  "}, {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, ":  через  "},
+                  {RunFont::Italic, "A"}}},
+    {395, 30, K, {{RunFont::Body, "проводим луч  "}, {RunFont::Italic, "s"}, {RunFont::Body, ",  через  "}, {RunFont::Italic, "A'"}, {RunFont::Body, "  — его проекцию  "},
+                  {RunFont::Italic, "s'"}, {RunFont::Body, "; они"}}},
+    {395, 50, K, {{RunFont::Body, "пересекаются в тени  "}, {RunFont::Italic, "A*"},
+                  {RunFont::Body, ".  Так же строим тень"}}},
+    {395, 70, K, {{RunFont::Body, "точки  "}, {RunFont::Italic, "B"}, {RunFont::Body, ".  Её луч сначала встречает  "},
+                  {RunFont::SymbolOn, "P"}, {RunFont::Index, "2"}}},
+    {395, 90, K, {{RunFont::Body, "(действительная тень  "}, {RunFont::Italic, "B*"}, {RunFont::Body, "),  а  "},
+                  {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, "  — лишь"}}},
+    {395, 110, K, {{RunFont::Body, "затем (мнимая тень  "}, {RunFont::Italic, "(B*)"},
+                   {RunFont::Body, ").  Тень отрезка  "}, {RunFont::Italic, "AB"}}},
+    {395, 130, K, {{RunFont::Body, "ломается на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  1."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -2, -5),
                                .flow = Page4Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
@@ -82,32 +84,33 @@ MORLIN_PAGE("16.1", Page4);
 // The rays and the break point, printed as the second half of page 5 and
 // moved into the top band as the left column of page 6.
 const RunLine BreakRuns[] = {
-    {400, 195, K, {{Bd, "Проведя  через  проекции  точек  про-"}}},
-    {385, 215, K, {{Bd, "екции лучей,  находим проекции теней"}}},
-    {385, 235, K, {{It, "A*,  B*"}, {Bd, "  и мнимой тени  "}, {It, "(B*)"}, {Bd, ".  Излом тени —"}}},
-    {385, 255, K, {{Bd, "точка  1 "}, {Bd, " = "}, {It, "A*"}, {Ix, "1"}, {It, "(B*)"}, {Ix, "1"}, {Sg, " З "},
-                   {It, "X"}, {Bd, ",  тень"}}},
-    {385, 275, K, {{Bd, "отрезка — ломаная  "}, {It, "A*"}, {Ix, "1"}, {Bd, " - 1 - "}, {It, "B*"}, {Ix, "2"},
-                   {Bd, "."}}},
+    {400, 195, K, {{RunFont::Body, "Проведя  через  проекции  точек  про-"}}},
+    {385, 215, K, {{RunFont::Body, "екции лучей,  находим проекции теней"}}},
+    {385, 235, K, {{RunFont::Italic, "A*,  B*"}, {RunFont::Body, "  и мнимой тени  "}, {RunFont::Italic, "(B*)"},
+                   {RunFont::Body, ".  Излом тени —"}}},
+    {385, 255, K, {{RunFont::Body, "точка  1 "}, {RunFont::Body, " = "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Italic, "(B*)"}, {RunFont::Index, "1"}, {RunFont::SymbolOn, " З "},
+                   {RunFont::Italic, "X"}, {RunFont::Body, ",  тень"}}},
+    {385, 275, K, {{RunFont::Body, "отрезка — ломаная  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, " - 1 - "}, {RunFont::Italic, "B*"}, {RunFont::Index, "2"},
+                   {RunFont::Body, "."}}},
 };
 const PageDescription Break = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
                                .flow = BreakRuns, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Break);
 
 const RunLine Page5Runs[] = {
-    {400, 155, K, {{Bd, "Аналогично решаеся задача и в орто-"}}},
-    {385, 175, K, {{Bd, "гональных проекциях."}}},
+    {400, 155, K, {{RunFont::Body, "Аналогично решаеся задача и в орто-"}}},
+    {385, 175, K, {{RunFont::Body, "гональных проекциях."}}},
 };
 const PageDescription Page5 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, 3, 0),
                                .flow = Page5Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page5);
 
 const RunLine Page6Runs[] = {
-    {441, 10, K, {{Bd, "Нетрудно видеть, что построение тени"}}},
-    {428, 30, K, {{Bd, "фигуры на плоскости проекций при ор-"}}},
-    {428, 50, K, {{Bd, "тогональном проецировании геометри-"}}},
-    {428, 70, K, {{Bd, "чески равносильно построению её вспо-"}}},
-    {428, 90, K, {{Bd, "могательной параллельной проекции."}}},
+    {441, 10, K, {{RunFont::Body, "Нетрудно видеть, что построение тени"}}},
+    {428, 30, K, {{RunFont::Body, "фигуры на плоскости проекций при ор-"}}},
+    {428, 50, K, {{RunFont::Body, "тогональном проецировании геометри-"}}},
+    {428, 70, K, {{RunFont::Body, "чески равносильно построению её вспо-"}}},
+    {428, 90, K, {{RunFont::Body, "могательной параллельной проекции."}}},
 };
 const ShiftRule Page6Shift = Shift12(0, 0, 0, -3);
 const PageDescription Page6 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page6Shift,
@@ -116,11 +119,16 @@ MORLIN_PAGE("16.1", Page6);
 
 // -------------------------------------------------------------- page 7
 const RunLine Page7Runs[] = {
-    {30, 10, K, {{Bd, "Построим тень  вертикального отрезка  "}, {It, "AB"}, {Bd, "."}}},
-    {15, 30, K, {{Bd, "На  П"}, {Ix, "1"}, {Bd, "  она параллельна проекции луча  "}, {It, "s'"}, {Bd, "."}}},
-    {30, 50, K, {{Bd, "Дойдя до оси  "}, {It, "X"}, {Bd, "  в точке  "}, {It, "A*"}, {Ix, "1"}, {Bd, ",  тень пере-"}}},
-    {15, 70, K, {{Bd, "ходит на  П"}, {Ix, "2"}, {Bd, "  и идёт по ней вертикальным"}}},
-    {15, 90, K, {{Bd, "отрезком  "}, {It, "A*"}, {Ix, "1"}, {It, " A*"}, {Ix, "2"}, {Bd, "."}}},
+    {30, 10, K, {{RunFont::Body, "Построим тень  вертикального отрезка  "}, {RunFont::Italic, "AB"},
+                 {RunFont::Body, "."}}},
+    {15, 30, K, {{RunFont::Body, "На  П"}, {RunFont::Index, "1"}, {RunFont::Body, "  она параллельна проекции луча  "},
+                 {RunFont::Italic, "s'"}, {RunFont::Body, "."}}},
+    {30, 50, K, {{RunFont::Body, "Дойдя до оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  "},
+                 {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, ",  тень пере-"}}},
+    {15, 70, K, {{RunFont::Body, "ходит на  П"}, {RunFont::Index, "2"},
+                 {RunFont::Body, "  и идёт по ней вертикальным"}}},
+    {15, 90, K, {{RunFont::Body, "отрезком  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"},
+                 {RunFont::Italic, " A*"}, {RunFont::Index, "2"}, {RunFont::Body, "."}}},
 };
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page7Runs,
                                .flowFonts = ShadowRunFonts};
@@ -128,12 +136,15 @@ MORLIN_PAGE("16.1", Page7);
 
 // -------------------------------------------------------------- page 8
 const RunLine Page8Runs[] = {
-    {455, 10, K, {{Bd, "Прямая  "}, {It, "CD"}, {Bd, "  перпендикулярна  плоскости"}}},
-    {440, 30, K, {{Sg, "P"}, {Ix, "2"}, {Bd, ".  Лучевая плоскость, проходящая"}}},
-    {440, 50, K, {{Bd, "через неё, фронтально-проецирующая"}}},
-    {440, 70, K, {{Bd, "и наклонена к  "}, {Sg, "P"}, {Ix, "1"}, {Bd, "  под углом  45"}, {Dg}, {Bd, "."}}},
-    {440, 90, K, {{Bd, "Часть её следа, принадлежащая от-"}}},
-    {440, 110, K, {{Bd, "резку, и есть тень отрезка."}}},
+    {455, 10, K, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "CD"},
+                  {RunFont::Body, "  перпендикулярна  плоскости"}}},
+    {440, 30, K, {{RunFont::SymbolOn, "P"}, {RunFont::Index, "2"},
+                  {RunFont::Body, ".  Лучевая плоскость, проходящая"}}},
+    {440, 50, K, {{RunFont::Body, "через неё, фронтально-проецирующая"}}},
+    {440, 70, K, {{RunFont::Body, "и наклонена к  "}, {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"},
+                  {RunFont::Body, "  под углом  45"}, {RunFont::Degree}, {RunFont::Body, "."}}},
+    {440, 90, K, {{RunFont::Body, "Часть её следа, принадлежащая от-"}}},
+    {440, 110, K, {{RunFont::Body, "резку, и есть тень отрезка."}}},
 };
 const PageDescription Page8 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page8Runs,
                                .flowFonts = ShadowRunFonts};
@@ -141,8 +152,9 @@ MORLIN_PAGE("16.1", Page8);
 
 // -------------------------------------------------------------- page 9
 const RunLine Page9Runs[] = {
-    {455, 135, K, {{Bd, "Тень горизонтального отрезка  "}, {It, "EF"}}},
-    {440, 155, K, {{Bd, "строим, зная, что на  П"}, {Ix, "1"}, {Bd, "  она параллельна  "}, {It, "E'F'"}, {Bd, "."}}},
+    {455, 135, K, {{RunFont::Body, "Тень горизонтального отрезка  "}, {RunFont::Italic, "EF"}}},
+    {440, 155, K, {{RunFont::Body, "строим, зная, что на  П"}, {RunFont::Index, "1"},
+                   {RunFont::Body, "  она параллельна  "}, {RunFont::Italic, "E'F'"}, {RunFont::Body, "."}}},
 };
 const PageDescription Page9 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page9Runs,
                                .flowFonts = ShadowRunFonts};

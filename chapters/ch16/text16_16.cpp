@@ -5,25 +5,24 @@
 
 namespace {
 
-constexpr RunFont P = RunFont::Body, I = RunFont::Italic;
 constexpr COLORREF K = BlackText;
 
 const RunLine Page1Runs[] = {
-    {35, 10, K, {{P, "Тень от вертикального отрезка  "}, {I, "A-A'"}, {P, "  на землю параллельна  "}, {I, "s'"},
-                 {P, ";  после точки  1  она идёт по вертикальной"}}},
-    {20, 30, K, {{P, "грани ступени параллельно  "}, {I, "A-A'"},
-                 {P, ",  а после точки  2  по горизонтальной грани снова параллельно  "}, {I, "s'."}}},
-    {35, 50, K, {{P, "В точке  "}, {I, "A*"}, {P, "  тень от  "}, {I, "A-A'"},
-                 {P, "  кончается и начинается тень от прямой  "}, {I, "a"}, {P, ".  Точка  "}, {I, "B"},
-                 {P, "  даёт точку  3"}}},
-    {20, 70, K, {{P, "падающей тени.  Точка  "}, {I, "С"}, {P, "  пересечения прямой  "}, {I, "a"},
-                 {P, "  с плоскостью вертикальной грани второй"}}},
-    {20, 90, K, {{P, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {I, "s''"},
-                 {P, ")."}}},
-    {35, 110, K, {{P, "Так как ступени одинаковы, тень от  "}, {I, "a"}, {P, "  пересекает их параллельно отрезкам  "},
-                  {I, "A*"}, {P, " - 3  и  3 - 4"}}},
-    {20, 130, K, {{P, "и кончается в точке  "}, {I, "D*"}, {P, ".  Тень от прямой  "}, {I, "b"}, {P, "  параллельна  "},
-                  {I, "b."}}},
+    {35, 10, K, {{RunFont::Body, "Тень от вертикального отрезка  "}, {RunFont::Italic, "A-A'"}, {RunFont::Body, "  на землю параллельна  "}, {RunFont::Italic, "s'"},
+                 {RunFont::Body, ";  после точки  1  она идёт по вертикальной"}}},
+    {20, 30, K, {{RunFont::Body, "грани ступени параллельно  "}, {RunFont::Italic, "A-A'"},
+                 {RunFont::Body, ",  а после точки  2  по горизонтальной грани снова параллельно  "}, {RunFont::Italic, "s'."}}},
+    {35, 50, K, {{RunFont::Body, "В точке  "}, {RunFont::Italic, "A*"}, {RunFont::Body, "  тень от  "}, {RunFont::Italic, "A-A'"},
+                 {RunFont::Body, "  кончается и начинается тень от прямой  "}, {RunFont::Italic, "a"}, {RunFont::Body, ".  Точка  "}, {RunFont::Italic, "B"},
+                 {RunFont::Body, "  даёт точку  3"}}},
+    {20, 70, K, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
+                 {RunFont::Body, "  с плоскостью вертикальной грани второй"}}},
+    {20, 90, K, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
+                 {RunFont::Body, ")."}}},
+    {35, 110, K, {{RunFont::Body, "Так как ступени одинаковы, тень от  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  пересекает их параллельно отрезкам  "},
+                  {RunFont::Italic, "A*"}, {RunFont::Body, " - 3  и  3 - 4"}}},
+    {20, 130, K, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
+                  {RunFont::Italic, "b."}}},
 };
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};

@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr RunFont Bd = RunFont::Body, It = RunFont::Italic, Sg = RunFont::SymbolOn, Ix = RunFont::Index;
 constexpr COLORREF K = BlackText;
 
 const RunLine Page1Runs[] = {
-    {30, 10, K, {{Bd, "Дана плоская фигура — треугольный отсек  "}, {It, "ABC"},
-                 {Bd, "  общего положения, — и отрезок  "}, {It, "DE"}, {Bd, "."}}},
-    {15, 30, K, {{Bd, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."}}},
+    {30, 10, K, {{RunFont::Body, "Дана плоская фигура — треугольный отсек  "}, {RunFont::Italic, "ABC"},
+                 {RunFont::Body, "  общего положения, — и отрезок  "}, {RunFont::Italic, "DE"}, {RunFont::Body, "."}}},
+    {15, 30, K, {{RunFont::Body, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
                                .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
@@ -19,41 +18,48 @@ const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {
 MORLIN_PAGE("16.2", Page1);
 
 const RunLine Page2Runs[] = {
-    {490, 70, K, {{Bd, "Построим тень треугольного отсека."}}},
-    {475, 90, K, {{Bd, "Её излом на оси  "}, {It, "X"}, {Bd, "  найдём через"}}},
-    {475, 110, K, {{Bd, "мнимую точку  "}, {It, "(B*)"}, {Ix, "1"}, {Bd, ".  Тень точки  "}, {It, "E"}}},
-    {475, 130, K, {{Bd, "на плоскостях проекций мнимая:"}}},
-    {475, 150, K, {{Bd, "луч через  "}, {It, "E"}, {Bd, "  встречает сначала"}}},
-    {475, 170, K, {{Bd, "отсек, и тень падает на него."}}},
+    {490, 70, K, {{RunFont::Body, "Построим тень треугольного отсека."}}},
+    {475, 90, K, {{RunFont::Body, "Её излом на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  найдём через"}}},
+    {475, 110, K, {{RunFont::Body, "мнимую точку  "}, {RunFont::Italic, "(B*)"}, {RunFont::Index, "1"},
+                   {RunFont::Body, ".  Тень точки  "}, {RunFont::Italic, "E"}}},
+    {475, 130, K, {{RunFont::Body, "на плоскостях проекций мнимая:"}}},
+    {475, 150, K, {{RunFont::Body, "луч через  "}, {RunFont::Italic, "E"}, {RunFont::Body, "  встречает сначала"}}},
+    {475, 170, K, {{RunFont::Body, "отсек, и тень падает на него."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page2);
 
 const RunLine Page3Runs[] = {
-    {490, 200, K, {{Bd, "Луч света,  инцидентный точке  "}, {It, "E"}, {Bd, ","}}},
-    {475, 220, K, {{Bd, "заключим во вспомогательную фрон-"}}},
-    {475, 240, K, {{Bd, "тально-проецирующую плоскость  "}, {Sg, "W"}, {Bd, "."}}},
-    {475, 260, K, {{Bd, "Она пересекает отсек по прямой  1-2,"}}},
-    {475, 280, K, {{Bd, "на которой лежит тень  "}, {It, "E*"}, {Bd, "  ("}, {It, "E*"}, {Ix, "1"}, {Bd, ",  "},
-                   {It, "E*"}, {Ix, "2"}, {Bd, ")."}}},
+    {490, 200, K, {{RunFont::Body, "Луч света,  инцидентный точке  "}, {RunFont::Italic, "E"}, {RunFont::Body, ","}}},
+    {475, 220, K, {{RunFont::Body, "заключим во вспомогательную фрон-"}}},
+    {475, 240, K, {{RunFont::Body, "тально-проецирующую плоскость  "}, {RunFont::SymbolOn, "W"}, {RunFont::Body, "."}}},
+    {475, 260, K, {{RunFont::Body, "Она пересекает отсек по прямой  1-2,"}}},
+    {475, 280, K, {{RunFont::Body, "на которой лежит тень  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "  ("}, {RunFont::Italic, "E*"}, {RunFont::Index, "1"}, {RunFont::Body, ",  "},
+                   {RunFont::Italic, "E*"}, {RunFont::Index, "2"}, {RunFont::Body, ")."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page3);
 
 const RunLine Page4Runs[] = {
-    {490, 300, K, {{Bd, "Аналогичным образом, используя вспомо-"}}},
-    {475, 320, K, {{Bd, "гательную плоскость  "}, {Sg, "S"}, {Bd, ",  найдём тень"}}},
-    {475, 340, K, {{Bd, "точки  "}, {It, "D"}, {Bd, "  на плоскости отсека. Она мни-"}}},
-    {475, 360, K, {{Bd, "мая —  "}, {It, "(D*)"}, {Bd, ",  так как действительная"}}},
-    {475, 380, K, {{Bd, "тень точки  "}, {It, "D"}, {Bd, "  лежит на  "}, {Sg, "P"}, {Ix, "1"}, {Bd, ".  Действи-"}}},
-    {475, 400, K, {{Bd, "тельная тень отрезка  "}, {It, "DE"}, {Bd, "  на отсеке —"}}},
-    {475, 420, K, {{Bd, "отрезок между точками  "}, {It, "E*"}, {Bd, "  и  "}, {It, "F*"}, {Bd, "."}}},
-    {490, 440, K, {{Bd, "Такой способ построения называют"}}},
-    {475, 460, K, {{Bd, "способом  лучевых  сечений.  Его при-"}}},
-    {475, 480, K, {{Bd, "меняют, когда падающая тень на плос-"}}},
-    {475, 500, K, {{Bd, "костях проекций не нужна."}}},
+    {490, 300, K, {{RunFont::Body, "Аналогичным образом, используя вспомо-"}}},
+    {475, 320, K, {{RunFont::Body, "гательную плоскость  "}, {RunFont::SymbolOn, "S"},
+                   {RunFont::Body, ",  найдём тень"}}},
+    {475, 340, K, {{RunFont::Body, "точки  "}, {RunFont::Italic, "D"},
+                   {RunFont::Body, "  на плоскости отсека. Она мни-"}}},
+    {475, 360, K, {{RunFont::Body, "мая —  "}, {RunFont::Italic, "(D*)"},
+                   {RunFont::Body, ",  так как действительная"}}},
+    {475, 380, K, {{RunFont::Body, "тень точки  "}, {RunFont::Italic, "D"}, {RunFont::Body, "  лежит на  "},
+                   {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, ".  Действи-"}}},
+    {475, 400, K, {{RunFont::Body, "тельная тень отрезка  "}, {RunFont::Italic, "DE"},
+                   {RunFont::Body, "  на отсеке —"}}},
+    {475, 420, K, {{RunFont::Body, "отрезок между точками  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "  и  "},
+                   {RunFont::Italic, "F*"}, {RunFont::Body, "."}}},
+    {490, 440, K, {{RunFont::Body, "Такой способ построения называют"}}},
+    {475, 460, K, {{RunFont::Body, "способом  лучевых  сечений.  Его при-"}}},
+    {475, 480, K, {{RunFont::Body, "меняют, когда падающая тень на плос-"}}},
+    {475, 500, K, {{RunFont::Body, "костях проекций не нужна."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts};

@@ -17,28 +17,33 @@ constexpr RunFonts Fonts = [] {
 }();
 
 constexpr COLORREF K = BlackText;
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
 const RunLine Page1Runs[] = {
-    {445, 10, K, {{T, "Построим тень параллелепипеда на вертикаль-"}}},
-    {429, 30, K, {{T, "ной плоскости (тень балкона на стене). Заданы"}}},
-    {429, 50, K, {{T, "главные направления и источник света "}, {I, "(L ,  L"}, {X, "1"}, {I, " )"}, {T, ","}}},
-    {428, 70, K, {{T, "расположенный перед зрителем. Будем считать"}}},
-    {429, 90, K, {{T, "точки "}, {I, "L ,  L"}, {X, "1"}, {T, " доступными."}}},
+    {445, 10, K, {{RunFont::Body, "Построим тень параллелепипеда на вертикаль-"}}},
+    {429, 30, K, {{RunFont::Body, "ной плоскости (тень балкона на стене). Заданы"}}},
+    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L ,  L"},
+                  {RunFont::Index, "1"}, {RunFont::Italic, " )"}, {RunFont::Body, ","}}},
+    {428, 70, K, {{RunFont::Body, "расположенный перед зрителем. Будем считать"}}},
+    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L ,  L"}, {RunFont::Index, "1"},
+                  {RunFont::Body, " доступными."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page1);
 
 const RunLine Page2Runs[] = {
-    {445, 120, K, {{T, "Проведём лучевую плоскость через ребро "}, {I, "AB"}, {T, "."}}},
-    {430, 140, K, {{T, "Её горизонтальный след – прямая "}, {I, "A"}, {X, "1"}, {T, " – 1, а линия"}}},
-    {430, 160, K, {{T, "пересечения со стеной – прямая 1 – "}, {I, "A*."}}},
-    {445, 180, K, {{T, "На прямой 1 – "}, {I, "A*"}, {T, " лежат тени точек "}, {I, "A"}, {T, " и"}}},
-    {430, 200, K, {{I, "B."}, {T, " Тень ребра "}, {I, "AH"}, {T, " параллельна ему, т. е."}}},
-    {430, 220, K, {{T, "направлена в соответствующую точку схода."}}},
-    {430, 240, K, {{T, "Там, где это направление встретит луч"}}},
-    {430, 260, K, {{I, "L - H"}, {T, ", лежит точка тени "}, {I, "H*."}}},
+    {445, 120, K, {{RunFont::Body, "Проведём лучевую плоскость через ребро "}, {RunFont::Italic, "AB"},
+                   {RunFont::Body, "."}}},
+    {430, 140, K, {{RunFont::Body, "Её горизонтальный след – прямая "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
+                   {RunFont::Body, " – 1, а линия"}}},
+    {430, 160, K, {{RunFont::Body, "пересечения со стеной – прямая 1 – "}, {RunFont::Italic, "A*."}}},
+    {445, 180, K, {{RunFont::Body, "На прямой 1 – "}, {RunFont::Italic, "A*"}, {RunFont::Body, " лежат тени точек "},
+                   {RunFont::Italic, "A"}, {RunFont::Body, " и"}}},
+    {430, 200, K, {{RunFont::Italic, "B."}, {RunFont::Body, " Тень ребра "}, {RunFont::Italic, "AH"},
+                   {RunFont::Body, " параллельна ему, т. е."}}},
+    {430, 220, K, {{RunFont::Body, "направлена в соответствующую точку схода."}}},
+    {430, 240, K, {{RunFont::Body, "Там, где это направление встретит луч"}}},
+    {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};

@@ -17,42 +17,45 @@ constexpr RunFonts Fonts = [] {
 }();
 
 constexpr COLORREF K = BlackText;
-constexpr RunFont T = RunFont::Body, I = RunFont::Italic, X = RunFont::Index;
 
 const RunLine Page1Runs[] = {
-    {325, 10, K, {{T, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
-    {310, 30, K, {{T, "абака параллельны или перпендикулярны её граням. Построим"}}},
-    {310, 50, K, {{T, "тень абака на колонне; источник света – перед зрителем."}}},
+    {325, 10, K, {{RunFont::Body, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
+    {310, 30, K, {{RunFont::Body, "абака параллельны или перпендикулярны её граням. Построим"}}},
+    {310, 50, K, {{RunFont::Body, "тень абака на колонне; источник света – перед зрителем."}}},
 };
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page1);
 
 const RunLine Page2Runs[] = {
-    {325, 10, K, {{T, "Построим тень точки "}, {I, "A."}, {T, "  Луч, проходящий через точку "}, {I, "A"}, {T, ","}}},
-    {310, 30, K, {{T, "зададим перспективой и вторичной проекцией. Вторич-"}}},
-    {310, 50, K, {{T, "ную проекцию луча возьмём в нижней горизонтальной"}}},
-    {310, 70, K, {{T, "плоскости абака; её направление задаёт точка "}, {I, "L"}, {X, "1"}, {T, ".  Точка 1 –"}}},
-    {310, 90, K, {{T, "встреча луча с колонной. Проведя через "}, {I, "L"}, {T, " перспективу"}}},
-    {310, 110, K, {{T, "луча, получим тень "}, {I, "A*."}}},
+    {325, 10, K, {{RunFont::Body, "Построим тень точки "}, {RunFont::Italic, "A."},
+                  {RunFont::Body, "  Луч, проходящий через точку "}, {RunFont::Italic, "A"}, {RunFont::Body, ","}}},
+    {310, 30, K, {{RunFont::Body, "зададим перспективой и вторичной проекцией. Вторич-"}}},
+    {310, 50, K, {{RunFont::Body, "ную проекцию луча возьмём в нижней горизонтальной"}}},
+    {310, 70, K, {{RunFont::Body, "плоскости абака; её направление задаёт точка "}, {RunFont::Italic, "L"},
+                  {RunFont::Index, "1"}, {RunFont::Body, ".  Точка 1 –"}}},
+    {310, 90, K, {{RunFont::Body, "встреча луча с колонной. Проведя через "}, {RunFont::Italic, "L"},
+                  {RunFont::Body, " перспективу"}}},
+    {310, 110, K, {{RunFont::Body, "луча, получим тень "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page2);
 
 const RunLine Page3Runs[] = {
-    {470, 130, K, {{T, "Ребро "}, {I, "AB"}, {T, " параллельно передней грани"}}},
-    {455, 150, K, {{T, "колонны, поэтому "}, {I, "F"}, {T, " – точка схода его тени;"}}},
-    {455, 170, K, {{T, "так находим точку 2."}}},
+    {470, 130, K, {{RunFont::Body, "Ребро "}, {RunFont::Italic, "AB"}, {RunFont::Body, " параллельно передней грани"}}},
+    {455, 150, K, {{RunFont::Body, "колонны, поэтому "}, {RunFont::Italic, "F"},
+                   {RunFont::Body, " – точка схода его тени;"}}},
+    {455, 170, K, {{RunFont::Body, "так находим точку 2."}}},
 };
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page3);
 
 const RunLine Page4Runs[] = {
-    {471, 190, K, {{T, "На ребре абака,  перпендикулярном передней"}}},
-    {455, 210, K, {{T, "грани колонны, отметим точку 3 и соединим"}}},
-    {455, 230, K, {{T, "её с точкой "}, {I, "A*."}}},
+    {471, 190, K, {{RunFont::Body, "На ребре абака,  перпендикулярном передней"}}},
+    {455, 210, K, {{RunFont::Body, "грани колонны, отметим точку 3 и соединим"}}},
+    {455, 230, K, {{RunFont::Body, "её с точкой "}, {RunFont::Italic, "A*."}}},
 };
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page4Runs, .flowFonts = Fonts, .flowShifted = true};
