@@ -192,6 +192,12 @@ Pt ShiftedBy(Pt p, double dx, double dy) {
     return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
 }
 
+void WhiteRectPx(Pen edge, Pt a, Pt b) {
+    Select(edge);
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
+}
+
 void ClipToPolygon(std::initializer_list<Pt> corners) {
     if (corners.size() < 2) return;
     BeginPath(ScreenDC);

@@ -288,6 +288,10 @@ inline Pt PixelPt(int x, int y) { return {static_cast<double>(x), static_cast<do
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // WhiteRectPx (kit/drafting.h) between two device points.
 inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
+// The same with the box's edge drawn in `edge` instead of ThinPen 14 (a
+// wider white pen, ThickPen 14, whitens the pixels along the edge outside
+// the box too); edge and ColorBrush 14 stay selected.
+void WhiteRectPx(Pen edge, Pt a, Pt b);
 
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.
