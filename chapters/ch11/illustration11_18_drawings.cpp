@@ -408,7 +408,8 @@ void SphereByCones(double L, double Ym) {
         if (i <= 3) {
             const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
             Select(BodyPen);
-            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x), Sy(innerEnd.y));
+            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x),
+                            Sy(innerEnd.y));
             Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
         } else {
             Line(BodyPen, Dev(outerEnd), Dev(c));
