@@ -12,6 +12,7 @@
 #include <set>
 
 #include "kit/kit.h"
+#include "kit/drawing.h"
 #include "platform/internal.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
@@ -303,7 +304,7 @@ TEST_F(KitPictures, ArcsBetweenSlopes) {
     EXPECT_GT(Count(395, 345, 405, 355, 255), 0);
     EXPECT_EQ(Count(395, 245, 405, 255, 255), 0);
     SelectSlot(201 + 2);
-    DrawEllipseArc(650, 300, 100, 50, 750, 300, 650, 250);   // a quarter, right to top
+    DrawArc(CurveBox::AboutDevice({650, 300}, 100, 50), {750, 300}, {650, 250});   // a quarter, right to top
     EXPECT_GT(Count(700, 255, 750, 290, 35840), 0);
     EXPECT_EQ(Count(550, 310, 650, 350, 35840), 0);
 
