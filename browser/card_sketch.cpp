@@ -154,6 +154,16 @@ bool CardTitleFrame(int item, double x, double y, const char* title, double x2, 
     return true;
 }
 
+const CardStroke QuestionsFormSketch[7] = {
+    {'T', 'L', 2, {570, 960, 720, 960}},
+    {0, 'L', 2, {570, 980, 720, 980}},
+    {0, 'L', 2, {570, 1000, 720, 1000}},
+    {0, 'L', 2, {570, 1020, 720, 1020}},
+    {0, 'L', 2, {570, 1040, 720, 1040}},
+    {0, 'L', 2, {570, 960, 570, 1060}},
+    {0, 'L', 2, {590, 960, 590, 1060}},
+};
+
 void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy,
                      const CardPens& pens) {
     const SketchPen d{pens, HoverItem == item, ox, oy};

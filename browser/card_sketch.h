@@ -129,6 +129,10 @@ void UseCardPen(char pen, bool hovered, const CardPens& pens = RedViolet);
 bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2,
                     const char* title2);
 
+// The sketch of the card of a chapter's questions and exercises: a
+// numbered form, five rules and two columns in the thin pen.
+extern const CardStroke QuestionsFormSketch[7];
+
 // The strokes of a card's sketch, starting on the card's brush.
 void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox = 0, double oy = 0,
                      const CardPens& pens = RedViolet);

@@ -239,6 +239,15 @@ void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, in
     ReleaseFont();
 }
 
+int MarkOf(double points, const MarkScale& scale) {
+    int mark = 0;
+    if (points > scale.two) mark = 2;
+    if (points > scale.three) mark = 3;
+    if (points > scale.four) mark = 4;
+    if (points > scale.five) mark = 5;
+    return mark;
+}
+
 double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong) {
     *right = *wrong = 0;
     double sum = 0;

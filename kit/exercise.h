@@ -114,6 +114,15 @@ void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPositi
 // mark (formatted into FormatBuf1..4) under their labels.
 void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
+// The points above which an exercise gives the marks 2, 3, 4 and 5; at or
+// below the first it gives 0.
+struct MarkScale {
+    double two, three, four, five;
+};
+// The mark of the points on the scale: the highest whose threshold the
+// points exceed, or 0.
+int MarkOf(double points, const MarkScale& scale);
+
 // The totals of questions 1..count: the sum of their points(q, &right,
 // &wrong), in order, with the right and wrong answers summed into *right
 // and *wrong.

@@ -293,6 +293,10 @@ int HeightRule::Pixels() const {
         return ScaledFontHeight(v);
     }
     case Banded12: return BandedFontHeight12(base, a, b, c);
+    case TwoLevelScaledFrom: {
+        const int own = d != 0 ? Trunc(static_cast<float>(c) * TextScaleY) : Trunc(c * static_cast<double>(TextScaleY));
+        return TwoLevelFontHeightFrom(own, a, b);
+    }
     case Stepped12: {
         const double v[] = {a, b, c, d};
         return ScaledFontHeight(v[ScaleBand12() - 1]);
@@ -312,7 +316,8 @@ double ShiftRule::Pixels() const {
         if (ScaleY > 1.65) v = v165 * Sx();
         return v;
     }
-    return BandShift(px0, v115, v135, v15, v165);
+    const double v = BandShift(px0, v115, v135, v15, v165);
+    return whole ? Trunc(v) : v;
 }
 
 double RunShift::Pixels() const {
@@ -334,7 +339,7 @@ void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, i
 PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(), page.face, page.style}; }
 
 bool PrintPage(const PageDescription& page) {
-    if (TextHidden) return false;
+    if (TextHidden && !page.shownWhenHidden) return false;
     if (page.box.pen) {
         SelectSlot(page.box.pen);
         SelectSlot(page.box.brush);

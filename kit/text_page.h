@@ -214,7 +214,9 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
-    enum Kind : unsigned char { Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12 };
+    enum Kind : unsigned char {
+        Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom
+    };
     Kind kind;
     double a, b, c, d;
     int base;
@@ -232,6 +234,16 @@ constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {
     return {HeightRule::TwoLevelFrom, f, g, 0, 0, base};
 }
 constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0, 0, 0}; }
+// TwoLevelFontHeightFrom(trunc(h * TextScaleY), f, g): a page whose own
+// height up to 800x600 scales as well.  The product is taken as C takes
+// h * TextScaleY: in double for a double h (20.5), in float for a whole h
+// (20), so that each page keeps its rounding.
+constexpr HeightRule TwoLevelHeightScaledFrom(double h, double f, double g) {
+    return {HeightRule::TwoLevelScaledFrom, f, g, h, 0, 0};
+}
+constexpr HeightRule TwoLevelHeightScaledFrom(int h, double f, double g) {
+    return {HeightRule::TwoLevelScaledFrom, f, g, static_cast<double>(h), 1, 0};
+}
 // The body of most pages: TwoLevelFontHeight(21.5, 20.5).
 constexpr HeightRule PageBody = TwoLevelHeight(21.5, 20.5);
 // ScaledFontHeight of a value by band: b0 up to ScaleY 1.15, then the value
@@ -258,9 +270,16 @@ struct ShiftRule {
     // a client narrower than 800), then v115, v15, v165 times ScaleX above
     // 1.2, 1.5, 1.65.
     bool at12 = false;
+    // Truncated to whole pixels, as a page that keeps its correction in
+    // TextShiftX does (trunc(x * ScaleX + trunc(shift))).
+    bool whole = false;
     double Pixels() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
+// BandShift(px0, v115, v135, v15, v165) truncated to whole pixels.
+constexpr ShiftRule WholeShift(double px0, double v115, double v135, double v15, double v165) {
+    return {px0, v115, v135, v15, v165, false, true};
+}
 
 // A table of a description: a whole C array, or nothing.
 template <class T>
@@ -464,11 +483,15 @@ struct PageDescription {
     bool flowShifted = false;
     // The device correction of the runs' x (none by default).
     RunShift flowShift = {};
+    // Printed while the text is hidden too (lines of runs aside): a page
+    // that is all its illustration shows.
+    bool shownWhenHidden = false;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
-// the text is hidden prints nothing and returns false.  Every font it
-// selects is released; pen and brush are untouched.
+// the text is hidden prints nothing and returns false (unless the page is
+// shownWhenHidden).  Every font it selects is released; pen and brush are
+// untouched.
 bool PrintPage(const PageDescription& page);
 // The lines of runs of a page alone, the body in `body`, every line's first
 // run moved by shift device pixels, PageColour lines in pageColour (false

@@ -762,3 +762,14 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
+
+// A mark is the highest whose threshold the points exceed; a threshold
+// reached exactly does not give its mark.
+TEST(KitExercise, MarkOfGivesTheHighestThresholdExceeded) {
+    const MarkScale scale{1.9, 2.85, 3.85, 4.7};
+    const struct {
+        double points;
+        int mark;
+    } cases[] = {{-1, 0}, {1.9, 0}, {1.95, 2}, {2.85, 2}, {2.9, 3}, {3.85, 3}, {4.0, 4}, {4.7, 4}, {4.75, 5}, {5, 5}};
+    for (const auto& c : cases) EXPECT_EQ(MarkOf(c.points, scale), c.mark) << c.points;
+}

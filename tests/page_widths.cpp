@@ -189,21 +189,24 @@ std::vector<Page> RegisteredPageList() {
 bool RunRegisteredPages(Size size) {
     const std::vector<Page> pages = RegisteredPageList();
     EXPECT_FALSE(pages.empty()) << "no page is registered";
-    // A description prints nothing at all while the text is hidden.  Its
-    // text is measured whole; only a description that draws a separator
-    // (its `rule`, or a Rule run) to the window's edge has the rows inked
-    // in the last column left out.
+    // A description prints nothing at all while the text is hidden, unless
+    // it is shown then too (shownWhenHidden).  Its text is measured whole;
+    // only a description that draws a separator (its `rule`, or a Rule run)
+    // to the window's edge has the rows inked in the last column left out.
     Chapter chapter = {nullptr, {}, {}, true};
     Chapter ruled = {nullptr, {}, {{}, true}, true};
+    Chapter shown = {nullptr, {}, {}, false};
+    Chapter shownRuled = {nullptr, {}, {{}, true}, false};
     int count = 0;
     const RegisteredPage* registered = RegisteredPages(&count);
-    std::vector<bool> drawsRule;
+    std::vector<bool> drawsRule, shownHidden;
     for (int i = 0; i < count; ++i) {
         const PageDescription& d = *registered[i].page;
         bool rule = d.rule.pen != 0;
         for (int k = 0; k < d.flow.count; ++k)
             for (const PageRun& run : d.flow.items[k].runs) rule = rule || run.font == RunFont::Rule;
         drawsRule.push_back(rule);
+        shownHidden.push_back(d.shownWhenHidden);
     }
     // The illustrations in the order their first page registered, each with
     // its pages.
@@ -234,10 +237,11 @@ bool RunRegisteredPages(Size size) {
         const std::string open = "open " + entry.first;
         const std::vector<const Page*>* group = &entry.second;
         steps.push_back([open] { bt::Driver({open}); });
-        steps.push_back([group, &chapter, &ruled, &drawsRule, &pages, &prepared] {
+        steps.push_back([group, &chapter, &ruled, &shown, &shownRuled, &drawsRule, &shownHidden, &pages, &prepared] {
             for (const Page* p : *group) {
                 headless::TakeTexts();
-                CheckPage(*p, drawsRule[p - pages.data()] ? ruled : chapter);
+                const std::size_t i = static_cast<std::size_t>(p - pages.data());
+                CheckPage(*p, shownHidden[i] ? (drawsRule[i] ? shownRuled : shown) : (drawsRule[i] ? ruled : chapter));
                 for (const headless::TextRecord& t : headless::TakeTexts())
                     EXPECT_TRUE(prepared.count({t.face, t.height, t.style}))
                         << p->name << " prints \"" << t.text << "\" in " << t.face << " " << t.height << " style "

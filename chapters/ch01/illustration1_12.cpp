@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "chapters/ch01/ch01_part2.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -24,9 +25,6 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-void Between(int i, int a, int b, double t) {
-    d.Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
 
@@ -164,11 +162,7 @@ void Step5() {
 
 // ------------------------------------------------------ figures B and C
 void SetFrame() {
-    WorkX1 = 310 * Sx();
-    WorkY1 = 100 * Sy();
-    Length1 = 80;
-    d.Set(0, WorkX1, WorkY1);
-    Offset(1, 0, -80, 0);
+    SetSketchOrigin();
     Offset(2, 0, 0, -80);
     Offset(3, 0, 48, 48);
     OriginX = 180 * Sx();
@@ -183,11 +177,6 @@ void SketchAxes() {
     d.Line(0, 2);
     d.Line(0, 3);
 }
-void DrawingAxes() {
-    Select(ThinPen(0));
-    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
-    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
-}
 void AxisX(double right) {
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
@@ -199,16 +188,6 @@ void SketchLetters() {
     At(1, -10, -5, "X");
     At(2, -3, -15, "Z");
     At(3, 2, 2, "Y");
-    ReleaseFont();
-}
-void DrawingLetters(bool all) {
-    LabelFont(18, 0, 0);
-    Label(OriginX, OriginY, -165, -20, "X");
-    if (all) {
-        Label(OriginX, OriginY, 7, -180, "Z");
-        Label(OriginX, OriginY, 170, -20, "Y");
-        Label(OriginX, OriginY, 7, 175, "Y");
-    }
     ReleaseFont();
 }
 void Numbers(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
@@ -244,27 +223,27 @@ void SketchTriangle() {
 
 void ComputeSigma() {
     SetFrame();
-    Between(11, 0, 1, 0.6);
-    Between(12, 0, 2, 0.7);
-    Between(13, 0, 3, 0.5);
-    Between(14, 11, 12, -0.25);
-    Between(15, 11, 13, -0.25);
-    Between(16, 12, 11, -0.25);
-    Between(17, 12, 13, -0.25);
-    Between(18, 13, 11, -0.25);
-    Between(19, 13, 12, -0.25);
+    Lerp(d, 11, 0, 1, 0.6);
+    Lerp(d, 12, 0, 2, 0.7);
+    Lerp(d, 13, 0, 3, 0.5);
+    Lerp(d, 14, 11, 12, -0.25);
+    Lerp(d, 15, 11, 13, -0.25);
+    Lerp(d, 16, 12, 11, -0.25);
+    Lerp(d, 17, 12, 13, -0.25);
+    Lerp(d, 18, 13, 11, -0.25);
+    Lerp(d, 19, 13, 12, -0.25);
     Length3 = FromO(tx[13], ty[13]);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
     d.Set(21, OriginX, OriginY + 4 * Length3);
     d.Set(22, OriginX + 2.5 * (tx[11] - WorkX1), OriginY);
     d.Set(23, OriginX, OriginY + 2.5 * (ty[12] - WorkY1));
     d.Set(24, OriginX + 4.15 * Length3, OriginY);
-    Between(25, 21, 22, -0.25);
-    Between(26, 22, 21, -0.25);
-    Between(27, 22, 23, -0.25);
-    Between(28, 23, 22, -0.25);
-    Between(29, 23, 24, -0.25);
-    Between(30, 24, 23, -0.25);
+    Lerp(d, 25, 21, 22, -0.25);
+    Lerp(d, 26, 22, 21, -0.25);
+    Lerp(d, 27, 22, 23, -0.25);
+    Lerp(d, 28, 23, 22, -0.25);
+    Lerp(d, 29, 23, 24, -0.25);
+    Lerp(d, 30, 24, 23, -0.25);
 }
 
 void Step6() {
@@ -283,7 +262,7 @@ void Step6() {
     SketchAxes();
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 13, 21, 22, 23, 24}, 2);
     SketchLetters();
-    DrawingLetters(true);
+    DrawingAxisNames(true);
     Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
     Numbers(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
     PlaneName(11, "S");
@@ -311,7 +290,7 @@ void Step7() {
     SketchAxes();
     VanishingMarks(ThinPen(9), ColorBrush(9));
     SketchLetters();
-    DrawingLetters(false);
+    DrawingAxisNames(false);
     PlaneName(11, "S");
     Page1_12_4();
 }
@@ -370,7 +349,7 @@ void Step10() {
 }
 
 void Step11() {
-    Between(32, 22, 21, 0.8);
+    Lerp(d, 32, 22, 21, 0.8);
     tz[32] = OriginY;
     Dots(ThinPen(9), ColorBrush(9), {{tx[32], ty[32]}});
     LabelFont(21, 0, 3);
@@ -426,22 +405,10 @@ void Step17() {
     Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
 }
 
-void Step18() {
-    SetFrame();
-    Between(11, 0, 1, 0.6);
-    Between(12, 0, 3, 0.45);
-    d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
-    Length4 = FromO(tx[13], ty[13]);
-    ty[13] -= 90 * Sy();
-    Offset(14, 11, -30, -60);
-    Between(40, 11, 13, 0.3);
-    Length3 = FromO(tx[12], ty[12]);
-    d.Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
-    d.Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
-    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - WorkY1));
-    d.Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
-    d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+// The drawing column cleared, the plane of steps 18 and 19 filled pale
+// lavender (its corners in QuadPts) and drawn with its outline 14-11-12-13,
+// and its traces 21-22-23.
+void PlaneAndTraces() {
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
@@ -452,12 +419,31 @@ void Step18() {
     LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
     d.Line(21, 22);
     LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+}
+
+void Step18() {
+    SetFrame();
+    Lerp(d, 11, 0, 1, 0.6);
+    Lerp(d, 12, 0, 3, 0.45);
+    d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
+    Length4 = FromO(tx[13], ty[13]);
+    ty[13] -= 90 * Sy();
+    Offset(14, 11, -30, -60);
+    Lerp(d, 40, 11, 13, 0.3);
+    Length3 = FromO(tx[12], ty[12]);
+    d.Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
+    d.Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
+    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - WorkY1));
+    d.Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
+    d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
+    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    PlaneAndTraces();
     d.Line(24, 25);
     DrawingAxes();
     SketchAxes();
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
     SketchLetters();
-    DrawingLetters(true);
+    DrawingAxisNames(true);
     Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
     Numbers(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
     PlaneName(40, "W");
@@ -466,22 +452,13 @@ void Step18() {
 
 void Step19() {
     for (int e : {21, 22, 23}) tx[e] += 60 * Sx();
-    Between(21, 22, 21, 1.3);
-    Between(23, 22, 23, 1.3);
+    Lerp(d, 21, 22, 21, 1.3);
+    Lerp(d, 23, 22, 23, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(14));
     d.Line(24, 25);
-    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
-    Select(PaleLavenderBrush);
-    Select(ThinPen(14));
-    Polygon(ScreenDC, QuadPts, 4);
-    Select(ThickPen(4));
-    d.Line(14, 11);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    PlaneAndTraces();
     AxisX(160);
     SketchAxes();
     SetTextColor(ScreenDC, 0);
@@ -495,7 +472,7 @@ void Step19() {
     Pieces(20, 1, 0,
            {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"},
             {hx, hy, 56, 5, "(W)"}});
-    DrawingLetters(false);
+    DrawingAxisNames(false);
     PlaneName(40, "W");
 }
 

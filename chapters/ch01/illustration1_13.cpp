@@ -18,6 +18,7 @@
 #include <string>
 
 #include "chapters/ch01/ch01_part2.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-// Entry i as a + t * (b - a) of two entries.
-void Between(int i, int a, int b, double t) {
-    d.Set(i, tx[a] + t * (tx[b] - tx[a]), ty[a] + t * (ty[b] - ty[a]));
-}
 void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
 
 // Labels at an entry plus an offset.
@@ -42,11 +39,7 @@ void HollowMark(double x, double y) {
 
 // ---------------------------------------------------------- the frame
 void SetFrame() {
-    WorkX1 = 310 * Sx();
-    WorkY1 = 100 * Sy();
-    Length1 = 80;
-    d.Set(0, WorkX1, WorkY1);
-    Offset(1, 0, -80, 0);
+    SetSketchOrigin();
     Offset(2, 0, 48, 48);
     Offset(3, 0, 0, -80);
     OriginX = 180 * Sx();
@@ -74,25 +67,13 @@ void SketchLetters(bool yBeside = false) {
     ReleaseFont();
 }
 
-void DrawingAxes() {
-    Select(ThinPen(0));
-    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
-    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
-}
 void AxisXAlone(double right) {
     Select(ThinPen(0));
     DrawLine(0, OriginY, right, OriginY);
 }
 void DrawingLetters(bool all) {
     SetTextColor(ScreenDC, 0);
-    LabelFont(18, 0, 0);
-    Label(OriginX, OriginY, -165, -20, "X");
-    if (all) {
-        Label(OriginX, OriginY, 7, -180, "Z");
-        Label(OriginX, OriginY, 170, -20, "Y");
-        Label(OriginX, OriginY, 7, 175, "Y");
-    }
-    ReleaseFont();
+    DrawingAxisNames(all);
 }
 
 // ------------------------------------------------------ the sketch of a plane
@@ -181,12 +162,12 @@ void TraceName(int e, double bx, double by, const char* base, double zx, double 
 
 // ----------------------------------------------------------------- Σ
 void ComputeSigma(double f, double shift) {
-    Between(11, 0, 1, 0.6);
-    Between(12, 0, 2, 0.6);
+    Lerp(d, 11, 0, 1, 0.6);
+    Lerp(d, 12, 0, 2, 0.6);
     Offset(13, 12, 0, -80);
     Offset(14, 11, 0, -80);
-    Between(15, 11, 12, -0.25);
-    Between(16, 12, 11, -0.25);
+    Lerp(d, 15, 11, 12, -0.25);
+    Lerp(d, 16, 12, 11, -0.25);
     Offset(17, 11, 0, 20);
     Offset(18, 12, 0, 20);
     Length3 = std::hypot(tx[12] - WorkX1, ty[12] - WorkY1);
@@ -374,13 +355,13 @@ void OmegaLabels(bool leader) {
 
 void Step5() {
     d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
-    Between(12, 0, 1, 0.7);
+    Lerp(d, 12, 0, 1, 0.7);
     Offset(13, 12, 55, 55);
     Offset(14, 11, 55, 55);
-    Between(15, 11, 12, -0.35);
-    Between(16, 12, 11, -0.35);
-    Between(17, 11, 14, -0.35);
-    Between(18, 12, 13, -0.35);
+    Lerp(d, 15, 11, 12, -0.35);
+    Lerp(d, 16, 12, 11, -0.35);
+    Lerp(d, 17, 11, 14, -0.35);
+    Lerp(d, 18, 12, 13, -0.35);
     d.Set(21, OriginX + 2 * (tx[12] - WorkX1) - 10 * Sx(), OriginY + 150 * Sy());
     d.Set(22, tx[21], OriginY);
     d.Set(23, OriginX, OriginY + 2 * (ty[11] - WorkY1));
@@ -477,8 +458,8 @@ void Step9() {
     Offset(14, 11, -90, 0);
     Offset(12, 0, 35, 35);
     Offset(13, 12, -90, 0);
-    Between(15, 12, 11, -0.3);
-    Between(16, 11, 12, -0.3);
+    Lerp(d, 15, 12, 11, -0.3);
+    Lerp(d, 16, 11, 12, -0.3);
     Offset(17, 11, 20, 0);
     Offset(18, 12, 20, 0);
     const double f = 1.4;
@@ -622,7 +603,7 @@ void Step17() {
     d.Set(12, WorkX1, ty[11]);
     Offset(13, 12, 50, 50);
     Offset(14, 13, -90, 0);
-    Between(15, 12, 13, -0.3);
+    Lerp(d, 15, 12, 13, -0.3);
     Offset(16, 12, 20, 0);
     d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - WorkY1));
     d.Set(22, OriginX + 155 * Sx(), ty[21]);

@@ -149,15 +149,6 @@ void DrawQuestion10() {
     DrawHeader(10);
 }
 
-int GradeOf(double shown) {
-    int grade = 0;
-    if (shown > 1.9) grade = 2;
-    if (shown > 2.9) grade = 3;
-    if (shown > 3.9) grade = 4;
-    if (shown > 4.75) grade = 5;
-    return grade;
-}
-
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = 0;
@@ -173,7 +164,7 @@ void DrawSummary() {
     ScratchL = (short)totalWrong;
     tx[0] = points;
     tx[1] = points * 0.1 * 5;
-    ScratchI = (short)GradeOf(tx[1]);
+    ScratchI = (short)MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
     DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], ScratchI);
     ExerciseMode1_14 = 0;
 }

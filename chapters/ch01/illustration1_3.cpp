@@ -12,14 +12,51 @@
 
 namespace {
 
-// The quantities of the first half, read back from their globals.
+// The quantities of the drawing, read back from their globals when a step
+// starts, and the points derived from them.
 struct Frame1_3 {
     double ox, oy, r;    // origin and plane side
     double x, y, z;      // coordinates of A as lengths
     double ex, ey;       // end of the oblique Y axis
+    double s, t;         // ScaleX and ScaleY
+    double ax, ay;       // A in the trihedral
+    double a1x, a1y, a2x, a2y, a3x, a3y;   // its three projections
+    double axX, azY;     // the link lines' feet on X and on Z
+    double ayX, ayY;     // the corner of the link lines of A' and A''' (Y)
+    double A1x, A1y;     // A' on the turned horizontal plane
+    double A3x, A3y;     // A''' on the turned profile plane
+    double u;            // the tick of the scaled drawing across (WorkX13)
 };
 Frame1_3 F() {
-    return {OriginX, OriginY, AnswerTop, tx[2], ty[2], tz[2], tx[1], ty[1]};
+    Frame1_3 f{};
+    f.ox = OriginX;
+    f.oy = OriginY;
+    f.r = AnswerTop;
+    f.x = tx[2];
+    f.y = ty[2];
+    f.z = tz[2];
+    f.ex = tx[1];
+    f.ey = ty[1];
+    f.s = Sx();
+    f.t = Sy();
+    f.ax = tx[0];
+    f.ay = ty[0];
+    f.a1x = tx[3];
+    f.a1y = ty[3];
+    f.a2x = tx[4];
+    f.a2y = ty[4];
+    f.a3x = tx[5];
+    f.a3y = ty[5];
+    f.axX = f.ox - f.x;
+    f.azY = f.oy - f.z;
+    f.ayX = f.a3x;
+    f.ayY = f.a1y;
+    f.A1x = f.ox - f.x;
+    f.A1y = f.oy + f.y;
+    f.A3x = f.ox + f.y;
+    f.A3y = f.oy - f.z;
+    f.u = WorkX13;
+    return f;
 }
 
 void FilledDot(double x, double y) { MarkWith(x, y, 3, ThinPen(12), ColorBrush(12)); }
@@ -189,364 +226,251 @@ void SetUp1_3() {
 namespace {
 
 void Step0() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
-    const double ex = f.ex;
-    const double ey = f.ey;
-    const double ax = tx[0];
-    const double ay = ty[0];
     Select(ThickPen(12));
-    DrawLine(ox - R, oy, ox, oy);
-    DrawLine(ox, oy, ox, oy - R);
-    DrawLine(ox, oy, ex, ey);
+    DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
+    DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
+    DrawLine(f.ox, f.oy, f.ex, f.ey);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Path({{ex, ey}, {ex, ey - R}, {ox, oy - R}, {ox - R, oy - R}, {ox - R, oy}, {ex - R, ey},
-          {ex, ey}});
-    FilledDot(ax, ay);
+    Path({{f.ex, f.ey}, {f.ex, f.ey - f.r}, {f.ox, f.oy - f.r}, {f.ox - f.r, f.oy - f.r}, {f.ox - f.r, f.oy}, {f.ex - f.r, f.ey},
+          {f.ex, f.ey}});
+    FilledDot(f.ax, f.ay);
     SetTextColor(ScreenDC, 0);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(ox - 23 * s), Trunc(oy - 23 * t), "O");
-    TextAt(Trunc(ox - R + 7 * s), Trunc(oy - 23 * t), "X");
-    TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
-    TextAt(Trunc(ex + 4 * s), Trunc(ey + 4 * t), "Y");
-    TextAt(Trunc(ax + 10 * s), Trunc(ay - 25 * t), "A (x, y, z)");
+    TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
+    TextAt(Trunc(f.ox - f.r + 7 * f.s), Trunc(f.oy - 23 * f.t), "X");
+    TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
+    TextAt(Trunc(f.ex + 4 * f.s), Trunc(f.ey + 4 * f.t), "Y");
+    TextAt(Trunc(f.ax + 10 * f.s), Trunc(f.ay - 25 * f.t), "A (x, y, z)");
     ReleaseFont();
     const PlaneName names[3] = {
-        {ox - R + 7 * s, oy - R + 4 * t, ox - R + 24 * s, oy - R + 16 * t, "2"},
-        {ex + 6 * s, ey - R - 26 * t, ex + 23 * s, ey - R - 14 * t, "3"},
-        {ex - R - 5 * s, ey + 4 * t, ex - R + 11 * s, ey + 16 * t, "1"}};
+        {f.ox - f.r + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - f.r + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
+        {f.ex + 6 * f.s, f.ey - f.r - 26 * f.t, f.ex + 23 * f.s, f.ey - f.r - 14 * f.t, "3"},
+        {f.ex - f.r - 5 * f.s, f.ey + 4 * f.t, f.ex - f.r + 11 * f.s, f.ey + 16 * f.t, "1"}};
     PlaneNames(names, 3);
     Page1_3_1();
 }
 
 void Step1() {
-    const double s = Sx();
-    const double t = Sy();
-    const double ax = tx[0];
-    const double ay = ty[0];
-    const double a1x = tx[3];
-    const double a1y = ty[3];
-    const double a2x = tx[4];
-    const double a2y = ty[4];
-    const double a3x = tx[5];
-    const double a3y = ty[5];
-    Mark(a2x, a2y, 3);
-    Mark(a3x, a3y, 3);
-    Mark(a1x, a1y, 3);
-    DrawLine(ax, ay, a2x, a2y);
-    DrawLine(ax, ay, a1x, a1y);
-    DrawLine(ax, ay, a3x, a3y);
+    const Frame1_3 f = F();
+    Mark(f.a2x, f.a2y, 3);
+    Mark(f.a3x, f.a3y, 3);
+    Mark(f.a1x, f.a1y, 3);
+    DrawLine(f.ax, f.ay, f.a2x, f.a2y);
+    DrawLine(f.ax, f.ay, f.a1x, f.a1y);
+    DrawLine(f.ax, f.ay, f.a3x, f.a3y);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, 0, z)");
-    TextAt(Trunc(a3x + 13 * s), Trunc(a3y - 15 * t), "A''' (0, y, z)");
-    TextAt(Trunc(a1x + 5 * s), Trunc(a1y + 5 * t), "A' (x, y, 0)");
+    TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, 0, z)");
+    TextAt(Trunc(f.a3x + 13 * f.s), Trunc(f.a3y - 15 * f.t), "A''' (0, y, z)");
+    TextAt(Trunc(f.a1x + 5 * f.s), Trunc(f.a1y + 5 * f.t), "A' (x, y, 0)");
     ReleaseFont();
     Page1_3_2();
 }
 
 void Step2() {
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double a1x = tx[3];
-    const double a1y = ty[3];
-    const double a2x = tx[4];
-    const double a2y = ty[4];
-    const double a3x = tx[5];
-    const double a3y = ty[5];
-    const double axX = ox - f.x;
-    const double azY = oy - f.z;
-    const double ayX = a3x;
-    const double ayY = a1y;
     Select(ThickPen(10));
-    DrawLine(a1x, a1y, ayX, ayY);
-    DrawLine(ayX, ayY, a3x, a3y);
-    DrawLine(a3x, a3y, ox, azY);
-    DrawLine(ox, azY, a2x, a2y);
-    DrawLine(a2x, a2y, axX, oy);
-    DrawLine(axX, oy, a1x, a1y);
-    FilledDot(a2x, a2y);
-    FilledDot(a3x, a3y);
-    FilledDot(a1x, a1y);
+    DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
+    DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
+    DrawLine(f.a3x, f.a3y, f.ox, f.azY);
+    DrawLine(f.ox, f.azY, f.a2x, f.a2y);
+    DrawLine(f.a2x, f.a2y, f.axX, f.oy);
+    DrawLine(f.axX, f.oy, f.a1x, f.a1y);
+    FilledDot(f.a2x, f.a2y);
+    FilledDot(f.a3x, f.a3y);
+    FilledDot(f.a1x, f.a1y);
 }
 
 void Step3() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
-    const double ex = f.ex;
-    const double ey = f.ey;
-    const double ax = tx[0];
-    const double ay = ty[0];
-    const double a1x = tx[3];
-    const double a1y = ty[3];
-    const double a2x = tx[4];
-    const double a2y = ty[4];
-    const double a3x = tx[5];
-    const double a3y = ty[5];
-    WhiteRectPx(ax - 10 * s, ay - 25 * t, ax + 100 * s, ay + 5 * t);
+    WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
     Select(ThickPen(14));
-    DrawLine(ax, ay, a2x, a2y);
-    DrawLine(ax, ay, a1x, a1y);
-    DrawLine(ax, ay, a3x, a3y);
-    FilledDot(a2x, a2y);
-    FilledDot(a3x, a3y);
-    FilledDot(a1x, a1y);
+    DrawLine(f.ax, f.ay, f.a2x, f.a2y);
+    DrawLine(f.ax, f.ay, f.a1x, f.a1y);
+    DrawLine(f.ax, f.ay, f.a3x, f.a3y);
+    FilledDot(f.a2x, f.a2y);
+    FilledDot(f.a3x, f.a3y);
+    FilledDot(f.a1x, f.a1y);
     Select(ThickPen(4));
-    DrawLine(ox - R, oy, ox, oy);
-    DrawLine(ox, oy, ox, oy - R);
-    DrawLine(ox, oy, ex, ey);
+    DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
+    DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
+    DrawLine(f.ox, f.oy, f.ex, f.ey);
     Page1_3_3();
 }
 
 void Step4() {
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double ex = f.ex;
-    const double ey = f.ey;
     Select(ThickPen(9));
-    DrawLine(ox, oy, ex, ey);
+    DrawLine(f.ox, f.oy, f.ex, f.ey);
     Page1_3_4();
 }
 
 void Step5() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
-    const double ex = f.ex;
-    const double ey = f.ey;
-    const double a1x = tx[3];
-    const double a1y = ty[3];
-    const double a3x = tx[5];
-    const double axX = ox - f.x;
-    const double ayX = a3x;
-    const double ayY = a1y;
-    const double A1x = ox - f.x;
-    const double A1y = oy + f.y;
     Page1_3_5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRectPx(ex - R - 6 * s, ey + 4 * t, ex - R + 22 * s, ey + 34 * t);
+    WhiteRectPx(f.ex - f.r - 6 * f.s, f.ey + 4 * f.t, f.ex - f.r + 22 * f.s, f.ey + 34 * f.t);
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
-    WhiteRectPx(a1x + 3 * s, a1y + 5 * t, a1x + 92 * s, a1y + 29 * t);
-    WhiteDot(a1x, a1y);
+    WhiteRectPx(f.a1x + 3 * f.s, f.a1y + 5 * f.t, f.a1x + 92 * f.s, f.a1y + 29 * f.t);
+    WhiteDot(f.a1x, f.a1y);
     Select(ThickPen(14));
-    DrawLine(ex, ey, ex - R, ey);
-    DrawLine(ex - R, ey, ox - R, oy);
-    DrawLine(a1x, a1y, ayX, ayY);
-    DrawLine(a1x, a1y, axX, oy);
+    DrawLine(f.ex, f.ey, f.ex - f.r, f.ey);
+    DrawLine(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
+    DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
+    DrawLine(f.a1x, f.a1y, f.axX, f.oy);
     TurnHorizontalPlane();
     SetTextColor(ScreenDC, 0);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y, 0)");
-    TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
+    TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y, 0)");
+    TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
     ReleaseFont();
-    const PlaneName name = {ox - R + 7 * s, oy + R - 30 * t, ox - R + 23 * s,
-                            oy + R - 18 * t, "1"};
+    const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s,
+                            f.oy + f.r - 18 * f.t, "1"};
     PlaneNames(&name, 1);
 }
 
 void Step6() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
-    const double ex = f.ex;
-    const double ey = f.ey;
-    const double a1y = ty[3];
-    const double a3x = tx[5];
-    const double a3y = ty[5];
-    const double azY = oy - f.z;
-    const double ayX = a3x;
-    const double ayY = a1y;
-    const double A3x = ox + f.y;
-    const double A3y = oy - f.z;
     Page1_3_6();
     Select(ThickPen(14));
-    DrawLine(ox, oy, ex, ey);
-    WhiteRectPx(ex + 4 * s, ey - R - 26 * t, ex + 36 * s, ey - R + 4 * t);
-    WhiteRectPx(a3x - 5 * s, a3y - 15 * t, a3x + 108 * s, a3y + 10 * t);
-    WhiteRectPx(ex + 2 * s, ey + 4 * t, ex + 19 * s, ey + 34 * t);
-    WhiteDot(a3x, a3y);
+    DrawLine(f.ox, f.oy, f.ex, f.ey);
+    WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
+    WhiteRectPx(f.a3x - 5 * f.s, f.a3y - 15 * f.t, f.a3x + 108 * f.s, f.a3y + 10 * f.t);
+    WhiteRectPx(f.ex + 2 * f.s, f.ey + 4 * f.t, f.ex + 19 * f.s, f.ey + 34 * f.t);
+    WhiteDot(f.a3x, f.a3y);
     Select(ThickPen(14));
-    DrawLine(ex, ey, ex, ey - R);
-    DrawLine(ex, ey - R, ox, oy - R);
-    DrawLine(ayX, ayY, a3x, a3y);
-    DrawLine(a3x, a3y, ox, azY);
+    DrawLine(f.ex, f.ey, f.ex, f.ey - f.r);
+    DrawLine(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
+    DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
+    DrawLine(f.a3x, f.a3y, f.ox, f.azY);
     TurnProfilePlane();
     SetTextColor(ScreenDC, 0);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (0, y, z)");
-    TextAt(Trunc(ox + R - 20 * s), Trunc(oy - 23 * t), "Y");
+    TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (0, y, z)");
+    TextAt(Trunc(f.ox + f.r - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
     ReleaseFont();
-    const PlaneName name = {ox + R - 31 * s, oy - R + 4 * t, ox + R - 14 * s,
-                            oy - R + 16 * t, "3"};
+    const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s,
+                            f.oy - f.r + 16 * f.t, "3"};
     PlaneNames(&name, 1);
     Page1_3_7();
 }
 
 void Step7() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
-    const double axX = ox - f.x;
-    const double azY = oy - f.z;
     Select(ThickPen(10));
-    DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleMark(axX, oy, -1, -1, 12, -5, -5, 2);
-    RightAngleMark(ox, azY, -1, -1, 12, -5, -6, 2);
-    RightAngleMark(ox + f.y, oy, 1, -1, 12, 7, -6, 2);
-    RightAngleMark(ox, oy + f.y, -1, 1, 12, -5, 7, 2);
+    RightAngleMark(f.axX, f.oy, -1, -1, 12, -5, -5, 2);
+    RightAngleMark(f.ox, f.azY, -1, -1, 12, -5, -6, 2);
+    RightAngleMark(f.ox + f.y, f.oy, 1, -1, 12, 7, -6, 2);
+    RightAngleMark(f.ox, f.oy + f.y, -1, 1, 12, -5, 7, 2);
     Select(ThickPen(12));
-    DrawLine(ox, oy, ox, oy + R);
-    DrawLine(ox, oy, ox + R, oy);
+    DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
+    DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
     LabelFont(21, 0, 3);
-    TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy), "x");
-    TextAt(Trunc(ox - 0.5 * f.x), Trunc(oy - 23 * t), "x");
-    TextAt(Trunc(ox - 15 * s), Trunc(oy - 0.6 * f.z), "z");
-    TextAt(Trunc(ox + 9 * s), Trunc(oy - 0.6 * f.z), "z");
-    TextAt(Trunc(ox - 15 * s), Trunc(oy + 0.35 * f.y), "y");
-    TextAt(Trunc(ox + 0.5 * f.y), Trunc(oy - 24 * t), "y");
+    TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy), "x");
+    TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy - 23 * f.t), "x");
+    TextAt(Trunc(f.ox - 15 * f.s), Trunc(f.oy - 0.6 * f.z), "z");
+    TextAt(Trunc(f.ox + 9 * f.s), Trunc(f.oy - 0.6 * f.z), "z");
+    TextAt(Trunc(f.ox - 15 * f.s), Trunc(f.oy + 0.35 * f.y), "y");
+    TextAt(Trunc(f.ox + 0.5 * f.y), Trunc(f.oy - 24 * f.t), "y");
     ReleaseFont();
 }
 
 void Step9() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
     Select(ThickPen(14));
-    DrawCircleArcBetweenSlopes(ox, oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThickPen(12));
-    DrawLine(ox, oy, ox + f.y, oy + f.y);
+    DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
     Select(ThinPen(9));
-    Path({{ox + 0.6 * f.y, oy + 0.6 * f.y}, {ox + 130 * s, oy + 40 * t},
-          {ox + 252 * s, oy + 40 * t}});
-    DrawCircleArcBetweenSlopes(ox + 58 * s, oy + 10 * t, 3 * s, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(ox, oy, 30 * s, 1, 0, 0);
+    Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, {f.ox + 130 * f.s, f.oy + 40 * f.t},
+          {f.ox + 252 * f.s, f.oy + 40 * f.t}});
+    DrawCircleArcBetweenSlopes(f.ox + 58 * f.s, f.oy + 10 * f.t, 3 * f.s, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, 0);
     Select(ThickPen(10));
-    DrawLine(ox, oy + f.y, ox + f.y, oy + f.y);
-    DrawLine(ox + f.y, oy, ox + f.y, oy + f.y);
+    DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
+    DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
     SetTextColor(ScreenDC, 255);
     LabelFont(21, 0, 3);
-    TextAt(Trunc(ox + 132 * s), Trunc(oy + 15 * t), "прямая Монжа");
-    TextAt(Trunc(ox + 33 * s), Trunc(oy + 6 * t), "45");
+    TextAt(Trunc(f.ox + 132 * f.s), Trunc(f.oy + 15 * f.t), "прямая Монжа");
+    TextAt(Trunc(f.ox + 33 * f.s), Trunc(f.oy + 6 * f.t), "45");
     ReleaseFont();
     SetTextColor(ScreenDC, 0);
 }
 
 void Step11() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double a2x = tx[4];
-    const double a2y = ty[4];
-    const double A1x = ox - f.x;
-    const double A1y = oy + f.y;
-    const double A3x = ox + f.y;
-    const double A3y = oy - f.z;
-    WhiteRectPx(ox + f.y + 10 * s, oy - f.z - 15 * t, ox + f.y + 108 * s, oy - f.z + 13 * t);
-    WhiteRectPx(ox - f.x + 2 * s, oy + f.y + 5 * t, ox - f.x + 94 * s, oy + f.y + 32 * t);
-    WhiteRectPx(a2x + 2 * s, a2y - 28 * t, a2x + 94 * s, a2y - 1 * t);
+    WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
+    WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
+    WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
     SetTextColor(ScreenDC, 0);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(A3x + 13 * s), Trunc(A3y - 15 * t), "A''' (y, z)");
-    TextAt(Trunc(A1x + 5 * s), Trunc(A1y + 5 * t), "A' (x, y)");
-    TextAt(Trunc(a2x + 5 * s), Trunc(a2y - 28 * t), "A'' (x, z)");
+    TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (y, z)");
+    TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
+    TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, z)");
     ReleaseFont();
     Page1_3_10();
 }
 
 void Step12() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double R = f.r;
     ClearScreen();
     ScaledAxes();
-    const double Rx = 255 * s;
+    const double Rx = 255 * f.s;
     SetTextColor(ScreenDC, 0);
     LabelFont(23, 0, 3);
-    TextAt(Trunc(ox + 5 * s), Trunc(oy), "O");
-    TextAt(Trunc(ox - 255 * s + 7 * s), Trunc(oy - 25 * t), "X");
-    TextAt(Trunc(ox - 20 * s), Trunc(oy - R + 3 * t), "Z");
-    TextAt(Trunc(ox + 255 * s - 20 * s), Trunc(oy - 23 * t), "Y");
-    TextAt(Trunc(ox - 22 * s), Trunc(oy + R - 23 * t), "Y");
+    TextAt(Trunc(f.ox + 5 * f.s), Trunc(f.oy), "O");
+    TextAt(Trunc(f.ox - 255 * f.s + 7 * f.s), Trunc(f.oy - 25 * f.t), "X");
+    TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
+    TextAt(Trunc(f.ox + 255 * f.s - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
+    TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
     ReleaseFont();
     const PlaneName names[3] = {
-        {ox - Rx + 7 * s, oy - R + 4 * t, ox - Rx + 24 * s, oy - R + 16 * t, "2"},
-        {ox + Rx - 31 * s, oy - R + 4 * t, ox + Rx - 14 * s, oy - R + 16 * t, "3"},
-        {ox - Rx + 7 * s, oy + R - 30 * t, ox - Rx + 23 * s, oy + R - 18 * t, "1"}};
+        {f.ox - Rx + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - Rx + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
+        {f.ox + Rx - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + Rx - 14 * f.s, f.oy - f.r + 16 * f.t, "3"},
+        {f.ox - Rx + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - Rx + 23 * f.s, f.oy + f.r - 18 * f.t, "1"}};
     PlaneNames(names, 3);
     Page1_3_11();
 }
 
 void Step13() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
-    const double u = WorkX13;
     const double v = WorkY13;
-    tx[1] = ox - 2 * u;
-    ty[1] = oy + 4 * v;
-    tz[1] = oy - 6 * v;
-    tx[2] = ox - 8 * u;
-    ty[2] = oy + 7 * v;
-    tz[2] = oy + 2 * v;
+    tx[1] = f.ox - 2 * f.u;
+    ty[1] = f.oy + 4 * v;
+    tz[1] = f.oy - 6 * v;
+    tx[2] = f.ox - 8 * f.u;
+    ty[2] = f.oy + 7 * v;
+    tz[2] = f.oy + 2 * v;
     Select(ThickPen(10));
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
     FilledDot(tx[1], ty[1]);
     FilledDot(tx[1], tz[1]);
     Select(ThickPen(9));
-    DrawLine(tx[1], oy + 5 * t, tx[1], oy - 5 * t);
+    DrawLine(tx[1], f.oy + 5 * f.t, tx[1], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(tx[1] - 23 * s), Trunc(ty[1] + 7 * t), "A'(20, 40)");
-    TextAt(Trunc(tx[1] - 35 * s), Trunc(tz[1] - 23 * t), "A'' (20, 60)");
+    TextAt(Trunc(tx[1] - 23 * f.s), Trunc(ty[1] + 7 * f.t), "A'(20, 40)");
+    TextAt(Trunc(tx[1] - 35 * f.s), Trunc(tz[1] - 23 * f.t), "A'' (20, 60)");
     ReleaseFont();
 }
 
 void Step14() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double oy = f.oy;
     Select(ThickPen(10));
     DrawLine(tx[2], ty[2], tx[2], tz[2]);
     Select(ThinPen(12));
     Mark(tx[2], ty[2], 3);
     Mark(tx[2], tz[2], 3);
     Select(ThickPen(9));
-    DrawLine(tx[2], oy + 5 * t, tx[2], oy - 5 * t);
+    DrawLine(tx[2], f.oy + 5 * f.t, tx[2], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(tx[2] - 35 * s), Trunc(ty[2] + 7 * t), "B' (80, 70)");
-    TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
+    TextAt(Trunc(tx[2] - 35 * f.s), Trunc(ty[2] + 7 * f.t), "B' (80, 70)");
+    TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
@@ -558,33 +482,27 @@ void Step15() {
 }
 
 void Step16() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double oy = f.oy;
     Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    WorkX14 = tx[1] + (oy - tz[1]) / Slope2;
+    WorkX14 = tx[1] + (f.oy - tz[1]) / Slope2;
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     WorkY14 = ty[1] + (WorkX14 - tx[1]) * Slope3;
     Select(ThickPen(14));
     DrawLine(tx[2], tz[2], tx[1], tz[1]);
     Select(ThickPen(12));
-    DrawLine(WorkX14, oy, tx[1], tz[1]);
+    DrawLine(WorkX14, f.oy, tx[1], tz[1]);
     Select(DashedPen(12));
-    DrawLine(WorkX14, oy, tx[2], tz[2]);
-    HollowDot(WorkX14, oy);
+    DrawLine(WorkX14, f.oy, tx[2], tz[2]);
+    HollowDot(WorkX14, f.oy);
     HollowDot(tx[2], tz[2]);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX14 - 14 * s), Trunc(oy - 22 * t), "C''");
+    TextAt(Trunc(WorkX14 - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
     Page1_3_13();
 }
 
 void Step17() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double oy = f.oy;
     Select(ThickPen(14));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     Select(ThickPen(12));
@@ -592,63 +510,53 @@ void Step17() {
     Select(DashedPen(12));
     DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
     Select(ThickPen(10));
-    DrawLine(WorkX14, oy, WorkX14, WorkY14);
-    HollowDot(WorkX14, oy);
+    DrawLine(WorkX14, f.oy, WorkX14, WorkY14);
+    HollowDot(WorkX14, f.oy);
     HollowDot(WorkX14, WorkY14);
     HollowDot(tx[2], ty[2]);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX14 + 2 * s), Trunc(WorkY14), "C'");
-    TextAt(Trunc(tx[2] + 5 * s), Trunc(tz[2] + 3 * t), "B'' (80, -20)");
+    TextAt(Trunc(WorkX14 + 2 * f.s), Trunc(WorkY14), "C'");
+    TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
 void Step18() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double u = WorkX13;
-    ty[3] = ox + 4 * u;
-    ty[4] = ox + 7 * u;
+    ty[3] = f.ox + 4 * f.u;
+    ty[4] = f.ox + 7 * f.u;
     FilledDot(ty[3], tz[1]);
     HollowDot(ty[4], tz[2]);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(ty[3] - 35 * s), Trunc(tz[1] - 22 * t), "A''' (40, 60)");
-    TextAt(Trunc(ty[4] + 11 * s), Trunc(tz[2] - 16 * t), "B''' (70, -20)");
+    TextAt(Trunc(ty[3] - 35 * f.s), Trunc(tz[1] - 22 * f.t), "A''' (40, 60)");
+    TextAt(Trunc(ty[4] + 11 * f.s), Trunc(tz[2] - 16 * f.t), "B''' (70, -20)");
     ReleaseFont();
 }
 
 void Step19() {
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double oy = f.oy;
     Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
-    WorkX15 = ty[3] + (oy - tz[1]) / Slope4;
+    WorkX15 = ty[3] + (f.oy - tz[1]) / Slope4;
     Select(ThickPen(12));
-    DrawLine(ty[3], tz[1], WorkX15, oy);
+    DrawLine(ty[3], tz[1], WorkX15, f.oy);
     Select(DashedPen(12));
-    DrawLine(WorkX15, oy, ty[4], tz[2]);
+    DrawLine(WorkX15, f.oy, ty[4], tz[2]);
     HollowDot(ty[4], tz[2]);
-    HollowDot(WorkX15, oy);
+    HollowDot(WorkX15, f.oy);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX15), Trunc(oy - 22 * t), "C'''");
+    TextAt(Trunc(WorkX15), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
 }
 
 void Step20() {
-    const double s = Sx();
-    const double t = Sy();
     const Frame1_3 f = F();
-    const double ox = f.ox;
-    const double oy = f.oy;
     const int i = StepIndex == 20 ? 1 : 2;
     const double px3 = ty[i + 2];
     Select(ThickPen(10));
-    Path({{tx[i], ty[i]}, {ox, ty[i]}, {px3, oy}, {px3, tz[i]}, {tx[i], tz[i]}});
+    Path({{tx[i], ty[i]}, {f.ox, ty[i]}, {px3, f.oy}, {px3, tz[i]}, {tx[i], tz[i]}});
     Select(ThickPen(9));
-    DrawLine(ox - 5 * s, ty[i], ox + 5 * s, ty[i]);
-    DrawLine(px3, oy - 5 * t, px3, oy + 5 * t);
-    DrawLine(ox - 5 * s, tz[i], ox + 5 * s, tz[i]);
+    DrawLine(f.ox - 5 * f.s, ty[i], f.ox + 5 * f.s, ty[i]);
+    DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
+    DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
     if (i == 1) {
         FilledDot(px3, tz[i]);
         FilledDot(tx[i], ty[i]);

@@ -161,6 +161,17 @@ void DrawArrowheadAt(const Arrowhead& a) {
     Polygon(ScreenDC, p, 3);
 }
 
+// The three views of the origin named in black, in the font of the axis
+// names, which stays selected for them.
+void NameOriginViews(const Scene1& c) {
+    const double s = Sx(), t = Sy();
+    SetTextColor(ScreenDC, 0);
+    LabelFont(17, 0, 3);
+    TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
+    TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
+    TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+}
+
 void AttachedArrowheads(const Scene1& c) {
     const Arrowhead heads[6] = {
         {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
@@ -406,11 +417,7 @@ void Scene1Step(int step) {
             Mark(c.Ua, c.Za, 3);
             for (const auto& p : paths) DrawPath(p, 3);
             AttachedArrowheads(c);
-            SetTextColor(ScreenDC, 0);
-            LabelFont(17, 0, 3);
-            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
-            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
-            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+            NameOriginViews(c);
             TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Ya + 3 * t), "X '");
             TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Za - 19 * t), "X ''");
             TextAt(Trunc(c.Ub - 28 * s), Trunc(c.Za - 19 * t), "Y '''");
@@ -433,11 +440,7 @@ void Scene1Step(int step) {
             Mark(c.Xa, c.Ya, 3);
             Mark(c.Ua, c.Za, 3);
             AttachedArrowheads(c);
-            SetTextColor(ScreenDC, 0);
-            LabelFont(17, 0, 3);
-            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
-            TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
-            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Za + 3 * t), "O '''");
+            NameOriginViews(c);
             TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");
             TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Za - 19 * t), "X");
             TextAt(Trunc(c.Ub - 13 * s), Trunc(c.Za - 19 * t), "Y");
@@ -529,6 +532,18 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
         WhiteRectPx(labels[i].rx1 - ScaleX, labels[i].ry1, labels[i].rx2, labels[i].ry2);
 }
 
+// The link lines of A and B in the pen in force: from the front views down
+// to the plans and across to the side views, 15 units past them.
+void LinkLinesOfAB(const Scene2& f) {
+    const double s = Sx(), t = Sy();
+    DrawLine(f.xa, f.za, f.xa, f.ya);
+    DrawLine(f.xb, f.za, f.xb, f.ya);
+    DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
+    DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
+    DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
+    DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+}
+
 void BlinkAxesOfViews(bool withHorizontal) {
     const double s = Sx(), t = Sy();
     const Scene2 f = S2();
@@ -613,12 +628,7 @@ void Scene2Step(int step) {
             DrawLine(f.xa, f.ya, f.xb, f.ya);
             Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
             Select(ThickPen(10));
-            DrawLine(f.xa, f.za, f.xa, f.ya);
-            DrawLine(f.xb, f.za, f.xb, f.ya);
-            DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
-            DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
-            DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
-            DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+            LinkLinesOfAB(f);
             Select(ThickPen(9));
             DrawLine(f.ua, f.ya, f.ub, f.yb);
             const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
@@ -631,12 +641,7 @@ void Scene2Step(int step) {
         }
         case 20:
             Select(ThickPen(14));
-            DrawLine(f.xa, f.za, f.xa, f.ya);
-            DrawLine(f.xb, f.za, f.xb, f.ya);
-            DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
-            DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
-            DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
-            DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+            LinkLinesOfAB(f);
             break;
         case 21:
             BlinkAxesOfViews(true);

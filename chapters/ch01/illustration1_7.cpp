@@ -228,6 +228,18 @@ void Step8() {
     PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
 }
 
+// The line of parts V and VI, its plan 1-2 and its front view 3-4 set by
+// Put: the slopes of both views (Slope2 of the front view, Slope3 of the
+// plan), the X axis and the two views in the line's pen.
+void DrawLineOfViews() {
+    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    AxisX(390);
+    RolePen('p');
+    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+}
+
 // ------------------------------------------------------------ V
 void Step9() {
     const double s = Sx();
@@ -237,12 +249,7 @@ void Step9() {
     Put(2, 210, 70, 0);
     Put(3, 40, 0, -100);
     Put(4, 180, 0, -40);
-    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    AxisX(390);
-    RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLineOfViews();
     Name(22, 70, -112, "a''");
     Name(22, 50, 138, "a'");
     LabelFont(20, 0, 0);
@@ -314,12 +321,7 @@ void Step15() {
     Put(2, 250, 40, 0);
     Put(3, 100, 0, -40);
     Put(4, 350, 0, -270);
-    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    AxisX(390);
-    RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLineOfViews();
     Name(22, 200, -130, "b''");
     Name(22, 160, 100, "b'");
 }

@@ -115,15 +115,6 @@ void DrawQuestion2() {
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
 }
 
-int MarkOf(double points) {
-    int mark = 0;
-    if (points > 1.9) mark = 2;
-    if (points > 2.85) mark = 3;
-    if (points > 3.85) mark = 4;
-    if (points > 4.7) mark = 5;
-    return mark;
-}
-
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
@@ -131,7 +122,7 @@ void DrawSummary() {
     ScratchL = (short)totalWrong;
     tx[0] = points;
     tx[1] = points;
-    ScratchI = (short)MarkOf(points);
+    ScratchI = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, ScratchI);

@@ -106,6 +106,21 @@ void BlankBelowParagraph() {
     WhiteRectPx(380 * ScaleX, 130 * ScaleY, ScreenWidth, ScreenHeight);
 }
 
+// The plane ABC of points 1 to 3 (steps 0 and the card): its two views as
+// triangles 0 and 3, and point 0 where the horizontal through 3 meets 1-2,
+// with the slopes of 1-2 in both views (Slope2, Slope3) and of the
+// horizontal's plan (Slope4).
+void SetGeneralPlane() {
+    StoreTriangle(0, 1, false);
+    StoreTriangle(3, 1, true);
+    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tz[0] = tz[3];
+    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
+    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
+    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+}
+
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
 void SetPlane3() {
     SetPoint(31, 70, 220, 50);
@@ -139,14 +154,7 @@ void Card2_5() {
         ty[k] = CardY2(hs[k - 1]);
         tz[k] = CardY2(fs[k - 1]);
     }
-    StoreTriangle(0, 1, false);
-    StoreTriangle(3, 1, true);
-    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tz[0] = tz[3];
-    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
-    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
-    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    SetGeneralPlane();
     static const CardSegment Traces[] = {{417, 210, 417, 275}, {417, 275, 497, 335}};
     static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
                                        {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
@@ -182,14 +190,7 @@ void Step0() {
     SetPoint(1, 60, 80, 40);
     SetPoint(2, 150, 240, 260);
     SetPoint(3, 310, 30, 70);
-    StoreTriangle(0, 1, false);
-    StoreTriangle(3, 1, true);
-    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tz[0] = tz[3];
-    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
-    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
-    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    SetGeneralPlane();
     Slope1 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
     Slope25 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;

@@ -4,6 +4,7 @@
 // Problem 2 (steps 13-19): the plane of two parallel lines a and b, the line
 // m enclosed in a horizontally projecting plane.
 #include "chapters/ch03/ch03.h"
+#include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -22,19 +23,6 @@ constexpr Brush PlaneBrush = PlaneQuadBrush;
 void Use(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-}
-
-void RedMark(double x, double y) {
-    Use(PointPen, ColorBrush(9));
-    Mark(x, y, 3);
-}
-void OpenMark(double x, double y) {
-    Use(PointPen, ColorBrush(14));
-    Mark(x, y, 3);
-}
-void BlueMark(double x, double y) {
-    Use(SoughtPen, ColorBrush(14));
-    Mark(x, y, 3);
 }
 
 // Clears the drawing area (the text pages stay) and draws the axis.

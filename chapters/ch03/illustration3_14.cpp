@@ -49,11 +49,9 @@ void LineLabels(double dy) {
     Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
-// A point on the circle about the centre of the horizontal views: a' cut
-// with the circle of radius r gives points first and first + 1, whose
-// frontal projections lie on a''.
-void CutLineWithCircle(int first, double r) {
-    IntersectLineCircle(WorkX1, WorkY1, r, tx[P], ty[P], Slope2);
+// The two points of a cut of a' (IsectA, IsectB) as points first and
+// first + 1, their frontal projections on a''.
+void StoreCuts(int first) {
     tx[first] = IsectAX;
     ty[first] = IsectAY;
     tx[first + 1] = IsectBX;
@@ -63,17 +61,19 @@ void CutLineWithCircle(int first, double r) {
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
 }
 
+// A point on the circle about the centre of the horizontal views: a' cut
+// with the circle of radius r gives points first and first + 1, whose
+// frontal projections lie on a''.
+void CutLineWithCircle(int first, double r) {
+    IntersectLineCircle(WorkX1, WorkY1, r, tx[P], ty[P], Slope2);
+    StoreCuts(first);
+}
+
 // The same with the ellipse of semi-axes a across and b down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int first, double a, double b) {
     IntersectLineEllipse(WorkX1, WorkY1, a, b, tx[P], ty[P], Slope2);
-    tx[first] = IsectAX;
-    ty[first] = IsectAY;
-    tx[first + 1] = IsectBX;
-    ty[first + 1] = IsectBY;
-    const double k = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
-    tz[first] = tz[P] + (tx[first] - tx[P]) * k;
-    tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
+    StoreCuts(first);
 }
 
 // The horizontal views of the cylinder and the cone take their widths in
@@ -318,16 +318,23 @@ void Step9() {
     Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
 }
 
+// The line drawn again through the solid it enters at a and leaves at b:
+// its visible frontal pieces, its plan up to a and from b, the plan between
+// them and the frontal piece 3-5 hidden (HiddenPen stays selected).
+void LineThroughSolid(int a, int b) {
+    VisibleFrontalPieces();
+    HorizontalSegment(P, a);
+    HorizontalSegment(Q, b);
+    Select(HiddenPen);
+    HorizontalSegment(a, b);
+    FrontalSegment(3, 5);
+}
+
 void Step10() {
     Select(ErasePen);
     HorizontalSegment(P, Q);
     FrontalSegment(P, Q);
-    VisibleFrontalPieces();
-    HorizontalSegment(P, 4);
-    HorizontalSegment(Q, 5);
-    Select(HiddenPen);
-    HorizontalSegment(4, 5);
-    FrontalSegment(3, 5);
+    LineThroughSolid(4, 5);
     Select(PointPen);
     FourMarks(4, 5);
     Select(ColorBrush(14));
@@ -338,12 +345,7 @@ void Step11() {
     ClearScreen();
     Axis();
     ConeOutline();
-    VisibleFrontalPieces();
-    HorizontalSegment(P, 4);
-    HorizontalSegment(Q, 5);
-    Select(HiddenPen);
-    HorizontalSegment(4, 5);
-    FrontalSegment(3, 5);
+    LineThroughSolid(4, 5);
     Select(PointPen);
     Select(ColorBrush(9));
     FourMarks(4, 5);
@@ -411,12 +413,7 @@ void Step16() {
     Select(ErasePen);
     HorizontalSegment(P, Q);
     FrontalSegment(P, Q);
-    VisibleFrontalPieces();
-    HorizontalSegment(P, 6);
-    HorizontalSegment(Q, 7);
-    Select(HiddenPen);
-    HorizontalSegment(6, 7);
-    FrontalSegment(3, 5);
+    LineThroughSolid(6, 7);
     Select(PointPen);
     FourMarks(4, 5);
     Select(ColorBrush(14));
@@ -427,12 +424,7 @@ void Step17() {
     ClearScreen();
     Axis();
     SphereOutline();
-    VisibleFrontalPieces();
-    HorizontalSegment(P, 6);
-    HorizontalSegment(Q, 7);
-    Select(HiddenPen);
-    HorizontalSegment(6, 7);
-    FrontalSegment(3, 5);
+    LineThroughSolid(6, 7);
     CentreLines(WorkY3);
     CentreLines(WorkY1);
     Select(PointPen);

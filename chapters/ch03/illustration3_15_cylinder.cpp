@@ -20,6 +20,17 @@ constexpr Brush SectionBrush = MistBrush;
 double Rx() { return Length1 * ScaleX; }
 double Ry() { return Length1 * ScaleY; }
 
+// The cylinder in OutlinePen (left selected): its frontal outline and its
+// plan, the circle about (WorkX1, WorkY1).
+void CylinderOutline() {
+    Select(OutlinePen);
+    DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
+    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
+    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
+    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+    FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+}
+
 void CentreLines() {
     VerticalCentreLine();
     HorizontalCentreLine(WorkY1);
@@ -49,12 +60,7 @@ double HAt(double y) { return (y - ty[1]) / Slope2 + tx[1]; }
 void SecondFrame(bool withSection) {
     ClearScreen();
     Axis();
-    Select(OutlinePen);
-    DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
-    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
-    FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+    CylinderOutline();
     DrawLine(tx[1], ty[1], tx[0], OriginY);
     DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
     DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
@@ -246,12 +252,7 @@ void CylinderStep(int step) {
         tz[4] = tz[2] + (WorkX1 + Rx() - tx[2]) * Slope3;
         ClearScreen();
         Axis();
-        Select(OutlinePen);
-        DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
-        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
-        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
-        LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
-        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+        CylinderOutline();
         DrawLine(tx[1], ty[1], tx[0], OriginY);
         LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
         CentreLines();

@@ -90,14 +90,7 @@ double Quiz3_17Points(int question, int* right, int* wrong) {
                       Quiz3_17IsRight, right, wrong);
 }
 
-int Quiz3_17Mark(double points) {
-    int mark = 0;
-    if (points > 1.9) mark = 2;
-    if (points > 2.85) mark = 3;
-    if (points > 3.85) mark = 4;
-    if (points > 4.7) mark = 5;
-    return mark;
-}
+int Quiz3_17Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration3_17() {
     if (StepIndex == StepCount) return;

@@ -76,6 +76,19 @@ void Drawing3() {
     Upright(14, {At(f, -7, 8, "0"), At(h, 28, -8, "0")});
 }
 
+// The triangle SPQ filled in both views and the line a = UV, in ThickPen 0;
+// then ThinPen 0 and ColorBrush 14 for the construction and the points.
+void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const Sp& v) {
+    Select(ThickPen(0));
+    Select(Figure);
+    FillPoly({s.f, p.f, q.f});
+    FillPoly({s.h, p.h, q.h});
+    Line(u.f, v.f);
+    Line(u.h, v.h);
+    Select(ThinPen(0));
+    Select(ColorBrush(14));
+}
+
 // Right: the frontally projecting plane through a cuts the triangle along
 // 1-2, and A' = a' x 1'2'.
 void Drawing4() {
@@ -89,14 +102,7 @@ void Drawing4() {
     const Pt aH = Meet(oneH, twoH, u.h, v.h);
     const Pt aF = AtX(u.f, v.f, aH.x);
 
-    Select(ThickPen(0));
-    Select(Figure);
-    FillPoly({s.f, p.f, q.f});
-    FillPoly({s.h, p.h, q.h});
-    Line(u.f, v.f);
-    Line(u.h, v.h);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    TriangleAndLine(s, p, q, u, v);
     Path({oneF, oneH, twoH, twoF});
     Line(aF, aH);
     Dots({aH, aF}, 3);
@@ -120,14 +126,7 @@ void Drawing5() {
     const Pt aF = Meet(oneF, twoF, u.f, v.f);
     const Pt aH = {aF.x, y35};
 
-    Select(ThickPen(0));
-    Select(Figure);
-    FillPoly({s.f, p.f, q.f});
-    FillPoly({s.h, p.h, q.h});
-    Line(u.f, v.f);
-    Line(u.h, v.h);
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
+    TriangleAndLine(s, p, q, u, v);
     Path({oneH, oneF, twoF, twoH});
     Path({oneF, aF, aH});
     Dots({aF, aH}, 3);

@@ -7,6 +7,7 @@
 // 3.3: a horizontal line m, enclosed in a horizontal level plane that cuts
 // the plane along a line parallel to its horizontal trace (steps 0-7).
 #include "chapters/ch03/ch03.h"
+#include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -24,22 +25,6 @@ constexpr Pen SoughtPen = ThinPen(4);
 constexpr Pen ErasePen = ThickPen(14);
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(6);
-
-void RedMark(double x, double y) {
-    Select(PointPen);
-    Select(ColorBrush(9));
-    Mark(x, y, 3);
-}
-void OpenMark(double x, double y) {
-    Select(PointPen);
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
-void BlueMark(double x, double y) {
-    Select(SoughtPen);
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
 
 // ---------------------------------------------------------------- 3.2
 void Axis3_2() { Line(AxisPen, 0, OriginY, 400 * ScaleX, OriginY); }

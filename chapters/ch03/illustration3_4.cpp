@@ -4,6 +4,7 @@
 // projecting plane (points L and N); visibility by competing points 5 and 6;
 // the final picture with both triangles filled.
 #include "chapters/ch03/ch03.h"
+#include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -23,30 +24,6 @@ constexpr Brush SecondBrush = CreamBrush;
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
-
-void RedMark(double x, double y) {
-    Select(PointPen);
-    Select(ColorBrush(9));
-    Mark(x, y, 3);
-}
-void OpenMark(double x, double y) {
-    Select(PointPen);
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
-void BlueMark(double x, double y) {
-    Select(SoughtPen);
-    Select(ColorBrush(14));
-    Mark(x, y, 3);
-}
-
-void DrawOutlines() {
-    Select(GivenPen);
-    ViewTriangle(A, B, C, true);
-    ViewTriangle(A, B, C, false);
-    ViewTriangle(D, E, F, true);
-    ViewTriangle(D, E, F, false);
-}
 
 void BaseLabels() {
     Labels(20, 0, 3,
@@ -148,7 +125,7 @@ void Step0() {
     StoreAxisPoint(D, 50, 80, 75);
     StoreAxisPoint(E, 200, 160, 240);
     StoreAxisPoint(F, 350, 30, 220);
-    DrawOutlines();
+    GivenTriangles(A, B, C, D, E, F);
     SetTextColor(ScreenDC, 0);
     BaseLabels();
     Text3_4Page1();
@@ -197,7 +174,7 @@ void Step4() {
 
 void Step5() {
     ClearLeftHalf();
-    DrawOutlines();
+    GivenTriangles(A, B, C, D, E, F);
     BlueMark(tx[L], ty[L]);
     Mark(tx[L], tz[L], 3);
     BaseLabels();
@@ -243,7 +220,7 @@ void Step9() {
 
 void Step10() {
     ClearLeftHalf();
-    DrawOutlines();
+    GivenTriangles(A, B, C, D, E, F);
     BlueMark(tx[L], ty[L]);
     Mark(tx[L], tz[L], 3);
     Mark(tx[N], tz[N], 3);

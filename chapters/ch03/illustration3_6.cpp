@@ -4,6 +4,7 @@
 // common segment NM blinks, visibility follows by skew lines, and the last
 // step fills both triangles.
 #include "chapters/ch03/ch03.h"
+#include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -38,14 +39,6 @@ void SegmentMarks() {
     Select(ColorBrush(14));
     plan.Dots(SoughtPen, NoBrush, {N, M});
     front.Dots(SoughtPen, NoBrush, {N, M});
-}
-
-void DrawOutlines() {
-    Select(GivenPen);
-    ViewTriangle(A, B, C, true);
-    ViewTriangle(A, B, C, false);
-    ViewTriangle(D, E, F, true);
-    ViewTriangle(D, E, F, false);
 }
 
 void BaseLabels() {
@@ -135,7 +128,7 @@ void Step0() {
     StoreAxisPoint(D, 130, 30, 26);
     StoreAxisPoint(E, 130, 258, 230);
     StoreAxisPoint(F, 346, 150, 150);
-    DrawOutlines();
+    GivenTriangles(A, B, C, D, E, F);
     SetTextColor(ScreenDC, 0);
     BaseLabels();
     Text3_6Page1();
@@ -280,7 +273,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    DrawOutlines();
+    GivenTriangles(A, B, C, D, E, F);
     DrawSegment(GivenPen);
     SegmentMarks();
     BaseLabels();

@@ -5,6 +5,7 @@
 // meet below it, in their invisible parts; the found line is drawn long,
 // visible on one side of its points and dashed on the other.
 #include "chapters/ch03/ch03.h"
+#include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -29,9 +30,6 @@ void MarkAt(Pen pen, Brush brush, double x, double y) {
     Select(brush);
     Mark(x, y, 3);
 }
-void RedMark(double x, double y) { MarkAt(PointPen, ColorBrush(9), x, y); }
-void OpenMark(double x, double y) { MarkAt(PointPen, ColorBrush(14), x, y); }
-
 void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
 // ---------------------------------------------------------------- 3.7

@@ -37,15 +37,32 @@ void Axis() {
     DrawLine(0, OriginY, Sx(400), OriginY);
 }
 
-// Axis, both projections of AB and their marks.
-void GivenSegment() {
-    Axis();
+// Both projections of AB and their marks.
+void Segment() {
     Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
     MarkF(A);
     MarkH(A);
     MarkF(B);
+    MarkH(B);
+}
+
+// Axis, both projections of AB and their marks.
+void GivenSegment() {
+    Axis();
+    Segment();
+}
+
+// The difference of the depths of A and B at MeasureX: the plans' links to
+// it (ThinPen 2) and the leg between them (ThickPen 9), the plans marked.
+void DepthDifference() {
+    Select(ThinPen(2));
+    DrawLine(A.x, A.h, MeasureX, A.h);
+    DrawLine(B.x, B.h, MeasureX, B.h);
+    Select(ThickPen(9));
+    DrawLine(MeasureX, A.h, MeasureX, B.h);
+    MarkH(A);
     MarkH(B);
 }
 
@@ -177,13 +194,7 @@ void Step0() {
     B = AxisPoint(290, 130, 230);
     Axis();
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-    Select(ThickPen(15));
-    DrawLine(A.x, A.f, B.x, B.f);
-    DrawLine(A.x, A.h, B.x, B.h);
-    MarkF(A);
-    MarkH(A);
-    MarkF(B);
-    MarkH(B);
+    Segment();
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
     Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
@@ -192,13 +203,7 @@ void Step0() {
 }
 
 void Step1() {
-    Select(ThinPen(2));
-    DrawLine(A.x, A.h, MeasureX, A.h);
-    DrawLine(B.x, B.h, MeasureX, B.h);
-    Select(ThickPen(9));
-    DrawLine(MeasureX, A.h, MeasureX, B.h);
-    MarkH(A);
-    MarkH(B);
+    DepthDifference();
     DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
 }
 
@@ -280,13 +285,7 @@ void Step7() {
 
 void Step8() {
     MeasureX = Sx(70);
-    Select(ThinPen(2));
-    DrawLine(A.x, A.h, MeasureX, A.h);
-    DrawLine(B.x, B.h, MeasureX, B.h);
-    Select(ThickPen(9));
-    DrawLine(MeasureX, A.h, MeasureX, B.h);
-    MarkH(A);
-    MarkH(B);
+    DepthDifference();
     DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
 }
 

@@ -3,42 +3,23 @@
 // of the perpendicular n dropped from a point K of m (n'' perpendicular to
 // f'', n' to h'); the plane of m and n is the answer.
 #include "chapters/ch04/ch04.h"
+#include "chapters/ch04/frame.h"
 #include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 7;
 
-struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
-};
-
 ViewPoint A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K;
 double SlopeH, HEndY, SlopeF, FEndY;
 bool FrontalDrawn = false;
-
-// The point of AC at x, in both views.
-ViewPoint OnAC(double x) {
-    const double t = (x - A.x) / (A.x - C.x);
-    return {x, A.f + t * (A.f - C.f), A.h + t * (A.h - C.h)};
-}
-
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
 
 // A link line taken away: white, then its pieces inside the two triangles
 // (from the point on BC or AB to the point on AC) in the fill colour.  The
 // white track crossed the axis, m', the edges AC and the level lines: they
 // are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    Select(ThinPen(14));
-    DrawLine(p.x, p.f, p.x, p.h);
-    Select(PlaneQuadPen);
-    DrawLine(p.x, p.f, onAC.x, onAC.f);
-    DrawLine(p.x, p.h, onAC.x, onAC.h);
-    Axis();
+    WipeLink(p, onAC);
     Select(ThickPen(15));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
@@ -140,7 +121,7 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    Axis();
+    ViewsAxis();
     Select(ThickPen(15));
     Select(PlaneQuadBrush);
     DrawQuadPts(0, 3);
@@ -165,7 +146,7 @@ void Step1() {
     One.h = B.h + (One.x - B.x) * kBCh;
     SlopeH = (One.h - A.h) / (One.x - A.x);
     HEndY = A.h + (C.x - A.x) * SlopeH;
-    OnAC1 = OnAC(One.x);
+    OnAC1 = PointOfLineAt(A, C, One.x);
     Select(ThickPen(6));
     DrawLine(A.x, A.f, C.x, A.f);
     DrawLine(A.x, A.h, C.x, HEndY);
@@ -184,14 +165,10 @@ void Step2() {
 
 void Step3() {
     const double sx = Sx();
-    const double kABh = (A.h - B.h) / (A.x - B.x);
-    const double kABf = (A.f - B.f) / (A.x - B.x);
-    Two.x = A.x + (C.h - A.h) / kABh;
-    Two.h = C.h;
-    Two.f = A.f + (Two.x - A.x) * kABf;
+    Two = FrontalPointOnAB(A, B, C);
     SlopeF = (Two.f - C.f) / (Two.x - C.x);
     FEndY = C.f + (105 * sx - C.x) * SlopeF;
-    OnAC2 = OnAC(Two.x);
+    OnAC2 = PointOfLineAt(A, C, Two.x);
     Select(ThickPen(3));
     DrawLine(C.x, C.f, 105 * sx, FEndY);
     DrawLine(C.x, C.h, 105 * sx, C.h);

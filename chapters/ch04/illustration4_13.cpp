@@ -4,30 +4,17 @@
 // plane through n, and |MN| by the right-triangle method.  Steps 3 and 6
 // show a line of connection for half a second and take it away again.
 #include "chapters/ch04/ch04.h"
+#include "chapters/ch04/frame.h"
 #include "kit/drawing.h"
 
 namespace {
 
 constexpr int StepCount = 30;
 
-struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
-};
-
 ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slope34, SlopeMN;
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
-
-ViewPoint OnAC(double x) {
-    const double t = (x - A.x) / (A.x - C.x);
-    return {x, A.f + t * (A.f - C.f), A.h + t * (A.h - C.h)};
-}
-
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
 
 void Triangles() {
     Select(ThickPen(4));
@@ -42,12 +29,7 @@ void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    Select(ThinPen(14));
-    DrawLine(p.x, p.f, p.x, p.h);
-    Select(PlaneQuadPen);
-    DrawLine(p.x, p.f, onAC.x, onAC.f);
-    DrawLine(p.x, p.h, onAC.x, onAC.h);
-    Axis();
+    WipeLink(p, onAC);
     Select(ThickPen(4));
     DrawLine(A.x, A.f, C.x, C.f);
     DrawLine(A.x, A.h, C.x, C.h);
@@ -121,7 +103,7 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    Axis();
+    ViewsAxis();
     Triangles();
     GivenMarks();
     GivenLabels(21);
@@ -153,7 +135,7 @@ void Step3() {
     const double sy = Sy();
     SlopeH = (One.h - A.h) / (One.x - A.x);
     HEndY = A.h + (305 * sx - A.x) * SlopeH;
-    OnAC1 = OnAC(One.x);
+    OnAC1 = PointOfLineAt(A, C, One.x);
     Select(ThickPen(6));
     DrawLine(A.x, A.h, 305 * sx, HEndY);
     HDrawn = true;
@@ -167,11 +149,7 @@ void Step3() {
 
 void Step4() {
     const double sx = Sx();
-    const double kABh = (A.h - B.h) / (A.x - B.x);
-    const double kABf = (A.f - B.f) / (A.x - B.x);
-    Two.x = A.x + (C.h - A.h) / kABh;
-    Two.h = C.h;
-    Two.f = A.f + (Two.x - A.x) * kABf;
+    Two = FrontalPointOnAB(A, B, C);
     Select(ThickPen(3));
     DrawLine(C.x, C.h, 105 * sx, C.h);
     Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
@@ -188,7 +166,7 @@ void Step6() {
     const double sx = Sx();
     SlopeF = (Two.f - C.f) / (Two.x - C.x);
     FEndY = C.f + (105 * sx - C.x) * SlopeF;
-    OnAC2 = OnAC(Two.x);
+    OnAC2 = PointOfLineAt(A, C, Two.x);
     Select(ThickPen(3));
     DrawLine(C.x, C.f, 105 * sx, FEndY);
     FDrawn = true;
@@ -280,7 +258,7 @@ void Step14() {
 void Step15() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    Axis();
+    ViewsAxis();
     Triangles();
     Select(ThickPen(4));
     DrawLine(M.x, M.f, N.x, N.f);

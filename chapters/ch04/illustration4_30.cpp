@@ -156,14 +156,7 @@ double Quiz4_30Points(int question, int* right, int* wrong) {
                       Quiz4_30IsRight, right, wrong);
 }
 
-int Quiz4_30Grade(double score) {
-    int grade = 0;
-    if (score > 1.9) grade = 2;
-    if (score > 2.85) grade = 3;
-    if (score > 3.85) grade = 4;
-    if (score > 4.7) grade = 5;
-    return grade;
-}
+int Quiz4_30Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration4_30() {
     if (StepIndex == StepCount) return;

@@ -127,19 +127,25 @@ void PlaneName(double x, double y, const char* plane, const char* primes) {
 }
 
 // ---------------------------------------------------------------- question 2
+// The segment AB (points 0 and 1) in both views over the axis, the ticks of
+// its ends and their hollow marks.
+void TickedSegment() {
+    F(0, 1);
+    Hz(0, 1);
+    Axis();
+    Ticks(0);
+    Ticks(1);
+    HollowBoth(0);
+    HollowBoth(1);
+}
+
 void Q2(int k) {
     Box(k);
     switch (k) {
     case 1:
         P(0, 180, 65, 20);
         P(1, 60, 65, 70);
-        F(0, 1);
-        Hz(0, 1);
-        Axis();
-        Ticks(0);
-        Ticks(1);
-        HollowBoth(0);
-        HollowBoth(1);
+        TickedSegment();
         Name(tx[0], tz[0], 5, -22, "A''", 20);
         Name(tx[1], tz[1], -20, -22, "B''", 20);
         Name(tx[0], ty[0], 5, 0, "A'", 20);
@@ -173,13 +179,7 @@ void Q2(int k) {
     case 4:
         P(0, 170, 30, 80);
         P(1, 40, 80, 30);
-        F(0, 1);
-        Hz(0, 1);
-        Axis();
-        Ticks(0);
-        Ticks(1);
-        HollowBoth(0);
-        HollowBoth(1);
+        TickedSegment();
         Name(tx[0], tz[0], 5, -20, "A''", 20);
         Name(tx[1], tz[1], -10, -24, "B''", 20);
         Name(tx[0], ty[0], 5, -4, "A'", 20);

@@ -126,16 +126,7 @@ const TextLine Page4Black[] = {
     {400, 361, "ным  путём  с  помощью  линий  связи."},
 };
 
-int Body510() { return TwoLevelFontHeight(21.5, 20.5); }
 void ClearPageArea() { WhiteRectPx(397 * ScaleX, 312 * ScaleY, ScreenWidth, ScreenHeight); }
-// Letters of the body font and their subscripts, both moved by one
-// correction of the band (p pixels, or a, b, c, d design units).
-void PrintSubs(const TextLine* letters, int letterCount, const TextLine* subs, int count, double p, double a,
-               double b, double c, double d) {
-    TextShiftX = Trunc(BandShift(p, a, b, c, d));
-    PrintLines(letters, letterCount, TextFontHeight, 0, 0, TextShiftX);
-    PrintLines(subs, count, ScaledFontHeight(15), 0, 0, TextShiftX);
-}
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -146,6 +137,36 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .headingColour = 16711680};
 MORLIN_PAGE("5.10", Page1);
 
+// Letters of the body font and their subscripts, both moved by one
+// correction of the band, then the rest of the lines where they stand.
+constexpr HeightRule SubHeight = FixedHeight(15);
+const PageBlock Page2Rows[] = {
+    {.height = PageBody, .colour = BlackText, .lines = Page2X, .shift = WholeShift(3, 2, -7, -1, 0)},
+    {.height = SubHeight, .colour = BlackText, .lines = Page2Sub, .shift = WholeShift(3, 2, -7, -1, 0)},
+    {.height = PageBody, .colour = BlackText, .lines = Page2Close}};
+const PageDescription Page2 = {
+    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("5.10", Page2);
+
+const PageBlock Page3Rows[] = {
+    {.height = PageBody, .colour = BlackText, .lines = Page3X2, .shift = WholeShift(3, -2, -2, 0, 0)},
+    {.height = SubHeight, .colour = BlackText, .lines = Page3SubX2, .shift = WholeShift(3, -2, -2, 0, 0)},
+    {.height = PageBody, .colour = BlackText, .lines = Page3ABC, .shift = WholeShift(6, -3, -7, 0, 0)},
+    {.height = SubHeight, .colour = BlackText, .lines = Page3SubABC, .shift = WholeShift(6, -3, -7, 0, 0)},
+    {.height = PageBody, .colour = BlackText, .lines = Page3Row6X, .shift = WholeShift(3, -2, -4, 0, 0)},
+    {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow6, .shift = WholeShift(3, -2, -4, 0, 0)},
+    {.height = PageBody, .colour = BlackText, .lines = Page3Row8X, .shift = WholeShift(3, -2, -6, 0, 0)},
+    {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow8, .shift = WholeShift(3, -2, -6, 0, 0)}};
+const PageDescription Page3 = {
+    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("5.10", Page3);
+
+// The conclusion in crimson, under the black lines of the height.
+const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
+const PageDescription Page4 = {
+    .height = PageBody, .colour = 3276950, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("5.10", Page4);
+
 }  // namespace
 
 void Text5_10Page1() {
@@ -154,35 +175,19 @@ void Text5_10Page1() {
     DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
 }
 
-// Prints in the colour in force.
-void Text5_10Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body510());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintSubs(Page2X, 1, Page2Sub, 1, 3, 2, -7, -1, 0);
-    PrintLines(Page2Close, TextFontHeight, 0, 0, 0);
-}
+void Text5_10Page2() { PrintPage(Page2); }
 
-// Prints in the colour in force, on its area cleared first.
+// On its area cleared first.
 void Text5_10Page3() {
     if (TextHidden == 1) return;
     ClearPageArea();
-    TextFontHeight = static_cast<short>(Body510());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintSubs(Page3X2, 1, Page3SubX2, 1, 3, -2, -2, 0, 0);
-    PrintSubs(Page3ABC, 3, Page3SubABC, 3, 6, -3, -7, 0, 0);
-    PrintSubs(Page3Row6X, 1, Page3SubRow6, 1, 3, -2, -4, 0, 0);
-    PrintSubs(Page3Row8X, 1, Page3SubRow8, 1, 3, -2, -6, 0, 0);
+    PrintPage(Page3);
 }
 
 void Text5_10Page4() {
     if (TextHidden == 1) return;
     ClearPageArea();
-    TextFontHeight = static_cast<short>(Body510());
-    SetTextColor(ScreenDC, 3276950);
-    PrintLines(Page4Crimson, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Black, TextFontHeight, 0, 0, 0);
+    PrintPage(Page4);
 }
 
 namespace {

@@ -35,15 +35,13 @@ const TextLine PageLines[] = {
     {380, 76, "вести  их  в  проецирующее  положение  двумя"},
     {380, 99, "заменами  плоскостей  проекций."},
 };
+const PageDescription Page1 = {
+    .height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.12", Page1);
 
 }  // namespace
 
-// Prints in the colour in force.
-void Text5_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_12Page1() { PrintPage(Page1); }
 
 namespace {
 

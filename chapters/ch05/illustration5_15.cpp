@@ -77,6 +77,8 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 MORLIN_PAGE("5.15", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.15", Page2);
 
 }  // namespace
 
@@ -86,12 +88,7 @@ void Text5_15Page1() {
     DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
 }
 
-// Prints in the colour in force.
-void Text5_15Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_15Page2() { PrintPage(Page2); }
 
 namespace {
 

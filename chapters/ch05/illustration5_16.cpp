@@ -68,6 +68,8 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 MORLIN_PAGE("5.16", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.16", Page2);
 
 }  // namespace
 
@@ -77,12 +79,7 @@ void Text5_16Page1() {
     DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
 }
 
-// Prints in the colour in force.
-void Text5_16Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_16Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -52,19 +52,20 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Signs[] = {{588, 229, "S"}, {613, 229, ",  W"}};
 
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.17", Page1);
+// The planes' signs in the Symbol face; their bars are drawn after them.
+const PageBlock Page2Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page2Signs, .face = 1}};
+const PageDescription Page2 = {
+    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("5.17", Page2);
+
 }  // namespace
 
-void Text5_17Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_17Page1() { PrintPage(Page1); }
 
 void Text5_17Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    PrintLines(Page2Signs, ScaledFontHeight(24), 1, 0, 0);
+    if (!PrintPage(Page2)) return;
     Select(ThinPen(0));
     DrawLine(588 * ScaleX, 232 * ScaleY, 611 * ScaleX, 232 * ScaleY);
     DrawLine(628 * ScaleX, 232 * ScaleY, 654 * ScaleX, 232 * ScaleY);

@@ -60,6 +60,9 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
 const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.18", Page1);
+const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names}};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+MORLIN_PAGE("5.18", Page2);
 
 }  // namespace
 
@@ -70,9 +73,7 @@ void Text5_18Page1() {
 }
 
 void Text5_18Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
+    if (!PrintPage(Page2)) return;
     // The bar over the first B'' (the turned point).
     const double x = PageX(460, 603);
     Select(ThinPen(0));

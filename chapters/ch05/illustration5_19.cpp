@@ -76,6 +76,10 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
 const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.19", Page1);
+const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
+                               {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+MORLIN_PAGE("5.19", Page2);
 
 }  // namespace
 
@@ -85,12 +89,7 @@ void Text5_19Page1() {
     DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
 }
 
-void Text5_19Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
-}
+void Text5_19Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -110,36 +110,33 @@ const TextLine Page4Sub[] = {{491, 70, "1"}};
 
 constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
 
+// The subscripts of A' and B' follow the line by the band's correction.
+const PageBlock Page1Rows[] = {
+    {.height = FixedHeight(16), .colour = BlackText, .lines = Page1Subs, .shift = WholeShift(-10, -15, -19, -12, -12)}};
 const PageDescription Page1 = {
-    .height = Body522, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+    .height = Body522, .colour = BlackText, .lines = Page1Lines, .runs = Page1Rows, .setsTextFontHeight = true};
 const PageDescription Page2 = {
     .height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page3 = {
     .height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);
+const PageBlock Page4Rows[] = {
+    {.height = FixedHeight(14), .colour = BlackText, .lines = Page4Sub, .shift = WholeShift(25, -6, -7, 9, 9)}};
+const PageDescription Page4 = {
+    .height = Body522, .colour = BlackText, .lines = Page4Lines, .runs = Page4Rows, .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page3);
+MORLIN_PAGE("5.2", Page4);
 
 }  // namespace
 
-void Text5_2Page1() {
-    if (!PrintPage(Page1)) return;
-    TextShiftX = Trunc(BandShift(-10, -15, -19, -12, -12));
-    PrintLines(Page1Subs, ScaledFontHeight(16), 0, 0, TextShiftX);
-}
+void Text5_2Page1() { PrintPage(Page1); }
 
 void Text5_2Page2() { PrintPage(Page2); }
 
 void Text5_2Page3() { PrintPage(Page3); }
 
-// Prints in the colour the step function has set.
-void Text5_2Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body522.Pixels());
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    TextShiftX = Trunc(BandShift(25, -6, -7, 9, 9));
-    PrintLines(Page4Sub, ScaledFontHeight(14), 0, 0, TextShiftX);
-}
+void Text5_2Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -130,10 +130,11 @@ const TextLine Page3Lines[] = {
 };
 const TextPiece Page3Names[] = {
     {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
-
-
-// The corrections of the formula's second half on page 2, by band.
-double Page2Shift(const double (&byBand)[5]) { return byBand[ScaleBand()] * (ScaleBand() == 0 ? 1 : ScaleX); }
+const TextPiece Page2LastA[] = {{545, 784, 250, "a"}};
+const TextPiece Page2Formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
+const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
+const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
+const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
@@ -141,6 +142,25 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
 const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.20", Page1);
+
+// The names in italic; the last a and the formula's second half take the
+// band's corrections.
+constexpr HeightRule NameHeight = FixedHeight(21);
+constexpr ShiftRule LastAShift = {0, -3, -8, 0, 0};
+constexpr ShiftRule RestShift = {0, -3, -5, -12, -1};
+const PageBlock Page2Rows[] = {
+    {.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page2Names},
+    {.height = NameHeight, .colour = BlackText, .style = 3, .shift = LastAShift, .pieces = Page2LastA},
+    {.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page2Formula},
+    {.height = NameHeight, .colour = BlackText, .style = 3, .shift = RestShift, .pieces = Page2Rest},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Angle},
+    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .shift = RestShift, .pieces = Page2Angle2}};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+MORLIN_PAGE("5.20", Page2);
+
+const PageBlock Page3Rows[] = {{.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page3Names}};
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows};
+MORLIN_PAGE("5.20", Page3);
 
 }  // namespace
 
@@ -152,26 +172,12 @@ void Text5_20Page1() {
 
 void Text5_20Page2() {
     if (TextHidden == 1) return;
-    static const double D1[5] = {0, -3, -8, 0, 0};
-    static const double D2[5] = {0, -3, -5, -12, -1};
-    const double d1 = Page2Shift(D1), d2 = Page2Shift(D2);
-    WorkX16 = d2;
-    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
-    PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
-    const TextPiece lastA[] = {{545, 784, 250, "a"}};
-    PrintPieces(lastA, ScaledFontHeight(21), 0, 3, d1);
-    const TextPiece formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
-    PrintPieces(formula, ScaledFontHeight(21), 0, 3, 0);
-    const TextPiece rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
-    PrintPieces(rest, ScaledFontHeight(21), 0, 3, d2);
-    const TextPiece angles[] = {{545, 545, 293, "Р"}};
-    PrintPieces(angles, ScaledFontHeight(24), 1, 0, 0);
-    const TextPiece angle2[] = {{545, 714, 293, "Р"}};
-    PrintPieces(angle2, ScaledFontHeight(24), 1, 0, d2);
+    WorkX16 = RestShift.Pixels();
+    PrintPage(Page2);
     // The degree sign follows the ink of the "90" of the formula.
     const double r = 3 * ScaleY;
     SelectFont(0, ScaledFontHeight(21), 0, 3);
-    const double ringX = RingAfterNumberInLine(PageX(545, 563), formula[0].text, "90", r, 1);
+    const double ringX = RingAfterNumberInLine(PageX(545, 563), Page2Formula[0].text, "90", r, 1);
     ReleaseFont();
     Select(ThinPen(0));
     Select(ColorBrush(14));
@@ -179,9 +185,7 @@ void Text5_20Page2() {
 }
 
 void Text5_20Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, PageBody.Pixels(), 0, 0, 0);
-    PrintPieces(Page3Names, ScaledFontHeight(21), 0, 3, 0);
+    if (!PrintPage(Page3)) return;
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));
 }

@@ -317,6 +317,16 @@ void Step14() {
     Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
 }
 
+// The marks of the triangle's corners 3, 4 and C (11), each in both views.
+void TriangleDots() {
+    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+}
+
 void Step15() {
     Select(ThickPen(4));
     DrawLine(tx[3], tz[3], tx[4], ty[1]);
@@ -353,12 +363,7 @@ void Step16() {
     DrawLine(tx[9], ty[9], tx[10], ty[9]);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    TriangleDots();
 }
 
 void Step17() {
@@ -366,12 +371,7 @@ void Step17() {
     Line(ThinPen(0), 0, OriginY, Sx(460), OriginY);
     Projections(ThickPen(4));
     Traces(ThickPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    TriangleDots();
     GivenLabels();
     Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
 }

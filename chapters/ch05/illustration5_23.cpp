@@ -72,6 +72,8 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = 0xff0000};
 MORLIN_PAGE("5.23", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("5.23", Page2);
 
 }  // namespace
 
@@ -81,10 +83,7 @@ void Text5_23Page1() {
     DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
 }
 
-void Text5_23Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
-}
+void Text5_23Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -61,12 +61,6 @@ void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const ch
         from = line.text + head;
     }
 }
-void ItemNumber(double y, const char* number) {
-    SetTextColor(ScreenDC, 0xff0000);
-    const TextLine n[] = {{447, y, number}};
-    PrintLines(n, PageBody.Pixels(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
 
 const TextLine Page1Heading[] = {{460, 100, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -116,6 +110,28 @@ const PageBlock Page1Rows[] = {
 const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
 
+// Each step of the solution: its number in blue, its lines in black; the
+// index digits follow their letters (IndicesAfter).
+const TextLine Page2Number[] = {{447, 204, "1)"}};
+const PageBlock Page2Rows[] = {{PageBody, BlackText, Page2Angles},
+                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page2Signs},
+                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page2Greek}};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Rows,
+                               .heading = Page2Number,
+                               .headingColour = 0xff0000};
+const TextLine Page3Number[] = {{447, 299, "2)"}};
+const PageDescription Page3 = {
+    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .heading = Page3Number, .headingColour = 0xff0000};
+const TextLine Page4Number[] = {{447, 417, "3)"}};
+const PageDescription Page4 = {
+    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .heading = Page4Number, .headingColour = 0xff0000};
+MORLIN_PAGE("5.25", Page2);
+MORLIN_PAGE("5.25", Page3);
+MORLIN_PAGE("5.25", Page4);
+
 }  // namespace
 
 void Text5_25Page1() {
@@ -134,11 +150,7 @@ void Text5_25Page2() {
     if (TextHidden == 1) return;
     Select(ThinPen(4));
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
-    ItemNumber(204, "1)");
-    PrintLines(Page2Lines, PageBody.Pixels(), 0, 0, 0);
-    PrintLines(Page2Angles, PageBody.Pixels(), 0, 0, 0);
-    PrintPieces(Page2Signs, ScaledFontHeight(23), 1, 0, 0);
-    PrintPieces(Page2Greek, ScaledFontHeight(23), 1, 0, 0);
+    PrintPage(Page2);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
     IndicesAfter(Page2Lines[1], {{"AB", "2"}});
     IndicesAfter(Page2Lines[2], {{"B'", "1"}, {"B''", "2"}});
@@ -147,17 +159,13 @@ void Text5_25Page2() {
 }
 
 void Text5_25Page3() {
-    if (TextHidden == 1) return;
-    ItemNumber(299, "2)");
-    PrintLines(Page3Lines, PageBody.Pixels(), 0, 0, 0);
+    if (!PrintPage(Page3)) return;
     IndicesAfter(Page3Lines[0], {{"AB", "1"}});
     IndicesAfter(Page3Lines[2], {{"AB", "2"}});
 }
 
 void Text5_25Page4() {
-    if (TextHidden == 1) return;
-    ItemNumber(417, "3)");
-    PrintLines(Page4Lines, PageBody.Pixels(), 0, 0, 0);
+    if (!PrintPage(Page4)) return;
     IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
     IndicesAfter(Page4Lines[4], {{"m'", "1"}, {"m''", "1"}, {"m'", "1"}, {"m''", "2"}});
     IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});

@@ -80,6 +80,16 @@ const PageDescription Page2 = {
     .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
+const PageBlock Page3Rows[] = {
+    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page3Formula},
+    {.height = FixedHeight(16), .colour = BlackText, .style = 3, .pieces = Page3FormulaSubs}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .pieces = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.26", Page3);
 
 }  // namespace
 
@@ -120,14 +130,7 @@ void Text5_26Page2() {
     DrawTriangleSign(Trunc(PageX(455, 570)), DevY(264), s);
 }
 
-// Prints in the colour in force (black at both calls).
-void Text5_26Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page3Formula, ScaledFontHeight(21), 0, 3, 0);
-    PrintPieces(Page3FormulaSubs, ScaledFontHeight(16), 0, 3, 0);
-}
+void Text5_26Page3() { PrintPage(Page3); }
 
 namespace {
 

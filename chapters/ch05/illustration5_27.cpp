@@ -125,6 +125,58 @@ const PageDescription Page2 = {
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 
+// Pages 3 and 4 in black or, for the last step, in grey (the text colour
+// black again once the grey page is printed).  Page 3's Π stands at its
+// own x; its index, the letters and the degree ring follow it
+// (Text5_27Page3).
+const TextPiece Page3Pi[] = {{410, 522, 287, "Х"}};
+const PageBlock Page3Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page3Pi}};
+const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = Grey, .face = 1, .pieces = Page3Pi}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .pieces = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page3Grey = {.height = PageBody,
+                                   .colour = Grey,
+                                   .lines = {},
+                                   .pieces = Page3Lines,
+                                   .runs = Page3GreyRows,
+                                   .setsTextFontHeight = true};
+const PageBlock Page4Rows[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .style = 3, .pieces = Page4Letters},
+    {.height = FixedHeight(15), .colour = BlackText, .pieces = Page4Subs}};
+const PageBlock Page4GreyRows[] = {
+    {.height = FixedHeight(22), .colour = Grey, .style = 3, .pieces = Page4Letters},
+    {.height = FixedHeight(15), .colour = Grey, .pieces = Page4Subs}};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .pieces = Page4Lines,
+                               .runs = Page4Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page4Grey = {.height = PageBody,
+                                   .colour = Grey,
+                                   .lines = {},
+                                   .pieces = Page4Lines,
+                                   .runs = Page4GreyRows,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+const TextPiece Page5Sigma[] = {{426, 520, 477, "S"}};
+const PageBlock Page5Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page5Sigma}};
+const PageDescription Page5 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .pieces = Page5Lines,
+                               .runs = Page5Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.27", Page3);
+MORLIN_PAGE("5.27", Page3Grey);
+MORLIN_PAGE("5.27", Page4);
+MORLIN_PAGE("5.27", Page4Grey);
+MORLIN_PAGE("5.27", Page5);
+
 }  // namespace
 
 void Illustration5_27Parallelepiped() {
@@ -165,13 +217,9 @@ void Text5_27Page2(int grey) {
 }
 
 void Text5_27Page3(int grey) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    ColourFor(grey);
-    PrintPieces(Page3Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(grey == 1 ? Page3Grey : Page3)) return;
     const PageFont pi = {ScaledFontHeight(24), 1, 0};
     const double x = Trunc(PageX(410, 522));
-    PrintPiece(pi, x, DevY(287), "Х");
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
     PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
     Select(grey == 1 ? ThinPen(8) : ThinPen(0));
@@ -179,24 +227,9 @@ void Text5_27Page3(int grey) {
     if (grey == 1) SetTextColor(ScreenDC, 0);
 }
 
-void Text5_27Page4(int grey) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    ColourFor(grey);
-    PrintPieces(Page4Lines, TextFontHeight, 0, 0, 0);
-    PrintPieces(Page4Letters, ScaledFontHeight(22), 0, 3, 0);
-    PrintPieces(Page4Subs, ScaledFontHeight(15), 0, 0, 0);
-    if (grey == 1) SetTextColor(ScreenDC, 0);
-}
+void Text5_27Page4(int grey) { PrintPage(grey == 1 ? Page4Grey : Page4); }
 
-// Prints in the colour in force (black).
-void Text5_27Page5() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    PrintPieces(Page5Lines, TextFontHeight, 0, 0, 0);
-    static const TextPiece Sigma[] = {{426, 520, 477, "S"}};
-    PrintPieces(Sigma, ScaledFontHeight(24), 1, 0, 0);
-}
+void Text5_27Page5() { PrintPage(Page5); }
 
 namespace {
 

@@ -25,16 +25,16 @@ const TextLine PageLines[] = {
     {430, 40, "прямыми  находят  поворотом  вокруг"},
     {430, 60, "горизонтали  (или  фронтали)."},
 };
+const PageDescription Page1 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .shift = {-15},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.28", Page1);
 
 }  // namespace
 
-// Prints in the colour in force (black after step 0).
-void Text5_28Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    TextShiftX = ScaleY <= 1.15 ? -15 : 0;
-    PrintLines(PageLines, TextFontHeight, 0, 0, TextShiftX);
-}
+void Text5_28Page1() { PrintPage(Page1); }
 
 namespace {
 

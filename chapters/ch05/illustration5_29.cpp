@@ -35,16 +35,16 @@ const TextLine PageLines[] = {
     {508, 80, "его  натуральную  величину"},
     {508, 100, "плоскопараллельным  переносом."},
 };
+const PageDescription Page1 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .shift = WholeShift(-15, -2, -10, 0, 0),
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.29", Page1);
 
 }  // namespace
 
-// Prints in the colour in force (black after step 0).
-void Text5_29Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    TextShiftX = Trunc(BandShift(-15, -2, -10, 0, 0));
-    PrintLines(PageLines, TextFontHeight, 0, 0, TextShiftX);
-}
+void Text5_29Page1() { PrintPage(Page1); }
 
 namespace {
 

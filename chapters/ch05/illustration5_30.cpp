@@ -35,15 +35,32 @@ const TextLine Page3Lines[] = {
     {500, 260, "Задача  имеет  два  решения."},
 };
 
-void PrintPage30(const TextLine* lines, int count, const char* alpha, double ax, double ay) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    TextShiftX = Trunc(BandShift(-15, -5, 0, 0, 0));
-    PrintLines(lines, count, TextFontHeight, 0, 0, TextShiftX);
-    if (alpha != nullptr) {
-        const TextPiece piece[] = {{lines[0].x, ax, ay, alpha}};
-        PrintPieces(piece, 1, ScaledFontHeight(22), 1, 0, TextShiftX);
-    }
-}
+// The pages and the angle's alpha in the Symbol face, all moved by one
+// correction of the band.
+constexpr ShiftRule Shift30 = WholeShift(-15, -5, 0, 0, 0);
+const TextPiece Page1Alpha[] = {{490, 567, 78, "a ."}};
+const TextPiece Page2Alpha[] = {{473, 635, 148, "a ,"}};
+const PageBlock Page1Rows[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = Shift30, .pieces = Page1Alpha}};
+const PageBlock Page2Rows[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = Shift30, .pieces = Page2Alpha}};
+const PageDescription Page1 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = Shift30,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = Shift30,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {
+    .height = Body5_28, .colour = BlackText, .lines = Page3Lines, .shift = Shift30, .setsTextFontHeight = true};
+MORLIN_PAGE("5.30", Page1);
+MORLIN_PAGE("5.30", Page2);
+MORLIN_PAGE("5.30", Page3);
 
 // The final picture of step 8: h, the two solutions, their points and labels.
 void DrawFinal30() {
@@ -66,21 +83,11 @@ void DrawFinal30() {
 
 }  // namespace
 
-// The pages print in the colour in force (black after step 0).
-void Text5_30Page1() {
-    if (TextHidden == 1) return;
-    PrintPage30(Page1Lines, 4, "a .", 567, 78);
-}
+void Text5_30Page1() { PrintPage(Page1); }
 
-void Text5_30Page2() {
-    if (TextHidden == 1) return;
-    PrintPage30(Page2Lines, 6, "a ,", 635, 148);
-}
+void Text5_30Page2() { PrintPage(Page2); }
 
-void Text5_30Page3() {
-    if (TextHidden == 1) return;
-    PrintPage30(Page3Lines, 2, nullptr, 0, 0);
-}
+void Text5_30Page3() { PrintPage(Page3); }
 
 namespace {
 

@@ -62,6 +62,15 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 MORLIN_PAGE("5.31", Page1);
+// The normal's angles follow the lines, each clear of the piece before
+// (Text5_31Page2).
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = {-16, 0, -10, 0, -10},
+                               .pieces = Page2Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.31", Page2);
 
 }  // namespace
 
@@ -89,10 +98,8 @@ void Text5_31Page1() {
 }
 
 void Text5_31Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
-    WorkX16 = BandShift(-16, 0, -10, 0, -10);
-    PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
+    if (!PrintPage(Page2)) return;
+    WorkX16 = Page2.shift.Pixels();
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont sign = {TextFontHeight, 1, 0};
     const PageFont sub = {ScaledFontHeight(14), 0, 0};

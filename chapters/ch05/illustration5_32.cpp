@@ -47,6 +47,35 @@ const TextPiece Page2First[] = {{400, 400, 80, "Плоскость"}};
 const TextPiece Page2Name[] = {{400, 574, 78, "(A, m)"}};
 const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 
+// Both pages stand 15 pixels left up to ScaleY 1.15 (PageShift32).
+constexpr ShiftRule Shift32 = {-15};
+// The task: the heading in blue, the lines in black, the angle in the
+// Symbol face at its own correction of the band; its degree ring follows
+// (Text5_32Page1).
+const TextPiece Page1Angle[] = {{450, 697, 40, Page1Formula}};
+const PageBlock Page1Rows[] = {
+    {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = Shift32},
+    {.height = Body5_28, .colour = BlackText, .face = 1, .shift = WholeShift(-5, -2, -2, -7, 0), .pieces = Page1Angle}};
+const PageDescription Page1 = {.height = Body5_28,
+                               .colour = 16711680,
+                               .lines = Page1Heading,
+                               .shift = Shift32,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+// The first word 5 pixels further left, the rest as page 1.
+const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = Shift32, .pieces = Page2Name},
+                               {.height = Body5_28, .colour = BlackText, .shift = Shift32, .pieces = Page2Lines},
+                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = Shift32, .pieces = Page2Sigma}};
+const PageDescription Page2 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = {-20},
+                               .pieces = Page2First,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("5.32", Page1);
+MORLIN_PAGE("5.32", Page2);
+
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinal32() {
     Select(ThickPen(4));
@@ -73,15 +102,9 @@ void DrawFinal32() {
 
 void Text5_32Page1() {
     WorkX16 = PageShift32();
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, WorkX16);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, WorkX16);
+    if (!PrintPage(Page1)) return;
     const PageFont sign = {TextFontHeight, 1, 0};
     const double x = Trunc(PageX(450, 697) + WorkX16 + Trunc(BandShift(10, -2, -2, -7, 0)));
-    PrintPiece(sign, x, DevY(40), Page1Formula);
     // The degree ring after 65, at its own place or just clear of the 65.
     double ring = PageX(450, 753) + WorkX16 + Trunc(BandShift(12, -2, -2, -5, 0));
     const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
@@ -95,12 +118,7 @@ void Text5_32Page1() {
 // page was hidden and printed nothing.
 void Text5_32Page2() {
     WorkX16 = PageShift32();
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 19.5));
-    PrintPieces(Page2First, TextFontHeight, 0, 0, WorkX16 + (ScaleY <= 1.15 ? -5 : 0));
-    PrintPieces(Page2Name, TextFontHeight, 0, 0, WorkX16);
-    PrintPieces(Page2Lines, TextFontHeight, 0, 0, WorkX16);
-    PrintPieces(Page2Sigma, ScaledFontHeight(23), 1, 0, WorkX16);
+    if (!PrintPage(Page2)) return;
     Line(ThinPen(4), Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
 }
 

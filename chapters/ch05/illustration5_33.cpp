@@ -245,14 +245,7 @@ double Quiz5_33Points(int question, int* right, int* wrong) {
     return (*right - *wrong) / (question == 1 ? 5.0 : 2.0);
 }
 
-int Quiz5_33Grade(double points) {
-    int grade = 0;
-    if (points > 1.9) grade = 2;
-    if (points > 2.85) grade = 3;
-    if (points > 3.85) grade = 4;
-    if (points > 4.7) grade = 5;
-    return grade;
-}
+int Quiz5_33Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration5_33() {
     if (StepIndex == StepCount) return;

@@ -181,6 +181,30 @@ void TrueShapeArc() {
     DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1()}, {WorkX2 - Length3, H2()});
 }
 
+// The marks of the points of the section's true shape, on the arc and on
+// the chord at WorkX2 - Length3.
+void TrueShapeMarks() {
+    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
+    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
+    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
+    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
+    PointMark(WorkX2 - Length5, WorkY1 - Length1);
+    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
+    PointMark(WorkX2 - Length4, WorkY1);
+    PointMark(WorkX2 - Length3, H2());
+    PointMark(WorkX2 - Length3, H1());
+}
+
+// Ends the path the caller began and fills its inside with SectionBrush,
+// through a clip that is released again.
+void FillSectionPath() {
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    Select(SectionBrush);
+    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+}
+
 // One rotation of scene 2 for the pair at distance l from O'' whose
 // horizontal projections lie at x and WorkY1 +- half (a single point when
 // !pair); the lines from projections at 5' or 7' run lift units higher.
@@ -400,11 +424,7 @@ void Step14() {
     BeginPath(ScreenDC);
     DrawLine(tx[0], H1(), tx[0], H2());
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
-    Select(SectionBrush);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    FillSectionPath();
     Select(ThickPen(9));
     DrawLine(tx[0], H1(), tx[0], H2());
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
@@ -529,15 +549,7 @@ void Step22() {
 void Step24() {
     Select(ThickPen(9));
     TrueShapeArc();
-    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
-    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
-    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
-    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
-    PointMark(WorkX2 - Length5, WorkY1 - Length1);
-    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
-    PointMark(WorkX2 - Length4, WorkY1);
-    PointMark(WorkX2 - Length3, H2());
-    PointMark(WorkX2 - Length3, H1());
+    TrueShapeMarks();
 }
 
 void Step25() {
@@ -545,11 +557,7 @@ void Step25() {
     BeginPath(ScreenDC);
     TrueShapeArc();
     DrawLine(rx, H2(), rx, H1());
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
-    Select(SectionBrush);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    FillSectionPath();
     Select(ThickPen(9));
     TrueShapeArc();
     DrawLine(rx, H2(), rx, H1());
@@ -558,15 +566,7 @@ void Step25() {
     DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
     DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
     DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
-    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
-    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
-    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
-    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
-    PointMark(WorkX2 - Length5, WorkY1 - Length1);
-    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
-    PointMark(WorkX2 - Length4, WorkY1);
-    PointMark(rx, H2());
-    PointMark(rx, H1());
+    TrueShapeMarks();
     PointMark(tx[4], WorkY1 - ty[4]);
     PointMark(tx[4], WorkY1 + ty[4], 1);
     PointMark(tx[3], WorkY1 - ty[3]);

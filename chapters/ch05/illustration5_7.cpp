@@ -55,15 +55,13 @@ const TextLine PageLines[] = {
     {421, 132, "точки)  и  линии  уровня  плоскости,  про-"},
     {421, 155, "ходящие  через  её  характерные  точки."},
 };
+const PageDescription Page1 = {
+    .height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("5.7", Page1);
 
 }  // namespace
 
-// Prints in the colour in force.
-void Text5_7Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-}
+void Text5_7Page1() { PrintPage(Page1); }
 
 namespace {
 

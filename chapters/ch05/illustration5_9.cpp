@@ -122,7 +122,9 @@ const PageDescription Page4 = {.height = PageBody,
                                .heading = Page4Heading,
                                .headingColour = 16711680};
 const PageDescription Page5 = {.height = PageBody, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.9", Page1);
+MORLIN_PAGE("5.9", Page2);
 MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
@@ -161,12 +163,7 @@ void Text5_9Page1() {
     if (!PrintPage(Page1)) return;
     TaskRule(430);
 }
-// Prints in the colour in force.
-void Text5_9Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text5_9Page2() { PrintPage(Page2); }
 void Text5_9Page3() { PrintPage(Page3); }
 // Leaves ThinPen 4 selected.
 void Text5_9Page4() {

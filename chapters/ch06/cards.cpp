@@ -183,17 +183,6 @@ const CardStroke Sketch7[] = {
     {'t', 'M', 2, {151, 408, 151, 531}},
 };
 
-// A numbered form.
-const CardStroke Sketch18[] = {
-    {'T', 'L', 2, {570, 960, 720, 960}},
-    {0, 'L', 2, {570, 980, 720, 980}},
-    {0, 'L', 2, {570, 1000, 720, 1000}},
-    {0, 'L', 2, {570, 1020, 720, 1020}},
-    {0, 'L', 2, {570, 1040, 720, 1040}},
-    {0, 'L', 2, {570, 960, 570, 1060}},
-    {0, 'L', 2, {590, 960, 590, 1060}},
-};
-
 }  // namespace
 
 void Card6_1() { DrawCard(1, 15, 12, "6.1  Геометрические  места", 0, 0, nullptr, Sketch1); }
@@ -232,7 +221,7 @@ void Card6_17() {
 
 // The digits of the form are written in the title's font and colour.
 void Card6_18() {
-    if (!DrawCard(18, 534, 912, "6.18  Вопросы и упражнения", 0, 0, nullptr, Sketch18)) return;
+    if (!DrawCard(18, 534, 912, "6.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Digits[5] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * i)), Digits[i]);
 }

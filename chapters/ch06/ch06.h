@@ -134,6 +134,14 @@ Pt Off6(Pt p, double dx, double dy);
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
 void Ring6(Pen pen, Pt c, double r);
+// The right-angle sign at v between the legs of slopes p and q, its side
+// `side` design units (times ScaleY): the first corner along p from v, the
+// second along q from the first, the third along q from v, each the
+// solution of larger x where its flag (pl, cl, ql) is set; the polyline in
+// ThinPen 0 and a dot of radius 2 on ColorBrush 0 at the middle of the first
+// and third corners, moved dx design units across.  Pen and brush stay
+// selected.
+void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx = 0);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).
@@ -141,11 +149,10 @@ void Leader6(Pt inner, Pt outer);
 // A label in its own font: Times of height h (design units), style, at p
 // plus (dx, dy) design units.
 void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
-// The "Задача:" heading in blue at design (x, y), the statement lines in
-// black and the rule in ThinPen 4 from design x ruleX at design y ruleY to
-// the right edge of the client.
-void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
-                  double ruleY);
+// The body of most pages of the chapter.
+constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
+// The body of the pages of 6.14 to 6.17.
+constexpr HeightRule Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
 
 // ------------------------------------------------ pieces set into page lines
 // A subscript after the first headLen bytes of a piece (written at

@@ -19,6 +19,19 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
 
 Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
 
+void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+    const double s = side * ScaleY;
+    const Pt a = CircleLine6(v, s, v, p, pl);
+    const Pt c = CircleLine6(a, s, a, q, cl);
+    const Pt b = CircleLine6(v, s, v, q, ql);
+    Select(ThinPen(0));
+    DrawLine(a.x, a.y, c.x, c.y);
+    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
+    Select(ColorBrush(0));
+    const Pt middle = PointAt(a, b, 0.5);
+    Dot(dx == 0 ? middle : Off6(middle, dx, 0), 2);
+}
+
 void Ring6(Pen pen, Pt c, double r) {
     Select(pen);
     CircleOutline(c.x, c.y, r);
@@ -36,17 +49,6 @@ void Label6(Pt p, double dx, double dy, const char* text, double h, int style) {
     LabelFont(h, 0, style);
     Label(p.x, p.y, dx, dy, text);
     ReleaseFont();
-}
-
-void ProblemPage6(double x, double y, const TextLine* lines, int count, int height, double ruleX,
-                  double ruleY) {
-    Select(ThinPen(4));
-    DrawLine(ruleX * ScaleX, ruleY * ScaleY, ScreenWidth, ruleY * ScaleY);
-    const TextLine heading[] = {{x, y, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, height, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, count, height, 0, 0, 0);
 }
 
 double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,

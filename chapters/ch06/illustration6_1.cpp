@@ -130,22 +130,44 @@ const TextLine Page5Black[] = {
     {410, 272, "пендикулярно  к  плоскости."},
 };
 
+// The introduction: purple, then its black lines.
+constexpr HeightRule Body6_1 = TwoLevelHeight(20, 20.5);
+const PageBlock Page1Rows[] = {{Body6_1, BlackText, Page1Black}};
+const PageDescription Page1 = {
+    .height = Body6_1, .colour = Purple, .lines = Page1Purple, .runs = Page1Rows, .shownWhenHidden = true};
+
 // A list page: its purple heading, then every dark red statement, then
 // every black answer.
-template <int R, int B>
-void ListPage(double hx, const char* heading, double hf, double hg, const TextLine (&red)[R],
-              const TextLine (&black)[B]) {
-    const TextLine head[] = {{hx, 4, heading}};
-    SetTextColor(ScreenDC, Purple);
-    PrintLines(head, TwoLevelFontHeight(hf, hg), 0, 0, 0);
-    const int body = TwoLevelFontHeight(18, 17.5);
-    SetTextColor(ScreenDC, DarkRed);
-    PrintLines(red, body, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(black, body, 0, 0, 0);
-}
-
-const char PointsHeading[] = "Простейшие геометрические места точек";
+constexpr HeightRule ListBody = TwoLevelHeight(18, 17.5);
+const TextLine PointsHeading[] = {{415, 4, "Простейшие геометрические места точек"}};
+const TextLine LinesHeading[] = {{412, 4, "Простейшие геометрические места прямых"}};
+const TextLine PlanesHeading[] = {{405, 4, "Простейшие геометрические места плоскостей"}};
+const PageBlock Page2Rows[] = {{ListBody, DarkRed, Page2Red}, {ListBody, BlackText, Page2Black}};
+const PageBlock Page3Rows[] = {{ListBody, DarkRed, Page3Red}, {ListBody, BlackText, Page3Black}};
+const PageBlock Page4Rows[] = {{ListBody, DarkRed, Page4Red}, {ListBody, BlackText, Page4Black}};
+const PageBlock Page5Rows[] = {{ListBody, DarkRed, Page5Red}, {ListBody, BlackText, Page5Black}};
+const PageDescription Page2 = {.height = TwoLevelHeight(24, 23),
+                               .colour = Purple,
+                               .lines = PointsHeading,
+                               .runs = Page2Rows,
+                               .shownWhenHidden = true};
+const PageDescription Page3 = {.height = TwoLevelHeight(24, 23),
+                               .colour = Purple,
+                               .lines = PointsHeading,
+                               .runs = Page3Rows,
+                               .shownWhenHidden = true};
+const PageDescription Page4 = {.height = TwoLevelHeight(22, 21.5),
+                               .colour = Purple,
+                               .lines = LinesHeading,
+                               .runs = Page4Rows,
+                               .shownWhenHidden = true};
+const PageDescription Page5 = {
+    .height = PageBody, .colour = Purple, .lines = PlanesHeading, .runs = Page5Rows, .shownWhenHidden = true};
+MORLIN_PAGE("6.1", Page1);
+MORLIN_PAGE("6.1", Page2);
+MORLIN_PAGE("6.1", Page3);
+MORLIN_PAGE("6.1", Page4);
+MORLIN_PAGE("6.1", Page5);
 
 void WipePanel() {
     Select(ThinPen(14));
@@ -155,22 +177,11 @@ void WipePanel() {
 
 }  // namespace
 
-void Text6_1Page1() {
-    const int h = TwoLevelFontHeight(20, 20.5);
-    SetTextColor(ScreenDC, Purple);
-    PrintLines(Page1Purple, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Black, h, 0, 0, 0);
-}
-
-void Text6_1Page2() { ListPage(415, PointsHeading, 24, 23, Page2Red, Page2Black); }
-void Text6_1Page3() { ListPage(415, PointsHeading, 24, 23, Page3Red, Page3Black); }
-void Text6_1Page4() {
-    ListPage(412, "Простейшие геометрические места прямых", 22, 21.5, Page4Red, Page4Black);
-}
-void Text6_1Page5() {
-    ListPage(405, "Простейшие геометрические места плоскостей", 21.5, 20.5, Page5Red, Page5Black);
-}
+void Text6_1Page1() { PrintPage(Page1); }
+void Text6_1Page2() { PrintPage(Page2); }
+void Text6_1Page3() { PrintPage(Page3); }
+void Text6_1Page4() { PrintPage(Page4); }
+void Text6_1Page5() { PrintPage(Page5); }
 
 namespace {
 

@@ -96,18 +96,6 @@ void NamesAtP5() {
 }
 
 // ------------------------------------------------------------ the pages
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    return TextFontHeight;
-}
-int Italic() { return ScaledFontHeight(23); }
-void Heading(double x, double y, const char* text) {
-    const TextLine heading[] = {{x, y, text}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
-
 const TextLine Page1Lines[] = {
     {80, 10, "Найти одну из прямых, все точки которой равноудалены"},
     {15, 30, "от прямых"},
@@ -146,7 +134,58 @@ const TextLine Page5Lines[] = {
     {15, 311, "можно  провести  двумя  способами."},
 };
 
-const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5),
+// Each page: its heading in blue, its lines in black, the words and names
+// set into them in the body and in italic at the band's correction.
+constexpr HeightRule ItalicHeight = FixedHeight(23);
+constexpr ShiftRule Page1Shift = {0, 0, -4};
+constexpr ShiftRule SolutionShift = {0, 0, -10};
+const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
+const PageBlock Page1Rows[] = {
+    {.height = PageBody, .colour = BlackText, .shift = Page1Shift, .pieces = Page1Body},
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = Page1Shift, .pieces = Page1Italic}};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
+const PageBlock Page2Rows[] = {
+    {.height = PageBody, .colour = BlackText, .shift = SolutionShift, .pieces = Page2Body},
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = SolutionShift, .pieces = Page2Italic}};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = 0xff0000};
+const TextLine Page3Heading[] = {{15, 126, "1)"}};
+const PageBlock Page3Rows[] = {
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Fixed},
+    {.height = PageBody, .colour = BlackText, .shift = SolutionShift, .pieces = Page3Body},
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = SolutionShift, .pieces = Page3Italic}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Heading,
+                               .headingColour = 0xff0000};
+const TextLine Page4Heading[] = {{15, 190, "2)"}};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page4Heading,
+                               .headingColour = 0xff0000};
+MORLIN_PAGE("6.10", Page1);
+MORLIN_PAGE("6.10", Page2);
+MORLIN_PAGE("6.10", Page3);
+MORLIN_PAGE("6.10", Page4);
+
+const PageDescription Page5 = {.height = PageBody,
                                .colour = 8421576,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
@@ -155,38 +194,16 @@ MORLIN_PAGE("6.10", Page5);
 
 }  // namespace
 
-void Text6_10Page1() {
-    if (TextHidden == 1) return;
-    const double s = BandShift(0, 0, -4, 0, 0);
-    Heading(15, 10, "Задача:");
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
-    PrintPieces(Page1Body, Body(), 0, 0, s);
-    PrintPieces(Page1Italic, Italic(), 0, 3, s);
-}
+void Text6_10Page1() { PrintPage(Page1); }
+// The rule under the task goes first.
 void Text6_10Page2() {
     if (TextHidden == 1) return;
-    const double s = BandShift(0, 0, -10, 0, 0);
     Select(ThinPen(4));
     DrawLine(0, 55 * ScaleY, 550 * ScaleX, 55 * ScaleY);
-    Heading(15, 62, "Решение:");
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
-    PrintPieces(Page2Body, Body(), 0, 0, s);
-    PrintPieces(Page2Italic, Italic(), 0, 3, s);
+    PrintPage(Page2);
 }
-void Text6_10Page3() {
-    if (TextHidden == 1) return;
-    const double s = BandShift(0, 0, -10, 0, 0);
-    Heading(15, 126, "1)");
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
-    PrintPieces(Page3Fixed, Italic(), 0, 3, 0);
-    PrintPieces(Page3Body, Body(), 0, 0, s);
-    PrintPieces(Page3Italic, Italic(), 0, 3, s);
-}
-void Text6_10Page4() {
-    if (TextHidden == 1) return;
-    Heading(15, 190, "2)");
-    PrintLines(Page4Lines, Body(), 0, 0, 0);
-}
+void Text6_10Page3() { PrintPage(Page3); }
+void Text6_10Page4() { PrintPage(Page4); }
 void Text6_10Page5() { PrintPage(Page5); }
 
 namespace {

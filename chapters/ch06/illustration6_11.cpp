@@ -20,24 +20,11 @@ const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
 const double GivenH[Count] = {364, 442, 533, 468};
 
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    return TextFontHeight;
-}
-int Italic() { return ScaledFontHeight(23); }
-int Sub() { return ScaledFontHeight(15); }
-int Greek() { return ScaledFontHeight(24); }
 // A bar in ThinPen 0 from design x1 to x2 at design y of a line starting at
 // design lineX.
 void PageBar(double lineX, double x1, double x2, double y) {
     Select(ThinPen(0));
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
-}
-void Heading(double x, double y, const char* text) {
-    const TextLine heading[] = {{x, y, text}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
 }
 
 const TextLine Page1Lines[] = {
@@ -82,6 +69,57 @@ const TextPiece Page4Italic[] = {{471, 743, 480, "m'"}, {471, 766, 480, ", n'"},
 const TextPiece Page4Sub[] = {{471, 716, 513, "0"}};
 const TextPiece Page4Sigma[] = {{471, 725, 500, "(S) ."}};
 const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}};
+
+// Each page: its heading in blue, its lines in black, the signs, names and
+// indices set into them; the bars over the names follow.
+constexpr HeightRule ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
+const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
+const PageBlock Page1Rows[] = {
+    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page1Sigma},
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page1Italic}};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+// The "Σ ," after the second line is measured (Text6_11Page2).
+const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = 0xff0000};
+const TextLine Page3Heading[] = {{451, 408, "1)"}};
+const PageBlock Page3Rows[] = {
+    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Greek},
+    {.height = SubHeight, .colour = BlackText, .pieces = Page3Subs},
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Italic}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page3Heading,
+                               .headingColour = 0xff0000};
+const TextLine Page4Heading[] = {{451, 481, "2)"}};
+const PageBlock Page4Rows[] = {
+    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page4Italic},
+    {.height = SubHeight, .colour = BlackText, .pieces = Page4Sub},
+    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page4Sigma}};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page4Heading,
+                               .headingColour = 0xff0000};
+MORLIN_PAGE("6.11", Page1);
+MORLIN_PAGE("6.11", Page2);
+MORLIN_PAGE("6.11", Page3);
+MORLIN_PAGE("6.11", Page4);
 
 // ---------------------------------------------------------- the drawing
 Pt OnAxis(Pt p) { return {p.x, O.y}; }
@@ -143,44 +181,26 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 
 }  // namespace
 
-void Text6_11Page1() {
-    if (TextHidden == 1) return;
-    Heading(468, 220, "Задача:");
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
-    PrintPieces(Page1Sigma, Greek(), 1, 0, 0);
-    PrintPieces(Page1Italic, Italic(), 0, 3, 0);
-}
+void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden == 1) return;
     Select(ThinPen(4));
     DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
-    Heading(451, 272, "Решение:");
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    PrintPage(Page2);
     // "Σ ," follows the second line, four units clear of its ink.
-    SetTextColor(ScreenDC, 0);
-    PieceAfterHead({Body(), 0, 0}, Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {Greek(), 1, 0}, "S ,", Trunc(288 * ScaleY), 4);
-    PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
-    PrintPieces(Page2Italic, Italic(), 0, 3, 0);
-    PrintPieces(Page2Sub, Sub(), 0, 0, 0);
+    PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
+                   {GreekHeight.Pixels(), 1, 0}, "S ,", Trunc(288 * ScaleY), 4);
+    PrintPieces(Page2Sigma, GreekHeight.Pixels(), 1, 0, 0);
+    PrintPieces(Page2Italic, ItalicHeight.Pixels(), 0, 3, 0);
+    PrintPieces(Page2Sub, SubHeight.Pixels(), 0, 0, 0);
     for (const auto& b : Page2Bars) PageBar(451, b[0], b[1], b[2]);
 }
 void Text6_11Page3() {
-    if (TextHidden == 1) return;
-    Heading(451, 408, "1)");
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
-    PrintPieces(Page3Greek, Greek(), 1, 0, 0);
-    PrintPieces(Page3Subs, Sub(), 0, 0, 0);
-    PrintPieces(Page3Italic, Italic(), 0, 3, 0);
+    if (!PrintPage(Page3)) return;
     for (const auto& b : Page3Bars) PageBar(471, b[0], b[1], b[2]);
 }
 void Text6_11Page4() {
-    if (TextHidden == 1) return;
-    Heading(451, 481, "2)");
-    PrintLines(Page4Lines, Body(), 0, 0, 0);
-    PrintPieces(Page4Italic, Italic(), 0, 3, 0);
-    PrintPieces(Page4Sub, Sub(), 0, 0, 0);
-    PrintPieces(Page4Sigma, Greek(), 1, 0, 0);
+    if (!PrintPage(Page4)) return;
     for (const auto& b : Page4Bars) PageBar(471, b[0], b[1], b[2]);
 }
 

@@ -51,12 +51,6 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
-void Heading(double x, double y, const char* text) {
-    const TextLine heading[] = {{x, y, text}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, PageHeight(), 0, 0, 0);
-}
 void Rule() {
     Select(ThinPen(4));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
@@ -64,7 +58,7 @@ void Rule() {
 // A bar in ThinPen 0 along the top of the letters at byte `at` (len bytes)
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
-    SelectFont(0, PageHeight(), 0, 0);
+    SelectFont(0, PageBody.Pixels(), 0, 0);
     SIZE head = {}, upTo = {};
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at), &head);
     GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at + len), &upTo);
@@ -101,45 +95,67 @@ void ALinks(Pen dotted, Pen green) {
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = 0xff0000};
 MORLIN_PAGE("6.12", Page1);
 
-const PageDescription Page5 = {.height = TwoLevelHeight(21.5, 20.5), .colour = 0x7878d2, .lines = Page5Lines};
+// The solution: its heading in blue, its lines in black or, dimmed, in
+// grey (the text colour black again afterwards).
+const TextLine Page2Heading[] = {{455, 110, "Решение:"}};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .heading = Page2Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2Dimmed = {.height = PageBody,
+                                     .colour = Grey,
+                                     .lines = Page2Lines,
+                                     .colourAfter = BlackText,
+                                     .heading = Page2Heading,
+                                     .headingColour = 0xff0000};
+MORLIN_PAGE("6.12", Page2);
+MORLIN_PAGE("6.12", Page2Dimmed);
+// The item and its formula, whose bars are measured (Text6_12Page3).
+const TextLine Page3Number[] = {{455, 182, "1)"}};
+const PageBlock Page3Rows[] = {{PageBody, BlackText, Page3Formula}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .heading = Page3Number,
+                               .headingColour = 0xff0000};
+MORLIN_PAGE("6.12", Page3);
+
+const PageDescription Page5 = {.height = PageBody, .colour = 0x7878d2, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
 const TextLine Page4Number[] = {{455, 304, "2)"}};
 // The item in black, its row of names in the body font and the signs
 // between them in the Symbol face.
 const PageBlock Page4Item[] = {
-    {.height = TwoLevelHeight(21.5, 20.5), .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
+    {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
     {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
 };
 const PageDescription Page4 = {
-    .height = TwoLevelHeight(21.5, 20.5), .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
+    .height = PageBody, .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
 MORLIN_PAGE("6.12", Page4);
 
 }  // namespace
 
 void Text6_12Page1() { PrintPage(Page1); }
+// Each under the rule, which is drawn first.
 void Text6_12Page2(int dimmed) {
     if (TextHidden == 1) return;
     Rule();
-    Heading(455, 110, "Решение:");
-    SetTextColor(ScreenDC, dimmed == 0 ? 0 : Grey);
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    PrintPage(dimmed == 0 ? Page2 : Page2Dimmed);
 }
 void Text6_12Page3() {
     if (TextHidden == 1) return;
     Rule();
-    Heading(455, 182, "1)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
-    PrintLines(Page3Formula, PageHeight(), 0, 0, 0);
+    PrintPage(Page3);
     const char* f = Page3Formula[0].text;
     const double x = Trunc(503 * ScaleX), y = Trunc(275 * ScaleY);
     BarOver(x, y, f, 0, 1);

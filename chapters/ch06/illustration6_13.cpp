@@ -25,7 +25,18 @@ const TextLine Page2Lines[] = {
     {460, 200, "равноудалённая  от  точек  A  и  B."},
 };
 
-int PageHeight() { return TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.5); }
+// The task: the heading in blue, the lines in black, a rule under them.
+constexpr HeightRule Body6_13 = TwoLevelHeightScaledFrom(20.5, 21, 19.5);
+const TextLine Page1Heading[] = {{460, 20, "Задача:"}};
+const PageDescription Page1 = {.height = Body6_13,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000,
+                               .rule = {460, 65, ThinPen(4)}};
+const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("6.13", Page1);
+MORLIN_PAGE("6.13", Page2);
 
 void GivenData() {
     Select(ThickPen(4));
@@ -46,14 +57,8 @@ void NLabelF() { Label6(Nf, -20, -17, "N ''", 19, 3); }
 
 }  // namespace
 
-void Text6_13Page1() {
-    if (TextHidden == 1) return;
-    ProblemPage6(460, 20, Page1Lines, 2, PageHeight(), 460, 65);
-}
-void Text6_13Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_13Page1() { PrintPage(Page1); }
+void Text6_13Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -99,11 +99,6 @@ void ViewsPicture(bool withA) {
 }
 
 // ------------------------------------------------------------ the pages
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
-    return TextFontHeight;
-}
-int Letters() { return ScaledFontHeight(23); }
 
 const TextLine Page1Lines[] = {
     {465, 10, "Найти  точки  прямой"},
@@ -139,27 +134,41 @@ const TextLine Page3Lines[] = {
 const TextPiece Page3Sigma[] = {{420, 536, 183, "S"}};
 const TextPiece Page3Letters[] = {{398, 600, 243, "a."}};
 
+// The task: the heading in blue, the lines in black with the names in
+// italic, a rule under them; the solution's words, names and signs set into
+// its lines.
+constexpr HeightRule LetterHeight = FixedHeight(23);
+const TextLine Page1Heading[] = {{400, 10, "Задача:"}};
+const PageBlock Page1Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page1Letters}};
+const PageDescription Page1 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000,
+                               .rule = {400, 55, ThinPen(4)}};
+const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page2Letters},
+                               {.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
+const PageDescription Page2 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .pieces = Page2Body,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
+const PageBlock Page3Rows[] = {{.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page3Sigma},
+                               {.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page3Letters}};
+const PageDescription Page3 = {
+    .height = Body6_14, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("6.14", Page1);
+MORLIN_PAGE("6.14", Page2);
+MORLIN_PAGE("6.14", Page3);
+
 }  // namespace
 
-void Text6_14Page1() {
-    if (TextHidden == 1) return;
-    ProblemPage6(400, 10, Page1Lines, 3, Body(), 400, 55);
-    PrintPieces(Page1Letters, Letters(), 0, 3, 0);
-}
-// Pages 2 and 3 print in the colour in force (black).
-void Text6_14Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
-    PrintPieces(Page2Body, Body(), 0, 0, 0);
-    PrintPieces(Page2Letters, Letters(), 0, 3, 0);
-    PrintPieces(Page2Sigma, Letters(), 1, 0, 0);
-}
-void Text6_14Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
-    PrintPieces(Page3Sigma, Letters(), 1, 0, 0);
-    PrintPieces(Page3Letters, Letters(), 0, 3, 0);
-}
+void Text6_14Page1() { PrintPage(Page1); }
+void Text6_14Page2() { PrintPage(Page2); }
+void Text6_14Page3() { PrintPage(Page3); }
 
 namespace {
 

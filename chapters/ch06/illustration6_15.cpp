@@ -22,11 +22,6 @@ const double GivenX[Count] = {35, 120, 245, 80, 200};
 const double GivenF[Count] = {155, 50, 115, 60, 140};
 const double GivenH[Count] = {275, 265, 315, 390, 240};
 
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
-    return TextFontHeight;
-}
-double PageShift() { return BandShift(-5, 0, -10, 0, 0); }
 
 const TextLine Page1Lines[] = {
     {554, 10, "В пл. ABC  через точку  A  про-"},
@@ -58,6 +53,31 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page3Rho[] = {{658, 388, "r"}, {670, 408, "r"}};
 
+// Every line of the pages moved by one correction of the band; the task's
+// heading in blue, its lines in black, the rule under them (Text6_15Page1).
+constexpr ShiftRule PageShift = {-5, 0, -10};
+const TextLine Page1Heading[] = {{490, 10, "Задача:"}};
+const PageBlock Page1Rows[] = {{.height = Body6_14, .colour = BlackText, .lines = Page1Lines, .shift = PageShift}};
+const PageDescription Page1 = {.height = Body6_14,
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .shift = PageShift,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {
+    .height = Body6_14, .colour = BlackText, .lines = Page2Lines, .shift = PageShift, .setsTextFontHeight = true};
+const PageBlock Page3Rows[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3Rho, .face = 1, .shift = PageShift}};
+const PageDescription Page3 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = PageShift,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("6.15", Page1);
+MORLIN_PAGE("6.15", Page2);
+MORLIN_PAGE("6.15", Page3);
+
 void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
@@ -85,25 +105,12 @@ void Leader(Pt p, double dx, double dy, double dx2) {
 }  // namespace
 
 void Text6_15Page1() {
-    if (TextHidden == 1) return;
-    const TextLine heading[] = {{490, 10, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, Body(), 0, 0, PageShift());
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body(), 0, 0, PageShift());
+    if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
-    DrawLine(489 * ScaleX + PageShift(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
+    DrawLine(489 * ScaleX + PageShift.Pixels(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
 }
-// Pages 2 and 3 print in the colour in force.
-void Text6_15Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body(), 0, 0, PageShift());
-}
-void Text6_15Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body(), 0, 0, PageShift());
-    PrintLines(Page3Rho, ScaledFontHeight(22), 1, 0, PageShift());
-}
+void Text6_15Page2() { PrintPage(Page2); }
+void Text6_15Page3() { PrintPage(Page3); }
 
 namespace {
 

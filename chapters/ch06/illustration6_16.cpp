@@ -35,11 +35,6 @@ const double GivenX[Count] = {35, 139, 230, 198};
 const double GivenF[Count] = {156, 26, 65, 130};
 const double GivenH[Count] = {274, 404, 326, 300};
 
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
-    return TextFontHeight;
-}
-int Greek() { return ScaledFontHeight(23); }
 
 const TextLine Page1Lines[] = {
     {505, 10, "В  пл. ABC  через точку  С  провести"},
@@ -73,6 +68,29 @@ const TextPiece Page3Signs[] = {
     {460, 546, 293, "r"}, {460, 588, 293, "S"}, {460, 690, 293, "r"},
     {460, 546, 343, "r"}, {460, 588, 343, "S"}, {460, 690, 343, "r"},
 };
+
+// The task: the heading in blue, the lines in black; the rule under them
+// follows (Text6_16Page1).  The tail of page 2's fourth line is placed by
+// the band (Text6_16Page2).
+constexpr HeightRule GreekHeight = FixedHeight(23);
+const TextLine Page1Heading[] = {{441, 10, "Задача:"}};
+const PageDescription Page1 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2 = {.height = Body6_14, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageBlock Page3Rows[] = {{.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Signs}};
+const PageDescription Page3 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .pieces = Page3Pieces,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("6.16", Page1);
+MORLIN_PAGE("6.16", Page2);
+MORLIN_PAGE("6.16", Page3);
 
 void Triangles() {
     Select(ThickPen(4));
@@ -138,32 +156,18 @@ void Result() {
 }  // namespace
 
 void Text6_16Page1() {
-    if (TextHidden == 1) return;
-    const int h = Body();
-    const TextLine heading[] = {{441, 10, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, h, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
     DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
 }
-// Pages 2 and 3 print in the colour in force.
+// The tail's correction is the float product 5 * ScaleX in its band.
 void Text6_16Page2() {
-    if (TextHidden == 1) return;
-    const int h = Body();
+    if (!PrintPage(Page2)) return;
     const double w = ScaleY <= 1.15 ? 5.0 : ScaleY <= 1.35 ? 0.0 : ScaleY <= 1.5 ? 5 * ScaleX : 0.0;
-    PrintLines(Page2Lines, h, 0, 0, 0);
-    PrintPieces(Page2Tail, h, 0, 0, w);
-    PrintPieces(Page2Signs, Greek(), 1, 0, w);
+    PrintPieces(Page2Tail, TextFontHeight, 0, 0, w);
+    PrintPieces(Page2Signs, GreekHeight.Pixels(), 1, 0, w);
 }
-void Text6_16Page3() {
-    if (TextHidden == 1) return;
-    const int h = Body();
-    PrintLines(Page3Lines, h, 0, 0, 0);
-    PrintPieces(Page3Pieces, h, 0, 0, 0);
-    PrintPieces(Page3Signs, Greek(), 1, 0, 0);
-}
+void Text6_16Page3() { PrintPage(Page3); }
 
 namespace {
 

@@ -19,11 +19,6 @@ double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
 Pt A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;
 
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20.5 * TextScaleY), 21, 19.9));
-    return TextFontHeight;
-}
-PageFont BodyFont() { return {Body(), 0, 0}; }
 PageFont SubFont() { return {ScaledFontHeight(15), 0, 0}; }
 
 const TextLine Page1Lines[] = {
@@ -52,6 +47,24 @@ const TextLine Page3Lines[] = {
     {275, 490, "то  есть  сферы  не  пересекаются."},
 };
 const TextPiece Page3Rho[] = {{295, 343, 470, "r"}, {295, 522, 470, "r"}};
+
+// The pages; the subscripts of the radii follow their R, measured
+// (SubAfterLine).
+const TextLine Page1Heading[] = {{450, 250, "Задача:"}};
+const PageDescription Page1 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2 = {.height = Body6_14, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageBlock Page3Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .face = 1, .pieces = Page3Rho}};
+const PageDescription Page3 = {
+    .height = Body6_14, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+MORLIN_PAGE("6.17", Page1);
+MORLIN_PAGE("6.17", Page2);
+MORLIN_PAGE("6.17", Page3);
+PageFont BodyFont() { return PageBodyFont(Page1); }
 
 // A subscript after the last letter of a page line.
 void SubAfterLine(const TextLine& line, const char* sub, double subY) {
@@ -109,21 +122,14 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 }  // namespace
 
 void Text6_17Page1() {
-    if (TextHidden == 1) return;
-    const TextLine heading[] = {{450, 250, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     SubAfterLine(Page1Lines[1], "1", 279);
     SubAfterLine(Page1Lines[3], "2", 299);
     Select(ThinPen(4));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
-// Pages 2 and 3 print in the colour in force.
 void Text6_17Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     // The subscripts of R1 and R2 in the second line.
     const char* line = Page2Lines[1].text;
     const char* second = std::strstr(line, ", R");
@@ -134,9 +140,7 @@ void Text6_17Page2() {
                        Trunc(349 * ScaleY), 1);
 }
 void Text6_17Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
-    PrintPieces(Page3Rho, ScaledFontHeight(21), 1, 0, 0);
+    if (!PrintPage(Page3)) return;
     for (int i : {1, 2, 4, 5}) SubAfterLine(Page3Lines[i], i == 1 || i == 4 ? "1" : "2", 479);
 }
 

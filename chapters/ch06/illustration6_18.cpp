@@ -176,11 +176,7 @@ void Summary() {
         points += static_cast<double>(r - w) / Tasks[t].count;
     }
     const double score = points * 5 / 4;
-    int grade = 0;
-    if (score > 1.9) grade = 2;
-    if (score > 2.85) grade = 3;
-    if (score > 3.85) grade = 4;
-    if (score > 4.7) grade = 5;
+    const int grade = MarkOf(score, {1.9, 2.85, 3.85, 4.7});
     DrawExerciseSummary(NoPen, right, wrong, score, grade);
     ExerciseMode6_18 = 0;
 }

@@ -46,7 +46,21 @@ const TextLine Page4Lines[] = {
     {420, 430, "мой  k  до  точки  A  больше  d."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+// The task: the heading in blue, the lines in black, a rule under them.
+const TextLine Page1Heading[] = {{420, 20, "Задача:"}};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000,
+                               .rule = {420, 70, ThinPen(4)}};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines};
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("6.2", Page1);
+MORLIN_PAGE("6.2", Page2);
+MORLIN_PAGE("6.2", Page3);
+MORLIN_PAGE("6.2", Page4);
 
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
@@ -77,22 +91,10 @@ Pt Foot(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
 
 }  // namespace
 
-void Text6_2Page1() {
-    if (TextHidden == 1) return;
-    ProblemPage6(420, 20, Page1Lines, 2, PageHeight(), 420, 70);
-}
-void Text6_2Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
-void Text6_2Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
-}
-void Text6_2Page4() {
-    if (TextHidden == 1) return;
-    PrintLines(Page4Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_2Page1() { PrintPage(Page1); }
+void Text6_2Page2() { PrintPage(Page2); }
+void Text6_2Page3() { PrintPage(Page3); }
+void Text6_2Page4() { PrintPage(Page4); }
 
 namespace {
 

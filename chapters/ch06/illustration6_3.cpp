@@ -118,21 +118,25 @@ void FinalLabels() {
     Label6(Of, -10, -20, "O''", 18, 3);
 }
 
+// The task: the heading in blue, the lines in black, a rule under them.
+const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
+const PageDescription Page1 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000,
+                               .rule = {445, 70, ThinPen(4)}};
+const PageDescription Page2 = {
+    .height = Body6, .colour = BlackText, .lines = Page2Lines, .shift = WholeShift(-20, -20, -10, -12, -15)};
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("6.3", Page1);
+MORLIN_PAGE("6.3", Page2);
 MORLIN_PAGE("6.3", Page3);
 
 }  // namespace
 
-void Text6_3Page1() {
-    if (TextHidden == 1) return;
-    ProblemPage6(450, 20, Page1Lines, 2, TwoLevelFontHeight(21.5, 20), 445, 70);
-}
-void Text6_3Page2() {
-    if (TextHidden == 1) return;
-    TextShiftX = Trunc(BandShift(-20, -20, -10, -12, -15));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TwoLevelFontHeight(21.5, 20), 0, 0, TextShiftX);
-}
+void Text6_3Page1() { PrintPage(Page1); }
+void Text6_3Page2() { PrintPage(Page2); }
 void Text6_3Page3() { PrintPage(Page3); }
 
 namespace {

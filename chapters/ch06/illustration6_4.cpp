@@ -46,7 +46,6 @@ const TextLine Page4Lines[] = {
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 20); }
 
 void Points(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
@@ -126,14 +125,27 @@ void Sketch() {
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
 
-const PageDescription Page3 = {.height = TwoLevelHeight(21.5, 20),
+// The task: the heading in blue, the lines in black, a rule under them.
+const TextLine Page1Heading[] = {{490, 237, "Задача:"}};
+const PageDescription Page1 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000,
+                               .rule = {500, 285, ThinPen(4)}};
+MORLIN_PAGE("6.4", Page1);
+// In the red of the label m before it.
+const PageDescription Page2 = {.height = Body6, .colour = 255, .lines = Page2Lines};
+MORLIN_PAGE("6.4", Page2);
+
+const PageDescription Page3 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .heading = Page3Heading,
                                .headingColour = 0xff0000};
 MORLIN_PAGE("6.4", Page3);
 
-const PageDescription Page4 = {.height = TwoLevelHeight(21.5, 20),
+const PageDescription Page4 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .heading = Page4Heading,
@@ -142,19 +154,12 @@ MORLIN_PAGE("6.4", Page4);
 
 }  // namespace
 
-void Text6_4Page1() {
-    if (TextHidden == 1) return;
-    ProblemPage6(490, 237, Page1Lines, 2, PageHeight(), 500, 285);
-}
-// Prints in the colour in force: the red of the label m.
-void Text6_4Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_4Page1() { PrintPage(Page1); }
+void Text6_4Page2() { PrintPage(Page2); }
 void Text6_4Page3() { PrintPage(Page3); }
 void Text6_4Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = {PageHeight(), 0, 0};
+    const PageFont body = PageBodyFont(Page4);
     const PageFont sub = {ScaledFontHeight(15), 0, 0};
     for (std::size_t head : Page4SubHeads)
         PieceAfterHead(body, Trunc(490 * ScaleX), Page4Lines[2].text, head, sub, "2", Trunc(479 * ScaleY), 1);

@@ -37,7 +37,19 @@ const TextLine Page2Lines[] = {
     {460, 288, "d < dist (AB, CD)  —  решений  нет."},
 };
 
-int PageHeight() { return TwoLevelFontHeight(21.2, 19.5); }
+// The task: the heading in blue, the lines in black, each at its own
+// correction of the band; the rule under them follows the lines'.
+constexpr HeightRule Body6_5 = TwoLevelHeight(21.2, 19.5);
+constexpr ShiftRule Page1LinesShift = WholeShift(-20, -18, -6, -2, -2);
+const PageBlock Page1Rows[] = {{.height = Body6_5, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
+const PageDescription Page1 = {.height = Body6_5,
+                               .colour = 0xff0000,
+                               .lines = Page1Heading,
+                               .shift = WholeShift(-20, -18, 0, 0, 0),
+                               .runs = Page1Rows};
+const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = Page2Lines, .shift = {-10, -10}};
+MORLIN_PAGE("6.5", Page1);
+MORLIN_PAGE("6.5", Page2);
 
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 void Hollow(std::initializer_list<Pt> ps) {
@@ -74,19 +86,11 @@ void C2Dot() { Dots(ThinPen(4), ColorBrush(4), {V2[Dd]}, 2); }
 
 void Text6_5Page1() {
     if (TextHidden == 1) return;
-    const double s1 = Trunc(BandShift(-20, -18, 0, 0, 0));
-    const double s2 = Trunc(BandShift(-20, -18, -6, -2, -2));
     Select(ThinPen(4));
-    DrawLine(435 * ScaleX + s2, 70 * ScaleY, ScreenWidth, 70 * ScaleY);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, PageHeight(), 0, 0, s1);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, PageHeight(), 0, 0, s2);
+    DrawLine(435 * ScaleX + Page1LinesShift.Pixels(), 70 * ScaleY, ScreenWidth, 70 * ScaleY);
+    PrintPage(Page1);
 }
-void Text6_5Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, PageHeight(), 0, 0, BandShift(-10, -10, 0, 0, 0));
-}
+void Text6_5Page2() { PrintPage(Page2); }
 
 namespace {
 

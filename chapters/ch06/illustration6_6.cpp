@@ -39,11 +39,37 @@ const TextLine Page3Lines[] = {
     {485, 286, "ются  горизонтальные  следы  конусов."},
 };
 
-int PageHeight() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeightFrom(Trunc(20 * TextScaleY), 21, 19.5));
-    return TextFontHeight;
-}
-int AlphaHeight() { return ScaledFontHeight(23); }
+// The body's height; the red α of each page comes first, in the Symbol
+// face, then the heading and the lines.
+constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
+constexpr HeightRule AlphaHeight = FixedHeight(23);
+constexpr ShiftRule Page1Shift = WholeShift(-10, -12, -9, -12, -12);
+constexpr ShiftRule Page2Shift = WholeShift(-10, -12, -9, -12, -10);
+const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading},
+                               {Body6_6, BlackText, Page1Lines},
+                               {.height = Body6_6, .colour = BlackText, .shift = Page1Shift, .pieces = Page1After}};
+const PageDescription Page1 = {.height = AlphaHeight,
+                               .colour = 255,
+                               .lines = {},
+                               .face = 1,
+                               .shift = Page1Shift,
+                               .pieces = Page1Alpha,
+                               .runs = Page1Rows};
+const PageBlock Page2Rows[] = {
+    {Body6_6, BlackText, Page2Lines},
+    {.height = Body6_6, .colour = BlackText, .shift = Page2Shift, .pieces = Page2After},
+    {.height = FixedHeight(15), .colour = BlackText, .shift = WholeShift(-10, -12, -9, -15, -13), .pieces = Page2Sub}};
+const PageDescription Page2 = {.height = AlphaHeight,
+                               .colour = 255,
+                               .lines = {},
+                               .face = 1,
+                               .shift = Page2Shift,
+                               .pieces = Page2Alpha,
+                               .runs = Page2Rows};
+const PageDescription Page3 = {.height = Body6_6, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("6.6", Page1);
+MORLIN_PAGE("6.6", Page2);
+MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
     DrawLine(Base.x - BaseR, Axis, Base.x + BaseR, Axis);
@@ -76,37 +102,20 @@ void FrontalAnswerLabels() {
 
 }  // namespace
 
+// The α and the heading lead TextFontHeight, which is the body's.
 void Text6_6Page1() {
     if (TextHidden == 1) return;
-    const int h = PageHeight();
+    TextFontHeight = static_cast<short>(Body6_6.Pixels());
     Select(ThinPen(4));
     DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
-    TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -12));
-    SetTextColor(ScreenDC, 255);
-    PrintPieces(Page1Alpha, AlphaHeight(), 1, 0, TextShiftX);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page1Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, h, 0, 0, 0);
-    PrintPieces(Page1After, h, 0, 0, TextShiftX);
+    PrintPage(Page1);
 }
 void Text6_6Page2() {
     if (TextHidden == 1) return;
-    const int h = PageHeight();
-    TextShiftX = Trunc(BandShift(-10, -12, -9, -12, -10));
-    SetTextColor(ScreenDC, 255);
-    PrintPieces(Page2Alpha, AlphaHeight(), 1, 0, TextShiftX);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, h, 0, 0, 0);
-    PrintPieces(Page2After, h, 0, 0, TextShiftX);
-    TextShiftX = Trunc(BandShift(-10, -12, -9, -15, -13));
-    PrintPieces(Page2Sub, ScaledFontHeight(15), 0, 0, TextShiftX);
+    TextFontHeight = static_cast<short>(Body6_6.Pixels());
+    PrintPage(Page2);
 }
-// Prints in the colour in force (the black that page 2 leaves).
-void Text6_6Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, PageHeight(), 0, 0, 0);
-}
+void Text6_6Page3() { PrintPage(Page3); }
 
 namespace {
 

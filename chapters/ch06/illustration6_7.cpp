@@ -37,17 +37,69 @@ Pt D, N, T;
 double Msk, Mlk, M45, M4d;
 
 // ------------------------------------------------------------ text pages
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20));
-    return TextFontHeight;
-}
 int Sub() { return ScaledFontHeight(15); }
 
-// Lines moved down by `shift` pixels.
-void ShiftedLines(std::initializer_list<TextLine> lines, int h, int style, int shift) {
-    std::vector<TextLine> moved(lines);
-    for (TextLine& l : moved) l.y += shift / ScaleY;
-    PrintLines(moved.data(), static_cast<int>(moved.size()), h, 0, style, 0);
+const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
+const TextLine Page1Lines[] = {{533, 200, "Через точку А провести одну из"},
+                               {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
+                               {470, 240, "данным прямым."},
+                               {490, 260, "Сколько  возможно  решений?"}};
+const TextLine Page2Lines[] = {{490, 290, "Искомая прямая является осью"},
+                               {470, 310, "кругового конуса, образующие"},
+                               {470, 330, "которого параллельны"},
+                               {490, 350, "Задача имеет четыре решения,"},
+                               {470, 370, "так как три пересекающиеся прямые"},
+                               {470, 416, "могут быть образующими четырёх"},
+                               {470, 436, "различных конусов."}};
+const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
+const TextLine ItemOneLines[] = {{500, 462, "На прямых"},
+                                 {475, 482, "откладываем отрезки равной длины"},
+                                 {475, 502, "AL, AK, AS, определяя натуральные"},
+                                 {475, 522, "величины методом треугольника."}};
+const TextLine Page5Heading[] = {{475, 462, "2)"}};
+const TextLine Page5Lines[] = {{512, 462, "LKS  вписан  в  круговую"},
+                               {475, 482, "параллель конуса; ось проходит через"},
+                               {475, 502, "её центр, который находим, учитывая,"},
+                               {475, 522, "что LK - горизонталь, SK - фронталь."}};
+
+// The headings in blue, the lines in black; the names set into the lines
+// follow, measured (ItalicWithSubs).
+const PageDescription Page1 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription ItemOnePage = {.height = Body6,
+                                     .colour = BlackText,
+                                     .lines = ItemOneLines,
+                                     .setsTextFontHeight = true,
+                                     .heading = ItemOneHeading,
+                                     .headingColour = 0xff0000};
+const PageDescription Page5 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page5Heading,
+                               .headingColour = 0xff0000};
+MORLIN_PAGE("6.7", Page1);
+MORLIN_PAGE("6.7", Page2);
+MORLIN_PAGE("6.7", ItemOnePage);
+MORLIN_PAGE("6.7", Page5);
+
+// From step 1 on the pages stand higher by PageShiftY6_7 pixels: a page is
+// printed with the design y of its heading and lines moved by shift /
+// ScaleY (false and nothing while the text is hidden).
+bool PrintMoved(const PageDescription& page, int shift) {
+    std::vector<TextLine> heading(page.heading.items, page.heading.items + page.heading.count);
+    std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
+    for (TextLine& l : heading) l.y += shift / ScaleY;
+    for (TextLine& l : lines) l.y += shift / ScaleY;
+    PageDescription moved = page;
+    moved.heading.items = heading.data();
+    moved.lines.items = lines.data();
+    return PrintPage(moved);
 }
 
 // An italic piece and its subscripts "1", each after its own head of the
@@ -61,23 +113,10 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
 }
 
-void Heading(double x, double y, const char* text, int h, int shift) {
-    SetTextColor(ScreenDC, 0xff0000);
-    ShiftedLines({{x, y, text}}, h, 0, shift);
-    SetTextColor(ScreenDC, 0);
-}
-
-// The item "1)" of the method, as shown at step 2 and in the summary.
-void ItemOne(int shift) {
-    const int h = Body();
-    Heading(475, 462, "1)", h, shift);
-    ShiftedLines({{500, 462, "На прямых"},
-                  {475, 482, "откладываем отрезки равной длины"},
-                  {475, 502, "AL, AK, AS, определяя натуральные"},
-                  {475, 522, "величины методом треугольника."}},
-                 h, 0, shift);
-    // The names stand after the first line; the band shift keeps them
-    // clear of its last word on the narrower fonts.
+// The names of the item "1)" of the method (ItemOnePage, shown at step 2
+// and in the summary): they stand after its first line; the band shift
+// keeps them clear of its last word on the narrower fonts.
+void ItemOneNames(int shift) {
     TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
     ItalicWithSubs({500, 600, 462, "l   , k   , s"}, TwoLevelFontHeight(21, 20), shift, {1, 7, 13}, 471, TextShiftX);
 }
@@ -94,20 +133,6 @@ void RedDots(std::initializer_list<Pt> ps) {
 }
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
-}
-// The right-angle mark at v: the first point along slope p, the second from
-// it along q, the third from v along q, each on the side the flag names,
-// with a dot of radius 2 at the middle of the first and third (moved dx).
-void RightAngle(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
-    const double s = side * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, pl);
-    const Pt c = CircleLine6(a, s, a, q, cl);
-    const Pt b = CircleLine6(v, s, v, q, ql);
-    Select(ThinPen(0));
-    DrawLine(a.x, a.y, c.x, c.y);
-    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    Select(ColorBrush(0));
-    Dot(Off6(PointAt(a, b, 0.5), dx, 0), 2);
 }
 
 // ---------------------------------------------------------- the drawing
@@ -175,32 +200,19 @@ double OnH(double x, double m) { return A.h + (x - A.x) * m; }
 
 }  // namespace
 
+// The rule under the task goes first.
 void Text6_7Page1() {
     if (TextHidden == 1) return;
-    const int h = Body();
     const int s = PageShiftY6_7;
     Select(ThinPen(4));
     DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
-    Heading(465, 200, "Задача:", h, s);
-    ShiftedLines({{533, 200, "Через точку А провести одну из"},
-                  {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
-                  {470, 240, "данным прямым."},
-                  {490, 260, "Сколько  возможно  решений?"}},
-                 h, 0, s);
+    PrintMoved(Page1, s);
 }
 
 void Text6_7Page2() {
-    if (TextHidden == 1) return;
-    const int h = Body();
     const int s = PageShiftY6_7;
-    ShiftedLines({{490, 290, "Искомая прямая является осью"},
-                  {470, 310, "кругового конуса, образующие"},
-                  {470, 330, "которого параллельны"},
-                  {490, 350, "Задача имеет четыре решения,"},
-                  {470, 370, "так как три пересекающиеся прямые"},
-                  {470, 416, "могут быть образующими четырёх"},
-                  {470, 436, "различных конусов."}},
-                 h, 0, s);
+    if (!PrintMoved(Page2, s)) return;
+    const int h = TextFontHeight;
     const PageFont body = {h, 0, 0};
     const int hi = ScaledFontHeight(21);
     // The names follow the ink of line 3, measured.
@@ -210,24 +222,17 @@ void Text6_7Page2() {
 }
 
 void Text6_7Page3() {
-    if (TextHidden == 1) return;
-    ItemOne(0);
+    if (!PrintPage(ItemOnePage)) return;
+    ItemOneNames(0);
 }
 
 void Text6_7Page4() {
-    if (TextHidden == 1) return;
-    ItemOne(PageShiftY6_7);
+    if (!PrintMoved(ItemOnePage, PageShiftY6_7)) return;
+    ItemOneNames(PageShiftY6_7);
 }
 
 void Text6_7Page5() {
-    if (TextHidden == 1) return;
-    const int h = Body();
-    Heading(475, 462, "2)", h, 0);
-    ShiftedLines({{512, 462, "LKS  вписан  в  круговую"},
-                  {475, 482, "параллель конуса; ось проходит через"},
-                  {475, 502, "её центр, который находим, учитывая,"},
-                  {475, 522, "что LK - горизонталь, SK - фронталь."}},
-                 h, 0, 0);
+    if (!PrintPage(Page5)) return;
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
 }
@@ -337,8 +342,8 @@ void Step6() {
     Stroke(d3, -5, -2, 5, 2);
     Stroke(d3, -5, 4, 5, 8);
     Stroke(d3, -5, -8, 5, -4);
-    RightAngle(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
-    RightAngle(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
+    RightAngleSign6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
+    RightAngleSign6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
 }
 
 void Step7() {
@@ -441,7 +446,7 @@ void Step17() {
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
     Line(ThinPen(9), P4.F(), D);
-    RightAngle(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
+    RightAngleSign6(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
 }
 
 void Step18() {
@@ -494,7 +499,7 @@ void Step22() {
 
 void Step23() {
     Line(ThinPen(9), P6.H(), T);
-    RightAngle(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
+    RightAngleSign6(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
 }
 
 void Step24() {

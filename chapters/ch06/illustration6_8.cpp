@@ -26,14 +26,9 @@ Pt Nh, Nf;   // the ends of n' and n''
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // ------------------------------------------------------------ text pages
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20));
-    return TextFontHeight;
-}
 int Sub() { return ScaledFontHeight(15); }
 int Greek() { return ScaledFontHeight(24); }
 double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
-COLORREF Variant(int v) { return v == 0 ? 0 : Grey; }
 
 const TextLine Page1Lines[] = {
     {490, 30, "Найти точку прямой"},
@@ -116,6 +111,57 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
     if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
 }
 
+// The pages as far as their first measured piece: the headings in blue,
+// the lines in black or, for a variant other than 0, in grey.  The names
+// with their subscripts, the signs and the formulas that follow them are
+// set by Text6_8PageN, which leaves the text colour black.
+constexpr HeightRule LetterHeight = FixedHeight(22);
+constexpr ShiftRule Page1Shift = WholeShift(0, -4, -4, -4, 1);
+const TextLine Page1Heading[] = {{425, 30, "Задача:"}};
+const PageBlock Page1Rows[] = {
+    {.height = Body6, .colour = BlackText, .shift = Page1Shift, .pieces = Page1After},
+    {.height = LetterHeight, .colour = BlackText, .style = 3, .shift = Page1Shift, .pieces = Page1Name}};
+const PageDescription Page1 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2 = {
+    .height = Body6, .colour = BlackText, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
+const PageDescription Page2Grey = {
+    .height = Body6, .colour = Grey, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
+constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], PageItems<TextLine> lines,
+                               COLORREF colour, PageItems<PageBlock> runs = {}) {
+    return {.height = height,
+            .colour = colour,
+            .lines = lines,
+            .runs = runs,
+            .setsTextFontHeight = true,
+            .heading = number,
+            .headingColour = 0xff0000};
+}
+const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText);
+const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, Grey);
+constexpr HeightRule Page4Body = FixedHeight(21.5);
+constexpr ShiftRule Page4InPlaneShift = WholeShift(-3, -10, -12, -5, -1);
+const PageBlock Page4Rows[] = {
+    {.height = Page4Body, .colour = BlackText, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
+const PageBlock Page4GreyRows[] = {
+    {.height = Page4Body, .colour = Grey, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
+const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText, Page4Rows);
+const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, Grey, Page4GreyRows);
+const PageDescription Page5 = Item(Body6, Page5Heading, Page5Lines, BlackText);
+MORLIN_PAGE("6.8", Page1);
+MORLIN_PAGE("6.8", Page2);
+MORLIN_PAGE("6.8", Page2Grey);
+MORLIN_PAGE("6.8", Page3);
+MORLIN_PAGE("6.8", Page3Grey);
+MORLIN_PAGE("6.8", Page4);
+MORLIN_PAGE("6.8", Page4Grey);
+MORLIN_PAGE("6.8", Page5);
+
 // ---------------------------------------------------------- the drawing
 void GivenLines() {
     Select(ThickPen(4));
@@ -133,19 +179,6 @@ void GivenLabels() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-// The right-angle mark at v between the legs of slopes p and q; each flag
-// says whether the solution of larger x is taken for P, C and Q.
-void RightAngle(Pt v, double p, double q, bool pl, bool cl, bool ql) {
-    const double s = 11 * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, pl);
-    const Pt c = CircleLine6(a, s, a, q, cl);
-    const Pt b = CircleLine6(v, s, v, q, ql);
-    Select(ThinPen(0));
-    DrawLine(a.x, a.y, c.x, c.y);
-    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
-    Select(ColorBrush(0));
-    Dot(PointAt(a, b, 0.5), 2);
-}
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
@@ -155,28 +188,19 @@ void AnswerLabels() {
 
 }  // namespace
 
+// The rule under the task goes first.
 void Text6_8Page1() {
     if (TextHidden == 1) return;
-    const int h = Body();
     Select(ThinPen(4));
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
-    const TextLine heading[] = {{425, 30, "Задача:"}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, h, 0, 0, 0);
-    TextShiftX = Trunc(Shift(0, -4, -4, -4, 1));
-    PrintPieces(Page1After, h, 0, 0, TextShiftX);
-    PrintPieces(Page1Name, ScaledFontHeight(22), 0, 3, TextShiftX);
-    ItalicWithSubs(Page1Lines2, ScaledFontHeight(22), 0, {{1, "1"}, {7, "2"}}, 63, ".", h);
+    PrintPage(Page1);
+    const int h = TextFontHeight;
+    ItalicWithSubs(Page1Lines2, LetterHeight.Pixels(), 0, {{1, "1"}, {7, "2"}}, 63, ".", h);
 }
 
 void Text6_8Page2(int variant) {
-    if (TextHidden == 1) return;
-    const int h = Body();
-    SetTextColor(ScreenDC, Variant(variant));
-    PrintLines(Page2Lines, h, 0, 0, 0);
-    PrintPieces(Page2Open, h, 0, 0, 0);
+    if (!PrintPage(variant == 0 ? Page2 : Page2Grey)) return;
+    const int h = TextFontHeight;
     ItalicWithSubs(Page2Pair1, h, 0, {{1, "1"}, {6, "2"}}, 123, ".", h);
     ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146, nullptr, h);
     ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
@@ -186,26 +210,16 @@ void Text6_8Page2(int variant) {
 }
 
 void Text6_8Page3(int variant) {
-    if (TextHidden == 1) return;
-    const int h = Body();
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page3Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, Variant(variant));
-    PrintLines(Page3Lines, h, 0, 0, 0);
+    if (!PrintPage(variant == 0 ? Page3 : Page3Grey)) return;
+    const int h = TextFontHeight;
     ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243, nullptr, h);
     PrintPieces(Page3F, h, 0, 3, Shift(-10, -17, -25, -13, 0));
     SetTextColor(ScreenDC, 0);
 }
 
 void Text6_8Page4(int variant) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
     const int h = TextFontHeight;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page4Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, Variant(variant));
-    PrintLines(Page4Lines, h, 0, 0, 0);
-    PrintPieces(Page4InPlane, h, 0, 0, Shift(-3, -10, -12, -5, -1));
     // h3 (h'3 || h'1, h'2) and n' ⊥ h'3, n'' ⊥ f''.
     ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, ")", h);
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
@@ -219,14 +233,11 @@ void Text6_8Page4(int variant) {
     SetTextColor(ScreenDC, 0);
 }
 
+// The pieces at w take the float product -10 * ScaleX in their band.
 void Text6_8Page5() {
-    if (TextHidden == 1) return;
-    const int h = Body();
+    if (!PrintPage(Page5)) return;
+    const int h = TextFontHeight;
     const double w = (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0;
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(Page5Heading, h, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page5Lines, h, 0, 0, 0);
     PrintPieces(Page5Open, h, 0, 0, w);
     PrintPieces(Page5ItalicW, h, 0, 3, w);
     ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, ")", h);
@@ -318,7 +329,7 @@ void Step8() {
     Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngle(L.H(), -1 / K, K, true, true, true);
+    RightAngleSign6(L.H(), 11, -1 / K, K, true, true, true);
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
 
@@ -327,7 +338,7 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngle(L.F(), -1 / Kf, Kf, true, false, false);
+    RightAngleSign6(L.F(), 11, -1 / Kf, Kf, true, false, false);
     Label6(L.F(), 25, -90, "n''", 20, 3);
     Text6_8Page4(1);
     Text6_8Page5();

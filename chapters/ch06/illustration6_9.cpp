@@ -27,21 +27,11 @@ const double GivenF[Count] = {70, 70, 150, 30};
 const double GivenH[Count] = {210, 250, 280, 0};
 
 // ------------------------------------------------------------ text pages
-int Body() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    return TextFontHeight;
-}
-COLORREF Flag(int flag) { return flag == 0 ? 0 : Grey; }
 // An α in red at design (x, y) of a line starting at lineX, moved by d.
 void Alpha(double lineX, double x, double y, double d) {
     const TextPiece alpha[] = {{lineX, x, y, "a"}};
     SetTextColor(ScreenDC, 255);
     PrintPieces(alpha, Trunc(23 * ScaleY), 1, 0, d);
-}
-void Heading(double x, double y, const char* number) {
-    const TextLine heading[] = {{x, y, number}};
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintLines(heading, Body(), 0, 0, 0);
 }
 
 const TextLine Page1Lines[] = {
@@ -201,6 +191,53 @@ const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
                                .headingColour = 0xff0000};
 MORLIN_PAGE("6.9", Page6);
 
+// The task: the heading in blue, the lines in black; its red α follows
+// (Text6_9Page1).  Pages 2 to 5 in black or, with the flag, in grey, each
+// item under its number in blue; the text colour is black after each.
+const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .heading = Page1Heading,
+                               .headingColour = 0xff0000};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2Grey = {.height = PageBody,
+                                   .colour = Grey,
+                                   .lines = Page2Lines,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+const TextLine Page3Number[] = {{430, 215, "1)"}};
+const TextLine Page4Number[] = {{430, 333, "2)"}};
+const TextLine Page5Number[] = {{430, 405, "3)"}};
+constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
+                               COLORREF after) {
+    return {.height = PageBody,
+            .colour = colour,
+            .lines = lines,
+            .setsTextFontHeight = true,
+            .colourAfter = after,
+            .heading = number,
+            .headingColour = 0xff0000};
+}
+// The α of page 3 and the index of page 5 are measured in the item's colour
+// (Text6_9Page3, Text6_9Page5).
+const PageDescription Page3 = Item(Page3Number, Page3Lines, BlackText, KeepColour);
+const PageDescription Page3Grey = Item(Page3Number, Page3Lines, Grey, KeepColour);
+const PageDescription Page4 = Item(Page4Number, Page4Lines, BlackText, KeepColour);
+const PageDescription Page4Grey = Item(Page4Number, Page4Lines, Grey, BlackText);
+const PageDescription Page5 = Item(Page5Number, Page5Lines, BlackText, KeepColour);
+const PageDescription Page5Grey = Item(Page5Number, Page5Lines, Grey, KeepColour);
+MORLIN_PAGE("6.9", Page1);
+MORLIN_PAGE("6.9", Page2);
+MORLIN_PAGE("6.9", Page2Grey);
+MORLIN_PAGE("6.9", Page3);
+MORLIN_PAGE("6.9", Page3Grey);
+MORLIN_PAGE("6.9", Page4);
+MORLIN_PAGE("6.9", Page4Grey);
+MORLIN_PAGE("6.9", Page5);
+MORLIN_PAGE("6.9", Page5Grey);
+
 }  // namespace
 
 // Leaves the red of its α.
@@ -208,42 +245,23 @@ void Text6_9Page1() {
     if (TextHidden == 1) return;
     Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
-    Heading(425, 60, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, Body(), 0, 0, 0);
+    PrintPage(Page1);
     Alpha(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
 }
-void Text6_9Page2(int flag) {
-    if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, Flag(flag));
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
-    if (TextHidden == 1) return;
-    Heading(430, 215, "1)");
-    SetTextColor(ScreenDC, Flag(flag));
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
+    if (!PrintPage(flag == 0 ? Page3 : Page3Grey)) return;
     // The α stands in the blanks the last line keeps for it.
     SetTextColor(ScreenDC, 255);
     const char* last = Page3Lines[4].text;
-    PieceBetween({Body(), 0, 0}, Trunc(430 * ScaleX), last, std::strlen("треугольника с углом"),
+    PieceBetween(PageBodyFont(Page3), Trunc(430 * ScaleX), last, std::strlen("треугольника с углом"),
                  {Trunc(23 * ScaleY), 1, 0}, "a", Trunc(304 * ScaleY));
     SetTextColor(ScreenDC, 0);
 }
-void Text6_9Page4(int flag) {
-    if (TextHidden == 1) return;
-    Heading(430, 333, "2)");
-    SetTextColor(ScreenDC, Flag(flag));
-    PrintLines(Page4Lines, Body(), 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text6_9Page4(int flag) { PrintPage(flag == 0 ? Page4 : Page4Grey); }
 void Text6_9Page5(int flag) {
-    if (TextHidden == 1) return;
-    Heading(430, 405, "3)");
-    SetTextColor(ScreenDC, Flag(flag));
-    PrintLines(Page5Lines, Body(), 0, 0, 0);
-    PieceAfterText({Body(), 0, 0}, Trunc(430 * ScaleX), Page5Lines[2].text, "X", {Trunc(15 * ScaleY), 0, 0}, "1",
+    if (!PrintPage(flag == 0 ? Page5 : Page5Grey)) return;
+    PieceAfterText(PageBodyFont(Page5), Trunc(430 * ScaleX), Page5Lines[2].text, "X", {Trunc(15 * ScaleY), 0, 0}, "1",
                    Trunc(460 * ScaleY), 1);
     SetTextColor(ScreenDC, 0);
 }

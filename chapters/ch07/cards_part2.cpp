@@ -172,13 +172,7 @@ void Card7_17() {
 // A five-row form with a narrow number column; the numerals in the card's
 // text colour and title font.
 void Card7_18() {
-    static const CardStroke Strokes[] = {
-        {'T', 'L', 2, {570, 960, 720, 960}},  {'T', 'L', 2, {570, 980, 720, 980}},
-        {'T', 'L', 2, {570, 1000, 720, 1000}}, {'T', 'L', 2, {570, 1020, 720, 1020}},
-        {'T', 'L', 2, {570, 1040, 720, 1040}}, {'T', 'L', 2, {570, 960, 570, 1060}},
-        {'T', 'L', 2, {590, 960, 590, 1060}},
-    };
-    if (!DrawCard(18, 534, 912, "7.18  Вопросы и упражнения", 0, 0, nullptr, Strokes)) return;
+    if (!DrawCard(18, 534, 912, "7.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Numerals[5] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * i)), Numerals[i]);
 }

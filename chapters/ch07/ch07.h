@@ -33,6 +33,10 @@ void Illustration7_9();
 void Illustration7_10();
 
 // ------------------------------------------------------------ text pages
+// The body of the pages of 7.4 and 7.8: 21.5 design units times the text
+// scale.
+constexpr HeightRule FixedBody7 = FixedHeight(21.5);
+
 void Text7_1Page1();
 void Text7_1Page2();
 void Text7_1Page3();

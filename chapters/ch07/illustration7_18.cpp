@@ -219,14 +219,7 @@ double Quiz7_18Points(int question, int* right, int* wrong) {
 
 bool Quiz7_18IsRight(int entry) { return IsRight(entry); }
 
-int Quiz7_18Grade(double points) {
-    int grade = 0;
-    if (points > 1.9) grade = 2;
-    if (points > 2.85) grade = 3;
-    if (points > 3.85) grade = 4;
-    if (points > 4.75) grade = 5;
-    return grade;
-}
+int Quiz7_18Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
 
 void Illustration7_18() {
     if (StepIndex == StepCount) return;

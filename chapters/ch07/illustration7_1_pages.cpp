@@ -202,6 +202,29 @@ const PageDescription Page7 = {.height = Formula,
                                .runs = Page7Runs};
 MORLIN_PAGE("7.1", Page7);
 
+// The body, then the braces and the formulas in blue; the indices of f
+// follow the measured formulas.
+const PageBlock Page3Runs[] = {{PageBody, Blue, Page3Braces}, {Formula, Blue, Page3Formula, 0, 3}};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Body,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page3);
+
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Body, .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page4);
+const PageDescription Page5 = {.height = PageBody, .colour = BlackText, .lines = Page5Body, .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page5);
+
+const PageBlock Page6Runs[] = {{Formula, Blue, Page6Formula, 0, 3}};
+const PageDescription Page6 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page6Body,
+                               .runs = Page6Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.1", Page6);
+
 const PageDescription Page8Formulas = {.height = Formula, .colour = Blue, .lines = Page8Formula, .style = 3};
 const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
@@ -248,36 +271,17 @@ void Text7_1Page2() {
     DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
 }
 
-// Prints its plain text in the colour in force.
 void Text7_1Page3() {
-    if (TextHidden == 1) return;
-    const int body = BodyHeight();
-    PrintLines(Page3Body, body, 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page3Braces, body, 0, 0, 0);
-    PrintLines(Page3Formula, FormulaHeight(), 0, 3, 0);
+    if (!PrintPage(Page3)) return;
     IndexAfter(140, Page3Formula[2].text, "f", 1, 14, "1", 457);
     IndexAfter(140, Page3Formula[2].text, "f", 2, 14, "2", 457);
     IndexAfter(140, Page3Formula[4].text, "f", 1, 14, "1", 487);
     IndexAfter(140, Page3Formula[4].text, "f", 2, 14, "3", 487);
 }
 
-void Text7_1Page4() {
-    if (TextHidden == 1) return;
-    PrintLines(Page4Body, BodyHeight(), 0, 0, 0);
-}
-
-void Text7_1Page5() {
-    if (TextHidden == 1) return;
-    PrintLines(Page5Body, BodyHeight(), 0, 0, 0);
-}
-
-void Text7_1Page6() {
-    if (TextHidden == 1) return;
-    PrintLines(Page6Body, BodyHeight(), 0, 0, 0);
-    SetTextColor(ScreenDC, Blue);
-    PrintLines(Page6Formula, FormulaHeight(), 0, 3, 0);
-}
+void Text7_1Page4() { PrintPage(Page4); }
+void Text7_1Page5() { PrintPage(Page5); }
+void Text7_1Page6() { PrintPage(Page6); }
 
 void Text7_1Page7() {
     if (!PrintPage(Page7)) return;

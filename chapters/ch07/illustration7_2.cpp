@@ -230,10 +230,17 @@ const TextLine Page4Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 
-void PrintText(const TextLine* lines, int count, double tall) {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, tall));
-    PrintLines(lines, count, TextFontHeight, 0, 0, 0);
-}
+const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("7.2", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.2", Page2);
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.2", Page3);
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.2", Page4);
 
 void ThreeCones() {
     OriginY = 260 * ScaleY;
@@ -294,22 +301,10 @@ void ThreeCones() {
 
 }  // namespace
 
-void Text7_2Page1() {
-    if (TextHidden == 1) return;
-    PrintText(Page1Lines, 9, 21);
-}
-void Text7_2Page2() {
-    if (TextHidden == 1) return;
-    PrintText(Page2Lines, 6, 20.5);
-}
-void Text7_2Page3() {
-    if (TextHidden == 1) return;
-    PrintText(Page3Lines, 7, 20.5);
-}
-void Text7_2Page4() {
-    if (TextHidden == 1) return;
-    PrintText(Page4Lines, 7, 20.5);
-}
+void Text7_2Page1() { PrintPage(Page1); }
+void Text7_2Page2() { PrintPage(Page2); }
+void Text7_2Page3() { PrintPage(Page3); }
+void Text7_2Page4() { PrintPage(Page4); }
 
 namespace {
 

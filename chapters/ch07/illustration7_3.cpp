@@ -166,25 +166,30 @@ const TextLine Page2Lines[] = {
     {20, 535, "лелограмма, как показано на рисунке."},
 };
 
+// The heading and the body, then the formulas in blue; the page leaves
+// black selected for the labels after it.
+const PageBlock Page1Runs[] = {{FixedHeight(23), 0xff0000, Page1Formulas, 0, 3}};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = BlackText};
+MORLIN_PAGE("7.3", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.3", Page2);
+
 }  // namespace
 
 void Text7_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page1Heading, TextFontHeight, 0, 0, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 16711680);
-    PrintLines(Page1Formulas, ScaledFontHeight(23), 0, 3, 0);
+    if (!PrintPage(Page1)) return;
     Select(ThinPen(0));
-    SetTextColor(ScreenDC, 0);
     DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
 }
 
-void Text7_3Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text7_3Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -242,9 +242,8 @@ const TextLine Page3Formula[] = {
 
 // Each page: its title and its formula in blue, then its text in black.
 constexpr COLORREF Blue = 0xff0000;
-constexpr HeightRule BodyText = FixedHeight(21.5);
 
-const PageBlock Page1Runs[] = {{BodyText, BlackText, Page1Lines}};
+const PageBlock Page1Runs[] = {{FixedBody7, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = Blue,
                                .lines = Page1Formula,
@@ -253,7 +252,7 @@ const PageDescription Page1 = {.height = FixedHeight(24),
                                .runs = Page1Runs};
 MORLIN_PAGE("7.4", Page1);
 
-const PageBlock Page2Runs[] = {{BodyText, BlackText, Page2Lines}};
+const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(24),
                                .colour = Blue,
                                .lines = Page2Formula,
@@ -262,7 +261,7 @@ const PageDescription Page2 = {.height = FixedHeight(24),
                                .runs = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
 
-const PageBlock Page3Runs[] = {{BodyText, BlackText, Page3Lines}};
+const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = Blue,
                                .lines = Page3Formula,
@@ -273,7 +272,7 @@ MORLIN_PAGE("7.4", Page3);
 
 // A page, after which the labels of later steps take the height of its text.
 void PrintCycloidPage(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Pixels());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(FixedBody7.Pixels());
 }
 
 }  // namespace

@@ -53,16 +53,22 @@ void EpiOutlines() {
     CurveCircle(O.x, O.y, BigR);
 }
 
-void EpiFirstFrame() {
-    Select(ThinPen(14));
-    DrawLine(O.x, O.y, P.x, P.y);
-    EpiPosition(1);
+// The path of the rolling circle's centre with the centres O, P and Ci
+// marked, and the rolling circle about Ci (ThinPen 4).
+void RollingCircle() {
     CentrePath();
     CentreDot(O);
     CentreDot(P);
     CentreDot(Ci);
     Select(ThinPen(4));
     CurveCircle(Ci.x, Ci.y, SmallR);
+}
+
+void EpiFirstFrame() {
+    Select(ThinPen(14));
+    DrawLine(O.x, O.y, P.x, P.y);
+    EpiPosition(1);
+    RollingCircle();
     RedDot(T);
     WhiteDot({tx[11], ty[11]});
 }
@@ -72,12 +78,7 @@ void EpiFrame() {
     EpiPosition(i);
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
-    CentrePath();
-    CentreDot(O);
-    CentreDot(P);
-    CentreDot(Ci);
-    Select(ThinPen(4));
-    CurveCircle(Ci.x, Ci.y, SmallR);
+    RollingCircle();
     for (int j = 0; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
     for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
 }

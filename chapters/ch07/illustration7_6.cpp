@@ -110,21 +110,19 @@ const TextLine Page2Lines[] = {
     {355, 430, "рисунке."},
 };
 
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .rule = {360, 345, ThinPen(4)}};
+MORLIN_PAGE("7.6", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.6", Page2);
+
 }  // namespace
 
-void Text7_6Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-    Select(ThinPen(4));
-    DrawLine(Sx(360), Sy(345), ScreenWidth, Sy(345));
-}
-
-void Text7_6Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text7_6Page1() { PrintPage(Page1); }
+void Text7_6Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -147,21 +147,20 @@ const TextLine Page2Lines[] = {
     {411, 210, "построение более экономичным."},
 };
 
+const PageDescription Page1 = {.height = FixedBody7, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.8", Page1);
+const PageDescription Page2 = {.height = FixedBody7, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("7.8", Page2);
+
 }  // namespace
 
+// The separator under the statement at the float product of the scale.
 void Text7_8Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
     DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
 }
-
-void Text7_8Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+void Text7_8Page2() { PrintPage(Page2); }
 
 namespace {
 

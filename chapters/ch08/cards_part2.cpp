@@ -106,14 +106,6 @@ const CardStroke Sketch15[] = {
     {0, 'P', 1, {610, 810}},
 };
 
-// ------------------------------------------------------------------ 8.18
-const CardStroke Sketch18[] = {
-    {'T', 'L', 2, {570, 960, 720, 960}},   {'T', 'L', 2, {570, 980, 720, 980}},
-    {'T', 'L', 2, {570, 1000, 720, 1000}}, {'T', 'L', 2, {570, 1020, 720, 1020}},
-    {'T', 'L', 2, {570, 1040, 720, 1040}}, {'T', 'L', 2, {570, 960, 570, 1060}},
-    {'T', 'L', 2, {590, 960, 590, 1060}},
-};
-
 }  // namespace
 
 void Card8_7() {
@@ -218,7 +210,7 @@ void Card8_15() { DrawCard(15, 534, 732, "8.15  Найти  ближайшую  
 
 void Card8_18() {
     if (!CardTitleFrame(18, 534, 912, "8.18  Вопросы и упражнения", 0, 0, nullptr)) return;
-    DrawCardStrokes(18, Sketch18, sizeof Sketch18 / sizeof Sketch18[0]);
+    DrawCardStrokes(18, QuestionsFormSketch, sizeof QuestionsFormSketch / sizeof QuestionsFormSketch[0]);
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) TextAt(Sl(577), Tl(963 + 20 * i), Digits[i]);
 }

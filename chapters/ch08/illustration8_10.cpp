@@ -152,7 +152,7 @@ const TextLine Page1Lines[] = {
     {452, 170, "кает  две  другие  направляющие  в"},
     {451, 190, "точках,  определяющих  образующую."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};

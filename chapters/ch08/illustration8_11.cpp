@@ -300,13 +300,6 @@ void Illustration8_11() {
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return TwoLevelFontHeight(22, 21); }
-
-void Print(const TextLine* lines, int count) {
-    if (TextHidden == 1) return;
-    PrintLines(lines, count, PageHeight(), 0, 0, 0);
-}
-
 const TextLine Page1Navy[] = {
     {425, 15, "Поверхности,  образованные  винтовым"},
     {405, 35, "движением  прямолинейной  образующей"},
@@ -379,19 +372,29 @@ const TextLine Page6Lines[] = {
     {405, 300, "перболоида  вращения."},
 };
 
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .heading = Page1Navy,
                                .headingColour = 8388608};
 MORLIN_PAGE("8.11", Page1);
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.11", Page2);
+const PageDescription Page3 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("8.11", Page3);
+const PageDescription Page4 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("8.11", Page4);
+const PageDescription Page5 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page5Lines};
+MORLIN_PAGE("8.11", Page5);
+const PageDescription Page6 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("8.11", Page6);
 
 }  // namespace
 
 void Text8_11Page1() { PrintPage(Page1); }
 
-void Text8_11Page2() { Print(Page2Lines, 8); }
-void Text8_11Page3() { Print(Page3Lines, 11); }
-void Text8_11Page4() { Print(Page4Lines, 5); }
-void Text8_11Page5() { Print(Page5Lines, 8); }
-void Text8_11Page6() { Print(Page6Lines, 7); }
+void Text8_11Page2() { PrintPage(Page2); }
+void Text8_11Page3() { PrintPage(Page3); }
+void Text8_11Page4() { PrintPage(Page4); }
+void Text8_11Page5() { PrintPage(Page5); }
+void Text8_11Page6() { PrintPage(Page6); }

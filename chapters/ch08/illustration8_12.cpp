@@ -218,25 +218,55 @@ const TextLine Page1Equations[] = {
 const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
 const TextLine Page1Phi[] = {{671, 123, "j ."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
-constexpr HeightRule Page1Body = TwoLevelHeight(22, 21.5);
 constexpr HeightRule Page1Formula = FixedHeight(25);
 constexpr COLORREF Blue = 16711680;
 const PageBlock Page1Runs[] = {
-    {.height = Page1Body, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
-    {.height = Page1Body, .colour = Blue, .lines = Page1Pitch, .style = 3},
-    {.height = Page1Body, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
-    {.height = Page1Body, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
+    {.height = LargeBody8, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Pitch, .style = 3},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Equations, .style = 3},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3,
      .shift = {0, -4, 0, -4, 0}},
     {.height = Page1Formula, .colour = Blue, .lines = Page1Phi, .face = 1, .style = 3},
     {.height = Page1Formula, .colour = Blue, .lines = Page1TwoPi, .face = 1},
 };
-const PageDescription Page1 = {.height = Page1Body,
+const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.12", Page1);
+
+const TextLine Page2Lines[] = {
+    {485, 170, "Образующей  винтовой  поверхности"},
+    {463, 190, "может  служить  любая  её  линия,  в"},
+    {463, 210, "том  числе  пространственная,  если"},
+    {463, 230, "она  пересекает  все  направляющие"},
+    {463, 250, "винтовые  линии.  Их  называют  так-"},
+    {463, 270, "же  винтовыми  параллелями;  каждая"},
+    {463, 290, "из  них  получается  из  уравнения"},
+    {463, 310, "поверхности  (при  постоянном  зна-"},
+    {463, 330, "чении  радиуса"},
+    {463, 350, "поверхности  плоскостями,  проходя-"},
+    {463, 370, "щими  через  ось,  называют  винтовы-"},
+    {463, 390, "ми  меридианами."},
+    {485, 410, "Винтовые  параллели  и  меридианы"},
+    {463, 430, "образуют  на  поверхности  криволи-"},
+    {463, 450, "нейную  ортогональную  сеть."},
+    {485, 470, "Сечение  поверхности  плоскостью,"},
+    {463, 490, "перпендикулярной  оси,  называют"},
+    {463, 510, "нормальным  сечением."},
+};
+// The words after the radius r and the r itself, moved together.
+constexpr ShiftRule AfterRadius = {0, -8, -8, -5, 0};
+const TextLine Page2Rest[] = {{613, 330, ").  Сечения  винтовой"}};
+const TextLine Page2Radius[] = {{598, 330, "r"}};
+const PageBlock Page2Runs[] = {
+    {.height = LargeBody8, .colour = BlackText, .lines = Page2Rest, .shift = AfterRadius},
+    {.height = FixedHeight(22), .colour = Blue, .lines = Page2Radius, .style = 3, .shift = AfterRadius},
+};
+const PageDescription Page2 = {.height = LargeBody8, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+MORLIN_PAGE("8.12", Page2);
 
 }  // namespace
 
@@ -247,34 +277,4 @@ void Text8_12Page1() {
     DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
 }
 
-void Text8_12Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {485, 170, "Образующей  винтовой  поверхности"},
-        {463, 190, "может  служить  любая  её  линия,  в"},
-        {463, 210, "том  числе  пространственная,  если"},
-        {463, 230, "она  пересекает  все  направляющие"},
-        {463, 250, "винтовые  линии.  Их  называют  так-"},
-        {463, 270, "же  винтовыми  параллелями;  каждая"},
-        {463, 290, "из  них  получается  из  уравнения"},
-        {463, 310, "поверхности  (при  постоянном  зна-"},
-        {463, 330, "чении  радиуса"},
-        {463, 350, "поверхности  плоскостями,  проходя-"},
-        {463, 370, "щими  через  ось,  называют  винтовы-"},
-        {463, 390, "ми  меридианами."},
-        {485, 410, "Винтовые  параллели  и  меридианы"},
-        {463, 430, "образуют  на  поверхности  криволи-"},
-        {463, 450, "нейную  ортогональную  сеть."},
-        {485, 470, "Сечение  поверхности  плоскостью,"},
-        {463, 490, "перпендикулярной  оси,  называют"},
-        {463, 510, "нормальным  сечением."},
-    };
-    const int h = TwoLevelFontHeight(22, 21.5);
-    PrintLines(lines, h, 0, 0, 0);
-    const double s = BandShift(0, -8, -8, -5, 0);
-    static const TextLine rest[] = {{613, 330, ").  Сечения  винтовой"}};
-    PrintLines(rest, h, 0, 0, s);
-    SetTextColor(ScreenDC, 16711680);
-    static const TextLine r[] = {{598, 330, "r"}};
-    PrintLines(r, ScaledFontHeight(22), 0, 3, s);
-}
+void Text8_12Page2() { PrintPage(Page2); }

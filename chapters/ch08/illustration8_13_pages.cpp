@@ -12,7 +12,7 @@ namespace {
 constexpr COLORREF Heading = 0xbe0000;
 
 PageFont Body() {
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(Trunc(21.5 * TextScaleY), 22, 22, 22, 20.5));
+    TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
     return {TextFontHeight, 0, 0};
 }
 PageFont Italic() { return {ScaledFontHeight(22), 0, 3}; }
@@ -100,7 +100,7 @@ const TextLine Idea[] = {
     {427, 500, "Линия  пересечения  плоскостей  опреде-"},
     {406, 520, "ляет  радиус  основания."},
 };
-const PageDescription Page2 = {.height = SteppedHeight(21.5, 22, 22, 22, 20.5),
+const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Idea,
                                .setsTextFontHeight = true};
@@ -120,10 +120,27 @@ const Link Stage1Planes[] = {
     {Sign25, "S", 397, 4}, {BodyFont, "(", 400, 2}, {ItalicFont, "m || n", 400, 4}, {BodyFont, ")", 400, 4}};
 const Link Stage1Abc[] = {{ItalicFont, "ABC .", 420, 6}};
 // The fourth line starts with the two lines' letters.
-const TextLine Stage1M[] = {{406, 465, "m"}};
-const TextLine Stage1N[] = {{454, 465, "n"}};
-const TextLine Stage1And[] = {{430, 465, "и"}};
-const TextLine Stage1Rest[] = {{472, 465, ",  которые  параллельны,  то  и"}};
+const TextLine Stage1Letters[] = {{406, 465, "m"}, {454, 465, "n"}};
+const TextLine Stage1Words[] = {{430, 465, "и"}, {472, 465, ",  которые  параллельны,  то  и"}};
+
+// Each stage: its number in the heading's colour, then its text, over the
+// white panel of the stages.
+const TextLine Stage1Number[] = {{406, 400, "1) "}};
+const PageBlock Stage1Runs[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1}};
+const PageDescription Page3 = {.height = SteppedBody8,
+                               .colour = BlackText,
+                               .lines = Stage1First,
+                               .shift = {0, 0, 0, -5, 0},
+                               .runs = Stage1Runs,
+                               .setsTextFontHeight = true,
+                               .heading = Stage1Number,
+                               .headingColour = Heading};
+MORLIN_PAGE("8.13", Page3);
+// The fourth line, after the planes of the first two are set in.
+const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1Words}};
+const PageDescription Page3Letters = {
+    .height = FixedHeight(22), .colour = BlackText, .lines = Stage1Letters, .style = 3, .runs = Stage1WordsRuns};
+MORLIN_PAGE("8.13", Page3Letters);
 
 // ------------------------------------------------------------- page 4
 const TextLine Stage2[] = {
@@ -137,6 +154,14 @@ const TextLine Stage2[] = {
 const Link Stage2Planes[] = {{Sign25, "S", 437, 4},      {BodyFont, "(", 440, 2}, {ItalicFont, "m || n", 440, 5},
                              {BodyFont, ")  и", 440, 4}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
                              {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 4}};
+const TextLine Stage2Numbers[] = {{406, 400, "2) "}, {406, 483, "3) "}};
+const PageDescription Page4 = {.height = SteppedBody8,
+                               .colour = BlackText,
+                               .lines = Stage2,
+                               .setsTextFontHeight = true,
+                               .heading = Stage2Numbers,
+                               .headingColour = Heading};
+MORLIN_PAGE("8.13", Page4);
 
 // ------------------------------------------------------------- page 5
 const TextLine Stage4[] = {
@@ -147,6 +172,14 @@ const TextLine Stage4[] = {
 const Link Stage4Segment[] = {
     {ItalicFont, "OS", 400, 5}, {BodyFont, "(", 400, 5}, {ItalicFont, "O'S', O''S''", 400, 4}, {BodyFont, ") с", 400, 3}};
 const Link Stage4Frontal[] = {{ItalicFont, "OS", 446, 8}, {BodyFont, "является  фронталью.", 446, 8}};
+const TextLine Stage4Number[] = {{406, 400, "4) "}};
+const PageDescription Page5 = {.height = SteppedBody8,
+                               .colour = BlackText,
+                               .lines = Stage4,
+                               .setsTextFontHeight = true,
+                               .heading = Stage4Number,
+                               .headingColour = Heading};
+MORLIN_PAGE("8.13", Page5);
 
 // --------------------------------------------------------- pages 6, 7
 const TextLine Stage5[] = {
@@ -164,6 +197,23 @@ const TextLine Stage6[] = {
     {414, 505, "мощью  дополнительной  плоскости  проек-"},
     {414, 525, "ций,  выбранной  параллельно  оси  конуса."},
 };
+const TextLine Stage5Number[] = {{406, 400, "5) "}};
+const PageDescription Page6 = {.height = SteppedBody8,
+                               .colour = BlackText,
+                               .lines = Stage5,
+                               .setsTextFontHeight = true,
+                               .heading = Stage5Number,
+                               .headingColour = Heading};
+MORLIN_PAGE("8.13", Page6);
+// Page 7 prints stage 5 moved up by whole device pixels first.
+const TextLine Stage6Number[] = {{406, 465, "6) "}};
+const PageDescription Page7 = {.height = SteppedBody8,
+                               .colour = BlackText,
+                               .lines = Stage6,
+                               .setsTextFontHeight = true,
+                               .heading = Stage6Number,
+                               .headingColour = Heading};
+MORLIN_PAGE("8.13", Page7);
 
 }  // namespace
 
@@ -194,35 +244,26 @@ void Text8_13Page2() {
 }
 
 void Text8_13Page3() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Panel();
-    Number(406, 400, "1) ");
-    const PageFont body = Body();
-    const double shift = BandShift(0, 0, 0, -5, 0);
-    Print(Stage1First, body, shift);
-    Print(Stage1, body, 0);
+    PrintPage(Page3);
+    const double shift = Page3.shift.Pixels();
     Chain(BodyFont, Trunc(Stage1First[0].x * ScaleX + shift), Stage1First[0].text, Stage1Planes, 4);
     Chain(Stage1[0], Stage1Abc);
-    Print(Stage1M, Italic(), 0);
-    Print(Stage1N, Italic(), 0);
-    Print(Stage1And, body, 0);
-    Print(Stage1Rest, body, 0);
+    PrintPage(Page3Letters);
 }
 
 void Text8_13Page4() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Panel();
-    Number(406, 400, "2) ");
-    Number(406, 483, "3) ");
-    Print(Stage2, Body(), 0);
+    PrintPage(Page4);
     Chain(Stage2[2], Stage2Planes);
 }
 
 void Text8_13Page5() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Panel();
-    Number(406, 400, "4) ");
-    Print(Stage4, Body(), 0);
+    PrintPage(Page5);
     Chain(Stage4[0], Stage4Segment);
     Chain(Stage4[2], Stage4Frontal);
     // The system of planes П1/П2, each П with its bar and index, then the
@@ -243,17 +284,15 @@ void Text8_13Page5() {
 }
 
 void Text8_13Page6() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Panel();
-    Number(406, 400, "5) ");
-    Print(Stage5, Body(), 0);
+    PrintPage(Page6);
 }
 
 void Text8_13Page7() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     const int up = -Trunc(80 * ScaleY);
     Number(406, 400, "5) ", up);
     Print(Stage5, Body(), 0, up);
-    Number(406, 465, "6) ");
-    Print(Stage6, Body(), 0);
+    PrintPage(Page7);
 }

@@ -144,10 +144,8 @@ void Illustration8_14() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-// The body: 21.5 design units up to ScaleY 1.15, 22 above, 20.5 above 1.65;
-// the pieces after a gap in a line shifted by band.
-constexpr HeightRule Body = SteppedHeight(21.5, 22, 22, 22, 20.5);
 constexpr COLORREF Heading = 0xbe0000;
+// The pieces after a gap in a line shifted by band.
 constexpr ShiftRule Correction = {0, 0, -1, -3, -6};
 
 const TextLine Page1Title[] = {{485, 100, "Задача:"}};
@@ -163,10 +161,10 @@ const TextLine Page1Lines[] = {
 const TextPiece Page1Rest = {488, 685, 140, "на её поверх-"};
 const TextPiece Page1A = {488, 668, 140, "A"};
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1First, .shift = Correction},
-    {.height = Body, .colour = BlackText, .lines = Page1Lines},
+    {.height = SteppedBody8, .colour = BlackText, .lines = Page1First, .shift = Correction},
+    {.height = SteppedBody8, .colour = BlackText, .lines = Page1Lines},
 };
-const PageDescription Page1 = {.height = Body,
+const PageDescription Page1 = {.height = SteppedBody8,
                                .colour = Heading,
                                .lines = Page1Title,
                                .runs = Page1Runs,
@@ -185,10 +183,10 @@ const TextLine Page2Lines[] = {
 // "| OA | ." follows the words of its line, one to two blanks after them.
 const TextPiece Page2Oa = {488, 718, 265, "| OA | ."};
 const PageBlock Page2Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page2First, .shift = Correction},
-    {.height = Body, .colour = BlackText, .lines = Page2Lines},
+    {.height = SteppedBody8, .colour = BlackText, .lines = Page2First, .shift = Correction},
+    {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},
 };
-const PageDescription Page2 = {.height = Body,
+const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = Heading,
                                .lines = Page2Title,
                                .runs = Page2Runs,

@@ -295,25 +295,26 @@ const PageDescription Page1 = {.height = Body,
                                .headingColour = Heading};
 MORLIN_PAGE("8.17", Page1);
 
+const TextLine Page2Lines[] = {
+    {428, 130, "Секущие  поверхности  -  плоскости"},
+    {416, 150, "уровня."},
+    {428, 170, "Построение  ведётся  по  характерным"},
+    {416, 190, "точкам:  дуги  концентрических  окружно-"},
+    {416, 210, "стей  и  фронтальные  отрезки  горизон-"},
+    {416, 230, "тальной  проекции  изображаются  на"},
+    {416, 250, "фронтальной  проекции  горизонтальными"},
+    {416, 270, "отрезками  и  дугами  концентрических"},
+    {416, 290, "окружностей  соответственно."},
+};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("8.17", Page2);
+
 }  // namespace
 
 void Text8_17Page1() { PrintPage(Page1); }
 
 void Text8_17Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body.Pixels());
-    static const TextLine lines[] = {
-        {428, 130, "Секущие  поверхности  -  плоскости"},
-        {416, 150, "уровня."},
-        {428, 170, "Построение  ведётся  по  характерным"},
-        {416, 190, "точкам:  дуги  концентрических  окружно-"},
-        {416, 210, "стей  и  фронтальные  отрезки  горизон-"},
-        {416, 230, "тальной  проекции  изображаются  на"},
-        {416, 250, "фронтальной  проекции  горизонтальными"},
-        {416, 270, "отрезками  и  дугами  концентрических"},
-        {416, 290, "окружностей  соответственно."},
-    };
-    PrintLines(lines, TextFontHeight, 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Select(ThinPen(4));
     DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
 }

@@ -196,14 +196,7 @@ double Quiz8_18Points(int question, int* right, int* wrong) {
                       Quiz8_18IsRight, right, wrong);
 }
 
-int Quiz8_18Grade(double points) {
-    int grade = 0;
-    if (points > 1.9) grade = 2;
-    if (points > 2.9) grade = 3;
-    if (points > 3.9) grade = 4;
-    if (points > 4.75) grade = 5;
-    return grade;
-}
+int Quiz8_18Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Illustration8_18() {
     if (StepIndex >= StepCount) return;

@@ -121,13 +121,12 @@ const TextLine Page3Lines[] = {
 const TextLine Page1Minus1[] = {{293, 395, "-  1  =  0."}};
 const TextLine Page1Minus2[] = {{245, 505, "-  1  =  0."}};
 const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
-constexpr HeightRule FormulaHeight = TwoLevelHeight(22, 21.5);
 constexpr HeightRule IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
     {.height = PageBody, .colour = Blue, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
     {.height = PageBody, .colour = Blue, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
-    {.height = FormulaHeight, .colour = Blue, .lines = Page1Formulas, .style = 3},
+    {.height = LargeBody8, .colour = Blue, .lines = Page1Formulas, .style = 3},
     {.height = IndexHeight, .colour = Blue, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
 const PageDescription Page1 = {.height = PageBody,
@@ -223,7 +222,7 @@ void Text8_1Page1() {
     if (!PrintPage(Page1)) return;
     // The squares of the ellipsoid's equation follow the ink of their letters.
     const char* ellipsoid = Page1Formulas[6].text;
-    const PageFont formula = {FormulaHeight.Pixels(), 0, 3};
+    const PageFont formula = {LargeBody8.Pixels(), 0, 3};
     const int index = IndexHeight.Pixels();
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
         PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);

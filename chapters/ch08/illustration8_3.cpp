@@ -242,7 +242,6 @@ void Illustration8_3() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr HeightRule Body = TwoLevelHeight(21.5, 21);
 constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
@@ -261,15 +260,29 @@ const TextLine Page1Doubled[] = {{474, 88, "2 n ."}};
 const TextLine Page1Same[] = {{659, 157, "n ."}};
 constexpr HeightRule Page1Italic = FixedHeight(23);
 const PageBlock Page1Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page1Lines},
-    {.height = Body, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
+    {.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines},
+    {.height = Body8Tall21, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
     {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3,
      .shift = {-10, -16, -20, -15, -10}},
     {.height = Page1Italic, .colour = Blue, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
     {.height = Page1Italic, .colour = Blue, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
 };
-const PageDescription Page1 = {.height = Body, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+const PageDescription Page1 = {.height = Body8Tall21, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
 MORLIN_PAGE("8.3", Page1);
+
+// In the blue that page 1 leaves selected.
+const TextLine Page2Lines[] = {
+    {442, 195, "Из  теоремы  следует,  что  все  линей-"},
+    {415, 215, "чатые  поверхности  вращения  (с  пря-"},
+    {415, 235, "молинейной  образующей)  второго  порядка."},
+    {442, 255, "Если  образующая  пересекает  ось,"},
+    {415, 275, "параллельна  ей  или  скрещивается  с"},
+    {415, 295, "ней,  то  получаются  соответственно"},
+    {415, 315, "круговой  конус,  цилиндр  или  одно-"},
+    {415, 335, "полостный  гиперболоид  вращения."},
+};
+const PageDescription Page2 = {.height = Body8Tall21, .colour = Blue, .lines = Page2Lines};
+MORLIN_PAGE("8.3", Page2);
 
 const TextLine Page3Lines[] = {
     {442, 365, "Согласно  теореме,  поверхности  вра-"},
@@ -278,26 +291,13 @@ const TextLine Page3Lines[] = {
     {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
     {415, 445, "перболы)  вокруг  её  оси  симметрии."},
 };
-const PageDescription Page3 = {.height = Body, .colour = Blue, .lines = Page3Lines};
+const PageDescription Page3 = {.height = Body8Tall21, .colour = Blue, .lines = Page3Lines};
 MORLIN_PAGE("8.3", Page3);
 
 }  // namespace
 
 void Text8_3Page1() { PrintPage(Page1); }
 
-void Text8_3Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {442, 195, "Из  теоремы  следует,  что  все  линей-"},
-        {415, 215, "чатые  поверхности  вращения  (с  пря-"},
-        {415, 235, "молинейной  образующей)  второго  порядка."},
-        {442, 255, "Если  образующая  пересекает  ось,"},
-        {415, 275, "параллельна  ей  или  скрещивается  с"},
-        {415, 295, "ней,  то  получаются  соответственно"},
-        {415, 315, "круговой  конус,  цилиндр  или  одно-"},
-        {415, 335, "полостный  гиперболоид  вращения."},
-    };
-    PrintLines(lines, Body.Pixels(), 0, 0, 0);
-}
+void Text8_3Page2() { PrintPage(Page2); }
 
 void Text8_3Page3() { PrintPage(Page3); }

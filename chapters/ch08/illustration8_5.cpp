@@ -117,27 +117,31 @@ void Step3() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
 
+const TextLine Page1Lines[] = {
+    {465, 67, "Тор  образуется  вращением  окруж-"},
+    {435, 90, "ности  вокруг  оси,  лежащей  в  её"},
+    {435, 113, "плоскости  и  не  проходящей  через"},
+    {434, 136, "её  центр."},
+    {467, 159, "Если  радиус  образующей  окружности"},
+    {435, 182, "меньше  расстояния  от  её  центра  до"},
+    {434, 205, "оси,  то  тор  называют  открытым"},
+    {435, 228, "(кольцом),  в  противном  случае  -"},
+    {435, 251, "закрытым."},
+};
+const PageDescription Page1 = {.height = LargeBody8, .colour = BlackText, .lines = Page1Lines};
+MORLIN_PAGE("8.5", Page1);
+
 }  // namespace
 
 void Illustration8_5() { RunStep(Steps); }
 
+// The title "Тор" in an upright 24 at the float product of ScaleY, not
+// fitted as the body is; then the body.
 void Text8_5Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     SetTextColor(ScreenDC, 16711680);
     SelectFont(0, Trunc(24 * ScaleY), 0, 0);
     TextAt(DevX(600), DevY(40), "Тор");
     ReleaseFont();
-    static const TextLine lines[] = {
-        {465, 67, "Тор  образуется  вращением  окруж-"},
-        {435, 90, "ности  вокруг  оси,  лежащей  в  её"},
-        {435, 113, "плоскости  и  не  проходящей  через"},
-        {434, 136, "её  центр."},
-        {467, 159, "Если  радиус  образующей  окружности"},
-        {435, 182, "меньше  расстояния  от  её  центра  до"},
-        {434, 205, "оси,  то  тор  называют  открытым"},
-        {435, 228, "(кольцом),  в  противном  случае  -"},
-        {435, 251, "закрытым."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TwoLevelFontHeight(22, 21.5), 0, 0, 0);
+    PrintPage(Page1);
 }

@@ -441,18 +441,10 @@ const TextLine Page3Lines[] = {
     {500, 420, "сов,  парабол  или  гипербол."},
 };
 
-void Heading(const char* text) {
-    SetTextColor(ScreenDC, 12451840);
-    const TextLine line[] = {{600, 302, text}};
-    PrintLines(line, ScaledFontHeight(22), 0, 0, 0);
-}
-
-int BlackHeight() { return TwoLevelFontHeight(21.5, 21); }
-
 const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
 const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
-    {.height = TwoLevelHeight(21.5, 21), .colour = BlackText, .lines = ConeLines},
+    {.height = Body8Tall21, .colour = BlackText, .lines = ConeLines},
 };
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
                                .colour = 16737380,
@@ -460,32 +452,45 @@ const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
                                .runs = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
 
+// The heading over the white panel, then the black text.
+const TextLine CylindersHeading[] = {{600, 302, "ЦИЛИНДРЫ"}};
+const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = CylinderLines}};
+const PageDescription Page2 = {.height = FixedHeight(22),
+                               .colour = 12451840,
+                               .lines = CylindersHeading,
+                               .runs = Page2Runs};
+MORLIN_PAGE("8.6", Page2);
+
+// The words after the order n and the two n's, moved by band.
+constexpr ShiftRule AfterOrder = {0, -5, -5, 0, 0};
+const TextLine Page3Order[] = {{595, 320, ",  то и порядок  поверх-"}};
+const TextLine Page3N1[] = {{578, 320, "n"}};
+const TextLine Page3N2[] = {{675, 340, "n."}};
+const PageBlock Page3Runs[] = {
+    {.height = LargeBody8, .colour = BlackText, .lines = Page3Order, .shift = AfterOrder},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N1, .style = 3, .shift = AfterOrder},
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N2, .style = 3, .shift = {0, -7, -7, 0, 0}},
+};
+const PageDescription Page3 = {.height = LargeBody8,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("8.6", Page3);
+
 }  // namespace
 
 void Text8_6Page1() {
     if (!PrintPage(Page1)) return;
     // The later labels take the height of the black text.
-    TextFontHeight = static_cast<short>(BlackHeight());
+    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
 }
 
 void Text8_6Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteRectPx(450 * ScaleX, 300 * ScaleY, ScreenWidth, ScreenHeight);
-    Heading("ЦИЛИНДРЫ");
-    SetTextColor(ScreenDC, 0);
-    TextFontHeight = static_cast<short>(BlackHeight());
-    PrintLines(CylinderLines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page2);
+    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
 }
 
-void Text8_6Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21.5));
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    static const TextLine order[] = {{595, 320, ",  то и порядок  поверх-"}};
-    PrintLines(order, TextFontHeight, 0, 0, BandShift(0, -5, -5, 0, 0));
-    const int italic = ScaledFontHeight(22);
-    static const TextLine n1[] = {{578, 320, "n"}};
-    static const TextLine n2[] = {{675, 340, "n."}};
-    PrintLines(n1, italic, 0, 3, BandShift(0, -5, -5, 0, 0));
-    PrintLines(n2, italic, 0, 3, BandShift(0, -7, -7, 0, 0));
-}
+void Text8_6Page3() { PrintPage(Page3); }

@@ -58,10 +58,9 @@ void ComputeSheet() {
     for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
 }
 
-// What stands in the first picture under the backward halves: the axes,
-// the curve m with its label, the forward halves and the points.  Drawn
-// again after each white erase cut through it.
-void SheetStanding(bool edge) {
+// The three axes of the first picture (ThinPen 0) and the curve m
+// (ThickPen 4, left selected).
+void AxesAndCurveM() {
     Select(ThinPen(0));
     DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
     DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
@@ -70,6 +69,13 @@ void SheetStanding(bool edge) {
     const double t = 290 * Pi / 180;
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
                                 Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
+}
+
+// What stands in the first picture under the backward halves: the axes,
+// the curve m with its label, the forward halves and the points.  Drawn
+// again after each white erase cut through it.
+void SheetStanding(bool edge) {
+    AxesAndCurveM();
     Select(ThinPen(4));
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
@@ -88,17 +94,7 @@ namespace {
 void Step0() {
     SetCaption("    8.7  Торсы");
     ComputeSheet();
-    Select(ThinPen(0));
-    DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
-    DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
-    DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
-    {
-        Select(ThickPen(4));
-        const double t = 290 * Pi / 180;
-        DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                    Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)),
-                                    1);
-    }
+    AxesAndCurveM();
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
     Text8_7Page1();
@@ -226,7 +222,6 @@ void Illustration8_7() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-int PageHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
 const TextLine Page1Lines[] = {
@@ -245,30 +240,30 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
 const PageBlock Page1Runs[] = {
-    {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines},
+    {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines},
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21),
+const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = 12451840,
                                .lines = Page1Heading,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);
 
+const TextLine Page2Lines[] = {
+    {545, 20, "Линейчатая  поверхность,"},
+    {530, 40, "образованная  касательными"},
+    {530, 60, "к  пространственной  кривой,"},
+    {530, 80, "называется  торсом."},
+    {545, 105, "Образующие  торса  удобно"},
+    {530, 125, "использовать  для  построе-"},
+    {530, 145, "ния  недостающих  проекций"},
+    {530, 165, "его  точек."},
+};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.7", Page2);
+
 }  // namespace
 
 void Text8_7Page1() { PrintPage(Page1); }
 
-void Text8_7Page2() {
-    if (TextHidden == 1) return;
-    static const TextLine lines[] = {
-        {545, 20, "Линейчатая  поверхность,"},
-        {530, 40, "образованная  касательными"},
-        {530, 60, "к  пространственной  кривой,"},
-        {530, 80, "называется  торсом."},
-        {545, 105, "Образующие  торса  удобно"},
-        {530, 125, "использовать  для  построе-"},
-        {530, 145, "ния  недостающих  проекций"},
-        {530, 165, "его  точек."},
-    };
-    PrintLines(lines, PageHeight(), 0, 0, 0);
-}
+void Text8_7Page2() { PrintPage(Page2); }

@@ -225,7 +225,7 @@ const TextLine Page1Black[] = {
     {490, 290, "плоскостью  параллелизма  -  его"},
     {490, 310, "горизонтальная  грань."},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .setsTextFontHeight = true,
@@ -233,29 +233,33 @@ const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
                                .headingColour = 12451840};
 MORLIN_PAGE("8.8", Page1);
 
+const TextLine Page2Lines[] = {
+    {520, 80, "На  рисунке  косая  плоскость"},
+    {500, 100, "задана  двумя  направляющими"},
+    {499, 120, "(скрещивающимися  прямыми)  и"},
+    {501, 140, "плоскостью  параллелизма  -  фрон-"},
+    {501, 160, "тальной  плоскостью  уровня."},
+    {521, 190, "Фронтальную  проекцию  точки"},
+    {500, 210, "косой  плоскости  легко  найти  по"},
+    {500, 230, "её  горизонтальной  проекции  с"},
+    {498, 250, "помощью  образующей,  проходя-"},
+    {500, 270, "щей  через  эту  точку."},
+};
+const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("8.8", Page2);
+
 }  // namespace
 
 void Text8_8Page1() { PrintPage(Page1); }
 
+// The blue "a,  b" at the float product of the scale and the band
+// correction WorkX16, then the body.
 void Text8_8Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WorkX16 = BandShift(15, 0, -2, 8, 8);
     SetTextColor(ScreenDC, 16711680);
     SelectFont(0, ScaledFontHeight(22), 0, 3);
     TextAt(Trunc(746 * ScaleX + WorkX16), DevY(100), "a,  b");
     ReleaseFont();
-    static const TextLine lines[] = {
-        {520, 80, "На  рисунке  косая  плоскость"},
-        {500, 100, "задана  двумя  направляющими"},
-        {499, 120, "(скрещивающимися  прямыми)  и"},
-        {501, 140, "плоскостью  параллелизма  -  фрон-"},
-        {501, 160, "тальной  плоскостью  уровня."},
-        {521, 190, "Фронтальную  проекцию  точки"},
-        {500, 210, "косой  плоскости  легко  найти  по"},
-        {500, 230, "её  горизонтальной  проекции  с"},
-        {498, 250, "помощью  образующей,  проходя-"},
-        {500, 270, "щей  через  эту  точку."},
-    };
-    SetTextColor(ScreenDC, 0);
-    PrintLines(lines, TwoLevelFontHeight(22, 21), 0, 0, 0);
+    PrintPage(Page2);
 }

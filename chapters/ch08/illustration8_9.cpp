@@ -332,10 +332,10 @@ const TextLine Page1Dark[] = {
     {460, 260, "плоскости  параллелизма."},
 };
 const PageBlock Page1Runs[] = {
-    {.height = TwoLevelHeight(22, 21.5), .colour = 9830400, .lines = Page1Deep},
-    {.height = TwoLevelHeight(22, 21.5), .colour = 2621440, .lines = Page1Dark},
+    {.height = LargeBody8, .colour = 9830400, .lines = Page1Deep},
+    {.height = LargeBody8, .colour = 2621440, .lines = Page1Dark},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+const PageDescription Page1 = {.height = LargeBody8,
                                .colour = 16714250,
                                .lines = Page1Blue,
                                .runs = Page1Runs,

@@ -47,6 +47,10 @@ void Tangent9_10Solve();
 void Figure9_10Draw();
 
 // ------------------------------------------------------------ text pages
+// The body of the pages of 9.11 and 9.12: 20 pixels up to ScaleY 1.15,
+// then 20.5, 20.5, 21 and 19.5 by band.
+constexpr HeightRule SurfaceBody = BandedHeightFrom(20, 20.5, 20.5, 21, 19.5);
+
 void Text9_1Page1();
 void Text9_2Page1();
 void Text9_3Page1();

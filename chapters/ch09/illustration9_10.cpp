@@ -43,7 +43,15 @@ const TextLine Page4Lines[] = {
     {460, 510, "провести  двумя  способами."},
 };
 
-int Body() { return BandedFontHeight(21.5, 21.5, 21.5, 20.5); }
+constexpr HeightRule Body = BandedHeight(21.5, 21.5, 21.5, 20.5);
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.10", Page1);
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.10", Page2);
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.10", Page3);
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.10", Page4);
 void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
 
 void HLines() {
@@ -116,26 +124,10 @@ void Figure9_10Draw() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length3, 0, 0, 0);
 }
 
-void Text9_10Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
-void Text9_10Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
-void Text9_10Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
-void Text9_10Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_10Page1() { PrintPage(Page1); }
+void Text9_10Page2() { PrintPage(Page2); }
+void Text9_10Page3() { PrintPage(Page3); }
+void Text9_10Page4() { PrintPage(Page4); }
 
 namespace {
 

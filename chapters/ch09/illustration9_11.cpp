@@ -47,7 +47,14 @@ const TextLine Page4Lines[] = {
     {450, 460, "лели  и  к  эллиптическому  меридиану."},
 };
 
-int Body() { return BandedFontHeightFrom(20, 20.5, 20.5, 21, 19.5); }
+const PageDescription Page1 = {.height = SurfaceBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.11", Page1);
+const PageDescription Page2 = {.height = SurfaceBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.11", Page2);
+const PageDescription Page3 = {.height = SurfaceBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.11", Page3);
+const PageDescription Page4 = {.height = SurfaceBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.11", Page4);
 
 double A() { return Length3; }
 double B() { return Length5; }
@@ -122,9 +129,10 @@ void FinalLabels() {
 
 }  // namespace
 
+// The blue equation and its exponents at the float product of the scale
+// (each exponent by its own band correction, TextShiftX), then the body.
 void Text9_11Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({ScaledFontHeight(21), 0, 3}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
     PrintPiece({ScaledFontHeight(21), 0, 3}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
@@ -138,31 +146,21 @@ void Text9_11Page1() {
     }
     TextShiftX = Trunc(d4);
     PrintPiece({ScaledFontHeight(20), 0, 0}, Trunc(672 * ScaleX) + TextShiftX, 65 * ScaleY, "-  1  =  0.");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page1);
 }
 
+// The blue names at the float product of the scale, then the body.
 void Text9_11Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({ScaledFontHeight(22), 0, 3}, 514 * ScaleX, 335 * ScaleY, "p,  q");
     PrintPiece({ScaledFontHeight(22), 0, 3}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page2);
 }
 
-void Text9_11Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_11Page3() { PrintPage(Page3); }
 
-void Text9_11Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-}
+void Text9_11Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -116,16 +116,15 @@ void TrueLinks(double x, double tX, double yFront, double yBack, double right, d
 
 }  // namespace
 
-void Text9_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 20.5, 20.5, 21, 19.5));
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
-}
-void Text9_12Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(20, 20.5, 20.5, 21, 19.5));
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-}
+namespace {
+const PageDescription Page1 = {.height = SurfaceBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.12", Page1);
+const PageDescription Page2 = {.height = SurfaceBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.12", Page2);
+}  // namespace
+
+void Text9_12Page1() { PrintPage(Page1); }
+void Text9_12Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -34,7 +34,6 @@ const TextLine Page4Lines[] = {
     {40, 480, "которую  строят  по  точкам."},
 };
 
-int Body() { return ScaledFontHeight(22); }
 void Hollow(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -165,25 +164,25 @@ void Solid9_14Draw() {
 
 namespace {
 
-const PageDescription Page1 = {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Lines};
+constexpr HeightRule Body = FixedHeight(22);
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("9.14", Page1);
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
+MORLIN_PAGE("9.14", Page2);
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("9.14", Page3);
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines};
+MORLIN_PAGE("9.14", Page4);
 
 }  // namespace
 
 void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
-    if (TextHidden == 1) return;
-    PrintLines(Page2Lines, Body(), 0, 0, 0);
+    if (!PrintPage(Page2)) return;
     Line(ThinPen(4), 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
 }
-void Text9_14Page3() {
-    if (TextHidden == 1) return;
-    PrintLines(Page3Lines, Body(), 0, 0, 0);
-}
-void Text9_14Page4() {
-    if (TextHidden == 1) return;
-    PrintLines(Page4Lines, Body(), 0, 0, 0);
-}
+void Text9_14Page3() { PrintPage(Page3); }
+void Text9_14Page4() { PrintPage(Page4); }
 
 void Illustration9_14() {
     if (StepIndex == StepCount) return;

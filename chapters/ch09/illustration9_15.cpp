@@ -401,11 +401,7 @@ void Summary() {
     for (int q = 2; q <= 4; ++q) tx[0] += Quiz9_15Points(q, &right, &wrong);
     // Every question is worth one point: four make the five of the scale.
     tx[1] = tx[0] * 5 / 4;
-    int mark = 0;
-    if (tx[1] > 1.9) mark = 2;
-    if (tx[1] > 2.9) mark = 3;
-    if (tx[1] > 3.9) mark = 4;
-    if (tx[1] > 4.75) mark = 5;
+    const int mark = MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
     DrawExerciseSummary(NoPen, right, wrong, tx[1], mark);
     ExerciseMode9_15 = 0;
 }

@@ -38,31 +38,47 @@ const TextLine PageLines[] = {
     {418, 400, "видимости  конуса."},
 };
 
-// A piece set into a line, and the design units it moves right by when
-// ScaleY lies above 1.5 and up to 1.65.
-struct ShiftedPiece {
-    TextPiece piece;
-    double k;
-};
+// The pieces set into the lines, each group moved right by its own design
+// units when ScaleY lies above 1.5 and up to 1.65.
+constexpr ShiftRule Right(double k) { return {0, 0, 0, k, 0}; }
 // The rest of the lines broken by a symbol (body font, black).
-const ShiftedPiece Continuations[] = {
-    {{418, 691, 80, ". Эта плос-"}, 10},
-    {{418, 742, 160, ", ко-"}, 10},
-    {{418, 525, 200, ",  пересекающим  горизонталь-"}, 4},
-    {{448, 714, 240, "пересе-"}, 6},
-    {{418, 586, 300, "пересекает  конус  там,"}, 0},
-};
+const TextPiece Continued10[] = {{418, 691, 80, ". Эта плос-"}, {418, 742, 160, ", ко-"}};
+const TextPiece Continued4[] = {{418, 525, 200, ",  пересекающим  горизонталь-"}};
+const TextPiece Continued6[] = {{448, 714, 240, "пересе-"}};
+const TextPiece Continued0[] = {{418, 586, 300, "пересекает  конус  там,"}};
 // The symbols (blue): parentheses in the body font, the italic letters and
 // the Sigmas of the Symbol face.
-const ShiftedPiece Parentheses[] = {{{418, 629, 77, "("}, 5}, {{418, 684, 77, ")"}, 5}};
-const ShiftedPiece Italics[] = {{{418, 640, 78, "S , m"}, 5}, {{418, 558, 298, "m"}, 2}};
-const ShiftedPiece Sigmas[] = {
-    {{418, 614, 77, "S"}, 5}, {{418, 725, 158, "S"}, 7}, {{418, 508, 198, "S"}, 2}, {{448, 690, 238, "S"}, 5}};
+const TextPiece Parentheses[] = {{418, 629, 77, "("}, {418, 684, 77, ")"}};
+const TextPiece Italics5[] = {{418, 640, 78, "S , m"}};
+const TextPiece Italics2[] = {{418, 558, 298, "m"}};
+const TextPiece Sigma5[] = {{418, 614, 77, "S"}};
+const TextPiece Sigma7[] = {{418, 725, 158, "S"}};
+const TextPiece Sigma2[] = {{418, 508, 198, "S"}};
+const TextPiece SigmaLast5[] = {{448, 690, 238, "S"}};
 
-template <int N>
-void PrintShifted(const ShiftedPiece (&pieces)[N], int height, int face, int style) {
-    for (const ShiftedPiece& p : pieces) PrintPieces(&p.piece, 1, height, face, style, BandShift(0, 0, 0, p.k, 0));
-}
+constexpr HeightRule Body = BandedHeight(22, 22, 22, 20.5);
+constexpr HeightRule Symbols = FixedHeight(24);
+constexpr COLORREF Blue = 0xff0000;
+const PageBlock PageRuns[] = {
+    {.height = Body, .colour = BlackText, .shift = Right(10), .pieces = Continued10},
+    {.height = Body, .colour = BlackText, .shift = Right(4), .pieces = Continued4},
+    {.height = Body, .colour = BlackText, .shift = Right(6), .pieces = Continued6},
+    {.height = Body, .colour = BlackText, .shift = Right(0), .pieces = Continued0},
+    {.height = Body, .colour = Blue, .shift = Right(5), .pieces = Parentheses},
+    {.height = Symbols, .colour = Blue, .style = 3, .shift = Right(5), .pieces = Italics5},
+    {.height = Symbols, .colour = Blue, .style = 3, .shift = Right(2), .pieces = Italics2},
+    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(5), .pieces = Sigma5},
+    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(7), .pieces = Sigma7},
+    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(2), .pieces = Sigma2},
+    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(5), .pieces = SigmaLast5},
+};
+const PageDescription Page1 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .runs = PageRuns,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
+MORLIN_PAGE("9.2", Page1);
 
 // --------------------------------------------------------------- figures
 double EndX() { return RandomValue; }
@@ -197,18 +213,7 @@ int Cone9_2MeetingPoints() {
     return 1;
 }
 
-void Text9_2Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(BandedFontHeightFrom(21, 22, 22, 22, 20.5));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
-    PrintShifted(Continuations, TextFontHeight, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
-    PrintShifted(Parentheses, TextFontHeight, 0, 0);
-    PrintShifted(Italics, ScaledFontHeight(24), 0, 3);
-    PrintShifted(Sigmas, ScaledFontHeight(24), 1, 0);
-    SetTextColor(ScreenDC, 0);
-}
+void Text9_2Page1() { PrintPage(Page1); }
 
 namespace {
 

@@ -46,7 +46,17 @@ const TextLine Page4Lines[] = {
     {546, 389, "кам  в  местах  пересечения."},
 };
 
-int Body() { return TwoLevelFontHeight(21.5, 20.5); }
+// Each page's body; the blue numbers and letters of the curves are set
+// around it at the float product of the scale and by the truncated band
+// correction TextShiftX.
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page1);
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page2);
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page3);
+const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.5", Page4);
 
 // The blue letter of the curve k at design x (followed by TextShiftX) and y.
 void CurveLetter(double x, double y, const char* text) {
@@ -57,7 +67,7 @@ void CurveLetter(double x, double y, const char* text) {
 
 void ItemNumber(double y, const char* text) {
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({Body(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
+    PrintPiece({PageBody.Pixels(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
 }
 
 // --------------------------------------------------------------- curves
@@ -154,11 +164,9 @@ void KHorizontalParts() {
 }  // namespace
 
 void Text9_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -8, 0, 0));
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page1Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page1);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(783, 18, "k");
     CurveLetter(565, 78, "m");
@@ -167,36 +175,32 @@ void Text9_5Page1() {
     PrintPiece({ScaledFontHeight(18), 0, 0}, 606 * ScaleX, 107 * ScaleY, "1");
 }
 
+// The blue number at the float product of the scale, the body, the
+// letter.
 void Text9_5Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     ItemNumber(145, "1)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page2);
     SetTextColor(ScreenDC, 0xff0000);
     TextShiftX = 0;
     CurveLetter(701, 143, "k");
 }
 
 void Text9_5Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(247, "2)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page3);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(673, 265, "k");
     CurveLetter(737, 285, "k");
 }
 
 void Text9_5Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(329, "3)");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
+    PrintPage(Page4);
     SetTextColor(ScreenDC, 0xff0000);
     CurveLetter(708, 327, "k");
 }
@@ -322,9 +326,9 @@ void Step6() {
     for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
 }
 
-void Step7() {
-    Select(ThinPen(14));
-    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+// What a wiped link crossed, drawn again: the base, the curve of PolyBuf
+// (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
+void RedrawAfterWipe() {
     RedrawBase(ThickPen(1), ThickPen(15));
     Select(ThickPen(1));
     DrawPolyBuf(10, 0);
@@ -333,6 +337,12 @@ void Step7() {
         Dot(tx[j], tz[j], FloatScaled{3});
         Dot(tx[j], ty[j], FloatScaled{3});
     }
+}
+
+void Step7() {
+    Select(ThinPen(14));
+    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+    RedrawAfterWipe();
     Text9_5Page3();
 }
 
@@ -369,14 +379,7 @@ void Step10() {
     Select(ThinPen(14));
     TwoViewLink(40);
     TwoViewLink(41);
-    RedrawBase(ThickPen(1), ThickPen(15));
-    Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
-    Select(ThinPen(9));
-    for (int j = 25; j <= 35; ++j) {
-        Dot(tx[j], tz[j], FloatScaled{3});
-        Dot(tx[j], ty[j], FloatScaled{3});
-    }
+    RedrawAfterWipe();
     MeetingDots(false);
     MeetingLabels();
     Text9_5Page4();
@@ -425,6 +428,17 @@ void Step13() {
     MeetingLabels();
 }
 
+// The axis and the directing curves n and m in both views (ThickPen 15),
+// drawn again where a wipe crossed them.
+void AxisAndDirectingCurves() {
+    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    Select(ThickPen(15));
+    ArcN2();
+    ArcN1();
+    ArcM2();
+    ArcM1();
+}
+
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
@@ -432,12 +446,7 @@ void Step14() {
     Dot(tx[25], ty[25], FloatScaled{3});
     Dot(tx[25], ty[42], FloatScaled{3});
     DrawLine(tx[25], tz[25], tx[25], ty[25]);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-    Select(ThickPen(15));
-    ArcN2();
-    ArcN1();
-    ArcM2();
-    ArcM1();
+    AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(4));
     ArcK1(10, 0, 0);
@@ -491,12 +500,7 @@ void Step17() {
     Dot(tx[43], ty[43], FloatScaled{3});
     Dot(tx[43], tz[4], FloatScaled{3});
     DrawLine(tx[43], tz[43], tx[43], ty[43]);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
-    Select(ThickPen(15));
-    ArcN2();
-    ArcN1();
-    ArcM2();
-    ArcM1();
+    AxisAndDirectingCurves();
     Generators(true, true, false);
     KFrontalParts();
     KHorizontalParts();

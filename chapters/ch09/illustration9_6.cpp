@@ -33,6 +33,8 @@ const TextLine PageLines[] = {
     {430, 280, "ят  по  точкам  с  помощью  фронталей"},
     {430, 300, "секущей  плоскости."},
 };
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("9.6", Page1);
 
 double Cx() { return WorkX11; }
 double Cy() { return WorkY12; }
@@ -197,13 +199,12 @@ void EraseFrontalLines(int k, bool both, int s) {
 
 }  // namespace
 
+// The blue "Задача:" at the float product of the scale, then the body.
 void Text9_6Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    if (TextHidden) return;
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({TextFontHeight, 0, 0}, 435 * ScaleX, 30 * ScaleY, "Задача:");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(PageLines, TextFontHeight, 0, 0, 0);
+    PrintPiece({PageBody.Pixels(), 0, 0}, 435 * ScaleX, 30 * ScaleY, "Задача:");
+    PrintPage(Page1);
 }
 
 void Illustration9_6() {

@@ -71,6 +71,20 @@ void CarryBack(int h, int f, double x, int p, int q) {
 }
 
 // ------------------------------------------------------- the figure
+// The oblique lines from the axis at WorkX2 and from (WorkX16, WorkY16)
+// in the pen in force, the hidden piece between them dashed, and the
+// generators of the points 0 to 7 in both views (ThinPen 4, left selected).
+void ObliquesAndGenerators() {
+    DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
+    DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
+    Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
+    Select(ThinPen(4));
+    for (int i = 0; i <= 7; ++i) {
+        DrawLine(tx[i], ty[i], tx[i], tz[i]);
+        DrawLine(tx[i], WorkY11, tx[i], WorkY12);
+    }
+}
+
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
@@ -86,14 +100,7 @@ void RestoreFigure(int s) {
     DrawLine(LeftX(), WorkY11, RightX(), WorkY11);
     DrawLine(LeftX(), WorkY12, LeftX(), WorkY11);
     DrawLine(RightX(), WorkY12, RightX(), WorkY11);
-    DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
-    DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-    Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
-    Select(ThinPen(4));
-    for (int i = 0; i <= 7; ++i) {
-        DrawLine(tx[i], ty[i], tx[i], tz[i]);
-        DrawLine(tx[i], WorkY11, tx[i], WorkY12);
-    }
+    ObliquesAndGenerators();
     if (s >= 1) Line(ThinPen(0), tx[10], ty[10], tx[11], ty[11]);
     if (s >= 2) Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
     Select(ThinPen(4));
@@ -231,14 +238,7 @@ void Illustration9_8() {
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
         DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
         Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
-        DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
-        DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-        Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
-        Select(ThinPen(4));
-        for (int i = 0; i <= 7; ++i) {
-            DrawLine(tx[i], ty[i], tx[i], tz[i]);
-            DrawLine(tx[i], WorkY11, tx[i], WorkY12);
-        }
+        ObliquesAndGenerators();
         SetTextColor(ScreenDC, 0);
         DrawLabelGroup(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
         Text9_8Page1();

@@ -67,7 +67,23 @@ const TextLine Page5LinesHigh[] = {
     {434, 280, "центра."},
 };
 
-int Body() { return TwoLevelFontHeight(21.5, 20.5); }
+// Each page leaves the blue of its names selected.
+constexpr COLORREF NamesBlue = 0xff0000;
+const PageDescription Page2 = {
+    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+MORLIN_PAGE("9.9", Page2);
+const PageDescription Page3 = {
+    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+MORLIN_PAGE("9.9", Page3);
+const PageDescription Page4 = {
+    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+MORLIN_PAGE("9.9", Page4);
+const PageDescription Page5High = {
+    .height = PageBody, .colour = BlackText, .lines = Page5LinesHigh, .setsTextFontHeight = true};
+MORLIN_PAGE("9.9", Page5High);
+const PageDescription Page5Low = {
+    .height = PageBody, .colour = BlackText, .lines = Page5LinesLow, .setsTextFontHeight = true};
+MORLIN_PAGE("9.9", Page5Low);
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
 double R() { return Length1; }
@@ -185,7 +201,7 @@ void Figure9_9Draw() {
 
 void Text9_9Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    TextFontHeight = static_cast<short>(PageBody.Pixels());
     SetTextColor(ScreenDC, 0xff0000);
     PrintPiece({TextFontHeight, 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
     PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
@@ -196,54 +212,41 @@ void Text9_9Page1() {
     SetTextColor(ScreenDC, 0xff0000);
 }
 
+// The rule, the blue "Решение:" and R at the float product of the scale,
+// then the body.
 void Text9_9Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page2Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
+    PrintPage(Page2);
     Select(ThinPen(4));
 }
 
+// The blue number and R at the float product of the scale, then the body.
 void Text9_9Page3() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 488 * ScaleX, 333 * ScaleY, "R");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page3Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
+    PrintPage(Page3);
 }
 
+// The panel over step 1, the blue number and R at the float product of
+// the scale, then the body.
 void Text9_9Page4() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
+    if (TextHidden) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SetTextColor(ScreenDC, 0xff0000);
-    PrintPiece({TextFontHeight, 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
+    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 680 * ScaleX, 293 * ScaleY, "R");
-    SetTextColor(ScreenDC, 0);
-    PrintLines(Page4Lines, TextFontHeight, 0, 0, 0);
-    SetTextColor(ScreenDC, 0xff0000);
+    PrintPage(Page4);
 }
 
-void Text9_9Page5(int high) {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body());
-    if (high) {
-        SetTextColor(ScreenDC, 0);
-        PrintLines(Page5LinesHigh, TextFontHeight, 0, 0, 0);
-    } else {
-        PrintLines(Page5LinesLow, TextFontHeight, 0, 0, 0);
-    }
-}
+void Text9_9Page5(int high) { PrintPage(high ? Page5High : Page5Low); }
 
 namespace {
 
@@ -371,6 +374,17 @@ void Step6() {
     GivenLabels(true);
 }
 
+// The points 11 and 12 (red) and the ends 13 to 16 of the horizontals h3
+// and h4 (white) in the plan.
+void HorizontalsDots() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    plan.Dot(11);
+    plan.Dot(12);
+    Select(ColorBrush(14));
+    plan.Dots({13, 14, 15, 16}, 2);
+}
+
 void Step7() {
     MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
     MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
@@ -387,12 +401,7 @@ void Step7() {
     Select(ThickPen(9));
     plan.Line(13, 15);
     plan.Line(14, 16);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
-    Select(ColorBrush(14));
-    plan.Dots({13, 14, 15, 16}, 2);
+    HorizontalsDots();
     Leader(tx[60], ty[60], 70, -40, 98);
     Leader(tx[61], ty[61], -50, 40, -80);
     Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
@@ -418,12 +427,7 @@ void Step8() {
     Select(ThickPen(9));
     DrawLine(tx[13], tz[13], tx[15], tz[13]);
     DrawLine(tx[14], tz[14], tx[16], tz[14]);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
-    Select(ColorBrush(14));
-    plan.Dots({13, 14, 15, 16}, 2);
+    HorizontalsDots();
     front.Dot(13, 2);
     front.Dot(14, 2);
     Leader(tx[62], tz[14], -50, -40, -80);

@@ -4,6 +4,7 @@
 // in two generators; ten planes are shown, three presses each, then the
 // whole line from a dense sweep, plain and with its visibility in the plan.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -216,24 +217,8 @@ void Illustration10_2() {
     if (step == 0) {
         SetCaption("10.2  Конус  и  цилиндр");
         OriginY = 260 * ScaleY;
-        Length3 = 120 * ScaleX;
-        tx[0] = 180 * ScaleX;
-        ty[0] = OriginY + 150 * ScaleY;
-        tz[0] = OriginY - 230 * ScaleY;
-        tx[1] = tx[0] - Length3;
-        tx[2] = tx[0] + Length3;
-        Length4 = 100 * ScaleX;
-        tx[3] = 250 * ScaleX;
-        ty[3] = ty[0];
-        tz[3] = OriginY - 110 * ScaleY;
+        PlaceConeAndContourPoints();
         AnswerTop = Length3 + 10 * ScaleY;
-        Slope2 = (tz[0] - OriginY) / (tx[0] - tx[1]);
-        Slope3 = (tz[0] - OriginY) / (tx[0] - tx[2]);
-        IntersectLineCircle(tx[3], tz[3], Length4, tx[0], tz[0], Slope3);
-        tx[10] = IsectAX;
-        tz[10] = IsectAY + 1 * ScaleY;
-        tx[11] = IsectBX;
-        tz[11] = IsectBY;
         StoredPoints = 0;
         DrawFigure10_2(0);
         SetTextColor(ScreenDC, 0);
@@ -258,9 +243,7 @@ void Illustration10_2() {
         Label(tx[11], ty[0], -10, 3, "B'");
         ReleaseFont();
     } else if (step == 3) {
-        Select(ThinPen(14));
-        DrawLine(tx[10], tz[10], tx[10], ty[0]);
-        DrawLine(tx[11], tz[11], tx[11], ty[0]);
+        WipeEndLinks();
         Select(ThinPen(9));
         EndDots();
     } else if (step < 34) {

@@ -10,6 +10,7 @@
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
 #include "chapters/ch10/illustration10_24.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 short ExerciseMode10_24 = 0;
@@ -89,16 +90,7 @@ void PrintLine(const StatementLine& line, int k) {
 void StatementPage(int n, double first) {
     for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (tx[i] < tx[j]) {
-                WorkD1 = tx[i];
-                tx[i] = tx[j];
-                tx[j] = WorkD1;
-                WorkD1 = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = WorkD1;
-            }
+    SortRowsByKeys(n);
     ClearScreen();
     DrawAnswerBand(1);
     Select(ColorBrush(14));
@@ -192,14 +184,7 @@ double Quiz10_24Points(int question, int* right, int* wrong) {
                       Quiz10_24IsRight, right, wrong);
 }
 
-int Quiz10_24Grade(double points) {
-    int mark = 0;
-    if (points > 1.9) mark = 2;
-    if (points > 2.9) mark = 3;
-    if (points > 3.9) mark = 4;
-    if (points > 4.75) mark = 5;
-    return mark;
-}
+int Quiz10_24Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Quiz10_24Statement(int k) {
     Select(AnswerBandPen);

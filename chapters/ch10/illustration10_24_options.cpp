@@ -8,6 +8,7 @@
 // intersection, built by horizontal level planes; which auxiliary surfaces
 // can serve?
 #include "chapters/ch10/illustration10_24.h"
+#include "chapters/ch10/frame.h"
 
 using namespace quiz10_24;
 
@@ -29,16 +30,7 @@ const char* const Options5[7] = {nullptr,
 void OptionPage(int n, double first) {
     for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
     for (int k = 1; k <= 6; ++k) tx[k] = RandomKey();
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (tx[i] < tx[j]) {
-                WorkD1 = tx[i];
-                tx[i] = tx[j];
-                tx[j] = WorkD1;
-                WorkD1 = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = WorkD1;
-            }
+    SortRowsByKeys(n);
     ClearScreen();
     DrawAnswerBand(1);
     Select(ThinPen(1));

@@ -172,17 +172,6 @@ const CardStroke Sketch17[] = {
     {0, 'L', 2, {367, 970, 413, 996}},
 };
 
-// A numbered list: five rules and two columns.
-const CardStroke Sketch18[] = {
-    {'T', 'L', 2, {570, 960, 720, 960}},
-    {0, 'L', 2, {570, 980, 720, 980}},
-    {0, 'L', 2, {570, 1000, 720, 1000}},
-    {0, 'L', 2, {570, 1020, 720, 1020}},
-    {0, 'L', 2, {570, 1040, 720, 1040}},
-    {0, 'L', 2, {570, 960, 570, 1060}},
-    {0, 'L', 2, {590, 960, 590, 1060}},
-};
-
 // The six arcs that bound 11.9's three gores: the right parts of three
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
@@ -275,7 +264,7 @@ void Card11_17() {
 }
 // The list's numbers in the grid's title font and the card's text colour.
 void Card11_18() {
-    if (!DrawCard(18, 534, 912, "11.18  Вопроосы и упражнения", 0, 0, nullptr, Sketch18)) return;
+    if (!DrawCard(18, 534, 912, "11.18  Вопроосы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * k)), Digits[k]);
 }

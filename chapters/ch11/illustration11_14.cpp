@@ -145,17 +145,22 @@ void Step1() {
     Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
 }
 
-void Step2() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
-    Views();
+// The ends A and B of the geodesic marked and named in both views.
+void NamedEnds() {
     RedDots();
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
             {Bf.x, Bf.y, -29, -8, "B''"},
             {At.x, At.y, -2, -20, "A'"},
             {Bt.x, Bt.y, 4, -20, "B'"}});
+}
+
+void Step2() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
+    Views();
+    NamedEnds();
     Text11_14Page2();
 }
 
@@ -244,12 +249,7 @@ void Step13() {
     ClearScreen();
     Views();
     DrawGeodesic(16);
-    RedDots();
-    SetTextColor(ScreenDC, 0);
-    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
-            {Bf.x, Bf.y, -29, -8, "B''"},
-            {At.x, At.y, -2, -20, "A'"},
-            {Bt.x, Bt.y, 4, -20, "B'"}});
+    NamedEnds();
     Text11_14Page1();
     Text11_14Page2();
 }

@@ -374,13 +374,19 @@ void Step18() {
                                SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), 3);
 }
 
-void Step19() {
+// The drawing again with the triangle ABC, the first fan about A and the
+// lines A-D and D-4.
+void FirstFan() {
     Redraw();
     AxisAbc();
     TriangleAbc();
     Fan(1, 4, A);
     Line(A, D);
     Line(D, P[4]);
+}
+
+void Step19() {
+    FirstFan();
     Text11_16Page1();
 }
 
@@ -439,12 +445,7 @@ void Step25() {
 }
 
 void Step26() {
-    Redraw();
-    AxisAbc();
-    TriangleAbc();
-    Fan(1, 4, A);
-    Line(A, D);
-    Line(D, P[4]);
+    FirstFan();
     Fan(5, 8, D);
     Select(ThickPen(9));
     Path({E1, D1, F1, E1});

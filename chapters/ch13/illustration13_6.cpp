@@ -264,8 +264,9 @@ void Cone13_6SectionPoint(int k) {
     tz[k] = tz[0] + (tx[k] - tx[0]) * Slope6;
 }
 
-void Cone13_6DrawAffinity() {
-    Line(ThickPen(5), H(9), H(10));
+// The rays of the affinity through 3 and 5 to their images 7 and 8 and on
+// to the plans 3' and 5', with 7 and 8 marked (ThinPen 9, left selected).
+void AffinityRays() {
     Select(ThinPen(9));
     Line(F(3), H(7));
     To(H(3));
@@ -273,6 +274,11 @@ void Cone13_6DrawAffinity() {
     To(H(5));
     Dot(H(7));
     Dot(H(8));
+}
+
+void Cone13_6DrawAffinity() {
+    Line(ThickPen(5), H(9), H(10));
+    AffinityRays();
     Select(ThinPen(4));
     Line(F(0), H(11));
     To(Kp());
@@ -329,13 +335,7 @@ void Illustration13_6() {
         tx[10] = tx[6] - 10 * Slope25;
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
         ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
-        Select(ThinPen(9));
-        Line(F(3), H(7));
-        To(H(3));
-        Line(F(5), H(8));
-        To(H(5));
-        Dot(H(7));
-        Dot(H(8));
+        AffinityRays();
         Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
         break;
     case 2:

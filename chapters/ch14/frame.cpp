@@ -117,3 +117,18 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
     Select(brush);
     DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));
 }
+
+void SphereCentreLines(int c, double r, Pen pen) {
+    const double x = tx[c];
+    Select(pen);
+    for (double y : {tz[c], ty[c]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    for (double y : {tz[c], ty[c]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+}
+
+void GivenLinesAB(const Drawing& front, const Drawing& plan) {
+    Select(ThickPen(4));
+    front.Line(0, 1);
+    plan.Line(0, 1);
+    front.Line(2, 3);
+    plan.Line(2, 3);
+}

@@ -139,3 +139,15 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
 // P1 and P3 filled with `brush`; pen and brush
 // stay selected.
 void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush);
+
+// ------------------------------------------------ a sphere in both views
+// The centre lines of the sphere about the table point c of radius r
+// (design units) in both views, front (tz) and plan (ty): a vertical and a
+// horizontal through each view of the centre, five units past the outline,
+// in `pen`, left selected.
+void SphereCentreLines(int c, double r, Pen pen);
+
+// ------------------------------------------------- two given lines
+// The given lines a (table entries 0-1) and b (2-3) in both views, in
+// ThickPen 4 (left selected).
+void GivenLinesAB(const Drawing& front, const Drawing& plan);

@@ -152,6 +152,13 @@ void KIndices() {
             {h.X(12), h.Y(12), -1, -16, "1"}, {h.X(10), h.Y(10), 13, 10, "1"}, {h.X(13), h.Y(13), 16, -5, "1"}});
 }
 
+// The names of K and of the lines a1, b1 and c1 through it, with their
+// indices.
+void KNames() {
+    KLetters();
+    KIndices();
+}
+
 void AxisName() { Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}}); }
 
 // The two depth differences: extension lines, the dimension line and its
@@ -230,8 +237,7 @@ void Step1() {
     Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
-    KLetters();
-    KIndices();
+    KNames();
     AxisName();
     Text14_40Page1();
     Text14_40Page2();
@@ -343,8 +349,7 @@ void Step7() {
     GivenLabels(Grey);
     LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
-    KLetters();
-    KIndices();
+    KNames();
     AxisName();
     Text14_40Page1();
     Text14_40Page2();

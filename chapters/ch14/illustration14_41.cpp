@@ -81,16 +81,6 @@ MORLIN_PAGE("14.41", Page5Text);
 const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
 MORLIN_PAGE("14.41", Page6Text);
 
-// Entry into := a + t (b - a), in both coordinates of the horizontal view.
-
-void GivenLines() {
-    Select(ThickPen(4));
-    F.Line(0, 1);
-    H.Line(0, 1);
-    F.Line(2, 3);
-    H.Line(2, 3);
-}
-
 void GivenLabels() {
     Labels(20, 0, 3, {{F.X(0), F.Y(0), 5, -38, "a''"}, {F.X(2), F.Y(2), 5, -28, "b''"},
                       {H.X(0), H.Y(0), 5, 16, "a'"}, {H.X(2), H.Y(2), 5, 3, "b'"},
@@ -125,7 +115,7 @@ void Step0() {
     tx[4] = OriginX + 85 * s;
     tz[4] = OriginY - 20 * s;
     ty[4] = OriginY + 62 * s;
-    GivenLines();
+    GivenLinesAB(F, H);
     Line(ThinPen(10), F.At(4), H.At(4));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
@@ -400,7 +390,7 @@ void Step19() {
 
 void Step20() {
     ClearScreen();
-    GivenLines();
+    GivenLinesAB(F, H);
     Select(ThickPen(3));
     F.Line(4, 54);
     F.Line(4, 55);

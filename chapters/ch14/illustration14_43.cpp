@@ -69,14 +69,6 @@ MORLIN_PAGE("14.43", Page3Text);
 const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
 MORLIN_PAGE("14.43", Page4Text);
 
-void GivenLines() {
-    Select(ThickPen(4));
-    F.Line(0, 1);
-    F.Line(2, 3);
-    H.Line(0, 1);
-    H.Line(2, 3);
-}
-
 void LabelsA() {
     Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"}});
     Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}});
@@ -100,7 +92,7 @@ void Step0() {
     tx[3] = tx[0];
     tz[3] = tz[2] + 60 * s;
     ty[3] = ty[2] + 80 * s;
-    GivenLines();
+    GivenLinesAB(F, H);
     Select(ThinPen(10));
     Line(F.At(0), H.At(0));
     Line(F.At(2), H.At(2));
@@ -218,7 +210,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    GivenLines();
+    GivenLinesAB(F, H);
     Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},

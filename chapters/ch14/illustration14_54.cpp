@@ -52,14 +52,6 @@ MORLIN_PAGE("14.54", Page2Text);
 const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
 MORLIN_PAGE("14.54", Page3Text);
 
-void GivenLines() {
-    Select(ThickPen(4));
-    F.Line(0, 1);
-    H.Line(0, 1);
-    F.Line(2, 3);
-    H.Line(2, 3);
-}
-
 void GivenLabels(double cDx, double cDy) {
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -26, -12, "A''"}, {F.X(5), F.Y(5), -5, -26, "B''"},
                       {H.X(4), H.Y(4), -24, -12, "A'"}, {H.X(5), H.Y(5), -5, 4, "B'"},
@@ -94,7 +86,7 @@ void Step0() {
     tz[5] = tz[1];
     tx[6] = tx[5] + 15 * u;
     ty[6] = OriginY + 10 * u;
-    GivenLines();
+    GivenLinesAB(F, H);
     Select(EmeraldPen);
     for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
@@ -176,7 +168,7 @@ void Step8() {
     QuadPts[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
     ClearScreen();
     Select(PaleLavenderBrush);
-    GivenLines();
+    GivenLinesAB(F, H);
     DrawQuadPts(0, 3);
     DrawQuadPts(3, 3);
     Select(EmeraldPen);

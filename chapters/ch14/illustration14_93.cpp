@@ -79,12 +79,6 @@ void Spheres() {
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
 }
-void CentreLines() {
-    const double r = Length1, x = tx[0];
-    Select(AxisPen);
-    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
-    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
-}
 void LineN() {
     front.Line(EdgePen, 1, 2);
     plan.Line(1, 2);
@@ -109,13 +103,10 @@ void PlaneLines(Pen fPen, Pen hPen, bool final) {
     plan.Line(26, 27);
     Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
 }
-void PlaneLabels() {
+// The names of h and f of the second plane, through the point 1.
+void SecondPlaneLabels() {
     Labels(20, 3,
-           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {plan.X(22), plan.Y(22), -18, -12, "h'"},
-            {front.X(20), front.Y(20), -17, -14, "f ''"},
-            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"},
-            {Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
+           {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
             {plan.X(26), plan.Y(26), -19, -12, "h'"},
             {front.X(25), front.Y(25), 10, -14, "f ''"},
             {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
@@ -124,6 +115,14 @@ void PlaneLabels() {
             {plan.X(26), plan.Y(26), -9, -3, "1"},
             {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
+}
+void PlaneLabels() {
+    Labels(20, 3,
+           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
+            {plan.X(22), plan.Y(22), -18, -12, "h'"},
+            {front.X(20), front.Y(20), -17, -14, "f ''"},
+            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
+    SecondPlaneLabels();
 }
 
 void Step0() {
@@ -146,7 +145,7 @@ void Step0() {
     Length2 = 2.25 * r;
     Spheres();
     LineN();
-    CentreLines();
+    SphereCentreLines(0, Length1, AxisPen);
     GivenLinkAndMarks();
     SetTextColor(ScreenDC, 0);
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}});
@@ -314,16 +313,7 @@ void Step10() {
     plan.Line(26, 27);
     Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
     Dots(ThinPen(9), NoBrush, {front.At(10), plan.At(10)});
-    Labels(20, 3,
-           {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {plan.X(26), plan.Y(26), -19, -12, "h'"},
-            {front.X(25), front.Y(25), 10, -14, "f ''"},
-            {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
-    Labels(14, 0,
-           {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {plan.X(26), plan.Y(26), -9, -3, "1"},
-            {front.X(25), front.Y(25), 18, -4, "1"},
-            {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
+    SecondPlaneLabels();
 }
 
 // The result: the sphere, n and both planes.
@@ -332,7 +322,7 @@ void Step11() {
     Spheres();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
-    CentreLines();
+    SphereCentreLines(0, Length1, AxisPen);
     GivenLinkAndMarks();
     Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9), front.At(10), plan.At(10)});
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});

@@ -81,12 +81,6 @@ void Spheres() {
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
 }
-void CentreLines() {
-    const double r = Length1, x = tx[0];
-    Select(AxisPen);
-    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
-    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
-}
 void SphereNames() {
     Labels(20, 0,
            {{Sx(tx[0] - Length1), Sy(tz[0] - Length1 + 18), 0, 0, "Ф''"},
@@ -110,7 +104,7 @@ void Step0() {
     ty[2] = ty[0] + 0.25 * r;
     Spheres();
     plan.Line(1, 2);
-    CentreLines();
+    SphereCentreLines(0, Length1, AxisPen);
     Dots(MarkPen, ColorBrush(14), {P(1), P(2)});
     SetTextColor(ScreenDC, 0);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
@@ -287,7 +281,7 @@ void Step12() {
     front.Line(1, 2);
     plan.Line(1, 2);
     Spheres();
-    CentreLines();
+    SphereCentreLines(0, Length1, AxisPen);
     Dots(MarkPen, ColorBrush(14), {P(1), F(1), P(2), F(2), P(20), F(20)});
     plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});

@@ -59,10 +59,7 @@ void Given() {
     plan.Circle(0, Length1);
     front.Line(1, 2);
     plan.Line(3, 2);
-    const double r = Length1, x = tx[0];
-    Select(AxisPen);
-    for (double y : {tz[0], ty[0]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
-    for (double y : {tz[0], ty[0]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+    SphereCentreLines(0, Length1, AxisPen);
 }
 void GivenLabels() {
     front.Labels(20, 0, 3, {{0, -24, -20, "O''"}, {2, 7, -5, "a''"}});

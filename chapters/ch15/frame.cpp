@@ -59,3 +59,9 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(25, 1, 0, {LabelNear(p, dx, dy, "P")});
     Labels(14, 0, 0, {LabelNear(p, idx, idy, index)});
 }
+
+void BaseLineAndHorizon() {
+    Select(ThickPen(0));
+    Line(DevicePt(0), DevicePt(1));
+    Line(DevicePt(2), DevicePt(3));
+}

@@ -130,3 +130,7 @@ void MeetLevel(int into, int i, double k, double y);
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
+
+// The base line k (device points 0-1) and the horizon h (2-3) of the
+// picture, in ThickPen 0 (left selected).
+void BaseLineAndHorizon();

@@ -117,6 +117,14 @@ void RightAngleMarks(double dotR) {
     Dots(ThinPen(0), NoBrush, {DevicePt(24)}, dotR);
 }
 
+// The names of the figure's points A to G, italic of height h.
+void FigureNames(double h) {
+    Labels(h, 0, 3, {LabelNear(DevicePt(0), 8, 3, "A"), LabelNear(DevicePt(1), -17, 3, "B"),
+                     LabelNear(DevicePt(2), -17, -21, "C"), LabelNear(DevicePt(3), 2, -21, "D"),
+                     LabelNear(DevicePt(4), -16, -20, "E"), LabelNear(DevicePt(5), -8, 4, "F"),
+                     LabelNear(DevicePt(6), 7, -19, "G")});
+}
+
 void Figure() {
     Select(ThickPen(4));
     Select(FigureBrush);
@@ -138,14 +146,8 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
     SetTextColor(ScreenDC, 0);
-    Labels(I19, {LabelNear(DevicePt(0), 8, 3, "A"),
-                   LabelNear(DevicePt(1), -17, 3, "B"),
-                   LabelNear(DevicePt(2), -17, -21, "C"),
-                   LabelNear(DevicePt(3), 2, -21, "D"),
-                   LabelNear(DevicePt(4), -16, -20, "E"),
-                   LabelNear(DevicePt(5), -8, 4, "F"),
-                   LabelNear(DevicePt(6), 7, -19, "G"),
-                   LabelNear(DevicePt(11), -10, 5, "S"),
+    FigureNames(19);
+    Labels(I19, {LabelNear(DevicePt(11), -10, 5, "S"),
                    LabelNear(DevicePt(10), -22, -18, "P"),
                    LabelNear(DevicePt(8), 2, 3, "k")});
     Labels(R13, {LabelNear(DevicePt(11), 0, 15, "1"), LabelNear(DevicePt(10), -12, -8, "1")});
@@ -226,14 +228,8 @@ void Step7() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(VanishL), DevicePt(VanishN)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
     Dot(P());
-    Labels(I17, {LabelNear(DevicePt(0), 8, 3, "A"),
-                   LabelNear(DevicePt(1), -17, 3, "B"),
-                   LabelNear(DevicePt(2), -17, -21, "C"),
-                   LabelNear(DevicePt(3), 2, -21, "D"),
-                   LabelNear(DevicePt(4), -16, -20, "E"),
-                   LabelNear(DevicePt(5), -8, 4, "F"),
-                   LabelNear(DevicePt(6), 7, -19, "G"),
-                   LabelNear(DevicePt(11), 10, -5, "S"),
+    FigureNames(17);
+    Labels(I17, {LabelNear(DevicePt(11), 10, -5, "S"),
                    LabelNear(DevicePt(10), -22, -18, "P"),
                    LabelNear(DevicePt(25), -12, -19, "L"),
                    LabelNear(DevicePt(26), 1, 2, "N")});

@@ -246,9 +246,7 @@ void Step3() {
 
 // k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
 void PictureLines(double labelDx) {
-    Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    BaseLineAndHorizon();
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
     Line(DevicePt(6), DevicePt(7));

@@ -91,9 +91,7 @@ void Step3() {
 
 // The base k and the horizon h of the drawings in the picture.
 void BaseAndHorizon(double h) {
-    Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    BaseLineAndHorizon();
     Labels(h, 0, 3, {LabelNear(DevicePt(0), 10, -20, "k"), LabelNear(DevicePt(2), 10, -20, "h")});
 }
 

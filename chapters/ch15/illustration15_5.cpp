@@ -100,9 +100,7 @@ void Names(int step) {
 void Lines1(int step) {
     switch (step) {
     case 0:
-        Select(ThickPen(0));
-        Line(DevicePt(0), DevicePt(1));
-        Line(DevicePt(2), DevicePt(3));
+        BaseLineAndHorizon();
         Select(EmeraldPen);
         Line(DevicePt(4), DevicePt(5));
         Line(DevicePt(10), DevicePt(11));

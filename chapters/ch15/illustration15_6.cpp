@@ -51,9 +51,7 @@ void Step0() {
     d.Set(17, tx[7], ty[16] + Slope4 * (tx[7] - tx[16]));  // F
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    BaseLineAndHorizon();
     Line(ThickPen(4), DevicePt(5), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
@@ -144,9 +142,7 @@ void Step10() {
     d.Set(20, tx[18], ty[18] - 35);
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    BaseLineAndHorizon();
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
     Line(DevicePt(6), DevicePt(7));

@@ -59,9 +59,7 @@ void Step0() {
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * Slope2);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[0]);
     CopyTableToDevice(0, 29);
-    Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    BaseLineAndHorizon();
     Select(EmeraldPen);
     Line(DevicePt(A1), DevicePt(A));
     Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 30));

@@ -222,14 +222,9 @@ void DrawingLabels(double pdx, double f2dx) {
              LabelNear(F2(), f2dx, 4, "F''")});
 }
 
-// ------------------------------------------------------------------ steps
-// Step 0: the cone and the pyramid in two views, the axis and the light.
-void Step0() {
-    SetCaption(Title);
-    ComputePoints();
-    Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
-    LightSign();
-    Select(OutlinePen);
+// The cone and the pyramid in both views, in the pen in force, the hidden
+// edge P1-F1 in HiddenPen (which the edges after it keep).
+void ConeAndPyramid() {
     BaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
     Line(DevicePt(P1), DevicePt(E1));
@@ -246,6 +241,17 @@ void Step0() {
     Line(P2(), D2());
     Line(P2(), DevicePt(OutlineC));
     Line(P2(), DevicePt(OutlineB));
+}
+
+// ------------------------------------------------------------------ steps
+// Step 0: the cone and the pyramid in two views, the axis and the light.
+void Step0() {
+    SetCaption(Title);
+    ComputePoints();
+    Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
+    LightSign();
+    Select(OutlinePen);
+    ConeAndPyramid();
     CentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1), DevicePt(K1), K2(), P2(), F2(), A2(),
                              DevicePt(B2), DevicePt(C2), D2(), E2()}, 2.5);
@@ -384,22 +390,7 @@ void Step13() {
     LightSign();
     Select(OutlinePen);
     Select(ColorBrush(14));
-    BaseCircle();
-    Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
-    Line(DevicePt(P1), DevicePt(E1));
-    Line(DevicePt(P1), DevicePt(B1));
-    Hexagons();
-    Line(DevicePt(P1), DevicePt(C1));
-    Line(DevicePt(P1), DevicePt(D1));
-    Line(DevicePt(OutlineC), DevicePt(C2));
-    Line(DevicePt(OutlineB), DevicePt(B2));
-    Line(Ax(BaseRight), A2());
-    Line(HiddenPen, DevicePt(P1), DevicePt(F1));
-    Line(DevicePt(P1), DevicePt(A1));
-    Line(P2(), E2());
-    Line(P2(), D2());
-    Line(P2(), DevicePt(OutlineC));
-    Line(P2(), DevicePt(OutlineB));
+    ConeAndPyramid();
     Line(K2(), Ax(Touch2));
     CentreLines();
     Line(RayPen, DevicePt(K1), DevicePt(KStar));

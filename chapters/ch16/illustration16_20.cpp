@@ -192,14 +192,20 @@ Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 void Horizon() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
 void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
 
-// The finished staircase of the first case.
-void Staircase() {
+// The staircase's steps from P3 to P19 in EdgePen, left selected; both
+// cases draw its top from there.
+void StairSteps() {
     Select(EdgePen);
     Poly(NoPen, {P3, P4, P6, P5, P3});
     Poly(NoPen, {P4, P7, P8, P6});
     Poly(NoPen, {P8, P11, P10, P7});
     Poly(NoPen, {P10, P15, P16, P11});
     Poly(NoPen, {P16, P19, P18, P15});
+}
+
+// The finished staircase of the first case.
+void Staircase() {
+    StairSteps();
     Poly(NoPen, {P18, P22, P23, P19});
     Poly(NoPen, {P22, P24, P3});
 }
@@ -498,12 +504,7 @@ void Step49() {
     Select(ColorBrush(9));
     Poly(ThinPen(9), {As, L});
     Poly(NoPen, {A1s, L1});
-    Select(EdgePen);
-    Poly(NoPen, {P3, P4, P6, P5, P3});
-    Poly(NoPen, {P4, P7, P8, P6});
-    Poly(NoPen, {P8, P11, P10, P7});
-    Poly(NoPen, {P10, P15, P16, P11});
-    Poly(NoPen, {P16, P19, P18, P15});
+    StairSteps();
     Poly(NoPen, {P18, P22});
     Poly(NoPen, {P19, P23});
     Poly(NoPen, {P3, P24});

@@ -504,6 +504,14 @@ void Scene3Outlines() {
     Line(CentrePen, DevicePt(S), DevicePt(C));
 }
 
+// The names of the ray s, the source S with its plan, and A and B of the
+// third scene, in black.
+void Scene3Names() {
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+                           LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
+                           LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
+}
+
 void Step26() {
     ComputeScene3();
     ClearScreen();
@@ -513,13 +521,8 @@ void Step26() {
     FarHalf();
     Line(CentrePen, DevicePt(S), DevicePt(C));
     Dots(BuildPen, ColorBrush(14), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
-                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
-                LabelNear(DevicePt(S), -16, -10, "S"),
-                LabelNear(DevicePt(C), 3, -22, "S'"),
-                LabelNear(DevicePt(A), -33, 5, "A = A'"),
-                LabelNear(DevicePt(B), -4, -22, "B"),
-                LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
+    Scene3Names();
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void Step27() {
@@ -627,13 +630,8 @@ void Step38() {
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Line(DevicePt(KStar), DevicePt(K));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar), DevicePt(Foot), DevicePt(K)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"),
-                LabelNear(DevicePt(Ls1), 2, 2, "s'"),
-                LabelNear(DevicePt(S), -16, -10, "S"),
-                LabelNear(DevicePt(C), 3, -22, "S'"),
-                LabelNear(DevicePt(A), -33, 5, "A = A'"),
-                LabelNear(DevicePt(B), -4, -22, "B"),
-                LabelNear(DevicePt(KStar), -6, 5, "K*"),
+    Scene3Names();
+    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*"),
                 LabelNear(DevicePt(K), 3, -21, "K"),
                 LabelNear(DevicePt(BStar3), 8, -10, "B*"),
                 LabelNear(DevicePt(SStar), 8, -10, "S*")});

@@ -1,0 +1,31 @@
+#include "chapters/ch01/frame.h"
+
+#include "kit/drawing.h"
+#include "kit/kit.h"
+
+void SetSketchOrigin() {
+    WorkX1 = 310 * Sx();
+    WorkY1 = 100 * Sy();
+    Length1 = 80;
+    tx[0] = WorkX1;
+    ty[0] = WorkY1;
+    tx[1] = tx[0] + -80 * Sx();
+    ty[1] = ty[0] + 0 * Sy();
+}
+
+void DrawingAxes() {
+    Select(ThinPen(0));
+    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
+    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
+}
+
+void DrawingAxisNames(bool all) {
+    LabelFont(18, 0, 0);
+    Label(OriginX, OriginY, -165, -20, "X");
+    if (all) {
+        Label(OriginX, OriginY, 7, -180, "Z");
+        Label(OriginX, OriginY, 170, -20, "Y");
+        Label(OriginX, OriginY, 7, 175, "Y");
+    }
+    ReleaseFont();
+}

@@ -1,0 +1,33 @@
+#include "chapters/ch04/frame.h"
+
+#include "kit/drawing.h"
+#include "kit/kit.h"
+
+ViewPoint PointOfLineAt(const ViewPoint& a, const ViewPoint& c, double x) {
+    const double t = (x - a.x) / (a.x - c.x);
+    return {x, a.f + t * (a.f - c.f), a.h + t * (a.h - c.h)};
+}
+
+ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoint& c) {
+    const double kABh = (a.h - b.h) / (a.x - b.x);
+    const double kABf = (a.f - b.f) / (a.x - b.x);
+    ViewPoint two;
+    two.x = a.x + (c.h - a.h) / kABh;
+    two.h = c.h;
+    two.f = a.f + (two.x - a.x) * kABf;
+    return two;
+}
+
+void ViewsAxis() {
+    Select(ThinPen(0));
+    DrawLine(0, OriginY, Sx(400), OriginY);
+}
+
+void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
+    Select(ThinPen(14));
+    DrawLine(p.x, p.f, p.x, p.h);
+    Select(PlaneQuadPen);
+    DrawLine(p.x, p.f, onAC.x, onAC.f);
+    DrawLine(p.x, p.h, onAC.x, onAC.h);
+    ViewsAxis();
+}

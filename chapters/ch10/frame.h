@@ -1,0 +1,20 @@
+// The frame of the chapter: for its cone problems 10.1 and 10.2 the cone,
+// the centre of the surface it meets and the points where that surface's
+// contour meets the cone's right generator; for its exercise 10.24 the
+// shuffle of the answer rows.
+#pragma once
+
+// The cone of 10.1 and 10.2 (apex 0, its base from 1 to 2 on the axis,
+// radius Length3) and the centre 3 of the second surface (radius Length4),
+// in device pixels from OriginY; the slopes of the cone's frontal generators
+// (Slope2 left, Slope3 right) and the points 10 and 11 where the circle of
+// radius Length4 about 3'' meets the right one.
+void PlaceConeAndContourPoints();
+
+// The link lines of the points 10 and 11 taken away (ThinPen 14) from their
+// frontal views down to the plan.
+void WipeEndLinks();
+
+// The answer rows 1 to n in the order of their keys tx[1..n], the largest
+// first: keys and AnswerRowTop swapped pairwise (WorkD1 holds each swap).
+void SortRowsByKeys(int n);
