@@ -8,11 +8,6 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
-void DrawEllipseArc(double cx, double cy, double rx, double ry, double x3, double y3, double x4,
-                    double y4) {
-    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {x3, y3}, {x4, y4});
-}
-
 void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2,
                                  int which) {
     IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k1);
@@ -23,7 +18,7 @@ void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, dou
     bool endUpper = which == 0 || which == 2;
     double ex = endUpper ? IsectAX : IsectBX;
     double ey = endUpper ? IsectAY : IsectBY;
-    DrawEllipseArc(cx, cy, rx, ry, sx, sy, ex, ey);
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {sx, sy}, {ex, ey});
 }
 
 void DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which) {

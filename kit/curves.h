@@ -1,8 +1,6 @@
 // Arcs, conic curves and the polyline buffer PolyBuf.  Device pixels.
 #pragma once
 
-void DrawEllipseArc(double cx, double cy, double rx, double ry, double x3, double y3, double x4,
-                    double y4);
 void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2,
                                  int which);
 void DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);

@@ -12,14 +12,14 @@ double Sy() { return static_cast<double>(ScaleY); }
 }  // namespace
 
 // --------------------------------------------------------- pens and brushes
-void SelectTempPen(int slot, int style, int width, COLORREF colour) {
+void SelectTempPen(Pen slot, int style, int width, COLORREF colour) {
     DeleteSlot(slot);
-    GdiSlots[slot] = CreatePen(style, width, colour);
-    SelectSlot(slot);
+    slot.Handle() = CreatePen(style, width, colour);
+    Select(slot);
 }
 
-void ReleaseTempPen(int slot, int nextSlot) {
-    SelectSlot(nextSlot);
+void ReleaseTempPen(Pen slot, Pen next) {
+    Select(next);
     DeleteSlot(slot);
 }
 
@@ -88,7 +88,7 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     SelectSlot(10);
     for (int first : firsts) DrawQuadPts(first, n);
     SelectSlot(85);
-    DeleteSlot(10);
+    DeleteSlot(TemporaryBrush);
 }
 
 // ------------------------------------------------------- arcs between points

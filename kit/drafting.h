@@ -12,12 +12,13 @@
 #include <initializer_list>
 
 #include "platform/win.h"
+#include "kit/palette.h"
 
 // Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
-// (234 or 236) and selects it.
-void SelectTempPen(int slot, int style, int width, COLORREF colour);
-// Selects the object of nextSlot and deletes the temporary pen of slot.
-void ReleaseTempPen(int slot, int nextSlot);
+// (TemporaryPen or SecondTemporaryPen) and selects it.
+void SelectTempPen(Pen slot, int style, int width, COLORREF colour);
+// Selects next and deletes the temporary pen of slot.
+void ReleaseTempPen(Pen slot, Pen next);
 
 // ------------------------------------------------------------------- lines
 // A polyline through n points given as x, y pairs in device pixels: one

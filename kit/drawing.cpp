@@ -46,7 +46,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
-void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, 9, 9); }
+void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, ThinPen(9), ColorBrush(9)); }
 
 // ------------------------------------------------------------------ labels
 void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
@@ -190,6 +190,12 @@ void LineSparingEnd(Pt a, Pt b) {
 // ------------------------------------ device points moved and combined
 Pt ShiftedBy(Pt p, double dx, double dy) {
     return {static_cast<double>(Trunc(p.x + Sx(dx))), static_cast<double>(Trunc(p.y + Sy(dy)))};
+}
+
+void WhiteRectPx(Pen edge, Pt a, Pt b) {
+    Select(edge);
+    Select(ColorBrush(14));
+    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 
 void ClipToPolygon(std::initializer_list<Pt> corners) {

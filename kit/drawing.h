@@ -87,6 +87,17 @@ void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> la
 // Times (face 0).
 void Labels(double h, int style, std::initializer_list<OffsetLabel> labels);
 
+// ------------------------------------------------- roots, angles in degrees
+// The square root of q, or 0 where rounding has left q a little below zero
+// (or q is not a number): the half chord of a circle that a line only just
+// touches.
+inline double ClampedRoot(double q) { return std::sqrt(std::fmax(0.0, q)); }
+// The half chord of a circle of radius r cut by a line at distance d from
+// its centre: ClampedRoot(r * r - d * d).
+inline double HalfChordAt(double r, double d) { return ClampedRoot(r * r - d * d); }
+// An angle in degrees in radians: degrees * Pi / 180.
+inline double Radians(double degrees) { return degrees * Pi / 180; }
+
 // ------------------------------------------------------ slopes, crossings
 // dy/dx from the first point to the second, in whatever units both are.
 inline double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
@@ -269,10 +280,20 @@ inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 // The point halfway between a and b.
 inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+// The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
+// coordinate a.x + t * (b.x - a.x).
+inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+// A point at whole device pixels: a corner of a box cut beforehand, a
+// QuadPts entry.
+inline Pt PixelPt(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 // The distance between two points, in their units.
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // WhiteRectPx (kit/drafting.h) between two device points.
 inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
+// The same with the box's edge drawn in `edge` instead of ThinPen 14 (a
+// wider white pen, ThickPen 14, whitens the pixels along the edge outside
+// the box too); edge and ColorBrush 14 stay selected.
+void WhiteRectPx(Pen edge, Pt a, Pt b);
 
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.

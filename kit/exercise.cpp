@@ -92,10 +92,10 @@ void PressDoneButton(double topFromX) {
 
 void ToggleAnswer(int entry, double px, double py) {
     if (AnswerFlags[entry] == 0) {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, 24);
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(4));
         AnswerFlags[entry] = 1;
     } else {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, 34);
+        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(14));
         AnswerFlags[entry] = 0;
     }
 }
@@ -129,12 +129,12 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = Trunc(top + 9 * SY());
         if (AnswerFlags[entry] == 0) {
-            DrawCheckMark(tickX, tickY, 1.0, 29);
+            DrawCheckMark(tickX, tickY, 1.0, ThickPen(9));
             for (const StatementStrike& s : strikes[k])
                 if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * SY()), DevX(s.x1), DevX(s.x2));
             AnswerFlags[entry] = 1;
         } else {
-            DrawCheckMark(tickX, tickY, 1.0, 34);
+            DrawCheckMark(tickX, tickY, 1.0, ThickPen(14));
             reprint(k);
             AnswerFlags[entry] = 0;
         }
@@ -218,9 +218,9 @@ void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPositi
     DrawDoneButton(buttonPosition);
 }
 
-void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark) {
-    if (outlinePen >= 0) SelectSlot(outlinePen);
-    SelectSlot(46);
+void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark) {
+    Select(outlinePen);
+    Select(AnswerBandBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     FormatText(FormatBuf1, "%i", right);
     FormatText(FormatBuf2, "%i", wrong);

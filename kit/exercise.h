@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/win.h"
+#include "kit/palette.h"
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page is a table of pieces, each at a
@@ -108,10 +109,10 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
 // right, 1 top right).  The text colour stays dark blue.
 void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition = 0);
 
-// The summary page: the whole screen in the band colour (outlined in pen
-// slot `outlinePen`, or in the pen in force when it is below 0), the totals
-// and the mark (formatted into FormatBuf1..4) under their labels.
-void DrawExerciseSummary(int outlinePen, int right, int wrong, double points, int mark);
+// The summary page: the whole screen in the band colour (outlined in
+// `outlinePen`, or in the pen in force when it is NoPen), the totals and the
+// mark (formatted into FormatBuf1..4) under their labels.
+void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
 // The points above which an exercise gives the marks 2, 3, 4 and 5; at or
 // below the first it gives 0.

@@ -14,9 +14,9 @@ double Sy() { return static_cast<double>(ScaleY); }
 // ------------------------------------------------------------------- marks
 void Mark(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 
-void MarkWith(double x, double y, double r, int pen, int brush) {
-    Select(ThinPen(pen));
-    Select(ColorBrush(brush));
+void MarkWith(double x, double y, double r, Pen pen, Brush brush) {
+    Select(pen);
+    Select(brush);
     Mark(x, y, r);
 }
 

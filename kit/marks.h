@@ -11,12 +11,13 @@
 #include <initializer_list>
 
 #include "platform/win.h"
+#include "kit/palette.h"
 
 // ------------------------------------------------------------------- marks
 // DrawCircle about (x, y) of radius r * ScaleY, in the current pen and brush.
 void Mark(double x, double y, double r);
-// The same after selecting ThinPen pen and ColorBrush brush (base colours).
-void MarkWith(double x, double y, double r, int pen, int brush);
+// The same after selecting pen and brush (both stay selected).
+void MarkWith(double x, double y, double r, Pen pen, Brush brush);
 
 // ------------------------------------------------------------------ labels
 // SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().

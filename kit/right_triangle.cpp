@@ -11,13 +11,13 @@
 #include "kit/surface.h"
 
 void RightAngleCorner(double vx, double vy, double ux, double uy, double wx, double wy, double dotDx,
-                      double dotDy, double dotR, int pen, int brush) {
+                      double dotDy, double dotR, Pen pen, Brush brush) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    Select(ThinPen(pen));
+    Select(pen);
     DrawLine(vx + ux, vy + uy, vx + ux + wx, vy + uy + wy);
     LineTo(ScreenDC, Trunc(vx + wx), Trunc(vy + wy));
-    Select(ColorBrush(brush));
+    Select(brush);
     DrawCircle(vx + 0.5 * (ux + wx) + dotDx * sx, vy + 0.5 * (uy + wy) + dotDy * sy, dotR * sy);
 }
 

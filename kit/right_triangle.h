@@ -5,6 +5,8 @@
 // offsets are design units, scaled here by ScaleX across and ScaleY down.
 #pragma once
 
+#include "kit/palette.h"
+
 // The right-angle corner at the vertex (vx, vy) of a right triangle whose one
 // leg lies on the line of slope k and whose other leg is normal to it: with
 // u the vector of length `side` along the normal (slope -1/k) and w the one
@@ -17,10 +19,10 @@ void RightTriangleMark(double vx, double vy, double k, int su, int sw, double si
                        double dotDx, double dotDy, double dotR = 2);
 // The corner from device vectors: P1 = V + u, P2 = P1 + w, P3 = V + w, the
 // polyline P1, P2, P3 in ThinPen 0 and the dot (dotDx, dotDy in design
-// units from the midpoint of P1 and P3) filled with ColorBrush 0 (or the
-// thin pen and brush of the colours given).
+// units from the midpoint of P1 and P3) filled with ColorBrush 0 (or in the
+// pen and brush given).
 void RightAngleCorner(double vx, double vy, double ux, double uy, double wx, double wy, double dotDx,
-                      double dotDy, double dotR = 2, int pen = 0, int brush = 0);
+                      double dotDy, double dotR = 2, Pen pen = ThinPen(0), Brush brush = ColorBrush(0));
 // The same corner when the leg along the normal is vertical (k = 0) or the
 // normal slope is given directly: u along kn, w along kw.
 void RightAngleBetween(double vx, double vy, double kn, double kw, int su, int sw, double side,

@@ -8,18 +8,15 @@
 
 namespace {
 
-// The slot of the temporary pen of the line routines.
-constexpr int ShadePenSlot = 236;
-
-// One line in a 1-px pen of its own colour: the pen is made in slot 236,
+// One line in a 1-px pen of its own colour: the pen is made in TemporaryPen,
 // selected, used, the pen that was selected before is selected back and the
 // temporary pen deleted (the slot is left empty).
 void ShadeLine(double x1, double y1, double x2, double y2, unsigned int colour) {
-    GdiSlots[ShadePenSlot] = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ before = SelectObject(ScreenDC, GdiSlots[ShadePenSlot]);
+    TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ before = SelectObject(ScreenDC, TemporaryPen.Handle());
     DrawLine(x1, y1, x2, y2);
     if (before) SelectObject(ScreenDC, before);
-    DeleteSlot(ShadePenSlot);
+    DeleteSlot(TemporaryPen);
 }
 
 }  // namespace

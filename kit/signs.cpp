@@ -22,10 +22,10 @@ void DrawTriangleSign(int x, int y, int s) {
     LineTo(ScreenDC, x, y);
 }
 
-void DrawCheckMark(int x, int y, double s, int pen) {
+void DrawCheckMark(int x, int y, double s, Pen pen) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    SelectSlot(ThinPenBase + pen);
+    Select(pen);
     DrawLine(x, y, x + 5 * sx * s, y + 10 * sy * s);
     LineTo(ScreenDC, Trunc(x + 15 * sx * s), Trunc(y - 5 * sy * s));
 }

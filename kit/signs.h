@@ -1,11 +1,14 @@
 // Signs, arrows and small figures.
 #pragma once
 
+#include "kit/palette.h"
+
 void DrawAngleSign(float x, float y, float s);
 void DrawPerpSign(float x, float y, float s);
 void DrawTriangleSign(int x, int y, int s);
-// pen selects slot 181 + pen (24 ticks, 34 erases a tick).
-void DrawCheckMark(int x, int y, double s, int pen);
+// A tick in pen: ThickPen(4) ticks, ThickPen(9) a wrong choice,
+// ThickPen(14) erases a tick.
+void DrawCheckMark(int x, int y, double s, Pen pen);
 void DrawBox(int x, int y, int w, int h, int dx, int dy);
 // Design units, scaled inside.
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side);

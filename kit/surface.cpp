@@ -192,25 +192,31 @@ void MakeDrawingTools() {
     }
 }
 
-void DeleteSlot(int slot) {
+namespace {
+// The palette's slots by number, as MakeDrawingTools fills them.
+void DeleteAt(int slot) {
     if (GdiSlots[slot]) DeleteObject(GdiSlots[slot]);
     GdiSlots[slot] = nullptr;
 }
+}  // namespace
+
+void DeleteSlot(Pen pen) { DeleteAt(pen.Slot()); }
+void DeleteSlot(Brush brush) { DeleteAt(brush.Slot()); }
 
 void FreeDrawingTools() {
     for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
-        DeleteSlot(181 + ScratchI);
-        DeleteSlot(71 + ScratchI);
+        DeleteAt(181 + ScratchI);
+        DeleteAt(71 + ScratchI);
     }
     for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
-        DeleteSlot(121 + ScratchI);
-        DeleteSlot(11 + ScratchI);
+        DeleteAt(121 + ScratchI);
+        DeleteAt(11 + ScratchI);
     }
-    DeleteSlot(236);
-    DeleteSlot(234);
-    DeleteSlot(233);
-    DeleteSlot(232);
-    DeleteSlot(231);
+    DeleteAt(236);
+    DeleteAt(234);
+    DeleteAt(233);
+    DeleteAt(232);
+    DeleteAt(231);
 }
 
 void SelectSlot(int slot) {

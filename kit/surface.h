@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/globals.h"
+#include "kit/palette.h"
 
 // Ellipse on ScreenDC in the box (Trunc(cx - r), Trunc(cy - r)) -
 // (Trunc(cx + r), Trunc(cy + r)): current pen outline, current brush fill.
@@ -33,10 +34,12 @@ void MakeDrawingTools();
 // 121-170, 11-60, then 236, 234, 233, 232, 231) and nulls each slot, so a
 // second call deletes nothing.  Leaves ScratchI at 50.
 void FreeDrawingTools();
-// Deletes the object in a slot (if any) and nulls the slot.  Every routine
-// that deletes a temporary pen kept in a slot (234, 236) uses this, so the
-// slot never holds a dead handle.
-void DeleteSlot(int slot);
+// Deletes the object in a pen's or brush's slot (if any) and nulls the slot.
+// Every routine that deletes a temporary pen or brush kept in a slot
+// (TemporaryPen, SecondTemporaryPen, TemporaryBrush) uses this, so the slot
+// never holds a dead handle.
+void DeleteSlot(Pen pen);
+void DeleteSlot(Brush brush);
 // Selects the object of a slot into ScreenDC; an empty slot selects nothing.
 void SelectSlot(int slot);
 

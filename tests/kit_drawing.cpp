@@ -13,6 +13,7 @@
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 #include "platform/internal.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
@@ -183,7 +184,7 @@ TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
         HGDIOBJ before = SelectObject(ScreenDC, pen);
         DrawLine(10, 10, 20, 20);
         SelectObject(ScreenDC, before);
-        DeleteSlot(slot);
+        DeleteSlot(Pen::AtSlot(slot));
         EXPECT_EQ(GdiSlots[slot], nullptr);
         EXPECT_EQ(counts[pen], 1);
     }
@@ -304,7 +305,7 @@ TEST_F(KitPictures, ArcsBetweenSlopes) {
     EXPECT_GT(Count(395, 345, 405, 355, 255), 0);
     EXPECT_EQ(Count(395, 245, 405, 255, 255), 0);
     SelectSlot(201 + 2);
-    DrawEllipseArc(650, 300, 100, 50, 750, 300, 650, 250);   // a quarter, right to top
+    DrawArc(CurveBox::AboutDevice({650, 300}, 100, 50), {750, 300}, {650, 250});   // a quarter, right to top
     EXPECT_GT(Count(700, 255, 750, 290, 35840), 0);
     EXPECT_EQ(Count(550, 310, 650, 350, 35840), 0);
 
@@ -421,10 +422,10 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     EXPECT_EQ(Pixel(120, 300), 0u);
     EXPECT_EQ(Pixel(220, 280), 0u);   // the upright of the perpendicular sign
     // A tick, and a tick erased by drawing it again in the white pen.
-    DrawCheckMark(350, 280, 1.5, 24);
-    DrawCheckMark(420, 280, 1.5, 24);
+    DrawCheckMark(350, 280, 1.5, ThickPen(4));
+    DrawCheckMark(420, 280, 1.5, ThickPen(4));
     EXPECT_GT(Count(420, 240, 460, 310, 12451840), 0);
-    DrawCheckMark(420, 280, 1.5, 34);
+    DrawCheckMark(420, 280, 1.5, ThickPen(14));
     EXPECT_EQ(Count(420, 240, 460, 310, 12451840), 0);
 
     SelectSlot(181 + 0);

@@ -215,11 +215,9 @@ const CubeView Views[4] = {
      {286, 70, "W = 1"}, {110, 150, "K = 1"}},
 };
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 void DrawCube(const CubeView& v) {
-    const double ex = -std::cos(Rad(v.xDeg)), ey = std::sin(Rad(v.xDeg));
-    double dx = -v.dLength * std::cos(Rad(v.dDeg)), dy = -v.dLength * std::sin(Rad(v.dDeg));
+    const double ex = -std::cos(Radians(v.xDeg)), ey = std::sin(Radians(v.xDeg));
+    double dx = -v.dLength * std::cos(Radians(v.dDeg)), dy = -v.dLength * std::sin(Radians(v.dDeg));
     dx *= v.dByScaleY ? Sy() : Sx();
     dy *= Sy();
     POINT p0 = {DevX(700), DevY(v.cornerY)};
@@ -251,10 +249,10 @@ void DrawCubeView(int n) {
     const double L = Length1;
     tx[0] = OriginX;
     ty[0] = OriginY;
-    tx[1] = OriginX - L * std::cos(Rad(v.xDeg)) * Sx();
-    ty[1] = OriginY + L * std::sin(Rad(v.xDeg)) * Sy();
-    tx[2] = OriginX + L * v.yLength * std::cos(Rad(v.yDeg)) * Sx();
-    ty[2] = OriginY + L * v.yLength * std::sin(Rad(v.yDeg)) * Sy();
+    tx[1] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
+    ty[1] = OriginY + L * std::sin(Radians(v.xDeg)) * Sy();
+    tx[2] = OriginX + L * v.yLength * std::cos(Radians(v.yDeg)) * Sx();
+    ty[2] = OriginY + L * v.yLength * std::sin(Radians(v.yDeg)) * Sy();
     tx[3] = OriginX;
     ty[3] = OriginY - L * Sy();
     const double slopeX = v.axesFromEnds ? d.Slope(0, 1) : 0;

@@ -28,28 +28,26 @@ struct Axonometry {
     double ribTopCorner;   // height of the rib's top corner P11''
 };
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Axonometry PictureData(int n) {
     switch (n) {
         case 1:
             return {{235, 90},
-                    {-std::cos(Rad(30)), std::sin(Rad(30))},
-                    {std::cos(Rad(30)), std::sin(Rad(30))},
+                    {-std::cos(Radians(30)), std::sin(Radians(30))},
+                    {std::cos(Radians(30)), std::sin(Radians(30))},
                     {-190, -10},
                     {7, -4}, {8, -2}, {-18, -2},
                     false, false, 30};
         case 2:
             return {{265, 95},
-                    {-std::cos(Rad(7.16)), std::sin(Rad(7.16))},
-                    {0.55 * std::cos(Rad(42.47)), 0.55 * std::sin(Rad(42.47))},
+                    {-std::cos(Radians(7.16)), std::sin(Radians(7.16))},
+                    {0.55 * std::cos(Radians(42.47)), 0.55 * std::sin(Radians(42.47))},
                     {-220, -20},
                     {7, -4}, {8, 2}, {-18, -4},
                     true, true, 30.5};
         default:
             return {{265, 95},
                     {-1, 0},
-                    {0.55 * std::cos(Rad(45)), 0.55 * std::sin(Rad(45))},
+                    {0.55 * std::cos(Radians(45)), 0.55 * std::sin(Radians(45))},
                     {-220, -20},
                     {7, -4}, {8, 2}, {-18, -4},
                     true, false, 30.5};

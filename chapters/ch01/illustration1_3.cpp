@@ -59,9 +59,9 @@ Frame1_3 F() {
     return f;
 }
 
-void FilledDot(double x, double y) { MarkWith(x, y, 3, 12, 12); }
-void HollowDot(double x, double y) { MarkWith(x, y, 3, 12, 14); }
-void WhiteDot(double x, double y) { MarkWith(x, y, 3, 14, 14); }
+void FilledDot(double x, double y) { MarkWith(x, y, 3, ThinPen(12), ColorBrush(12)); }
+void HollowDot(double x, double y) { MarkWith(x, y, 3, ThinPen(12), ColorBrush(14)); }
+void WhiteDot(double x, double y) { MarkWith(x, y, 3, ThinPen(14), ColorBrush(14)); }
 
 
 // The three plane letters П with their subscripts at the given corners.
@@ -94,7 +94,7 @@ void TurnHorizontalPlane() {
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
-        MarkWith(mx, my, 3, 12, 12);
+        MarkWith(mx, my, 3, ThinPen(12), ColorBrush(12));
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         Select(ThinPen(10));
@@ -103,7 +103,7 @@ void TurnHorizontalPlane() {
         Sleep(8);
         Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
-        MarkWith(mx, my, 3, 14, 14);
+        MarkWith(mx, my, 3, ThinPen(14), ColorBrush(14));
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         DrawLine(mx, my, tx[10], ty[10]);
@@ -136,7 +136,7 @@ void TurnProfilePlane() {
         const double nx = tx[10], ny = ty[10] - f.z;
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
-        MarkWith(nx, ny, 3, 12, 12);
+        MarkWith(nx, ny, 3, ThinPen(12), ColorBrush(12));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         Select(ThinPen(10));

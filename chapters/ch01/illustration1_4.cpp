@@ -412,7 +412,7 @@ void Scene1Step(int step) {
                                         {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
                                         {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
             for (const auto& p : paths) DrawPath(p, 3);
-            MarkWith(c.Xa, c.Za, 3, 12, 12);
+            MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
             Mark(c.Xa, c.Ya, 3);
             Mark(c.Ua, c.Za, 3);
             for (const auto& p : paths) DrawPath(p, 3);
@@ -436,7 +436,7 @@ void Scene1Step(int step) {
             Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
             Select(ThickPen(10));
             Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
-            MarkWith(c.Xa, c.Za, 3, 12, 12);
+            MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
             Mark(c.Xa, c.Ya, 3);
             Mark(c.Ua, c.Za, 3);
             AttachedArrowheads(c);

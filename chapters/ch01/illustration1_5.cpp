@@ -107,7 +107,7 @@ void Sketch(bool withSegment) {
         Select(ThickPen(4));
         DrawLine(tx[21], ty[21], tx[22], ty[22]);
     }
-    MarkWith(wx, wy, 2, 9, 9);
+    MarkWith(wx, wy, 2, ThinPen(9), ColorBrush(9));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void DrawAxis() {
 
 // Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 4); }
-void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void GivenDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(4)); }
+void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));

@@ -74,7 +74,7 @@ void EraseSightArrow(double x, double y0, double tip, int side) {
 // it crossed keep their white gaps).
 std::vector<int> ShadeUnderLink;
 int LinkColumn(int k) { return Trunc(tx[k]); }
-void Link(int k) {
+void LinkKeepingShade(int k) {
     ShadeUnderLink.clear();
     const int x = LinkColumn(k);
     for (int y = Trunc(std::min(tz[k], ty[k])); y <= Trunc(std::max(tz[k], ty[k])); ++y) {
@@ -136,7 +136,7 @@ void Problem1(int step) {
         Label20(tx[4], tz[4], 15, -7, "M ''");
         break;
     case 2:
-        Link(4);
+        LinkKeepingShade(4);
         MarksM(4);
         Label20(tx[4], ty[4], 10, -18, "M '");
         break;
@@ -188,7 +188,7 @@ void Problem2(int step) {
         Label20(tx[4], ty[4], 9, -18, "M '");
         break;
     case 8:
-        Link(4);
+        LinkKeepingShade(4);
         Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
         Label20(tx[4], tz[4], 10, -5, "M ''");
         break;
@@ -241,7 +241,7 @@ void Problem3(int step) {
         Label20(tx[11], tz[11], -20, -22, "M ''");
         break;
     case 14:
-        Link(11);
+        LinkKeepingShade(11);
         MarksM(11);
         Label20(tx[11], ty[11], -20, 5, "M '");
         break;
@@ -302,7 +302,7 @@ void Problem4(int step) {
         Label20(tx[7], tz[7], -2, -24, "M ''");
         break;
     case 19:
-        Link(7);
+        LinkKeepingShade(7);
         MarksM(7);
         Label20(tx[7], ty[7], 9, -18, "M '");
         break;

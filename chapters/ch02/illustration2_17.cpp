@@ -17,8 +17,8 @@ void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
-void HollowPoint(double x, double y) { MarkWith(x, y, 3, 4, 14); }
-void CentrePoint(double x, double y) { MarkWith(x, y, 3, 4, 4); }
+void HollowPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void CentrePoint(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(4)); }
 void Letters(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     Labels(h, 3, labels);
@@ -89,9 +89,9 @@ void Step1() {
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
     SegD(ProjectingPen, ax, ah, ax, a0);
-    MarkWith(Sx(ax), Sy(a1), 2, 9, 14);
-    MarkWith(Sx(ax), Sy(ah), 2, 9, 9);
-    MarkWith(Sx(ax), Sy(a0), 2, 9, 9);
+    MarkWith(Sx(ax), Sy(a1), 2, ThinPen(9), ColorBrush(14));
+    MarkWith(Sx(ax), Sy(ah), 2, ThinPen(9), ColorBrush(9));
+    MarkWith(Sx(ax), Sy(a0), 2, ThinPen(9), ColorBrush(9));
     Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SetTextColor(ScreenDC, 0);
     Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
@@ -532,7 +532,7 @@ void Card2_17() {
     Select(ColorBrush(14));
     // Cone.
     Select(ThinPen(14));
-    Ellipse(ScreenDC, DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038)));
+    DrawEllipse(CurveBox::Pixels(DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038))));
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     Select(thick);
@@ -547,8 +547,8 @@ void Card2_17() {
     EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
     // Cylinder.
     Select(ThinPen(14));
-    Ellipse(ScreenDC, DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053)));
-    Ellipse(ScreenDC, DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993)));
+    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
+    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
     Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     Select(thick);
     EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);

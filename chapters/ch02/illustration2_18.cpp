@@ -125,7 +125,7 @@ void DrawSummary() {
     ScratchI = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
-    DrawExerciseSummary(-1, totalRight, totalWrong, points, ScratchI);
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, ScratchI);
     ExerciseMode2_18 = 0;
 }
 

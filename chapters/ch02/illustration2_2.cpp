@@ -90,8 +90,8 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
 
 // Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { MarkWith(x, y, 3, 4, 14); }
-void FoundDisc(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void GivenDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -100,11 +100,6 @@ void FoundDiscKeepBrush(double x, double y) {
 void DiscKeepBrush(double x, double y) {
     Select(ThinPen(4));
     Mark(x, y, 3);
-}
-
-void Link(int k, double fromY, double toY) {
-    Select(LinkPen);
-    DrawLine(tx[k], fromY, tx[k], toY);
 }
 
 // Steps 17 and 23: points 10-15 of the three lines with parallel frontal
@@ -157,8 +152,8 @@ void IndexedName(double x, double y, double dx, double dy, const char* name, dou
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
 // point q with its links and points.
 void CarryDown(int p, int q) {
-    Link(p, tz[p], ty[p]);
-    Link(q, tz[q], ty[q]);
+    Line(LinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
+    Line(LinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
     HorizontalLine(p, q);
     DiscKeepBrush(tx[p], tz[p]);
     DiscKeepBrush(tx[q], tz[q]);
@@ -233,8 +228,8 @@ void Step1() {
 void Step2() {
     ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
     ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
-    Link(6, tz[6], ty[6]);
-    Link(7, tz[7], ty[7]);
+    Line(LinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
+    Line(LinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
     FoundDiscKeepBrush(tx[6], ty[6]);
     FoundDiscKeepBrush(tx[7], ty[7]);
     FoundDiscKeepBrush(tx[6], tz[6]);
@@ -294,8 +289,8 @@ void Step6() {
 void Step7() {
     tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
     tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
-    Link(7, ty[7], tz[7]);
-    Link(8, ty[8], tz[8]);
+    Line(LinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
+    Line(LinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
     FoundDiscKeepBrush(tx[7], tz[7]);
     FoundDiscKeepBrush(tx[8], tz[8]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -315,7 +310,7 @@ void Step8() {
 }
 
 void Step9() {
-    Link(4, ty[4], tz[4]);
+    Line(LinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
     GivenDisc(tx[4], tz[4]);
     GivenDisc(tx[4], ty[4]);
     Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
@@ -377,8 +372,8 @@ void Step11() {
 }
 
 void Step12() {
-    Link(35, tz[35], ty[35]);
-    Link(36, tz[36], ty[36]);
+    Line(LinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
+    Line(LinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
     FoundDisc(tx[35], tz[35]);
     FoundDisc(tx[36], tz[36]);
     FoundDisc(tx[35], ty[35]);
@@ -399,7 +394,7 @@ void Step13() {
 }
 
 void Step14() {
-    Link(30, tz[30], ty[30]);
+    Line(LinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
     GivenDisc(tx[30], tz[30]);
     GivenDisc(tx[30], ty[30]);
     Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
@@ -546,7 +541,7 @@ void Step25() {
 }
 
 void Step26() {
-    Link(10, tz[10], ty[11]);
+    Line(LinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
     HorizontalLine(10, 11);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
@@ -561,7 +556,7 @@ void Step27() {
 }
 
 void Step28() {
-    Link(13, tz[13], ty[13]);
+    Line(LinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
     HorizontalLine(12, 13);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);

@@ -22,7 +22,7 @@ constexpr Pen SpaceLinePen = ThickPen(13);
 constexpr Pen SpaceLinkPen = ThinPen(10);
 
 // Point circles: ThinPen(4), ColorBrush(14).
-void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
+void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, ThinPen(4), ColorBrush(14)); }
 
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 

@@ -19,8 +19,8 @@ constexpr Pen ThroughAPen = ThickPen(6);
 constexpr Pen LinkPen = ThickPen(10);
 
 // Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
-void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
-void AuxPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void Vertex(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void AuxPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).

@@ -16,7 +16,7 @@ constexpr Brush PlaneBrush = PaleLavenderBrush;
 constexpr Pen HatchPen = ThinPen(4);
 constexpr Pen LinkPen = ThickPen(10);
 
-void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, 4, 14); }
+void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, ThinPen(4), ColorBrush(14)); }
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine

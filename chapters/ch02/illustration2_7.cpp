@@ -26,7 +26,7 @@ constexpr Brush FigureBrush = PlaneQuadBrush;
 int PointK = 20;
 
 // A white marker with the thin dark blue pen.
-void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
 
 void SetTraces(double fx, double fz, double hx, double hy) {
     tx[0] = 70 * ScaleX;

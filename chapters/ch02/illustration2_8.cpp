@@ -20,7 +20,7 @@ constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
-void Marker(double x, double y) { MarkWith(x, y, 3, 4, 14); }
+void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
 
 // The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};

@@ -18,8 +18,8 @@ constexpr Pen FrontalPen = ThickPen(5);
 constexpr Pen ProlongPen = ThickPen(13);
 
 // Vertex markers: white with a blue outline; trace points and K: red dots.
-void Vertex(double x, double y) { MarkWith(x, y, 3, 4, 14); }
-void TracePoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void Vertex(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void TracePoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.

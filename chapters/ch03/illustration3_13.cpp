@@ -108,12 +108,6 @@ void GivenLabels() {
     ReleaseFont();
 }
 
-// A white box (x1, y1)-(x2, y2) about a point, in the current pen and brush.
-void WhiteBox(double px, double py, double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(px + x1 * ScaleX), Trunc(py + y1 * ScaleY), Trunc(px + x2 * ScaleX),
-              Trunc(py + y2 * ScaleY));
-}
-
 // Where the line through point p of slope k1 meets the line through (qx, qy)
 // of slope k2, in the horizontal view, stored as point k.
 void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
@@ -340,10 +334,12 @@ void Step11() {
     PointMark(tx[L], ty[L]);
     PointMark(tx[L1], ty[L1]);
     PointMark(tx[L1], tz[L1]);
-    WhiteBox(tx[L], tz[L], -20, -14, 0, 6);
-    WhiteBox(tx[L1], ty[L1], -16, -25, 4, -5);
-    WhiteBox(tx[L], ty[L], -18, -10, 2, 10);
-    WhiteBox(tx[L1], tz[L1], -16, -25, 4, -5);
+    // The labels of L and L1 go with their marks.
+    const Pt lf = {tx[L], tz[L]}, lh = {tx[L], ty[L]}, l1f = {tx[L1], tz[L1]}, l1h = {tx[L1], ty[L1]};
+    WhiteRectPx(ErasePen, MovedBy(lf, -20, -14), MovedBy(lf, 0, 6));
+    WhiteRectPx(ErasePen, MovedBy(l1h, -16, -25), MovedBy(l1h, 4, -5));
+    WhiteRectPx(ErasePen, MovedBy(lh, -18, -10), MovedBy(lh, 2, 10));
+    WhiteRectPx(ErasePen, MovedBy(l1f, -16, -25), MovedBy(l1f, 4, -5));
     Select(EdgePen);
     HorizontalSegment(A, B);
     FrontalSegment(A, B);
@@ -397,10 +393,12 @@ void Step15() {
     PointMark(tx[N1], ty[N1]);
     PointMark(tx[N], ty[N]);
     PointMark(tx[N], tz[N]);
-    WhiteBox(tx[N], ty[N], -4, 5, 16, 25);
-    WhiteBox(tx[N1], ty[N1], 1, 3, 21, 23);
-    WhiteBox(tx[N], tz[N], -29, 0, -4, 20);
-    WhiteBox(tx[N1], tz[N1], -18, 6, 7, 26);
+    // The labels of N and N1 go with their marks.
+    const Pt nf = {tx[N], tz[N]}, nh = {tx[N], ty[N]}, n1f = {tx[N1], tz[N1]}, n1h = {tx[N1], ty[N1]};
+    WhiteRectPx(ErasePen, MovedBy(nh, -4, 5), MovedBy(nh, 16, 25));
+    WhiteRectPx(ErasePen, MovedBy(n1h, 1, 3), MovedBy(n1h, 21, 23));
+    WhiteRectPx(ErasePen, MovedBy(nf, -29, 0), MovedBy(nf, -4, 20));
+    WhiteRectPx(ErasePen, MovedBy(n1f, -18, 6), MovedBy(n1f, 7, 26));
     Select(EdgePen);
     FrontalSegment(A, B);
     FrontalSegment(A, C);
@@ -420,9 +418,9 @@ void Step15() {
 }
 
 void Step16() {
-    Select(ThinErasePen);
-    Select(ColorBrush(14));
-    WhiteBox(tx[P5], tz[P5], -17, -19, -3, 0);
+    // The label of 5''.
+    const Pt p5 = {tx[P5], tz[P5]};
+    WhiteRectPx(MovedBy(p5, -17, -19), MovedBy(p5, -3, 0));
     Select(EdgePen);
     DrawLine(tx[P1], tz[P1], tx[P5], tz[P5]);
     DrawLine(tx[P2], tz[P2], tx[P5], tz[P5]);

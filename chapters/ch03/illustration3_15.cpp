@@ -42,7 +42,7 @@ void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx,
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
 void FilledEllipse(double cx, double cy, double a, double b) {
-    Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
+    DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
 }
 
 namespace {

@@ -34,7 +34,7 @@ constexpr Pen CommonHidden = DashedPen(9);
 constexpr Pen MarkPen = ThinPen(9);       // point markers; the axis 3'4' and the segment 1'2'
 
 // A point marker: a white disc with a red rim over the lines under it.
-void Marker(double x, double y) { MarkWith(x, y, 3, 9, 14); }
+void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
 
 // Centre lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves

@@ -23,8 +23,8 @@ void Axis(double length) {
 }
 
 void MarksOfM(int brush) {
-    MarkWith(M.x, M.f, 3, 4, brush);
-    MarkWith(M.x, M.h, 3, 4, brush);
+    MarkWith(M.x, M.f, 3, ThinPen(4), ColorBrush(brush));
+    MarkWith(M.x, M.h, 3, ThinPen(4), ColorBrush(brush));
 }
 
 void LineA(Pen pen) {

@@ -140,7 +140,7 @@ void DrawSummary() {
     const double score = points * 0.125 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz4_30Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz4_30Grade(score));
     ExerciseMode4_30 = 0;
 }
 

@@ -355,7 +355,7 @@ void Step16() {
     DrawLine(B0x, B0y, Fx, Fy);
     Select(ThickPen(13));
     DrawLine(Ax, Ah, B0x, B0y);
-    MarkWith(B0x + sx, B0y, 2, 13, 13);
+    MarkWith(B0x + sx, B0y, 2, ThinPen(13), ColorBrush(13));
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
     DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }

@@ -23,12 +23,6 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-void Marks(std::initializer_list<int> ids, bool frontal, Brush brush = ColorBrush(14)) {
-    for (int i : ids) PointMark5(tx[i], frontal ? tz[i] : ty[i], brush);
-}
-void TableMarks(std::initializer_list<int> ids) {
-    for (int i : ids) PointMark5(tx[i], ty[i], ColorBrush(14));
-}
 
 void Triangle(int a, int b, int c, bool frontal, int first) {
     const int ids[3] = {a, b, c};
@@ -175,8 +169,8 @@ void Step0() {
     Select(LinkPen);
     DrawLine(tx[1], tz[1], tx[1], ty[1]);
     DrawLine(tx[2], tz[2], tx[2], ty[2]);
-    Marks({1, 2}, true);
-    Marks({1, 2}, false);
+    front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
                       {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
     Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
@@ -203,9 +197,9 @@ void Step2() {
     Ticks5(tx[2], tz[2], tx[2], OriginY, 1, true, false);
     Ticks5(tx[6], ty[6], tx[8], ty[8], 1, false, false);
     TableLine(GivenPen, 7, 8);
-    Marks({1, 2}, true);
-    Marks({1, 2}, false);
-    TableMarks({7, 8});
+    front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {7, 8}, FloatScaled{3});
     RightAngle5(tx[6], ty[6], Slope2, false, 0);
     plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
@@ -242,8 +236,8 @@ void Step5() {
     Polygon(ScreenDC, &QuadPts[4], 3);
     Select(ThinPen(2));
     for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    Marks({1, 2, 3}, true);
-    Marks({1, 2, 3}, false);
+    front.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
     Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
     Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
                       {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
@@ -260,8 +254,8 @@ void Step6() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     plan.Line(3, 5);
-    Marks({3}, true);
-    Marks({3}, false);
+    front.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
     PointMark5(tx[4], tz[3], ColorBrush(14));
     PointMark5(tx[4], ty[4], ColorBrush(14));
     Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
@@ -277,7 +271,7 @@ void Step7() {
     TableLine(AxisPen, 7, 8);
     RightAngle5(tx[6], ty[6], Slope4, false, 0);
     TableLine(ThickPen(6), 3, 6);
-    Marks({3}, false);
+    plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
     plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
 }
@@ -287,7 +281,7 @@ void Step8() {
     plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
     TableLine(LinkPen, 1, 9);
     TableLine(LinkPen, 2, 10);
-    Marks({1, 2}, false);
+    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
 }
 
 void Step9() {
@@ -300,8 +294,8 @@ void Step9() {
     plan.Line(6, 13);
     for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
     TableLine(GivenPen, 11, 12);
-    TableMarks({11, 12, 13});
-    Marks({2, 3}, true);
+    plan.Dots(ThinPen(4), ColorBrush(14), {11, 12, 13}, FloatScaled{3});
+    front.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{11, -3, 5, "A''"}, {12, -3, 5, "B''"}, {13, -3, 5, "C ''"}});
     plan.Labels(14, 0, 0, {{11, 10, 15, "1"}, {12, 10, 15, "1"}, {13, 10, 15, "1"}});
 }
@@ -355,7 +349,7 @@ void Step12() {
     Select(GivenPen);
     Select(FaceBrush);
     Polygon(ScreenDC, &QuadPts[6], 3);
-    TableMarks({20, 21, 22, 1, 2, 3, 11, 12, 13});
+    plan.Dots(ThinPen(4), ColorBrush(14), {20, 21, 22, 1, 2, 3, 11, 12, 13}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
     plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});
 }

@@ -83,14 +83,12 @@ void PiLabels() {
 void Scene1RotationCircle() {
     Select(ThickPen(9));
     Select(Pi2Brush);
-    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(300) - Length4), Trunc(Sx(260) + Length3),
-            Trunc(Sy(300) + Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(300)}, Length3, Length4));
 }
 void Scene1HorizontalCircle() {
     Select(ThickPen(9));
     Select(Pi1Brush);
-    Ellipse(ScreenDC, Trunc(Sx(260) - Length3), Trunc(Sy(470) - Length4), Trunc(Sx(260) + Length3),
-            Trunc(Sy(470) + Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, Length3, Length4));
     Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {
@@ -295,7 +293,6 @@ void Scene3FirstLabels() {
 }
 
 // A square root that rounding may push below zero counts as zero.
-double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { Line(ThinPen(0), 0, OriginY, Sx(440), OriginY); }
@@ -686,7 +683,7 @@ void Step14() {
     const double d = (tx[3] - tx[1]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[1] + k * d;
-        const double py = ty[2] - Root(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
+        const double py = ty[2] - ClampedRoot(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
         Select(ThickPen(6));
         DrawLine(tx[2], ty[2], px, py);
         DrawLine(tx[2], tz[2], px, tz[1]);
@@ -731,7 +728,7 @@ void Step16() {
     const double d = (tx[3] - tx[2]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[2] + k * d;
-        const double py = tz[1] - Root(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
+        const double py = tz[1] - ClampedRoot(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
         Select(ThickPen(9));
         DrawLine(tx[3], tz[1], px, py);
         DrawLine(tx[3], ty[2], px, ty[2]);

@@ -217,7 +217,7 @@ void DrawSummary() {
     }
     tx[1] = tx[0] * 5 / 6;
     ScratchI = (short)Quiz5_33Grade(tx[1]);
-    DrawExerciseSummary(-1, ScratchK, ScratchL, tx[1], ScratchI);
+    DrawExerciseSummary(NoPen, ScratchK, ScratchL, tx[1], ScratchI);
     ExerciseMode5_33 = 0;
 }
 

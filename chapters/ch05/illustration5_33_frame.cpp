@@ -18,7 +18,6 @@ Pt Off(Pt p, double du, double dv) { return {p.x + du * ScaleX, p.y + dv * Scale
 
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-Pt Mix(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
 Pt Foot(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 

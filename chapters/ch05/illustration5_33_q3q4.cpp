@@ -334,7 +334,7 @@ void Q4Displacements() {
     n[1] = CircleMeet(n[0], Dist(mf[0], mf[1]), n[2], Dist(mf[1], mf[2]), true);
     n[3] = CircleMeet(n[0], Dist(mf[0], mf[3]), n[2], Dist(mf[3], mf[2]), true);
     const Pt n0h = {n[2].x, V(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
-    const Pt j = Mix(n[3], n[0], 0.15);
+    const Pt j = PointAt(n[3], n[0], 0.15);
     const double k8 = Slope(n0h, n3h), k9 = Slope(n0h, n1h);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);

@@ -82,12 +82,12 @@ void Q5Move() {
     const Pt x = At(20, 0), fEnd = At(130, -68), hEnd = At(110, 85);
     const double kh = Slope(x, hEnd);
     const Pt p2 = At(75, -34), p1 = At(75, 0);
-    const Pt pd = Mix(x, hEnd, 0.6);
+    const Pt pd = PointAt(x, hEnd, 0.6);
     const Pt qd = Foot(pd, p1, kh);
     const double d = Dist(pd, qd);
     const Pt xb = At(150, 0);
     const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
-    const Pt e = Mix(xb, p2b, 2.1);
+    const Pt e = PointAt(xb, p2b, 2.1);
     const double dimY = V(85 - 30);
     Select(ThickPen(0));
     Path({fEnd, x, hEnd});
@@ -302,8 +302,8 @@ void Q6Planes() {
     const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
     const Pt l2 = At(120, -12), l1 = At(120, 20);
     const Pt g12 = Foot(l2, x1, k2), g11 = Foot(l1, x1, k3), g22 = Foot(l2, x2, k4), g21 = Foot(l1, x2, k5);
-    const Pt e12 = Mix(l2, g12, 1.25), e22 = Mix(l2, g22, 1.25), e11 = Mix(l1, g11, 1.3), e21 = Mix(l1, g21, 1.3);
-    const Pt p1 = Mix(l1, g11, 0.85);
+    const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
+    const Pt p1 = PointAt(l1, g11, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
     const Pt q1 = AtX(l2, Slope(l2, g12), p1.x), q2 = AtX(l2, Slope(l2, g22), p1b.x);
     const double k6 = Slope(q1, q2);

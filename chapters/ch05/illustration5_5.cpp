@@ -21,7 +21,6 @@ constexpr Pen LinkPen = EmeraldPen;
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
 // screen.
-double Root(double v) { return std::sqrt(std::max(0.0, v)); }
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
@@ -179,8 +178,7 @@ double H2() { return WorkY1 - ty[0]; }
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = WorkX2 - Length5, rx = Length5 - Length4, ry = Length1;
-    Arc(ScreenDC, Trunc(cx - rx), Trunc(WorkY1 - ry), Trunc(cx + rx), Trunc(WorkY1 + ry), Trunc(WorkX2 - Length3),
-        Trunc(H1()), Trunc(WorkX2 - Length3), Trunc(H2()));
+    DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1()}, {WorkX2 - Length3, H2()});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
@@ -413,7 +411,7 @@ void Step13() {
 }
 
 void Step14() {
-    ty[0] = Root(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
+    ty[0] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
     Slope2 = ty[0] / (WorkX1 - tx[0]);
     StoreCorner(0, WorkX1 - Length1, tz[1]);
     StoreCorner(1, tx[0], tz[0]);
@@ -493,7 +491,7 @@ void Step19() {
 void Step20() {
     tx[3] = (WorkX1 + tx[0]) / 2;
     tz[3] = (tz[2] + tz[0]) / 2;
-    ty[3] = Root(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
+    ty[3] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
     Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
     Line(ThinPen(10), tx[3], WorkY1 + ty[3], tx[3], tz[3]);
     PointMark(tx[3], WorkY1 - ty[3]);
@@ -520,7 +518,7 @@ void Step21() {
 void Step22() {
     tx[4] = WorkX1 - Length1 / 2;
     tz[4] = (tz[2] + tz[1]) / 2;
-    ty[4] = Root(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
+    ty[4] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
     Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
     if (StepIndex == 22) {
         Line(ThinPen(10), tx[4], WorkY1 + ty[4], tx[4], tz[4]);

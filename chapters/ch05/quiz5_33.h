@@ -27,8 +27,6 @@ Pt Off(Pt p, double du, double dv);
 
 double Dist(Pt a, Pt b);
 Pt Mid(Pt a, Pt b);
-// a + t (b - a).
-Pt Mix(Pt a, Pt b, double t);
 // The foot of p on the line through a of slope k.
 Pt Foot(Pt p, Pt a, double k);
 // The point of the line through p of slope k on the circle (c, r): the one

@@ -124,8 +124,6 @@ void Text6_17Page3();
 // Where they miss, the point of the line nearest the centre (the touching
 // point of the radicand clamped at 0), so that no stale result is taken.
 Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
-// a + t (b - a).
-Pt Lerp6(Pt a, Pt b, double t);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.

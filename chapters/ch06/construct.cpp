@@ -12,8 +12,6 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
 
-Pt Lerp6(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
-
 Pt Polar6(Pt p, double rx, double ry, double degrees) {
     const double a = degrees * Pi / 180;
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
@@ -30,7 +28,7 @@ void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bo
     DrawLine(a.x, a.y, c.x, c.y);
     LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
     Select(ColorBrush(0));
-    const Pt middle = Lerp6(a, b, 0.5);
+    const Pt middle = PointAt(a, b, 0.5);
     Dot(dx == 0 ? middle : Off6(middle, dx, 0), 2);
 }
 

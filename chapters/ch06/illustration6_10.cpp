@@ -40,7 +40,7 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
     Path(ThinPen(0), {q1, q3, q2});
     Select(ColorBrush(0));
-    Dot(Off6(Lerp6(q1, q2, 0.5), 0, dotDy), 2);
+    Dot(Off6(PointAt(q1, q2, 0.5), 0, dotDy), 2);
 }
 
 // The link lines of each step that carries points, in the dotted pen and
@@ -279,8 +279,8 @@ void Step6() {
 }
 
 void Step7() {
-    P11 = Lerp6(P5, P10, 0.5);
-    const Pt t1 = Lerp6(P5, P11, 0.65), t2 = Lerp6(P11, P10, 0.4);
+    P11 = PointAt(P5, P10, 0.5);
+    const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
     for (Pt t : {t1, t2}) Line(ThinPen(0), Off6(t, 3, -4), Off6(t, -3, 4));
     Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
@@ -346,7 +346,7 @@ void Step13() {
 void Step14() {
     P19 = CircleLine6(P18, 50 * ScaleY, P18, K2, false);
     P20 = CircleLine6(P18, 50 * ScaleY, P18, K3, false);
-    P21 = Lerp6(P19, P20, 0.5);
+    P21 = PointAt(P19, P20, 0.5);
     Kn = Slope(P18, P21);
     P22 = Meet(P18, Kn, P12, -1 / K1);
     P23 = Meet(P18, Kn, G1, K1);

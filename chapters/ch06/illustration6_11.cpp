@@ -245,7 +245,7 @@ void Step2() {
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
     Select(ColorBrush(0));
-    Dot(Lerp6(r1, r2, 0.5), 2);
+    Dot(PointAt(r1, r2, 0.5), 2);
     BarAt(S, -21, 5, -5);
     Text(S, -20, 5, "X", 22, 0, 0);
     Text6_11Page3();
@@ -312,7 +312,7 @@ void Step8() {
 void Step9() {
     const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
     Kp = Meet(Bar[A], km, Bar[C], kn);
-    W = Lerp6(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+    W = PointAt(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
     Kb = Slope(Kp, W);
     Line(ThinPen(9), Bar[B], Kp);
     Line(ThinPen(9), Bar[D], Kp);

@@ -83,8 +83,8 @@ void Step1() {
 }
 
 void Step2() {
-    Cf = Lerp6(Af, Bf, 0.5);
-    Ch = Lerp6(Ah, Bh, 0.5);
+    Cf = PointAt(Af, Bf, 0.5);
+    Ch = PointAt(Ah, Bh, 0.5);
     Line(ThickPen(5), Af, Bf);
     Line(ThickPen(5), Ah, Bh);
     Select(ThinPen(4));

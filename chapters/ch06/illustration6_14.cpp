@@ -281,8 +281,8 @@ void Step12() {
     const double r = 110 * ScaleY;
     const Pt u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
     const Pt v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
-    B1a = Lerp6(u, v, 0.5);
-    B1b = Lerp6(uu, vv, 0.5);
+    B1a = PointAt(u, v, 0.5);
+    B1b = PointAt(uu, vv, 0.5);
     const double k2 = -1 / Slope(B1a, B1b);
     B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
     B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);

@@ -206,7 +206,7 @@ void Step6() {
     EllipseTangentsFromPoint(M2.x, M2.y, D0 * ScaleX, D0 * ScaleY, V2[A].x, V2[A].y);
     T = {IsectBX, IsectBY};
     P12 = Meet(V2[A], Slope(V2[A], T), V2[B], Slope(V2[B], V2[C]));
-    N2 = Lerp6(V2[A], P12, 1.5);
+    N2 = PointAt(V2[A], P12, 1.5);
     Line(ThickPen(9), V2[A], N2);
     Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
     Dots({T, V2[A]});
@@ -216,7 +216,7 @@ void Step6() {
 
 void Step7() {
     P11 = Meet(P12, K2, V1[B], Slope(V1[B], V1[C]));
-    N1 = Lerp6(V1[A], P11, 1.5);
+    N1 = PointAt(V1[A], P11, 1.5);
     Line(LinkPen, P12, P11);
     Line(ThickPen(9), V1[A], N1);
     Leader(P11, 5, 50, 20);
@@ -228,7 +228,7 @@ void Step7() {
 
 void Step8() {
     P1h = Meet(P11, -1 / K1, Pl[B], Slope(Pl[B], Pl[C]));
-    Nh = Lerp6(Pl[A], P1h, 2.1);
+    Nh = PointAt(Pl[A], P1h, 2.1);
     Line(LinkPen, P11, P1h);
     Line(ThickPen(9), Pl[A], Nh);
     Select(ThinPen(9));
@@ -238,7 +238,7 @@ void Step8() {
 
 void Step9() {
     P1f = {P1h.x, Fr[B].y + (P1h.x - Fr[B].x) * Slope(Fr[B], Fr[C])};
-    Nf = Lerp6(Fr[A], P1f, 1.6);
+    Nf = PointAt(Fr[A], P1f, 1.6);
     Line(LinkPen, P1h, P1f);
     Line(ThickPen(9), Fr[A], Nf);
     Select(ThinPen(9));

@@ -205,7 +205,7 @@ void Step4() {
 void Step5() {
     CommonChord(A1f, R1, B1f, R2);
     Rho = Distance(P4, P5) / 2;
-    O1 = Lerp6(P4, P5, 0.5);
+    O1 = PointAt(P4, P5, 0.5);
     Kv = Slope(Af, Bf);
     Kh = Slope(Ah, Bh);
     Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
@@ -230,7 +230,7 @@ void Step6() {
 
 void Step7() {
     L5 = O1.x - P4.x;
-    P60 = Lerp6(O1, P5, 0.5);
+    P60 = PointAt(O1, P5, 0.5);
     const Pt m = {O1.x, A1h.y + Rho / 2};
     Select(ThinPen(4));
     Leader(P60, -10, 30, -17);
@@ -255,7 +255,7 @@ void Step9() {
     P9 = CircleLine6(Oh, Rho, Oh, -1 / Kh, true);
     P10 = CircleLine6(Oh, L5, Oh, Kh, false);
     P11 = CircleLine6(Oh, L5, Oh, Kh, true);
-    P61 = Lerp6(Oh, P8, 0.5);
+    P61 = PointAt(Oh, P8, 0.5);
     Line(ThickPen(14), Ah, Bh);
     Line(ThickPen(6), Ah, P10);
     Line(ThickPen(6), Bh, P11);
@@ -292,10 +292,10 @@ void Step10() {
 
 void Step11() {
     K2 = Slope(A2h, B2h);
-    P12 = Lerp6(A2h, B2h, 0.5);
+    P12 = PointAt(A2h, B2h, 0.5);
     P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
     P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
-    P70 = Lerp6(P12, P14, 0.5);
+    P70 = PointAt(P12, P14, 0.5);
     Select(ThinPen(0));
     Leader(P70, 30, -10, 17);
     Line(ThickPen(9), P13, P14);
@@ -330,8 +330,8 @@ void Step13() {
 }
 
 void Step14() {
-    const Pt t80 = Lerp6(P15, P16, 0.57), t81 = Lerp6(P15, P16, 0.43);
-    const Pt t82 = Lerp6(P8, P9, 0.57), t83 = Lerp6(P8, P9, 0.43);
+    const Pt t80 = PointAt(P15, P16, 0.57), t81 = PointAt(P15, P16, 0.43);
+    const Pt t82 = PointAt(P8, P9, 0.57), t83 = PointAt(P8, P9, 0.43);
     ClearScreen();
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
     Select(DottedPen(12));

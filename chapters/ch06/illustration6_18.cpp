@@ -177,7 +177,7 @@ void Summary() {
     }
     const double score = points * 5 / 4;
     const int grade = MarkOf(score, {1.9, 2.85, 3.85, 4.7});
-    DrawExerciseSummary(-1, right, wrong, score, grade);
+    DrawExerciseSummary(NoPen, right, wrong, score, grade);
     ExerciseMode6_18 = 0;
 }
 

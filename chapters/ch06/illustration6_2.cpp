@@ -129,8 +129,8 @@ void Step2() {
     Kh = Slope(P1, Q1);
     Fp = CircleLine6(P1, 1.6 * D, P1, -1 / Kh, true);
     Fq = CircleLine6(Q1, 1.6 * D, Q1, -1 / Kh, true);
-    E1 = Lerp6(Fp, Fq, -0.2);
-    E2 = Lerp6(Fq, Fp, -0.2);
+    E1 = PointAt(Fp, Fq, -0.2);
+    E2 = PointAt(Fq, Fp, -0.2);
     T = Meet(P1, Kh, {0, Axis}, 0);
     C1 = CircleLine6(A1, D, P1, Kh, false);
     C2 = CircleLine6(A1, D, P1, Kh, true);

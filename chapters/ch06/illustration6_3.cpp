@@ -50,7 +50,7 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-Pt Mid(Pt a, Pt b) { return Lerp6(a, b, 0.5); }
+Pt Mid(Pt a, Pt b) { return PointAt(a, b, 0.5); }
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
@@ -267,9 +267,9 @@ void Step8() {
     Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
     Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);
     Select(ThinPen(0));
-    for (double t : {0.75, 0.25}) Slash(Lerp6(V2[2], V2[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Slash(PointAt(V2[2], V2[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
-        const Pt s = Lerp6(V2[2], V2[3], t);
+        const Pt s = PointAt(V2[2], V2[3], t);
         Slash(s, -7, 0, 7, -6);
         Slash(s, -7, 6, 7, 0);
     }
@@ -327,7 +327,7 @@ void Step12() {
     Dots(ThinPen(4), NoBrush, {Off6(N1, 1, 1)}, 2);
     Select(ThinPen(0));
     for (double t : {0.13, 0.6}) {
-        const Pt s = Off6(Lerp6(c2, d2, t), 0, 2);
+        const Pt s = Off6(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
     }
     RightAngle(N1, ka, true, false, true);

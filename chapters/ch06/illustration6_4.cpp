@@ -284,8 +284,8 @@ void Step9() {
 }
 
 void Step10() {
-    M1 = Lerp6(V2[B], V2[C], 0.5);
-    M2 = Lerp6(V2[B], V2[D], 0.5);
+    M1 = PointAt(V2[B], V2[C], 0.5);
+    M2 = PointAt(V2[B], V2[D], 0.5);
     const double kbc = Slope(V2[B], V2[C]);
     const double kbd = Slope(V2[B], V2[D]);
     O = Meet(M1, -1 / kbc, M2, -1 / kbd);
@@ -297,11 +297,11 @@ void Step10() {
     Dot(M2, 2);
     Select(ThinPen(0));
     for (double t : {0.25, 0.75}) {
-        const Pt p = Lerp6(V2[B], V2[C], t);
+        const Pt p = PointAt(V2[B], V2[C], t);
         Stroke(p, -5, -4, 5, 4);
         Stroke(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Stroke(Lerp6(V2[B], V2[D], t), -3, 5, 3, -5);
+    for (double t : {0.2, 0.75}) Stroke(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
     RightAngle(M1, kbc, false);
     RightAngle(M2, kbd, true);
     Label6(O, -4, -25, "m'", 20, 3);

@@ -326,7 +326,7 @@ void Step6() {
     Line(ThickPen(13), P2.F(), E2);
     Line(ThickPen(13), P3.F(), E3);
     Select(ThinPen(5));
-    const Pt t2 = Lerp6(P2.F(), E2, 0.4), t1 = Lerp6(P1.F(), E1, 0.5), t3 = Lerp6(P3.F(), E3, 0.5);
+    const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
     Stroke(t2, -6, 2, 6, -2);
     Stroke(t1, -6, 2, 6, -2);
     Stroke(t1, -1, 7, 11, 3);
@@ -421,8 +421,8 @@ void Step14() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P4.F(), 2);
-    Stroke(Lerp6(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    Stroke(Lerp6(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+    Stroke(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    Stroke(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
     Label6(P4.F(), 2, -18, "4''", 16, 0);
 }
 
@@ -490,7 +490,7 @@ void Step22() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P6.H(), 2);
-    for (const Pt c : {Lerp6(P6.H(), L.H(), 0.4), Lerp6(P6.H(), K.H(), 0.5)}) {
+    for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
         Stroke(c, -2, -5, 2, 5);
         Stroke(c, 3, -6, 7, 4);
     }

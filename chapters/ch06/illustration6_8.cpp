@@ -305,8 +305,8 @@ void Step6() {
     Select(ThinPen(9));
     Dots({L.F(), L.H()});
     Select(ThinPen(0));
-    Stroke(Lerp6(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-    Stroke(Lerp6(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    Stroke(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+    Stroke(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
     DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 

@@ -5,6 +5,7 @@
 #include "chapters/ch07/ch07.h"
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -187,10 +188,10 @@ void Card7_9() {
     DrawCardStrokes(9, Sketch9Fill, sizeof Sketch9Fill / sizeof Sketch9Fill[0]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523)), Trunc(CardX(577)),
-          Trunc(CardY(489)), Trunc(CardX(677)), Trunc(CardY(572)));
-    Chord(ScreenDC, Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737)), Trunc(CardX(677)),
-          Trunc(CardY(358)), Trunc(CardX(577)), Trunc(CardY(441)));
+    DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523))),
+              {CardX(577), CardY(489)}, {CardX(677), CardY(572)});
+    DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737))),
+              {CardX(677), CardY(358)}, {CardX(577), CardY(441)});
     DrawCardStrokes(9, Sketch9Outline, sizeof Sketch9Outline / sizeof Sketch9Outline[0]);
 }
 

@@ -17,10 +17,8 @@ Pt AlongLine(Pt p, double k, double r, bool larger) {
     IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
-double Rad(double degrees) { return degrees * Pi / 180; }
-void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, pen, 14); }
-void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, pen, brush); }
+void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(14)); }
+void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(brush)); }
 void Italic(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
 void Upright(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
@@ -31,7 +29,7 @@ double Lx, Lz, Ky, Bx, Ax, A2, B2;
 
 Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 // The upper point of the frontal ellipse above x.
-Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * Root(A2 * A2 - (x - Cm2.x) * (x - Cm2.x))}; }
+Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * ClampedRoot(A2 * A2 - (x - Cm2.x) * (x - Cm2.x))}; }
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
 
 void Axes() {
@@ -62,10 +60,10 @@ Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
 double EA, EB2, EB1;
 Pt Chord2[5], Chord1[5], P2, P1;
 
-Pt OnEllipse(Pt c, double a, double b, double t) { return {c.x + a * std::cos(Rad(t)), c.y + b * std::sin(Rad(t))}; }
+Pt OnEllipse(Pt c, double a, double b, double t) { return {c.x + a * std::cos(Radians(t)), c.y + b * std::sin(Radians(t))}; }
 // The point of the horizontal ellipse about c above or below x.
 Pt Below(Pt c, double x, bool lower) {
-    const double h = EB1 * Root(1 - ((x - c.x) / EA) * ((x - c.x) / EA));
+    const double h = EB1 * ClampedRoot(1 - ((x - c.x) / EA) * ((x - c.x) / EA));
     return {x, lower ? c.y + h : c.y - h};
 }
 
@@ -106,7 +104,10 @@ double Ea, Eb, Kn;
 int Box[8];
 
 Pt OnCurve(double t) { return OnEllipse(C, Ea, Eb, t); }
-void CurveArc() { Arc(ScreenDC, Box[0], Box[1], Box[2], Box[3], Box[4], Box[5], Box[6], Box[7]); }
+void CurveArc() {
+    DrawArc(CurveBox::Pixels(Box[0], Box[1], Box[2], Box[3]), PixelPt(Box[4], Box[5]),
+            PixelPt(Box[6], Box[7]));
+}
 
 // The circle through M, M1 and M2 of parameters t1 and t2.
 void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {
@@ -346,7 +347,7 @@ void Step9() {
     M1 = OnCurve(170);
     S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
     S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
-    const double c = Root(Ea * Ea - Eb * Eb);
+    const double c = ClampedRoot(Ea * Ea - Eb * Eb);
     const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
     const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
     const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
@@ -401,7 +402,7 @@ void Step12() {
 }
 
 void Step13() {
-    const double t = Rad(250), st = std::sin(t), ct = std::cos(t);
+    const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
     const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
     const Pt k = AlongLine(M, Kn, rc, true);
     ClearScreen();

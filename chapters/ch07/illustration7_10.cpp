@@ -97,7 +97,7 @@ void Step1() {
     InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
     PolyBuf[2 * n] = Trunc(px);
     PolyBuf[2 * n + 1] = Trunc(py);
-    MarkWith(tX, tY, 3, 4, 4);
+    MarkWith(tX, tY, 3, ThinPen(4), ColorBrush(4));
     DrawLine(tX, tY, px, py);
     DrawCircle(px, py, 3 * ScaleY);
     if (n < 21) {

@@ -34,7 +34,6 @@ void MarkWithPen(Pt p, Pen pen) {
     Select(pen);
     MarkAt(p);
 }
-Pt Along(Pt a, Pt b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
@@ -109,8 +108,8 @@ constexpr double AxisSlope = -0.25;
 void Divide3(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
-        Pj[j] = Along(Vertex, B3, static_cast<double>(j) / n);
-        Qj[j] = Along(M, B3, static_cast<double>(j) / n);
+        Pj[j] = PointAt(Vertex, B3, static_cast<double>(j) / n);
+        Qj[j] = PointAt(M, B3, static_cast<double>(j) / n);
     }
 }
 void PointR(int i) {
@@ -165,8 +164,8 @@ Pt A4, B4;
 void Divide4(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
-        Pj[j] = Along(A4, C4, static_cast<double>(j) / n);
-        Qj[j] = Along(C4, B4, static_cast<double>(j) / n);
+        Pj[j] = PointAt(A4, C4, static_cast<double>(j) / n);
+        Qj[j] = PointAt(C4, B4, static_cast<double>(j) / n);
     }
 }
 
@@ -729,8 +728,8 @@ void Step26() {
 }
 
 void Step27() {
-    A4 = Along(E1, C4, 0.1);
-    B4 = Along(E2, C4, 0.1);
+    A4 = PointAt(E1, C4, 0.1);
+    B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(6));
     Line(Dev(E2), Dev(C4));

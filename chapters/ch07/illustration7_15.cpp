@@ -15,7 +15,7 @@ constexpr COLORREF Blue = 16711680;
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
 // Dots at design points in the red pen, filled red or white.
-void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, 9, 14); }
+void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, ThinPen(9), ColorBrush(14)); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
@@ -61,8 +61,7 @@ void FocalArcs(Pt p, double d, double rs) {
         if (b.x < a.x) std::swap(a, b);
         const Pt c = centres[i];
         const double r = radii[i];
-        Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(b.x), DevY(b.y), DevX(a.x),
-            DevY(a.y));
+        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(b), Dev(a));
     }
 }
 

@@ -49,12 +49,6 @@ void DivideRay(int n) {
     ReleaseFont();
 }
 
-// An arc about c of radius r from the point `from` counter-clockwise on the
-// screen to the point `to`.
-void ArcAbout(Pt c, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
-}
-
 void ThickTick(double x1, double y1, double x2, double y2) {
     Select(ThickPen(0));
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
@@ -288,7 +282,7 @@ void Step11() {
     Select(ThinPen(4));
     MarkAt(B);
     Select(ThinPen(9));
-    ArcAbout(B, L, M, C);
+    DrawArc(CurveBox::AboutDevice(Dev(B), Sx(L), Sy(L)), Dev(M), Dev(C));
     MarkAt(C);
     MarkAt(M);
     ThickTick(495, 400.5, 505, 394.5);
@@ -310,7 +304,7 @@ void Step13() {
     Select(ThinPen(4));
     MarkAt(B);
     Select(ThinPen(9));
-    ArcAbout(M, L, N, B);
+    DrawArc(CurveBox::AboutDevice(Dev(M), Sx(L), Sy(L)), Dev(N), Dev(B));
     MarkAt(N);
     const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
@@ -321,7 +315,7 @@ void Step14() {
     AN = std::hypot(N.x - A.x, N.y - A.y);
     K = {A.x + AN, 510};
     Select(ThinPen(9));
-    ArcAbout(A, AN, K, N);
+    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(AN), Sy(AN)), Dev(K), Dev(N));
     MarkAt(N);
     Select(ColorBrush(9));
     MarkAt(K);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr COLORREF Blue = 0xff0000;
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Pt O;
 double R;
 Pt T1, T2;                       // the radius leader's ends
@@ -26,7 +24,7 @@ double Side;                     // a7 or a9
 Pt TickA[10], TickB[10];         // the nonagon's ticks
 
 Pt OnCircle(Pt c, double r, double degrees) {
-    return {c.x + r * std::cos(Rad(degrees)), c.y + r * std::sin(Rad(degrees))};
+    return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
 }
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
@@ -59,8 +57,8 @@ void Axes() {
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 4, 14); }
-void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, 9, 14); }
+void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(4), ColorBrush(14)); }
+void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(9), ColorBrush(14)); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).

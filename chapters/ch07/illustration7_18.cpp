@@ -191,7 +191,7 @@ void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(4, Quiz7_18Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
-    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz7_18Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz7_18Grade(score));
     ExerciseMode7_18 = 0;
 }
 

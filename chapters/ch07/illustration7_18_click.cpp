@@ -30,8 +30,8 @@ constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }   // f, r from 0
 
-void NameTick(int f, int r, int colour) {
-    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, colour);
+void NameTick(int f, int r, Pen pen) {
+    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, pen);
 }
 
 // Each frame holds at most one name and each name stands in at most one
@@ -42,15 +42,15 @@ void ClickNames(double x, double y) {
             const double left = NamingFrameLeft[f];
             const double top = NamingFrameBottom + NameBoxDy[r] * Sy();
             if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
-            NameTick(f, r, 24);
+            NameTick(f, r, ThickPen(4));
             for (int other = 0; other < 3; ++other) {
                 if (other == r) continue;
-                NameTick(f, other, 34);
+                NameTick(f, other, ThickPen(14));
                 AnswerFlags[NameEntry(f, other)] = 0;
             }
             for (int other = 0; other < 3; ++other) {
                 if (other == f) continue;
-                NameTick(other, r, 34);
+                NameTick(other, r, ThickPen(14));
                 AnswerFlags[NameEntry(other, r)] = 0;
             }
             AnswerFlags[NameEntry(f, r)] = 1;

@@ -10,10 +10,8 @@
 
 namespace {
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 void EllipseBox(double cx, double cy, double a, double b) {
-    Ellipse(ScreenDC, Trunc(cx - a), Trunc(cy - b), Trunc(cx + a), Trunc(cy + b));
+    DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
 }
 void Marker(Pt p, double r) {
     Select(ThinPen(0));
@@ -63,7 +61,7 @@ void CircleInVerticalPlane(double L, double M) {
 // 2: a horizontal circle, A'' off its frontal trace (no).
 void HorizontalCircle(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 50 * Sx(), hy = M + 30 * Sx();
-    const Pt a1 = {ox + 50 * std::cos(Rad(50)) * Sx(), hy + 50 * std::sin(Rad(50)) * Sy()};
+    const Pt a1 = {ox + 50 * std::cos(Radians(50)) * Sx(), hy + 50 * std::sin(Radians(50)) * Sy()};
     const Pt a2 = {a1.x, fy - 20 * Sy()};
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
@@ -87,9 +85,9 @@ void HorizontalCircle(double L, double M) {
 void CircleOfCommonAxis(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 35 * Sx(), hy = M + 53 * Sx();
     const double a = 60 * Sx(), bf = 45 * Sy(), bh = 30 * Sy();
-    const double ax = ox + a * std::cos(Rad(130));
+    const double ax = ox + a * std::cos(Radians(130));
     const double u = (ax - ox) / a;
-    const Pt a1 = {ax, hy + bh * std::sin(Rad(130))};
+    const Pt a1 = {ax, hy + bh * std::sin(Radians(130))};
     const Pt a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
@@ -138,9 +136,9 @@ void CircleInGeneralPosition(double L, double M) {
     const double ox = L + 120 * Sx(), fy = M - 40 * Sx(), hy = M + 40 * Sx();
     const double r = 50 * Sy();
     const Pt o2 = {ox, fy}, o1 = {ox, hy};
-    const Pt f1 = {ox + r * std::cos(Rad(150)), fy + r * std::sin(Rad(150))};
+    const Pt f1 = {ox + r * std::cos(Radians(150)), fy + r * std::sin(Radians(150))};
     const Pt f2 = {2 * ox - f1.x, 2 * fy - f1.y};
-    const Pt h1 = {ox + r * std::cos(Rad(-135)), hy + r * std::sin(Rad(-135))};
+    const Pt h1 = {ox + r * std::cos(Radians(-135)), hy + r * std::sin(Radians(-135))};
     const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);

@@ -14,16 +14,6 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
-double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
-void Marks(std::initializer_list<Pt> points) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (Pt p : points) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-void SmallMarks(std::initializer_list<Pt> points) {
-    Select(ThinPen(9));
-    for (Pt p : points) DrawCircle(p.x, p.y, 2 * ScaleY);
-}
 void EraseBox(Pt p, double dx1, double dy1, double dx2, double dy2) {
     WhiteRectPx(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
 }
@@ -118,10 +108,10 @@ void SectionStart(double baseX, Pt vertex) {
 // The vertex and the ends on the base in the top view (2'' labelled at its
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
-    HalfChord = Root(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
+    HalfChord = ClampedRoot(Rad * Rad - (V2.x - AxisX1) * (V2.x - AxisX1));
     Line(LinkPen, V2, P2h());
     Line(LinkPen, V1, P1h());
-    Marks({P3h(), P2h(), P1h(), V1, V2});
+    Dots(ThinPen(4), ColorBrush(14), {P3h(), P2h(), P1h(), V1, V2}, FloatScaled{3});
     UprightLabels({{V1, 0, -19, "1''"},
                    {P1h(), 3, 3, "1'"},
                    {V2, dx2, dy2, "2''"},
@@ -140,7 +130,7 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     CurveLineTo(P3p().x, P3p().y);
     DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
     CurveLineTo(P2p().x, P2p().y);
-    Marks({P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1});
+    Dots(ThinPen(4), ColorBrush(14), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
 }
@@ -150,7 +140,7 @@ void AxisPoint() {
     Level4 = V1.y + (AxisX1 - V1.x) * Trace;
     Rho4 = (ApexY - Level4) / K;
     Line(LinkPen, P4f(), P4p());
-    Marks({P4f(), P4p(), P5p()});
+    Dots(ThinPen(4), ColorBrush(14), {P4f(), P4p(), P5p()}, FloatScaled{3});
     UprightLabels({{P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"}, {P4f(), -14, -18, "4''"}});
 }
 
@@ -158,7 +148,7 @@ void AxisPointToTop() {
     Select(LinkPen);
     Path({P5p(), {ProfileX - Rho4, OriginY}, {OriginX, TopY - Rho4}, P5h()});
     Path({P4p(), {ProfileX + Rho4, OriginY}, {OriginX, TopY + Rho4}, P4h()});
-    Marks({P5h(), P4h(), P4p(), P5p()});
+    Dots(ThinPen(4), ColorBrush(14), {P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
     UprightLabels({{P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}});
 }
 
@@ -180,7 +170,7 @@ void StorePoint(int index, Pt p) {
 void LevelSection(double y, double x, double* r, double* half) {
     IntersectLines(0, y, 0, AxisX1, ApexY, K);
     *r = AxisX1 - LineIsectX;
-    *half = Root(*r * *r - (x - AxisX1) * (x - AxisX1));
+    *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
     Select(LinkPen);
@@ -190,7 +180,7 @@ void DrawLevel(double y, double r) {
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
     CurveCircle(Sh.x, Sh.y, r);
-    SmallMarks({{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}});
+    Dots(ThinPen(9), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
 }
 
 // ------------------------------------------------------------ text pages
@@ -351,7 +341,7 @@ void Step2() {
     Line(LinkPen, E2, {E2.x, TopY});
     Select(ThickPen(9));
     DrawLine(E1.x, TopY, E2.x, TopY);
-    Marks({{E1.x, TopY}, {E2.x, TopY}, E1, E2});
+    Dots(ThinPen(4), ColorBrush(14), {{E1.x, TopY}, {E2.x, TopY}, E1, E2}, FloatScaled{3});
     UprightLabels(
         {{{E1.x, TopY}, -13, 3, "1'"}, {E1, -12, -17, "1''"}, {{E2.x, TopY}, 5, 3, "2'"}, {E2, 3, -18, "2''"}});
 }
@@ -362,7 +352,7 @@ void Step3() {
     Line(LinkPen, E2, {ProfileX, E2.y});
     Select(ThickPen(9));
     DrawLine(ProfileX, E1.y, ProfileX, E2.y);
-    Marks({{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2});
+    Dots(ThinPen(4), ColorBrush(14), {{ProfileX, E1.y}, {ProfileX, E2.y}, E1, E2}, FloatScaled{3});
     UprightLabels({{{ProfileX, E1.y}, 5, 2, "1'''"}, {{ProfileX, E2.y}, -4, -18, "2'''"}});
 }
 
@@ -370,7 +360,7 @@ void Step4() {
     EO = {(E1.x + E2.x) * 0.5, (E1.y + E2.y) * 0.5};
     Line(LinkPen, EO, {EO.x, TopY});
     Line(LinkPen, EO, {ProfileX, EO.y});
-    Marks({{EO.x, TopY}, EO, {ProfileX, EO.y}});
+    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY}, EO, {ProfileX, EO.y}}, FloatScaled{3});
     ItalicLabels({{{EO.x, TopY}, 4, -18, "O'"}, {EO, 5, 2, "O''"}, {{ProfileX, EO.y}, 5, 2, "O'''"}});
 }
 
@@ -382,15 +372,17 @@ void Step5() {
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
     DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
     CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
-    Marks({EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}});
+    Dots(ThinPen(4), ColorBrush(14), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
+         FloatScaled{3});
     UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
 }
 
 void Step6() {
-    SemiB = Root((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
+    SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
     Select(ThickPen(9));
     DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-    Marks({{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}});
+    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}},
+         FloatScaled{3});
     UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
 }
 
@@ -403,7 +395,8 @@ void Step7() {
     Select(ThinPen(0));
     Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
     Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
-    Marks({p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}});
+    Dots(ThinPen(4), ColorBrush(14), {p5, p4, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {ProfileX, EO.y}},
+         FloatScaled{3});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
 
@@ -413,14 +406,16 @@ void Step8() {
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
-    Marks({{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
-           {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
+          {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}},
+         FloatScaled{3});
 }
 
 void Step9() {
     Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
     Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
-    Marks({{AxisX1, Level6}});
+    Dots(ThinPen(4), ColorBrush(14), {{AxisX1, Level6}}, FloatScaled{3});
     UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
 }
 
@@ -428,7 +423,7 @@ void Step10() {
     Prof7 = ProfileX + (Level6 - ApexY) / K;
     Prof6 = ProfileX - (Level6 - ApexY) / K;
     Line(LinkPen, {AxisX1, Level6}, {Prof6, Level6});
-    Marks({{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}});
+    Dots(ThinPen(4), ColorBrush(14), {{AxisX1, Level6}, {Prof7, Level6}, {Prof6, Level6}}, FloatScaled{3});
     UprightLabels({{{Prof7, Level6}, -18, -18, "7'''"}, {{Prof6, Level6}, 3, -18, "6'''"}});
 }
 
@@ -446,7 +441,7 @@ void Step11() {
     DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
     const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
-    Marks({c, up, down, left, right});
+    Dots(ThinPen(4), ColorBrush(14), {c, up, down, left, right}, FloatScaled{3});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
     ItalicLabels({{c, 4, 2, "O"}});
 }
@@ -458,9 +453,9 @@ void Step12() {
     Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
     Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
     Select(ShadeBrush);
-    Ellipse(ScreenDC, Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y));
-    Ellipse(ScreenDC, Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB));
-    Ellipse(ScreenDC, Trunc(TrueCx - TrueA), Trunc(TrueY - TrueB), Trunc(TrueCx + TrueA), Trunc(TrueY + TrueB));
+    DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(E2.y), Trunc(ProfileX + SemiB), Trunc(E1.y)));
+    DrawEllipse(CurveBox::Pixels(Trunc(E1.x), Trunc(TopY - SemiB), Trunc(E2.x), Trunc(TopY + SemiB)));
+    DrawEllipse(CurveBox::AboutDevice({TrueCx, TrueY}, TrueA, TrueB));
     Select(ColorBrush(14));
     Select(ThinPen(4));
     Path({E1, Sf, E2});
@@ -519,7 +514,7 @@ void Step18() {
     Select(ThickPen(4));
     DrawPolyBuf(80, 0);
     DrawPolyBuf(80, 200);
-    Marks({P1h(), P5h(), P4h(), P3h(), P2h()});
+    Dots(ThinPen(4), ColorBrush(14), {P1h(), P5h(), P4h(), P3h(), P2h()}, FloatScaled{3});
 }
 
 void Step19() {
@@ -531,14 +526,14 @@ void Step19() {
     double z = 0;
     for (int i = 1; i <= 79; ++i) {
         z += delta;
-        const double w = Root(z / g);
+        const double w = ClampedRoot(z / g);
         StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
         StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
     }
     Select(ThickPen(4));
     DrawPolyBuf(80, 400);
     DrawPolyBuf(80, 600);
-    Marks({P1p(), P4p(), P5p(), P2p(), P3p()});
+    Dots(ThinPen(4), ColorBrush(14), {P1p(), P4p(), P5p(), P2p(), P3p()}, FloatScaled{3});
 }
 
 void Step20() {
@@ -570,7 +565,9 @@ void Step20() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Line(P2p(), P3p());
-    Marks({P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2});
+    Dots(ThinPen(4), ColorBrush(14),
+         {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2},
+         FloatScaled{3});
     SectionLabels(5, 2);
     ApexLabels();
     Text7_2Page3();
@@ -595,7 +592,7 @@ void Step26() {
 void Step27() {
     const Pt p6 = {H6.x, TopY + Half6}, p7 = {H6.x, TopY - Half6};
     Line(LinkPen, H6, p6);
-    Marks({H6, p6, p7});
+    Dots(ThinPen(4), ColorBrush(14), {H6, p6, p7}, FloatScaled{3});
     UprightLabels({{H6, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
@@ -606,7 +603,7 @@ void Step28() {
     Select(ThinPen(0));
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
-    Marks({{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6});
+    Dots(ThinPen(4), ColorBrush(14), {{H6.x, TopY + Half6}, {H6.x, TopY - Half6}, p7, p6}, FloatScaled{3});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
@@ -619,7 +616,7 @@ void Step29() {
 void Step30() {
     const Pt p8 = {H8.x, TopY + Half8}, p9 = {H8.x, TopY - Half8};
     Line(LinkPen, H8, p8);
-    Marks({H8, p8, p9});
+    Dots(ThinPen(4), ColorBrush(14), {H8, p8, p9}, FloatScaled{3});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
     UprightLabels({{H8, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
@@ -630,7 +627,7 @@ void Step31() {
     Carry(H8.x, -Half8, H8.y);
     Carry(H8.x, Half8, H8.y);
     EraseBox(P3p(), -2, 2, 15, 20);
-    Marks({{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8});
+    Dots(ThinPen(4), ColorBrush(14), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
     UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
 }
 
@@ -643,7 +640,7 @@ void Step32() {
         const double rho = AxisX1 - LineIsectX;
         IntersectLines(0, y, 0, V2.x, OriginY, Trace);
         const double xs = LineIsectX;
-        const double w = Root(rho * rho - (xs - AxisX1) * (xs - AxisX1));
+        const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         StorePoint(2 * i, {xs, TopY + w});
         StorePoint(100 + 2 * i, {xs, TopY - w});
         StorePoint(200 + 2 * i, {ProfileX - w, y});
@@ -659,9 +656,11 @@ void Step32() {
     StorePoint(300 + 2 * n, P2p());
     Select(ThickPen(4));
     for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
-    Marks({P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
-           {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
-           {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
+          {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
+          {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}},
+         FloatScaled{3});
 }
 
 void Step33() {
@@ -677,17 +676,19 @@ void Step33() {
     for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
-    Arc(ScreenDC, l, t, r, b, Trunc(P2h().x), Trunc(P2h().y), Trunc(P3h().x), Trunc(P3h().y));
+    DrawArc(CurveBox::Pixels(l, t, r, b), P2h(), P3h());
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
     Path({P4p(), {ProfileX + Rad, OriginY}, P2p()});
     Select(ThinPen(4));
-    Arc(ScreenDC, l, t, r, b, Trunc(P3h().x), Trunc(P3h().y), Trunc(P2h().x), Trunc(P2h().y));
+    DrawArc(CurveBox::Pixels(l, t, r, b), P3h(), P2h());
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Line(Sp, P5p());
     Line(Sp, P4p());
     Line(P3p(), P2p());
     CentreLines();
-    Marks({V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()});
+    Dots(ThinPen(4), ColorBrush(14),
+         {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()},
+         FloatScaled{3});
     EraseBox(P1p(), -8, -21, 5, -4);
     ApexLabels();
     SectionLabels(-14, -18);

@@ -14,8 +14,6 @@ short EllipsePointCount = 0;
 
 namespace {
 
-Pt Along(Pt p, Pt q, double t) { return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; }
-
 // First construction: the centre, the radii, the angle, the current A and B.
 double Ox, Oy, RadA, RadB, Theta;
 Pt PointA, PointB, LabelA;
@@ -78,7 +76,7 @@ void CarryFamily(int f, double w) {
 // The ellipse points of a family: the lines of slope k_AD through the points
 // on D'C' meet the chord images through the points at t and 1 - t of A'D'.
 void FamilyPoints(int f, double t) {
-    const Pt upper = Along(A2, D2, t), lower = Along(A2, D2, 1 - t);
+    const Pt upper = PointAt(A2, D2, t), lower = PointAt(A2, D2, 1 - t);
     Family[f][0] = Meet(OnDC[f][0], KAD, upper, KAB);
     Family[f][1] = Meet(OnDC[f][1], KAD, upper, KAB);
     Family[f][2] = Meet(OnDC[f][0], KAD, lower, KAB);
@@ -266,8 +264,7 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(4));
-    Arc(ScreenDC, Trunc(Ox - RadA), Trunc(Oy - RadB), Trunc(Ox + RadA), Trunc(Oy + RadB), Trunc(Ox + RadA),
-        Trunc(Oy), Trunc(Ox + RadA), Trunc(Oy));
+    DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadA, RadB), {Ox + RadA, Oy}, {Ox + RadA, Oy});
     Select(ThinPen(9));
     for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
     Dot({Ox + RadA, Oy}, FloatScaled{3});
@@ -338,13 +335,13 @@ void Step9() {
     for (double t : {0.25, 0.75}) {
         const double y = SquareY - S + 2 * t * S;
         DrawLine(SquareX - S, y, SquareX + S, y);
-        Line(Along(A2, D2, t), Along(B2, C2, t));
+        Line(PointAt(A2, D2, t), PointAt(B2, C2, t));
     }
     for (double t : {0.25, 0.75}) {
         Dot({SquareX - S, SquareY - S + 2 * t * S}, FloatScaled{3});
         Dot({SquareX + S, SquareY - S + 2 * t * S}, FloatScaled{3});
-        Dot(Along(A2, D2, t), FloatScaled{3});
-        Dot(Along(B2, C2, t), FloatScaled{3});
+        Dot(PointAt(A2, D2, t), FloatScaled{3});
+        Dot(PointAt(B2, C2, t), FloatScaled{3});
     }
     Select(ColorBrush(9));
     for (double sy : {-0.5, 0.5})
@@ -352,8 +349,8 @@ void Step9() {
     Select(ThinPen(0));
     Tick({SquareX - S, SquareY - 0.75 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
     Tick({SquareX - S, SquareY - 0.35 * S}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick(Along(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick(Along(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick(PointAt(A2, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    Tick(PointAt(A2, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
 }
 
 void Step10() {
@@ -415,9 +412,9 @@ void Step16() {
     const double yl = SquareY + 0.75 * S, yu = SquareY - 0.75 * S;
     DrawLine(SquareX + S, yl, SquareX - S, yl);
     DrawLine(SquareX + S, yu, SquareX - S + 8 * ScaleX, yu);
-    const Pt top = Along(A2, D2, 0.125), topRight = Along(B2, C2, 0.125);
-    Line(Along(top, topRight, 0.03), topRight);
-    Line(Along(A2, D2, 0.875), Along(B2, C2, 0.875));
+    const Pt top = PointAt(A2, D2, 0.125), topRight = PointAt(B2, C2, 0.125);
+    Line(PointAt(top, topRight, 0.03), topRight);
+    Line(PointAt(A2, D2, 0.875), PointAt(B2, C2, 0.875));
     Dot({SquareX - r7 * S + ScaleX, yl}, FloatScaled{3});
     Dot({SquareX + r7 * S - ScaleX, yl}, FloatScaled{3});
     Dot({SquareX - r7 * S, yu}, FloatScaled{3});
@@ -427,8 +424,8 @@ void Step16() {
     Dot({SquareX + S, yu}, FloatScaled{3});
     Dot({SquareX - S, yl}, FloatScaled{3});
     Dot(topRight, FloatScaled{3});
-    Dot(Along(A2, D2, 0.875), FloatScaled{3});
-    Dot(Along(B2, C2, 0.875), FloatScaled{3});
+    Dot(PointAt(A2, D2, 0.875), FloatScaled{3});
+    Dot(PointAt(B2, C2, 0.875), FloatScaled{3});
 }
 
 void Step17() {

@@ -86,7 +86,7 @@ void FixedCircles() {
     CurveCircle(Cx, Cy, R);
     Select(ThickPen(6));
     CurveCircle(Cx, Cy, D);
-    MarkWith(Cx, Cy, 3, 4, 4);
+    MarkWith(Cx, Cy, 3, ThinPen(4), ColorBrush(4));
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
@@ -299,7 +299,7 @@ void Illustration7_4() {
             BaseLine();
             Select(ThickPen(4));
             CurveCircle(Cx, Cy, R);
-            MarkWith(Cx, Cy, 3, 4, 4);
+            MarkWith(Cx, Cy, 3, ThinPen(4), ColorBrush(4));
             Text7_4Page1();
             break;
         case 1:

@@ -17,11 +17,6 @@ constexpr Pen GreenLink = EmeraldPen;
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
 void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy(c.y), Sx(a), Sy(b), 0, 0, 0); }
-// The arc of the circle of design radius r about c from the direction of p
-// counterclockwise to that of q.
-void ArcFromTo(Pt c, double r, Pt p, Pt q) {
-    DrawArc(CurveBox::AboutDevice({Sx(c.x), Sy(c.y)}, Sx(r), Sy(r)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
-}
 
 constexpr double R = 125;
 const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
@@ -177,8 +172,8 @@ void Step2() {
     Line(Dev(F3), Dev(H3b));
     Select(ThickPen(9));
     Line(Dev(H2b), Dev(H2));
-    ArcFromTo(CH, R2, H3, H2);
-    ArcFromTo(CH, R2, H2b, H3b);
+    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
+    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
     Select(ThinPen(9));
     for (Pt p : {H2b, H2, H3b, H3, H1}) Dot(Dev(p), FloatScaled{3});
     Select(ThinPen(4));
@@ -252,7 +247,7 @@ void Step7() {
     Line(Dev(F2), Dev(P2b));
     Line(Dev(F1), Dev(P1));
     Select(DashedPen(12));
-    ArcFromTo(CP, R1, P2, P2b);
+    DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
     Select(ThinPen(9));
     for (Pt p : {P1, P2b, P2}) Dot(Dev(p), FloatScaled{3});
     Select(ThinPen(4));
@@ -309,14 +304,14 @@ void Step11() {
     ClearScreen();
     CentreLines();
     GivenProjection();
-    ArcFromTo(CH, R2, H3, H2);
-    ArcFromTo(CH, R2, H2b, H3b);
+    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
+    DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
     Line(Dev(H2b), Dev(H2));
     Line(Dev(360, 67), Dev(P3b));
     Line(Dev(560, 67), Dev(P3));
     ProfileEllipse();
     HorizontalEllipse(ThickPen(4), DashedPen(12));
-    ArcFromTo(CP, R1, P2, P2b);
+    DrawArc(CurveBox::AboutDevice(Dev(CP), Sx(R1), Sy(R1)), Dev(P2), Dev(P2b));
     Select(DottedPen(12));
     Line(Dev(P2b), Dev(360, 67));
     Line(Dev(P2), Dev(560, 67));

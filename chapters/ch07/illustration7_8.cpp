@@ -16,12 +16,11 @@ namespace {
 double L, Cx, Cy, AxisX, Ox, Oy, K1, K2;
 Pt F[11], H[11];
 
-double RootOf(double v) { return std::sqrt(std::fmax(0.0, v)); }
 // The left and right points of the generating circle at the level z.
-double LeftAt(double z) { return Cx - RootOf(L * L - (z - Cy) * (z - Cy)); }
+double LeftAt(double z) { return Cx - ClampedRoot(L * L - (z - Cy) * (z - Cy)); }
 double RightAt(double z) { return 2 * Cx - LeftAt(z); }
 // The front point of the parallel of radius rho above x.
-double FrontY(double rho, double x) { return Oy + RootOf(rho * rho - (x - AxisX) * (x - AxisX)); }
+double FrontY(double rho, double x) { return Oy + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
 // The points on the pieces 1''2'' and 2''3'' at the level z.
 double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
 double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }

@@ -569,20 +569,18 @@ void Step29() {
     ClearScreen();
     // The pieces of the fill get a pen of their own colour, so that their
     // joins leave no white lines inside the ovoid.
-    SelectTempPen(234, PS_SOLID, 1, 15656678);
+    SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
     DrawCircle(O1.x, O1.y, R1);
     DrawCircle(O2.x, O2.y, SmallR);
-    Chord(ScreenDC, Trunc(C1.x - L), Trunc(C1.y - L), Trunc(C1.x + L), Trunc(C1.y + L), Trunc(P1b.x),
-          Trunc(P1b.y), Trunc(PD.x), Trunc(PD.y));
-    Chord(ScreenDC, Trunc(C2.x - L), Trunc(C2.y - L), Trunc(C2.x + L), Trunc(C2.y + L), Trunc(PC.x),
-          Trunc(PC.y), Trunc(P1.x), Trunc(P1.y));
+    DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
+    DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
     QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
     QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
     QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
     QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
     Polygon(ScreenDC, QuadPts.data(), 4);
-    ReleaseTempPen(234, 195);
+    ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
     AxisLine(20);
     Text7_9Page1();

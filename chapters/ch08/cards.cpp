@@ -3,6 +3,7 @@
 // browser's card routine; the chords and the clipped fill that the tables
 // lack are drawn here between the table's parts.
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 #include "chapters/ch08/ch08.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 // A chord of the box (l, t)-(r, b) from the direction of (x1, y1) to that of
 // (x2, y2), in the pen and brush in force.
 void CardChord(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    Chord(ScreenDC, Trunc(CardX(l)), Trunc(CardY(t)), Trunc(CardX(r)), Trunc(CardY(b)), Trunc(CardX(x1)),
-          Trunc(CardY(y1)), Trunc(CardX(x2)), Trunc(CardY(y2)));
+    DrawChord(CurveBox::Pixels(Trunc(CardX(l)), Trunc(CardY(t)), Trunc(CardX(r)), Trunc(CardY(b))),
+              {CardX(x1), CardY(y1)}, {CardX(x2), CardY(y2)});
 }
 
 void WhitePenAndBrush() {

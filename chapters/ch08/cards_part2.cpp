@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 #include "chapters/ch08/ch08.h"
 
 namespace {
@@ -15,10 +16,10 @@ int Tl(double y) { return Trunc(CardY(y)); }
 // A chord or an arc of the box (l, t)-(r, b) from the direction of (x1, y1)
 // to that of (x2, y2), in the pen (and brush) in force.
 void CardChordBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    Chord(ScreenDC, Sl(l), Tl(t), Sl(r), Tl(b), Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+    DrawChord(CurveBox::Pixels(Sl(l), Tl(t), Sl(r), Tl(b)), PixelPt(Sl(x1), Tl(y1)), PixelPt(Sl(x2), Tl(y2)));
 }
 void CardArcBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    Arc(ScreenDC, Sl(l), Tl(t), Sl(r), Tl(b), Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+    DrawArc(CurveBox::Pixels(Sl(l), Tl(t), Sl(r), Tl(b)), PixelPt(Sl(x1), Tl(y1)), PixelPt(Sl(x2), Tl(y2)));
 }
 void WhitePen() {
     Select(ThinPen(14));

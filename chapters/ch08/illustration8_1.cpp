@@ -97,8 +97,6 @@ void SphereDrawing() {
     CircleOutline(SphereX(), TopY(), SphereR());
 }
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
                  double bfy) {
     DrawLabelGroup(19, 0, 3,
@@ -113,13 +111,12 @@ void PointsFromTop() {
     auto frontY = [&](double x, double y) {
         const double d = y - TopY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return FrontY() - Root(q2 - e * e);
+        return FrontY() - ClampedRoot(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    Chord(ScreenDC, Trunc(cx - R), Trunc(TopY() - R), Trunc(cx + R), Trunc(TopY() + R), Trunc(cx + R),
-          Trunc(TopY()), Trunc(cx - R), Trunc(TopY()));
+    DrawChord(CurveBox::AboutDevice({cx, TopY()}, R, R), {cx + R, TopY()}, {cx - R, TopY()});
     Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
     CircleOutline(cx, TopY(), R);
@@ -142,13 +139,12 @@ void PointsFromFront() {
     auto topY = [&](double x, double y) {
         const double d = y - FrontY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return TopY() + Root(q2 - e * e);
+        return TopY() + ClampedRoot(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    Chord(ScreenDC, Trunc(cx - R), Trunc(FrontY() - R), Trunc(cx + R), Trunc(FrontY() + R),
-          Trunc(cx - R), Trunc(FrontY()), Trunc(cx + R), Trunc(FrontY()));
+    DrawChord(CurveBox::AboutDevice({cx, FrontY()}, R, R), {cx - R, FrontY()}, {cx + R, FrontY()});
     Select(ThickPen(9));
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
     Select(ThinPen(4));

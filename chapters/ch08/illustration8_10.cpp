@@ -10,8 +10,6 @@
 
 namespace {
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
 double Radius;
 int GeneratorCounter;
@@ -24,7 +22,7 @@ Generator Make(int k, int n) {
     g.p = {P0.x - k * (P0.x - Q0.x) / n, P0.y};
     const double x1 = g.p.x + (C.y - P0.y) * (O.x - g.p.x) / (O.y - P0.y);
     g.foot = {x1, C.y};
-    g.arc = {x1, C.y - Root(Radius * Radius - (x1 - C.x) * (x1 - C.x))};
+    g.arc = {x1, C.y - ClampedRoot(Radius * Radius - (x1 - C.x) * (x1 - C.x))};
     g.e = {O.x, g.p.y + (O.x - g.p.x) * (g.arc.y - g.p.y) / (g.arc.x - g.p.x)};
     return g;
 }

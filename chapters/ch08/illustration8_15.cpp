@@ -148,8 +148,7 @@ void Step4() {
     Select(ColorBrush(14));
     Ring(N1);
     Select(ThickPen(4));
-    Arc(ScreenDC, Trunc(O2.x - R), Trunc(O2.y - R), Trunc(O2.x + R), Trunc(O2.y + R), Trunc(Sa.x), Trunc(Sa.y),
-        Trunc(Ea.x), Trunc(Ea.y));
+    DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
     Name(O2, -11, 7, "O'");
     Index(O2, 1, 17, "2");
     Name(A2, -18, -28, "a'");

@@ -57,7 +57,7 @@ void Compute() {
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
 // (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
 void A(double cy, double r, double x1, double y1, double x2, double y2) {
-    Arc(ScreenDC, DevX(Cx - r), DevY(cy - r), DevX(Cx + r), DevY(cy + r), DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawArc(CurveBox::AboutDesign({Cx, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
 }
 // A hollow point mark in ThinPen 9 at a design point.
 void HollowMark(double x, double y) {

@@ -167,7 +167,7 @@ void DrawSummary() {
     const double score = points * 5 / 6;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(-1, totalRight, totalWrong, score, Quiz8_18Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz8_18Grade(score));
     ExerciseMode8_18 = 0;
 }
 

@@ -78,7 +78,6 @@ void PointA(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
 }
 
 // The point at parameter t of the line from a to b.
-Pt Along(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 // The point of the line through p of slope k at the height y.
 Pt AtHeight(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
@@ -133,7 +132,7 @@ void Q2Torus() {
 // two contour generators in the horizontal view.
 void Q2Cone() {
     const Pt p5 = P(70, -12), p6 = P(110, -87);
-    const Pt p7 = Along(p5, p6, 0.5);
+    const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
     IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
     const Pt p8 = {LineIsectX, LineIsectY};
@@ -148,7 +147,7 @@ void Q2Cone() {
     Line(Centre, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {p5, p6, p8}) Line(ThinPen(0), p.x, p.y, p.x, y0);
-    const Pt mid = Along(p7, p6, 0.5);
+    const Pt mid = PointAt(p7, p6, 0.5);
     const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
     Line(ThinPen(0), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
     Line(ThinPen(0), p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
@@ -244,7 +243,7 @@ void Q4Prism() {
     Line(Hidden, h[P22], h[P24]);
     Line(Hidden, h[P22], h[P23]);
     Line(Hidden, f[P20], f[P21]);
-    const Pt af = Along(f[P22], f[P25], 0.72), ah = Along(h[P22], h[P25], 0.72);
+    const Pt af = PointAt(f[P22], f[P25], 0.72), ah = PointAt(h[P22], h[P25], 0.72);
     // A white disc clears the hidden edge behind the label of A''.
     Select(ThinPen(14));
     Select(ColorBrush(14));
@@ -296,7 +295,7 @@ void Q4Cylinder() {
     Line(ThinPen(0), g1, g2);
     Line(ThinPen(0), g1, h1);
     Line(ThinPen(0), h1, h2);
-    const Pt ah = Along(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
+    const Pt ah = PointAt(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
     PointA(af, ah, -18, -20, 6, -20);
 }
 
@@ -414,7 +413,7 @@ void DrawQuiz8_18Cube() {
     Line(ThinPen(4), c[3], c[6]);
     for (int i = 1; i <= 15; ++i) {
         const double t = i / 16.0;
-        Line(ThinPen(4), Along(c[4], c[3], t), Along(c[1], c[6], t));
+        Line(ThinPen(4), PointAt(c[4], c[3], t), PointAt(c[1], c[6], t));
     }
     Select(ColorBrush(14));
 }

@@ -22,8 +22,6 @@ double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
 double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
@@ -264,7 +262,7 @@ void FillMeridian() {
         const double qx = t * P4x + (1 - t) * P3x, qy = t * P4y + (1 - t) * P3y;
         const double p = std::hypot(qx - Ox, qy - Oy);
         const double d = AxisX - p - C4x;
-        StorePoly(i, qx, NeckY - Root(SmallR * SmallR - d * d));
+        StorePoly(i, qx, NeckY - ClampedRoot(SmallR * SmallR - d * d));
     }
     StorePoly(40, P4x, NeckY);
     for (int j = 1; j <= 39; ++j) {
@@ -279,7 +277,7 @@ void FillMeridian() {
         const double qx = t * P1x + (1 - t) * P2x, qy = t * P1y + (1 - t) * P2y;
         const double p = std::hypot(qx - Ox, qy - Oy);
         const double d = AxisX - p - C2x;
-        StorePoly(82 + i, qx, EquatorY - Root(BigR * BigR - d * d));
+        StorePoly(82 + i, qx, EquatorY - ClampedRoot(BigR * BigR - d * d));
     }
     StorePoly(123, P1x, EquatorY);
     for (int j = 1; j <= 40; ++j) {
@@ -318,7 +316,7 @@ void Step1() {
     // Beyond a width-to-height ratio of 1.2976 the parallel through A''
     // no longer reaches the x of A'': A' then goes to the front point of
     // the parallel's circle at its nearest.
-    Ahy = Oy + Root(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
+    Ahy = Oy + ClampedRoot(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
     Select(ThinPen(2));
     DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
     Select(ThickPen(6));
@@ -392,7 +390,7 @@ void Step9() {
 
 void Step10() {
     const double d = AxisX + TopR - C1x;
-    Y3 = EquatorY - Root(BigR * BigR - d * d);
+    Y3 = EquatorY - ClampedRoot(BigR * BigR - d * d);
     DrawParallelStep(Parallels[2]);
 }
 
@@ -429,7 +427,7 @@ void Step15() {
 
 void Step16() {
     const double d = AxisX - R5 - C4x;
-    Y5 = NeckY - Root(SmallR * SmallR - d * d);
+    Y5 = NeckY - ClampedRoot(SmallR * SmallR - d * d);
     Y5b = 2 * NeckY - Y5;
     DrawParallelStep(Parallels[4]);
 }
@@ -450,7 +448,7 @@ void Step18() {
 
 void Step19() {
     const double d = AxisX - R6 - C2x;
-    Y6 = EquatorY - Root(BigR * BigR - d * d);
+    Y6 = EquatorY - ClampedRoot(BigR * BigR - d * d);
     Y6b = 2 * EquatorY - Y6;
     DrawParallelStep(Parallels[5]);
 }

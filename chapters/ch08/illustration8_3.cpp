@@ -20,8 +20,6 @@ double R, CentreY, X1, X2, X3;
 // centre, semi-axes.
 double Ax, Fy, Hy, SemiA, SemiB;
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 // The position of angle a on the circle of radius r about (cx, cy).
 void Position(double cx, double cy, double r, double a, double* x, double* y) {
     *x = cx + r * std::cos(a);
@@ -100,7 +98,7 @@ void TwoSheetHyperboloid() {
     RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
     Select(ThinPen(4));
     Diameters(rim, [](double px) {
-        const double h = Root((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
+        const double h = ClampedRoot((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
         DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
     }, false);
     DrawLine(Ax, Fy + b, Ax, RimY);

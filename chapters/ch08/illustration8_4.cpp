@@ -16,9 +16,7 @@ double GroundY, R, Sx0, Sy0, Sfy, Mx, My, Rho, Ahx, Ahy, EllA, EllB;
 double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
 int PointCounter;
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
-double HeightAt(double x) { return Sfy + EllB * Root(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
+double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
 
 // The horizontal view of the generator point over the chord point P.
 void GeneratorPoint(double px, double py, double* x, double* y) {
@@ -52,8 +50,7 @@ void Compute() {
 
 void GeneratorViews() {
     DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), 3);
-    Arc(ScreenDC, Trunc(Ahx - EllA), Trunc(Sfy - EllB), Trunc(Ahx + EllA), Trunc(Sfy + EllB),
-        Trunc(Ahx - EllA), Trunc(Sfy), Trunc(Ahx), Trunc(Sfy + EllB));
+    DrawArc(CurveBox::AboutDevice({Ahx, Sfy}, EllA, EllB), {Ahx - EllA, Sfy}, {Ahx, Sfy + EllB});
 }
 
 void Axes() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
 
@@ -112,10 +110,10 @@ Pt Tail2, Tip2, Tail1, Tip1, G1, G2, G3, G4;
 double Kh, Kf;
 
 double UpperY(const MongeDirectrix& d, double x) {
-    return d.h.y - (d.hb / d.ha) * Root(d.ha * d.ha - (d.h.x - x) * (d.h.x - x));
+    return d.h.y - (d.hb / d.ha) * ClampedRoot(d.ha * d.ha - (d.h.x - x) * (d.h.x - x));
 }
 double LowerY(const MongeDirectrix& d, double x) {
-    return d.f.y + (d.fb / d.fa) * Root(d.fa * d.fa - (d.f.x - x) * (d.f.x - x));
+    return d.f.y + (d.fb / d.fa) * ClampedRoot(d.fa * d.fa - (d.f.x - x) * (d.f.x - x));
 }
 
 void SetEnds(MongeDirectrix& d, double x2, double x3) {

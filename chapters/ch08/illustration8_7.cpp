@@ -10,8 +10,6 @@
 
 namespace {
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 struct Ellipse {
     double cx, cy, a, b;
 };
@@ -148,8 +146,8 @@ void Step5() {
 void Step6() {
     E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
     E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
-    auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * Root(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
-    auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
+    auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * ClampedRoot(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
+    auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
     Mf70 = lowerE3(Sx(70));
     Mf350 = lowerE3(Sx(350));
     Mh70 = upperE4(Sx(70));
@@ -186,7 +184,7 @@ void Step7() {
 
 void Step8() {
     Onehx = Onefx;
-    Onehy = E4.cy - (E4.b / E4.a) * Root(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
+    Onehy = E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
     Select(ThinPen(2));
     DrawLine(Onefx, Onefy, Onehx, Onehy);
     Select(ThinPen(9));

@@ -10,8 +10,6 @@
 
 namespace {
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
-
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
 double Kxs, Kys, R, EllA, EllB;
 // The points of m1 (PolyBuf points 125 to 175 of its ellipse).
@@ -36,9 +34,9 @@ Generator Make(double f) {
     IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
     g.l = {IsectBX, IsectBY};
     const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
-    const double h = Conoid ? Sy(150) : Root(R * R - d * d);
+    const double h = Conoid ? Sy(150) : ClampedRoot(R * R - d * d);
     g.u = {g.q.x, g.q.y - h};
-    const double r = Sy(100), s = Root(r * r - (r * f) * (r * f));
+    const double r = Sy(100), s = ClampedRoot(r * r - (r * f) * (r * f));
     g.mx = Sx(700) - r * f;
     g.top = Conoid ? Sy(330) : Sy(400) - s;
     g.bottom = Sy(440) + s;

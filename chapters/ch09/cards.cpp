@@ -5,6 +5,7 @@
 #include "chapters/ch09/ch09.h"
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen
 // A chord of the ellipse in the box (x1, y1)-(x2, y2) from (xs, ys) to
 // (xe, ye), counter-clockwise, in the pen and brush in force.
 void CardChord(double x1, double y1, double x2, double y2, double xs, double ys, double xe, double ye) {
-    Chord(ScreenDC, Trunc(CardX(x1)), Trunc(CardY(y1)), Trunc(CardX(x2)), Trunc(CardY(y2)), Trunc(CardX(xs)),
-          Trunc(CardY(ys)), Trunc(CardX(xe)), Trunc(CardY(ye)));
+    DrawChord(CurveBox::Pixels(Trunc(CardX(x1)), Trunc(CardY(y1)), Trunc(CardX(x2)), Trunc(CardY(y2))),
+              {CardX(xs), CardY(ys)}, {CardX(xe), CardY(ye)});
 }
 
 void WhiteGround(Pen pen) {

@@ -61,7 +61,6 @@ double B() { return Length5; }
 double C() { return Length4; }
 double XA() { return tx[0]; }
 double ZA() { return tz[0]; }
-double Root(double v) { return std::sqrt(std::fmax(0.0, v)); }
 
 void Outline(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 void OpenDot(double x, double y) {
@@ -105,7 +104,7 @@ void ParallelEnds() {
     tx[4] = IsectBX;
 }
 void ParallelEllipse() { Outline(WorkX1, WorkY3, std::fabs(Length6), std::fabs(Length7)); }
-double PointOnParallel() { return WorkY3 + std::fabs(Length7) * Root(1 - (XA() - WorkX1) * (XA() - WorkX1) / (Length6 * Length6)); }
+double PointOnParallel() { return WorkY3 + std::fabs(Length7) * ClampedRoot(1 - (XA() - WorkX1) * (XA() - WorkX1) / (Length6 * Length6)); }
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
 // (px, py), as the bisector of the focal radii: slope returned, the
@@ -355,7 +354,7 @@ void Step9() {
 }
 
 void Step10() {
-    tx[12] = WorkX1 + Root(Length6 * Length6 - Length7 * Length7);
+    tx[12] = WorkX1 + ClampedRoot(Length6 * Length6 - Length7 * Length7);
     tx[13] = 2 * WorkX1 - tx[12];
     Slope5 = FocalNormal(tx[12], tx[13], WorkY3, XA(), ty[0], 14, ty.data(), &Slope3, &Slope4);
     IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], -1 / Slope5);
@@ -374,7 +373,7 @@ void Step10() {
 }
 
 void Step11() {
-    tx[20] = WorkX1 + Root(Length8 * Length8 - C() * C());
+    tx[20] = WorkX1 + ClampedRoot(Length8 * Length8 - C() * C());
     tx[21] = 2 * WorkX1 - tx[20];
     Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
     IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), -1 / Slope8);

@@ -24,7 +24,6 @@ const TextLine Page2Lines[] = {
 };
 
 double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
     DrawLabelGroup(16, 0, 0, labels);
@@ -81,7 +80,7 @@ void GeneralPoint(int p, double t) {
     IntersectLineCircle(WorkX2, WorkY1, Length1, 0, tz[p], 0);
     tx[p + 1] = IsectAX;
     Length6 = WorkX1 - tx[p + 1];
-    Length7 = Root(Length6, tx[p] - WorkX1);
+    Length7 = HalfChordAt(Length6, tx[p] - WorkX1);
     ty[p + 2] = WorkY2 - Length7;
     ty[p + 3] = WorkY2 + Length7;
     tx[p + 2] = OriginX - Length7;
@@ -238,7 +237,7 @@ void Step6() {
 }
 
 void Step7() {
-    tx[7] = Root(Length3, WorkX1 - tx[6]);
+    tx[7] = HalfChordAt(Length3, WorkX1 - tx[6]);
     ty[6] = WorkY2 + tx[7];
     ty[7] = WorkY2 - tx[7];
     tx[8] = OriginX - tx[7];
@@ -375,7 +374,7 @@ void Step13() {
         IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX20, WorkY20, 0);
         WorkX21 = IsectAX;
         Length6 = WorkX1 - WorkX21;
-        Length7 = Root(Length6, WorkX20 - WorkX1);
+        Length7 = HalfChordAt(Length6, WorkX20 - WorkX1);
         const double tX = TrueX(WorkX20);
         const double px[6] = {WorkX20, WorkX20, OriginX - Length7, OriginX + Length7, tX, tX};
         const double py[6] = {WorkY2 - Length7, WorkY2 + Length7, WorkY20, WorkY20, WorkY2 - Length7,

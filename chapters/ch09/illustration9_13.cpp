@@ -34,7 +34,6 @@ const TextLine Page2Lines[] = {
 
 // The square root of r^2 - d^2, never of a negative value, so that rounding
 // at a curve's ends gives zero instead of NaN.
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 
 // A point mark with the pen and brush in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -124,13 +123,12 @@ void ParabolaFinished() {
     DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
-    Arc(ScreenDC, Trunc(tx[40] - EllipseA), Trunc(ty[0] - EllipseB), Trunc(tx[40] + EllipseA),
-        Trunc(ty[0] + EllipseB), Trunc(tx[2]), Trunc(ty[3]), Trunc(tx[2]), Trunc(ty[2]));
+    DrawArc(CurveBox::AboutDevice({tx[40], ty[0]}, EllipseA, EllipseB), {tx[2], ty[3]}, {tx[2], ty[2]});
 }
 void EllipseProfile() {
-    Arc(ScreenDC, Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
-        Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6), Trunc(tx[31]), Trunc(tz[2]),
-        Trunc(tx[32]), Trunc(tz[2]));
+    DrawArc(CurveBox::Pixels(Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
+                             Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6)),
+            {tx[31], tz[2]}, {tx[32], tz[2]});
 }
 
 void ConeGiven() {
@@ -181,8 +179,8 @@ void ConeStep(int step) {
         CircleOutline(tx[0], ty[0], Length3);
         break;
     case 2:
-        ty[5] = ty[0] - Root(Length1, tx[5] - tx[0]);
-        ty[6] = ty[0] - Root(Length3, tx[5] - tx[0]);
+        ty[5] = ty[0] - HalfChordAt(Length1, tx[5] - tx[0]);
+        ty[6] = ty[0] - HalfChordAt(Length3, tx[5] - tx[0]);
         ty[7] = 2 * ty[0] - ty[5];
         ty[8] = 2 * ty[0] - ty[6];
         Slope3 = (ty[6] - ty[0]) / (tx[5] - tx[0]);
@@ -236,7 +234,7 @@ void ConeStep(int step) {
         for (int k = 1; k <= 19; ++k) {
             const double y = tz[4] - 2 * k * WorkY9;
             const double rho = tx[0] - ((y - tz[4]) / Slope2 + tx[4]);
-            const double w = Root(rho, tx[5] - tx[0]);
+            const double w = HalfChordAt(rho, tx[5] - tx[0]);
             Put(0, k, tx[10] - w, y);
             Put(100, k, tx[10] + w, y);
         }
@@ -278,7 +276,7 @@ void ConeStep(int step) {
         DrawLine(tx[28], tz[2], tx[29], tz[2]);
         break;
     case 8:
-        ty[2] = ty[0] + Root(Length5, tx[2] - tx[0]);
+        ty[2] = ty[0] + HalfChordAt(Length5, tx[2] - tx[0]);
         ty[3] = 2 * ty[0] - ty[2];
         Select(EmeraldPen);
         DrawLine(tx[2], tz[2], tx[2], ty[2]);
@@ -334,7 +332,7 @@ void ConeStep(int step) {
             const double y = tz[1] + 2 * k * WorkY9;
             const double g = (y - tz[0]) / Slope2 + tx[0];
             const double u = tx[1] - (y - tz[1]) / Slope2;
-            const double w = Root(tx[0] - g, u - tx[0]);
+            const double w = HalfChordAt(tx[0] - g, u - tx[0]);
             Put(200, k, u, ty[0] - w);
             Put(300, k, u, ty[0] + w);
             Put(400, k, tx[10] - w, y);
@@ -389,7 +387,7 @@ void ConeStep(int step) {
         tx[42] = 2 * tx[0] - tx[41];
         Length5 = tx[0] - tx[41];
         EllipseA = tx[40] - tx[3];
-        EllipseB = Root(Length5, tx[40] - tx[0]);
+        EllipseB = HalfChordAt(Length5, tx[40] - tx[0]);
         Select(ThinPen(9));
         DrawLine(tx[2], tz[2], tx[37], tz[37]);
         Dot(tx[40], tz[40], FloatScaled{3});
@@ -513,13 +511,13 @@ void SphereGiven() {
     WorkY2 = OriginY + r + 10 * ScaleY;
     WorkX2 = WorkX1 + 2 * r + 30 * ScaleY;
     WorkY12 = WorkY1 + 0.4 * r;
-    RandomValue = WorkX1 - Root(r, 0.4 * r);
+    RandomValue = WorkX1 - HalfChordAt(r, 0.4 * r);
     WorkX13 = WorkX1 - 0.35 * r;
     WorkY13 = WorkY1 - 0.6 * r;
     WorkX14 = WorkX1 + 0.5 * r;
     WorkY14 = WorkY13;
     WorkX15 = WorkX14;
-    WorkY15 = WorkY1 + Root(r, 0.5 * r);
+    WorkY15 = WorkY1 + HalfChordAt(r, 0.5 * r);
     Slope2 = (WorkY12 - WorkY1) / (RandomValue - WorkX1);
     Slope3 = (WorkY15 - WorkY1) / (WorkX15 - WorkX1);
 }
@@ -539,7 +537,7 @@ void SphereStep(int step) {
         Text9_13Page2();
         break;
     case 21:
-        tx[0] = WorkX2 - Root(Length1, WorkY1 - WorkY14);
+        tx[0] = WorkX2 - HalfChordAt(Length1, WorkY1 - WorkY14);
         tx[1] = 2 * WorkX2 - tx[0];
         Length3 = WorkX2 - tx[0];
         Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
@@ -554,8 +552,8 @@ void SphereStep(int step) {
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         break;
     case 22:
-        ty[0] = WorkY2 - Root(Length3, WorkX13 - WorkX1);
-        ty[1] = WorkY2 - Root(Length3, WorkX15 - WorkX1);
+        ty[0] = WorkY2 - HalfChordAt(Length3, WorkX13 - WorkX1);
+        ty[1] = WorkY2 - HalfChordAt(Length3, WorkX15 - WorkX1);
         Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
         Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
         Select(EmeraldPen);
@@ -573,7 +571,7 @@ void SphereStep(int step) {
         RedMark(RandomValue, WorkY2);
         break;
     case 23:
-        ty[2] = WorkY2 - Root(Length1, WorkX15 - WorkX1);
+        ty[2] = WorkY2 - HalfChordAt(Length1, WorkX15 - WorkX1);
         Slope6 = (ty[2] - WorkY2) / (WorkX15 - WorkX1);
         Select(ThickPen(9));
         ProfilePlaneSegments();
@@ -582,7 +580,7 @@ void SphereStep(int step) {
     case 24:
         Slope7 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
         tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
-        ty[4] = WorkY2 + Root(Length1, tx[4] - WorkX1);
+        ty[4] = WorkY2 + HalfChordAt(Length1, tx[4] - WorkX1);
         Select(EmeraldPen);
         DrawLine(tx[4], WorkY1, tx[4], ty[4]);
         RedMark(tx[4], ty[4]);
@@ -612,7 +610,7 @@ void SphereStep(int step) {
         break;
     case 27:
         Length6 = WorkY15 - WorkY1;
-        tx[7] = WorkX2 - Root(Length6, WorkY1 - WorkY14);
+        tx[7] = WorkX2 - HalfChordAt(Length6, WorkY1 - WorkY14);
         Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
         Select(EmeraldPen);
         DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
@@ -644,7 +642,7 @@ void SphereStep(int step) {
     case 31:
         tx[8] = 2 * WorkX1 - WorkX14;
         ty[8] = (tx[8] - RandomValue) * Slope7 + WorkY12;
-        tx[9] = WorkX2 - Root(Length6, ty[8] - WorkY1);
+        tx[9] = WorkX2 - HalfChordAt(Length6, ty[8] - WorkY1);
         Slope20 = (ty[8] - WorkY1) / (tx[9] - WorkX2);
         Select(ThickPen(14));
         ProfileArcUnder();
@@ -664,9 +662,8 @@ void SphereStep(int step) {
         EllipseSolid();
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         ProfileArcVisible();
-        Arc(ScreenDC, Trunc(WorkX2 - Length4), Trunc(ty[6] - Length7), Trunc(WorkX2 + Length4),
-            Trunc(ty[6] + Length7), Trunc(tx[7]), Trunc(WorkY14), Trunc(2 * WorkX2 - tx[7]),
-            Trunc(WorkY14));
+        DrawArc(CurveBox::AboutDevice({WorkX2, ty[6]}, Length4, Length7), {tx[7], WorkY14},
+                {2 * WorkX2 - tx[7], WorkY14});
         TraceSolid();
         Select(DashedPen(12));
         HorizontalEdges();

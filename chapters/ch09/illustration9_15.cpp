@@ -137,9 +137,9 @@ void Question3Figure() {
     }
     const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
     DrawPath(newTraces, 3);
-    Ellipse(ScreenDC, Trunc(xc - rc), Trunc(hy2 - b), Trunc(xc + rc), Trunc(hy2 + b));
+    DrawEllipse(CurveBox::AboutDevice({xc, hy2}, rc, b));
     const double a = Length8 + 0.5 * ScaleY;
-    Ellipse(ScreenDC, Trunc(xt - a), Trunc(hy2 - b), Trunc(xt + a), Trunc(hy2 + b));
+    DrawEllipse(CurveBox::AboutDevice({xt, hy2}, a, b));
     // 2. Centre lines.
     Select(DashDotPen(0));
     DrawLine(sx1, Sy(120), sx1, Sy(350));
@@ -402,7 +402,7 @@ void Summary() {
     // Every question is worth one point: four make the five of the scale.
     tx[1] = tx[0] * 5 / 4;
     const int mark = MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
-    DrawExerciseSummary(-1, right, wrong, tx[1], mark);
+    DrawExerciseSummary(NoPen, right, wrong, tx[1], mark);
     ExerciseMode9_15 = 0;
 }
 

@@ -22,7 +22,7 @@ void ClickQuestion1(double x, double y) {
         const double top = Sy(140 + 60 * (k - 1));
         if (!InsideStrict(x, y, Sx(415), top, Sx(415) + TickWidth, top + TickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? 24 : 34);
+            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? ThickPen(4) : ThickPen(14));
         for (int j = 1; j <= 5; ++j) Slot(j) = 0;
         Slot(k) = 1;
         return;
@@ -40,11 +40,11 @@ void ClickQuestion2(double x, double y) {
             continue;
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
         if (Slot(5 + k) == 0) {
-            DrawCheckMark(px, py, 1.0, 29);
+            DrawCheckMark(px, py, 1.0, ThickPen(9));
             Quiz9_15MarkOption(ThickPen(9), k);
             Slot(5 + k) = 1;
         } else {
-            DrawCheckMark(px, py, 1.0, 34);
+            DrawCheckMark(px, py, 1.0, ThickPen(14));
             Quiz9_15DrawOption(k);
             Slot(5 + k) = 0;
         }
@@ -107,13 +107,12 @@ void ClickQuestion4(double x, double y) {
 void Mark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
 
 // ------------------------------------------------------- the drawings
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 constexpr double Vertical = 1.6331239353195370e16;   // tan(pi / 2) as the library gives it
 
 void SphereOption(int k, double c, double m) {
     const double r = 33 * ScaleY, yf = m - Sy(37), yh = m + Sy(37);
     const double yc = yf - r + Sy(13);
-    const double xc = c - Root(r, yc - yf);
+    const double xc = c - HalfChordAt(r, yc - yf);
     const double rc = c - xc;
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
@@ -144,7 +143,7 @@ void ConeOption(int k, double c, double m) {
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
     CircleOutline(c, yh, r);
-    const double h = Root(k == 3 ? rs : r, xq - c);
+    const double h = HalfChordAt(k == 3 ? rs : r, xq - c);
     if (k == 3) {
         const double kq = -h / (xq - c);
         DrawCircleArcBetweenSlopes(c, yh, rs, kq, -kq, 0);

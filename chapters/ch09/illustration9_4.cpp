@@ -36,7 +36,6 @@ double MFrontalY(double x) { return WorkY12 + Slope3 * (x - RandomValue); }
 double MFrontalX(double y) { return (y - WorkY12) / Slope3 + RandomValue; }
 double FrontY2() { return 2 * WorkY1 - ty[2]; }
 // A half-chord, nought where rounding leaves the radicand below zero.
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
@@ -137,7 +136,7 @@ void Step1() {
     tx[0] = IsectBX;
     tz[0] = IsectBY;
     tx[2] = MFrontalX(OriginY);
-    ty[2] = WorkY1 - Root(Length3, WorkX1 - tx[2]);
+    ty[2] = WorkY1 - HalfChordAt(Length3, WorkX1 - tx[2]);
     IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
     tx[4] = IsectAX;
     tz[4] = IsectAY;
@@ -166,7 +165,7 @@ void Step3() {
     tz[3] = (tz[1] + OriginY) / 2;
     IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[3], 0);
     Length5 = WorkX1 - IsectAX;
-    ty[3] = WorkY1 - Root(Length5, WorkX1 - tx[3]);
+    ty[3] = WorkY1 - HalfChordAt(Length5, WorkX1 - tx[3]);
     Select(ThinPen(2));
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
@@ -273,7 +272,7 @@ void Step10_12_14_16() {
     const int i = 12 + 2 * level;
     tz[i] = tz[i - 1];
     tx[i] = MFrontalX(tz[i]);
-    ty[i] = WorkY1 + Root(Length5, tx[i] - WorkX1);
+    ty[i] = WorkY1 + HalfChordAt(Length5, tx[i] - WorkX1);
     Line(ThinPen(2), tx[i], tz[i], tx[i], ty[i]);
     Select(ThinPen(9));
     Dot(tx[i], tz[i], FloatScaled{3});
@@ -295,7 +294,7 @@ void Step17() {
         tx[20] = CapParallel(y);
         const int x = Trunc(MFrontalX(y));
         PolyBuf[ScratchI] = x;
-        PolyBuf[ScratchI + 1] = Trunc(Root(Length5, x - WorkX1) + WorkY1);
+        PolyBuf[ScratchI + 1] = Trunc(HalfChordAt(Length5, x - WorkX1) + WorkY1);
     }
     PolyBuf[200] = Trunc(tx[4]);
     PolyBuf[201] = Trunc(WorkY1);

@@ -90,9 +90,8 @@ void DirectingCurves(Pen pen) {
 }
 
 // A half-chord, nought where rounding leaves the radicand below zero.
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 // k'' above its centre at x.
-double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * Root(EllipseA2, x - WorkX16); }
+double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * HalfChordAt(EllipseA2, x - WorkX16); }
 
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
@@ -245,8 +244,8 @@ void Step0() {
         IntersectLineEllipse(WorkX13 - 20 * ScaleX, WorkY11 + 20 * ScaleY, Length7, Length4, 0, WorkY13, 0);
         tx[i + 11] = IsectAX;
         tz[i + 11] = WorkY13;
-        ty[i] = WorkY12 + (Length6 / Length5) * Root(Length5, tx[i] - WorkX11);
-        ty[i + 11] = WorkY12 + (Length8 / Length3) * Root(Length3, tx[i + 11] - WorkX13);
+        ty[i] = WorkY12 + (Length6 / Length5) * HalfChordAt(Length5, tx[i] - WorkX11);
+        ty[i + 11] = WorkY12 + (Length8 / Length3) * HalfChordAt(Length3, tx[i + 11] - WorkX13);
     }
     Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
     DirectingCurves(ThickPen(4));
@@ -400,7 +399,7 @@ void Step11() {
 }
 
 void Step12() {
-    ty[42] = WorkY17 + (93 * ScaleY / Length1) * Root(Length1, tx[25] - WorkX17);
+    ty[42] = WorkY17 + (93 * ScaleY / Length1) * HalfChordAt(Length1, tx[25] - WorkX17);
     Line(ThinPen(10), tx[25], tz[25], tx[25], ty[25]);
     Select(ThinPen(9));
     Select(ColorBrush(14));

@@ -222,9 +222,9 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     const int l = Trunc(WorkX1 - EllipseA), t = Trunc(WorkY1 - EllipseB);
     const int r = Trunc(WorkX1 + EllipseA), b = Trunc(WorkY1 + EllipseB);
     if (contourPoint == 40)
-        Ellipse(ScreenDC, l, t, r, b);
+        DrawEllipse(CurveBox::Pixels(l, t, r, b));
     else
-        Chord(ScreenDC, l, t, r, b, Trunc(tx[0]), Trunc(ty[0]), Trunc(tx[1]), Trunc(ty[1]));
+        DrawChord(CurveBox::Pixels(l, t, r, b), {tx[0], ty[0]}, {tx[1], ty[1]});
     WholeTraces();
     const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
     if (contourPoint == 40) {

@@ -4,6 +4,7 @@
 #include "chapters/ch10/ch10.h"
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 #include <cmath>
 
@@ -279,8 +280,8 @@ void Card10_6() {
     // The arch: the upper half-disc of the torus's front view.
     Select(ColorBrush(14));
     UseCardPen('T', HoverItem == 6);
-    Pie(ScreenDC, Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366)), Trunc(CardX(745)),
-        Trunc(CardY(284)), Trunc(CardX(591)), Trunc(CardY(284)));
+    DrawPie(CurveBox::Pixels(Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366))),
+            {CardX(745), CardY(284)}, {CardX(591), CardY(284)});
     DrawCardStrokes(6, Sketch6, sizeof Sketch6 / sizeof Sketch6[0]);
 }
 void Card10_7() { DrawCard(7, 15, 372, "10.7  Цилиндр", 35, 388, "и  сфера", Sketch7); }

@@ -2,9 +2,9 @@
 // runs of the sampled lines of intersection kept in PolyBuf.
 #include "chapters/ch10/ch10.h"
 
-void RedDot10(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
+void RedDot10(double x, double y, double r) { MarkWith(x, y, r, ThinPen(9), ColorBrush(9)); }
 
-void Ring10(double x, double y, double r, int pen) { MarkWith(x, y, r, pen, 14); }
+void Ring10(double x, double y, double r, int pen) { MarkWith(x, y, r, ThinPen(pen), ColorBrush(14)); }
 
 double SampleX10(int base, int k) { return PolyBuf[base + 2 * k]; }
 double SampleY10(int base, int k) { return PolyBuf[base + 2 * k + 1]; }

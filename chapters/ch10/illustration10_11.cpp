@@ -18,11 +18,11 @@ constexpr int StepCount = 25;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-void WhiteMark(double x, double y) { MarkWith(x, y, 3, 9, 14); }
-void RedMark(double x, double y) { MarkWith(x, y, 3, 9, 9); }
+void WhiteMark(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
+void RedMark(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
 void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
-void EraseMark(double x, double y) { MarkWith(x, y, 3, 14, 14); }
+void EraseMark(double x, double y) { MarkWith(x, y, 3, ThinPen(14), ColorBrush(14)); }
 
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);

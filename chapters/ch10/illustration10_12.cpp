@@ -16,7 +16,7 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-void Ring(double x, double y) { MarkWith(x, y, 3, 6, 14); }
+void Ring(double x, double y) { MarkWith(x, y, 3, ThinPen(6), ColorBrush(14)); }
 void Link(double x, double y1, double y2) {
     Select(ThinPen(2));
     DrawLine(x, y1, x, y2);

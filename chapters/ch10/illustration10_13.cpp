@@ -27,13 +27,13 @@ int SweepCount = 78; // sweep lines that found their points
 void Ellipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
-void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(Sx(x), Sy(y), r, pen, brush); }
+void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(Sx(x), Sy(y), r, ThinPen(pen), ColorBrush(brush)); }
 void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
 void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
 void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
 void Vertex(double x, double y) { DotIn(x, y, 4, 4, 2); }
-void SolidPx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, 9, 9); }
-void ErasePx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, 14, 14); }
+void SolidPx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, ThinPen(9), ColorBrush(9)); }
+void ErasePx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, ThinPen(14), ColorBrush(14)); }
 
 double KX() { return WorkX14; }
 double KY() { return WorkY14; }

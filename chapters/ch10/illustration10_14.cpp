@@ -24,12 +24,12 @@ constexpr double A1 = 82, B1 = 70, R2 = 60;
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
-void RedDot(int k, View v, double r = 3) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), r, 9, 9); }
+void RedDot(int k, View v, double r = 3) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), r, ThinPen(9), ColorBrush(9)); }
 void RedDots(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);
 }
-void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, 9, 14); }
+void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, ThinPen(9), ColorBrush(14)); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
@@ -420,7 +420,7 @@ void Illustration10_14() {
         RedDot(17, Foot);
         RedDot(18, Foot);
         RedDot(16, Frontal);
-        MarkWith(Sx(tx[18] + 6), Sy(OriginY - 12), 12, 14, 14);
+        MarkWith(Sx(tx[18] + 6), Sy(OriginY - 12), 12, ThinPen(14), ColorBrush(14));
         LabelFont(20, 0, 3);
         LabelAt(17, Foot, -18, -25, "K''");
         LabelAt(18, Foot, -2, -25, "K''");

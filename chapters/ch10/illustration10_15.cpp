@@ -20,8 +20,8 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
-void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 14); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(9)); }
+void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(14)); }
 double Mirror(double y) { return 2 * WorkY2 - y; }
 // A whole ellipse (or circle) of the construction, radii along x and y.
 void WholeEllipse(double cx, double cy, double a, double b) {

@@ -23,11 +23,10 @@ constexpr int RunRoom = 200;         // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
 double Mirror(double y) { return 2 * WorkY1 - y; }
-double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
 
-void RedPoint(double x, double y) { MarkWith(x, y, 3, 9, 9); }
-void SmallRedPoint(double x, double y) { MarkWith(x, y, 2, 9, 9); }
-void HollowPoint(double x, double y) { MarkWith(x, y, 3, 9, 14); }
+void RedPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void SmallRedPoint(double x, double y) { MarkWith(x, y, 2, ThinPen(9), ColorBrush(9)); }
+void HollowPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
 
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
@@ -81,7 +80,7 @@ int CutAt(double y) {
 double CurveX(double y, double bx) {
     return RandomValue + (y - WorkY12) * (bx - RandomValue) / (WorkY11 - WorkY12);
 }
-double CurvePlanY(double x) { return WorkY1 - Root(Length1 * Length1 - (x - WorkX2) * (x - WorkX2)); }
+double CurvePlanY(double x) { return WorkY1 - ClampedRoot(Length1 * Length1 - (x - WorkX2) * (x - WorkX2)); }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[FrontRun + 2 * k] = Trunc(x);

@@ -14,7 +14,7 @@
 
 namespace {
 
-void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, 9, 9); }
+void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(9)); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.

@@ -297,7 +297,7 @@ void Step5() {
 
 void Step6() {
     WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
-    MarkWith(WorkX1, WorkY1, 3, 9, 9);
+    MarkWith(WorkX1, WorkY1, 3, ThinPen(9), ColorBrush(9));
     LabelFont(20, 0, 3);
     Label(WorkX1, WorkY1, -25, -10, "A''");
     ReleaseFont();

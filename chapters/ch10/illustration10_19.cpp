@@ -156,7 +156,7 @@ void DrawFigure10_19() {
     Axes();
     Select(ThickPen(9));
     Sphere();
-    MarkWith(WorkX1, WorkY1, 3, 9, 9);
+    MarkWith(WorkX1, WorkY1, 3, ThinPen(9), ColorBrush(9));
     SetTextColor(ScreenDC, 0);
     ProjectionAxis();
     VertexLabels();

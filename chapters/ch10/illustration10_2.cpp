@@ -23,8 +23,6 @@ constexpr int RightSecond = 1000;
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 
-double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
-
 void EndDots() {
     Dot(tx[10], tz[10], FloatScaled{3});
     Dot(tx[11], tz[11], FloatScaled{3});
@@ -60,12 +58,12 @@ void CommonSection() {
     tx[5] = (h - tz[0]) / Slope3 + tx[0];
     tx[6] = (tx[4] + tx[5]) / 2;
     Length5 = std::fabs(tx[4] - tx[5]) / 2;
-    Length6 = tz[3] + Length4 == h ? 0 : Root(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
+    Length6 = tz[3] + Length4 == h ? 0 : ClampedRoot(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[17] = ty[0] - Root(Length5 * Length5 - (tx[8] - tx[6]) * (tx[8] - tx[6]));
+    ty[17] = ty[0] - ClampedRoot(Length5 * Length5 - (tx[8] - tx[6]) * (tx[8] - tx[6]));
     ty[18] = 2 * ty[0] - ty[17];
 }
 
@@ -157,7 +155,7 @@ void SolveLevelPlaneLeft10_2() {
     CommonSection();
     tx[7] = tx[3] - Length6;
     tx[8] = tx[3] + Length6;
-    ty[7] = ty[0] - Root(Length5 * Length5 - (tx[7] - tx[6]) * (tx[7] - tx[6]));
+    ty[7] = ty[0] - ClampedRoot(Length5 * Length5 - (tx[7] - tx[6]) * (tx[7] - tx[6]));
     ty[8] = 2 * ty[0] - ty[7];
 }
 
@@ -190,7 +188,7 @@ void DrawFigure10_2(int mode) {
         CircleOutline(tx[0], ty[0], Length3);
     } else {
         const double cx = QuadPts[0].x;
-        ty[20] = ty[0] - Root(Length3 * Length3 - (tx[0] - cx) * (tx[0] - cx));
+        ty[20] = ty[0] - ClampedRoot(Length3 * Length3 - (tx[0] - cx) * (tx[0] - cx));
         ty[21] = 2 * ty[0] - ty[20];
         Slope2 = (ty[20] - ty[0]) / (cx - tx[0]);
         Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);

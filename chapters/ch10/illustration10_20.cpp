@@ -241,7 +241,7 @@ void Step1() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
     Select(DashDotPen(0));
     SphereCentreLines();
-    MarkWith(WorkX1, WorkY1 + Length4, 3, 9, 9);
+    MarkWith(WorkX1, WorkY1 + Length4, 3, ThinPen(9), ColorBrush(9));
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
     Dot(WorkX1, WorkY2, FloatScaled{3});
     SetTextColor(ScreenDC, 0);

@@ -168,7 +168,7 @@ void DrawTotals() {
     tx[1] = tx[0] * 5 / 8;
     ScratchI = static_cast<short>(Quiz10_24Grade(tx[1]));
     // The whole screen in the band's colour, outlined in the pen in force.
-    DrawExerciseSummary(-1, ScratchK, ScratchL, tx[1], ScratchI);
+    DrawExerciseSummary(NoPen, ScratchK, ScratchL, tx[1], ScratchI);
     ExerciseMode10_24 = 0;
 }
 

@@ -22,7 +22,6 @@ double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
 double BoxX(double dx) { return L + dx * ScaleX; }
 double BoxY(double dy) { return M + dy * ScaleY; }
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 void Put(int base, int i, double x, double y) {
@@ -196,8 +195,8 @@ void TorusCylinder7() {
     const double ox = BoxX(105), oy = BoxY(15), n = BoxY(47);
     const double ro = 83 * ScaleX, ri = 36 * ScaleX, r = (ro - ri) / 2, m = (ro + ri) / 2;
     const double xc = BoxX(110), yt = oy - ro - Sy(4);
-    const double yiL = oy - Root(ri, xc - r - ox), yiR = oy - Root(ri, xc + r - ox);
-    const double yoL = oy - Root(ro, xc - r - ox), yoR = oy - Root(ro, xc + r - ox);
+    const double yiL = oy - HalfChordAt(ri, xc - r - ox), yiR = oy - HalfChordAt(ri, xc + r - ox);
+    const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
     // Four polylines of 101 points from 0, 300, 600 and 900: the outer
     // circle with the left and the right line, the inner one likewise.
     for (int base : {0, 300, 600, 900}) Put(base, 0, xc, oy - m);
@@ -207,10 +206,10 @@ void TorusCylinder7() {
         const double x1 = IsectAX, x2 = IsectBX;
         const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
         const double xl = xc - c, xr = xc + c;
-        Put(0, j, xl, oy - Root(rOut, xl - ox));
-        Put(300, j, xr, oy - Root(rOut, xr - ox));
-        Put(600, j, xl, oy - Root(rIn, xl - ox));
-        Put(900, j, xr, oy - Root(rIn, xr - ox));
+        Put(0, j, xl, oy - HalfChordAt(rOut, xl - ox));
+        Put(300, j, xr, oy - HalfChordAt(rOut, xr - ox));
+        Put(600, j, xl, oy - HalfChordAt(rIn, xl - ox));
+        Put(900, j, xr, oy - HalfChordAt(rIn, xr - ox));
     }
     Select(Visible);
     ArcDeg(ox, oy, ro, ro, 0, 180);
@@ -296,7 +295,7 @@ void ConeCylinder7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Fill({sx, n, t1x, t1y, t2x, t2y});
-    Ellipse(ScreenDC, Trunc(ex - ea), Trunc(n - eb), Trunc(ex + ea), Trunc(n + eb));
+    DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
     Select(Visible);
     ArcDeg(ex, n, ea, eb, 0, 0);
     Path({{eX, eY}, {sx, sy}, {BoxX(61), b}, {BoxX(149), b}, {BoxX(149), BoxY(-65)}, {BoxX(71), BoxY(-65)}, {eX, eY}});
@@ -341,7 +340,7 @@ void TwoConics7() {
     DrawPolyBuf(400, 0);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Ellipse(ScreenDC, Trunc(ox - a), Trunc(oy - b), Trunc(ox + a), Trunc(oy + b));
+    DrawEllipse(CurveBox::AboutDevice({ox, oy}, a, b));
     Select(Hidden);
     DrawPolyBuf(400, 0);
     ArcDeg(ox, oy, a, b, 0, 0);
@@ -453,7 +452,7 @@ void Cylinders8() {
     // vertical cylinder, at the heights the side view gives.
     auto plane = [&](double u, int i, int base) {
         IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
-        const double xp = IsectAX, hh = Root(r, u);
+        const double xp = IsectAX, hh = HalfChordAt(r, u);
         Put(base, i, xp, h + hh);
         Put(base + 200, i, xp, h - hh);
         Put(base + 400, i, 2 * x0 - xp, h + hh);

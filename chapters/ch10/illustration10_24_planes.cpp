@@ -22,7 +22,6 @@ void Anchor(int k) {
 }
 double BoxX(double dx) { return L + dx * ScaleX; }
 double BoxY(double dy) { return M + dy * ScaleY; }
-double Root(double r, double d) { return std::sqrt(std::fmax(0.0, r * r - d * d)); }
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 // ------------------------------------------------------------ question 3
@@ -85,7 +84,7 @@ void Cylinders3() {
     Select(ColorBrush(14));
     Box(x - a, BoxY(-85), x + a, M);
     Box(BoxX(48), BoxY(20), BoxX(192), BoxY(80));
-    Ellipse(ScreenDC, Trunc(x - a), Trunc(top - R(30)), Trunc(x + a), Trunc(top + R(30)));
+    DrawEllipse(CurveBox::AboutDevice({x, top}, a, R(30)));
     Select(Hidden);
     Box(BoxX(48), BoxY(-70), BoxX(192), BoxY(-10));
     Line({x - a, BoxY(-70)}, {x - a, BoxY(-10)});
@@ -106,7 +105,7 @@ void Cylinders3() {
 void Torus3() {
     const double xc = BoxX(122.5), cy = BoxY(10), left = BoxX(55), right = BoxX(190), ty0 = BoxY(55);
     const double rm = xc - left, ro = rm + R(25), ri = rm - R(23), rc = R(34);
-    const double yo = cy - Root(ro, rc), yi = cy - Root(ri, rc);
+    const double yo = cy - HalfChordAt(ro, rc), yi = cy - HalfChordAt(ri, rc);
     Select(Visible);
     Select(ColorBrush(14));
     ArcDeg(left, ty0, R(25), R(25), 90, 270);
@@ -157,7 +156,7 @@ void ConeCylinder4() {
     const double rMax = Dist(ox, oy, p1x, p1y), d = (rMax - rMin) / 50;
     IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
     const double ex = XAtLevel(IsectBX, IsectBY, k, fy), ey = fy;
-    const double eTop = ts - Root(fx - x, ex - x);
+    const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches from 0 and 200,
     // their top views from 400 and 600 and the mirrors of those from 800
     // and 1000.
@@ -178,7 +177,7 @@ void ConeCylinder4() {
         IntersectLineCircle(ox, oy, r, x, sy, k);
         const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
-        const double uTop = ts - Root(ax - x, ux - x), vTop = ts - Root(bx - x, vx - x);
+        const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
         put(0, m, ux, ay);
         put(200, m, vx, by);
         put(400, m, ux, uTop);
@@ -193,7 +192,7 @@ void ConeCylinder4() {
     put(800, 50, ex, 2 * ts - eTop);
     put(1000, 50, ex, 2 * ts - eTop);
 
-    const double cutX = x + Root(R(47), R(25));
+    const double cutX = x + HalfChordAt(R(47), R(25));
     Select(Visible);
     Path({{x, sy}, {x - R(47), base}, {x + R(47), base}, {p2x, p2y}});
     Line({x, sy}, {p1x, p1y});
@@ -338,13 +337,13 @@ void SphereCylinder4() {
     const double rs = R(40), rc = R(30), left = xc - rc;
     IntersectCircles(x, fy, rs, xc, fy, rc);
     const double i1x = IsectAX, i1y = IsectAY, i2x = IsectBX, i2y = IsectBY;
-    const double ya = ty0 - Root(rs, x - left), yb = 2 * ty0 - ya;
+    const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
     for (int m = 0; m <= 50; ++m) {
         const double t = theta0 - m * Pi / 100;
         const double px = xc + rc * std::cos(t), py = fy + rc * std::sin(t);
-        const double rho = Root(rs, py - fy);
-        const double yTop = ty0 - Root(rho, px - x);
+        const double rho = HalfChordAt(rs, py - fy);
+        const double yTop = ty0 - HalfChordAt(rho, px - x);
         PolyBuf[2 * m] = Trunc(px);
         PolyBuf[2 * m + 1] = Trunc(yTop);
         PolyBuf[200 + 2 * m] = Trunc(px);

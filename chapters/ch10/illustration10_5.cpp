@@ -13,11 +13,6 @@ int PlaneK = 10;   // the point-table index of the current coarse plane
 void Ellipse(double cx, double cy, double r) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
 }
-// The arc of a circle counterclockwise from the direction of (px, py) to
-// that of (qx, qy), design units.
-void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
-}
 
 // The section of the level y: centres, contour points and radii.
 void Section(double y) {
@@ -132,8 +127,10 @@ void DrawFigure10_5(int mode) {
         WorkY20 = LineIsectY;
         WorkX21 = 0.35 * tx[8] + 0.65 * tx[9];
         WorkY21 = (WorkX21 - 90) * Slope3 + WorkY14;
-        ArcFromTo(WorkX1, WorkY1, Length1, tx[1], ty[1], tx[0], ty[0]);
-        ArcFromTo(WorkX3, WorkY3, Length3, tx[0], ty[0], tx[1], ty[1]);
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1)), Dev(tx[1], ty[1]),
+                Dev(tx[0], ty[0]));
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[0], ty[0]),
+                Dev(tx[1], ty[1]));
         Line(Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17));
         LineTo(ScreenDC, Trunc(Sx(355)), Trunc(Sy(OriginY)));
         LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
@@ -142,8 +139,10 @@ void DrawFigure10_5(int mode) {
         Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
-        ArcFromTo(WorkX3, WorkY3, Length3, tx[1], ty[1], tx[0], ty[0]);
-        ArcFromTo(WorkX1, WorkY1, Length1, tx[0], ty[0], tx[1], ty[1]);
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[1], ty[1]),
+                Dev(tx[0], ty[0]));
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1)), Dev(tx[0], ty[0]),
+                Dev(tx[1], ty[1]));
     }
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);

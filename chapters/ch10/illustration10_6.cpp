@@ -221,9 +221,6 @@ MORLIN_PAGE("10.6", VisibilityPage);
 void HalfCircle10_6(double cx, double cy, double r, int which) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
 }
-void ArcFromTo10_6(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
-}
 
 void AllPoints10_6(bool late) {
     DotsOf(1, 6, Both);

@@ -5,9 +5,6 @@
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.
 void HalfCircle10_6(double cx, double cy, double r, int which);
-// The arc of a circle counterclockwise from the direction of (px, py) to
-// that of (qx, qy).
-void ArcFromTo10_6(double cx, double cy, double r, double px, double py, double qx, double qy);
 // Red dots at all points 1 to 11 (plan and front), then (AllPoints10_6)
 // their bars and labels (with the offsets of steps 18-19 when late).
 void AllPoints10_6(bool late);

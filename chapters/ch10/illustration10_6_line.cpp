@@ -88,8 +88,10 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    ArcFromTo10_6(WorkX11, WorkY11, Length3, tx[16], tz[17], tx[15], tz[15]);
-    ArcFromTo10_6(WorkX11, WorkY11, Length4, tx[16], tz[16], tx[18], WorkY11);
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX11, WorkY11), Sx(Length3), Sy(Length3)), Dev(tx[16], tz[17]),
+            Dev(tx[15], tz[15]));
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX11, WorkY11), Sx(Length4), Sy(Length4)), Dev(tx[16], tz[16]),
+            Dev(tx[18], WorkY11));
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
@@ -109,8 +111,10 @@ void OutlineCorrections(bool tubes) {
     Line(Dev(tx[1], tz[2]), Dev(tx[1], WorkY11));
     const double top = WorkY16 - Length5, bottom = WorkY16 + Length5;
     if (tubes) {
-        ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, top, WorkX16, bottom);
-        ArcFromTo10_6(WorkX17, WorkY17, Length5, WorkX17, bottom, WorkX17, top);
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX16, WorkY16), Sx(Length5), Sy(Length5)), Dev(WorkX16, top),
+                Dev(WorkX16, bottom));
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX17, WorkY17), Sx(Length5), Sy(Length5)), Dev(WorkX17, bottom),
+                Dev(WorkX17, top));
     }
     FrontPieces();
     Select(DashedPen(12));
@@ -119,8 +123,10 @@ void OutlineCorrections(bool tubes) {
     Line(Dev(tx[1], tz[1]), Dev(tx[1], tz[2]));
     HiddenOutlineArcs();
     if (tubes) {
-        ArcFromTo10_6(WorkX16, WorkY16, Length5, WorkX16, bottom, WorkX16, top);
-        ArcFromTo10_6(WorkX17, WorkY17, Length5, WorkX17, top, WorkX17, bottom);
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX16, WorkY16), Sx(Length5), Sy(Length5)), Dev(WorkX16, bottom),
+                Dev(WorkX16, top));
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX17, WorkY17), Sx(Length5), Sy(Length5)), Dev(WorkX17, top),
+                Dev(WorkX17, bottom));
     }
 }
 

@@ -25,9 +25,6 @@ constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
 void Circle(double cx, double cy, double r) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
 }
-void ArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
-    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, r * ScaleX, r * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
-}
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
 double TopY(double profileX) { return OriginY - OriginX + profileX; }
@@ -150,17 +147,21 @@ void FinalPicture() {
     const double y320 = Sy(WorkY14), y500 = Sy(WorkY15);
     Select(DashedPen(12));
     Line(Dev(tx[51], WorkY13), Dev(tx[52], WorkY13));
-    ArcFromTo(WorkX1, WorkY1, Length4, tx[52], WorkY13, tx[51], WorkY13);
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[52], WorkY13),
+            Dev(tx[51], WorkY13));
     DrawPolyBuf(122, FrontA);
     Circle(WorkX1, WorkY3, Length4);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
-    ArcFromTo(WorkX1, WorkY1, Length4, tx[51], WorkY13, tx[52], WorkY13);
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[51], WorkY13),
+            Dev(tx[52], WorkY13));
     Line(Dev(RandomValue, WorkY13), Dev(tx[51], WorkY13));
     Line(Dev(tx[52], WorkY13), Dev(WorkX13, WorkY13));
-    ArcFromTo(WorkX1, WorkY3, Length4, tx[54], WorkY14, tx[53], WorkY14);
-    ArcFromTo(WorkX1, WorkY3, Length4, tx[55], WorkY15, tx[56], WorkY15);
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY3), Sx(Length4), Sy(Length4)), Dev(tx[54], WorkY14),
+            Dev(tx[53], WorkY14));
+    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY3), Sx(Length4), Sy(Length4)), Dev(tx[55], WorkY15),
+            Dev(tx[56], WorkY15));
     DrawLine(Sx(RandomValue), y320, a53, y320);
     DrawLine(Sx(WorkX13), y320, a68, y320);
     DrawLine(Sx(RandomValue), y500, b37, y500);
@@ -216,7 +217,8 @@ void DrawProfile10_7(int mode) {
     }
     if (mode == 1) {
         Select(ThickPen(9));
-        ArcFromTo(WorkX2, WorkY2, Length3, tx[1], ty[1], tx[2], ty[2]);
+        DrawArc(CurveBox::AboutDevice(Dev(WorkX2, WorkY2), Sx(Length3), Sy(Length3)), Dev(tx[1], ty[1]),
+                Dev(tx[2], ty[2]));
     }
 }
 

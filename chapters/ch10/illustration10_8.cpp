@@ -20,12 +20,14 @@ constexpr double ConeX = 198;     // the cone's axis
 constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
-void ArcFromTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
-    DrawArc(CurveBox::AboutDevice({Sx(cx), Sy(cy)}, rx * ScaleX, ry * ScaleY), {Sx(px), Sy(py)}, {Sx(qx), Sy(qy)});
+void QuarterEllipse() {
+    DrawArc(CurveBox::AboutDevice(Dev(RandomValue, WorkY14), Sx(EllipseA), Sy(EllipseB)), Dev(RandomValue, WorkY15),
+            Dev(WorkX14, WorkY14));
 }
-void QuarterEllipse() { ArcFromTo(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, WorkY15, WorkX14, WorkY14); }
 void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
-void HalfCircle(double r) { ArcFromTo(ConeX, AxisY, r, r, ConeX, AxisY - r, ConeX, AxisY + r); }
+void HalfCircle(double r) {
+    DrawArc(CurveBox::AboutDevice(Dev(ConeX, AxisY), Sx(r), Sy(r)), Dev(ConeX, AxisY - r), Dev(ConeX, AxisY + r));
+}
 
 void CentreLines() {
     Select(DashDotPen(0));

@@ -23,10 +23,8 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-void RedMark(double x, double y, double r) { MarkWith(x, y, r, 9, 9); }
-void WhiteMark(double x, double y) { MarkWith(x, y, 2, 6, 14); }
-
-double Root(double q) { return std::sqrt(std::fmax(0.0, q)); }
+void RedMark(double x, double y, double r) { MarkWith(x, y, r, ThinPen(9), ColorBrush(9)); }
+void WhiteMark(double x, double y) { MarkWith(x, y, 2, ThinPen(6), ColorBrush(14)); }
 
 void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
 void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
@@ -162,7 +160,7 @@ void PlanPhase(int k) {
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         const double x = tx[b + c];
-        ty[b + c] = WorkY1 - Root(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
+        ty[b + c] = WorkY1 - ClampedRoot(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
     }
     Select(EmeraldPen);
     for (int c = 4; c <= 6; c += 2) {
@@ -244,21 +242,21 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 void AllMarks10_9(double r, int pen, int brush) {
     for (int i = 0; i < 4; ++i) {
-        MarkWith(tx[i], tz[i], r, pen, brush);
-        MarkWith(tx[i], WorkY1, r, pen, brush);
+        MarkWith(tx[i], tz[i], r, ThinPen(pen), ColorBrush(brush));
+        MarkWith(tx[i], WorkY1, r, ThinPen(pen), ColorBrush(brush));
     }
     for (int i = 50; i <= 51; ++i) {
-        MarkWith(tx[i], ty[i], r, pen, brush);
-        MarkWith(tx[i], 2 * WorkY1 - ty[i], r, pen, brush);
-        MarkWith(tx[i], tz[i], r, pen, brush);
+        MarkWith(tx[i], ty[i], r, ThinPen(pen), ColorBrush(brush));
+        MarkWith(tx[i], 2 * WorkY1 - ty[i], r, ThinPen(pen), ColorBrush(brush));
+        MarkWith(tx[i], tz[i], r, ThinPen(pen), ColorBrush(brush));
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6; c += 2) {
             if (k == 0 && c == 6) break;
-            MarkWith(tx[b + c], tz[b], r, pen, brush);
-            MarkWith(tx[b + c], ty[b + c], r, pen, brush);
-            MarkWith(tx[b + c], 2 * WorkY1 - ty[b + c], r, pen, brush);
+            MarkWith(tx[b + c], tz[b], r, ThinPen(pen), ColorBrush(brush));
+            MarkWith(tx[b + c], ty[b + c], r, ThinPen(pen), ColorBrush(brush));
+            MarkWith(tx[b + c], 2 * WorkY1 - ty[b + c], r, ThinPen(pen), ColorBrush(brush));
         }
     }
 }
@@ -338,8 +336,8 @@ void DrawFigure10_9(int mode) {
             DrawLine(tx[51], 2 * WorkY1 - ty[51], tx[50], 2 * WorkY1 - ty[50]);
         }
     }
-    MarkWith(WorkX1, WorkY1, 2, 4, 4);
-    MarkWith(WorkX1, WorkY14, 2, 4, 4);
+    MarkWith(WorkX1, WorkY1, 2, ThinPen(4), ColorBrush(4));
+    MarkWith(WorkX1, WorkY14, 2, ThinPen(4), ColorBrush(4));
     Select(ThickPen(4));
     if (mode > 0) {
         Lc(Slope20, kB, 3);

@@ -3,6 +3,7 @@
 #include "chapters/ch11/ch11.h"
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -222,21 +223,26 @@ void Card11_10() {
     // them as white streaks on the card's face.
     Select(ColorBrush(14));
     Select(ThinPen(8));
-    Pie(ScreenDC, ix(-27), iy(392), ix(295), iy(714), ix(17), iy(663), ix(251), iy(663));
+    DrawPie(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)),
+            PixelPt(ix(251), iy(663)));
     Select(ColorBrush(8));
     Select(ThinPen(8));
-    Pie(ScreenDC, ix(-5), iy(414), ix(273), iy(692), ix(33), iy(649), ix(235), iy(649));
+    DrawPie(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)),
+            PixelPt(ix(235), iy(649)));
     Select(ColorBrush(14));
     Select(thick);
-    Pie(ScreenDC, ix(113), iy(628), ix(155), iy(670), ix(132), iy(628), ix(136), iy(628));
+    DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)),
+            PixelPt(ix(136), iy(628)));
     Select(ThickPen(14));
     for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
     Select(thick);
     for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
-    Arc(ScreenDC, ix(-27), iy(392), ix(295), iy(714), ix(17), iy(663), ix(251), iy(663));
-    Arc(ScreenDC, ix(-5), iy(414), ix(273), iy(692), ix(33), iy(649), ix(235), iy(649));
+    DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)),
+            PixelPt(ix(251), iy(663)));
+    DrawArc(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)),
+            PixelPt(ix(235), iy(649)));
     DrawLine(CardX(33), CardY(649), CardX(17), CardY(663));
     DrawLine(CardX(235), CardY(649), CardX(251), CardY(663));
     TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");

@@ -123,10 +123,7 @@ void ConeData() {
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
 }
 
-void Sector() {
-    Pie(ScreenDC, Trunc(V.x - Rho), Trunc(V.y - Rho), Trunc(V.x + Rho), Trunc(V.y + Rho), Trunc(El.x),
-        Trunc(El.y), Trunc(Er.x), Trunc(Er.y));
-}
+void Sector() { DrawPie(CurveBox::AboutDevice(V, Rho, Rho), El, Er); }
 
 // The leaders of R on the cone and on the base circle; the end of the
 // second one's elbow for its label.
@@ -176,8 +173,6 @@ void Cone() {
     Labels(22, 1, 0, {{V.x, V.y, 0, 23, "b"}, {S.x, S.y, 35, -26, "a"}});
 }
 
-Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
-
 void TruncatedCone() {
     const Pt ou = {Ob.x, Ob.y - 0.6 * H};
     const double rhoI = 0.4 * Rho, r = 0.4 * R;
@@ -185,13 +180,13 @@ void TruncatedCone() {
 
     Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) {
-        Line(Q[i], Lerp(Q[i], S, 0.6));
-        Line(Mirror(Q[i], Ob.x), Mirror(Lerp(Q[i], S, 0.6), Ob.x));
+        Line(Q[i], PointAt(Q[i], S, 0.6));
+        Line(Mirror(Q[i], Ob.x), Mirror(PointAt(Q[i], S, 0.6), Ob.x));
     }
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(ou.x, ou.y, 0.4 * A, 0.4 * B, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
-    const Pt u0 = Lerp(T, S, 0.6);
+    const Pt u0 = PointAt(T, S, 0.6);
     Line(T, u0);
     Line(Mirror(T, Ob.x), Mirror(u0, Ob.x));
     Select(PaleLavenderBrush);
@@ -293,7 +288,7 @@ void Tetrahedron() {
     const Pt v2 = {g.x + Sx(2 * h / 3), g.y};
     const Pt apex = {g.x, g.y - Sy(t)};
     const Pt p3 = {Sx(400), Sy(400)}, p4 = {Sx(400 + at), Sy(400)}, p5 = {Sx(400 + at / 2), Sy(400 - h)};
-    const Pt m = Lerp(p3, p5, 0.5);
+    const Pt m = PointAt(p3, p5, 0.5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {Sx(315), Sy(252.8)};
     if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};

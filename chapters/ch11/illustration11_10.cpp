@@ -28,8 +28,7 @@ void Circle(const Pt& c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
 void Small(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
 // The arc about c of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
-    Arc(ScreenDC, Trunc(Sx(c.x - r)), Trunc(Sy(c.y - r)), Trunc(Sx(c.x + r)), Trunc(Sy(c.y + r)),
-        Trunc(Sx(from.x)), Trunc(Sy(from.y)), Trunc(Sx(to.x)), Trunc(Sy(to.y)));
+    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.

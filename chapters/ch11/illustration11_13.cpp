@@ -26,8 +26,7 @@ void Bar(const Pt& p, double x1, double y, double x2) {
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
 void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
-    Arc(ScreenDC, Trunc(Sx(c.x - r)), Trunc(Sy(c.y - r)), Trunc(Sx(c.x + r)), Trunc(Sy(c.y + r)),
-        Trunc(Sx(from.x)), Trunc(Sy(from.y)), Trunc(Sx(to.x)), Trunc(Sy(to.y)));
+    DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
 }
 Pt Front(int i) { return {P[i].x, FrontY}; }
 Pt Sf() { return {P[25].x, FrontY - H}; }

@@ -46,7 +46,6 @@ void DoubleTick(const Pt& p) {
     Tick(p, -6, 7, 6, -3);
     Tick(p, -6, 1, 6, -9);
 }
-Pt Lerp(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
@@ -54,8 +53,7 @@ Pt AcrossAxis(const Pt& p) {
     return {2 * LineIsectX - p.x, 2 * LineIsectY - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
-    Arc(ScreenDC, Trunc(X1 - R), Trunc(Y1 - R), Trunc(X1 + R), Trunc(Y1 + R), Trunc(x1), Trunc(y1), Trunc(x2),
-        Trunc(y2));
+    DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
 }
 
 // One painter for both views; `filled` draws the circle with DrawCircle in
@@ -135,7 +133,7 @@ void PassA() {
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
     if (IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G) > 0) P[I] = {IsectAX, IsectAY};
-    T = Lerp(P[0], P[I], 0.75);
+    T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
@@ -299,7 +297,7 @@ void Step7() {
     if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
-    T2 = Lerp(D, P[6], 0.75);
+    T2 = PointAt(D, P[6], 0.75);
     Select(ThinPen(0));
     FrontFaceMarks();
     Select(ThickPen(9));

@@ -108,15 +108,15 @@ void ClickNames(double x, double y) {
             const int tickX = Trunc(left + 5 * Sx());
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
-                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, 34);
+                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, ThickPen(14));
                 AnswerFlags[18 + 3 * f + other] = 0;
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, 34);
+                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(14));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
-            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, 24);
+            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(4));
             AnswerFlags[18 + 3 * f + o] = 1;
             return;
         }
@@ -232,6 +232,6 @@ void Quiz11_18FinalPage() {
     points = points * 0.2 * 5;
     // The whole screen in the colour of the answer band, outlined in the
     // pen of that colour, so that no line of the last page frames it.
-    DrawExerciseSummary(156, totalRight, totalWrong, points, Quiz11_18Grade(totalRight, totalWrong));
+    DrawExerciseSummary(AnswerBandPen, totalRight, totalWrong, points, Quiz11_18Grade(totalRight, totalWrong));
     ExerciseMode11_18 = 0;
 }

@@ -65,13 +65,6 @@ Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
     return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
 
-// An arc about c of radius r (design units, scaled by ScaleY),
-// counterclockwise on the screen from the direction of p to that of q.
-void ArcFromTo(Pen pen, Pt c, double r, Pt p, Pt q) {
-    Select(pen);
-    CircleArcFromTo(Sx(c.x), Sy(c.y), r * Sy(), Sx(p.x), Sy(p.y), Sx(q.x), Sy(q.y));
-}
-
 }  // namespace
 
 // Question 2: a triangular prism whose lateral edges are level lines,
@@ -205,9 +198,10 @@ void Draw11_18NormalSectionDrawing() {
     Path(BodyPen, {Dev(T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)), Dev(T), Dev(Add(T, 0, 10))});
     // Rotation and true shape.
     Line(FinePen, Dev(30, T.y), Dev(fD.x + 150, T.y));
-    ArcFromTo(FinePen, T, r1, l1, s1);
-    ArcFromTo(FinePen, T, r2, l2, s2);
-    ArcFromTo(FinePen, T, r3, l3, s3);
+    Select(FinePen);
+    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r1), Sx(l1.x), Sy(l1.y), Sx(s1.x), Sy(s1.y));
+    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r2), Sx(l2.x), Sy(l2.y), Sx(s2.x), Sy(s2.y));
+    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r3), Sx(l3.x), Sy(l3.y), Sx(s3.x), Sy(s3.y));
     Path(FinePen, {Dev(l1), Dev(t1), Dev(hD)});
     Path(FinePen, {Dev(l2), Dev(t2), Dev(hE)});
     Path(FinePen, {Dev(l3), Dev(t3), Dev(hF)});
@@ -409,10 +403,13 @@ void SphereByCones(double L, double Ym) {
         const double half = Pi * rp[i - 1] / l;
         const Pt outerEnd = {c.x + l * std::sin(half), c.y + l * std::cos(half)};
         const Pt below = Add(c, 0, l);
-        ArcFromTo(BodyPen, c, l, below, outerEnd);
+        Select(BodyPen);
+        CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(l), Sx(below.x), Sy(below.y), Sx(outerEnd.x), Sy(outerEnd.y));
         if (i <= 3) {
             const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
-            ArcFromTo(BodyPen, c, inner, below, innerEnd);
+            Select(BodyPen);
+            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x),
+                            Sy(innerEnd.y));
             Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
         } else {
             Line(BodyPen, Dev(outerEnd), Dev(c));

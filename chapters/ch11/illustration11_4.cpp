@@ -20,8 +20,6 @@ double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
 
 enum { A, B, C };
 
-Pt Mix(const Pt& p, const Pt& q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
-
 // A letter in italic, and, where it is a vertex of the upper base, the
 // index "1" in upright Times at its own offset.
 struct Lab {
@@ -125,7 +123,7 @@ void RightAngle(const Pt& v, bool edgeLarger) {
     Select(ThinPen(0));
     Path({p1, p3, p2});
     Select(ColorBrush(0));
-    const Pt c = Mix(p1, p2, 0.5);
+    const Pt c = PointAt(p1, p2, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
 }
 
@@ -169,19 +167,19 @@ void Face(int k) {
     Select(ThinPen(0));
     switch (k) {
     case 1:
-        Strokes(Mix(F1[B], F1[C], 0.5), {3, 6, -3, -6});
-        Strokes(Mix(Roll1[B], T1[C], 0.5), {7, 0, -7, 0});
-        Strokes(Mix(Roll0[B], T0[C], 0.5), {7, 0, -7, 0});
+        Strokes(PointAt(F1[B], F1[C], 0.5), {3, 6, -3, -6});
+        Strokes(PointAt(Roll1[B], T1[C], 0.5), {7, 0, -7, 0});
+        Strokes(PointAt(Roll0[B], T0[C], 0.5), {7, 0, -7, 0});
         break;
     case 2:
-        Strokes(Mix(F1[B], F1[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
-        Strokes(Mix(Roll1[A], Roll1[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
-        Strokes(Mix(Roll0[A], Roll0[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        Strokes(PointAt(F1[B], F1[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
+        Strokes(PointAt(Roll1[A], Roll1[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        Strokes(PointAt(Roll0[A], Roll0[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        Strokes(Mix(F1[C], F1[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        Strokes(Mix(Roll1[C], Roll1[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        Strokes(Mix(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        Strokes(PointAt(F1[C], F1[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        Strokes(PointAt(Roll1[C], Roll1[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        Strokes(PointAt(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
     Dots(ThinPen(4), ColorBrush(14), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});

@@ -201,8 +201,7 @@ void Step4() {
 void Step5() {
     Select(ThickPen(6));
     DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y);
-    Arc(ScreenDC, Trunc(F.x - R), Trunc(F.y - R), Trunc(F.x + R), Trunc(F.y + R), Trunc(F.x), Trunc(F.y + R),
-        Trunc(F.x), Trunc(F.y - R));
+    DrawArc(CurveBox::AboutDevice(F, R, R), {F.x, F.y + R}, {F.x, F.y - R});
 }
 
 void Step6() {

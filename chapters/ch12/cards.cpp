@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -441,8 +442,10 @@ void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(353), IY(816), IX(353), IY(890));
-    Pie(ScreenDC, IX(341), IY(792), IX(463), IY(914), IX(451), IY(890), IX(451), IY(816));
+    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(353), IY(816)),
+            PixelPt(IX(353), IY(890)));
+    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)),
+            PixelPt(IX(451), IY(816)));
     Rectangle(ScreenDC, IX(353), IY(817), IX(451), IY(889));
     Strokes(14, Sketch14Plan);
     BeginPath(ScreenDC);
@@ -481,8 +484,9 @@ void Card12_15() {
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
     DrawLine(CardX(629), CardY(862), CardX(621) - d, CardY(862));
-    Arc(ScreenDC, IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34), Trunc(CardY(852) + 34 * ScaleY),
-        IX(629), IY(843), IX(629), IY(862));
+    DrawArc(CurveBox::Pixels(IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34),
+                             Trunc(CardY(852) + 34 * ScaleY)),
+            PixelPt(IX(629), IY(843)), PixelPt(IX(629), IY(862)));
     Strokes(15, Sketch15Views);
 }
 

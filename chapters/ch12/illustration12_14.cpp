@@ -198,9 +198,9 @@ void Step10() {
     const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Ellipse(ScreenDC, Trunc(Ob.x - bx), Trunc(Ob.y - by), Trunc(Ob.x + bx), Trunc(Ob.y + by));
+    DrawEllipse(CurveBox::AboutDevice(Ob, bx, by));
     Rectangle(ScreenDC, Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
-    Ellipse(ScreenDC, Trunc(Ot.x - bx), Trunc(Ot.y - by), Trunc(Ot.x + bx), Trunc(Ot.y + by));
+    DrawEllipse(CurveBox::AboutDevice(Ot, bx, by));
     Select(ThickPen(4));
     EllipseAt(Ob, 0.45 * Rf);
     DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);

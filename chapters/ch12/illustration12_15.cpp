@@ -54,7 +54,6 @@ double& Kx = Slope21;
 double K10, K12, K6, K8, K16, K17;
 
 double Sq(double v) { return v * v; }
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
@@ -85,8 +84,7 @@ void HatchViews() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     const double r = R4 * sy;
-    Chord(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
-          Trunc(X4), Trunc(Cy + Wb));
+    DrawChord(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
 }
 
 void Plan() {
@@ -100,8 +98,7 @@ void Plan() {
         Line({X4, Cy + s * Wb}, {XR, Cy + s * Wb});
     }
     const double r = R4 * sy;
-    Arc(ScreenDC, Trunc(Cx - r), Trunc(Cy - r), Trunc(Cx + r), Trunc(Cy + r), Trunc(X4), Trunc(Cy - Wb),
-        Trunc(X4), Trunc(Cy + Wb));
+    DrawArc(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
     DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, 0);
 }
 
@@ -204,8 +201,7 @@ void ErasePolygons() {
 // The chord of E(r2, 3.25h) from T17 to T16, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
-    Chord(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b), Trunc(tx[17]), Trunc(ty[17]),
-          Trunc(tx[16]), Trunc(ty[16]));
+    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
 }
 void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
 
@@ -222,10 +218,10 @@ void Step0() {
     Cx = 170 * sx;
     Cy = 320 * sy;
     YF = Cy - R * sy - 40 * sy;
-    XR = Cx - Root(Sq(R * sy) - Sq(Wb));
-    X4 = Cx - Root(Sq(R4 * sy) - Sq(Wb));
-    X2 = Cx - Root(Sq(R2 * sy) - Sq(Wb));
-    X1 = Cx - Root(Sq(R1 * sy) - Sq(Wb));
+    XR = Cx - ClampedRoot(Sq(R * sy) - Sq(Wb));
+    X4 = Cx - ClampedRoot(Sq(R4 * sy) - Sq(Wb));
+    X2 = Cx - ClampedRoot(Sq(R2 * sy) - Sq(Wb));
+    X1 = Cx - ClampedRoot(Sq(R1 * sy) - Sq(Wb));
     KR = -Wb / (XR - Cx);
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
@@ -244,7 +240,7 @@ void Step3() {
     const double sx = ScaleX, sy = ScaleY;
     tx[1] = Ox - 1.22 * R * sx;
     tx[2] = Ox + 1.22 * R * sx;
-    tx[3] = Ox + 1.22 * R1 * sx * Root(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    tx[3] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
     ty[3] = Oy - 0.5 * H;
     Kb = Slope(Ox, Oy, tx[3], ty[3]);
     ClearPicture();
@@ -422,7 +418,7 @@ void Step12() {
     ClearPicture();
     Ring();
     ErasePolygons();
-    Ellipse(ScreenDC, Trunc(Ox - a), Trunc(y - b), Trunc(Ox + a), Trunc(y + b));
+    DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(4));
     EArc(R4, 1, K12, K10, 0);
     Select(ThinPen(14));

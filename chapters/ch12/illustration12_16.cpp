@@ -49,7 +49,6 @@ double& KX = Slope1;
 double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
 double Ty24, Ty25, Ty26, Tz41;
 
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
@@ -78,8 +77,7 @@ void Views() {
     DLine(X0, Y16, X0 + W, Y16);
     DLine(XC - S, YB - 1, XC - S, YS);
     DLine(XC + S, YB - 1, XC + S, YS);
-    Arc(ScreenDC, DevX(XC - S), DevY(YS - S), DevX(XC + S), DevY(YS + S), DevX(XC + S), DevY(YS), DevX(XC - S),
-        DevY(YS));
+    DrawArc(CurveBox::AboutDesign({XC, YS}, S, S), Dev(XC + S, YS), Dev(XC - S, YS));
     // Side view.
     DPolyline({X15, y15, X15, 30, X15 + 1.5 * R - 10 * K, 30, X15 + 1.5 * R - 10 * K, Y16, X15 + 1.5 * R, Y16,
                X15 + 1.5 * R, y15});
@@ -263,8 +261,8 @@ void Step11() {
 }
 void Step12() {
     const double r = R * ScaleY;
-    Ty24 = ty[0] - Root(r * r - (tx[1] - tx[6]) * (tx[1] - tx[6]));
-    Ty25 = Oy - Root(r * r - (tx[2] - tx[7]) * (tx[2] - tx[7]));
+    Ty24 = ty[0] - ClampedRoot(r * r - (tx[1] - tx[6]) * (tx[1] - tx[6]));
+    Ty25 = Oy - ClampedRoot(r * r - (tx[2] - tx[7]) * (tx[2] - tx[7]));
     Select(ThickPen(4));
     ArmMeetsBoss();
 }
@@ -308,7 +306,7 @@ void Step15() {
 }
 void Step16() {
     const double r = R * ScaleY;
-    Ty26 = ty[11] - Root(r * r - (tx[2] - tx[11]) * (tx[2] - tx[11]));
+    Ty26 = ty[11] - ClampedRoot(r * r - (tx[2] - tx[11]) * (tx[2] - tx[11]));
     K5 = SlopeTo(11, tx[2], Ty26);
     Select(ThickPen(14));
     CircleArc(11, R, K5, K3, 0);

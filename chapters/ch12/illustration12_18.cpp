@@ -14,7 +14,6 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-double Rad(double degrees) { return degrees * Pi / 180; }
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
 // The exercise band of questions 1, 3 and 4: the naming board's band, its
@@ -116,11 +115,11 @@ void NamedEllipse(int f) {
     double ends[4][2];   // major axis, then minor axis
     Select(ThickPen(0));
     if (f < 2) {
-        Arc(ScreenDC, DevX(cx - a), DevY(cy - b), DevX(cx + a), DevY(cy + b), DevX(cx), DevY(cy + b), DevX(cx), DevY(cy + b));
+        DrawArc(CurveBox::AboutDesign({cx, cy}, a, b), Dev(cx, cy + b), Dev(cx, cy + b));
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
         ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
     } else {
-        const double k = std::tan(Rad(7));
+        const double k = std::tan(Radians(7));
         EllipseToPolyBuf(cx, cy, a, b, k, 500);
         DrawPolyBufScaled(1000, 0);
         IntersectLineCircle(cx, cy, a, cx, cy, k);
@@ -134,12 +133,12 @@ void NamedEllipse(int f) {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     if (f == 0) {
-        const double c = std::cos(Rad(30)), s = std::sin(Rad(30));
+        const double c = std::cos(Radians(30)), s = std::sin(Radians(30));
         AxisWithKnots(cx - r * c, cy - r * s, cx + r * c, cy + r * s);
         AxisWithKnots(cx - r * c, cy + r * s, cx + r * c, cy - r * s);
     } else if (f == 1) {
-        const double cy1 = std::cos(Rad(41.416666666666664)), sy1 = std::sin(Rad(41.416666666666664));
-        const double cx1 = std::cos(Rad(7.166666666666667)), sx1 = std::sin(Rad(7.166666666666667));
+        const double cy1 = std::cos(Radians(41.416666666666664)), sy1 = std::sin(Radians(41.416666666666664));
+        const double cx1 = std::cos(Radians(7.166666666666667)), sx1 = std::sin(Radians(7.166666666666667));
         AxisWithKnots(cx - r / 2 * cy1, cy - r / 2 * sy1, cx + r / 2 * cy1, cy + r / 2 * sy1);
         AxisWithKnots(cx - r * cx1, cy + r * sx1, cx + r * cx1, cy - r * sx1);
     } else {
@@ -288,7 +287,7 @@ void Summary() {
     for (int threshold : {4, 6, 8, 10, 12})
         if (margin > threshold) ++mark;
     Select(ThickPen(0));
-    DrawExerciseSummary(-1, right, wrong, points * 0.25 * 5, mark);
+    DrawExerciseSummary(NoPen, right, wrong, points * 0.25 * 5, mark);
     ExerciseMode12_18 = 0;
 }
 

@@ -32,8 +32,8 @@ void PressButton(int q) {
     LineTo(ScreenDC, DevX(708), DevY(top + 30));
 }
 
-void OptionTick(int f, int r, int colour) {
-    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, colour);
+void OptionTick(int f, int r, Pen pen) {
+    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, pen);
 }
 
 void ClickOptions(double x, double y) {
@@ -42,11 +42,11 @@ void ClickOptions(double x, double y) {
             const double top = NamingFrameBottom + OptionTop[r] * ScaleY;
             if (!InsideStrict(x, y, NamingFrameLeft[f], top, NamingFrameLeft[f] + TickWidth, top + TickHeight))
                 continue;
-            OptionTick(f, r, 24);
+            OptionTick(f, r, ThickPen(4));
             for (int g = 0; g < 3; ++g)
                 for (int s = 0; s < 3; ++s) {
                     if ((g == f) == (s == r)) continue;   // the box itself, or neither its frame nor its row
-                    OptionTick(g, s, 34);
+                    OptionTick(g, s, ThickPen(14));
                     AnswerFlags[8 + 3 * g + s] = 0;
                 }
             AnswerFlags[8 + 3 * f + r] = 1;

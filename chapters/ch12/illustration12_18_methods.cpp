@@ -11,8 +11,6 @@
 
 namespace {
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
@@ -24,7 +22,7 @@ void Marker(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
 // ------------------------------------------------------ picture 1
 void SphereBySections(Pt o) {
     const double R = 60;
-    const Pt d45 = {std::cos(Rad(45)), std::sin(Rad(45))};
+    const Pt d45 = {std::cos(Radians(45)), std::sin(Radians(45))};
     const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
@@ -56,16 +54,15 @@ void SphereBySections(Pt o) {
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
     Select(DashDotPen(0));
-    Arc(ScreenDC, DevX(o.x - 61), DevY(o.y - 35.5), DevX(o.x + 61), DevY(o.y + 35.5), DevX(o.x), DevY(o.y + 35.5),
-        DevX(o.x), DevY(o.y + 35.5));
+    DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
     Select(ThickPen(0));
     for (int i = 0; i < 30; ++i) Circle(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }
 
 // ------------------------------------------------------ picture 3
 void ConeAndCylinder(Pt o) {
-    const double m = 0.92, k = std::tan(Rad(30));
-    const Pt e = {std::cos(Rad(30)), std::sin(Rad(30))};
+    const double m = 0.92, k = std::tan(Radians(30));
+    const Pt e = {std::cos(Radians(30)), std::sin(Radians(30))};
     const double A = 1.22 * 45 * m, B = 0.71 * 45 * m, r = 19 * m;
     const Pt v = o - Pt{0, 90 * m};
     EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
@@ -121,7 +118,7 @@ void ConeAndCylinder(Pt o) {
 // ------------------------------------------------------ picture 4
 void TrueLength(Pt o) {
     const double m = 1.45;
-    const Pt e = {std::cos(Rad(30)), std::sin(Rad(30))};
+    const Pt e = {std::cos(Radians(30)), std::sin(Radians(30))};
     auto P = [&](double x, double y, double z) { return o + Pt{-m * x, 0} + (0.5 * m * y) * e + Pt{0, -m * z}; };
     const Pt a = P(20, 25, 70), b = P(60, 60, 40);
     const Pt xa = o - Pt{20 * m, 0}, xb = o - Pt{60 * m, 0};

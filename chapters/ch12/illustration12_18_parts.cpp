@@ -10,8 +10,6 @@
 
 namespace {
 
-double Rad(double degrees) { return degrees * Pi / 180; }
-
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
@@ -40,8 +38,7 @@ void Poly(std::initializer_list<Pt> pts) {
 // A full ellipse (or circle) by arc: the box of centre c and semi-axes a, b,
 // start and end at the same point.
 void FullEllipse(Pt c, double a, double b) {
-    Arc(ScreenDC, DevX(c.x - a), DevY(c.y - b), DevX(c.x + a), DevY(c.y + b), DevX(c.x), DevY(c.y - b), DevX(c.x),
-        DevY(c.y - b));
+    DrawArc(CurveBox::AboutDesign(c, a, b), Dev(c.x, c.y - b), Dev(c.x, c.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
 void Gon(Pt c, double a, double b, double k) {
@@ -76,8 +73,7 @@ Pt H2b() { return Pr.P(80, -15, 35); }
 // two silhouette lines.
 void Boss(double A, double B) {
     const Pt s0 = S0(), s1 = S1();
-    Arc(ScreenDC, DevX(s0.x - A), DevY(s0.y - B), DevX(s0.x + A), DevY(s0.y + B), DevX(s0.x - A), DevY(s0.y),
-        DevX(s0.x + A), DevY(s0.y));
+    DrawArc(CurveBox::AboutDesign(s0, A, B), Dev(s0.x - A, s0.y), Dev(s0.x + A, s0.y));
     FullEllipse(s1, A, B);
     Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
     Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
@@ -121,19 +117,19 @@ void LevelHatch() {
 }
 
 void Isometry(short mode) {
-    const double c30 = std::cos(Rad(30)), s30 = std::sin(Rad(30));
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     Pr.m = 1.16;
     Pr.ex = {c30, -s30};
     Pr.ey = {c30, s30};
     Pr.cx = Pr.cy = 1;
     const double m = Pr.m, A = 1.22 * 20 * m, B = 0.71 * 20 * m;
-    const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Rad(30));
+    const double a = 1.22 * 10 * m, b = 0.71 * 10 * m, k = -1 / std::tan(Radians(30));
     HoleA = a;
     HoleB = b;
     Select(ThickPen(0));
     Poly({Pr.P(20, 0, 55), W2(), W3(), B1(), B2(), W4(), Pr.P(0, 0, 35)});
     const Pt w4 = W4(), s0 = S0(), s1 = S1();
-    const double kj = -std::tan(Rad(30));
+    const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
     IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
@@ -146,10 +142,10 @@ void Isometry(short mode) {
     Gon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
-    if (mode == 1) SelectTempPen(236, PS_SOLID, 1, 10551295);
+    if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(14));
     Rectangle(ScreenDC, DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
-    if (mode == 1) ReleaseTempPen(236, 201);
+    if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(0));
     Select(ThickPen(0));
     HalfGon(H1b(), a, b, k);
     Gon(H2(), a, b, k);
@@ -171,7 +167,7 @@ void Isometry(short mode) {
 
 // ------------------------------------------------------ picture 2
 void Dimetry() {
-    const double ax = Rad(7 + 10 / 60.0), ay = Rad(42 + 25 / 60.0);
+    const double ax = Radians(7 + 10 / 60.0), ay = Radians(42 + 25 / 60.0);
     Pr.m = 1.35;
     Pr.ex = {std::cos(ax), -std::sin(ax)};
     Pr.ey = {std::cos(ay), std::sin(ay)};
@@ -203,13 +199,13 @@ void Dimetry() {
 
 // ------------------------------------------------------ picture 3
 void Oblique() {
-    const double c45 = std::cos(Rad(45)), s45 = std::sin(Rad(45));
+    const double c45 = std::cos(Radians(45)), s45 = std::sin(Radians(45));
     Pr.m = 1.3;
     Pr.ex = {1, 0};
     Pr.ey = {c45, s45};
     Pr.cx = 1;
     Pr.cy = 0.5;
-    const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Rad(7));
+    const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
     Select(ThickPen(0));
     Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
     Poly({W1(), W5(), W7(), B3(), B4(), B1()});
@@ -230,8 +226,7 @@ void Oblique() {
     for (const auto& hole : holes) {
         IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
         const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{IsectAX, IsectAY} + Pt{1, 1}, i2 = Pt{IsectBX, IsectBY} + Pt{1, 1};
-        Arc(ScreenDC, DevX(c.x - r), DevY(c.y - r), DevX(c.x + r), DevY(c.y + r), DevX(i1.x), DevY(i1.y),
-            DevX(i2.x), DevY(i2.y));
+        DrawArc(CurveBox::AboutDesign(c, r, r), Dev(i1), Dev(i2));
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});

@@ -203,11 +203,11 @@ void Step13() {
     Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
         const int c = Trunc(0.425 * j);
-        SelectTempPen(234, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
+        SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
         const double a = j * Pi / 180;
         const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);
-        ReleaseTempPen(234, 188);
+        ReleaseTempPen(SecondTemporaryPen, ThinPen(7));
     }
     Select(ThinPen(7));
     BeginPath(ScreenDC);
@@ -219,7 +219,7 @@ void Step13() {
     Select(TemporaryBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     Select(ColorBrush(14));
-    DeleteSlot(10);
+    DeleteSlot(TemporaryBrush);
     SelectClipRgn(ScreenDC, nullptr);
     FillFacesTemp(15197672, {20}, 4);
     FillFacesTemp(13815507, {24}, 4);

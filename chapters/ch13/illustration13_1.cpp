@@ -9,8 +9,6 @@
 
 namespace {
 
-double Deg(double d) { return Pi * d / 180; }
-
 // A corner derived from the already truncated corner `from`.
 POINT Corner(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
@@ -52,11 +50,11 @@ void WhiteFrom(double designY) {
 void Step0() {
     SetCaption("    13.1   Понятие  родства");
     QuadPts[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
-    QuadPts[1] = Corner(QuadPts[0], 350 * std::cos(Deg(10)), -350 * std::sin(Deg(10)));
-    QuadPts[2] = Corner(QuadPts[1], 250 * std::cos(Deg(30)), 250 * std::sin(Deg(30)));
-    QuadPts[3] = Corner(QuadPts[2], -375 * std::cos(Deg(12)), 375 * std::sin(Deg(12)));
-    QuadPts[4] = Corner(QuadPts[0], 220 * std::cos(Deg(50)), -220 * std::sin(Deg(50)));
-    QuadPts[5] = Corner(QuadPts[4], 350 * std::cos(Deg(10)), -350 * std::sin(Deg(10)));
+    QuadPts[1] = Corner(QuadPts[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
+    QuadPts[2] = Corner(QuadPts[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
+    QuadPts[3] = Corner(QuadPts[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
+    QuadPts[4] = Corner(QuadPts[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
+    QuadPts[5] = Corner(QuadPts[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
     QuadPts[6] = QuadPts[1];
     QuadPts[7] = QuadPts[0];
     tx[0] = 25 * ScaleX;

@@ -171,8 +171,7 @@ void Step20() {
     DrawLine(Px(8), Iy(8), FarEndX(), tz[40]);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Ellipse(ScreenDC, Trunc(tx[20] - EllipseA), Trunc(ty[20] - EllipseB), Trunc(tx[20] + EllipseA),
-            Trunc(ty[20] + EllipseB));
+    DrawEllipse(CurveBox::AboutDevice({tx[20], ty[20]}, EllipseA, EllipseB));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
     for (const auto& c : chords) Line(ThinPen(9), Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};

@@ -229,10 +229,8 @@ void Step62() {
 void Cone13_6DrawBase() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
     Select(ThickPen(4));
-    Arc(ScreenDC, Trunc(Sx(WorkX1 - Length3)), Trunc(Sy(WorkY1 - Length4)), Trunc(Sx(WorkX1 + Length3)),
-        Trunc(Sy(WorkY1 + Length4)), Trunc(Sx(tx[1])), Trunc(Sy(tz[1])), Trunc(Sx(tx[2])), Trunc(Sy(tz[2])));
-    Arc(ScreenDC, Trunc(Sx(WorkX3 - Length5)), Trunc(Sy(WorkY3 - Length6)), Trunc(Sx(WorkX3 + Length5)),
-        Trunc(Sy(WorkY3 + Length6)), Trunc(Sx(tx[2])), Trunc(Sy(ty[2])), Trunc(Sx(tx[1])), Trunc(Sy(ty[1])));
+    DrawArc(CurveBox::AboutDesign({WorkX1, WorkY1}, Length3, Length4), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
+    DrawArc(CurveBox::AboutDesign({WorkX3, WorkY3}, Length5, Length6), Dev(tx[2], ty[2]), Dev(tx[1], ty[1]));
     Line(F(0), F(1));
     Line(F(0), F(2));
     Line(H(0), H(1));

@@ -103,7 +103,7 @@ void DrawSummary() {
     points = points * 0.2 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(-1, totalRight, totalWrong, points, Quiz13_9Mark(totalRight - totalWrong));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, Quiz13_9Mark(totalRight - totalWrong));
     ExerciseMode13_9 = 0;
 }
 

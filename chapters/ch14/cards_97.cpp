@@ -239,8 +239,9 @@ void Card14_105() {
         half(sign);
         FillPolyBuf(172, 0);
     }
-    Chord(ScreenDC, Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)), Trunc(CardY(cy + rho)),
-          Trunc(CardX(jr.x)), Trunc(CardY(jr.y)), Trunc(CardX(jl.x)), Trunc(CardY(jl.y)));
+    DrawChord(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
+                               Trunc(CardY(cy + rho))),
+              {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
     const auto band = [&](double y) { return std::sqrt((y - 6226.55) / kc); };
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
     Rectangle(ScreenDC, Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
@@ -255,8 +256,9 @@ void Card14_105() {
         }
         DrawPolyBuf(166, 0);
     }
-    Arc(ScreenDC, Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)), Trunc(CardY(cy + rho)),
-        Trunc(CardX(jr.x)), Trunc(CardY(jr.y)), Trunc(CardX(jl.x)), Trunc(CardY(jl.y)));
+    DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
+                             Trunc(CardY(cy + rho))),
+            {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
     DrawCircleArcBetweenSlopes(CardX(650), CardY(cut), rho * ScaleY, 0, 0, 0);
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();

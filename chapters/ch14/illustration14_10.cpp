@@ -117,8 +117,7 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double r = Sy(25);
-    Arc(ScreenDC, Trunc(tx[1] - r), Trunc(tz[1] - r), Trunc(tx[1] + r), Trunc(tz[1] + r), Trunc(tx[4]),
-        Trunc(tz[4]), Trunc(tx[3]), Trunc(tz[3]));
+    DrawArc(CurveBox::AboutDevice({tx[1], tz[1]}, r, r), {tx[4], tz[4]}, {tx[3], tz[3]});
     const double c = std::cos(45 * Pi / 180), s = std::sin(45 * Pi / 180);
     h.Set(10, tx[0] - Length1 * c, ty[0] + Length1 * s);
     h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
@@ -144,8 +143,9 @@ void Step2() {
     Line({tx[0] - Sx(60), tz[5]}, f.At(5));
     DrawArrowHead(dx, tz[0], 200, 9 * ScaleY, 0, 2);
     DrawArrowHead(dx, tz[5], 200, 9 * ScaleY, 1, 2);
-    Arc(ScreenDC, Trunc(tx[0] - Length3), Trunc(tz[0] - Length3), Trunc(tx[0] + Length3), Trunc(tz[1]),
-        Trunc(tx[0]), Trunc(tz[1]), Trunc(tx[5]), Trunc(tz[5]));
+    DrawArc(CurveBox::Pixels(Trunc(tx[0] - Length3), Trunc(tz[0] - Length3), Trunc(tx[0] + Length3),
+                             Trunc(tz[1])),
+            {tx[0], tz[1]}, {tx[5], tz[5]});
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
     Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(5)}, FloatScaled{3});

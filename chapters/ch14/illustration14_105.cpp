@@ -46,7 +46,6 @@ Figure F;
 
 double XL(double y) { return (y - 292) / F.m; }
 double Radius(double y) { return 120 - XL(y); }
-double Root(double v) { return std::sqrt(v > 0 ? v : 0); }
 
 // PolyBuf layout: the curves' first indices.
 enum { PLeft = 0, PRight = 400, C1f = 800, C1u = 898, C1l = 996, C2 = 1094, C3u = 1586, C3l = 1680 };
@@ -74,8 +73,8 @@ void BuildC1() {
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
-        const double depth = Root(S * S - (y - 97.6) * (y - 97.6));
-        const double x = 120 - Root(Radius(y) * Radius(y) - depth * depth);
+        const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
+        const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
         Store(C1f, j, x, y);
         Store(C1u, j, x, 437 - depth);
         Store(C1l, j, x, 437 + depth);
@@ -86,7 +85,7 @@ void BuildC1() {
 }
 
 void BuildC2() {
-    const double x97 = 120 + Root(Radius(97.6) * Radius(97.6) - S * S);
+    const double x97 = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
     for (int half = 0; half < 2; ++half) {
         const int f = C2 + 246 * half, u = f + 82, l = f + 164;
         const double y0 = half == 0 ? 50.6 : 97.6;
@@ -98,7 +97,7 @@ void BuildC2() {
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
-            const double x = 120 + Root(Radius(y) * Radius(y) - depth * depth);
+            const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
             Store(f, j, x, y);
             Store(u, j, x, 437 - depth);
             Store(l, j, x, 437 + depth);
@@ -112,7 +111,7 @@ void BuildC2() {
 
 // The cutting plane of the lower part: its frontal x at the height y.
 double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
-double CutDepth(double y) { return Root(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
+double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
     Store(C3u, 0, XL(157.6), 437);
@@ -317,7 +316,7 @@ void Step9() {
 }
 
 // Points of the conical part at the heights of the square's corners.
-double X97L() { return 120 - Root(Radius(97.6) * Radius(97.6) - S * S); }
+double X97L() { return 120 - ClampedRoot(Radius(97.6) * Radius(97.6) - S * S); }
 double X97R() { return 240 - X97L(); }
 
 void Stage2Links(Pen pen) {
@@ -372,9 +371,9 @@ void Step14() {
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
 constexpr double HalfS = S / 2;
-double CircleHalf() { return Root(S * S - HalfS * HalfS); }
-double LeftX(double y) { return 120 - Root(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
-double RightX(double y) { return 120 + Root(Radius(y) * Radius(y) - HalfS * HalfS); }
+double CircleHalf() { return ClampedRoot(S * S - HalfS * HalfS); }
+double LeftX(double y) { return 120 - ClampedRoot(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
+double RightX(double y) { return 120 + ClampedRoot(Radius(y) * Radius(y) - HalfS * HalfS); }
 
 void Parallels(Pen thick, double y) {
     const double r = Radius(y);

@@ -16,12 +16,11 @@ namespace {
 double& Mx = WorkX12;
 double& My = WorkY12;
 
-void Marks() {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    Dots({Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)}, FloatScaled{3});
-    Select(ColorBrush(9));
-    Dot(Dev(Mx, My), FloatScaled{3});
+// The three end points, hollow, and the marker M, filled, all in red.
+void EndPointsAndMarker() {
+    Dots(ThinPen(9), ColorBrush(14), {Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)},
+         FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(Mx, My)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -40,7 +39,7 @@ void Step0() {
     Select(ThickPen(4));
     Line(Dev(Mx, My), Dev(WorkX13, WorkY13));
     Line(Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15));
-    Marks();
+    EndPointsAndMarker();
 }
 
 void Step2() {
@@ -50,7 +49,7 @@ void Step2() {
     My = WorkY14;
     WorkX14 = WorkX19;
     WorkY14 = WorkY19;
-    Marks();
+    EndPointsAndMarker();
 }
 
 void Step3() {
@@ -60,7 +59,7 @@ void Step3() {
     My = WorkY15;
     WorkX15 = WorkX19;
     WorkY15 = WorkY19;
-    Marks();
+    EndPointsAndMarker();
 }
 
 const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -88,16 +88,6 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void Marks(std::initializer_list<Pt> design) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
-}
-void RedMarks(std::initializer_list<Pt> design) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
-}
 void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
 void CentreLines(Pt c) {
     Select(DashDotPen(0));
@@ -143,7 +133,7 @@ void Step0() {
     h.Line(ThickPen(4), 1, 2);
     Line(ThinPen(2), f.At(2), h.At(2));
     CentreLines(OSecond());
-    Marks({f.Stored(2), h.Stored(2), OSecond()});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), Dev(OSecond())}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     GivenLabels();
     Text14_13Page1();
@@ -151,7 +141,7 @@ void Step0() {
 
 void Step1() {
     Line(ThinPen(0), Dev(10, ty[2]), Dev(tx[2] + 20, ty[2]));
-    Marks({h.Stored(2)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(2)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
@@ -165,7 +155,7 @@ void Step2() {
     h.Set(10, Meet(f.Stored(2), -1 / Slope2, h.Stored(5), Slope2));
     Line(ThinPen(2), f.At(2), h.At(10));
     h.Line(ThinPen(0), 6, 7);
-    Marks({h.Stored(10), f.Stored(2)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(2)}, FloatScaled{3});
     SelectFont(500, Trunc(20 * ScaleY), 0, 0);
     Label(h.X(6), h.Y(6), -20, -18, "X");
     ReleaseFont();
@@ -185,7 +175,7 @@ void Step3() {
     Line(h.At(1), Dev(tx[1], ty[2]));
     h.Line(11, 12);
     h.Line(ThickPen(4), 10, 12);
-    Marks({h.Stored(10), h.Stored(1), f.Stored(1), h.Stored(12)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(1), f.At(1), h.At(12)}, FloatScaled{3});
     LabelBar(h.At(10), -70, -57, 10);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
 }
@@ -206,7 +196,7 @@ void Step4() {
     f.Line(17, 18);
     Arrow(f.Stored(17), Slope2, 1);
     Arrow(f.Stored(18), Slope2, 0);
-    Marks({f.Stored(14), OSecond()});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(OSecond())}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
     ReleaseFont();
@@ -235,7 +225,7 @@ void Step5() {
     LabelBar(h.At(25), -32, -16, -27);
     LabelBar(h.At(25), 5, 21, -27);
     h.Line(ThinPen(4), 20, 21);
-    Marks({h.Stored(25)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
 }
@@ -249,7 +239,7 @@ void Step6() {
     Select(ColorBrush(0));
     Line(Dev(tx[26] - 30, ty[25]), h.At(25));
     Arrow(h.Stored(26), 0.01, 1);
-    Marks({h.Stored(25)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
 }
 
@@ -259,8 +249,8 @@ void Step7() {
     RightAngleSign(h.At(27), Slope3, -1 / Slope3, 13, Root::First, Root::First, Root::First);
     LabelBar(h.At(27), -11, -1, 10);
     h.Line(ThinPen(9), 25, 27);
-    RedMarks({h.Stored(27)});
-    Marks({h.Stored(25)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
 }
 
@@ -274,13 +264,13 @@ void Step8() {
     Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
     Outline(OPrime(), Length1);
-    Marks({OSecond(), OPrime(), h.Stored(25)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(OSecond()), Dev(OPrime()), h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
 }
 
 void Step9() {
     CentreLines(OPrime());
-    Marks({OPrime()});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(OPrime())}, FloatScaled{3});
 }
 
 // a' redrawn with its hidden part under the sphere.
@@ -296,7 +286,7 @@ void Step10() {
     h.Line(41, 40);
     h.Line(42, 2);
     h.Line(DashedPen(12), 41, 42);
-    Marks({h.Stored(1), h.Stored(2)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(2)}, FloatScaled{3});
 }
 
 // The point of tangency carried back to both views.
@@ -305,7 +295,7 @@ void Step11() {
     ty[45] = ty[1] + Slope4 * (tx[45] - tx[1]);
     Select(EmeraldPen);
     Path({h.At(27), f.At(45), h.At(45)});
-    RedMarks({h.Stored(27), f.Stored(45), h.Stored(45)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(27), f.At(45), h.At(45)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
 }
 
@@ -313,7 +303,7 @@ void Step12() {
     Select(ThinPen(9));
     Line(f.At(0), f.At(45));
     Line(h.At(0), h.At(45));
-    Marks({OSecond(), OPrime()});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(OSecond()), Dev(OPrime())}, FloatScaled{3});
 }
 
 // The solved drawing alone.
@@ -330,7 +320,7 @@ void Step13() {
     CentreLines(OSecond());
     CentreLines(OPrime());
     Line(ThinPen(10), f.At(45), h.At(45));
-    RedMarks({f.Stored(45), h.Stored(45)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(45), h.At(45)}, FloatScaled{3});
     GivenLabels();
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});

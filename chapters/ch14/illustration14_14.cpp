@@ -111,11 +111,6 @@ MORLIN_PAGE("14.14", Page5);
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void Marks(Pen pen, Brush brush, std::initializer_list<Pt> design) {
-    Select(pen);
-    if (brush) Select(brush);
-    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
-}
 // A plane's letter in the Symbol face and its primes in Times italic.
 void PlaneName(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
@@ -147,7 +142,7 @@ void Step0() {
     Select(ThickPen(4));
     f.Path({0, 1, 2, 0});
     h.Path({0, 1, 2, 0});
-    Marks(ThinPen(4), NoBrush, {f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1), f.Stored(2), h.Stored(2)});
+    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), f.At(1), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
@@ -159,7 +154,7 @@ void Step1() {
     Select(ThinPen(0));
     Line(f.At(0), Dev(5, tz[0]));
     Line(f.At(1), Dev(tx[1] + 70, tz[0]));
-    Marks(ThinPen(4), NoBrush, {f.Stored(0), f.Stored(1)});
+    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1)}, FloatScaled{3});
     Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
@@ -173,8 +168,8 @@ void Step2() {
     tz[5] = tz[0];
     h.Set(4, AlongLine(h.Stored(1), -1 / Slope2, 220, Root::First));
     h.Line(ThickPen(4), 1, 4);
-    Marks(ThinPen(4), NoBrush, {h.Stored(1)});
-    Marks(ThinPen(9), ColorBrush(9), {h.Stored(5)});
+    Dots(ThinPen(4), NoBrush, {h.At(1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
     PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
@@ -185,8 +180,8 @@ void Step2() {
 void Step3() {
     Line(ThinPen(2), h.At(5), f.At(5));
     f.Line(ThickPen(4), 2, 5);
-    Marks(ThinPen(9), NoBrush, {f.Stored(5)});
-    Marks(ThinPen(4), ColorBrush(14), {f.Stored(2)});
+    Dots(ThinPen(9), NoBrush, {f.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
 }
 
@@ -199,7 +194,7 @@ void Step4() {
     Select(ColorBrush(0));
     h.Line(30, 6);
     RightAngleSign(h.At(2), Slope1, -1 / Slope1, 13, Root::First, Root::First, Root::First);
-    Marks(ThinPen(4), ColorBrush(14), {h.Stored(2), h.Stored(1)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(2), h.At(1)}, FloatScaled{3});
     Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
     Text14_14Page4();
@@ -213,8 +208,7 @@ void Step5() {
     h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
     Select(ThinPen(2));
-    Arc(ScreenDC, Trunc(Sx(tx[6] - Length3)), Trunc(Sy(ty[6] - Length3)), Trunc(Sx(tx[6] + Length3)),
-        Trunc(Sy(ty[6] + Length3)), Trunc(h.X(2)), Trunc(h.Y(2)), Trunc(h.X(7)), Trunc(h.Y(7)));
+    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Length3, Length3), h.At(2), h.At(7));
     h.Path(ThickPen(4), {6, 7, 8, 6});
     h.Line(ThinPen(0), 7, 35);
     LabelBar(Dev(h.Stored(8)), -12, 6, -22);
@@ -222,7 +216,7 @@ void Step5() {
     LabelBar(Dev(h.Stored(7)), 6, 25, -22);
     LabelBar(Dev(h.Stored(7)), 46, 65, -22);
     LabelBar(Dev(h.Stored(7)), 86, 98, -21);
-    Marks(ThinPen(4), NoBrush, {h.Stored(6), h.Stored(2), h.Stored(7), h.Stored(8)});
+    Dots(ThinPen(4), NoBrush, {h.At(6), h.At(2), h.At(7), h.At(8)}, FloatScaled{3});
     Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
     Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
@@ -241,8 +235,8 @@ void Step6() {
     tx[13] = tx[12] - 20;
     ty[13] = LineYAt(tx[7], ty[7], Slope5, tx[13]);
     h.Line(ThickPen(4), 7, 13);
-    Marks(ThinPen(4), NoBrush, {h.Stored(7)});
-    Marks(ThinPen(9), ColorBrush(9), {h.Stored(12)});
+    Dots(ThinPen(4), NoBrush, {h.At(7)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(12)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(13)), -25, -5, 3);
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     Select(ThinPen(0));
@@ -257,7 +251,7 @@ void Step7() {
     tz[15] = tz[1] - (tz[1] - tz[2]) * (ty[12] - ty[6]) / (ty[8] - ty[6]);
     h.Set(38, (tx[6] + tx[12]) / 2, (ty[6] + ty[12]) / 2);
     f.Line(ThickPen(4), 5, 15);
-    Marks(ThinPen(9), NoBrush, {f.Stored(15), f.Stored(5)});
+    Dots(ThinPen(9), NoBrush, {f.At(15), f.At(5)}, FloatScaled{3});
     Select(ThickPen(6));
     Line(Dev(tx[1] - 8, tz[1] - 26), Dev(tx[1] + 8, tz[1] - 30));
     Line(Dev(tx[38] - 8, ty[38]), Dev(tx[38] + 8, ty[38]));
@@ -271,8 +265,8 @@ void Step8() {
     ty[20] = ty[1] - (tx[20] - tx[1]) * Slope2;
     f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
     f.Line(ThickPen(4), 1, 16);
-    Marks(ThinPen(9), NoBrush, {f.Stored(20)});
-    Marks(ThinPen(4), ColorBrush(14), {f.Stored(1)});
+    Dots(ThinPen(9), NoBrush, {f.At(20)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
     PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
@@ -282,7 +276,7 @@ void Step8() {
 
 void Step9() {
     Line(ThinPen(2), f.At(20), h.At(20));
-    Marks(ThinPen(9), ColorBrush(9), {h.Stored(20), f.Stored(20)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(20), f.At(20)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
 }
 

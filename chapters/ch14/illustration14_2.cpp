@@ -100,9 +100,9 @@ void Step0() {
     Line({WorkX13, WorkY14}, {WorkX14, WorkY14});
     const int left = Trunc(WorkX13 - Sx(75)), right = Trunc(WorkX13 + Sx(75));
     const int cx = Trunc(WorkX13), top = Trunc(WorkY13), bottom = Trunc(WorkY14);
-    Arc(ScreenDC, left, top, right, bottom, cx, top, cx, bottom);
+    DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, top), PixelPt(cx, bottom));
     Select(DashedPen(12));
-    Arc(ScreenDC, left, top, right, bottom, cx, bottom, cx, top);
+    DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, bottom), PixelPt(cx, top));
     Select(DashDotPen(0));
     Line({WorkX13, OriginY}, f.At(20));
     Line({tx[0] - Sx(12), WorkY12}, {tx[3] + Sx(15), WorkY12});

@@ -186,8 +186,7 @@ void Step5() {
     Length3 = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
     Select(ThickPen(9));
     const double cx = tx[18], cy = ty[18];
-    Arc(ScreenDC, Trunc(Sx(cx - Length3)), Trunc(Sy(cy - Length3)), Trunc(Sx(cx + Length3)),
-        Trunc(Sy(cy + Length3)), Trunc(h.X(14)), Trunc(h.Y(14)), Trunc(h.X(14)), Trunc(h.Y(14)));
+    DrawArc(CurveBox::AboutDesign({cx, cy}, Length3, Length3), h.At(14), h.At(14));
     h.Line(ThickPen(2), 15, 16);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {h.At(14), h.At(16)}, FloatScaled{3});

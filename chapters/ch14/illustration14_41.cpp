@@ -278,8 +278,7 @@ void Step12() {
     Lerp(H, 31, 26, 24, 0.5);
     Length6 = Distance(H, 31, 24);
     Select(ThinPen(3));
-    Arc(ScreenDC, Trunc(Sx(tx[31] - Length6)), Trunc(Sy(ty[31] - Length6)), Trunc(Sx(tx[31] + Length6)),
-        Trunc(Sy(ty[31] + Length6)), Trunc(H.X(24)), Trunc(H.Y(24)), Trunc(H.X(26)), Trunc(H.Y(26)));
+    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Length6, Length6), H.At(24), H.At(26));
 }
 
 void Step13() {

@@ -124,15 +124,14 @@ void Step2() {
                Dev(tx[0] - r, tz[0])});
     const Pt trace = {tx[4], ty[0]}, low = {tx[4], ty[0] + r}, high = {tx[4], ty[0] - r};
     const Pt start = Dev(tx[0], ty[0] + r);
-    Arc(ScreenDC, Trunc(Sx(tx[0] - r)), Trunc(Sy(ty[0] - r)), Trunc(Sx(tx[0] + r)), Trunc(Sy(ty[0] + r)),
-        Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
+    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, r, r), start, start);
     const int left = Trunc(Sx(trace.x - r)), top = Trunc(Sy(trace.y - r)), right = Trunc(Sx(trace.x + r)),
               bottom = Trunc(Sy(trace.y + r));
-    Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(low.x)), Trunc(Sy(low.y)), Trunc(Sx(high.x)), Trunc(Sy(high.y)));
+    DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(low), Dev(high));
     Line(Dev(tx[0], ty[0] - r), Dev(tx[4], ty[0] - r));
     Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
     Select(DashedPen(5));
-    Arc(ScreenDC, left, top, right, bottom, Trunc(Sx(high.x)), Trunc(Sy(high.y)), Trunc(Sx(low.x)), Trunc(Sy(low.y)));
+    DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(high), Dev(low));
     Dots(ThinPen(4), ColorBrush(4), {F.At(0)}, FloatScaled{2});
     Select(ThinPen(0));
     Select(ColorBrush(0));

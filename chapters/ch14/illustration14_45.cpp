@@ -245,8 +245,7 @@ void Step10() {
     Select(ThickPen(9));
     const double r = Length1;
     const Pt start = Dev(tx[40], ty[40] + r);
-    Arc(ScreenDC, Trunc(Sx(tx[40] - r)), Trunc(Sy(ty[40] - r)), Trunc(Sx(tx[40] + r)), Trunc(Sy(ty[40] + r)),
-        Trunc(start.x), Trunc(start.y), Trunc(start.x), Trunc(start.y));
+    DrawArc(CurveBox::AboutDesign({tx[40], ty[40]}, r, r), start, start);
     Dots(ThinPen(9), ColorBrush(9), {H.At(40)}, FloatScaled{3});
     LabelBar(H.At(40), -11, 4, 9);
     H.Labels(20, 0, 3, {{40, -12, 8, "n''"}});

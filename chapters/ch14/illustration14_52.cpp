@@ -189,8 +189,7 @@ void Step6() {
     Dots(ThinPen(4), NoBrush, {H.At(12), H.At(20)}, FloatScaled{3});
     Select(ThinPen(0));
     LabelBar(H.At(21), -26, -9, -20);
-    Arc(ScreenDC, Trunc(Sx(tx[22] - Length1)), Trunc(Sy(ty[22] - Length1)), Trunc(Sx(tx[22] + Length1)),
-        Trunc(Sy(ty[22] + Length1)), Trunc(H.X(50)), Trunc(H.Y(50)), Trunc(H.X(51)), Trunc(H.Y(51)));
+    DrawArc(CurveBox::AboutDesign({tx[22], ty[22]}, Length1, Length1), H.At(50), H.At(51));
     const Pt p = H.At(62);
     Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
     Dot(p.x - Sx(33), p.y - Sy(55), 3);

@@ -214,8 +214,7 @@ void Step11() {
     IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / Slope3);
     plan.TakeB(N);
     Select(RadiusPen);
-    Arc(ScreenDC, Trunc(Sx(tx[A] - R)), Trunc(Sy(ty[A] - R)), Trunc(Sx(tx[A] + R)), Trunc(Sy(ty[A] + R)),
-        Trunc(plan.X(ArcFrom)), Trunc(plan.Y(ArcFrom)), Trunc(plan.X(ArcTo)), Trunc(plan.Y(ArcTo)));
+    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(9), NoBrush, {N});

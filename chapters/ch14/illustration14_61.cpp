@@ -158,8 +158,7 @@ void Step4() {
     IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
     view.TakeA(ArcTo);
     Select(ArcPen);
-    Arc(ScreenDC, Trunc(Sx(c.x - 70)), Trunc(Sy(c.y - 70)), Trunc(Sx(c.x + 70)), Trunc(Sy(c.y + 70)),
-        Trunc(view.X(ArcFrom)), Trunc(view.Y(ArcFrom)), Trunc(view.X(ArcTo)), Trunc(view.Y(ArcTo)));
+    DrawArc(CurveBox::AboutDesign(c, 70, 70), view.At(ArcFrom), view.At(ArcTo));
 }
 
 // The bisector m through the chord's midpoint, and f̄' = m ∩ Σ̄'.

@@ -173,10 +173,8 @@ void Step6() {
     view.Set(Arc32, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
     view.Set(Arc33, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
     Select(RadiusPen);
-    Arc(ScreenDC, Trunc(Sx(of.x - r)), Trunc(Sy(of.y - r)), Trunc(Sx(of.x + r)), Trunc(Sy(of.y + r)),
-        Trunc(front.X(Arc30)), Trunc(front.Y(Arc30)), Trunc(front.X(Arc31)), Trunc(front.Y(Arc31)));
-    Arc(ScreenDC, Trunc(Sx(oh.x - r)), Trunc(Sy(oh.y - r)), Trunc(Sx(oh.x + r)), Trunc(Sy(oh.y + r)),
-        Trunc(view.X(Arc33)), Trunc(view.Y(Arc33)), Trunc(view.X(Arc32)), Trunc(view.Y(Arc32)));
+    DrawArc(CurveBox::AboutDesign(of, r, r), front.At(Arc30), front.At(Arc31));
+    DrawArc(CurveBox::AboutDesign(oh, r, r), view.At(Arc33), view.At(Arc32));
     Labels(20, 0, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
 }
 

@@ -90,8 +90,7 @@ void Step3() {
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
-        Trunc(Sy(b.y + Length1)), Trunc(view.X(A4)), Trunc(view.Y(A4)), Trunc(view.X(C)), Trunc(view.Y(C)));
+    DrawArc(CurveBox::AboutDesign(b, Length1, Length1), view.At(A4), view.At(C));
     view.Line(GivenPen, B, A4);
     view.Dots(DotPen, NoBrush, {A, A4, B, C});
     LabelBar(view.At(A4), -25, -6, 2);
@@ -107,8 +106,7 @@ void Step4() {
     // The arc of radius |BC| about B' from F4 round to A4.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    Arc(ScreenDC, Trunc(Sx(b.x - Length1)), Trunc(Sy(b.y - Length1)), Trunc(Sx(b.x + Length1)),
-        Trunc(Sy(b.y + Length1)), Trunc(view.X(F4)), Trunc(view.Y(F4)), Trunc(view.X(A4)), Trunc(view.Y(A4)));
+    DrawArc(CurveBox::AboutDesign(b, Length1, Length1), view.At(F4), view.At(A4));
     view.Line(GivenPen, B, F4);
     RightTriangleMark(view.X(B), view.Y(B), slope3, -1, -1, 11, 0, 0, 0);
     LabelBar(view.At(F4), -25, -6, -12);

@@ -281,7 +281,7 @@ void Step8() {
     const Pt u = Dev(LineIsectX, LineIsectY);
     SlopeVector(Slope6, 7);
     const Pt w = Dev(LineIsectX, LineIsectY);
-    RightAngleCorner(plan.X(0), plan.Y(0), u.x, u.y, w.x, w.y, 1, 0, 1, 0, 14);
+    RightAngleCorner(plan.X(0), plan.Y(0), u.x, u.y, w.x, w.y, 1, 0, 1, ThinPen(0), ColorBrush(14));
     plan.Dots(MarkPen, ColorBrush(14), {10, 0});
     SelectFont(565, Trunc(19 * Sy()), 0, 3);
     Label(plan.X(0), plan.Y(0), 27, -5, "| OM |");

@@ -245,8 +245,7 @@ void Step10() {
     front.Line(30, 31);
     EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
     Select(SectionBrush);
-    Ellipse(ScreenDC, Trunc(Sx(ox - Length5)), Trunc(Sy(Y0() - Length6)), Trunc(Sx(ox + Length5)),
-            Trunc(Sy(Y0() + Length6)));
+    DrawEllipse(CurveBox::AboutDesign({ox, Y0()}, Length5, Length6));
     Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
     Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
     Line(Dev(ox, ty[6]), Dev(ox, ty[7]));

@@ -83,8 +83,8 @@ Pt SPlan() { return Dev(tx[2], ty[0]); }
 void Cone() {
     front.Path(EdgePen, {0, 1, 2, 0});
     const Pt k = K();
-    Arc(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Length1)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2])), Trunc(k.x),
-        Trunc(k.y), Trunc(k.x), Trunc(k.y));
+    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Length1)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2]))),
+            k, k);
 }
 void ConeNames() {
     front.Labels(20, 0, 0, {{0, 0, -50, "Ф''"}});

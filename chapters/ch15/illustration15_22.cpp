@@ -260,8 +260,7 @@ Pt TopA() { return DeviceXY(A1, Front25); }
 void BackArc(Pt from, Pt to) {
     const Pt c = DevicePt(BackCentre);
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
-    Arc(ScreenDC, Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry), Trunc(from.x), Trunc(from.y),
-        Trunc(to.x), Trunc(to.y));
+    DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to);
 }
 void Circle(int centre, double r, int which) {
     const Pt c = DevicePt(centre);

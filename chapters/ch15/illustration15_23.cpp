@@ -171,8 +171,7 @@ void Generator(int base, int top) {
 }
 void ConeArc(int from, int to) {
     const Pt c = DevicePt(Centre);
-    Arc(ScreenDC, Trunc(c.x - Sx(SemiX)), Trunc(c.y - Sy(SemiY)), Trunc(c.x + Sx(SemiX)), Trunc(c.y + Sy(SemiY)),
-        Trunc(DevicePt(from).x), Trunc(DevicePt(from).y), Trunc(DevicePt(to).x), Trunc(DevicePt(to).y));
+    DrawArc(CurveBox::AboutDevice(c, Sx(SemiX), Sy(SemiY)), DevicePt(from), DevicePt(to));
 }
 
 void Step0() {

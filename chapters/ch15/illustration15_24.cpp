@@ -106,8 +106,7 @@ void TrueSizeGroup() {
     Line(DevicePt(K), DevicePt(True7));
     Line(DevicePt(True7), DevicePt(TrueEnd));
     const Pt c = DevicePt(True7);
-    Arc(ScreenDC, Trunc(c.x - Sx(R)), Trunc(c.y - Sy(R)), Trunc(c.x + Sx(R)), Trunc(c.y + Sy(R)), Trunc(DevicePt(K).x),
-        Trunc(DevicePt(K).y), Trunc(DevicePt(TrueEnd).x), Trunc(DevicePt(TrueEnd).y));
+    DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
 }
 void TrueRLabel() { Labels(16, 3, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
@@ -209,8 +208,7 @@ void Step7() {
     Select(ThickPen(9));
     Line(DevicePt(True7), DevicePt(TrueEnd, -1, 0));
     const Pt c = DevicePt(True7);
-    Arc(ScreenDC, Trunc(c.x - Sx(R)), Trunc(c.y - Sy(R)), Trunc(c.x + Sx(R)), Trunc(c.y + Sy(R)), Trunc(DevicePt(K).x),
-        Trunc(DevicePt(K).y), Trunc(DevicePt(TrueEnd).x), Trunc(DevicePt(TrueEnd).y));
+    DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
     Select(ThinPen(0));
     RadiusTick();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(K)}, 2);

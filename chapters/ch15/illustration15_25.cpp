@@ -20,7 +20,6 @@ const Drawing d(DesignUnits);
 constexpr COLORREF Red = 255;
 
 void Set(int i, double x, double y) { d.Set(i, x, y); }
-double Deg(double degrees) { return degrees * Pi / 180; }
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
 // vanishing points (ColorBrush 4), open at the points the construction
@@ -381,7 +380,7 @@ void ComputeAngleA() {
     Set(ABack, tx[ALeft] + 45 * S, ty[ALeft] - 45 * S / m);
     d.Meet(ARight, ABack, m, AFront, -1 / m);
     const double sx = (tx[ALeft] + tx[ARight]) / 2;
-    Set(Sa, sx, 370 + (sx - tx[ARight]) * std::tan(Deg(105)));
+    Set(Sa, sx, 370 + (sx - tx[ARight]) * std::tan(Radians(105)));
     Set(AK, OnTrace(d.Stored(Sa), m), 370 - 180 * S);
     Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * S);
     Set(ATl, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), 370);
@@ -393,13 +392,13 @@ void ComputeAngleA() {
     d.Set(ALt, AtX(k, Slope(k, top), tx[ATl]));
     d.Set(ARb, AtX(l, Slope(l, bottom), tx[ATr]));
     d.Set(ALb, AtX(k, Slope(k, bottom), tx[ATl]));
-    Set(AArc1, tx[Sa] + 60 * std::cos(Deg(-77)), ty[Sa] + 60 * std::sin(Deg(-77)));
+    Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
     Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
 }
 
 void ComputeAngleB() {
     const double m = d.Slope(ALeft, AFront);
-    Set(Sb, tx[Sa], 370 + (tx[Sa] - tx[ARight]) * std::tan(Deg(125)));
+    Set(Sb, tx[Sa], 370 + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
     Set(BK, OnTrace(d.Stored(Sb), m), 370 - 400 * S);
     Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * S);
     Set(BTl, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), 370);
@@ -411,7 +410,7 @@ void ComputeAngleB() {
     d.Set(BRt, AtX(l, Slope(l, top), tx[BTr]));
     d.Set(BLb, AtX(k, Slope(k, bottom), tx[BTl]));
     d.Set(BRb, AtX(l, Slope(l, bottom), tx[BTr]));
-    Set(BArc1, tx[Sb] + 25 * std::cos(Deg(-67)), ty[Sb] + 25 * std::sin(Deg(-67)));
+    Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
     Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
     CopyTableToDevice(0, 99);
 }
@@ -758,7 +757,7 @@ constexpr int E55 = 55, E56 = 56, E57 = 57, E58 = 58, E59 = 59, R60 = 60, R61 = 
 constexpr int S62 = 62, S63 = 63, S64 = 64, S65 = 65, S66 = 66, S67 = 67, Apex68 = 68;
 
 void ComputeBuilding() {
-    const double t = std::tan(Deg(105));
+    const double t = std::tan(Radians(105));
     Set(VS, 150, 397);
     MeetLevel(E1, VS, t, ty[VS] - 280);
     MeetLevel(E2, VS, -t, ty[VS] - 300);
@@ -770,7 +769,7 @@ void ComputeBuilding() {
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    Set(10, 0, ty[E1] + std::tan(Deg(60)) * (tx[E1] - tx[VS]));
+    Set(10, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
     Set(T3a, tx[E2] - 20, ty[10] - 50);
     Set(T3b, tx[E1] + 20, ty[T3a]);
     Set(T2a, tx[T3a], ty[E4]);

@@ -340,8 +340,9 @@ void Step18() {
     Path(ThinPen(0), {DevicePt(16), DevicePt(17), DevicePt(18)});
     Select(ThinPen(9));
     const Pt p = DevicePt(P2), dd = DevicePt(D2);
-    Arc(ScreenDC, Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)), Trunc(p.y + Sy(Length1)),
-        Trunc(dd.x), Trunc(dd.y), Trunc(DevicePt(SBar).x), Trunc(DevicePt(SBar).y));
+    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)),
+                             Trunc(p.y + Sy(Length1))),
+            dd, DevicePt(SBar));
     DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
     Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, Dot25);

@@ -226,8 +226,9 @@ Pt OnTop(int i) { return DeviceXY(i, 50); }
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
     const Pt g = Gd(), h = Hd();
-    Arc(ScreenDC, Trunc(g.x + Sx(0.5)), Trunc(DevicePt(50).y), Trunc(h.x + Sx(0.5)), Trunc(DevicePt(46).y + Sy(Length3)),
-        Trunc(h.x), Trunc(h.y), Trunc(g.x), Trunc(g.y));
+    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(50).y), Trunc(h.x + Sx(0.5)),
+                             Trunc(DevicePt(46).y + Sy(Length3))),
+            h, g);
 }
 void HalfRectangleOnGH() {
     const Pt g = Half(Gd()), h = Half(Hd());
@@ -301,8 +302,9 @@ void Step5() {
     Line(DashDotPen(0), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
-    Arc(ScreenDC, Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y), Trunc(a.x),
-        Trunc(a.y), Trunc(e.x), Trunc(e.y));
+    DrawArc(
+        CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a,
+        e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, Dot25);
     Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});

@@ -316,8 +316,9 @@ void Step18() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11)}, R);
     Select(ThinPen(9));
     const Pt p = DevicePt(0);
-    Arc(ScreenDC, DevicePt(1).x, Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)), Trunc(p.y + Sy(Distance2)),
-        DevicePt(1).x, DevicePt(1).y, DevicePt(11).x, DevicePt(11).y);
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(1).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
+                             Trunc(p.y + Sy(Distance2))),
+            DevicePt(1), DevicePt(11));
     DrawCircleNeedle(tx[14], ty[14], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
 }
 

@@ -41,4 +41,5 @@ void Text16_17Page1();
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 
 // The drawings compute their points in design units (tx, ty) and draw from
-// the frame's truncated device copy: Q, QLabel, PtLabel.
+// the truncated device copy (CopyTableToDevice, DevicePt), their labels
+// placed by LabelNear.

@@ -152,17 +152,6 @@ void LinkTick(int i, int dir) {
     DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
 }
 
-void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to) {
-    rx = rx < 0 ? -rx : rx;
-    ry = ry < 0 ? -ry : ry;
-    const int l = Trunc(centre.x - rx), t = Trunc(centre.y - ry), r = Trunc(centre.x + rx), b = Trunc(centre.y + ry);
-    const int x1 = Trunc(from.x), y1 = Trunc(from.y), x2 = Trunc(to.x), y2 = Trunc(to.y);
-    if (kind == 1)
-        Chord(ScreenDC, l, t, r, b, x1, y1, x2, y2);
-    else
-        Arc(ScreenDC, l, t, r, b, x1, y1, x2, y2);
-}
-
 // ============================== the older words of 16.11 and 16.22
 void SceneLabels(double h, int style, std::initializer_list<TableLabel> labels) {
     LabelFont(h, 0, style);

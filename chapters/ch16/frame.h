@@ -158,11 +158,6 @@ void PointShadow(int into, int light, int a, int light1, int a1);
 // A vertical tick of length 15 * ScaleY from entry i up (dir -1) or down
 // (dir 1), in the green ThinPen 2.
 void LinkTick(int i, int dir);
-// The arc (kind 0) or the chord (kind 1, in the brush in force) of the
-// axis-parallel ellipse about a device centre with radii rx, ry in pixels
-// (their magnitudes: a negative radius gives the same box), counter-clockwise
-// on the screen from the ray through `from` to the ray through `to`.
-void SceneEllipseArc(int kind, Pt centre, double rx, double ry, Pt from, Pt to);
 
 // Labels, polygons and marks of entries of the device copy, as 16.22 draws
 // them.

@@ -454,11 +454,12 @@ void Solid16_15Draw() {
     // ellipse, the upper left half and the neck
     Select(ThinPen(0));
     Select(ShadowBrush);
-    Ellipse(ScreenDC, box.l, box.t, box.r, box.b);
+    DrawEllipse(CurveBox::Pixels(box.l, box.t, box.r, box.b));
     Select(ThinPen(14));
     Select(ColorBrush(14));
     FillPolyBuf(1000, 0);
-    Chord(ScreenDC, box.l, box.t, box.r, box.b, q[12].x, q[12].y, q[11].x, q[11].y);
+    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), PixelPt(q[12].x, q[12].y),
+              PixelPt(q[11].x, q[11].y));
     Rectangle(ScreenDC, q[1].x, q[1].y, q[2].x, q[2].y);
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(0));
@@ -469,7 +470,7 @@ void Solid16_15Draw() {
     DrawPolyBuf(358, 0);
     // the outline
     Select(OutlinePen);
-    Arc(ScreenDC, box.l, box.t, box.r, box.b, q[2].x, q[1].y, q[1].x, q[1].y);
+    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), PixelPt(q[2].x, q[1].y), PixelPt(q[1].x, q[1].y));
     Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
     ConesOutline();
     OwnShadowGenerators();

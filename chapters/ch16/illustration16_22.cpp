@@ -218,9 +218,8 @@ constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16,
 
 // The root of a radicand clamped at 0, so that a point just off the
 // ellipse never turns into a NaN.
-double Root(double v) { return v > 0 ? std::sqrt(v) : 0; }
 // The half-height of the ellipse (semi-axes a, b) at abscissa x.
-double Half(double x, double b) { return Root(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
+double Half(double x, double b) { return ClampedRoot(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopY(double x, bool front) {
@@ -297,9 +296,9 @@ void TopEllipse() { WholeEllipse(TopCentreAt(), Sy(Length3)); }
 void FrontHalf(Pt c, double ry, bool upper) {
     const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
     if (upper)
-        SceneEllipseArc(0, c, Rx(), ry, right, left);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), right, left);
     else
-        SceneEllipseArc(0, c, Rx(), ry, left, right);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), left, right);
 }
 
 void Generators() {
@@ -485,8 +484,10 @@ void Step25() {
     Line(DevicePt(T1), DevicePt(Top1));
     Select(ThinPen(7));
     Select(CastBrush);
-    SceneEllipseArc(1, BaseCentre(), Rx(), Sy(EllipseB), DevicePt(30), DevicePt(31));
-    SceneEllipseArc(1, TopCentreAt(), Rx(), Sy(Length3), DevicePt(33), DevicePt(32));
+    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(Rx()), std::fabs(Sy(EllipseB))), DevicePt(30),
+              DevicePt(31));
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(Rx()), std::fabs(Sy(Length3))), DevicePt(33),
+              DevicePt(32));
     Rectangle(ScreenDC, Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
               Trunc(DevicePt(TopCentre).y));
     CylinderOutline();

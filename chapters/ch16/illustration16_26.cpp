@@ -294,10 +294,6 @@ void HorizonAndBase() {
     Line({0, DevicePt(Base).y}, B(Right));
 }
 
-// An arc of the circle about entry c of design radius r, counter-clockwise
-// from the ray through a to the ray through b.
-void ArcAbout(int c, double r, Pt a, Pt b) { DrawArc(CurveBox::AboutDesign({tx[c], ty[c]}, r, r), a, b); }
-
 // ---------------------------------------------------- steps 0-28: the block
 void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
@@ -319,7 +315,7 @@ void Step0() {
 }
 
 void Step1() {
-    ArcAbout(Centre7, Length1, DevicePt(F1), DevicePt(F2));
+    DrawArc(CurveBox::AboutDesign(d.Stored(Centre7), Length1, Length1), DevicePt(F1), DevicePt(F2));
     Dot(DevicePt(F1), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
@@ -347,7 +343,7 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(9));
-    ArcAbout(F1, Length4, DevicePt(S), DevicePt(N1));
+    DrawArc(CurveBox::AboutDesign(d.Stored(F1), Length4, Length4), DevicePt(S), DevicePt(N1));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DevicePt(S), 2.5);
@@ -359,7 +355,7 @@ void Step4() {
 
 void Step5() {
     Select(ThinPen(9));
-    ArcAbout(F2, Length5, DevicePt(N2), DevicePt(S));
+    DrawArc(CurveBox::AboutDesign(d.Stored(F2), Length5, Length5), DevicePt(N2), DevicePt(S));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DevicePt(S), 2.5);
@@ -649,8 +645,9 @@ void HiddenEdges() {
 Pt Centre() { return DeviceXY(18, 61); }
 void QuarterCircle() {
     const Pt q61 = DevicePt(61);
-    Arc(ScreenDC, Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x), Trunc(q61.y + Sy(Length7)),
-        Trunc(q61.x), Trunc(q61.y), Trunc(DevicePt(18).x), Trunc(DevicePt(34).y));
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x),
+                             Trunc(q61.y + Sy(Length7))),
+            q61, DeviceXY(18, 34));
 }
 void FrontArches() {
     DrawPolyBufScaled(17, FrontLeft);

@@ -252,24 +252,17 @@ void Step4() {
     Labels(14, 0, 0, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
 
-// The white box over a label about entry i: from i + (-7, top) to
-// i + (right, 10).
-void WhiteBox(int i, double top, double right) {
-    const Pt a = DevicePt(i, -7, top), b = DevicePt(i, right, 10);
-    Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
-
 void Step5() {
     Select(ThinPen(14));
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
     Line(DevicePt(P1f), DevicePt(P2f));
     Line(DevicePt(P1), DevicePt(P2));
-    Select(ColorBrush(14));
-    WhiteBox(P1, -20, 7);
-    WhiteBox(P2, -20, 7);
-    WhiteBox(P1f, -22, 20);
-    WhiteBox(P2f, -22, 20);
+    // The labels of the four points.
+    WhiteRectPx(DevicePt(P1, -7, -20), DevicePt(P1, 7, 10));
+    WhiteRectPx(DevicePt(P2, -7, -20), DevicePt(P2, 7, 10));
+    WhiteRectPx(DevicePt(P1f, -7, -22), DevicePt(P1f, 20, 10));
+    WhiteRectPx(DevicePt(P2f, -7, -22), DevicePt(P2f, 20, 10));
     Select(ThinPen(4));
     Line(DevicePt(WallTL), DevicePt(WallTR));
     Line(DevicePt(FrameTL), DevicePt(FrameTR));
