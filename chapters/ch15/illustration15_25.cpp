@@ -38,7 +38,7 @@ void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 // device point: an arch.
 void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, 1); }
 // The arc of radius r (times ScaleX across, ScaleY down, not truncated
-// as the chapter's ArcAbout truncates its box) about a device
+// as the kit's CurveBox::AboutDevice truncates its box) about a device
 // point, counter-clockwise from one device point to another.
 void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice({centre.x, centre.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
