@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 // The view from above.
 Pt C, Pc[3], T3, T4, T5, T6, T7, T8, Foot4;
 double Rho, R, r;
@@ -118,6 +116,7 @@ void Stroke(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
 Pt Blend(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void Step3() {
+    Q1 = {120 * ScaleX, 150 * ScaleY};
     IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
     Q4 = {IsectBX, IsectBY};
     Select(ThickPen(2));
@@ -211,165 +210,174 @@ const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
 const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
+
+void Step1() {
+    Select(EmeraldPen);
+    Line(Pc[0], Pc[1]);
+    LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
+    LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
+    RedDots({Pc[0], Pc[1], Pc[2]});
+    BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+}
+
+void Step2() {
+    Select(ThickPen(2));
+    Line(Pc[1], Foot4);
+    Line(Pc[0], Pc[2]);
+    RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
+    BlackLabels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
+}
+
+void Step5() {
+    Select(ThickPen(4));
+    for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
+}
+
+void Step6() {
+    E13 = Touch(Q2, A, B, kX, false);
+    E14 = Touch(Q3, A, B, kX, false);
+    Line(E13, E14);
+}
+
+void Step7() {
+    const double k12 = Slope(Q1, Q2);
+    E15 = Touch(Q1, A, B, k12, false);
+    E16 = Touch(Q2, A, B, k12, false);
+    Line(E15, E16);
+}
+
+void Step8() {
+    const double k13 = Slope(Q1, Q3);
+    E17 = Touch(Q1, A, B, k13, true);
+    E18 = Touch(Q3, A, B, k13, true);
+    Line(E17, E18);
+}
+
+void Step9() {
+    k7 = Slope(Q1, E17);
+    k8 = Slope(Q1, E15);
+    Erase(Q1);
+    Select(ThickPen(4));
+    Arc(Q1, k7, k8, 1);
+    Line(E17, E18);
+    Line(E16, E15);
+    Height14();
+}
+
+void Step10() {
+    k9 = Slope(Q3, E18);
+    k10 = Slope(Q3, E14);
+    Erase(Q3);
+    Select(ThickPen(4));
+    Arc(Q3, k10, k9, 2);
+    Line(E17, E18);
+    Line(E13, E14);
+    Base23();
+}
+
+void Step11() {
+    k25 = Slope(Q2, E13);
+    k1 = Slope(Q2, E16);
+    Erase(Q2);
+    Select(ThickPen(4));
+    Arc(Q2, k1, k25, 3);
+    Line(E15, E16);
+    Line(E13, E14);
+    Base23();
+    XAxis();
+}
+
+void Step12() {
+    Select(ThickPen(4));
+    for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
+}
+
+void Step13() {
+    Thick = 28 * ScaleY;
+    Q1d = Down(Q1);
+    Q2d = Down(Q2);
+    Q3d = Down(Q3);
+    Select(ThinPen(9));
+    Line(Q1, Q1d);
+    Line(Q2, Q2d);
+    Line(Q3, Q3d);
+    RedDots({Q1d, Q2d, Q3d});
+}
+
+void Step14() {
+    Select(ThickPen(4));
+    for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
+}
+
+void Step15() {
+    E23 = Down(E13);
+    E24 = {E14.x, E14.y + Thick - ScaleY};
+    Line(E23, E24);
+}
+
+void Step16() {
+    E25 = Down(E15);
+    E26 = Down(E16);
+    Line(E25, E26);
+}
+
+void Step17() {
+    LeftSilhouette();
+    RightSilhouette();
+}
+
+void Step18() {
+    Erase(Q3d);
+    Select(ThickPen(4));
+    Arc(Q3d, k10, 0, 2);
+    Hole(Q3);
+    RightSilhouette();
+    Line(E23, E24);
+    Line(E13, E14);
+    Arc(Q3, k10, k9, 2);
+    Base23();
+    CornerLabel(Q3, 9, -12, "3");
+}
+
+void Step19() {
+    Erase(Q2d);
+    Select(ThickPen(4));
+    Arc(Q2d, k1, k25, 3);
+    Line(E23, E24);
+    Line(E13, E14);
+    Hole(Q2);
+    Arc(Q2, k1, k25, 3);
+    Line(E15, E16);
+    Line(E25, E26);
+    Base23();
+    XAxis();
+    CornerLabel(Q2, -16, -2, "2");
+}
+
+void Step20() {
+    Erase(Q1d);
+    Select(ThickPen(4));
+    Arc(Q1d, 0, k8, 3);
+    Arc(Q1, 0, k8, 3);
+    LeftSilhouette();
+    Line(E25, E26);
+    Line(E15, E16);
+    Hole(Q1);
+    Height14();
+    CornerLabel(Q1, -14, -12, "1");
+}
+
+void Step21() {
+    Select(ThickPen(4));
+    for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
+}
+
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
+                              Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+
 }  // namespace
 
 void Text12_6Page1() { PrintPage(Page); }
 
-void Illustration12_6() {
-    if (StepIndex == StepCount) return;
-    switch (StepIndex) {
-    case 0: Step0(); break;
-    case 1:
-        Select(EmeraldPen);
-        Line(Pc[0], Pc[1]);
-        LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
-        LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
-        RedDots({Pc[0], Pc[1], Pc[2]});
-        BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
-        break;
-    case 2:
-        Select(ThickPen(2));
-        Line(Pc[1], Foot4);
-        Line(Pc[0], Pc[2]);
-        RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
-        BlackLabels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
-        break;
-    case 3:
-        Q1 = {120 * ScaleX, 150 * ScaleY};
-        Step3();
-        break;
-    case 4: Step4(); break;
-    case 5:
-        Select(ThickPen(4));
-        for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
-        break;
-    case 6:
-        E13 = Touch(Q2, A, B, kX, false);
-        E14 = Touch(Q3, A, B, kX, false);
-        Line(E13, E14);
-        break;
-    case 7: {
-        const double k12 = Slope(Q1, Q2);
-        E15 = Touch(Q1, A, B, k12, false);
-        E16 = Touch(Q2, A, B, k12, false);
-        Line(E15, E16);
-        break;
-    }
-    case 8: {
-        const double k13 = Slope(Q1, Q3);
-        E17 = Touch(Q1, A, B, k13, true);
-        E18 = Touch(Q3, A, B, k13, true);
-        Line(E17, E18);
-        break;
-    }
-    case 9:
-        k7 = Slope(Q1, E17);
-        k8 = Slope(Q1, E15);
-        Erase(Q1);
-        Select(ThickPen(4));
-        Arc(Q1, k7, k8, 1);
-        Line(E17, E18);
-        Line(E16, E15);
-        Height14();
-        break;
-    case 10:
-        k9 = Slope(Q3, E18);
-        k10 = Slope(Q3, E14);
-        Erase(Q3);
-        Select(ThickPen(4));
-        Arc(Q3, k10, k9, 2);
-        Line(E17, E18);
-        Line(E13, E14);
-        Base23();
-        break;
-    case 11:
-        k25 = Slope(Q2, E13);
-        k1 = Slope(Q2, E16);
-        Erase(Q2);
-        Select(ThickPen(4));
-        Arc(Q2, k1, k25, 3);
-        Line(E15, E16);
-        Line(E13, E14);
-        Base23();
-        XAxis();
-        break;
-    case 12:
-        Select(ThickPen(4));
-        for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
-        break;
-    case 13:
-        Thick = 28 * ScaleY;
-        Q1d = Down(Q1);
-        Q2d = Down(Q2);
-        Q3d = Down(Q3);
-        Select(ThinPen(9));
-        Line(Q1, Q1d);
-        Line(Q2, Q2d);
-        Line(Q3, Q3d);
-        RedDots({Q1d, Q2d, Q3d});
-        break;
-    case 14:
-        Select(ThickPen(4));
-        for (const Pt& q : {Q1d, Q2d, Q3d}) Fillet(q);
-        break;
-    case 15:
-        E23 = Down(E13);
-        E24 = {E14.x, E14.y + Thick - ScaleY};
-        Line(E23, E24);
-        break;
-    case 16:
-        E25 = Down(E15);
-        E26 = Down(E16);
-        Line(E25, E26);
-        break;
-    case 17:
-        LeftSilhouette();
-        RightSilhouette();
-        break;
-    case 18:
-        Erase(Q3d);
-        Select(ThickPen(4));
-        Arc(Q3d, k10, 0, 2);
-        Hole(Q3);
-        RightSilhouette();
-        Line(E23, E24);
-        Line(E13, E14);
-        Arc(Q3, k10, k9, 2);
-        Base23();
-        CornerLabel(Q3, 9, -12, "3");
-        break;
-    case 19:
-        Erase(Q2d);
-        Select(ThickPen(4));
-        Arc(Q2d, k1, k25, 3);
-        Line(E23, E24);
-        Line(E13, E14);
-        Hole(Q2);
-        Arc(Q2, k1, k25, 3);
-        Line(E15, E16);
-        Line(E25, E26);
-        Base23();
-        XAxis();
-        CornerLabel(Q2, -16, -2, "2");
-        break;
-    case 20:
-        Erase(Q1d);
-        Select(ThickPen(4));
-        Arc(Q1d, 0, k8, 3);
-        Arc(Q1, 0, k8, 3);
-        LeftSilhouette();
-        Line(E25, E26);
-        Line(E15, E16);
-        Hole(Q1);
-        Height14();
-        CornerLabel(Q1, -14, -12, "1");
-        break;
-    case 21:
-        Select(ThickPen(4));
-        for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
-        break;
-    case 22: Step22(); break;
-    default: break;
-    }
-    StepIndex++;
-}
+void Illustration12_6() { RunStep(Steps); }
