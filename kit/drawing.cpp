@@ -132,6 +132,9 @@ void RunStep(const StepRoutine* steps, int count) {
     ++StepIndex;
 }
 
+// ---------------------------------------------------------- the axis
+void ProjectionAxis(double right, Pen pen) { Line(pen, 0, OriginY, right, OriginY); }
+
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, colour);

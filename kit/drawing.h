@@ -78,6 +78,9 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
 // A red mark (ThinPen 9, ColorBrush 9, both left selected) about a device
 // point: a point found by the construction.
 void RedDot(Pt p, double r = 3);
+// The projection axis: a line in ThinPen 0 (or the pen given) at OriginY
+// from the window's left edge to device x `right`.
+void ProjectionAxis(double right, Pen pen = ThinPen(0));
 
 // ------------------------------------------------------------------ labels
 // One font (LabelFont: height h design units, face 0 Times, 1 Symbol,

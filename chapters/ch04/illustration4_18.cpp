@@ -91,7 +91,7 @@ void Step0() {
     ty[A] = OriginY + 40 * ScaleY;
     tx[B] = tx[A] + 240 * ScaleX;
     tz[B] = tz[A] - 50 * ScaleY;
-    Line(ThinPen(0), 0, OriginY, 380 * ScaleX, OriginY);
+    ProjectionAxis(380 * ScaleX);
     front.Line(ThickPen(4), A, B);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     plan.Dots(ThinPen(4), ColorBrush(14), {A});

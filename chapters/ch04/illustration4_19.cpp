@@ -143,7 +143,7 @@ void Step0() {
     tz[H2] = tz[H1];
     tx[A] = 145 * ScaleX;
     tz[A] = OriginY - 40 * ScaleY;
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     Line(ThickPen(9), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
     Line(ThinPen(9), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
@@ -253,7 +253,7 @@ void Step9() {
 
 void Step10() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     Line(ThickPen(4), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
     plan.Line(A, B);
     front.Line(A, B);

@@ -94,7 +94,7 @@ const TextLine Page3Italic[] = {
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
-    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    ProjectionAxis(425 * ScaleX);
     Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
     Select(ThickPen(9));
@@ -110,7 +110,7 @@ void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), C
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenData() {
-    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    ProjectionAxis(425 * ScaleX);
     front.Line(ThickPen(4), F1, F2);
     plan.Line(ThickPen(4), F1, F2);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
@@ -241,7 +241,7 @@ void Step4() {
 void Step5() {
     Line(ThinPen(14), tx[B], tz[B], tx[B], ty[B]);
     // The erased link crossed the axis: close the gap.
-    Line(ThinPen(0), 0, OriginY, 425 * ScaleX, OriginY);
+    ProjectionAxis(425 * ScaleX);
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     plan.Dots(ThinPen(4), ColorBrush(14), {B});
 }

@@ -120,7 +120,7 @@ void Step0() {
     StoreAxisPoint(A, 275, 200, 155);
     StoreAxisPoint(B, 390, 115, 0);
     StoreAxisPoint(C, 490, 255, 270);
-    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    ProjectionAxis(450 * ScaleX);
     FillTriangle(PlaneBrush, K, L, M, true);
     FillTriangle(PlaneBrush, K, L, M, false);
     FillTriangle(TriangleBrush, A, B, C, true);

@@ -95,7 +95,7 @@ void Step0() {
     Select(ThinPen(14));
     Select(FieldBrush);
     Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
-    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    ProjectionAxis(450 * ScaleX);
     plan.Line(ThickPen(4), A, B);
     front.Line(A, B);
     DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);

@@ -78,7 +78,7 @@ void FillTriangles() {
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
 void ClearDrawing(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, axisEnd * ScaleX, OriginY);
+    ProjectionAxis(axisEnd * ScaleX);
 }
 
 const TextLine Page1Lines[] = {
@@ -251,7 +251,7 @@ void Step0() {
     StoreAxisPoint(C, 330, 25, 160);
     StoreAxisPoint(M1, 20, 230, 155);
     StoreAxisPoint(M2, 350, 255, 200);
-    Line(ThinPen(0), 0, OriginY, 390 * ScaleX, OriginY);
+    ProjectionAxis(390 * ScaleX);
     GivenData();
     GivenLabels(10);
     Text4_23Page1();

@@ -170,7 +170,7 @@ void Step0() {
     tx[B] = 350 * ScaleX;
     ty[B] = 405 * ScaleY;
     tz[B] = 120 * ScaleY;
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     Traces();
     PointH(A);
     PointF(A);
@@ -300,7 +300,7 @@ void Step11() {
     WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
     Select(FieldBrush);
     Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     Traces();
     Select(ThickPen(9));
     plan.Path({A, N, B});

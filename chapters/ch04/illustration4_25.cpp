@@ -34,7 +34,6 @@ void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
-void Axis(double to = 410) { Line(ThinPen(0), 0, OriginY, to * ScaleX, OriginY); }
 
 void Traces() {
     Select(ThickPen(4));
@@ -215,7 +214,7 @@ void Step0() {
     ty[H] = 545 * ScaleY;
     Slope1 = SlopeOf(tx[X], tz[X], tx[F], tz[F]);
     StoreAxisPoint(A, 140, 210, 105);
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     Traces();
     MarkF(A);
     MarkH(A);
@@ -263,7 +262,7 @@ void Step3() {
 
 void Step4() {
     Erase(400);
-    Axis(400);
+    ProjectionAxis(400.0 * ScaleX);
     Traces();
     MarkF(A);
     MarkH(A);
@@ -287,7 +286,7 @@ void Step5() {
         Corners[k + 3] = {Trunc(tx[i]), Trunc(ty[i])};
     }
     ClearScreen();
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     Triangles();
     GivenMarks();
     SetTextColor(ScreenDC, 0);
@@ -325,7 +324,7 @@ void Step7() {
 void Step8() {
     Erase(400);
     Triangles();
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
     GivenMarks();
     GivenLabels();
@@ -362,7 +361,7 @@ void Step10() {
 void Step11() {
     Erase(400);
     Triangles();
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
     front.Line(ThickPen(9), L, Ef);
     GivenMarks();
@@ -417,7 +416,7 @@ void Step15() {
 void Step16() {
     Erase(410);
     Triangles();
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
     GivenMarks();
@@ -461,7 +460,7 @@ void Step18() {
 
 void Step19() {
     Erase(410);
-    Axis();
+    ProjectionAxis(410.0 * ScaleX);
     Triangles();
     MarkF(L1);
     MarkH(L1);

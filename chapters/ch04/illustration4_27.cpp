@@ -33,7 +33,7 @@ void BothViews(Pen pen, int i, int j) {
 
 void ClearDrawing() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
@@ -172,7 +172,7 @@ void Step0() {
     ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
     Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     GivenData(-20, 4, -22, -22);
     Text4_27Page1();
 }

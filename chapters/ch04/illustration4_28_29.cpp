@@ -30,7 +30,6 @@ void Traces(int farS, int edge, int farW) {
     front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
-void Axis() { Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY); }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
 void TraceNames(int farS, int farW) {
@@ -217,7 +216,7 @@ void Step0() {
     Slope2 = SlopeOf(tx[E28], tz[E28], tx[S28], tz[S28]);
     Slope3 = SlopeOf(tx[E28], tz[E28], tx[W28], tz[W28]);
     Traces(S28, E28, W28);
-    Axis();
+    ProjectionAxis(410 * ScaleX);
     Circles({A28, B28}, true);
     Circles({A28, B28}, false);
     Circle(E28, true);
@@ -304,7 +303,7 @@ void Step8() {
     Traces(S28, E28, W28);
     Ray28(true);
     Ray28(false);
-    Axis();
+    ProjectionAxis(410 * ScaleX);
     Circles({A28, B28, L28, K28}, true);
     Circles({A28, B28, L28, K28}, false);
     Circle(E28, true);
@@ -344,7 +343,7 @@ void Step0() {
     ty[B29] = OriginY + 140 * ScaleY;
     Slope2 = SlopeOf(tx[E29], tz[E29], tx[S29], tz[S29]);
     Slope3 = SlopeOf(tx[E29], tz[E29], tx[W29], tz[W29]);
-    Axis();
+    ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
     Traces(S29, E29, W29);

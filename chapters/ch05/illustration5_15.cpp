@@ -23,7 +23,7 @@ void HorizontalName(double x, double y, const char* plane) {
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
-    Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY);
+    ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));

@@ -20,7 +20,7 @@ void Carry(int i, int foot, double height) {
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     Polygon(ScreenDC, &QuadPts[0], 3);

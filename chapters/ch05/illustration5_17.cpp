@@ -104,7 +104,7 @@ void Step0() {
     }
     Slope2 = front.Slope(0, 1);
     Slope3 = plan.Slope(0, 1);
-    Line(ThinPen(0), 0, OriginY, 380 * ScaleX, OriginY);
+    ProjectionAxis(380 * ScaleX);
     Select(ThickPen(4));
     Select(MistBrush);
     Polygon(ScreenDC, &QuadPts[6], 3);

@@ -93,7 +93,7 @@ void Step0() {
     tx[10] = Sx(420);
     ty[10] = Sy(500);
     Length3 = 340 * ScaleX;
-    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     plan.Line(ThickPen(4), 0, 1);
     GivenLength();
     Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
@@ -172,7 +172,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     Line(ThickPen(4), tx[0], tz[0], tx[1], tz[3]);
     plan.Line(ThickPen(4), 0, 1);
     Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});

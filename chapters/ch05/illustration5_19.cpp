@@ -102,7 +102,7 @@ void Step0() {
     tz[3] = Sy(10);
     tx[4] = Sx(520);
     ty[4] = Sy(538);
-    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    ProjectionAxis(Sx(500));
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
@@ -179,7 +179,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
-    Line(ThinPen(0), 0, OriginY, Sx(500), OriginY);
+    ProjectionAxis(Sx(500));
     GivenLabels();
     TurnedLabels(false);
     TurnedLabels(true);

@@ -144,7 +144,7 @@ void Step0() {
     tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
     tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
     ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
-    Line(ThinPen(0), 0, OriginY, Sx(460), OriginY);
+    ProjectionAxis(Sx(460));
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[1]);
     DrawLine(tx[4], ty[4], tx[4], ty[1]);
@@ -368,7 +368,7 @@ void Step16() {
 
 void Step17() {
     WhiteRectPx(0, 0, Sx(505), ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, Sx(460), OriginY);
+    ProjectionAxis(Sx(460));
     Projections(ThickPen(4));
     Traces(ThickPen(4));
     TriangleDots();

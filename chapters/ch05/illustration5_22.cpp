@@ -177,7 +177,7 @@ void Step0() {
     Slope3 = plan.Slope(1, 2);
     Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
     Slope5 = plan.Slope(4, 5);
-    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    ProjectionAxis(Sx(492));
     Traces();
     SetTextColor(ScreenDC, 0);
     TraceLabels();
@@ -246,7 +246,7 @@ void Step5() {
 
 void Step6() {
     ClearScreen();
-    Line(ThinPen(0), 0, OriginY, Sx(492), OriginY);
+    ProjectionAxis(Sx(492));
     Triangle(0, ty[6], ty[11], ty[11]);
     Triangle(3, tz[6], tz[11], tz[12]);
     Select(ThinPen(14));

@@ -115,7 +115,7 @@ void Step0() {
     FillFacesTemp(FaceSAB, {0, 12}, 3);
     FillFacesTemp(FaceSAC, {8}, 3);
     FillFacesTemp(FaceSBC, {4, 16}, 3);
-    Line(ThinPen(0), 0, OriginY, Sx(430), OriginY);
+    ProjectionAxis(Sx(430));
     Select(ThickPen(4));
     front.Line(4, 30);
     DrawLine(tx[31], tz[31], tx[5], OriginY);
@@ -269,7 +269,7 @@ void Step8() {
     Select(PlaneQuadBrush);
     DrawQuadPts(20, 3);
     DrawQuadPts(24, 3);
-    Line(ThinPen(0), 0, OriginY, Sx(430), OriginY);
+    ProjectionAxis(Sx(430));
     Traces();
     SetTextColor(ScreenDC, 0);
     BaseLabels();

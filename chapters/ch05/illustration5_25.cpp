@@ -193,7 +193,7 @@ void Step0() {
     Select(ThinPen(4));
     front.Line(0, 1);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
-    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
@@ -290,7 +290,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     LinesM();
     Select(ColorBrush(14));
     Circle(tx[10], ty[10], ThinPen(9));

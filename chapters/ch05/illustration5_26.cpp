@@ -146,7 +146,7 @@ void Step0() {
     tz[3] = tz[1] + WorkY8;
     ty[3] = OriginY + 45 * ScaleY;
     for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     Polygon(ScreenDC, &QuadPts[0], 3);

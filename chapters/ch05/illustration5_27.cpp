@@ -190,7 +190,7 @@ void Illustration5_27Parallelepiped() {
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     Polygon(ScreenDC, &QuadPts[0], 4);
     Line(DashedPen(12), tx[3], OriginY, tx[3], Top());
-    Line(ThinPen(0), 0, OriginY, 370 * ScaleX, OriginY);
+    ProjectionAxis(370 * ScaleX);
     SetTextColor(ScreenDC, 0);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},

@@ -44,7 +44,7 @@ void Step0() {
     StoreAxisPoint(0, 60, 30, 40);
     StoreAxisPoint(1, 270, 180, 230);
     StoreAxisPoint(2, 400, 80, 40);
-    Line(ThinPen(0), 0, OriginY, 450 * ScaleX, OriginY);
+    ProjectionAxis(450 * ScaleX);
     Select(ThickPen(4));
     front.Line(0, 1);
     LineOn5(tx[2], tz[2]);

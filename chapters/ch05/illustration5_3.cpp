@@ -295,7 +295,7 @@ void Scene3FirstLabels() {
 // A square root that rounding may push below zero counts as zero.
 
 // ------------------------------------------------------ scene 4 pictures
-void Scene4X() { Line(ThinPen(0), 0, OriginY, Sx(440), OriginY); }
+void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
     Fill(ThickPen(4), Pi1Brush, 0, 3);
     Fill(ThickPen(4), Pi1Brush, 4, 3);
@@ -663,7 +663,7 @@ void Step12() {
     tz[2] = OriginY - Sy(190);
     ty[2] = OriginY + Sy(180);
     ClearScreen();
-    Line(ThinPen(0), 0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     Scene3Given();
     Text5_3Page2();
     SetTextColor(ScreenDC, 0);

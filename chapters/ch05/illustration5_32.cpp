@@ -135,7 +135,7 @@ void Step0() {
     plan.Line(0, 1);
     Blue(tx[2], tz[2]);
     Blue(tx[2], ty[2]);
-    Line(ThinPen(0), 0, OriginY, 250 * ScaleX, OriginY);
+    ProjectionAxis(250 * ScaleX);
     SetTextColor(ScreenDC, 0);
     Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
                       {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});

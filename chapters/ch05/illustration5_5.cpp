@@ -74,7 +74,7 @@ double RotX(int k) { return tx[20 + k]; }
 }  // namespace
 
 void DrawPyramid5_5() {
-    Line(ThinPen(0), 0, OriginY, tx[5] + Sx(25), OriginY);
+    ProjectionAxis(tx[5] + Sx(25));
     Select(ThickPen(4));
     FillFacesTemp(16119288, {0, 20}, 3);
     FillFacesTemp(15461358, {2, 8, 22}, 3);
@@ -384,7 +384,7 @@ void Step12() {
     Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
     WhiteRectPx(0, 0, Sx(550), ScreenHeight);
     WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, WorkX1 + Length1 + Sx(20), OriginY);
+    ProjectionAxis(WorkX1 + Length1 + Sx(20));
     ShadeCylinder();
     TemporaryBrush.Handle() = CreateSolidBrush(12631233);
     Select(ThinPen(0));

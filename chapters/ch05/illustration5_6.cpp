@@ -39,7 +39,7 @@ void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
 void DrawTraces(double subDx) {
-    Line(ThinPen(0), 0, OriginY, 410 * ScaleX, OriginY);
+    ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));

@@ -74,7 +74,7 @@ void Step0() {
     StoreAxisPoint(3, 45, 0, 95);
     StoreAxisPoint(4, 80, 0, 175);
     StoreAxisPoint(5, 230, 0, 45);
-    Line(ThinPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));

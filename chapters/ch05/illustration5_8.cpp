@@ -34,7 +34,7 @@ void FrontalBarLabel() {
     plan.Labels(15, 0, 0, {{5, -32, -17, "0"}});
 }
 void TraceLines() {
-    Line(ThinPen(0), 0, OriginY, 420 * ScaleX, OriginY);
+    ProjectionAxis(420 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[2], tz[2], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));

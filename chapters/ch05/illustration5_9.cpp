@@ -136,7 +136,7 @@ void TaskRule(double ruleX) {
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
-    Line(ThinPen(0), 0, OriginY, axisEnd * ScaleX, OriginY);
+    ProjectionAxis(axisEnd * ScaleX);
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
@@ -186,7 +186,7 @@ void Step0() {
     tx[2] = 250 * ScaleX;
     ty[2] = 470 * ScaleY;
     tz[2] = 160 * ScaleY;
-    Line(ThinPen(0), 0, OriginY, 350 * ScaleX, OriginY);
+    ProjectionAxis(350 * ScaleX);
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);

@@ -33,7 +33,7 @@ double R() { return Length1; }
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void DrawGiven(double xHeight) {
-    Line(ThinPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    ProjectionAxis(330 * ScaleX);
     Select(ThickPen(4));
     Select(ColorBrush(4));
     CircleOutline(tx[0], tz[0], R());

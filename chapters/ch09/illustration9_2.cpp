@@ -234,7 +234,7 @@ void Step0() {
     WorkX13 = 360 * ScaleX;
     WorkY13 = 200 * ScaleY;
     WorkY15 = 435 * ScaleY;
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();
     MLine(ThickPen(12), true);
@@ -391,7 +391,7 @@ void Step16() {
     // y 420: the clearing stops short of them.
     Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
     Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();
     Select(ThickPen(12));

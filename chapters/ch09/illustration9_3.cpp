@@ -148,7 +148,7 @@ void Step0() {
         tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
         ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
     }
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DrawCylinder();
     DrawM();
     LowerHiddenHalf();

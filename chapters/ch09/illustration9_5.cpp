@@ -111,7 +111,7 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(Pen kPen2, Pen kPen1) {
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Generators(true, true, false);
     Select(kPen1);
@@ -247,7 +247,7 @@ void Step0() {
         ty[i] = WorkY12 + (Length6 / Length5) * HalfChordAt(Length5, tx[i] - WorkX11);
         ty[i + 11] = WorkY12 + (Length8 / Length3) * HalfChordAt(Length3, tx[i + 11] - WorkX13);
     }
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Select(ColorBrush(14));
     Generators(true, true, false);
@@ -269,7 +269,7 @@ void Step1() {
         Dot(tx[i], ty[i], FloatScaled{3});
     }
     // The white lines cut the axis and the generators: both are drawn again.
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Generators(true, true, false);
     Select(ThinPen(2));
@@ -387,7 +387,7 @@ void Step10() {
 
 void Step11() {
     ClearDrawing9(500 * ScaleX);
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(15));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
@@ -431,7 +431,7 @@ void Step13() {
 // The axis and the directing curves n and m in both views (ThickPen 15),
 // drawn again where a wipe crossed them.
 void AxisAndDirectingCurves() {
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     Select(ThickPen(15));
     ArcN2();
     ArcN1();

@@ -89,7 +89,7 @@ void GivenLabels() {
 // The figure as it stands after step s, drawn again where an erasing line
 // crossed it.
 void RedrawFigure(int s) {
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     FrontalTrace();
     HorizontalTrace(s >= 2);
     Cone();
@@ -232,7 +232,7 @@ void Illustration9_6() {
             tx[i] = LineIsectX;
             tz[i] = LineIsectY;
         }
-        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+        ProjectionAxis(OriginX);
         FrontalTrace();
         HorizontalTrace(false);
         Cone();
@@ -526,7 +526,7 @@ void Illustration9_6() {
         break;
     case 25:
         ClearDrawing9(OriginX + 3 * ScaleX);
-        Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+        ProjectionAxis(OriginX);
         FrontalTrace();
         HorizontalTrace(true);
         Cone();

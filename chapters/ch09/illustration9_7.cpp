@@ -94,7 +94,6 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void Axis() { Line(ThinPen(0), 0, OriginY, OriginX, OriginY); }
 void CentreLines() {
     Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
@@ -117,7 +116,7 @@ void WholeTraces() {
 void AxisName() { DrawLabelGroup(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
 void GivenFigure() {
-    Axis();
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
     Select(ColorBrush(14));
@@ -194,7 +193,7 @@ void MeetingLabels() {
 // drawn again.
 void ClearPoint() {
     PointPath(true);
-    Axis();
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
     DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
@@ -215,7 +214,7 @@ void ClearPoint() {
 // Steps 4 and 12: the cylinder below the plane with the section filled.
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     ClearDrawing9(OriginX - 40 * ScaleX);
-    Axis();
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     Select(BlushBrush);
     FillPolyBuf(fillPoints, 0);
@@ -268,7 +267,7 @@ namespace {
 void Step0() {
     SetCaption("    9.7  Цилиндр  и  плоскость");
     SetExample(1);
-    Axis();
+    ProjectionAxis(OriginX);
     Select(ThinPen(0));
     DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
     DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
@@ -365,7 +364,7 @@ void Step8() {
     Select(ThinPen(14));
     TwoViewLink(0);
     TwoViewLink(1);
-    Axis();
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
     DrawLine(WorkX13, WorkY13, RandomValue, OriginY);

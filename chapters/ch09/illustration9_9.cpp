@@ -203,7 +203,7 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
 }  // namespace
 
 void Figure9_9Draw() {
-    Line(ThinPen(0), 0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     for (int i : {1, 3, 5}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);

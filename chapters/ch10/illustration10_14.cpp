@@ -24,7 +24,8 @@ constexpr double A1 = 82, B1 = 70, R2 = 60;
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
-void RedDot(int k, View v, double r = 3) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), r, ThinPen(9), ColorBrush(9)); }
+// The kit's RedDot at point k of the view.
+void RedDot(int k, View v, double r = 3) { ::RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
 void RedDots(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);

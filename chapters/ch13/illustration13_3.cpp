@@ -8,7 +8,6 @@
 
 namespace {
 
-void Axis() { Line(ThinPen(0), 0, OriginY, 460 * ScaleX, OriginY); }
 
 // Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
 // tz[i] and the horizontal y ty[i].
@@ -23,7 +22,7 @@ void Step0() {
     tz[1] = OriginY - 180 * ScaleY;
     tx[2] = 370 * ScaleX;
     ty[2] = OriginY + 300 * ScaleY;
-    Axis();
+    ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
@@ -52,7 +51,7 @@ void Step5() {
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
     Rectangle(ScreenDC, Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
-    Axis();
+    ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     Polygon(ScreenDC, &QuadPts[0], 4);
