@@ -29,10 +29,6 @@ void PointMark(double x, double y) { Mark(x, y, 3); }
 void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
-void Axis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, OriginX, OriginY);
-}
 void SurfaceAxis() {
     Select(CentrePen);
     DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
@@ -200,7 +196,7 @@ void Step0() {
     tx[Q] = 380 * ScaleX;
     tz[Q] = 110 * ScaleY;
     ty[Q] = 550 * ScaleY;
-    Axis();
+    ProjectionAxis(OriginX, AxisPen);
     SurfaceAxis();
     CentreLines(WorkY1);
     Select(OutlinePen);
@@ -276,7 +272,7 @@ void Step5() {
     tz[Q] = tz[P];
     Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
     ClearScreen();
-    Axis();
+    ProjectionAxis(OriginX, AxisPen);
     ConeOutline();
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
@@ -351,7 +347,7 @@ void Step10() {
 
 void Step11() {
     ClearScreen();
-    Axis();
+    ProjectionAxis(OriginX, AxisPen);
     ConeOutline();
     LineThroughSolid(4, 5);
     Select(PointPen);
@@ -372,7 +368,7 @@ void Step11() {
 void Step12() {
     WorkY3 = 2 * OriginY - WorkY1;
     ClearScreen();
-    Axis();
+    ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
@@ -430,7 +426,7 @@ void Step16() {
 
 void Step17() {
     ClearScreen();
-    Axis();
+    ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
     LineThroughSolid(6, 7);
     CentreLines(WorkY3);

@@ -32,10 +32,6 @@ ViewPoint AxisPoint(double x, double above, double below) {
 void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
 void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
 
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
 
 // Both projections of AB and their marks.
 void Segment() {
@@ -50,7 +46,7 @@ void Segment() {
 
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
-    Axis();
+    ProjectionAxis(Sx(400));
     Segment();
 }
 
@@ -192,7 +188,7 @@ void Step0() {
     MeasureX = Sx(390);
     A = AxisPoint(120, 30, 75);
     B = AxisPoint(290, 130, 230);
-    Axis();
+    ProjectionAxis(Sx(400));
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
     Segment();
     SetTextColor(ScreenDC, 0);

@@ -18,10 +18,6 @@ double SlopeF, Dx, Dy;
 double Bx, Bf, Cx, Cf;
 double M1x, M1y, M2x, M2y;
 
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
 
 void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
 
@@ -90,7 +86,7 @@ void Step0() {
     F2x = Sx(330), F2y = OriginY - Sy(250);
     HorizY = OriginY + Sy(55);
     Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
-    Axis();
+    ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     DrawLine(F1x, HorizY, F2x, HorizY);
     DrawLine(F1x, F1y, F2x, F2y);
@@ -175,7 +171,7 @@ void Step6() {
     DrawLine(Bx, Bf, Bx, HorizY);
     DrawLine(Cx, Cf, Cx, HorizY);
     // The erased lines of connection crossed the axis.
-    Axis();
+    ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     QuadPts[0] = {Trunc(Ax), Trunc(Af)};

@@ -19,10 +19,6 @@ double H1x, H1h, H2x, H2h, HorizF;   // ends of h' and the height of h''
 ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(420), OriginY);
-}
 
 void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
@@ -91,7 +87,7 @@ void Step0() {
     H2x = Sx(350), H2h = OriginY + Sy(300);
     HorizF = OriginY - Sy(60);
     A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
-    Axis();
+    ProjectionAxis(Sx(420));
     Select(ThickPen(4));
     DrawLine(H1x, HorizF, H2x, HorizF);
     DrawLine(H1x, H1h, H2x, H2h);
@@ -199,7 +195,7 @@ void Step10() {
 
 void Step11() {
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
-    Axis();
+    ProjectionAxis(Sx(420));
     Select(ThickPen(4));
     DrawLine(H1x, HorizF, H2x, HorizF);
     DrawLine(H1x, H1h, H2x, H2h);

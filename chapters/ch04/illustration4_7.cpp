@@ -77,10 +77,6 @@ double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
 
-void Axis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
 
 void WipeDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
@@ -129,7 +125,7 @@ void PlaneStep(int n, int k) {
         } else {
             Ax = P->ax * Sx();
         }
-        Axis();
+        ProjectionAxis(Sx(400));
         Select(ThickPen(4));
         if (n == 2) {
             DrawLine(Fx, Fy, Hx, Hy);
@@ -258,7 +254,7 @@ void ProjectingPlane() {
     Fx = Sx(310), Fy = OriginY - Sy(150);
     Hx = Sx(160), Hy = OriginY + Sy(200);
     SlopeFt = (Fy - OriginY) / (Fx - Ax);
-    Axis();
+    ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Ax, OriginY);
     LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
