@@ -113,7 +113,7 @@ void FreeTestDrawingTools() {
         FreeSlot(ThickPenBase + k);
     }
     for (const TestPaletteEntry& e : TestPalette) FreeSlot(e.slot);
-    FreeSlot(TempPen);
+    FreeSlot(TempPen.Slot());
     if (GdiSlots[SlotMemoryDC]) DeleteDC(GdiSlots[SlotMemoryDC]);
     GdiSlots[SlotMemoryDC] = nullptr;
     FreeSlot(SlotMemoryBitmap);

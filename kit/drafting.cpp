@@ -34,8 +34,8 @@ void DrawPath(const double* xy, int n) {
 void TwoViewLink(int i) { DrawLine(tx[i], tz[i], tx[i], ty[i]); }
 
 void TwoViewMarks(int i, double r) {
-    Mark(tx[i], tz[i], r);
-    Mark(tx[i], ty[i], r);
+    Dot(tx[i], tz[i], r);
+    Dot(tx[i], ty[i], r);
 }
 
 void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
@@ -77,17 +77,15 @@ void StoreAxisPoint(int k, double x, double above, double below) {
 
 double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
 
-double SlopeOf(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
-
 void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }
 
 // ----------------------------------------------- faces with a temporary brush
 
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     GdiSlots[10] = CreateSolidBrush(colour);
-    SelectSlot(10);
+    Select(TemporaryBrush);
     for (int first : firsts) DrawQuadPts(first, n);
-    SelectSlot(85);
+    Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
 }
 

@@ -11,7 +11,7 @@
 void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
 void Line(Pen pen, Pt a, Pt b) {
-    SelectSlot(pen);
+    Select(pen);
     Line(a, b);
 }
 
@@ -23,7 +23,7 @@ void Path(std::initializer_list<Pt> points) {
 }
 
 void Path(Pen pen, std::initializer_list<Pt> points) {
-    SelectSlot(pen);
+    Select(pen);
     Path(points);
 }
 
@@ -33,29 +33,22 @@ void ClosedPath(Pen pen, std::initializer_list<Pt> points) {
 }
 
 // -------------------------------------------------------------------- dots
-void Dot(double x, double y, double r) { Mark(x, y, r); }
-void Dot(Pt p, double r) { Mark(p.x, p.y, r); }
+void Dot(Pt p, double r) { Dot(p.x, p.y, r); }
 
 void Dots(std::initializer_list<Pt> points, double r) {
-    for (const Pt& p : points) Mark(p.x, p.y, r);
+    for (const Pt& p : points) Dot(p.x, p.y, r);
 }
 
 void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
     Dots(points, r);
 }
 
 void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, ThinPen(9), ColorBrush(9)); }
 
 // ------------------------------------------------------------------ labels
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, face, style, labels);
-}
-
-void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    DrawLabelGroup(h, 0, style, labels);
-}
+void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, style, labels); }
 
 // ------------------------------------------------------ slopes, crossings
 Pt Meet(Pt a, double ka, Pt b, double kb) {
@@ -77,7 +70,7 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
 void Drawing::Line(int i, int j) const { DrawLine(X(i), Y(i), X(j), Y(j)); }
 
 void Drawing::Line(Pen pen, int i, int j) const {
-    SelectSlot(pen);
+    Select(pen);
     Line(i, j);
 }
 
@@ -89,19 +82,19 @@ void Drawing::Path(std::initializer_list<int> points) const {
 }
 
 void Drawing::Path(Pen pen, std::initializer_list<int> points) const {
-    SelectSlot(pen);
+    Select(pen);
     Path(points);
 }
 
-void Drawing::Dot(int i, double r) const { Mark(X(i), Y(i), r); }
+void Drawing::Dot(int i, double r) const { ::Dot(X(i), Y(i), r); }
 
 void Drawing::Dots(std::initializer_list<int> points, double r) const {
     for (int i : points) Dot(i, r);
 }
 
 void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r) const {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
     Dots(points, r);
 }
 
@@ -138,7 +131,7 @@ void ProjectionAxis(double right, Pen pen) { Line(pen, 0, OriginY, right, Origin
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, colour);
-    DrawLabelGroup(h, face, style, labels);
+    ::Labels(h, face, style, labels);
 }
 
 // ------------------------------------------------------- bars over labels
@@ -248,8 +241,8 @@ void PolygonOf(std::initializer_list<Pt> corners) {
 }
 
 void PolygonOf(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
-    SelectSlot(pen);
-    if (brush) SelectSlot(brush);
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
     PolygonOf(corners);
 }
 

@@ -68,8 +68,7 @@ void ClosedPath(Pen pen, std::initializer_list<Pt> points);
 
 // -------------------------------------------------------------------- dots
 // A disc of radius r design units (times ScaleY) about a device point, in
-// the current pen and brush (Mark of marks.h).
-void Dot(double x, double y, double r = 3);
+// the current pen and brush (Dot(x, y, r) of marks.h for two numbers).
 void Dot(Pt p, double r = 3);
 void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
@@ -83,11 +82,8 @@ void RedDot(Pt p, double r = 3);
 void ProjectionAxis(double right, Pen pen = ThinPen(0));
 
 // ------------------------------------------------------------------ labels
-// One font (LabelFont: height h design units, face 0 Times, 1 Symbol,
-// 2 Arial; style 0 normal, 1 bold, 2 bold italic, 3 italic) for a group of
-// labels at device points plus design offsets, then the font is released.
-void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
-// Times (face 0).
+// Labels(h, face, style, {...}) of marks.h: one font for a group of labels
+// at device points plus design offsets.  Times (face 0):
 void Labels(double h, int style, std::initializer_list<OffsetLabel> labels);
 
 // ------------------------------------------------- roots, angles in degrees

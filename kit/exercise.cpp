@@ -82,10 +82,10 @@ bool DoneButtonHit(double x, double y) {
 }
 
 void PressDoneButton(double topFromX) {
-    SelectSlot(ThickPenBase + 14);
+    Select(ThickPen(14));
     DrawLine(708 * SX(), 550 * SY(), 782 * SX(), 550 * SY());
     LineTo(ScreenDC, DevX(782), DevY(520));
-    SelectSlot(ThickPenBase + 0);
+    Select(ThickPen(0));
     DrawLine(topFromX * SX(), 520 * SY(), 708 * SX(), 520 * SY());
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
@@ -102,7 +102,7 @@ void ToggleAnswer(int entry, double px, double py) {
 
 void DrawStatementBand(const double* rowTop, int count) {
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ColorBrush(14));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
         Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));

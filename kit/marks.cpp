@@ -12,12 +12,12 @@ double Sy() { return static_cast<double>(ScaleY); }
 }  // namespace
 
 // ------------------------------------------------------------------- marks
-void Mark(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
+void Dot(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 
 void MarkWith(double x, double y, double r, Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Mark(x, y, r);
+    Dot(x, y, r);
 }
 
 // ------------------------------------------------------------------ labels
@@ -61,7 +61,7 @@ void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double 
 
 // ------------------------------------------------------------ label groups
 
-void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
     LabelFont(h, face, style);
     for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
     ReleaseFont();

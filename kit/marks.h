@@ -14,8 +14,9 @@
 #include "kit/palette.h"
 
 // ------------------------------------------------------------------- marks
-// DrawCircle about (x, y) of radius r * ScaleY, in the current pen and brush.
-void Mark(double x, double y, double r);
+// A dot: DrawCircle about the device point (x, y) of radius r design units
+// (times ScaleY), in the current pen and brush.
+void Dot(double x, double y, double r = 3);
 // The same after selecting pen and brush (both stay selected).
 void MarkWith(double x, double y, double r, Pen pen, Brush brush);
 
@@ -46,9 +47,10 @@ struct OffsetLabel {
     double x, y, dx, dy;
     const char* text;
 };
-// One font for a group of labels: LabelFont(h, face, style), then Label for
-// each entry, then ReleaseFont.
-void DrawLabelGroup(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
+// One font for a group of labels: LabelFont(h, face, style: height h design
+// units, face 0 Times, 1 Symbol, 2 Arial; style 0 normal, 1 bold, 2 bold
+// italic, 3 italic), then Label for each entry, then ReleaseFont.
+void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels);
 
 // A trace name of three pieces about the point (x, y) (device pixels), each
 // at its own design offset: the text with its parentheses, "f '' (     )",

@@ -34,10 +34,9 @@ public:
     static constexpr Pen Thin(int k) { return Pen(ThinFamily, k); }
     static constexpr Pen Thick(int k) { return Pen(ThickFamily, k); }
 
-    // The slot number in GdiSlots, and its handle.  A name stands where the
-    // drawing interface of the kit takes a slot number.
+    // The slot number in GdiSlots, and its handle.  A pen is no number: code
+    // that needs the slot asks for it.
     int Slot() const { return family_ == ThinFamily ? ThinPenBase + k_ : family_ == ThickFamily ? ThickPenBase + k_ : k_; }
-    operator int() const { return Slot(); }
     HANDLE& Handle() const { return GdiSlots[Slot()]; }
 
     // The name as one number that a constant table of numbers can hold (a
@@ -60,7 +59,6 @@ public:
     static constexpr Brush Color(int k) { return Brush(true, k); }
 
     int Slot() const { return colour_ ? ColorBrushBase + k_ : k_; }
-    operator int() const { return Slot(); }
     HANDLE& Handle() const { return GdiSlots[Slot()]; }
 
     constexpr int Code() const { return colour_ ? 3000 + k_ : k_; }

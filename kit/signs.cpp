@@ -31,19 +31,19 @@ void DrawCheckMark(int x, int y, double s, Pen pen) {
 }
 
 void DrawBox(int x, int y, int w, int h, int dx, int dy) {
-    SelectSlot(25);
+    Select(BoxFrontBrush);
     Rectangle(ScreenDC, x, y, x + w, Trunc(y + h + static_cast<double>(ScaleY)));
     QuadPts[20] = {x, y};
     QuadPts[21] = {x + w, y};
     QuadPts[22] = {x + w + dx, y - dy};
     QuadPts[23] = {x + dx, y - dy};
-    SelectSlot(23);
+    Select(BoxTopBrush);
     Polygon(ScreenDC, QuadPts.data() + 20, 4);
     QuadPts[24] = {x + w, y};
     QuadPts[25] = {x + w + dx, y - dy};
     QuadPts[26] = {x + w + dx, y + h - dy};
     QuadPts[27] = {x + w, y + h};
-    SelectSlot(24);
+    Select(BoxSideBrush);
     Polygon(ScreenDC, QuadPts.data() + 24, 4);
 }
 

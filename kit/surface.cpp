@@ -14,7 +14,7 @@ void DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void Line(Pen pen, double x1, double y1, double x2, double y2) {
-    SelectSlot(pen);
+    Select(pen);
     DrawLine(x1, y1, x2, y2);
 }
 
@@ -224,20 +224,20 @@ void SelectSlot(int slot) {
 }
 
 void ClearScreen() {
-    SelectSlot(ColorBrushBase + 14);
-    SelectSlot(ThinPenBase + 14);
+    Select(ColorBrush(14));
+    Select(ThinPen(14));
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 
 void ClearGridScreen() {
-    SelectSlot(15);
-    SelectSlot(125);
+    Select(GridBrush);
+    Select(GridPen);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 
 void DrawPlaneQuad(int label) {
-    SelectSlot(126);
-    SelectSlot(16);
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
     Polygon(ScreenDC, QuadPts, 4);
     if (label != 1) return;
     SetTextColor(ScreenDC, 0);

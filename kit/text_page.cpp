@@ -361,12 +361,12 @@ PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
-    if (page.box.pen) {
-        SelectSlot(page.box.pen);
-        SelectSlot(page.box.brush);
+    if (page.box.pen != NoPen) {
+        Select(page.box.pen);
+        Select(page.box.brush);
         Rectangle(ScreenDC, Trunc(page.box.x1 * Sx()), Trunc(page.box.y1 * Sy()), Trunc(page.box.x2 * Sx()),
                   Trunc(page.box.y2 * Sy()));
-        if (page.box.brushAfter) SelectSlot(page.box.brushAfter);
+        if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
     const int body = page.height.Pixels();
@@ -384,8 +384,8 @@ bool PrintPage(const PageDescription& page) {
                       (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
     if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
-    if (page.rule.pen) {
-        SelectSlot(page.rule.pen);
+    if (page.rule.pen != NoPen) {
+        Select(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
     }
     if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
@@ -616,15 +616,15 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const WrittenRun& before = written.back();
                 const double after =
                     r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-                SelectSlot(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
-                SelectSlot(ColorBrush(14));
+                Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
+                Select(ColorBrush(14));
                 DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
                 const double radius = page.flowFonts.ring * Sy();
                 const double cx = inkRight + r.gap * Sx() + radius;
-                SelectSlot(page.flowFonts.rulePen);
+                Select(page.flowFonts.rulePen);
                 DrawCircleArcBetweenSlopes(cx, (line.y + r.dy) * Sy(), radius, 0, 0, 0);
                 inkRight = cx + radius;
                 continue;
@@ -632,7 +632,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::BarOverRuns: {
                 const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
                 const WrittenRun& first = written[written.size() - back];
-                SelectSlot(ThinPen(0));
+                Select(ThinPen(0));
                 DrawLine(first.ink.left, y, inkRight + Sx(), y);
                 continue;
             }
@@ -642,7 +642,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const InkSpan own = TextInk(before.font, 0, letters.c_str());
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
                 const double left = right - (own.right - own.left);
-                SelectSlot(ThinPen(0));
+                Select(ThinPen(0));
                 DrawLine(left + Sx(), y, right, y);
                 continue;
             }
@@ -650,7 +650,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const WrittenRun& before = written.back();
                 const double left = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
-                SelectSlot(ThinPen(0));
+                Select(ThinPen(0));
                 DrawLine(left, y, right, y);
                 continue;
             }
@@ -708,7 +708,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
         }
         inkRight = TextInk(font, x, name.text).right;
         if (name.bar > 0) {
-            SelectSlot(181);
+            Select(ThinPen(0));
             DrawLine(x, (line.y + 1) * Sy(), x + name.bar * Sx(), (line.y + 1) * Sy());
         }
     }
@@ -716,7 +716,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
 }
 
 void PageNameBars(const PageNameBar* bars, int count) {
-    SelectSlot(181);
+    Select(ThinPen(0));
     for (int i = 0; i < count; ++i)
         DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
 }

@@ -27,24 +27,24 @@ void PixelRect(double x1, double y1, double x2, double y2) {
 
 void DrawAnswerBand(int ruleColour) {
     const double sy = ScaleY;
-    SelectSlot(126);
-    SelectSlot(46);
+    Select(PlaneQuadPen);
+    Select(AnswerBandBrush);
     Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * sy), ScreenWidth, ScreenHeight);
-    SelectSlot(146);   // empty: the band's outline pen stays
+    Select(EmptyPen);   // empty: the band's outline pen stays
     DrawLine(0, AnswerTop - 16 * sy, ScreenWidth, AnswerTop - 16 * sy);
-    SelectSlot(ThinPenBase + ruleColour);
+    Select(ThinPen(ruleColour));
     DrawLine(0, AnswerTop - 23 * sy, ScreenWidth, AnswerTop - 23 * sy);
 }
 
 void DrawDoneButton(int position) {
-    SelectSlot(ThickPenBase + 14);
-    SelectSlot(32);
+    Select(ThickPen(14));
+    Select(DoneButtonBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(22), 0, 1);
     if (position == 0 || position == 1) {
         double top = position == 0 ? 520 : 50;
         DesignRect(708, top, 782, top + 30);
-        SelectSlot(ThickPenBase + 0);
+        Select(ThickPen(0));
         DesignLine(708, top + 30, 782, top + 30);
         DesignLineOn(782, top);
         DesignText(714, top + 2, "готово");
@@ -53,41 +53,41 @@ void DrawDoneButton(int position) {
 }
 
 void DrawHintStartButton(int state) {
-    SelectSlot(ThinPenBase + 14);
-    SelectSlot(29);
+    Select(ThinPen(14));
+    Select(ButtonBrush);
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(22), 0, 1);
     switch (state) {
         case 0:
             DesignRect(58, 400, 160, 430);
-            SelectSlot(ThickPenBase + 0);
+            Select(ThickPen(0));
             DesignLine(58, 430, 160, 430);
             DesignLineOn(160, 400);
             DesignText(65, 403, "подсказка");
             break;
         case 1:
             DesignRect(58, 400, 160, 430);
-            SelectSlot(ThinPenBase + 14);
+            Select(ThinPen(14));
             DesignLine(58, 430, 160, 430);
             DesignLineOn(160, 400);
-            SelectSlot(ThickPenBase + 0);
+            Select(ThickPen(0));
             DesignLine(58, 400, 160, 400);
             DesignLineOn(160, 428);
             DesignText(65, 403, "подсказка");
             break;
         case 2:
             DesignRect(58, 500, 121, 530);
-            SelectSlot(ThickPenBase + 0);
+            Select(ThickPen(0));
             DesignLine(58, 530, 121, 530);
             DesignLineOn(121, 500);
             DesignText(65, 503, "старт");
             break;
         case 3:
             DesignRect(58, 500, 120, 531);
-            SelectSlot(ThinPenBase + 14);
+            Select(ThinPen(14));
             DesignLine(58, 530, 118, 530);
             DesignLineOn(118, 500);
-            SelectSlot(ThickPenBase + 0);
+            Select(ThickPen(0));
             DesignLine(58, 500, 120, 500);
             DesignLineOn(120, 529);
             DesignText(65, 503, "старт");
@@ -102,8 +102,8 @@ void DrawAnswerSlots4() {
     const double sx = ScaleX;
     const double sy = ScaleY;
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
-    SelectSlot(ThinPenBase + 1);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     for (int k = 1; k <= 4; ++k) {
         PixelRect(Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width, Slot4Top[k] + Slot4Height);
         double left = Slot4Left[k] + Slot4Width + 15 * sx;
@@ -117,8 +117,8 @@ void DrawAnswerSlots6() {
     const double sx = ScaleX;
     const double sy = ScaleY;
     DrawAnswerBand(1);
-    SelectSlot(ColorBrushBase + 14);
-    SelectSlot(ThinPenBase + 1);
+    Select(ColorBrush(14));
+    Select(ThinPen(1));
     for (int k = 1; k <= 6; ++k) {
         PixelRect(Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width, Slot6Top[k] + Slot6Height);
         double left = Slot6Left[k] + 15 * sx;
@@ -129,17 +129,17 @@ void DrawAnswerSlots6() {
 }
 
 void StrikeAnswerRow(int k, int dy, int x1, int x2) {
-    SelectSlot(ThickPenBase + 9);
+    Select(ThickPen(9));
     DrawLine(x1, AnswerRowTop[k] + dy, x2, AnswerRowTop[k] + dy);
 }
 
 void DrawNamingBoard() {
     const double sy = ScaleY;
     DrawAnswerBand(7);
-    SelectSlot(156);
+    Select(AnswerBandPen);
     Rectangle(ScreenDC, DevX(600), 0, ScreenWidth, ScreenHeight);
-    SelectSlot(ThinPenBase + 1);
-    SelectSlot(ColorBrushBase + 14);
+    Select(ThinPen(1));
+    Select(ColorBrush(14));
     static const double tickRows[3] = {30, 95, 160};
     for (int i = 0; i < 3; ++i) {
         PixelRect(NamingFrameLeft[i], AnswerTop, NamingFrameLeft[i] + NamingFrameWidth,
@@ -153,9 +153,9 @@ void DrawNamingBoard() {
 }
 
 void DrawSectionAnswerCard(int highlight, int card) {
-    SelectSlot(ThinPenBase + 1);
-    if (highlight == 0) SelectSlot(ColorBrushBase + 14);
-    else if (highlight == 1) SelectSlot(36);
+    Select(ThinPen(1));
+    if (highlight == 0) Select(ColorBrush(14));
+    else if (highlight == 1) Select(HighlightBrush);
     SetTextColor(ScreenDC, 0);
     if (card < 1 || card > 3) return;
     RoundRect(ScreenDC, DevX(360), DevY(10 + 105 * card), DevX(725), DevY(108 + 105 * card), 20, 20);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "chapters/ch09/ch09.h"
+#include "kit/drawing.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              }
              // Each meeting point lies on one of the two generators.
              auto onGenerator = [](int i, int base) {
-                 const double k = SlopeOf(WorkX11, WorkY16, tx[base], ty[base]);
+                 const double k = Slope(WorkX11, WorkY16, tx[base], ty[base]);
                  return std::fabs(ty[i] - LineYAt(WorkX11, WorkY16, k, tx[i])) < 1e-6;
              };
              EXPECT_TRUE(onGenerator(37, 35) || onGenerator(37, 36));

@@ -829,10 +829,10 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
 // nothing.
 TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     const COLORREF white = Pixel(0, 0);
-    SelectSlot(ThinPen(4));
+    Select(ThinPen(4));
     DrawLine(10, 10, 20, 10);
     const COLORREF rulePen = Pixel(15, 10);
-    SelectSlot(ThinPen(0));
+    Select(ThinPen(0));
     DrawLine(10, 10, 20, 10);
     const COLORREF thin0 = Pixel(15, 10);
     ClearScreen();

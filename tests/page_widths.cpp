@@ -225,7 +225,7 @@ bool RunRegisteredPages(Size size) {
     std::vector<bool> drawsRule, shownHidden;
     for (int i = 0; i < count; ++i) {
         const PageDescription& d = *registered[i].page;
-        bool rule = d.rule.pen != 0;
+        bool rule = d.rule.pen != NoPen;
         for (int k = 0; k < d.flow.count; ++k)
             for (const PageRun& run : d.flow.items[k].runs) rule = rule || run.font == RunFont::Rule;
         drawsRule.push_back(rule);

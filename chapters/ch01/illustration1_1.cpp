@@ -165,7 +165,7 @@ void Step1() {
     const double Sxp = WorkX1;
     const double Syp = WorkY1;
     // The red pen and brush of the dots are still selected.
-    Mark(tx[2], ty[2], 3);
+    Dot(tx[2], ty[2], 3);
     tx[3] = 0.35 * Sxp + 0.65 * tx[2];
     ty[3] = 0.35 * Syp + 0.65 * ty[2];   // B'
     ty[5] = 480 * t;
@@ -337,11 +337,11 @@ void Step11() {
     DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
     Select(ThickPen(9));
     Select(ColorBrush(9));
-    Mark(WorkX1, WorkY1, 3);
+    Dot(WorkX1, WorkY1, 3);
     Select(ThickPen(5));
     Select(ColorBrush(5));
-    Mark(tx[2] + 1, ty[2], 3);
-    Mark(tx[4] + 1, ty[4], 3);
+    Dot(tx[2] + 1, ty[2], 3);
+    Dot(tx[4] + 1, ty[4], 3);
     Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
 }
 
@@ -350,7 +350,7 @@ void Step12() {
     DrawLine(WorkX1, WorkY1, tx[9], ty[9]);
     Select(ThickPen(5));
     Select(ColorBrush(5));
-    Mark(tx[9] + 1, ty[9], 3);
+    Dot(tx[9] + 1, ty[9], 3);
     Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
 }
 

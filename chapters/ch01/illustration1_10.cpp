@@ -100,10 +100,10 @@ void DrawSegments(int a) {
     Select(ColorBrush(14));
     for (int s = 0; s < 2; ++s) {
         int p = a + 2 * s, q = p + 1;
-        Mark(tx[p], ty[p], 3);
-        Mark(tx[q], ty[q], 3);
-        Mark(tx[p], tz[p], 3);
-        Mark(tx[q], tz[q], 3);
+        Dot(tx[p], ty[p], 3);
+        Dot(tx[q], ty[q], 3);
+        Dot(tx[p], tz[p], 3);
+        Dot(tx[q], tz[q], 3);
     }
 }
 
@@ -112,8 +112,8 @@ void DrawSegments(int a) {
 void DrawNMarks(int n, Brush brush) {
     Select(ThinPen(9));
     Select(brush);
-    Mark(tx[n], ty[n] + Sy(), 3);
-    Mark(tx[n], tz[n] + Sy(), 3);
+    Dot(tx[n], ty[n] + Sy(), 3);
+    Dot(tx[n], tz[n] + Sy(), 3);
 }
 
 void DrawConfiguration(int a, const LabelSet& set) {
@@ -142,9 +142,9 @@ void CompetingPointsFrontal() {
     DrawLine(tx[5], tz[5], tx[6], ty[6]);
     Select(ThickPen(12));
     Select(ColorBrush(12));
-    Mark(tx[5], tz[5], 2);
-    Mark(tx[5], ty[5], 2);
-    Mark(tx[6], ty[6], 2);
+    Dot(tx[5], tz[5], 2);
+    Dot(tx[5], ty[5], 2);
+    Dot(tx[6], ty[6], 2);
     SetTextColor(ScreenDC, 0);
     Labels(18, 3, {{tx[5], tz[5], 6, 3, "L'' = L''"}, {tx[5], ty[5], 5, -18, "L'"},
                    {tx[6], ty[6], 2, 4, "L'"}});
@@ -165,9 +165,9 @@ void CompetingPointsHorizontal() {
     DrawLine(tx[5], ty[5], tx[5], onCD);
     Select(ThickPen(12));
     Select(ColorBrush(12));
-    Mark(tx[5], ty[5], 2);
-    Mark(tx[5], onAB, 2);
-    Mark(tx[5], onCD, 2);
+    Dot(tx[5], ty[5], 2);
+    Dot(tx[5], onAB, 2);
+    Dot(tx[5], onCD, 2);
     SetTextColor(ScreenDC, 0);
     Labels(18, 3, {{tx[5], ty[5], 16, -9, "L' = L'"}, {tx[5], onAB, 5, -23, "L''"},
                    {tx[5], onCD, 5, 4, "L''"}});
@@ -302,10 +302,10 @@ void Step15() {
     DrawLine(ax, af, tx[12], tz[12]);
     Select(ColorBrush(14));
     Select(ThinPen(9));
-    Mark(tx[11], tz[11], 3);
+    Dot(tx[11], tz[11], 3);
     Select(ThinPen(12));
-    Mark(tx[12], tz[12], 3);
-    Mark(ax, af, 3);
+    Dot(tx[12], tz[12], 3);
+    Dot(ax, af, 3);
 
     Select(ThickPen(0));
     StrokeAcross(ax, ty[13], 0);
@@ -324,8 +324,8 @@ void Step16() {
     DrawLine(tx[12], tz[12], tx[6], tz[6]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    Mark(tx[6], tz[6], 3);
-    Mark(tx[12], tz[12], 3);
+    Dot(tx[6], tz[6], 3);
+    Dot(tx[12], tz[12], 3);
 }
 
 void Step17() {
@@ -339,8 +339,8 @@ void Step17() {
     ParallelMarks(19, 20, 21);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(tx[15], tz[15], 3);
-    Mark(tx[11], tz[11], 3);
+    Dot(tx[15], tz[15], 3);
+    Dot(tx[11], tz[11], 3);
     Page1_10_7();
 }
 
@@ -387,7 +387,7 @@ void Step21() {
     DrawLine(tx[12], tz[7], tx[13], tz[8]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    for (int k = 0; k < 4; ++k) Mark(tx[10 + k], tz[5 + k], 3);
+    for (int k = 0; k < 4; ++k) Dot(tx[10 + k], tz[5 + k], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
                    {tx[12], tz[7], -36, 3, "C '''"}, {tx[13], tz[8], -12, -24, "D '''"}});
@@ -401,7 +401,7 @@ void Step22() {
     tz[15] = LineIsectY;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(tx[15], tz[15], 3);
+    Dot(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
 }
@@ -409,8 +409,8 @@ void Step22() {
 void DrawNViews(const NLabels& n) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(n.fx, n.fy, 3);
-    Mark(n.hx, n.hy, 3);
+    Dot(n.fx, n.fy, 3);
+    Dot(n.hx, n.hy, 3);
 }
 
 void Step23() {
@@ -421,7 +421,7 @@ void Step23() {
     LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[15]));
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
     DrawNViews(n);
-    Mark(tx[15], tz[15], 3);
+    Dot(tx[15], tz[15], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
@@ -483,7 +483,7 @@ void Step8() {
     tz[5] = O() - 60 * Sy();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(tx[5], ty[5], 3);
+    Dot(tx[5], ty[5], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
 }
@@ -493,8 +493,8 @@ void Step9() {
     DrawLine(tx[5], ty[5], tx[5], tz[5]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(tx[5], tz[5], 3);
-    Mark(tx[5], ty[5], 3);
+    Dot(tx[5], tz[5], 3);
+    Dot(tx[5], ty[5], 3);
     SetTextColor(ScreenDC, 0);
     Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
 }

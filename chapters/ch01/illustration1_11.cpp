@@ -50,7 +50,7 @@ void TowardsEnd(int o, int end, double r, int tip) {
 void OriginMark(int e) {
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    Mark(tx[e], ty[e], 3);
+    Dot(tx[e], ty[e], 3);
 }
 
 // ------------------------------------------------------------- step 0
@@ -174,8 +174,8 @@ void Step1() {
     CoordinatePolyline(20, 26, 25, 24, 43);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Mark(tx[42], ty[42], 3);
-    Mark(tx[45], ty[45], 3);
+    Dot(tx[42], ty[42], 3);
+    Dot(tx[45], ty[45], 3);
     OriginMark(14);
     OriginMark(20);
     SelectFont(0, Trunc(20 * Sy()), 0, 3);

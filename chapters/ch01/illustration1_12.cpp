@@ -48,8 +48,8 @@ void AxisA() {
 void MarksA() {
     Select(ColorBrush(4));
     for (int k = 0; k < 3; ++k) {
-        Mark(tx[k], ty[k], 3);
-        Mark(tx[k], tz[k], 3);
+        Dot(tx[k], ty[k], 3);
+        Dot(tx[k], tz[k], 3);
     }
 }
 
@@ -273,8 +273,8 @@ void Step6() {
 void VanishingMarks(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Mark(tx[22] + Sx(), ty[22], 2);
-    Mark(tx[11] + Sx(), ty[11], 2);
+    Dot(tx[22] + Sx(), ty[22], 2);
+    Dot(tx[11] + Sx(), ty[11], 2);
 }
 
 void Step7() {
@@ -361,8 +361,8 @@ void Step12() {
     Select(ThinPen(10));
     TwoViewLink(32);
     Select(ThinPen(9));
-    Mark(tx[32], tz[32], 3);
-    Mark(tx[32], ty[32], 3);
+    Dot(tx[32], tz[32], 3);
+    Dot(tx[32], ty[32], 3);
     Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
 }
 
@@ -400,8 +400,8 @@ void Step17() {
     Select(ThinPen(10));
     TwoViewLink(31);
     Select(ThinPen(9));
-    Mark(tx[31], tz[31], 3);
-    Mark(tx[31], ty[31], 3);
+    Dot(tx[31], tz[31], 3);
+    Dot(tx[31], ty[31], 3);
     Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
 }
 

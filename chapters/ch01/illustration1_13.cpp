@@ -34,7 +34,7 @@ void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx,
 void HollowMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 // ---------------------------------------------------------- the frame
@@ -185,7 +185,7 @@ void SigmaRightAngle() {
     Select(ColorBrush(0));
     DrawLine(tx[30], OriginY, tx[30], ty[30]);
     LineTo(ScreenDC, Trunc(tx[22]), Trunc(ty[30]));
-    Mark(tx[31], ty[31], 2);
+    Dot(tx[31], ty[31], 2);
 }
 
 void SigmaTraceNames() {
@@ -397,7 +397,7 @@ void Step6() {
     Select(ColorBrush(0));
     DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
     LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * Sy()));
-    Mark(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
+    Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
     DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
     LineTo(ScreenDC, Trunc(RandomValue - 70 * Sx()), Trunc(WorkY12 - 30 * Sy()));
     OmegaLabels(true);
@@ -583,8 +583,8 @@ void Step15() {
 
 void Step16() {
     Select(ThinPen(9));
-    Mark(RandomValue, ty[21], 3);
-    Mark(RandomValue, tz[21], 3);
+    Dot(RandomValue, ty[21], 3);
+    Dot(RandomValue, tz[21], 3);
     SetTextColor(ScreenDC, 0);
     LabelFont(20, 0, 3);
     TextAt(Trunc(RandomValue + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");

@@ -347,7 +347,7 @@ double PY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)S
 void Circle(const Element& e, Brush brush) {
     Select(ThinPen(0));
     Select(brush);
-    Mark(PX(e.p[0]), PY(e.p[0]), e.size);
+    ::Dot(PX(e.p[0]), PY(e.p[0]), e.size);
 }
 
 void Polygon3or4(const Element& e) {

@@ -149,7 +149,7 @@ void TurnProfilePlane() {
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         DrawLine(tx[10], ty[10], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
-        Mark(nx, ny, 3);
+        Dot(nx, ny, 3);
         Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
         WorkY7 = WorkY7 - WorkY4;
@@ -254,9 +254,9 @@ void Step0() {
 
 void Step1() {
     const Frame1_3 f = F();
-    Mark(f.a2x, f.a2y, 3);
-    Mark(f.a3x, f.a3y, 3);
-    Mark(f.a1x, f.a1y, 3);
+    Dot(f.a2x, f.a2y, 3);
+    Dot(f.a3x, f.a3y, 3);
+    Dot(f.a1x, f.a1y, 3);
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
@@ -464,8 +464,8 @@ void Step14() {
     Select(ThickPen(10));
     DrawLine(tx[2], ty[2], tx[2], tz[2]);
     Select(ThinPen(12));
-    Mark(tx[2], ty[2], 3);
-    Mark(tx[2], tz[2], 3);
+    Dot(tx[2], ty[2], 3);
+    Dot(tx[2], tz[2], 3);
     Select(ThickPen(9));
     DrawLine(tx[2], f.oy + 5 * f.t, tx[2], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);

@@ -413,8 +413,8 @@ void Scene1Step(int step) {
                                         {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
             for (const auto& p : paths) DrawPath(p, 3);
             MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
-            Mark(c.Xa, c.Ya, 3);
-            Mark(c.Ua, c.Za, 3);
+            Dot(c.Xa, c.Ya, 3);
+            Dot(c.Ua, c.Za, 3);
             for (const auto& p : paths) DrawPath(p, 3);
             AttachedArrowheads(c);
             NameOriginViews(c);
@@ -437,8 +437,8 @@ void Scene1Step(int step) {
             Select(ThickPen(10));
             Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
             MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
-            Mark(c.Xa, c.Ya, 3);
-            Mark(c.Ua, c.Za, 3);
+            Dot(c.Xa, c.Ya, 3);
+            Dot(c.Ua, c.Za, 3);
             AttachedArrowheads(c);
             NameOriginViews(c);
             TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");

@@ -153,8 +153,8 @@ void Step2() {
     Select(ThickPen(4));
     DrawLine(tx[11], tz[1], tx[12], tz[2]);
     Circles();
-    Mark(tx[11], tz[1], 3);
-    Mark(tx[12], tz[2], 3);
+    Dot(tx[11], tz[1], 3);
+    Dot(tx[12], tz[2], 3);
     Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
 }
 

@@ -223,8 +223,8 @@ void Step7() {
 void Step8() {
     Put(0, 150, 140, -70);
     Select(ThinPen(0));
-    Mark(tx[0], ty[0], 3);
-    Mark(tx[0], tz[0], 3);
+    Dot(tx[0], ty[0], 3);
+    Dot(tx[0], tz[0], 3);
     PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
 }
 

@@ -42,9 +42,9 @@ double SideX(int i) { return OriginX + ty[i] * Sx(); }
 // Circles of radius r (design) at the three views of points first..last.
 void ViewCircles(int first, int last, double r) {
     for (int i = first; i <= last; ++i) {
-        Mark(FrontX(i), FrontY(i), r);
-        Mark(FrontX(i), TopY(i), r);
-        Mark(SideX(i), FrontY(i), r);
+        Dot(FrontX(i), FrontY(i), r);
+        Dot(FrontX(i), TopY(i), r);
+        Dot(SideX(i), FrontY(i), r);
     }
 }
 
@@ -122,8 +122,8 @@ void Step0() {
     RedSketchLine(bx, by, bx, 150 - 85);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(FrontX(2), TopY(2), 3);
-    Mark(FrontX(4), TopY(4), 3);
+    Dot(FrontX(2), TopY(2), 3);
+    Dot(FrontX(4), TopY(4), 3);
     Texts(0, 23, 3,
           {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
            {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
@@ -145,8 +145,8 @@ void Step1() {
     DrawThreeViewAxes();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(FrontX(1), FrontY(1), 3);
-    Mark(FrontX(3), FrontY(3), 3);
+    Dot(FrontX(1), FrontY(1), 3);
+    Dot(FrontX(3), FrontY(3), 3);
     const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);
@@ -214,7 +214,7 @@ void Step5() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     ViewCircles(1, 4, 3);
-    for (int i = 11; i <= 14; ++i) Mark(tx[i], ty[i], 2);
+    for (int i = 11; i <= 14; ++i) Dot(tx[i], ty[i], 2);
     Texts(0, 22, 3,
           {{215, 363, "A'"}, {70, 433, "B'"}, {212, 156, "A''"}, {68, 117, "B''"},
            {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},

@@ -35,7 +35,7 @@ void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 void LabelAxis() { Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }

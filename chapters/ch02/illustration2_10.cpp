@@ -20,12 +20,12 @@ constexpr Pen LinkPen = ThinPen(10);
 void VertexMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 void PointMark(double x, double y) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 void DrawAxis() {

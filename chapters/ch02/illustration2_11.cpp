@@ -21,7 +21,7 @@ constexpr Brush PlaneBrush = PlaneQuadBrush;
 void WhiteMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 void MarksM(int k) {
     Select(ThinPen(4));

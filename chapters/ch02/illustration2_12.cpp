@@ -22,13 +22,13 @@ enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 // force (the white one of the last clearing).
 void MarksF() {
     Select(ThinPen(4));
-    Mark(tx[1], tz[1], 3);
-    Mark(tx[2], tz[2], 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(tx[2], tz[2], 3);
 }
 void MarksH() {
     Select(ThinPen(4));
-    Mark(tx[1], ty[1], 3);
-    Mark(tx[2], ty[2], 3);
+    Dot(tx[1], ty[1], 3);
+    Dot(tx[2], ty[2], 3);
 }
 
 void TraceLines(TraceSet set) {

@@ -123,7 +123,7 @@ void Step0() {
     DrawLine(tx[0], tz[0], tx[0], OriginY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Mark(tx[0], ty[0], 3);
+    Dot(tx[0], ty[0], 3);
     LabelsABC();
     LabelsM(21);
     Text2_13Page1();
@@ -202,8 +202,8 @@ void Step8() {
     LineWithVisibility();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(tx[0], tz[6], 3);
-    Mark(tx[0], ty[0], 3);
+    Dot(tx[0], tz[6], 3);
+    Dot(tx[0], ty[0], 3);
     LabelsABC();
     LabelsM(22);
     LabelMH();

@@ -27,7 +27,7 @@ constexpr Pen ErasePen = ThickPen(14);
 void VertexMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 void DrawAxis() { Line(AxisPen, 0, OriginY, 400 * Sx(), OriginY); }

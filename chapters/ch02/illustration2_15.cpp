@@ -21,8 +21,8 @@ void DrawAxis() {
 void DrawMarks() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int k = 1; k <= 4; ++k) Mark(tx[k], ty[k], 3);
-    for (int k = 1; k <= 4; ++k) Mark(tx[k], tz[k], 3);
+    for (int k = 1; k <= 4; ++k) Dot(tx[k], ty[k], 3);
+    for (int k = 1; k <= 4; ++k) Dot(tx[k], tz[k], 3);
 }
 
 void DrawLabels() {

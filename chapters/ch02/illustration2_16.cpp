@@ -40,7 +40,7 @@ void DropShadeBrush() {
 void Marker(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 void Markers(View v, std::initializer_list<int> entries) {
     for (int k : entries) Marker(tx[k], YOf(k, v));
@@ -48,7 +48,7 @@ void Markers(View v, std::initializer_list<int> entries) {
 void RedRing(double x, double y) {
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 void WhiteArea(double x2, double y2) {

@@ -96,7 +96,7 @@ void CutoutStep(int step) {
         PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
         PathXY(LinkPen, {tx[4], tz[5], tx[4], ty[7]});
         Select(ThinPen(9));
-        Mark(tx[6], ty[6], 3);
+        Dot(tx[6], ty[6], 3);
         Marker(tx[4], tz[5]);
         Marker(tx[4], ty[6]);
         Marker(tx[4], ty[7]);

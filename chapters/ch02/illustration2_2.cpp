@@ -95,11 +95,11 @@ void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 void DiscKeepBrush(double x, double y) {
     Select(ThinPen(4));
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 // Steps 17 and 23: points 10-15 of the three lines with parallel frontal

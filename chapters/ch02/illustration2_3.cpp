@@ -250,7 +250,7 @@ void Step7() {
 
 void Step8() {
     // Drawn with the pen and brush that step 7 left selected.
-    Mark(tx[10], OriginY, 3);
+    Dot(tx[10], OriginY, 3);
     Labels(20, 3, {{tx[10], OriginY, -5, 5, "B''"}});
 }
 

@@ -30,7 +30,7 @@ short RepeatJ = 0;
 // A mark with the pen given and the brush still selected.
 void MarkAt(Pen pen, double x, double y, double r = 3) {
     Select(pen);
-    Mark(x, y, r);
+    Dot(x, y, r);
 }
 
 // Entry k of the pictorial view as a + f * (b - a) of the entries a, b.
@@ -327,7 +327,7 @@ void PlaneOneStep(int step) {
             tx[16] = tx[11] + i * WorkX5;
             ty[16] = ty[11] + i * WorkY5;
             DrawLine(tx[15], ty[15], tx[16], ty[16]);
-            Mark(tx[15], ty[15], 2);
+            Dot(tx[15], ty[15], 2);
         }
         LabelsStep1();
         break;
@@ -352,7 +352,7 @@ void PlaneOneStep(int step) {
             Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
             Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
             MarkAt(MarkPen, tx[k + 10], tz[k]);
-            Mark(tx[k + 10], OriginY, 3);
+            Dot(tx[k + 10], OriginY, 3);
             Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
             xs[k - 20] = Sx(416);
             ys[k - 20] = ty[k + 15];
@@ -373,7 +373,7 @@ void PlaneOneStep(int step) {
         DrawLine(tx[31], OriginY, Sx(400), ty[36]);
         Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
         MarkAt(ThinPen(9), tx[31], tz[21]);
-        Mark(tx[31], OriginY, 3);
+        Dot(tx[31], OriginY, 3);
         // "1" and "2" of step 1 printed again in white erase them.
         SetTextColor(ScreenDC, 0xffffff);
         LabelsStep1();
@@ -389,7 +389,7 @@ void PlaneOneStep(int step) {
         for (int i = 1; i <= 6; i++) {
             const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
             DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
-            Mark(px, py, 2);
+            Dot(px, py, 2);
         }
         LabelBase(1);
         Text2_6Page3();
@@ -417,7 +417,7 @@ void PlaneOneStep(int step) {
             Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
             Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
             MarkAt(MarkPen, tx[k + 10], ty[k]);
-            Mark(tx[k + 10], OriginY, 3);
+            Dot(tx[k + 10], OriginY, 3);
             Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
             xs[k - 20] = tx[k + 15];
             ys[k - 20] = tz[k + 15];
@@ -438,7 +438,7 @@ void PlaneOneStep(int step) {
         DrawLine(tx[30], OriginY, tx[35], tz[35]);
         Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
         MarkAt(ThinPen(9), tx[30], ty[20]);
-        Mark(tx[30], OriginY, 3);
+        Dot(tx[30], OriginY, 3);
         Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
         Text2_6Page4();
         break;
@@ -452,7 +452,7 @@ void PlaneOneStep(int step) {
             const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
             Line(ThinPen(9), px, py, qx, qy);
             MarkAt(MarkPen, px, py, 2);
-            Mark(qx, qy, 2);
+            Dot(qx, qy, 2);
         }
         LabelBase(1);
         Text2_6Page5();
@@ -467,8 +467,8 @@ void PlaneOneStep(int step) {
             ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
             Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
             MarkAt(MarkPen, tx[k], ty[k]);
-            Mark(tx[k], tz[k], 3);
-            Mark(tx[k], OriginY, 3);
+            Dot(tx[k], tz[k], 3);
+            Dot(tx[k], OriginY, 3);
             Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
             xs[i - 1] = tx[k];
             zs[i - 1] = tz[k];
@@ -489,8 +489,8 @@ void PlaneOneStep(int step) {
         DrawLine(tx[16], tz[16], tx[16], footY);
         LineTo(ScreenDC, Trunc(tx[15]), Trunc(ty[15]));
         MarkAt(ThinPen(9), tx[15], ty[15], 2);
-        Mark(tx[16], tz[16], 2);
-        Mark(tx[16], footY, 2);
+        Dot(tx[16], tz[16], 2);
+        Dot(tx[16], footY, 2);
         SetTextColor(ScreenDC, 255);
         Labels(20, 3,
                {{tx[22], tz[22], -10, -25, "A''"},
@@ -524,7 +524,7 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
         }
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
     }
-    for (int i = 0; i < 4; i++) Mark(tx[21 + 2 * i], ty[21 + 2 * i], 3);
+    for (int i = 0; i < 4; i++) Dot(tx[21 + 2 * i], ty[21 + 2 * i], 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -554,7 +554,7 @@ void OtherPlaneStep(int step) {
             tx[p + 1] = LineIsectX;
             ty[p + 1] = LineIsectY;
             DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
-            Mark(tx[p], ty[p], 3);
+            Dot(tx[p], ty[p], 3);
         }
         break;
     case 14:
@@ -569,7 +569,7 @@ void OtherPlaneStep(int step) {
             DrawLine(tx[k], OriginY, tx[2], ty[k]);
             Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
             MarkAt(ThinPen(9), tx[k], tz[k]);
-            Mark(tx[k], OriginY, 3);
+            Dot(tx[k], OriginY, 3);
         }
         LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
         LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
@@ -593,7 +593,7 @@ void OtherPlaneStep(int step) {
             DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
             Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
             MarkAt(ThinPen(9), tx[k], ty[k]);
-            Mark(tx[k], OriginY, 3);
+            Dot(tx[k], OriginY, 3);
         }
         LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
         LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
@@ -619,7 +619,7 @@ void OtherPlaneStep(int step) {
             DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
             Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
             MarkAt(ThinPen(9), tx[k], ty[k]);
-            Mark(tx[k], tz[k], 3);
+            Dot(tx[k], tz[k], 3);
         }
         LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
         LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
@@ -634,13 +634,13 @@ void OtherPlaneStep(int step) {
         Select(ColorBrush(14));
         for (int k = 1; k <= 6; k++) {
             DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
-            Mark(tx[10], ty[10] - Sy(20 * k), 2);
+            Dot(tx[10], ty[10] - Sy(20 * k), 2);
         }
         break;
     case 21:
         for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
         for (int k = 1; k <= 6; k++) MarkAt(MarkPen, Sx(100), OriginY - Sy(35 * k));
-        Mark(Sx(100), OriginY, 3);
+        Dot(Sx(100), OriginY, 3);
         LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
         LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
         break;
@@ -657,7 +657,7 @@ void OtherPlaneStep(int step) {
             tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
             ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
             DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
-            Mark(tx[p], ty[p], 2);
+            Dot(tx[p], ty[p], 2);
         }
         for (int i = 1; i <= 5; i++) {
             const int k = 30 + i;
@@ -665,7 +665,7 @@ void OtherPlaneStep(int step) {
             tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
             Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
             MarkAt(MarkPen, tx[k], OriginY);
-            Mark(tx[k], tz[k], 3);
+            Dot(tx[k], tz[k], 3);
         }
         const double x2 = tx[32], z2 = tz[32];
         Select(AxisPen);
@@ -694,7 +694,7 @@ void OtherPlaneStep(int step) {
             tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
             ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
             DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
-            Mark(tx[p], ty[p], 2);
+            Dot(tx[p], ty[p], 2);
             tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
             ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
         }
@@ -706,10 +706,10 @@ void OtherPlaneStep(int step) {
         DrawLine(tx[3], OriginY, tx[4], tz[1]);
         DrawLine(tx[42], ty[42], tx[41], ty[41]);
         MarkAt(MarkPen, tx[4], tz[1]);
-        Mark(tx[3], OriginY, 3);
-        for (int i = 1; i <= 5; i++) Mark(tx[30 + i], ty[30 + i], 2);
-        Mark(tx[41], ty[41], 2);
-        Mark(tx[42], ty[42], 2);
+        Dot(tx[3], OriginY, 3);
+        for (int i = 1; i <= 5; i++) Dot(tx[30 + i], ty[30 + i], 2);
+        Dot(tx[41], ty[41], 2);
+        Dot(tx[42], ty[42], 2);
         Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
         Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
         break;
@@ -717,15 +717,15 @@ void OtherPlaneStep(int step) {
         Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
         DrawLine(tx[4], OriginY, tx[4], tz[1]);
         MarkAt(MarkPen, tx[4], tz[1]);
-        Mark(tx[3], OriginY, 3);
-        Mark(tx[4], OriginY, 3);
-        Mark(tx[3], ty[2], 3);
+        Dot(tx[3], OriginY, 3);
+        Dot(tx[4], OriginY, 3);
+        Dot(tx[3], ty[2], 3);
         Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
         break;
     case 28:
         Line(ThickPen(5), tx[3], ty[2], tx[4], OriginY);
         MarkAt(MarkPen, tx[4], OriginY);
-        Mark(tx[3], ty[2], 3);
+        Dot(tx[3], ty[2], 3);
         RepeatJ = 1;
         break;
     case 29: {
@@ -742,7 +742,7 @@ void OtherPlaneStep(int step) {
         Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
         Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
         MarkAt(MarkPen, tx[k], tz[k]);
-        Mark(tx[k], ty[k], 3);
+        Dot(tx[k], ty[k], 3);
         if (RepeatJ < 5) {
             RepeatJ++;
             StepIndex = 28;

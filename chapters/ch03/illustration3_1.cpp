@@ -180,8 +180,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
-    Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
+    Slope25 = Slope(tx[4], tz[4], tx[5], tz[5]);
+    Slope1 = Slope(tx[4], ty[4], tx[5], ty[5]);
     tx[6] = tx[5] + (OriginY - tz[5]) / Slope25;
     ty[6] = OriginY + 270 * ScaleY;
     tx[10] = tx[4] - 50 * ScaleX;
@@ -193,10 +193,10 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
-    Slope4 = SlopeOf(tx[1], tz[1], tx[3], tz[3]);
-    Slope5 = SlopeOf(tx[1], ty[1], tx[3], ty[3]);
+    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope4 = Slope(tx[1], tz[1], tx[3], tz[3]);
+    Slope5 = Slope(tx[1], ty[1], tx[3], ty[3]);
     IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope2);
     tx[10] = LineIsectX;
     tz[10] = LineIsectY;
@@ -216,15 +216,15 @@ void Step3() {
     DrawLine(tx[10], tz[10], tx[10], ty[10]);
     DrawLine(tx[11], tz[11], tx[11], ty[11]);
     Select(PointPen);
-    Mark(tx[10], ty[10], 3);
-    Mark(tx[11], ty[11], 3);
-    Mark(tx[10], tz[10], 3);
-    Mark(tx[11], tz[11], 3);
+    Dot(tx[10], ty[10], 3);
+    Dot(tx[11], ty[11], 3);
+    Dot(tx[10], tz[10], 3);
+    Dot(tx[11], tz[11], 3);
     Labels(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
 }
 
 void Step4() {
-    Slope20 = SlopeOf(tx[10], ty[10], tx[11], ty[11]);
+    Slope20 = Slope(tx[10], ty[10], tx[11], ty[11]);
     IntersectLines(tx[4], ty[4], Slope1, tx[10], ty[10], Slope20);
     tx[12] = LineIsectX;
     ty[12] = LineIsectY;
@@ -238,7 +238,7 @@ void Step4() {
 void Step5() {
     Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
     BlueMark(tx[12], tz[12]);
-    Mark(tx[12], ty[12], 3);
+    Dot(tx[12], ty[12], 3);
     Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
 }
 
@@ -253,7 +253,7 @@ void Step7() {
     ty[11] = LineYAt(tx[4], ty[4], Slope1, tx[10]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
     RedMark(tx[10], tz[10]);
-    Mark(tx[10], ty[10], 3);
+    Dot(tx[10], ty[10], 3);
     OpenMark(tx[10], ty[11]);
     Select(PointPen);
     SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
@@ -273,7 +273,7 @@ void Step8() {
     BlueMark(tx[12], tz[12]);
     OpenMark(tx[10], ty[11]);
     RedMark(tx[10], tz[10]);
-    Mark(tx[10], ty[10], 3);
+    Dot(tx[10], ty[10], 3);
     Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
 }
 
@@ -284,8 +284,8 @@ void Step9() {
 void Step10() {
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
-    Slope21 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
-    Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
+    Slope21 = Slope(tx[2], ty[2], tx[3], ty[3]);
+    Slope4 = Slope(tx[2], tz[2], tx[3], tz[3]);
     IntersectLines(tx[4], ty[4], Slope1, tx[2], ty[2], Slope21);
     tx[13] = LineIsectX;
     ty[13] = LineIsectY;
@@ -296,7 +296,7 @@ void Step10() {
     SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
     OpenMark(tx[13], tz[14]);
     RedMark(tx[13], ty[13]);
-    Mark(tx[13], tz[13], 3);
+    Dot(tx[13], tz[13], 3);
     Labels(
         16, 0, 0,
         {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
@@ -312,7 +312,7 @@ void Step11() {
     BlueMark(tx[12], ty[12]);
     OpenMark(tx[13], tz[14]);
     RedMark(tx[13], ty[13]);
-    Mark(tx[13], tz[13], 3);
+    Dot(tx[13], tz[13], 3);
     Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
 }
 
@@ -327,13 +327,13 @@ void Step13() {
     StoreAxisPoint(3, 130, 230, 160);
     StoreAxisPoint(5, 90, 80, 250);
     StoreAxisPoint(6, 340, 130, 40);
-    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[4] = 330 * ScaleX;
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
-    Slope4 = SlopeOf(tx[5], tz[5], tx[6], tz[6]);
-    Slope5 = SlopeOf(tx[5], ty[5], tx[6], ty[6]);
+    Slope4 = Slope(tx[5], tz[5], tx[6], tz[6]);
+    Slope5 = Slope(tx[5], ty[5], tx[6], ty[6]);
     QuadPts[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
     QuadPts[1] = {Trunc(tx[2] + 3 * ScaleX),
                   Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * Slope2)};
@@ -372,7 +372,7 @@ void Step15() {
     ty[11] = LineIsectY;
     tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
     RedMark(tx[10], ty[10]);
-    Mark(tx[11], ty[11], 3);
+    Dot(tx[11], ty[11], 3);
     Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
 }
 
@@ -381,14 +381,14 @@ void Step16() {
     DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
     DrawLine(tx[11], ty[11], tx[11], tz[11]);
     RedMark(tx[10], tz[10]);
-    Mark(tx[11], tz[11], 3);
-    Mark(tx[10], ty[10], 3);
-    Mark(tx[11], ty[11], 3);
+    Dot(tx[11], tz[11], 3);
+    Dot(tx[10], ty[10], 3);
+    Dot(tx[11], ty[11], 3);
     Labels(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
 }
 
 void Step17() {
-    Slope25 = SlopeOf(tx[10], tz[10], tx[11], tz[11]);
+    Slope25 = Slope(tx[10], tz[10], tx[11], tz[11]);
     IntersectLines(tx[10], tz[10], Slope25, tx[5], tz[5], Slope4);
     tx[12] = LineIsectX;
     tz[12] = LineIsectY;
@@ -401,7 +401,7 @@ void Step17() {
 void Step18() {
     Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
     BlueMark(tx[12], tz[12]);
-    Mark(tx[12], ty[12], 3);
+    Dot(tx[12], ty[12], 3);
     Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
 }
 
@@ -422,8 +422,8 @@ void Step19() {
     DrawLine(tx[11] - 6 * ScaleX, ty[13], tx[12], ty[12]);
     DrawLine(tx[14] + 17 * ScaleX, tz[15], tx[12], tz[12]);
     Select(SoughtPen);
-    Mark(tx[12], tz[12], 3);
-    Mark(tx[12], ty[12], 3);
+    Dot(tx[12], tz[12], 3);
+    Dot(tx[12], ty[12], 3);
     LabelsOfParallels();
     Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
 }

@@ -26,7 +26,7 @@ constexpr COLORREF DarkFace = 14342877;
 // Frontal and horizontal projections of the segment between two points.
 
 // A mark centred one design unit to the right of the point.
-void MarkRight(double x, double y) { Mark(x + ScaleX, y, 3); }
+void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
 
 // Corners of a face: the apex and two base points of one projection.
 void StoreFace(int first, int s, int a, int b, bool frontal) {
@@ -297,10 +297,10 @@ void SectionLabels3_11() {
 void MeetMarks() {
     Select(SoughtPen);
     Select(ColorBrush(14));
-    Mark(tx[PM], tz[PM], 3);
-    Mark(tx[PN], tz[PN], 3);
-    Mark(tx[PM], ty[PM], 3);
-    Mark(tx[PN], ty[PN], 3);
+    Dot(tx[PM], tz[PM], 3);
+    Dot(tx[PN], tz[PN], 3);
+    Dot(tx[PM], ty[PM], 3);
+    Dot(tx[PN], ty[PN], 3);
 }
 
 void Start3_11() {
@@ -385,7 +385,7 @@ void Step1() {
 void Step2() {
     Select(PointPen);
     Select(ColorBrush(9));
-    for (int k = 11; k <= 13; ++k) Mark(tx[k], tz[k], 3);
+    for (int k = 11; k <= 13; ++k) Dot(tx[k], tz[k], 3);
     Labels(16, 0, 0,
            {{tx[11], tz[11], -6, -20, "1''"},
             {tx[12], tz[12], 5, -16, "2''"},
@@ -403,8 +403,8 @@ void Step3() {
 }
 
 void Step5() {
-    Slope2 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
-    Slope3 = SlopeOf(tx[12], ty[12], tx[13], ty[13]);
+    Slope2 = Slope(tx[11], ty[11], tx[12], ty[12]);
+    Slope3 = Slope(tx[12], ty[12], tx[13], ty[13]);
     IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
     tx[PM] = LineIsectX;
     ty[PM] = LineIsectY;
@@ -415,8 +415,8 @@ void Step5() {
     tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
     Select(SoughtPen);
     Select(ColorBrush(14));
-    Mark(tx[PM], ty[PM], 3);
-    Mark(tx[PN], ty[PN], 3);
+    Dot(tx[PM], ty[PM], 3);
+    Dot(tx[PN], ty[PN], 3);
     HorizontalMeetLabels();
 }
 

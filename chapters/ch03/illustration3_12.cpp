@@ -36,8 +36,8 @@ enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, 
 
 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
-void MarkAt(double x, double y) { Mark(x, y, 3); }
-void MarkLow(double x, double y) { Mark(x, y + ScaleY, 3); }
+void MarkAt(double x, double y) { Dot(x, y, 3); }
+void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 
 void StoreFace(int first, int s, int a, int b, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
@@ -286,8 +286,8 @@ void Step6() {
 }
 
 void Step7() {
-    Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-    Slope3 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope2 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    Slope3 = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P34] = ty[A] + (tx[P34] - tx[A]) * Slope2;
     tz[P34] = ty[A] + (tx[P34] - tx[A]) * Slope3;
     Slope5 = (tz[S] - OriginY) / (tx[S] - tx[P34]);
@@ -342,7 +342,7 @@ void Step11() {
     ty[P8] = LineIsectY;
     Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
     Select(PointPen);
-    Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+    Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
     MarkAt(tx[P8], ty[P8]);
     MarkAt(tx[P6], OriginY);
     MarkAt(tx[P34], ty[P6]);
@@ -350,10 +350,10 @@ void Step11() {
 }
 
 void Step12() {
-    Slope9 = SlopeOf(tx[S], ty[S], tx[C], ty[C]);
-    Slope10 = SlopeOf(tx[S], ty[S], tx[B], ty[B]);
-    Slope22 = SlopeOf(tx[K], ty[K], tx[P8], ty[P8]);
-    Slope23 = SlopeOf(tx[K], ty[K], tx[P7], ty[P7]);
+    Slope9 = Slope(tx[S], ty[S], tx[C], ty[C]);
+    Slope10 = Slope(tx[S], ty[S], tx[B], ty[B]);
+    Slope22 = Slope(tx[K], ty[K], tx[P8], ty[P8]);
+    Slope23 = Slope(tx[K], ty[K], tx[P7], ty[P7]);
     IntersectLines(tx[S], ty[S], Slope9, tx[K], ty[K], Slope22);
     tx[L] = LineIsectX;
     ty[L] = LineIsectY;
@@ -364,7 +364,7 @@ void Step12() {
     HorizontalSegment(K, L);
     HorizontalSegment(K, M);
     Select(PointPen);
-    Mark(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
+    Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
     MarkAt(tx[P8], ty[P8]);
     Select(SoughtPen);
     Select(ColorBrush(14));
@@ -383,8 +383,8 @@ void Step13() {
 }
 
 void Step14() {
-    Slope20 = SlopeOf(tx[S], tz[S], tx[C], OriginY);
-    Slope21 = SlopeOf(tx[S], tz[S], tx[B], OriginY);
+    Slope20 = Slope(tx[S], tz[S], tx[C], OriginY);
+    Slope21 = Slope(tx[S], tz[S], tx[B], OriginY);
     tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
     tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
     Select(LinkPen);

@@ -47,8 +47,8 @@ void Triangle(int a, int b, int c, bool frontal) {
     LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
 }
 
-void VertexMark(double x, double y) { Mark(x, y, 2); }
-void PointMark(double x, double y) { Mark(x, y, 3); }
+void VertexMark(double x, double y) { Dot(x, y, 2); }
+void PointMark(double x, double y) { Dot(x, y, 3); }
 
 // Vertex marks of the oblique prism, horizontal then frontal for each point.
 void PrismVertexMarks() {
@@ -138,8 +138,8 @@ void Start() {
     }
     Slope1 = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
     Slope2 = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
-    Slope3 = SlopeOf(RandomValue, WorkY12, WorkX13, WorkY13);
-    Slope4 = SlopeOf(WorkX13, WorkY13, WorkX14, WorkY14);
+    Slope3 = Slope(RandomValue, WorkY12, WorkX13, WorkY13);
+    Slope4 = Slope(WorkX13, WorkY13, WorkX14, WorkY14);
 }
 
 const TextLine PageLines[] = {
@@ -283,8 +283,8 @@ void Step7() {
 }
 
 void Step8() {
-    Slope5 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-    Slope6 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope5 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    Slope6 = Slope(tx[A], ty[A], tx[C], ty[C]);
     HorizontalMeet(L, A, Slope5, WorkX13, WorkY13, Slope2);
     HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
     HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
@@ -300,8 +300,8 @@ void Step8() {
 }
 
 void Step9() {
-    Slope7 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-    Slope8 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope7 = Slope(tx[A], tz[A], tx[B], tz[B]);
+    Slope8 = Slope(tx[A], tz[A], tx[C], tz[C]);
     tz[L] = LineYAt(tx[A], tz[A], Slope7, tx[L]);
     tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
     Select(LinkPen);

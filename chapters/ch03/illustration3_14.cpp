@@ -25,7 +25,7 @@ constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 // (6 and 7).
 enum { P = 1, Q = 2 };
 
-void PointMark(double x, double y) { Mark(x, y, 3); }
+void PointMark(double x, double y) { Dot(x, y, 3); }
 void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 
@@ -52,7 +52,7 @@ void StoreCuts(int first) {
     ty[first] = IsectAY;
     tx[first + 1] = IsectBX;
     ty[first + 1] = IsectBY;
-    const double k = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+    const double k = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     tz[first] = tz[P] + (tx[first] - tx[P]) * k;
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
 }
@@ -213,8 +213,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
-    Slope3 = SlopeOf(tx[P], tz[P], tx[Q], tz[Q]);
+    Slope2 = Slope(tx[P], ty[P], tx[Q], ty[Q]);
+    Slope3 = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
     Select(PointPen);
     Select(ColorBrush(9));
@@ -270,7 +270,7 @@ void Step5() {
     WorkX15 = WorkX1 - Length3 * ScaleX;
     tz[P] = tz[P] - 20 * ScaleY;
     tz[Q] = tz[P];
-    Slope2 = SlopeOf(tx[P], ty[P], tx[Q], ty[Q]);
+    Slope2 = Slope(tx[P], ty[P], tx[Q], ty[Q]);
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     ConeOutline();

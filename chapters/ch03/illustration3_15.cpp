@@ -34,7 +34,7 @@ void HorizontalCentreLine(double y) {
 
 void PointMark(double x, double y) {
     Select(PointPen);
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 
 void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }

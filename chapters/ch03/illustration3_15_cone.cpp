@@ -52,7 +52,7 @@ void TraceAndApexLabels() {
     Label(tx[1], tz[1], 15, 6, "0");
     TextAt(Trunc(tx[0] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
     ReleaseFont();
-    DrawLabelGroup(19, 0, 3, {{WorkX1, WorkY1, 6, 3, "S'"}, {WorkX1, AnswerTop, 7, -11, "S''"}});
+    Labels(19, 0, 3, {{WorkX1, WorkY1, 6, 3, "S'"}, {WorkX1, AnswerTop, 7, -11, "S''"}});
 }
 
 // Horizontal views are drawn with their widths in ScaleX, like the frontal
@@ -158,7 +158,7 @@ void ConeStep(int step) {
         PointMark(tx[0], ty[1]);
         PointMark(tx[0], OriginY);
         PointMark(WorkX1, AnswerTop);
-        DrawLabelGroup(16, 0, 0,
+        Labels(16, 0, 0,
                        {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
         break;
     case 22:
@@ -207,7 +207,7 @@ void ConeStep(int step) {
         tz[3] = LineIsectY;
         PointMark(tx[2], tz[2]);
         PointMark(tx[3], tz[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
+        Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
         break;
     case 25:
         EllipseA = (tx[3] - tx[2]) / 2;
@@ -219,7 +219,7 @@ void ConeStep(int step) {
         Select(AxisLinePen);
         DrawLine(tx[2], WorkY1, tx[3], WorkY1);
         MarksOfAxisEnds();
-        DrawLabelGroup(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
+        Labels(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
         break;
     case 26:
         IntersectLines(WorkX1, AnswerTop, Slope3, 0, tz[4], 0);
@@ -228,7 +228,7 @@ void ConeStep(int step) {
         Length3 = WorkX1 - tx[4];
         Parallel();
         PointMark(WorkX3, tz[4]);
-        DrawLabelGroup(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
+        Labels(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
         break;
     case 27:
         Select(LinkPen);
@@ -236,10 +236,10 @@ void ConeStep(int step) {
         Parallel();
         FullEllipse(WorkX1, WorkY1, Length3, Length3 * DepthFactor());
         Select(SmallMarkPen);
-        Mark(tx[5], tz[4], 2);
-        Mark(tx[5], WorkY1, 2);
+        Dot(tx[5], tz[4], 2);
+        Dot(tx[5], WorkY1, 2);
         PointMark(WorkX3, tz[4]);
-        DrawLabelGroup(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
+        Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
         break;
     case 28:
         EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
@@ -253,8 +253,8 @@ void ConeStep(int step) {
         PointMark(WorkX3, ty[5]);
         PointMark(WorkX3, tz[4]);
         PointMark(WorkX3, WorkY1);
-        DrawLabelGroup(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
-        DrawLabelGroup(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
+        Labels(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
+        Labels(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
         break;
     case 29:
         Select(OutlinePen);

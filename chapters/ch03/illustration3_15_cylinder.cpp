@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chapters/ch03/ch03_part2.h"
+#include "kit/drawing.h"
 
 namespace ill3_15 {
 namespace {
@@ -45,8 +46,8 @@ void FirstTraces() {
 }
 
 void FirstTraceLabels() {
-    DrawLabelGroup(23, 0, 3, {{tx[0], AnswerTop, -30, 0, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
-    DrawLabelGroup(14, 0, 0, {{tx[0], AnswerTop, -20, 15, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+    Labels(23, 0, 3, {{tx[0], AnswerTop, -30, 0, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
+    Labels(14, 0, 0, {{tx[0], AnswerTop, -20, 15, "0"}, {tx[1], ty[1], 17, 3, "0"}});
 }
 
 // ----------------------------------------------------------- second plane
@@ -71,8 +72,8 @@ void SecondFrame(bool withSection) {
 }
 
 void SecondTraceLabels() {
-    DrawLabelGroup(23, 0, 3, {{tx[2], tz[2], -20, -24, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
-    DrawLabelGroup(14, 0, 0, {{tx[2], tz[2], -13, -9, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+    Labels(23, 0, 3, {{tx[2], tz[2], -20, -24, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
+    Labels(14, 0, 0, {{tx[2], tz[2], -13, -9, "0"}, {tx[1], ty[1], 17, 3, "0"}});
 }
 
 // Points 1 to 7 of the ellipse in both views.
@@ -207,7 +208,7 @@ void CylinderStep(int step) {
         ty[3] = IsectBY;
         PointMark(tx[2], ty[2]);
         PointMark(tx[3], ty[3]);
-        DrawLabelGroup(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
+        Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
         break;
     case 9:
         Select(LinkPen);
@@ -222,16 +223,16 @@ void CylinderStep(int step) {
             PointMark(tx[k], OriginY);
             PointMark(tx[k], AnswerTop);
         }
-        DrawLabelGroup(16, 0, 0,
+        Labels(16, 0, 0,
                        {{tx[2], OriginY, 5, 3, "1''"}, {tx[3], OriginY, 5, 3, "2''"},
                         {tx[2], AnswerTop, -3, -23, "1''"}, {tx[3], AnswerTop, -3, -23, "2''"}});
-        DrawLabelGroup(14, 0, 0,
+        Labels(14, 0, 0,
                        {{tx[2], OriginY, 12, 11, "1"}, {tx[3], OriginY, 12, 11, "1"},
                         {tx[2], AnswerTop, 4, -15, "2"}, {tx[3], AnswerTop, 5, -15, "2"}});
         break;
     case 10:
-        Slope2 = SlopeOf(WorkX1, WorkY1, tx[2], ty[2]);
-        Slope3 = SlopeOf(WorkX1, WorkY1, tx[3], ty[3]);
+        Slope2 = Slope(WorkX1, WorkY1, tx[2], ty[2]);
+        Slope3 = Slope(WorkX1, WorkY1, tx[3], ty[3]);
         ClearScreen();
         Axis();
         Select(OutlinePen);

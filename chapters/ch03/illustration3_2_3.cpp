@@ -85,10 +85,10 @@ void LabelsOfProblem(int problem) {
 // Slopes of m and of the traces, and point 5 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void SlopesAndPoint5() {
-    Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
-    Slope25 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
-    Slope1 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
+    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
+    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    Slope25 = Slope(tx[0], OriginY, tx[1], tz[1]);
+    Slope1 = Slope(tx[0], OriginY, tx[2], ty[2]);
     tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
     ty[5] = LineYAt(tx[0], OriginY, Slope1, tx[5]);
 }
@@ -100,7 +100,7 @@ void Point6() {
 }
 // N (point 7) on m' and 1'2', and on m''.
 void PointN() {
-    Slope4 = SlopeOf(tx[6], OriginY, tx[5], ty[5]);
+    Slope4 = Slope(tx[6], OriginY, tx[5], ty[5]);
     IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope4);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
@@ -243,14 +243,14 @@ void Step1() {
 void Step2() {
     Point6();
     RedMark(tx[6], tz[6]);
-    Mark(tx[5], ty[5], 3);
+    Dot(tx[5], ty[5], 3);
     Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
 }
 
 void Step3() {
     Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
     RedMark(tx[6], OriginY);
-    Mark(tx[6], tz[6], 3);
+    Dot(tx[6], tz[6], 3);
     Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
 }
 
@@ -264,7 +264,7 @@ void Step4() {
 void Step5() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
 }
 
@@ -280,7 +280,7 @@ void Step6() {
     DrawLine(tx[10], tz[10], tx[7], tz[7]);
     DrawLine(tx[10], ty[10], tx[7], ty[7]);
     BlueMark(tx[7], ty[7]);
-    Mark(tx[7], tz[7], 3);
+    Dot(tx[7], tz[7], 3);
     LabelsOfProblem(1);
     Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
 }
@@ -306,7 +306,7 @@ void Step8() {
 void Step9() {
     Point6();
     RedMark(tx[6], tz[6]);
-    Mark(tx[5], ty[5], 3);
+    Dot(tx[5], ty[5], 3);
     Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
 }
 
@@ -326,7 +326,7 @@ void Step11() {
 void Step12() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
 }
 
@@ -339,7 +339,7 @@ void Step13() {
     DrawLine(tx[7], tz[7], tx[4], tz[4]);
     DrawLine(tx[7], ty[7], tx[4], ty[4]);
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     LabelsOfProblem(2);
     Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
 }
@@ -356,8 +356,8 @@ void Step14() {
 }
 
 void Step15() {
-    Slope2 = SlopeOf(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
+    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
     tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
     tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
     Select(AuxPen);
@@ -367,16 +367,16 @@ void Step15() {
 
 void Step16() {
     RedMark(tx[6], tz[1]);
-    Mark(tx[5], OriginY, 3);
+    Dot(tx[5], OriginY, 3);
     Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
 }
 
 void Step17() {
     Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
     RedMark(tx[6], OriginY);
-    Mark(tx[5], ty[1], 3);
-    Mark(tx[6], tz[1], 3);
-    Mark(tx[5], OriginY, 3);
+    Dot(tx[5], ty[1], 3);
+    Dot(tx[6], tz[1], 3);
+    Dot(tx[5], OriginY, 3);
     Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
 }
 
@@ -385,7 +385,7 @@ void Step18() {
 }
 
 void Step19() {
-    Slope25 = SlopeOf(tx[6], OriginY, tx[5], ty[1]);
+    Slope25 = Slope(tx[6], OriginY, tx[5], ty[1]);
     IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
@@ -397,7 +397,7 @@ void Step19() {
 void Step20() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
 }
 
@@ -406,7 +406,7 @@ void Step21() {
     DrawParallelTraces();
     DrawLineM();
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     LabelsOfProblem(3);
     Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
 }
@@ -422,7 +422,7 @@ void Step22() {
     DrawLine(tx[7], ty[7], tx[3], ty[3]);
     DrawLine(tx[7], tz[7], tx[3], tz[3]);
     BlueMark(tx[7], tz[7]);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -458,21 +458,21 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = SlopeOf(tx[0], OriginY, tx[1], tz[1]);
-    Slope3 = SlopeOf(tx[0], OriginY, tx[2], ty[2]);
-    Slope4 = SlopeOf(tx[3], ty[3], tx[4], ty[4]);
+    Slope2 = Slope(tx[0], OriginY, tx[1], tz[1]);
+    Slope3 = Slope(tx[0], OriginY, tx[2], ty[2]);
+    Slope4 = Slope(tx[3], ty[3], tx[4], ty[4]);
     IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
     tx[6] = LineIsectX;
     tz[6] = tz[3];
     Select(PointPen);
-    Mark(tx[6], tz[6], 3);
+    Dot(tx[6], tz[6], 3);
     Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
 }
 
 void Step2() {
     Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
     OpenMark(tx[6], tz[6]);
-    Mark(tx[6], OriginY, 3);
+    Dot(tx[6], OriginY, 3);
     Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
 }
 
@@ -489,14 +489,14 @@ void Step4() {
     ty[8] = LineIsectY;
     tz[8] = tz[3];
     Select(ColorBrush(9));
-    Mark(tx[8], ty[8], 3);
+    Dot(tx[8], ty[8], 3);
     Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
 }
 
 void Step5() {
     Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
     RedMark(tx[8], ty[8]);
-    Mark(tx[8], tz[8], 3);
+    Dot(tx[8], tz[8], 3);
     Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
 }
 
@@ -511,7 +511,7 @@ void Step6() {
     DrawLine(tx[4], tz[4], tx[8], tz[8]);
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
     RedMark(tx[8], ty[8]);
-    Mark(tx[8], tz[8], 3);
+    Dot(tx[8], tz[8], 3);
 }
 
 void Step7() {
@@ -524,7 +524,7 @@ void Step7() {
     DrawLine(tx[4], tz[4], tx[8], tz[8]);
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
     BlueMark(tx[8], ty[8]);
-    Mark(tx[8], tz[8], 3);
+    Dot(tx[8], tz[8], 3);
     Labels3_3();
     LabelsA3_3();
     Text3_3Page1();

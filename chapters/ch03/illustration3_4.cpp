@@ -129,16 +129,16 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-    Slope2 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
-    Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
-    Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
-    Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
+    Slope25 = Slope(tx[A], tz[A], tx[B], tz[B]);
+    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    Slope2 = Slope(tx[D], tz[D], tx[F], tz[F]);
+    Slope3 = Slope(tx[D], ty[D], tx[F], ty[F]);
+    Slope4 = Slope(tx[E], tz[E], tx[F], tz[F]);
+    Slope5 = Slope(tx[E], ty[E], tx[F], ty[F]);
     FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
     FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
     RedMark(tx[P1], tz[P1]);
-    Mark(tx[P2], tz[P2], 3);
+    Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
 }
 
@@ -147,14 +147,14 @@ void Step2() {
     DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
     RedMark(tx[P1], ty[P1]);
-    Mark(tx[P2], ty[P2], 3);
-    Mark(tx[P1], tz[P1], 3);
-    Mark(tx[P2], tz[P2], 3);
+    Dot(tx[P2], ty[P2], 3);
+    Dot(tx[P1], tz[P1], 3);
+    Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
 }
 
 void Step3() {
-    Slope20 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+    Slope20 = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
     Select(SectionPen);
     HorizontalSegment(P1, P2);
@@ -165,7 +165,7 @@ void Step3() {
 void Step4() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[L], tz[L], 3);
+    Dot(tx[L], tz[L], 3);
     Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
 }
 
@@ -173,18 +173,18 @@ void Step5() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[L], tz[L], 3);
+    Dot(tx[L], tz[L], 3);
     BaseLabels();
     Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
 }
 
 void Step6() {
-    Slope25 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-    Slope1 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope25 = Slope(tx[A], tz[A], tx[C], tz[C]);
+    Slope1 = Slope(tx[A], ty[A], tx[C], ty[C]);
     FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
     FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
     RedMark(tx[P3], tz[P3]);
-    Mark(tx[P4], tz[P4], 3);
+    Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
 }
 
@@ -193,14 +193,14 @@ void Step7() {
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
     RedMark(tx[P3], ty[P3]);
-    Mark(tx[P4], ty[P4], 3);
-    Mark(tx[P3], tz[P3], 3);
-    Mark(tx[P4], tz[P4], 3);
+    Dot(tx[P4], ty[P4], 3);
+    Dot(tx[P3], tz[P3], 3);
+    Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
 }
 
 void Step8() {
-    Slope20 = SlopeOf(tx[P3], ty[P3], tx[P4], ty[P4]);
+    Slope20 = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
     HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
     Select(SectionPen);
     HorizontalSegment(P3, P4);
@@ -211,7 +211,7 @@ void Step8() {
 void Step9() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     BlueMark(tx[N], tz[N]);
-    Mark(tx[N], ty[N], 3);
+    Dot(tx[N], ty[N], 3);
     Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
 }
 
@@ -219,9 +219,9 @@ void Step10() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[L], tz[L], 3);
-    Mark(tx[N], tz[N], 3);
-    Mark(tx[N], ty[N], 3);
+    Dot(tx[L], tz[L], 3);
+    Dot(tx[N], tz[N], 3);
+    Dot(tx[N], ty[N], 3);
     BaseLabels();
     Labels(18, 0, 3,
            {{tx[L], ty[L], -24, -10, "L'"},
@@ -235,14 +235,14 @@ void Step11() {
     HorizontalSegment(L, N);
     FrontalSegment(L, N);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[L], tz[L], 3);
-    Mark(tx[N], tz[N], 3);
-    Mark(tx[N], ty[N], 3);
+    Dot(tx[L], tz[L], 3);
+    Dot(tx[N], tz[N], 3);
+    Dot(tx[N], ty[N], 3);
 }
 
 void Step12() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
-    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double x1 = tx[P1];
     ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
     Line(LinkPen, x1, tz[P1], x1, ty[20]);
@@ -252,7 +252,7 @@ void Step12() {
     LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
     OpenMark(x1, ty[P1]);
     RedMark(x1, tz[P1]);
-    Mark(x1, ty[20], 3);
+    Dot(x1, ty[20], 3);
     Labels(16, 0, 0,
            {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
     Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
@@ -282,16 +282,16 @@ void Step14() {
     FrontalSegment(P2, L);
     FrontalSegment(P4, N);
     BlueMark(tx[N], tz[N]);
-    Mark(tx[L], tz[L], 3);
+    Dot(tx[L], tz[L], 3);
     RedMark(tx[P1], tz[P1]);
 }
 
 void Step15() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    Slope2 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
-    Slope3 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
-    Slope4 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-    Slope5 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
+    Slope2 = Slope(tx[A], ty[A], tx[C], ty[C]);
+    Slope3 = Slope(tx[D], ty[D], tx[F], ty[F]);
+    Slope4 = Slope(tx[A], tz[A], tx[C], tz[C]);
+    Slope5 = Slope(tx[D], tz[D], tx[F], tz[F]);
     HorizontalMeet(P6, A, Slope2, D, Slope3, D, Slope5);
     tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
     const double x1 = tx[P1];
@@ -307,14 +307,14 @@ void Step15() {
     LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
     OpenMark(x6, tz[P6]);
     RedMark(x6, ty[P6]);
-    Mark(x6, tz[22], 3);
+    Dot(x6, tz[22], 3);
     Labels(16, 0, 0,
            {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
     Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
 }
 
 void Step16() {
-    Slope25 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope25 = Slope(tx[A], ty[A], tx[B], ty[B]);
     IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope3);
     tx[23] = LineIsectX;
     ty[23] = LineIsectY;
@@ -327,7 +327,7 @@ void Step16() {
 }
 
 void Step17() {
-    Slope1 = SlopeOf(tx[D], ty[D], tx[E], ty[E]);
+    Slope1 = Slope(tx[D], ty[D], tx[E], ty[E]);
     IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope1);
     tx[24] = LineIsectX;
     ty[24] = LineIsectY;
@@ -346,7 +346,7 @@ void Step17() {
     HorizontalSegment(L, 24);
     HorizontalSegment(N, 25);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[N], ty[N], 3);
+    Dot(tx[N], ty[N], 3);
 }
 
 void Step18() {
@@ -366,9 +366,9 @@ void Step18() {
     Select(FirstBrush);
     corners({B, L, N, C}, false);
     BlueMark(tx[L], ty[L]);
-    Mark(tx[N], ty[N], 3);
-    Mark(tx[L], tz[L], 3);
-    Mark(tx[N], tz[N], 3);
+    Dot(tx[N], ty[N], 3);
+    Dot(tx[L], tz[L], 3);
+    Dot(tx[N], tz[N], 3);
     BaseLabels();
     Labels(18, 0, 3,
            {{tx[L], ty[L], -22, -15, "L'"},

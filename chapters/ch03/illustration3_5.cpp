@@ -42,8 +42,8 @@ void Links(int k) {
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
 void SectionMeet(int p, int k) {
-    Slope20 = SlopeOf(tx[k], ty[k], tx[k + 1], ty[k + 1]);
-    Slope21 = SlopeOf(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
+    Slope20 = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
+    Slope21 = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
     IntersectLines(tx[k], ty[k], Slope20, tx[k + 3], ty[k + 3], Slope21);
     tx[p] = LineIsectX;
     ty[p] = LineIsectY;
@@ -87,8 +87,8 @@ void Step0() {
     StoreAxisPoint(4, 520, 200, 135);
     StoreAxisPoint(5, 670, 10, 95);
     StoreAxisPoint(6, 620, 210, 55);
-    Slope25 = SlopeOf(tx[4], tz[4], tx[5], tz[5]);
-    Slope1 = SlopeOf(tx[4], ty[4], tx[5], ty[5]);
+    Slope25 = Slope(tx[4], tz[4], tx[5], tz[5]);
+    Slope1 = Slope(tx[4], ty[4], tx[5], ty[5]);
     tx[7] = 770 * ScaleX;
     tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
     ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
@@ -126,10 +126,10 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = SlopeOf(tx[2], tz[2], tx[1], tz[1]);
-    Slope3 = SlopeOf(tx[2], ty[2], tx[1], ty[1]);
-    Slope4 = SlopeOf(tx[2], tz[2], tx[3], tz[3]);
-    Slope5 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+    Slope2 = Slope(tx[2], tz[2], tx[1], tz[1]);
+    Slope3 = Slope(tx[2], ty[2], tx[1], ty[1]);
+    Slope4 = Slope(tx[2], tz[2], tx[3], tz[3]);
+    Slope5 = Slope(tx[2], ty[2], tx[3], ty[3]);
     LevelPoints(10, tz[8]);
     Select(ColorBrush(14));
     front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});

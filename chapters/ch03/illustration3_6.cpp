@@ -143,12 +143,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = SlopeOf(tx[B], tz[B], tx[C], tz[C]);
-    Slope3 = SlopeOf(tx[B], ty[B], tx[C], ty[C]);
-    Slope4 = SlopeOf(tx[E], tz[E], tx[F], tz[F]);
-    Slope5 = SlopeOf(tx[E], ty[E], tx[F], ty[F]);
-    Slope6 = SlopeOf(tx[D], tz[D], tx[F], tz[F]);
-    Slope7 = SlopeOf(tx[D], ty[D], tx[F], ty[F]);
+    Slope2 = Slope(tx[B], tz[B], tx[C], tz[C]);
+    Slope3 = Slope(tx[B], ty[B], tx[C], ty[C]);
+    Slope4 = Slope(tx[E], tz[E], tx[F], tz[F]);
+    Slope5 = Slope(tx[E], ty[E], tx[F], ty[F]);
+    Slope6 = Slope(tx[D], tz[D], tx[F], tz[F]);
+    Slope7 = Slope(tx[D], ty[D], tx[F], ty[F]);
     IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope4);
     tx[P1] = LineIsectX;
     tz[P1] = LineIsectY;
@@ -157,7 +157,7 @@ void Step1() {
     tx[P2] = LineIsectX;
     tz[P2] = LineIsectY;
     ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
-    Slope8 = SlopeOf(tx[P1], ty[P1], tx[P2], ty[P2]);
+    Slope8 = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
@@ -197,8 +197,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope9 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-    Slope10 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope9 = Slope(tx[A], tz[A], tx[C], tz[C]);
+    Slope10 = Slope(tx[A], ty[A], tx[C], ty[C]);
     IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope2);
     tx[P5] = LineIsectX;
     tz[P5] = LineIsectY;
@@ -224,7 +224,7 @@ void Step7() {
 }
 
 void Step8() {
-    Slope11 = SlopeOf(tx[P5], ty[P5], tx[P4], ty[P4]);
+    Slope11 = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
     IntersectLines(tx[P5], ty[P5], Slope11, tx[F], ty[F], Slope7);
     tx[P6] = LineIsectX;
     ty[P6] = LineIsectY;
@@ -248,8 +248,8 @@ void Step9() {
 }
 
 void Step10() {
-    Slope20 = SlopeOf(tx[P6], ty[P6], tx[N], ty[N]);
-    Slope21 = SlopeOf(tx[P6], tz[P6], tx[N], tz[N]);
+    Slope20 = Slope(tx[P6], ty[P6], tx[N], ty[N]);
+    Slope21 = Slope(tx[P6], tz[P6], tx[N], tz[N]);
     tx[M] = tx[D];
     ty[M] = LineYAt(tx[P6], ty[P6], Slope20, tx[M]);
     tz[M] = LineYAt(tx[P6], tz[P6], Slope21, tx[M]);
@@ -300,7 +300,7 @@ void Step13() {
 }
 
 void Step14() {
-    Slope25 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope25 = Slope(tx[A], tz[A], tx[B], tz[B]);
     tz[20] = AtD(A, Slope25, true);
     Select(ErasePen);
     FrontalSegment(C, B);
@@ -347,7 +347,7 @@ void Step16() {
 }
 
 void Step17() {
-    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
     ty[25] = AtD(A, Slope1, false);
     Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
     Select(GivenPen);

@@ -28,7 +28,7 @@ constexpr Pen FinalMarkPen = ThinPen(4);
 void MarkAt(Pen pen, Brush brush, double x, double y) {
     Select(pen);
     Select(brush);
-    Mark(x, y, 3);
+    Dot(x, y, 3);
 }
 void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
@@ -41,9 +41,9 @@ const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 // M'' (6) and N' (7); M' and N'' lie on the axis.
 void MarksMN() {
     RedMark(tx[7], OriginY);
-    Mark(tx[7], ty[7], 3);
-    Mark(tx[6], OriginY, 3);
-    Mark(tx[6], tz[6], 3);
+    Dot(tx[7], ty[7], 3);
+    Dot(tx[6], OriginY, 3);
+    Dot(tx[6], tz[6], 3);
 }
 
 // ---------------------------------------------------------------- 3.8
@@ -132,7 +132,7 @@ void Step1() {
 void Step2() {
     Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
     RedMark(tx[6], OriginY);
-    Mark(tx[6], tz[6], 3);
+    Dot(tx[6], tz[6], 3);
     Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
 }
 
@@ -144,7 +144,7 @@ void Step3() {
 void Step4() {
     Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
     RedMark(tx[7], OriginY);
-    Mark(tx[7], ty[7], 3);
+    Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
 }
 
@@ -160,9 +160,9 @@ void Step6() {
     DrawLine(tx[6], tz[6], tx[6], OriginY);
     DrawLine(tx[7], ty[7], tx[7], OriginY);
     RedMark(tx[7], ty[7]);
-    Mark(tx[6], OriginY, 3);
-    Mark(tx[7], OriginY, 3);
-    Mark(tx[6], tz[6], 3);
+    Dot(tx[6], OriginY, 3);
+    Dot(tx[7], OriginY, 3);
+    Dot(tx[6], tz[6], 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr};
@@ -226,7 +226,7 @@ void Step1() {
 void Step2() {
     Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
     RedMark(tx[10], ty[10]);
-    Mark(tx[10], OriginY, 3);
+    Dot(tx[10], OriginY, 3);
     Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
 }
 
@@ -241,7 +241,7 @@ void Step3() {
 void Step4() {
     Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
     OpenMark(tx[9], ty[9]);
-    Mark(tx[9], OriginY, 3);
+    Dot(tx[9], OriginY, 3);
     Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
 }
 
@@ -250,9 +250,9 @@ void Step5() {
     DrawLine(tx[11], ty[11], tx[12], ty[12]);
     DrawLine(tx[13], ty[13], tx[14], ty[14]);
     OpenMark(tx[9], ty[9]);
-    Mark(tx[9], OriginY, 3);
+    Dot(tx[9], OriginY, 3);
     RedMark(tx[10], ty[10]);
-    Mark(tx[10], OriginY, 3);
+    Dot(tx[10], OriginY, 3);
     Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
 }
 
@@ -267,9 +267,9 @@ void Step6() {
     DrawLine(tx[11], ty[11], tx[10], ty[10]);
     DrawLine(tx[10], OriginY, tx[13], ty[13]);
     RedMark(tx[10], ty[10]);
-    Mark(tx[10], OriginY, 3);
+    Dot(tx[10], OriginY, 3);
     OpenMark(tx[9], ty[9]);
-    Mark(tx[9], OriginY, 3);
+    Dot(tx[9], OriginY, 3);
 }
 
 void Step7() {
@@ -277,9 +277,9 @@ void Step7() {
     DrawLine(tx[10], ty[10], tx[10], OriginY);
     DrawLine(tx[9], ty[9], tx[9], OriginY);
     MarkAt(FinalMarkPen, ColorBrush(14), tx[10], ty[10]);
-    Mark(tx[10], OriginY, 3);
-    Mark(tx[9], ty[9], 3);
-    Mark(tx[9], OriginY, 3);
+    Dot(tx[10], OriginY, 3);
+    Dot(tx[9], ty[9], 3);
+    Dot(tx[9], OriginY, 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,

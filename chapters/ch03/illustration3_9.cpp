@@ -142,7 +142,7 @@ void Step0() {
 void Step1() {
     Select(CirclePen);
     Select(ColorBrush(14));
-    for (int i = 1; i <= 5; ++i) Mark(tx[i], ty[i], 3);
+    for (int i = 1; i <= 5; ++i) Dot(tx[i], ty[i], 3);
     BaseLabels();
 }
 
@@ -156,10 +156,10 @@ void Step2() {
     DrawLine(hx, OriginY, tx[e], tz[e]);
     Line(LinkPen, hx, OriginY, hx, ty[e]);
     Select(CirclePen);
-    Mark(tx[e], tz[e], 3);
-    Mark(tx[e], ty[e], 3);
-    Mark(hx, ty[e], 3);
-    Mark(hx, OriginY, 3);
+    Dot(tx[e], tz[e], 3);
+    Dot(tx[e], ty[e], 3);
+    Dot(hx, ty[e], 3);
+    Dot(hx, OriginY, 3);
     Labels(16, 0, 0,
            {{hx, ty[e], 7, -7, s.first},
             {hx, OriginY, 5, 2, s.second},
@@ -184,8 +184,8 @@ void Step7() {
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     Select(CirclePen);
     Select(ColorBrush(14));
-    for (int i = 1; i <= 5; ++i) Mark(tx[i], tz[i], 3);
-    Mark(tx[11], OriginY, 3);
+    for (int i = 1; i <= 5; ++i) Dot(tx[i], tz[i], 3);
+    Dot(tx[11], OriginY, 3);
     SectionLabel(Section[3]);
     SectionLabel(Section[4]);
 }

@@ -103,7 +103,7 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope1 = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
     IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);

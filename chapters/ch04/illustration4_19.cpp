@@ -193,7 +193,7 @@ void Step3() {
 }
 
 void Step4() {
-    Slope2 = SlopeOf(tx[H1], ty[H1], tx[H2], ty[H2]);
+    Slope2 = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], Slope2, tx[S]);
     IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / Slope2);

@@ -218,7 +218,7 @@ void Step0() {
 }
 
 void Step3() {
-    Slope1 = SlopeOf(tx[F1], tz[F1], tx[F2], tz[F2]);
+    Slope1 = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
     IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
     tx[B] = LineIsectX;
     tz[B] = LineIsectY;

@@ -139,12 +139,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = SlopeOf(tx[L], ty[L], tx[M], ty[M]);
-    Slope2 = SlopeOf(tx[L], tz[L], tx[M], tz[M]);
+    Slope1 = Slope(tx[L], ty[L], tx[M], ty[M]);
+    Slope2 = Slope(tx[L], tz[L], tx[M], tz[M]);
     tx[P1] = tx[L] + (ty[K] - ty[L]) / Slope1;
     ty[P1] = ty[K];
     tz[P1] = tz[L] + (tx[P1] - tx[L]) * Slope2;
-    Slope3 = SlopeOf(tx[K], tz[K], tx[P1], tz[P1]);
+    Slope3 = Slope(tx[K], tz[K], tx[P1], tz[P1]);
     tx[FarF] = tx[P1] + 150 * ScaleX;
     tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
     plan.Line(ThickPen(3), K, P1);
@@ -164,12 +164,12 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = SlopeOf(tx[K], tz[K], tx[L], tz[L]);
-    Slope5 = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
+    Slope4 = Slope(tx[K], tz[K], tx[L], tz[L]);
+    Slope5 = Slope(tx[K], ty[K], tx[L], ty[L]);
     tx[P2] = tx[L] + (tz[M] - tz[L]) / Slope4;
     tz[P2] = tz[M];
     ty[P2] = ty[L] + (tx[P2] - tx[L]) * Slope5;
-    Slope6 = SlopeOf(tx[P2], ty[P2], tx[M], ty[M]);
+    Slope6 = Slope(tx[P2], ty[P2], tx[M], ty[M]);
     tx[FarH] = tx[M] + 100 * ScaleX;
     ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
     front.Line(ThickPen(6), M, P2);
@@ -193,8 +193,8 @@ void Step4() {
 }
 
 void Step5() {
-    Slope7 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-    Slope8 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope7 = Slope(tx[A], tz[A], tx[C], tz[C]);
+    Slope8 = Slope(tx[A], ty[A], tx[C], ty[C]);
     IntersectLines(tx[B], tz[B], -1 / Slope3, tx[A], tz[A], Slope7);
     tx[P3] = LineIsectX;
     tz[P3] = LineIsectY;

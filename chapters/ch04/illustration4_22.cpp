@@ -141,8 +141,8 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
-    Slope2 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
+    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    Slope2 = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / Slope2, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
     RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
@@ -163,7 +163,7 @@ void Step3() {
 }
 
 void Step4() {
-    Slope3 = SlopeOf(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    Slope3 = Slope(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
     ty[P1] = ty[L];
     tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / Slope3;
     tz[P1] = tz[L] - (tx[P1] - tx[L]) / Slope2;
@@ -187,7 +187,7 @@ void Step5() {
 }
 
 void Step6() {
-    Slope4 = SlopeOf(tx[P2], tz[P2], tx[P1], tz[P1]);
+    Slope4 = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
     tx[MS] = tx[P2] - 70 * ScaleX;
     tx[ME] = tx[P1] + 56 * ScaleX;
     tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);

@@ -268,7 +268,7 @@ void Step2() {
 }
 
 void Step3() {
-    Slope1 = SlopeOf(tx[B], tz[B], tx[A], tz[A]);
+    Slope1 = Slope(tx[B], tz[B], tx[A], tz[A]);
     IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / Slope1);
     tx[B0] = IsectAX;
     tz[B0] = IsectAY;
@@ -298,7 +298,7 @@ void Step4() {
 }
 
 void Step5() {
-    Slope2 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
+    Slope2 = Slope(tx[A], tz[A], tx[C], tz[C]);
     IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / Slope2);
     tx[C0] = IsectBX;
     tz[C0] = IsectBY;
@@ -325,7 +325,7 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = SlopeOf(tx[A], tz[A], tx[C0], tz[C0]);
+    Slope3 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
     IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
     tx[B1] = IsectBX;
     tz[B1] = IsectBY;
@@ -345,7 +345,7 @@ void Step7() {
 }
 
 void Step8() {
-    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     Marker(K, true);
@@ -368,8 +368,8 @@ void Step10() {
     tx[L] = Mid(tx[B], tx[K]);
     tz[L] = Mid(tz[B], tz[K]);
     ty[L] = Mid(ty[B], ty[K]);
-    Slope5 = SlopeOf(tx[A], tz[A], tx[L], tz[L]);
-    Slope6 = SlopeOf(tx[A], ty[A], tx[L], ty[L]);
+    Slope5 = Slope(tx[A], tz[A], tx[L], tz[L]);
+    Slope6 = Slope(tx[A], ty[A], tx[L], ty[L]);
     tx[T1] = Mid(tx[B], tx[L]);
     tz[T1] = Mid(tz[B], tz[L]);
     tx[T2] = Mid(tx[L], tx[C]);
@@ -393,8 +393,8 @@ void Step12() {
     IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], Slope5);
     tx[Ef] = IsectAX;
     tz[Ef] = IsectAY;
-    Slope7 = SlopeOf(tx[A], ty[A], tx[Eh], ty[Eh]);
-    Slope8 = SlopeOf(tx[A], tz[A], tx[Ef], tz[Ef]);
+    Slope7 = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
+    Slope8 = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
     plan.Line(ThickPen(9), A, Eh);
     front.Line(ThickPen(9), A, Ef);
     Markers({L, A}, false);
@@ -431,9 +431,9 @@ void Step13() {
 void Step14() {
     tz[P1] = tz[B];
     tx[P1] = tx[A] + (tz[B] - tz[A]) / Slope2;
-    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope4;
-    Slope9 = SlopeOf(tx[B], ty[B], tx[P1], ty[P1]);
+    Slope9 = Slope(tx[B], ty[B], tx[P1], ty[P1]);
     tx[H] = tx[P1] + 80 * ScaleX;
     tz[H] = tz[B];
     ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
@@ -451,7 +451,7 @@ void Step15() {
     ty[P2] = ty[B];
     tx[P2] = tx[A] + (ty[B] - ty[A]) / Slope4;
     tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope2;
-    Slope10 = SlopeOf(tx[B], tz[B], tx[P2], tz[P2]);
+    Slope10 = Slope(tx[B], tz[B], tx[P2], tz[P2]);
     tx[F] = tx[P2] + 90 * ScaleX;
     ty[F] = ty[B];
     tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
@@ -508,8 +508,8 @@ void Step18() {
 }
 
 void Step19() {
-    Slope11 = SlopeOf(tx[M1], ty[M1], tx[M2], ty[M2]);
-    Slope12 = SlopeOf(tx[M1], tz[M1], tx[M2], tz[M2]);
+    Slope11 = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
+    Slope12 = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
     IntersectLines(tx[A], ty[A], -1 / Slope9, tx[M1], ty[M1], Slope11);
     tx[P3] = LineIsectX;
     ty[P3] = LineIsectY;
@@ -533,7 +533,7 @@ void Step20() {
 }
 
 void Step21() {
-    Slope13 = SlopeOf(tx[P4], tz[P4], tx[P3], tz[P3]);
+    Slope13 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
     IntersectLines(tx[M1], tz[M1], Slope12, tx[P3], tz[P3], Slope13);
     tx[M] = LineIsectX;
     tz[M] = LineIsectY;

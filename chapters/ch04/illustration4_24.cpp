@@ -55,8 +55,8 @@ void AuxiliaryFigure() {
     Select(ColorBrush(0));
     DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
     DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
-    const double a = SlopeOf(nx, ny, ax, ay);
-    const double b = SlopeOf(nx, ny, bx, by);
+    const double a = Slope(nx, ny, ax, ay);
+    const double b = Slope(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, 0);
     for (double r : {22.0, 28.0}) {
@@ -189,7 +189,7 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = SlopeOf(tx[T], ty[T], tx[T0], ty[T0]);
+    Slope1 = Slope(tx[T], ty[T], tx[T0], ty[T0]);
     IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
     tx[K] = LineIsectX;
     ty[K] = LineIsectY;
@@ -244,7 +244,7 @@ void Step4() {
 }
 
 void Step5() {
-    Slope2 = SlopeOf(tx[K], ty[K], tx[K1], ty[K1]);
+    Slope2 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
     plan.Line(ThickPen(3), K, K1);
     PointH(K);
     PointH(K1);

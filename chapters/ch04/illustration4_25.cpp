@@ -212,7 +212,7 @@ void Step0() {
     tz[X] = OriginY;
     tx[H] = 70 * ScaleX;
     ty[H] = 545 * ScaleY;
-    Slope1 = SlopeOf(tx[X], tz[X], tx[F], tz[F]);
+    Slope1 = Slope(tx[X], tz[X], tx[F], tz[F]);
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
     Traces();
@@ -296,8 +296,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = SlopeOf(tx[A], tz[A], tx[B], tz[B]);
-    Slope2 = SlopeOf(tx[A], ty[A], tx[B], ty[B]);
+    Slope3 = Slope(tx[A], tz[A], tx[B], tz[B]);
+    Slope2 = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
     tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
     ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
@@ -311,7 +311,7 @@ void Step6() {
 }
 
 void Step7() {
-    Slope6 = SlopeOf(tx[P1], ty[P1], tx[C], ty[C]);
+    Slope6 = Slope(tx[P1], ty[P1], tx[C], ty[C]);
     IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / Slope6);
     tx[Eh] = IsectBX;
     ty[Eh] = IsectBY;
@@ -332,8 +332,8 @@ void Step8() {
 }
 
 void Step9() {
-    Slope5 = SlopeOf(tx[A], tz[A], tx[C], tz[C]);
-    Slope4 = SlopeOf(tx[A], ty[A], tx[C], ty[C]);
+    Slope5 = Slope(tx[A], tz[A], tx[C], tz[C]);
+    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
     tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
     tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
@@ -347,7 +347,7 @@ void Step9() {
 }
 
 void Step10() {
-    Slope7 = SlopeOf(tx[P2], tz[P2], tx[B], tz[B]);
+    Slope7 = Slope(tx[P2], tz[P2], tx[B], tz[B]);
     IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / Slope7);
     tx[Ef] = IsectBX;
     tz[Ef] = IsectBY;
@@ -394,7 +394,7 @@ void Step13() {
 }
 
 void Step14() {
-    Slope8 = SlopeOf(tx[P4], ty[P4], tx[P3], ty[P3]);
+    Slope8 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
     IntersectLines(tx[L], ty[L], -1 / Slope6, tx[P3], ty[P3], Slope8);
     tx[N] = LineIsectX;
     ty[N] = LineIsectY;

@@ -191,8 +191,8 @@ void Step0() {
     StoreAxisPoint(Pa, 92, 123, 22);
     StoreAxisPoint(Qa, 257, 211, 154);
     StoreAxisPoint(Pb, 114, 68, 110);
-    Slope1 = SlopeOf(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-    Slope2 = SlopeOf(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
+    Slope1 = Slope(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
+    Slope2 = Slope(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
     tx[Qb] = 279 * ScaleX;
     tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
     ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
@@ -213,7 +213,7 @@ void Step1() {
     tz[P1] = tz[Qb];
     tx[P1] = (tz[P1] - tz[Pa]) / Slope1 + tx[Pa];
     ty[P1] = (tx[P1] - tx[Pa]) * Slope2 + ty[Pa];
-    Slope3 = SlopeOf(tx[Qb], ty[Qb], tx[P1], ty[P1]);
+    Slope3 = Slope(tx[Qb], ty[Qb], tx[P1], ty[P1]);
     tx[Eh] = tx[P1] - 30 * ScaleX;
     ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
     Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
@@ -230,7 +230,7 @@ void Step2() {
     ty[P2] = ty[Qa];
     tx[P2] = (ty[P2] - ty[Pb]) / Slope2 + tx[Pb];
     tz[P2] = (tx[P2] - tx[Pb]) * Slope1 + tz[Pb];
-    Slope4 = SlopeOf(tx[Qa], tz[Qa], tx[P2], tz[P2]);
+    Slope4 = Slope(tx[Qa], tz[Qa], tx[P2], tz[P2]);
     tx[Ef] = tx[P2] - 35 * ScaleX;
     tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
     Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
@@ -296,7 +296,7 @@ void Step7() {
 }
 
 void Step8() {
-    Slope5 = SlopeOf(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
+    Slope5 = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
         IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);

@@ -163,14 +163,14 @@ void Step0() {
     StoreAxisPoint(A2, 400, 261, 231);
     StoreAxisPoint(B1, 175, 87, 216);
     StoreAxisPoint(B2, 371, 290, 0);
-    Slope1 = SlopeOf(tx[A1], ty[A1], tx[A2], ty[A2]);
-    Slope2 = SlopeOf(tx[A1], tz[A1], tx[A2], tz[A2]);
-    Slope3 = SlopeOf(tx[B1], tz[B1], tx[B2], tz[B2]);
+    Slope1 = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
+    Slope2 = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
+    Slope3 = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
     IntersectLines(tx[A1], tz[A1], Slope2, tx[B1], tz[B1], Slope3);
     tx[S] = LineIsectX;
     tz[S] = LineIsectY;
     ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
-    Slope4 = SlopeOf(tx[B1], ty[B1], tx[S], ty[S]);
+    Slope4 = Slope(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
     ProjectionAxis(400 * ScaleX);
     GivenData(-20, 4, -22, -22);
@@ -216,8 +216,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope5 = SlopeOf(tx[A1], ty[A1], tx[H], ty[H]);
-    Slope6 = SlopeOf(tx[B2], tz[B2], tx[F], tz[F]);
+    Slope5 = Slope(tx[A1], ty[A1], tx[H], ty[H]);
+    Slope6 = Slope(tx[B2], tz[B2], tx[F], tz[F]);
     IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / Slope5);
     tx[Ekh] = IsectBX;
     ty[Ekh] = IsectBY;
@@ -286,7 +286,7 @@ void Step6() {
 }
 
 void Step7() {
-    Slope7 = SlopeOf(tx[P3], ty[P3], tx[R], ty[R]);
+    Slope7 = Slope(tx[P3], ty[P3], tx[R], ty[R]);
     IntersectLines(tx[R], ty[R], Slope7, tx[A], ty[A], -1 / Slope5);
     tx[K] = LineIsectX;
     ty[K] = LineIsectY;
@@ -365,12 +365,12 @@ void Step11() {
 }
 
 void Step12() {
-    const double kl = SlopeOf(tx[K], ty[K], tx[L], ty[L]);
-    IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], SlopeOf(tx[Ab], ty[Ab], tx[B], ty[B]));
+    const double kl = Slope(tx[K], ty[K], tx[L], ty[L]);
+    IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
     tx[N] = LineIsectX;
     ty[N] = LineIsectY;
-    IntersectLines(tx[K], tz[K], SlopeOf(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
-                   SlopeOf(tx[Ab], tz[Ab], tx[B], tz[B]));
+    IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
+                   Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
     tz[N] = LineIsectY;
     BothViews(ThickPen(5), B, Ab);
     for (int i : {K, Ab, N}) {

@@ -213,8 +213,8 @@ void Step0() {
     tx[B28] = 220 * ScaleX;
     tz[B28] = 115 * ScaleY;
     ty[B28] = 500 * ScaleY;
-    Slope2 = SlopeOf(tx[E28], tz[E28], tx[S28], tz[S28]);
-    Slope3 = SlopeOf(tx[E28], tz[E28], tx[W28], tz[W28]);
+    Slope2 = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
+    Slope3 = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
     Traces(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
     Circles({A28, B28}, true);
@@ -242,7 +242,7 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = SlopeOf(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+    Slope4 = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
     IntersectLines(tx[E28], tz[E28], Slope2, tx[Ab], tz[Ab], Slope4);
     tx[L28] = LineIsectX;
     tz[L28] = LineIsectY;
@@ -341,8 +341,8 @@ void Step0() {
     tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
     tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
     ty[B29] = OriginY + 140 * ScaleY;
-    Slope2 = SlopeOf(tx[E29], tz[E29], tx[S29], tz[S29]);
-    Slope3 = SlopeOf(tx[E29], tz[E29], tx[W29], tz[W29]);
+    Slope2 = Slope(tx[E29], tz[E29], tx[S29], tz[S29]);
+    Slope3 = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
     ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);

@@ -263,7 +263,7 @@ void Q4(int k) {
         F(0, 1);
         Hz(0, 1);
         Blend(2, 0.5, 0, 1);   // K
-        Slope20 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        Slope20 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(3, 141, 65, 0);
         ty[3] = At(tx[2], ty[2], -1 / Slope20, tx[3]);
         plan.Line(ObjectPen, 2, 3);
@@ -295,8 +295,8 @@ void Q4(int k) {
         F(0, 1);
         Hz(0, 1);
         Blend(2, 0.35, 0, 1);
-        Slope20 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-        Slope21 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
+        Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[3] = tx[2] + 26 * ScaleX;
         tz[3] = At(tx[2], tz[2], -1 / Slope20, tx[3]);
         ty[3] = At(tx[2], ty[2], -1 / Slope21, tx[3]);
@@ -335,8 +335,8 @@ void Q5(int k) {
         const double ox = X(170);
         Line(ObjectPen, ox, M, X(40), H(87));
         Line(ObjectPen, ox, M, X(70), D(80));
-        Slope20 = SlopeOf(ox, M, X(40), H(87));
-        Slope21 = SlopeOf(ox, M, X(70), D(80));
+        Slope20 = Slope(ox, M, X(40), H(87));
+        Slope21 = Slope(ox, M, X(70), D(80));
         P(0, 160, 75, 80);
         tx[1] = X(110);
         tz[1] = At(tx[0], tz[0], -1 / Slope20, tx[1]);
@@ -372,8 +372,8 @@ void Q5(int k) {
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
         const int fa = k == 2 ? 0 : 1, fb = 2, ha = k == 2 ? 0 : 1, hb = k == 2 ? 1 : 2;
-        Slope20 = SlopeOf(tx[fa], tz[fa], tx[fb], tz[fb]);
-        Slope21 = SlopeOf(tx[ha], ty[ha], tx[hb], ty[hb]);
+        Slope20 = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
+        Slope21 = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
         if (k == 2)
             P(3, 80, 90, 85);
         else
@@ -419,8 +419,8 @@ void Q5(int k) {
         Hz(0, 1);
         F(2, 3);
         Hz(2, 3);
-        Slope20 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-        Slope21 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
+        Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(4, 150, 5, 90);
         tx[5] = X(120);
         tz[5] = At(tx[4], tz[4], -1 / Slope20, tx[5]);
@@ -547,8 +547,8 @@ void Q7(int k) {
         P(2, 160, 55, 77);   // P
         F(0, 1);
         Hz(0, 1);
-        const double ka2 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-        const double ka1 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        const double ka2 = Slope(tx[0], tz[0], tx[1], tz[1]);
+        const double ka1 = Slope(tx[0], ty[0], tx[1], ty[1]);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
         const double hEnd = X(80), fEnd = X(98);
@@ -562,13 +562,13 @@ void Q7(int k) {
         tx[4] = LineIsectX;
         tz[4] = LineIsectY;
         ty[4] = ty[2];
-        IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], SlopeOf(tx[3], ty[3], tx[4], ty[4]));
+        IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
         tz[5] = At(tx[0], tz[0], ka2, tx[5]);
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[2] - ty[5]);
-        const double k3 = SlopeOf(tx[2], tz[2], tx[5], tz[5]);
+        const double k3 = Slope(tx[2], tz[2], tx[5], tz[5]);
         Along(tx[2], tz[2], -1 / k3, dd, -1, &tx[6], &tz[6]);
         front.Line(ThickPen(2), 5, 6);
         front.Line(EmeraldPen, 2, 6);
@@ -612,7 +612,7 @@ void Q7(int k) {
         F(0, 1);
         Hz(0, 1);
         double fx, fy;
-        Foot(tx[2], ty[2], tx[0], ty[0], SlopeOf(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
+        Foot(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
         tx[3] = fx;
         ty[3] = fy;
         tz[3] = tz[0];
@@ -642,8 +642,8 @@ void Q8(int k) {
         const double ox = X(180);
         Line(ObjectPen, ox, M, X(60), H(75));
         Line(ObjectPen, ox, M, X(100), D(90));
-        const double kf = SlopeOf(ox, M, X(60), H(75));
-        const double kh = SlopeOf(ox, M, X(100), D(90));
+        const double kf = Slope(ox, M, X(60), H(75));
+        const double kh = Slope(ox, M, X(100), D(90));
         const double sx = X(150) + (M - H(85)) * kf;   // f0(S) meets the axis
         Line(ObjectPen, X(150), H(85), sx, M);
         const double ex = X(195);
@@ -660,8 +660,8 @@ void Q8(int k) {
         P(2, 170, 65, 10);
         P(3, 90, 90, 90);
         P(5, 40, 70, 20);
-        const double k13 = SlopeOf(tx[0], tz[0], tx[2], tz[2]);
-        const double k12 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        const double k13 = Slope(tx[0], tz[0], tx[2], tz[2]);
+        const double k12 = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[4] = X(90) + 28 * ScaleY;
         tz[4] = At(tx[3], tz[3], -1 / k13, tx[4]);
         ty[4] = At(tx[3], ty[3], -1 / k12, tx[4]);
@@ -682,8 +682,8 @@ void Q8(int k) {
         const double hx = X(20), hy = M + 75 * ScaleX;
         Line(ObjectPen, ox, M, X(170), H(85));
         Line(ObjectPen, ox, M, hx, hy);
-        const double kf = SlopeOf(ox, M, X(170), H(85));
-        const double kh = SlopeOf(ox, M, hx, hy);
+        const double kf = Slope(ox, M, X(170), H(85));
+        const double kh = Slope(ox, M, hx, hy);
         P(0, 150, 40, 10);
         tx[1] = X(210);
         tz[1] = H(40);
@@ -705,8 +705,8 @@ void Q8(int k) {
         P(1, 160, 90, 20);
         P(3, 90, 5, 80);   // 4 = 1 moved by (50, -15, 15)
         P(2, 210, 75, 35); // 3 = 2 moved the same
-        const double k2 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-        const double k1 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+        const double k2 = Slope(tx[0], tz[0], tx[1], tz[1]);
+        const double k1 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(4, 140, 5, 90);
         tx[5] = X(110);
         tz[5] = At(tx[4], tz[4], -1 / k2, tx[5]);

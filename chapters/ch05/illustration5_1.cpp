@@ -110,7 +110,7 @@ void ComputeProblem1() {
     tx[2] = 150 * ScaleX;
     ty[2] = OriginY + 60 * ScaleY;
     tz[2] = OriginY - 85 * ScaleY;
-    Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[3] = tx[1] + 25 * ScaleX;
     ty[3] = OriginY + 260 * ScaleY;
     ty[4] = OriginY + 60 * ScaleY;
@@ -119,7 +119,7 @@ void ComputeProblem1() {
     TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
     TablePointAlong5(7, 5, -1 / Slope2, OriginY - tz[1], true);
     TablePointAlong5(8, 6, -1 / Slope2, OriginY - tz[2], true);
-    Slope3 = SlopeOf(tx[7], ty[7], tx[8], ty[8]);
+    Slope3 = Slope(tx[7], ty[7], tx[8], ty[8]);
     tx[9] = 300 * ScaleX;
     ty[9] = OriginY + 40 * ScaleY;
     TablePointAlong5(10, 9, -1 / Slope3, 80 * ScaleY, false);
@@ -142,8 +142,8 @@ void ComputeProblem2() {
     ty[3] = OriginY + 175 * ScaleY;
     Triangle(1, 2, 3, true, 0);
     Triangle(1, 2, 3, false, 4);
-    Slope2 = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
+    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
+    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
@@ -248,7 +248,7 @@ void Step5() {
 void Step6() {
     tx[4] = tx[1] + (tz[3] - tz[1]) / Slope2 + ScaleX;
     ty[4] = ty[1] + Slope3 * (tx[4] - tx[1]) + ScaleX;
-    Slope4 = SlopeOf(tx[4], ty[4], tx[3], ty[3]);
+    Slope4 = Slope(tx[4], ty[4], tx[3], ty[3]);
     ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
     Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
     Select(ThickPen(6));
@@ -301,7 +301,7 @@ void Step9() {
 }
 
 void Step10() {
-    Slope5 = SlopeOf(tx[11], ty[11], tx[12], ty[12]);
+    Slope5 = Slope(tx[11], ty[11], tx[12], ty[12]);
     double vx, vy;
     UpNormal5(Slope5, 180 * ScaleY, &vx, &vy);
     for (int i = 0; i < 3; ++i) {

@@ -147,10 +147,10 @@ void GivenLabels() {
     Text(Sf, -46, -8, "(S)", 24, 1, 0);
     Text(Sh, -40, -20, "(S)", 24, 1, 0);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
+    Labels(21, 0, 3,
                    {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
                     {Pl[B].x, Pl[B].y, -50, -10, "m'"}, {Fr[C].x, Fr[C].y, 60, 5, "n''"}, {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
-    DrawLabelGroup(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
+    Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
     Text(E, -10, 12, "h'", 21, 0, 3);

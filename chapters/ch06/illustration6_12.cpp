@@ -188,10 +188,10 @@ void Step0() {
     LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
     CircleOutline(Kh.x, Kh.y, Rb);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
                     {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
-    DrawLabelGroup(22, 0, 0,
+    Labels(22, 0, 0,
                    {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
@@ -319,8 +319,8 @@ void Step12() {
     Line(ThinPen(2), Bf, B1);
     Dots(ThinPen(4), ColorBrush(4), {B1, Bf, B2});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
-    DrawLabelGroup(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
+    Labels(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
+    Labels(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -48,7 +48,7 @@ void GivenData() {
 }
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
                     {Bh.x, Bh.y, -5, 3, "B'"}, {M0f.x, M0f.y, 10, -35, "m''"}, {M0h.x, M0h.y, 10, -37, "m'"}});
 }
@@ -92,7 +92,7 @@ void Step2() {
     Dots(ThinPen(5), ColorBrush(14), {Cf}, 3);
     Dot(Ch, 3);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
+    Labels(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
 }
 
 void Step3() {
@@ -115,7 +115,7 @@ void Step4() {
     Dots(ThinPen(9), ColorBrush(14), {P1f}, 3);
     Dot(P2f, 3);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
+    Labels(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
 }
 
 void Step5() {
@@ -124,7 +124,7 @@ void Step5() {
     Select(ThinPen(9));
     for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
+    Labels(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
 }
 
 void Step6() {

@@ -45,7 +45,7 @@ void AxisName(Pt p, const char* digit) {
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
                     {Fr[N0].x, Fr[N0].y, -22, -10, "n''"}, {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
                     {Fr[A0].x, Fr[A0].y, -5, -20, "a''"}, {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
@@ -207,7 +207,7 @@ void Step3() {
     Line(LinkPen, P1f, P1h);
     Points(4, {P1f, P1h});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
+    Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
 }
 
 void Step4() {

@@ -77,13 +77,13 @@ void GivenData() {
     Select(ThinPen(6));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{A2.x, A2.y, -7, -23, "A''"}, {A1.x, A1.y, -20, -10, "A'"}, {P2.x, P2.y, 15, -18, "k''"},
                     {P1.x, P1.y, 15, -30, "k'"}, {d0.x, d0.y, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() { DrawLabelGroup(16, 0, 0, {{R1h.x, R1h.y, 9, 0, "1'"}, {R2h.x, R2h.y, -10, 5, "2'"}}); }
-void AnswerLabelsF() { DrawLabelGroup(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, {R2f.x, R2f.y, -5, -20, "2''"}}); }
+void AnswerLabelsH() { Labels(16, 0, 0, {{R1h.x, R1h.y, 9, 0, "1'"}, {R2h.x, R2h.y, -10, 5, "2'"}}); }
+void AnswerLabelsF() { Labels(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, {R2f.x, R2f.y, -5, -20, "2''"}}); }
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
@@ -121,7 +121,7 @@ void Step1() {
     Ring6(ThickPen(6), A1, D);
     Leader6(D1, D2);
     Leader6(H1, H2);
-    DrawLabelGroup(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
+    Labels(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
     Text6_2Page2();
 }
 
@@ -176,8 +176,8 @@ void Step4() {
     Select(ColorBrush(14));
     for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
     Leader6(L1, L2);
-    DrawLabelGroup(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
-    DrawLabelGroup(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
+    Labels(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
+    Labels(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
 }
 
 void Step5() {
@@ -199,8 +199,8 @@ void Step6() {
     R2n = CircleLine6(An, Rs, Pn, K1, true);
     Dots(ThinPen(9), ColorBrush(14), {R1n}, 3);
     Dot(R2n, 3);
-    DrawLabelGroup(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
-    DrawLabelGroup(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
+    Labels(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});
+    Labels(14, 0, 0, {{R1n.x, R1n.y, 14, 8, "1"}, {R2n.x, R2n.y, 3, 13, "1"}});
 }
 
 void Step7() {

@@ -174,8 +174,8 @@ void Step2() {
     Line(ThickPen(3), H[2], P);
     Dots(ThinPen(2), NoBrush, {K1, K2}, 2);
     Dots(ThinPen(4), NoBrush, {F[2], H[2]}, 3);
-    DrawLabelGroup(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
-    DrawLabelGroup(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
+    Labels(20, 0, 3, {{F[2].x, F[2].y, 50, -20, "h''"}, {H[2].x, H[2].y, 50, -12, "h'"}});
+    Labels(18, 0, 3, {{K2.x, K2.y, 2, -18, "K''"}, {K1.x, K1.y, 4, -17, "K'"}});
 }
 
 void Step3() {

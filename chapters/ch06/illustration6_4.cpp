@@ -56,7 +56,7 @@ void GivenPoints() {
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 
 void GivenLabels() {
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{Fr[A].x, Fr[A].y, 0, -22, "A''"}, {Fr[B].x, Fr[B].y, 0, -22, "B''"},
                     {Fr[C].x, Fr[C].y, 0, -22, "C ''"}, {Fr[D].x, Fr[D].y, 4, -22, "D''"},
                     {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
@@ -215,10 +215,10 @@ void Step4() {
     }
     Line(ThickPen(4), V1[A], V1[B]);
     Points({V1[A], V1[B], V1[C], V1[D]});
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
                     {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{V1[A].x, V1[A].y, 13, 14, "1"}, {V1[B].x, V1[B].y, 17, 8, "1"},
                     {V1[C].x, V1[C].y, 11, 14, "1"}, {V1[D].x, V1[D].y, 12, 14, "1"}});
 }
@@ -254,10 +254,10 @@ void Step7() {
         Line(ThickPen(2), Pl[i], F1[i]);
         Points({V2[i], V1[i], Pl[i]});
     }
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
                     {V2[D].x, V2[D].y, -9, -29, "D'"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"},
                     {V2[D].x, V2[D].y, 4, -20, "2"}});
 }

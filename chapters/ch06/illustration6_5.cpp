@@ -68,7 +68,7 @@ void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
 void GivenLabels() {
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
                     {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"}, {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
                     {Pl[Cc].x, Pl[Cc].y, -20, 3, "C'"}, {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
@@ -76,7 +76,7 @@ void GivenLabels() {
     Label6(DStart(), 25, -20, "d", 21, 0);
 }
 void AnswerLabels() {
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}, {Mf.x, Mf.y, -21, -15, "M ''"},
                     {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
@@ -135,10 +135,10 @@ void Step2() {
     }
     Line(ThickPen(4), V1[Cc], V1[Dd]);
     Line(ThickPen(4), V1[Aa], V1[Bb]);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"}, {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
                     {V1[Aa].x, V1[Aa].y, -5, 8, "A''"}, {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{V1[Cc].x, V1[Cc].y, 12, 13, "1"}, {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
                     {V1[Aa].x, V1[Aa].y, 5, 16, "1"}, {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
 }
@@ -184,10 +184,10 @@ void Step5() {
     for (int i : {Dd, Aa, Bb}) DrawLine(G[i].x, G[i].y, V2[i].x, V2[i].y);
     C2Dot();
     Line(ThickPen(4), V2[Aa], V2[Bb]);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"},
                     {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"},
                     {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
 }
@@ -216,8 +216,8 @@ void Step8() {
     M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
     N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
     Hollow({M2, N2});
-    DrawLabelGroup(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
-    DrawLabelGroup(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
+    Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
+    Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
 }
 
 void Step9() {
@@ -227,8 +227,8 @@ void Step9() {
     Line(ThinPen(2), M2, M1);
     Line(ThinPen(2), N2, N1);
     Hollow({M1, N1, M2, N2});
-    DrawLabelGroup(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
-    DrawLabelGroup(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
+    Labels(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
+    Labels(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
 }
 
 void Step10() {
@@ -238,7 +238,7 @@ void Step10() {
     Line(ThinPen(2), M1, Mh);
     Line(ThinPen(2), N1, Nh);
     Hollow({Mh, Nh, M1, N1});
-    DrawLabelGroup(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
+    Labels(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
 }
 
 void Step11() {
@@ -248,7 +248,7 @@ void Step11() {
     Line(ThinPen(2), Mh, Mf);
     Line(ThinPen(2), Nh, Nf);
     Hollow({Mf, Nf, Mh, Nh});
-    DrawLabelGroup(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
+    Labels(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
 
 void Step12() {

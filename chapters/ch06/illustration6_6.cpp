@@ -94,10 +94,10 @@ void AlphaLabel() {
 }
 void ApexLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
+    Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
 }
 void FrontalAnswerLabels() {
-    DrawLabelGroup(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}});
+    Labels(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}});
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ void Step2() {
     Dot(P1, 3);
     Dot(P2, 3);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
     Text6_6Page3();
 }
 
@@ -217,7 +217,7 @@ void Step6() {
     AngleArc();
     AlphaLabel();
     ApexLabels();
-    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();

@@ -144,7 +144,7 @@ void Given() {
 }
 void BaseLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3,
+    Labels(21, 0, 3,
                    {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
                     {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
@@ -159,10 +159,10 @@ void Parallels() {
 }
 void ParallelLabels(double h) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3,
+    Labels(h, 0, 3,
                    {{L1h, AxisY, 15, 28, "l'"}, {L1f, AxisY, -38, -35, "l'' = s''"}, {K1f, AxisY, -5, 12, "k'"},
                     {K1f, AxisY, 2, -27, "k''"}, {S1h, AxisY, 5, 30, "s'"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{L1h, AxisY, 21, 38, "1"}, {L1f, AxisY, 4, -25, "1"}, {L1f, AxisY, -32, -25, "1"},
                     {K1f, AxisY, 5, 22, "1"}, {K1f, AxisY, 12, -17, "1"}, {S1h, AxisY, 13, 40, "1"}});
 }
@@ -174,7 +174,7 @@ void BasePicture() {
 }
 void Equal() { Label6({0, 0}, 575, 50, "|AK| = |AS| = |AL|", 22, 3); }
 void LskLabels() {
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
                     {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
@@ -187,7 +187,7 @@ void Triangles(Pen pen) {
     }
 }
 void OLabels(double fdx) {
-    DrawLabelGroup(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
+    Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
 }
 void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
 void BisectorLines() {
@@ -280,14 +280,14 @@ void Step2() {
     const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
     RedDots({Off6(P1.F(), 0, 1), P3.F()});
-    DrawLabelGroup(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
+    Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
     RedDots({P1.H(), P2.H(), P3.H()});
-    DrawLabelGroup(16, 0, 0,
+    Labels(16, 0, 0,
                    {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
@@ -312,9 +312,9 @@ void Step5() {
     DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
 }
 
@@ -379,7 +379,7 @@ void Step10() {
     Line(ThickPen(13), F2, S.F());
     Line(ThickPen(13), F3, K.F());
     RedDots({L.F(), S.F(), K.F()});
-    DrawLabelGroup(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
+    Labels(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
 }
 
@@ -392,7 +392,7 @@ void Step11() {
     K.h = y;
     for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
     RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
-    DrawLabelGroup(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+    Labels(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
 void Step12() {

@@ -172,10 +172,10 @@ void GivenLines() {
     }
 }
 void GivenLabels() {
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{H1a.x, H1a.f, 3, 0, "h''"}, {H2a.x, H2a.f, 7, -30, "h''"}, {H1a.x, H1a.h, 0, 2, "h'"},
                     {H2a.x, H2a.h, 2, -36, "h'"}, {Ma.x, Ma.f, 14, -10, "m''"}, {Ma.x, Ma.h, 14, -10, "m'"}});
-    DrawLabelGroup(14, 0, 0,
+    Labels(14, 0, 0,
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
@@ -183,7 +183,7 @@ void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 void AnswerLabels() {
-    DrawLabelGroup(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
+    Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
 }
 
 }  // namespace
@@ -281,7 +281,7 @@ void Step3() {
     Line(ThickPen(3), H2a.H(), P2.H());
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H()});
-    DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
+    Labels(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
     Label6(H2a.H(), 8, 3, "f '", 19, 3);
 }
 
@@ -290,7 +290,7 @@ void Step4() {
     Line(LinkPen, P2.H(), P2.F());
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
-    DrawLabelGroup(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
+    Labels(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
     Label6(H2a.F(), 4, 14, "f ''", 19, 3);
 }
 
@@ -307,7 +307,7 @@ void Step6() {
     Select(ThinPen(0));
     Stroke(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
     Stroke(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
-    DrawLabelGroup(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
+    Labels(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
 void Step7() {
@@ -317,8 +317,8 @@ void Step7() {
     Line(ThickPen(6), L.F(), H3.F());
     Select(ThinPen(9));
     Dots({L.F(), L.H()});
-    DrawLabelGroup(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
-    DrawLabelGroup(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
+    Labels(20, 0, 3, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
+    Labels(14, 0, 0, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
     Text6_8Page3(1);
     Text6_8Page4(0);
 }
@@ -353,7 +353,7 @@ void Step10() {
     Line(ThickPen(4), Mb.F(), P4.F());
     Dots(ThinPen(4), ColorBrush(14), {P3.F()}, 3);
     Dot(P4.F(), 3);
-    DrawLabelGroup(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
+    Labels(16, 0, 0, {{P3.x, P3.f, 10, -11, "3''"}, {P4.x, P4.f, 4, -18, "4''"}});
 }
 
 void Step11() {
@@ -363,7 +363,7 @@ void Step11() {
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(4));
     Dots({P3.H(), P4.H(), P3.F(), P4.F()});
-    DrawLabelGroup(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
+    Labels(16, 0, 0, {{P3.x, P3.h, 8, -5, "3'"}, {P4.x, P4.h, 5, -2, "4'"}});
 }
 
 void Step12() {

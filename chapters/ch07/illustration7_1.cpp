@@ -19,8 +19,8 @@ Pt AlongLine(Pt p, double k, double r, bool larger) {
 }
 void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(14)); }
 void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(brush)); }
-void Italic(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Upright(double h, Pt p, double dx, double dy, const char* text) { DrawLabelGroup(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void Italic(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Upright(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // ---------------------------------------------------------- scene 1
 // P_j of m' in PolyBuf 0..801; the space curve at PolyBuf 300 + 2p.
@@ -76,7 +76,7 @@ void TwoViews() {
 }
 void CurveLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
+    Labels(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
 void PointA() {
     Filled(PtA2, 9, 9);
@@ -154,9 +154,9 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
     CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
-    DrawLabelGroup(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
+    Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
     Italic(21, Lead, -55, -60, "m");
     Text7_1Page9();
 }
@@ -317,7 +317,7 @@ void Step7() {
         Hollow(Chord1[i], 4);
     }
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0,
+    Labels(16, 0, 0,
                    {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
                     {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
                     {Chord2[3].x, Chord2[3].y, -2, -20, "3''"}, {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
@@ -417,12 +417,12 @@ void Step13() {
     DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
     CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
                     {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
     Upright(19, k, 10, -170, "1");
     Italic(21, Lead, -55, -60, "m");
-    DrawLabelGroup(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
+    Labels(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
     Select(ThinPen(0));
     DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
     Text7_1Page9();

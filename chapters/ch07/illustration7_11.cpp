@@ -51,7 +51,7 @@ void MirrorRun(int from, int to, int count) {
     }
 }
 
-void RunMark(int index, double r) { Mark(PolyBuf[index], PolyBuf[index + 1], r); }
+void RunMark(int index, double r) { Dot(PolyBuf[index], PolyBuf[index + 1], r); }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
@@ -78,7 +78,7 @@ void DimensionOfA() {
 
 void LineLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{L.ox, L.oy, -20, 3, "O"},
                     {L.xk, L.oy, 30, 3, "d"},
                     {L.xk, L.oy, 5, 100, "k"},
@@ -120,7 +120,7 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
 void DesignLine(double x1, double y1, double x2, double y2) {
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
-void DesignMark(double x, double y) { Mark(x * Sx(), y * Sy(), 3); }
+void DesignMark(double x, double y) { Dot(x * Sx(), y * Sy(), 3); }
 
 void CircleScene() {
     Select(ThinPen(0));
@@ -445,9 +445,9 @@ void Step5() {
     DrawPolyBuf(249, 1500);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Mark(L.xk - L.d, L.oy, 3);
-    Mark(L.xk + L.d, L.oy, 3);
-    DrawLabelGroup(20, 0, 3,
+    Dot(L.xk - L.d, L.oy, 3);
+    Dot(L.xk + L.d, L.oy, 3);
+    Labels(20, 0, 3,
                    {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
 }
 
@@ -458,7 +458,7 @@ void Step6() {
     Select(ColorBrush(9));
     DesignMark(PoleX, PoleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+    Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
     Text7_11Page2();
 }
 
@@ -482,7 +482,7 @@ void Step8() {
     DesignMark(tx[0], ty[0]);
     DesignMark(tx[50], ty[50]);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
+    Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
     Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
 }
 

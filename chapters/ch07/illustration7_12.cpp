@@ -113,9 +113,9 @@ void Step0() {
     Axes(ThickPen(0));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(SX_, OY, 3);
+    Dot(SX_, OY, 3);
     Select(ColorBrush(9));
-    Mark(OX, OY, 3);
+    Dot(OX, OY, 3);
     AxisLabels(true);
     StrophoidLine = 1;
     Text7_12Page1();
@@ -134,12 +134,12 @@ void Step1() {
     DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(OX, qy, 2);
-    Mark(SX_, OY, 3);
+    Dot(OX, qy, 2);
+    Dot(SX_, OY, 3);
     Select(ColorBrush(9));
-    Mark(OX, OY, 3);
-    Mark(ax, ay, 2);
-    Mark(bx, by, 2);
+    Dot(OX, OY, 3);
+    Dot(ax, ay, 2);
+    Dot(bx, by, 2);
     if (n < 18) {
         StrophoidLine++;
         StepIndex--;
@@ -151,8 +151,8 @@ void Step2() {
     const double qy = CrossY(18);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Mark(SX_, OY, 3);
-    Mark(OX, qy, 2);
+    Dot(SX_, OY, 3);
+    Dot(OX, qy, 2);
     DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     Select(ThickPen(0));
@@ -174,9 +174,9 @@ void Step2() {
     DrawPolyBuf(18, 0);
     DrawPolyBuf(LoopLast, LoopRun);
     Select(ThinPen(9));
-    Mark(SX_, OY, 3);
+    Dot(SX_, OY, 3);
     Select(ColorBrush(9));
-    Mark(OX, OY, 3);
+    Dot(OX, OY, 3);
 }
 
 void Step3() {
@@ -191,7 +191,7 @@ void Step3() {
     DrawPolyBuf(18, 0);
     DrawPolyBuf(LoopLast, LoopRun);
     Select(ThinPen(9));
-    Mark(SX_, OY, 3);
+    Dot(SX_, OY, 3);
     AxisLabels(false);
     Text7_12Page1();
 }
@@ -200,7 +200,7 @@ void Step4() {
     Select(ThickPen(9));
     DrawLine(OX - D, 0, OX - D, ScreenHeight);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
+    Labels(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -95,7 +95,7 @@ void Step0() {
     CircleAndLine();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(OX, OY, 3);
+    Dot(OX, OY, 3);
     CurveLabels(false);
     CissoidRay = 1;
     Text7_13Page1();
@@ -118,14 +118,14 @@ void Step1() {
     DrawLine(OX, OY, XP, ty2);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(XP, ty_ + 1, 2);
-    Mark(mx + 1, my + 1, 2);
-    Mark(XP, ty2, 2);
-    Mark(mx, 2 * OY - my, 2);
-    Mark(OX, OY, 3);
+    Dot(XP, ty_ + 1, 2);
+    Dot(mx + 1, my + 1, 2);
+    Dot(XP, ty2, 2);
+    Dot(mx, 2 * OY - my, 2);
+    Dot(OX, OY, 3);
     Select(ColorBrush(9));
-    Mark(px, py + 1, 2);
-    Mark(px, 2 * OY - py, 2);
+    Dot(px, py + 1, 2);
+    Dot(px, 2 * OY - py, 2);
     if (py > 0) {
         CissoidRay++;
         StepIndex--;

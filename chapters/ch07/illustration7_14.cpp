@@ -29,7 +29,7 @@ Pt Pj[30], Qj[30], Rj[30];
 Pt Kept[6];   // the six-part construction's points, whole design units
 
 void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
-void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
+void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
 void MarkWithPen(Pt p, Pen pen) {
     Select(pen);
     MarkAt(p);
@@ -69,7 +69,7 @@ void RightAngle(Pt v, double ku, int su, double kw, int sw) {
     LineOn(w);
     Select(ColorBrush(0));
     const Pt m = Midpoint(u, w);
-    Mark(m.x * Sx(), m.y * Sy(), 2);
+    Dot(m.x * Sx(), m.y * Sy(), 2);
 }
 
 // The points of the parabola of focus Fx and directrix Dx on the axis Y0:
@@ -565,7 +565,7 @@ void Step12() {
     Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
     LineOn({A.x, A.y - 13});
     Select(ColorBrush(0));
-    Mark((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
+    Dot((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
     Italic({{495, 434, "A"}});
 }
 

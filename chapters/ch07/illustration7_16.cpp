@@ -15,7 +15,7 @@ Pt A, B, N, M, K, C;
 Pt T[8];        // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
 double L, AN;   // golden section: half of AB, and |AN|
 
-void MarkAt(Pt p) { Mark(p.x * Sx(), p.y * Sy(), 3); }
+void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
 
 void Letters(std::initializer_list<TextLine> labels) {
     SetTextColor(ScreenDC, 0);

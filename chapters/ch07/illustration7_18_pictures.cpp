@@ -16,7 +16,7 @@ void EllipseBox(double cx, double cy, double a, double b) {
 void Marker(Pt p, double r) {
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Mark(p.x, p.y, r);
+    Dot(p.x, p.y, r);
 }
 
 // The four labels of a two-view picture, Times italic 18, black.

@@ -49,7 +49,7 @@ void AxisEnds() {
     Dot({Ox - RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy + RadB}, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0,
+    Labels(16, 0, 0,
                    {{Ox + RadA, Oy, 6, -21, "1"},
                     {Ox, Oy - RadB, 8, -21, "2"},
                     {Ox - RadA, Oy, -14, -21, "3"},
@@ -58,7 +58,7 @@ void AxisEnds() {
 
 void LabelO(bool right) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
+    Labels(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
 
 // The two points on C'P at the distance w from M, carried to D'C' along
@@ -225,7 +225,7 @@ void Step2() {
     Dot(PointA, FloatScaled{3});
     Dot(PointB, FloatScaled{3});
     const int k = EllipsePointCount;
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{LabelA.x, LabelA.y, -7, -9, "A"},
                     {static_cast<double>(PolyBuf[2 * k]), static_cast<double>(PolyBuf[2 * k + 1]), 0, 0, "B"}});
 }
@@ -294,7 +294,7 @@ void Step7() {
     Select(ThickPen(4));
     CurveCircle(SquareX, SquareY, S);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3,
+    Labels(20, 0, 3,
                    {{SquareX - S, SquareY - S, -18, -10, "A"},
                     {SquareX + S, SquareY - S, 7, -10, "B"},
                     {SquareX + S, SquareY + S, 7, -10, "C"},
@@ -318,7 +318,7 @@ void Step8() {
                  Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 0,
+    Labels(19, 0, 0,
                    {{SquareX, SquareY - S, -5, -22, "1"},
                     {SquareX, SquareY + S, -5, 4, "2"},
                     {SquareX - S, SquareY, -15, -10, "3"},

@@ -26,9 +26,9 @@ void Leader(Pt p, double dx1, double dy1, double dx2) {
     CurveLineTo(p.x + dx2 * ScaleX, p.y + dy1 * ScaleY);
 }
 // Labels: letters italic 19, subscripts upright 14, junction numbers 16.
-void Letter(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Sub(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
-void Num(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void Letter(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Sub(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void Num(Pt p, double dx, double dy, const char* text) { Labels(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // The state of the figure in hand, device pixels.
 double Axis, L, R, SmallR, K1, K2, Ka;

@@ -77,8 +77,8 @@ void ContourAndOutline() {
     LabelFont(16, 0, 0);
     for (const MarkedPoint& p : Step1Points) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
     ReleaseFont();
-    DrawLabelGroup(23, 0, 3, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
-    DrawLabelGroup(24, 0, 0, {{0, 0, 635, 65, "П"}});
+    Labels(23, 0, 3, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
+    Labels(24, 0, 0, {{0, 0, 635, 65, "П"}});
 }
 
 // The sphere of steps 2 to 6.
@@ -99,7 +99,7 @@ void SphereDrawing() {
 
 void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
                  double bfy) {
-    DrawLabelGroup(19, 0, 3,
+    Labels(19, 0, 3,
                    {{ax, ay, 8, -5, "A'"}, {bx, by, -24, -2, "B'"}, {afx, afy, 8, -5, "A''"},
                     {bfx, bfy, -28, -5, "B''"}});
 }
@@ -264,7 +264,7 @@ void Step3() {
     Select(ThickPen(4));
     CircleOutline(SphereX(), FrontY(), R);
     DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
-    DrawLabelGroup(22, 0, 3,
+    Labels(22, 0, 3,
                    {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
                     {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
     Text8_1Page5();
@@ -281,7 +281,7 @@ void Step5() {
     Select(ThickPen(9));
     CircleOutline(SphereX(), TopY(), R);
     DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
-    DrawLabelGroup(22, 0, 3,
+    Labels(22, 0, 3,
                    {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
                     {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
     Text8_1Page2();

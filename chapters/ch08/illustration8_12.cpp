@@ -84,9 +84,9 @@ void Step0() {
     Select(ThickPen(4));
     DrawF();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 0,
+    Labels(22, 0, 0,
                    {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
-    DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
+    Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
     Text8_12Page1();
 }
 
@@ -121,8 +121,8 @@ void Step1() {
     Dot(end, 2);
     Dot(Stored(25), 2);
     Dot(FPoint(75), 2);
-    DrawLabelGroup(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
-    DrawLabelGroup(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+    Labels(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
+    Labels(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
 void Step2() {
@@ -139,9 +139,9 @@ void Step2() {
     Select(ColorBrush(4));
     DrawPolyBuf(50, 600);
     Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
-    DrawLabelGroup(21, 0, 3, {{0, 0, 128, 157, "h"}});
-    DrawLabelGroup(21, 1, 3, {{0, 0, 149, 163, "j"}});
-    DrawLabelGroup(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
+    Labels(21, 0, 3, {{0, 0, 128, 157, "h"}});
+    Labels(21, 1, 3, {{0, 0, 149, 163, "j"}});
+    Labels(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
     Select(ThinPen(0));
     DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
     DrawLine(f25.x, f25.y - Sy(65), f25.x - Sx(38), f25.y - Sy(65));
@@ -153,7 +153,7 @@ void Step3() {
     WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
     AxesAndLeader();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
+    Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
     Select(ThinPen(4));
     DrawF();
     int trajectory[42];

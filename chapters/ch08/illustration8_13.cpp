@@ -48,8 +48,8 @@ void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
 }
 
 // Labels: font L (letters), font D (digits).
-void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(19, 0, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(19, 0, 3, labels); }
+void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
@@ -206,7 +206,7 @@ void Step1() {
     KDots({Ks});
     SetTextColor(ScreenDC, 0);
     SketchLabel(Ks, -20, -10, "K");
-    DrawLabelGroup(21, 1, 0, {At(G, 70, 15, "S")});
+    Labels(21, 1, 0, {At(G, 70, 15, "S")});
     Text8_13Page2();
 }
 

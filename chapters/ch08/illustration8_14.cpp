@@ -18,7 +18,7 @@ void PointMarks() {
 
 void PointLabels(double h) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3,
+    Labels(h, 0, 3,
                    {{Oh.x, Oh.y, -28, -16, "O'"}, {Ah.x, Ah.y, -18, 4, "A'"}, {Of.x, Of.y, -28, 4, "O''"},
                     {Af.x, Af.y, -24, -17, "A''"}});
 }
@@ -28,7 +28,7 @@ void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
+    Labels(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
@@ -106,7 +106,7 @@ void Step4() {
     Select(ThickPen(4));
     Line(Of, T);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
 }
 
 void Step5() {
@@ -131,7 +131,7 @@ void Step6() {
     Line(Of, Af);
     PointMarks();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
+    Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
     PointLabels(23);
 }
 

@@ -31,8 +31,8 @@ Pt NewFrontal(Pt h, Pt f) {
 
 void Ring(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
-void Name(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Index(Pt p, double dx, double dy, const char* text) { DrawLabelGroup(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void Name(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
+void Index(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 void CentreLines(Pt c) {
     Select(DashDotPen(0));

@@ -70,7 +70,7 @@ void BreakLine() {
 
 void PointLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Step1() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Marker(C);
-    DrawLabelGroup(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
+    Labels(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
     Text8_16Page2();
 }
 
@@ -119,7 +119,7 @@ void Step2() {
     DrawLine(D1.x, D1.y, D1.x, RimY);
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, 2);
-    DrawLabelGroup(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
+    Labels(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
 }
 
 void Step3() {
@@ -131,8 +131,8 @@ void Step3() {
     DrawLine(N.x, N.y, C.x, RimY);
     Select(ThinPen(9));
     Marker(C);
-    DrawLabelGroup(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
-    DrawLabelGroup(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
+    Labels(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
+    Labels(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
 }
 
 void Step4() {
@@ -143,8 +143,8 @@ void Step4() {
     Select(ThinPen(0));
     DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
     LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
-    DrawLabelGroup(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
-    DrawLabelGroup(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
+    Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
+    Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
 }
 
 void Step5() {

@@ -68,7 +68,7 @@ void HollowMark(double x, double y) {
 // The numbers of the points, upright, in black.
 void Numbers(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, 0, labels);
 }
 OffsetLabel At(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
 
@@ -132,7 +132,7 @@ void Step1() {
     Select(ThickPen(4));
     OutlineArcs();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
+    Labels(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
     Text8_17Page2();
 }
 

@@ -25,10 +25,10 @@ double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
 void Names(double x, double y, double dx, double dy, const char* text) {
-    DrawLabelGroup(20, 0, 3, {{x, y, dx, dy, text}});
+    Labels(20, 0, 3, {{x, y, dx, dy, text}});
 }
 void Number(double h, double x, double y, double dx, double dy, const char* text) {
-    DrawLabelGroup(h, 0, 0, {{x, y, dx, dy, text}});
+    Labels(h, 0, 0, {{x, y, dx, dy, text}});
 }
 
 void ComputeBody() {

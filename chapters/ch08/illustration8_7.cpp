@@ -81,7 +81,7 @@ void SheetStanding(bool edge) {
     if (edge) ArcBetween(E1, 10, 18, 1);
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
+    Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
 
 // The second picture.
@@ -96,7 +96,7 @@ void Step0() {
     ComputeSheet();
     AxesAndCurveM();
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3, {{0, 0, 255, 244, "m"}});
+    Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
     Text8_7Page1();
 }
 
@@ -164,7 +164,7 @@ void Step6() {
                                 Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(22, 0, 3,
+    Labels(22, 0, 3,
                    {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
     Text8_7Page2();
 }
@@ -178,8 +178,8 @@ void Step7() {
     Select(ThinPen(4));
     DrawLine(Afx, Afy, EndX, EndY);
     Dots(ThinPen(9), ColorBrush(9), {{Onefx, Onefy}});
-    DrawLabelGroup(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
-    DrawLabelGroup(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
+    Labels(22, 0, 3, {{Afx, Afy, -50, 25, "a''"}});
+    Labels(19, 0, 0, {{Onefx, Onefy, -8, -25, "1' '"}});
 }
 
 void Step8() {
@@ -190,7 +190,7 @@ void Step8() {
     Select(ThinPen(9));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    DrawLabelGroup(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
+    Labels(19, 0, 0, {{Onehx, Onehy, -8, 5, "1'"}});
 }
 
 void Step9() {
@@ -203,14 +203,14 @@ void Step9() {
     Select(ThinPen(9));
     DrawCircle(Onefx, Onefy, 3 * ScaleY);
     DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    DrawLabelGroup(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
+    Labels(22, 0, 3, {{Afx, Ahy, -45, -42, "a'"}});
 }
 
 void Step10() {
     Select(ThinPen(2));
     DrawLine(Afx, Afy, Ahx, Ahy);
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
-    DrawLabelGroup(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
+    Labels(22, 0, 3, {{Ahx, Ahy, -6, 7, "A'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

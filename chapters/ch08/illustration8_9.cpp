@@ -83,22 +83,22 @@ void PictureLabels() {
     SetTextColor(ScreenDC, 0);
     const double r = Sy(100);
     if (!Conoid) {
-        DrawLabelGroup(22, 0, 3,
+        Labels(22, 0, 3,
                        {{Z1.x, Z1.y, -157, 40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
                         {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
                         {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        DrawLabelGroup(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        DrawLabelGroup(17, 0, 0,
+        Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        Labels(17, 0, 0,
                        {{Z1.x, Z1.y, -142, 50, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
                         {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
                         {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
     } else {
-        DrawLabelGroup(22, 0, 3,
+        Labels(22, 0, 3,
                        {{X2.x, X2.y, 80, -40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
                         {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
                         {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        DrawLabelGroup(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        DrawLabelGroup(17, 0, 0,
+        Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
+        Labels(17, 0, 0,
                        {{X2.x, X2.y, 95, -30, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
                         {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
                         {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
@@ -151,7 +151,7 @@ void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
 
 void Caption(const char* text) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(19, 0, 3, {{0, 0, 440, 450, text}});
+    Labels(19, 0, 3, {{0, 0, 440, 450, text}});
 }
 
 }  // namespace

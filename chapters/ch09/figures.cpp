@@ -17,12 +17,12 @@ void HollowPoint9(double x, double y) {
 
 void ItalicLabels9(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, labels);
+    Labels(21, 0, 3, labels);
 }
 
 void IndexLabels9(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(17, 0, 0, labels);
+    Labels(17, 0, 0, labels);
 }
 
 void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {

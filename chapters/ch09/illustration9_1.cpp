@@ -46,7 +46,7 @@ void DrawGiven(double xHeight) {
                    {tx[2], ty[2], 20, -40, "m'"},
                    {tx[0], tz[0], 0, -22, "C ''"},
                    {tx[0], ty[0], 10, -10, "C '"}});
-    DrawLabelGroup(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
+    Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
 }
 
 void Shifted(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
@@ -96,8 +96,8 @@ void Step2() {
     tx[8] = tx[6] + LineIsectX;
     ty[8] = ty[6] + LineIsectY;
     Line(ThinPen(0), tx[7], ty[7], tx[8], ty[8]);
-    DrawLabelGroup(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
-    DrawLabelGroup(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
+    Labels(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
+    Labels(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
 }
 
 void Step3() {

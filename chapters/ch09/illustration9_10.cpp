@@ -52,7 +52,7 @@ const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("9.10", Page3);
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.10", Page4);
-void Italic(double h, std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(h, 0, 3, labels); }
+void Italic(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
 
 void HLines() {
     Select(ThickPen(9));
@@ -162,7 +162,7 @@ void Step2() {
         Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1, FloatScaled{3});
         Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21, FloatScaled{3});
     }
-    DrawLabelGroup(16, 0, 0,
+    Labels(16, 0, 0,
                    {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
                     {WorkX1 + Length4 + 5 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "1'"},
                     {WorkX1 - Length4 - 12 * ScaleX, WorkY21 - 20 * ScaleY, 0, 0, "2''"},

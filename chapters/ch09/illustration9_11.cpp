@@ -70,7 +70,7 @@ void OpenDot(double x, double y) {
 }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(h, 0, 3, labels);
+    Labels(h, 0, 3, labels);
 }
 void CentreLines(double cx, double cy, double a, double b) {
     Select(DashDotPen(0));
@@ -110,8 +110,8 @@ double PointOnParallel() { return WorkY3 + std::fabs(Length7) * ClampedRoot(1 - 
 // (px, py), as the bisector of the focal radii: slope returned, the
 // construction points in tx/y[p .. p + 2] (y in ys).
 double FocalNormal(double f1, double f2, double y0, double px, double py, int p, double* ys, double* k1, double* k2) {
-    *k1 = SlopeOf(f1, y0, px, py);
-    *k2 = SlopeOf(f2, y0, px, py);
+    *k1 = Slope(f1, y0, px, py);
+    *k2 = Slope(f2, y0, px, py);
     IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k1);
     tx[p] = IsectAX;
     ys[p] = IsectAY;
@@ -120,7 +120,7 @@ double FocalNormal(double f1, double f2, double y0, double px, double py, int p,
     ys[p + 1] = IsectBY;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
     ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
-    return SlopeOf(px, py, tx[p + 2], ys[p + 2]);
+    return Slope(px, py, tx[p + 2], ys[p + 2]);
 }
 
 void FinalLabels() {
@@ -244,7 +244,7 @@ void Step2() {
     OpenDot(tx[0], ty[0]);
     Italic(20, {{tx[0] + 0.3 * A(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * C(), 0, 0, "c"}});
     Italic(18, {{tx[0], ty[0], -14, 15, "O"}});
-    DrawLabelGroup(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
+    Labels(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
 }
 
 void Step3() {

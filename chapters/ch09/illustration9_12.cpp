@@ -26,11 +26,11 @@ const TextLine Page2Lines[] = {
 double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, 0, labels);
 }
 void Subs14(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(14, 0, 0, labels);
+    Labels(14, 0, 0, labels);
 }
 // A label in normal 16 at (x, y) + (dx, dy) with a bar along its top from
 // dx to bx (design offsets).
@@ -67,8 +67,8 @@ void BottomCircle() {
 }
 void PlaneLabel() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(23, 1, 0, {{WorkX18, WorkY18, -20, -20, "S"}});
-    DrawLabelGroup(20, 0, 0, {{WorkX18, WorkY18, -8, -19, "''"}});
+    Labels(23, 1, 0, {{WorkX18, WorkY18, -20, -20, "S"}});
+    Labels(20, 0, 0, {{WorkX18, WorkY18, -8, -19, "''"}});
 }
 
 // A general point at the fraction t along the trace from its lower end:

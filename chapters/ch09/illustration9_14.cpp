@@ -63,7 +63,7 @@ void ContactLine() {
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, {{x, y, dx, dy, text}});
+    Labels(16, 0, 0, {{x, y, dx, dy, text}});
 }
 void FixedLabels() {
     PointLabel14(WorkX13, OriginY, -18, 2, "1''");

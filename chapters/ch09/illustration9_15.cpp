@@ -280,7 +280,7 @@ void Question4Figure() {
     tx[4] = Sx(340);
     ty[4] = yb + Sy(65);
     tz[4] = yb;
-    IntersectLineCircle(ox, oy, r, tx[3], ty[3], SlopeOf(tx[3], ty[3], tx[4], ty[4]));
+    IntersectLineCircle(ox, oy, r, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
     tx[5] = IsectAX;
     ty[5] = IsectAY;
     tz[5] = yb;
@@ -289,17 +289,17 @@ void Question4Figure() {
     tz[6] = 0.7 * tz[5] + 0.3 * sfy;
     tx[8] = Sx(55);
     ty[8] = yb + Sy(55);
-    const double ka = SlopeOf(tx[8], ty[8], tx[6], ty[6]);
+    const double ka = Slope(tx[8], ty[8], tx[6], ty[6]);
     tx[9] = Sx(365);
     ty[9] = LineYAt(tx[8], ty[8], ka, tx[9]);
     for (int i : {1, 2}) {
         const int base = i == 1 ? 3 : 4;
-        IntersectLines(tx[8], ty[8], ka, sx, shy, SlopeOf(sx, shy, tx[base], ty[base]));
+        IntersectLines(tx[8], ty[8], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
         tx[i] = LineIsectX;
         ty[i] = LineIsectY;
-        tz[i] = LineYAt(sx, sfy, SlopeOf(sx, sfy, tx[base], tz[base]), tx[i]);
+        tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);
     }
-    const double kf = SlopeOf(tx[1], tz[1], tx[2], tz[2]);
+    const double kf = Slope(tx[1], tz[1], tx[2], tz[2]);
     tz[8] = LineYAt(tx[1], tz[1], kf, tx[8]);
     tz[9] = LineYAt(tx[1], tz[1], kf, tx[9]);
     auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -361,11 +361,11 @@ void Question4Figure() {
     Dot(tx[2], tz[2], 3);
     // 8. Labels.
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[6], tz[6], 7, -1, "A''"},
                     {tx[6], ty[6], 8, -17, "A'"}});
-    DrawLabelGroup(21, 0, 3, {{tx[9], tz[9], -20, -18, "a''"}, {tx[9], ty[9], -20, 0, "a'"}});
-    DrawLabelGroup(16, 0, 0,
+    Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "a''"}, {tx[9], ty[9], -20, 0, "a'"}});
+    Labels(16, 0, 0,
                    {{tx[1], tz[1], -6, -20, "1''"}, {tx[1], ty[1], -6, 5, "1'"}, {tx[2], tz[2], -17, 6, "2''"},
                     {tx[2], ty[2], -14, -22, "2'"}, {tx[3], tz[3], -18, 2, "3''"}, {tx[3], ty[3], -16, -11, "3'"},
                     {tx[4], tz[4], 6, 2, "4''"}, {tx[4], ty[4], 8, -11, "4'"}, {tx[5], tz[5], -5, 2, "5''"},

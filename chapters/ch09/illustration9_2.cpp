@@ -101,8 +101,8 @@ void DrawHorizontalOutline() {
         ty[15] = IsectAY;
         tx[16] = IsectBX;
         ty[16] = IsectBY;
-        Slope6 = SlopeOf(WorkX1, WorkY1, tx[15], ty[15]);
-        Slope7 = SlopeOf(WorkX1, WorkY1, tx[16], ty[16]);
+        Slope6 = Slope(WorkX1, WorkY1, tx[15], ty[15]);
+        Slope7 = Slope(WorkX1, WorkY1, tx[16], ty[16]);
         DrawLine(tx[15], ty[15], WorkX11, WorkY16);
         DrawLine(tx[16], ty[16], WorkX11, WorkY16);
         DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[16], ty[16]}, {tx[15], ty[15]});
@@ -136,7 +136,7 @@ void GivenLabels() {
 
 void GeneratorLabels() {
     ItalicLabels9({{tx[37], ty[37], 33, -30, "s'"}, {tx[38], ty[38], -35, -48, "s'"}});
-    DrawLabelGroup(14, 0, 0, {{tx[37], ty[37], 40, -19, "1"}, {tx[38], ty[38], -28, -37, "2"}});
+    Labels(14, 0, 0, {{tx[37], ty[37], 40, -19, "1"}, {tx[38], ty[38], -28, -37, "2"}});
 }
 
 void MeetingLabelsH() { ItalicLabels9({{tx[37], ty[37], -8, 6, "A '"}, {tx[38], ty[38], -25, 2, "B '"}}); }
@@ -159,10 +159,10 @@ int Cone9_2TracePoints() {
     // A point of the axis straight below S would make k or n vertical.
     if (tx[32] == WorkX11) tx[32] -= ScaleX;
     if (tx[34] == WorkX11) tx[34] += ScaleX;
-    Slope2 = SlopeOf(WorkX11, WorkY11, tx[32], OriginY);
-    Slope3 = SlopeOf(WorkX11, WorkY11, tx[34], OriginY);
-    Slope25 = SlopeOf(EndX(), WorkY12, WorkX13, WorkY13);
-    Slope1 = SlopeOf(EndX(), WorkY14, WorkX13, WorkY15);
+    Slope2 = Slope(WorkX11, WorkY11, tx[32], OriginY);
+    Slope3 = Slope(WorkX11, WorkY11, tx[34], OriginY);
+    Slope25 = Slope(EndX(), WorkY12, WorkX13, WorkY13);
+    Slope1 = Slope(EndX(), WorkY14, WorkX13, WorkY15);
     auto inBand = [](double y) { return y >= 205 * ScaleY && y <= 470 * ScaleY; };
     // Point 1 (index 31) and 2' (32) on k, point 3 (33) and 4' (34) on n.
     const double slopes[2] = {Slope2, Slope3};
@@ -173,7 +173,7 @@ int Cone9_2TracePoints() {
         tz[p] = LineIsectY;
         ty[p] = LineYAt(EndX(), WorkY14, Slope1, tx[p]);
         if (tx[p] == WorkX11) inside = 0;
-        const double k = tx[p] == WorkX11 ? 0 : SlopeOf(WorkX11, WorkY16, tx[p], ty[p]);
+        const double k = tx[p] == WorkX11 ? 0 : Slope(WorkX11, WorkY16, tx[p], ty[p]);
         if (j == 0)
             Slope4 = k;
         else
@@ -188,14 +188,14 @@ int Cone9_2TracePoints() {
 // generators S'5' and S'6' meet m' (A the left one).  0 when the trace
 // misses the base.
 int Cone9_2MeetingPoints() {
-    Slope20 = SlopeOf(tx[32], ty[32], tx[34], ty[34]);
+    Slope20 = Slope(tx[32], ty[32], tx[34], ty[34]);
     if (IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[32], ty[32], Slope20) == 0) return 0;
     tx[35] = IsectAX;
     ty[35] = IsectAY;
     tx[36] = IsectBX;
     ty[36] = IsectBY;
-    Slope21 = SlopeOf(WorkX11, WorkY16, tx[35], ty[35]);
-    Slope22 = SlopeOf(WorkX11, WorkY16, tx[36], ty[36]);
+    Slope21 = Slope(WorkX11, WorkY16, tx[35], ty[35]);
+    Slope22 = Slope(WorkX11, WorkY16, tx[36], ty[36]);
     IntersectLines(EndX(), WorkY14, Slope1, WorkX11, WorkY16, Slope21);
     tx[37] = LineIsectX;
     ty[37] = LineIsectY;
@@ -323,7 +323,7 @@ void Step9() {
     DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
     LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
     ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
-    DrawLabelGroup(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
+    Labels(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
 }
 
 void Step10() {

@@ -129,8 +129,8 @@ void Step0() {
     Slope25 = (AnswerTop - OriginY) / (WorkX3 - WorkX1);
     StoreAxisPoint(0, 60, 180, 95);
     StoreAxisPoint(1, 440, 30, 145);
-    Slope4 = SlopeOf(tx[0], tz[0], tx[1], tz[1]);
-    Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
+    Slope4 = Slope(tx[0], tz[0], tx[1], tz[1]);
+    Slope5 = Slope(tx[0], ty[0], tx[1], ty[1]);
     EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope1);
     WorkX11 = IsectAX;
     WorkY11 = IsectAY;
@@ -141,8 +141,8 @@ void Step0() {
     WorkY13 = IsectAY;
     WorkX14 = IsectBX;
     WorkY14 = IsectBY;
-    Slope2 = SlopeOf(WorkX1, WorkY1, WorkX11, WorkY11);
-    Slope3 = SlopeOf(WorkX1, WorkY1, RandomValue, WorkY12);
+    Slope2 = Slope(WorkX1, WorkY1, WorkX11, WorkY11);
+    Slope3 = Slope(WorkX1, WorkY1, RandomValue, WorkY12);
     for (int i : {2, 6}) {
         tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
         tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
@@ -176,7 +176,7 @@ void Step3() {
     Line(ThickPen(14), tx[5], ty[5], tx[3], ty[3]);
     RedDot9(tx[3], OriginY);
     RedDot9(tx[3], ty[3]);
-    DrawLabelGroup(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
+    Labels(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
 }
 
 void Step4() {
@@ -184,7 +184,7 @@ void Step4() {
     TwoViewLink(6);
     RedDot9(tx[6], tz[6]);
     LowDot(6);
-    DrawLabelGroup(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
+    Labels(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
 }
 
 void Step5() {
@@ -199,7 +199,7 @@ void Step6() {
     Line(ThickPen(14), tx[9], ty[9], tx[7], ty[7]);
     RedDot9(tx[7], OriginY);
     RedDot9(tx[7], ty[7]);
-    DrawLabelGroup(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
+    Labels(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
 }
 
 void Step7() {
@@ -209,7 +209,7 @@ void Step7() {
 }
 
 void Step8() {
-    Slope20 = SlopeOf(tx[3], ty[3], tx[7], ty[7]);
+    Slope20 = Slope(tx[3], ty[3], tx[7], ty[7]);
     IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[3], ty[3], Slope20);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
@@ -221,7 +221,7 @@ void Step8() {
     }
     RedDot9(tx[10], ty[10]);
     RedDot9(tx[11], ty[11]);
-    DrawLabelGroup(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
+    Labels(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
 }
 
 void Step9() {

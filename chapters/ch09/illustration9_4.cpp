@@ -280,9 +280,9 @@ void Step10_12_14_16() {
     static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
     SetTextColor(ScreenDC, 0);
     if (level < 2)
-        DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
+        Labels(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
     else
-        DrawLabelGroup(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
+        Labels(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
 }
 
 void Step17() {
@@ -360,7 +360,7 @@ void Step20() {
                    {tx[20], ty[20], -10, 5, "B'"},
                    {tx[6], ty[6], 12, -12, "A'"},
                    {tx[6], tz[6], -5, -23, "A''"}});
-    DrawLabelGroup(15, 0, 0,
+    Labels(15, 0, 0,
                    {{tx[18], tz[18], 4, 0, "8''"},
                     {tx[18], ty[18], 4, -3, "8'"},
                     {tx[16], tz[16], 4, 0, "7''"},

@@ -122,12 +122,12 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(24, 0, 3,
+    Labels(24, 0, 3,
                    {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
 }
 void CurveLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
+    Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
     ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"},

@@ -80,10 +80,10 @@ void FrontalAxisLine() { DrawLine(Cx(), 3 * ScaleY, Cx(), 200 * ScaleY); }
 
 void GivenLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
-    DrawLabelGroup(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
-    DrawLabelGroup(21, 1, 0, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
-    DrawLabelGroup(21, 0, 0, {{0, 0, 10, 175, "X"}});
+    Labels(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
+    Labels(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
+    Labels(21, 1, 0, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
+    Labels(21, 0, 0, {{0, 0, 10, 175, "X"}});
 }
 
 // The figure as it stands after step s, drawn again where an erasing line
@@ -274,8 +274,8 @@ void Illustration9_6() {
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
         LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
         Dot(tx[33], ty[33], 2);
-        DrawLabelGroup(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
+        Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
+        Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
         break;
     }
     case 2:
@@ -306,7 +306,7 @@ void Illustration9_6() {
         BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
         break;
     case 5:
-        Slope3 = SlopeOf(tx[3], ty[3], tx[8], ty[8]);
+        Slope3 = Slope(tx[3], ty[3], tx[8], ty[8]);
         tx[9] = OriginX;
         ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
         Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
@@ -349,8 +349,8 @@ void Illustration9_6() {
         IntersectLineCircle(tx[2], ty[2], OriginY - WorkY11, tx[2], ty[2], Slope1);
         tx[14] = IsectBX;
         ty[14] = IsectBY;
-        Slope4 = SlopeOf(tx[12], ty[12], tx[14], ty[14]);
-        Slope5 = SlopeOf(tx[13], ty[13], tx[14], ty[14]);
+        Slope4 = Slope(tx[12], ty[12], tx[14], ty[14]);
+        Slope5 = Slope(tx[13], ty[13], tx[14], ty[14]);
         for (int i : {15, 16}) {
             IntersectLines(tx[14], ty[14], i == 15 ? Slope4 : Slope5, tx[3], ty[3], Slope3);
             tx[i] = LineIsectX;

@@ -113,7 +113,7 @@ void WholeTraces() {
     DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
     LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
 }
-void AxisName() { DrawLabelGroup(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
+void AxisName() { Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
 void GivenFigure() {
     ProjectionAxis(OriginX);
@@ -184,7 +184,7 @@ void MeetingDots() {
 }
 void MeetingLabels() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{tx[0], ty[0], 9, -8, "A'"}, {tx[1], ty[1], 4, 0, "B'"}, {tx[0], tz[0], 6, 3, "A''"},
                     {tx[1], tz[1], 6, 3, "B''"}});
 }

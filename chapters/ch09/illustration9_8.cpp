@@ -183,10 +183,10 @@ void RestoreFigure(int s) {
         slotCircles(99, 149);
     }
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
     if (s >= 1) {
-        DrawLabelGroup(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
-        DrawLabelGroup(15, 0, 0, {{tx[11], ty[11], 17, 12, "1"}});
+        Labels(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
+        Labels(15, 0, 0, {{tx[11], ty[11], 17, 12, "1"}});
     }
 }
 
@@ -240,7 +240,7 @@ void Illustration9_8() {
         Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
         ObliquesAndGenerators();
         SetTextColor(ScreenDC, 0);
-        DrawLabelGroup(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+        Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
         Text9_8Page1();
         break;
     }
@@ -326,7 +326,7 @@ void Illustration9_8() {
         Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
         break;
     case 7:
-        Slope4 = SlopeOf(tx[15], ty[15], tx[16], ty[16]);
+        Slope4 = Slope(tx[15], ty[15], tx[16], ty[16]);
         plan.Meet(23, 15, Slope4, 21, Slope2);
         Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
         Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
@@ -373,7 +373,7 @@ void Illustration9_8() {
         Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
         break;
     case 13:
-        Slope5 = SlopeOf(tx[51], ty[51], tx[52], ty[52]);
+        Slope5 = Slope(tx[51], ty[51], tx[52], ty[52]);
         plan.Meet(26, 52, Slope5, 24, Slope2);
         Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
         Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
@@ -444,7 +444,7 @@ void Illustration9_8() {
         IndexLabels9({{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
         break;
     case 20:
-        Slope25 = SlopeOf(tx[9], ty[9], WorkX21, WorkY21);
+        Slope25 = Slope(tx[9], ty[9], WorkX21, WorkY21);
         plan.Meet(13, 9, Slope25, 10, Slope2);
         Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
         IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
@@ -464,15 +464,15 @@ void Illustration9_8() {
         DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
         // The labels go in white, written over themselves.
         SetTextColor(ScreenDC, 0xffffff);
-        DrawLabelGroup(17, 0, 0,
+        Labels(17, 0, 0,
                        {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
                         {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
         RestoreFigure(s);
         SetTextColor(ScreenDC, 0xffffff);
         break;
     case 22: {
-        plan.Meet(60, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[16], ty[16]));
-        plan.Meet(62, 9, Slope25, 15, SlopeOf(tx[15], ty[15], tx[14], ty[14]));
+        plan.Meet(60, 9, Slope25, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
+        plan.Meet(62, 9, Slope25, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
         plan.Meet(61, 9, Slope25, 23, Slope2);
         plan.Meet(79, 9, Slope25, 26, Slope2);
         Line(ThickPen(14), tx[9], ty[9], WorkX22, WorkY22);
@@ -482,8 +482,8 @@ void Illustration9_8() {
     case 23:
         for (int m = 0; m <= 7; ++m) {
             const int b = 30 + 3 * m;
-            Slope7 = SlopeOf(tx[b], ty[b], tx[b + 1], ty[b + 1]);
-            Slope8 = SlopeOf(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
+            Slope7 = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
+            Slope8 = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
             plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
             plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
         }

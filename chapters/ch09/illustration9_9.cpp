@@ -109,15 +109,15 @@ void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double 
 
 void Italic(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3, labels);
+    Labels(20, 0, 3, labels);
 }
 void Sub(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(14, 0, 0, labels);
+    Labels(14, 0, 0, labels);
 }
 void Names(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
     Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
@@ -139,12 +139,12 @@ void GivenLabels(bool axisName) {
          {tx[6], tz[6], 15, 13, "2"},
          {tx[4], ty[4], -5, -26, "1"},
          {tx[6], ty[6], -45, -20, "2"}});
-    if (axisName) DrawLabelGroup(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+    if (axisName) Labels(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
 // The labels and strokes of the first new view and of h3, h4 (steps 2-8).
 void FirstViewMarks() {
-    DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
+    Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
     Sub({{RandomValue, WorkY12, 10, 13, "1"}});
     Stroke(WorkX14, WorkY14, 8, -12, 25);
     Stroke(WorkX16, WorkY16, 5, 3, 22);
@@ -292,7 +292,7 @@ void Step2() {
     WorkY13 = IsectBY;
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
+    Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
     Sub({{RandomValue, WorkY12, 10, 13, "1"}});
     Text9_9Page3();
 }
@@ -477,7 +477,7 @@ void Step10() {
     WorkY23 = IsectBY;
     Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+    Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
     Sub({{WorkX23, WorkY23, 10, 10, "2"}});
 }
 
@@ -561,7 +561,7 @@ void Step14() {
     FirstViewMarks();
     H34Marks();
     GivenLabels(true);
-    DrawLabelGroup(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
+    Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
     Sub({{WorkX23, WorkY23, 10, 10, "2"}});
     Stroke(tx[20], ty[20], -4, -25, 11);
     Italic({{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
@@ -572,7 +572,7 @@ void Step14() {
 }
 
 void Step15() {
-    Slope4 = SlopeOf(tx[21], ty[21], tx[25], ty[25]);
+    Slope4 = Slope(tx[21], ty[21], tx[25], ty[25]);
     for (int k = 0; k < 2; ++k) {
         IntersectLineCircle(tx[20], ty[20], R(), tx[21 + k], ty[21 + k], Slope4);
         tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);

@@ -581,8 +581,8 @@ void Step(int step) {
         Select(ThickPen(13));
         Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
         Select(ThinPen(9));
-        Mark(WorkX22, WorkY22, 3);
-        Mark(WorkX23, WorkY23, 3);
+        Dot(WorkX22, WorkY22, 3);
+        Dot(WorkX23, WorkY23, 3);
         break;
     case 19:
         Slope25 = Slope(WorkX22, WorkY22, WorkX23, WorkY23);
@@ -591,8 +591,8 @@ void Step(int step) {
         LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
         RaisedChords();
         Select(ThinPen(9));
-        Mark(tx[1], ty[1], 3);
-        Mark(tx[2], RaisedMY(), 3);
+        Dot(tx[1], ty[1], 3);
+        Dot(tx[2], RaisedMY(), 3);
         Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
         Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
         break;

@@ -37,8 +37,8 @@ void ConeAxes() {
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY1);
 }
 void VertexMarks() {
-    Mark(WorkX3 - Sx(1), WorkY1, 2);
-    Mark(WorkX3, WorkY3 + Sy(1), 2);
+    Dot(WorkX3 - Sx(1), WorkY1, 2);
+    Dot(WorkX3, WorkY3 + Sy(1), 2);
 }
 void VertexLabels() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
 void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
@@ -49,7 +49,7 @@ void TracesOfS2() {
 void RightAngleSign() {
     const double path[] = {tx[9] + Sx(13), OriginY, tx[9] + Sx(13), OriginY + Sy(13), tx[9], OriginY + Sy(13)};
     DrawPath(path, 3);
-    Mark(tx[9] + Sx(6.5), OriginY + Sy(6.5), 2);
+    Dot(tx[9] + Sx(6.5), OriginY + Sy(6.5), 2);
 }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
 void Leader(double x, double y, double cx, double cy, double ex) {
@@ -121,8 +121,8 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
-    Mark(WorkX1, WorkY1, 2);
-    Mark(WorkX1, OriginY, 2);
+    Dot(WorkX1, WorkY1, 2);
+    Dot(WorkX1, OriginY, 2);
     SetTextColor(ScreenDC, 0);
     VertexLabels();
     Text10_21Page1();
@@ -144,11 +144,11 @@ void Step1() {
     Select(EmeraldPen);
     DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
     Select(ThinPen(4));
-    Mark(WorkX2, WorkY2, 2);
-    Mark(WorkX2, WorkY1, 2);
+    Dot(WorkX2, WorkY2, 2);
+    Dot(WorkX2, WorkY1, 2);
     Select(ThinPen(9));
-    Mark(S1x(), WorkY2, 3);
-    Mark(S2x(), WorkY2, 3);
+    Dot(S1x(), WorkY2, 3);
+    Dot(S2x(), WorkY2, 3);
     Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
     Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
     Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
@@ -159,8 +159,8 @@ void Step2() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
     Select(ThinPen(9));
-    Mark(S1x(), WorkY2, 3);
-    Mark(S2x(), WorkY2, 3);
+    Dot(S1x(), WorkY2, 3);
+    Dot(S2x(), WorkY2, 3);
 }
 
 void Step3() {
@@ -175,8 +175,8 @@ void Step3() {
     Select(ThickPen(9));
     Chord();
     Select(ThinPen(9));
-    Mark(tx[1], tz[1], 3);
-    Mark(tx[2], tz[2], 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(tx[2], tz[2], 3);
     Labels(16, 0, 0, {{tx[1] - Sx(1), tz[1] - Sy(20), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}});
 }
 
@@ -198,8 +198,8 @@ void Step4() {
     Select(EmeraldPen);
     DrawLine(tx[0], tz[0], tx[0], WorkY1);
     Select(ThinPen(4));
-    Mark(tx[0], tz[0], 2);
-    Mark(tx[0], WorkY1, 2);
+    Dot(tx[0], tz[0], 2);
+    Dot(tx[0], WorkY1, 2);
     Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
     Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
 }
@@ -208,8 +208,8 @@ void Step5() {
     Select(ThickPen(5));
     DrawLine(tx[3], tz[0], tx[4], tz[0]);
     Select(ThinPen(4));
-    Mark(tx[0], tz[0], 2);
-    Mark(tx[0], WorkY1, 2);
+    Dot(tx[0], tz[0], 2);
+    Dot(tx[0], WorkY1, 2);
 }
 
 void Step6() {
@@ -218,8 +218,8 @@ void Step6() {
     Select(ThickPen(5));
     DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, 0, 0, 0);
     Select(ThinPen(5));
-    Mark(tx[5], tz[0], 2);
-    Mark(tx[5], WorkY1, 2);
+    Dot(tx[5], tz[0], 2);
+    Dot(tx[5], WorkY1, 2);
 }
 
 void Step7() {
@@ -231,8 +231,8 @@ void Step7() {
     Select(EmeraldPen);
     DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
     Select(ThinPen(9));
-    Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
-    Mark(tx[0], WorkY1 + Length6, 2);
+    Dot(tx[0], WorkY1 - Length6 + Sy(1), 2);
+    Dot(tx[0], WorkY1 + Length6, 2);
     Labels(16, 0, 0,
            {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
             {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
@@ -247,10 +247,10 @@ void Step8() {
     Leader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
     Leader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
     Select(ThinPen(9));
-    Mark(tx[0], WorkY1 - Length6 + Sy(1), 2);
-    Mark(tx[0], WorkY1 + Length6, 2);
-    Mark(tx[1], WorkY1, 3);
-    Mark(tx[2], WorkY1, 3);
+    Dot(tx[0], WorkY1 - Length6 + Sy(1), 2);
+    Dot(tx[0], WorkY1 + Length6, 2);
+    Dot(tx[1], WorkY1, 3);
+    Dot(tx[2], WorkY1, 3);
     Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
@@ -268,10 +268,10 @@ void Step9() {
     Chord();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Mark(tx[1], tz[1], 3);
-    Mark(tx[2], tz[2], 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(tx[2], tz[2], 3);
     Select(ThinPen(4));
-    Mark(tx[0], tz[0], 2);
+    Dot(tx[0], tz[0], 2);
     Labels(22, 1, 0, {{tx[10] - Sx(15), tz[10] + Sy(2), 0, 0, "S"}});
 }
 
@@ -306,13 +306,13 @@ void DefaultStep() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
-    Mark(tx[1], tz[1], 3);
-    Mark(tx[2], tz[2], 3);
-    Mark(S1x(), WorkY2, 3);
-    Mark(S2x(), WorkY2, 3);
-    Mark(tx[7], ty[7], 3);
-    Mark(tx[8], ty[8], 3);
-    Mark(tx[7], WorkY2, 3);
+    Dot(tx[1], tz[1], 3);
+    Dot(tx[2], tz[2], 3);
+    Dot(S1x(), WorkY2, 3);
+    Dot(S2x(), WorkY2, 3);
+    Dot(tx[7], ty[7], 3);
+    Dot(tx[8], ty[8], 3);
+    Dot(tx[7], WorkY2, 3);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     AxisPieces();

@@ -182,22 +182,22 @@ void Text10_4() {
 }
 
 void SolveIncircle10_4() {
-    Slope2 = SlopeOf(tx[1], ty[1], tx[2], ty[2]);
-    Slope3 = SlopeOf(tx[1], ty[1], tx[3], ty[3]);
-    Slope4 = SlopeOf(tx[2], ty[2], tx[3], ty[3]);
+    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    Slope3 = Slope(tx[1], ty[1], tx[3], ty[3]);
+    Slope4 = Slope(tx[2], ty[2], tx[3], ty[3]);
     IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope2);
     double mx = IsectBX, my = IsectBY;
     IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope3);
     mx = (mx + IsectAX) / 2;
     my = (my + IsectAY) / 2;
-    Slope25 = SlopeOf(tx[1], ty[1], mx, my);
+    Slope25 = Slope(tx[1], ty[1], mx, my);
     IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope2);
     mx = IsectAX;
     my = IsectAY;
     IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope4);
     mx = (mx + IsectAX) / 2;
     my = (my + IsectAY) / 2;
-    Slope1 = SlopeOf(tx[2], ty[2], mx, my);
+    Slope1 = Slope(tx[2], ty[2], mx, my);
     IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope1);
     tx[4] = LineIsectX;
     ty[4] = LineIsectY;
@@ -248,9 +248,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope5 = SlopeOf(tx[0], ty[0], tx[1], ty[1]);
-    Slope6 = SlopeOf(tx[0], ty[0], tx[2], ty[2]);
-    Slope7 = SlopeOf(tx[0], ty[0], tx[3], ty[3]);
+    Slope5 = Slope(tx[0], ty[0], tx[1], ty[1]);
+    Slope6 = Slope(tx[0], ty[0], tx[2], ty[2]);
+    Slope7 = Slope(tx[0], ty[0], tx[3], ty[3]);
     Pierce(8, 1, Slope5);
     Pierce(9, 2, Slope6);
     Pierce(10, 3, Slope7);

@@ -465,7 +465,7 @@ void Illustration10_9() {
         Select(ColorBrush(13));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
         CircleOutline(WorkX1, WorkY14, Radii[4]);
-        Mark(WorkX1, WorkY14, 3);
+        Dot(WorkX1, WorkY14, 3);
         RedMark(tx[2], tz[2], 2);
         SetTextColor(ScreenDC, 16711935);
         LabelFont(20, 0, 3);

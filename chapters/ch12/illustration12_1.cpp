@@ -448,12 +448,12 @@ void Step0() {
     Put(21, 520, 350);
     Put(22, 530, 490);
     Put(23, 750, 330);
-    Slope2 = SlopeOf(tx[14], ty[14], tx[15], ty[15]);
-    Slope3 = SlopeOf(tx[14], ty[14], tx[16], ty[16]);
-    Slope4 = SlopeOf(tx[14], ty[14], tx[17], ty[17]);
-    Slope5 = SlopeOf(tx[20], ty[20], tx[21], ty[21]);
-    Slope6 = SlopeOf(tx[20], ty[20], tx[22], ty[22]);
-    Slope7 = SlopeOf(tx[20], ty[20], tx[23], ty[23]);
+    Slope2 = Slope(tx[14], ty[14], tx[15], ty[15]);
+    Slope3 = Slope(tx[14], ty[14], tx[16], ty[16]);
+    Slope4 = Slope(tx[14], ty[14], tx[17], ty[17]);
+    Slope5 = Slope(tx[20], ty[20], tx[21], ty[21]);
+    Slope6 = Slope(tx[20], ty[20], tx[22], ty[22]);
+    Slope7 = Slope(tx[20], ty[20], tx[23], ty[23]);
     Along(27, 14, 27 * ScaleY, Slope2, false);
     Along(18, 14, 27 * ScaleY, Slope3, false);
     Along(19, 14, 27 * ScaleY, Slope4, true);
@@ -462,7 +462,7 @@ void Step0() {
     Along(26, 20, 30 * ScaleY, Slope7, true);
     RandomValue = 0.7 * tx[14] + 0.3 * tx[20];
     WorkY12 = 0.7 * ty[14] + 0.3 * ty[20];
-    Slope25 = SlopeOf(tx[14], ty[14], tx[20], ty[20]);
+    Slope25 = Slope(tx[14], ty[14], tx[20], ty[20]);
     IntersectLineCircle(RandomValue, WorkY12, 70 * ScaleY, RandomValue, WorkY12, Slope25);
     WorkX13 = IsectBX;
     WorkY13 = IsectBY;
@@ -500,13 +500,13 @@ void Step0() {
     FillPolyBuf(200, 0);
 
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
-    DrawLabelGroup(22, 0, 0,
+    Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
+    Labels(22, 0, 0,
                    {{tx[30], ty[30], -50, -40, "Ф"},
                     {tx[31], ty[31], -55, -40, "Ф '"},
                     {tx[14], ty[14], 3, 5, "О"},
                     {tx[20], ty[20], 3, 5, "О '"}});
-    DrawLabelGroup(23, 0, 3,
+    Labels(23, 0, 3,
                    {{RandomValue, WorkY12, 20, -15, "s"},
                     {tx[27], ty[27], 7, -20, "e"},
                     {tx[18], ty[18], -20, -22, "e"},
@@ -514,7 +514,7 @@ void Step0() {
                     {tx[24], ty[24], -2, -27, "e '"},
                     {tx[25], ty[25], -22, -18, "e '"},
                     {tx[26], ty[26], -12, -25, "e '"}});
-    DrawLabelGroup(14, 0, 3,
+    Labels(14, 0, 3,
                    {{tx[27], ty[27], 17, -10, "z"},
                     {tx[18], ty[18], -10, -12, "y"},
                     {tx[19], ty[19], 12, 7, "x"},
@@ -559,7 +559,7 @@ void Step1() {
     DrawCircle(tx[14], ty[14], 3 * ScaleY);
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(20, 0, 3, {{tx[42], ty[42], -5, 4, "A"}, {tx[45], ty[45], 0, -23, "A '"}});
+    Labels(20, 0, 3, {{tx[42], ty[42], -5, 4, "A"}, {tx[45], ty[45], 0, -23, "A '"}});
     Text12_1Page2();
 }
 
@@ -634,8 +634,8 @@ void StandardStep(int step) {
     const double Xx = OriginX + xx, Xy = OriginY + xy, Yx = OriginX + yx, Yy = OriginY + yy;
     const double Zx = OriginX, Zy = OriginY - L * ScaleY;
     if (step <= 6) {
-        Slope2 = SlopeOf(OriginX, OriginY, Xx, Xy);
-        Slope3 = SlopeOf(OriginX, OriginY, Yx, Yy);
+        Slope2 = Slope(OriginX, OriginY, Xx, Xy);
+        Slope3 = Slope(OriginX, OriginY, Yx, Yy);
     } else {
         Slope2 = 0;
         Slope3 = 1;
@@ -696,12 +696,12 @@ void StandardStep(int step) {
     };
     const Standard& s = S[step - 5];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 0,
+    Labels(18, 0, 0,
                    {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
                     {Xx, Xy, 0, 3, "X"},
                     {Yx, Yy, -15, 3, "Y"},
                     {Zx, Zy, -20, 3, "Z"}});
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{Xx, Xy, -5, s.uDy, "U = 1"},
                     {Yx, Yy, s.vDx, s.vDy, s.v},
                     {Zx, Zy, 6, 20, "W = 1"},

@@ -50,9 +50,9 @@ void White(std::initializer_list<Pt> pts) {
 void Red(std::initializer_list<Pt> pts, double r = 2) {
     for (const Pt& p : pts) Mark(p, ColorBrush(9), r);
 }
-void Letters(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(18, 0, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(16, 0, 0, labels); }
-void BigNumbers(std::initializer_list<OffsetLabel> labels) { DrawLabelGroup(15, 0, 0, labels); }
+void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
+void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
+void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, 0, labels); }
 OffsetLabel At(const Pt& p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
 void SetModel() {

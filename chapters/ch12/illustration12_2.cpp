@@ -66,7 +66,7 @@ void SetAxonometry(Axo a) {
 
 void AxisLetters() {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 0,
+    Labels(18, 0, 0,
                    {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
 void AxisLines() {
@@ -126,7 +126,7 @@ void PolylineStep() {
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
                     {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
@@ -181,7 +181,7 @@ void FinalStep() {
     for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(18, 0, 3,
+    Labels(18, 0, 3,
                    {{Sx((Top(0)).x), Sy((Top(0)).y), -7, -22, "A"},
                     {Sx((Top(1)).x), Sy((Top(1)).y), b.x, b.y, "B"},
                     {Sx((Top(2)).x), Sy((Top(2)).y), -7, -22, "C"},

@@ -32,7 +32,7 @@ void RedDots(std::initializer_list<Pt> pts) {
 }
 void BlackLabels(std::initializer_list<OffsetLabel> labels) {
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0, labels);
+    Labels(16, 0, 0, labels);
 }
 
 // The tangent point of slope k on the circle or ellipse about c: the upper

@@ -53,7 +53,7 @@ void Step0() {
     CentreLines(O2);
     CentreLines(O1);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
+    Labels(21, 0, 3, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
     Text12_7Page1();
 }
 
@@ -71,12 +71,12 @@ void Step1() {
     Sections = 0;
     Ys = O1.y - R + Hstep;
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(16, 0, 0,
+    Labels(16, 0, 0,
                    {{One1.x, One1.y, 5, -18, "1'"},
                     {Two1.x, Two1.y, 5, 3, "2'"},
                     {Two.x, Two.y, 6, -15, "2"},
                     {One.x, One.y, -12, -10, "1"}});
-    DrawLabelGroup(21, 0, 3, {{O.x, O.y, 5, -15, "O"}});
+    Labels(21, 0, 3, {{O.x, O.y, 5, -15, "O"}});
 }
 
 // One frontal section: its trace in the plan, its circle in the frontal

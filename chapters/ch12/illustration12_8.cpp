@@ -66,7 +66,7 @@ void Views() {
     LineTo(ScreenDC, Trunc(T.x + 50 * ScaleX), Trunc(T.y - 30 * ScaleY));
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
     SetTextColor(ScreenDC, 0);
-    DrawLabelGroup(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
+    Labels(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
 }
 
 void Axes(double l, double sx) {

@@ -171,6 +171,6 @@ void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
 
 void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
     Select(pen);
-    if (brush) Select(brush);
+    if (brush != NoBrush) Select(brush);
     for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }

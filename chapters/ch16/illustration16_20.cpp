@@ -173,7 +173,7 @@ void ComputeSecondCase() {
 // ------------------------------------------------------ drawing words
 // A polyline through table entries in the pen given (0: the pen in force).
 void Poly(Pen pen, std::initializer_list<int> points) {
-    if (pen) Select(pen);
+    if (pen != NoPen) Select(pen);
     bool first = true;
     Pt last{};
     for (int p : points) {
