@@ -77,14 +77,13 @@ void StoreAxisPoint(int k, double x, double above, double below) {
 
 double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
 
-void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }
 
 // ----------------------------------------------- faces with a temporary brush
 
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     GdiSlots[10] = CreateSolidBrush(colour);
     Select(TemporaryBrush);
-    for (int first : firsts) DrawQuadPts(first, n);
+    for (int first : firsts) Polygon(ScreenDC, &QuadPts[first], n);
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
 }
@@ -116,7 +115,6 @@ void CircleArcFromTo(double cx, double cy, double r, double px, double py, doubl
     DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? 0 : 2) + (f2 ? 0 : 1));
 }
 
-void CircleOutline(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 
 // -------------------------------------- segments of the point table in one view
 void FrontalSegment(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }

@@ -53,10 +53,6 @@ void StoreAxisPoint(int k, double x, double above, double below);
 // The y at x of the line through (px, py) of slope k (device pixels).
 double LineYAt(double px, double py, double k, double x);
 
-// The polygon of corners QuadPts[first .. first + n - 1] in the current pen
-// and brush.
-void DrawQuadPts(int first, int n);
-
 // ----------------------------------------------- faces with a temporary brush
 // Fills the polygons of n corners QuadPts[first ..] for each first given, in
 // the current pen, with a solid brush of the colour created into the free
@@ -69,8 +65,6 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
 // screen from the direction of (px, py) to the direction of (qx, qy), both
 // seen from the centre (the points need not lie on the circle).
 void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
-// The whole outline of that circle, unfilled: the arc whose ends coincide.
-void CircleOutline(double cx, double cy, double r);
 
 // -------------------------------------- segments of the point table in one view
 // The frontal (tx, tz) or horizontal (tx, ty) projection of the segment

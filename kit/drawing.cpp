@@ -32,6 +32,28 @@ void ClosedPath(Pen pen, std::initializer_list<Pt> points) {
     if (points.size() > 1) LineTo(ScreenDC, Trunc(points.begin()->x), Trunc(points.begin()->y));
 }
 
+void PathFrom(Pt p) { MoveToEx(ScreenDC, Trunc(p.x), Trunc(p.y), nullptr); }
+void PathTo(Pt p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
+
+// ------------------------------------------ polygons, polylines, rectangles
+void DrawPolygon(const POINT* corners, int n) { Polygon(ScreenDC, corners, n); }
+
+void DrawPolygon(Pen pen, Brush brush, const POINT* corners, int n) {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    DrawPolygon(corners, n);
+}
+
+void DrawPolyline(const POINT* corners, int n) { Polyline(ScreenDC, corners, n); }
+
+void DrawRectangle(int left, int top, int right, int bottom) { Rectangle(ScreenDC, left, top, right, bottom); }
+
+void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom) {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    DrawRectangle(left, top, right, bottom);
+}
+
 // -------------------------------------------------------------------- dots
 void Dot(Pt p, double r) { Dot(p.x, p.y, r); }
 
@@ -45,7 +67,7 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
-void RedDot(Pt p, double r) { MarkWith(p.x, p.y, r, ThinPen(9), ColorBrush(9)); }
+void RedDot(Pt p, double r) { Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, r); }
 
 // ------------------------------------------------------------------ labels
 void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, style, labels); }
@@ -60,6 +82,8 @@ Pt Meet(Pt a, double ka, Pt b, double kb) {
 void EllipseOutline(Pt centre, double rx, double ry) {
     DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, 0);
 }
+
+void EllipseOutline(Pt centre, double r) { DrawCircleArcBetweenSlopes(centre.x, centre.y, r, 0, 0, 0); }
 
 // ------------------------------------------------------------------- ticks
 void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {

@@ -66,6 +66,24 @@ void Path(Pen pen, std::initializer_list<Pt> points);
 // A closed polyline: the path back to its first point.
 void ClosedPath(Pen pen, std::initializer_list<Pt> points);
 
+// A path drawn piece by piece in the pen in force: PathFrom moves the pen
+// position to p without drawing, PathTo draws from the pen position to p
+// (both truncated), so that a dashed pen's pattern runs on along the path.
+void PathFrom(Pt p);
+void PathTo(Pt p);
+
+// ------------------------------------------ polygons, polylines, rectangles
+// Corners in whole device pixels (QuadPts entries: DrawPolygon(&QuadPts[3],
+// 4)).  A polygon is closed and filled, a rectangle (right and bottom as the
+// drawing interface takes them) outlined and filled: in the pen and brush in
+// force, or after selecting the pen and brush given (NoBrush keeps the brush
+// in force).
+void DrawPolygon(const POINT* corners, int n);
+void DrawPolygon(Pen pen, Brush brush, const POINT* corners, int n);
+void DrawPolyline(const POINT* corners, int n);
+void DrawRectangle(int left, int top, int right, int bottom);
+void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom);
+
 // -------------------------------------------------------------------- dots
 // A disc of radius r design units (times ScaleY) about a device point, in
 // the current pen and brush (Dot(x, y, r) of marks.h for two numbers).
@@ -113,6 +131,11 @@ inline Pt IsectB() { return {IsectBX, IsectBY}; }
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
 // device point, unfilled, in the current pen: the arc whose ends coincide.
 void EllipseOutline(Pt centre, double rx, double ry);
+// The whole outline of the circle of radius r, from its rightmost point;
+// it leaves IsectA and IsectB as they were (LineIsectX, LineIsectY hold the
+// radius along x), which the constructions that draw a circle between two
+// solves rely on.
+void EllipseOutline(Pt centre, double r);
 
 // ------------------------------------------------------------------- ticks
 // A short stroke from p + (dx1, dy1) to p + (dx2, dy2), offsets in design

@@ -14,12 +14,6 @@ double Sy() { return static_cast<double>(ScaleY); }
 // ------------------------------------------------------------------- marks
 void Dot(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 
-void MarkWith(double x, double y, double r, Pen pen, Brush brush) {
-    Select(pen);
-    Select(brush);
-    Dot(x, y, r);
-}
-
 // ------------------------------------------------------------------ labels
 void LabelFont(double h, int face, int style) { SelectFont(0, Trunc(h * Sy()), face, style); }
 

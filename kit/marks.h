@@ -17,8 +17,6 @@
 // A dot: DrawCircle about the device point (x, y) of radius r design units
 // (times ScaleY), in the current pen and brush.
 void Dot(double x, double y, double r = 3);
-// The same after selecting pen and brush (both stay selected).
-void MarkWith(double x, double y, double r, Pen pen, Brush brush);
 
 // ------------------------------------------------------------------ labels
 // SelectFont(0, trunc(h * ScaleY), face, style); release with ReleaseFont().

@@ -192,3 +192,23 @@ constexpr Brush CoralBrush = Brush::AtSlot(59);         // (250, 100, 100)
 constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);     // (100, 100, 240)
 // Slot 0 is never filled: "no brush", the one selected stays.
 constexpr Brush NoBrush = Brush::AtSlot(0);
+
+// ------------------------------------------------------------ text colours
+// The colours texts are written in (pages, labels, panels), by the words the
+// constructions give them; selected with SelectTextColour.  A colour is a
+// COLORREF, 0x00BBGGRR.
+constexpr COLORREF BlackText = 0;
+constexpr COLORREF RedText = 255;              // red (255, 0, 0)
+constexpr COLORREF CrimsonText = 200;          // (200, 0, 0): remarks
+constexpr COLORREF DarkRedText = 1315960;      // dark red (120, 20, 20): emphasis
+constexpr COLORREF BlueText = 0xff0000;        // blue (0, 0, 255), 16711680
+constexpr COLORREF DeepBlueText = 0xc80000;    // (0, 0, 200), 13107200
+constexpr COLORREF NavyText = 0xbe0000;        // (0, 0, 190), 12451840: headings
+constexpr COLORREF VioletText = 13107280;      // violet (80, 0, 200)
+constexpr COLORREF MagentaText = 0xff00ff;     // magenta (255, 0, 255), 16711935
+constexpr COLORREF GreenText = 30720;          // (0, 120, 0)
+constexpr COLORREF GreyText = 9211020;         // grey (140, 140, 140)
+constexpr COLORREF WhiteText = 0xffffff;       // white: a text written again in it is erased
+
+// Selects the colour texts are written in (it stays selected).
+void SelectTextColour(COLORREF colour);

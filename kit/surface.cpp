@@ -247,6 +247,7 @@ void DrawPlaneQuad(int label) {
 }
 
 void Select(Pen pen) { SelectSlot(pen.Slot()); }
+void SelectTextColour(COLORREF colour) { SetTextColor(ScreenDC, colour); }
 void Select(Brush brush) { SelectSlot(brush.Slot()); }
 int SlotOfPaletteCode(int code) {
     return code >= 3000 ? ColorBrushBase + code - 3000

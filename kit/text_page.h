@@ -321,7 +321,6 @@ struct TitleLine {
     COLORREF colour = 0;
 };
 
-constexpr COLORREF BlackText = 0;
 // A colourAfter that leaves the body's colour selected.
 constexpr COLORREF KeepColour = 0xFFFFFFFF;
 

@@ -18,7 +18,7 @@ void DrawPlane1_1(bool withLetter) {
     QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
     DrawPlaneQuad(withLetter ? 1 : 0);
     if (!withLetter) {
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         Labels(32, 0, {{0, 0, 30, 315, "П"}});
     }
 }
@@ -134,7 +134,7 @@ void DrawScene4() {
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
     for (const auto& d : dots) Dots(ThinPen(9), ColorBrush(9), {{d[0], d[1]}});
 
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
                                        {90, 78, "k"},    {126, 372, "m'"}, {305, 423, "n'"}};
     PrintLines(Letters, Trunc(21 * t), 0, 3, 0);
@@ -154,7 +154,7 @@ void Step0() {
     DrawPlane1_1(false);
     ProjectingLineOfA();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsSAndAPrime();
     Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
     Page1_1_1();
@@ -243,7 +243,7 @@ void Step7() {
     Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}});
     for (int i = 0; i < 3; ++i) Dots(ThinPen(9), ColorBrush(9), {{ax[i], ay[i]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
     ReleaseFont();
@@ -278,7 +278,7 @@ void Step8() {
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
     PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
@@ -324,7 +324,7 @@ void Step10() {
     Select(DashedPen(12));
     DrawLine(tx[2], ty[2], tx[10], ty[10]);
     DrawLine(tx[4], ty[4], tx[11], ty[11]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
                    {tx[3], ty[3], -28, 20, "n"}});
     Page1_1_3();

@@ -67,7 +67,7 @@ struct NLabels {
 };
 
 void DrawLabels(int a, const LabelSet& set, const NLabels* n) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(22, 0, 3);
     for (int k = 0; k < 4; ++k) {
         TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text,
@@ -145,7 +145,7 @@ void CompetingPointsFrontal() {
     Dot(tx[5], tz[5], 2);
     Dot(tx[5], ty[5], 2);
     Dot(tx[6], ty[6], 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 3, {{tx[5], tz[5], 6, 3, "L'' = L''"}, {tx[5], ty[5], 5, -18, "L'"},
                    {tx[6], ty[6], 2, 4, "L'"}});
     SubscriptLabel(tx[5], tz[5], 17, 12, "1");
@@ -168,7 +168,7 @@ void CompetingPointsHorizontal() {
     Dot(tx[5], ty[5], 2);
     Dot(tx[5], onAB, 2);
     Dot(tx[5], onCD, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 3, {{tx[5], ty[5], 16, -9, "L' = L'"}, {tx[5], onAB, 5, -23, "L''"},
                    {tx[5], onCD, 5, 4, "L''"}});
     SubscriptLabel(tx[5], ty[5], 27, 0, "1");
@@ -376,8 +376,8 @@ void Step20() {
         int p = 5 + k;
         double x3 = tx[10 + k];
         DrawLine(tx[p], ty[p], x3, ty[p]);
-        LineTo(ScreenDC, Trunc(x3), Trunc(tz[p]));
-        LineTo(ScreenDC, Trunc(tx[p]), Trunc(tz[p]));
+        PathTo({x3, tz[p]});
+        PathTo({tx[p], tz[p]});
     }
 }
 
@@ -388,7 +388,7 @@ void Step21() {
     Select(ThinPen(12));
     Select(ColorBrush(14));
     for (int k = 0; k < 4; ++k) Dot(tx[10 + k], tz[5 + k], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
                    {tx[12], tz[7], -36, 3, "C '''"}, {tx[13], tz[8], -12, -24, "D '''"}});
 }
@@ -402,7 +402,7 @@ void Step22() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[15], tz[15], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
 }
 
@@ -418,11 +418,11 @@ void Step23() {
     Select(ThickPen(10));
     DrawLine(tx[15], tz[15], tx[5], tz[15]);
     DrawLine(tx[15], tz[15], tx[15], ty[15]);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[15]));
+    PathTo({tx[5], ty[15]});
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
     DrawNViews(n);
     Dot(tx[15], tz[15], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
@@ -484,7 +484,7 @@ void Step8() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[5], ty[5], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
 }
 
@@ -495,7 +495,7 @@ void Step9() {
     Select(ColorBrush(9));
     Dot(tx[5], tz[5], 3);
     Dot(tx[5], ty[5], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
 }
 
@@ -628,13 +628,14 @@ void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proport
 
 void Page1_10_1() {
     if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 6553700);
+    constexpr COLORREF PageViolet = 6553700;   // (100, 0, 100)
+    SelectTextColour(PageViolet);
     const double shift = PageShift();
     SelectFont(0, BodyHeight(), 0, 0);
     for (const TextLine& l : Page1Violet) {
         TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     for (const TextLine& l : Page1Black) {
         TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
     }

@@ -103,7 +103,7 @@ void Step0() {
 
     Select(ThinPen(0));
     Select(BlushBrush);
-    Polygon(ScreenDC, QuadPts, 4);
+    DrawPolygon(QuadPts, 4);
     Select(ThinPen(0));
     DrawLine(sx0, sy0, sx1, sy1);
     Select(ColorBrush(0));
@@ -127,7 +127,7 @@ void Step0() {
     FillEllipse(30, 40 * Sx(), 30 * Sy(), 1.1);
     FillEllipse(31, 45 * Sx(), 35 * Sy(), -0.95);
 
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Text(758, 250, 28, 0, "П");
     SelectFont(0, Trunc(22 * Sy()), 0, 0);
     TextAt(DevX(30), DevY(80), "Ф");
@@ -165,8 +165,8 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
     }
     Select(ThickPen(12));
     DrawLine(tx[o], ty[o], tx[first], ty[first]);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ty[first + 1]));
-    LineTo(ScreenDC, Trunc(tx[first + 2]), Trunc(ty[first + 2]));
+    PathTo({tx[first + 1], ty[first + 1]});
+    PathTo({tx[first + 2], ty[first + 2]});
 }
 
 void Step1() {
@@ -233,7 +233,7 @@ void DrawCube(const CubeView& v) {
     for (int f = 0; f < 3; ++f) {
         for (int k = 0; k < 4; ++k) QuadPts[5 * f + k] = faces[f][k];
         Select(brushes[f]);
-        Polygon(ScreenDC, &QuadPts[5 * f], 4);
+        DrawPolygon(&QuadPts[5 * f], 4);
     }
 }
 
@@ -274,7 +274,7 @@ void DrawCubeView(int n) {
     };
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
         DrawCircleArcBetweenSlopes(ox, oy, 20 * Sy(), 0, 0, 0);
@@ -492,7 +492,7 @@ void PrintItems(const PageItem (&items)[N]) {
         const int y = Trunc(item.y * sy);
         switch (item.kind) {
             case TextItem: {
-                if (item.colour != Current) SetTextColor(ScreenDC, item.colour);
+                if (item.colour != Current) SelectTextColour(item.colour);
                 double x = item.x * sx + shift;
                 const PageFont font = {ItemHeight(item), item.face, item.style};
                 if (item.line) {
@@ -735,7 +735,7 @@ void Page1_11_4() { PrintItems(Page4); }
 void Page1_11_5() { PrintItems(Page5); }
 void Page1_11_6() {
     if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintItems(StandardOpening);
     PrintItems(Page6);
 }

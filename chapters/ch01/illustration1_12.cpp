@@ -54,7 +54,7 @@ void MarksA() {
 }
 
 void LabelsA() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
     static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
@@ -152,8 +152,8 @@ void Step5() {
     AxisA();
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts, 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(QuadPts, 3);
+    DrawPolygon(&QuadPts[3], 3);
     MarksA();
     LabelsA();
     Page1_12_1();
@@ -183,7 +183,7 @@ void AxisX(double right) {
 }
 
 void SketchLetters() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
     At(1, -10, -5, "X");
     At(2, -3, -15, "Z");
@@ -218,7 +218,7 @@ void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) 
 void SketchTriangle() {
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts, 3);
+    DrawPolygon(QuadPts, 3);
 }
 
 void ComputeSigma() {
@@ -251,8 +251,8 @@ void Step6() {
     ClearScreen();
     SketchTriangle();
     d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
-    LineTo(ScreenDC, Trunc(tx[24]), Trunc(ty[24]));
+    PathTo({tx[23], ty[23]});
+    PathTo({tx[24], ty[24]});
     Select(DottedPen(12));
     for (auto [a, b] : {std::pair{14, 11}, {15, 11}, {16, 12}, {17, 12}, {18, 13}, {19, 13},
                         {25, 21}, {26, 22}, {27, 22}, {28, 23}, {29, 23}, {30, 24}}) {
@@ -282,7 +282,7 @@ void Step7() {
     ClearScreen();
     SketchTriangle();
     d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    PathTo({tx[23], ty[23]});
     Select(DottedPen(12));
     d.Line(26, 22);
     d.Line(27, 22);
@@ -329,7 +329,7 @@ void UndoHighlight(int end, int dotted) {
 
 void Step8() {
     SingleOut(21, 13, 26);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double x = tx[21], y = ty[21];
     Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
     Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
@@ -368,7 +368,7 @@ void Step12() {
 
 void Step13() {
     SingleOut(23, 12, 27);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double x = tx[23], y = ty[23];
     Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
     Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
@@ -412,13 +412,13 @@ void PlaneAndTraces() {
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Polygon(ScreenDC, QuadPts, 4);
+    DrawPolygon(QuadPts, 4);
     Select(ThickPen(4));
     d.Line(14, 11);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
+    PathTo({tx[12], ty[12]});
+    PathTo({tx[13], ty[13]});
     d.Line(21, 22);
-    LineTo(ScreenDC, Trunc(tx[23]), Trunc(ty[23]));
+    PathTo({tx[23], ty[23]});
 }
 
 void Step18() {
@@ -461,7 +461,7 @@ void Step19() {
     PlaneAndTraces();
     AxisX(160);
     SketchAxes();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double fx = tx[23], fy = ty[23], hx = tx[21], hy = ty[21];
     Pieces(21, 0, 3,
            {{fx, fy, -30, -25, "f ''"}, {fx, fy, 15, -25, "= f"}, {hx, hy, -25, 5, "h'"},
@@ -488,7 +488,7 @@ void Step20() {
     for (int e : {30, 31}) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
                    {tx[31], ty[31], -5, 5, "N '"}, {tx[31], tz[31], 5, -20, "N ''"}});
 }
@@ -514,7 +514,7 @@ void Step21() {
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
         DrawLine(b.x1 * Sx(), y + b.dy1 * Sy(), b.vertex * Sx(), y);
-        LineTo(ScreenDC, Trunc(b.x2 * Sx()), Trunc(y + b.dy2 * Sy()));
+        PathTo({b.x2 * Sx(), y + b.dy2 * Sy()});
     }
 }
 

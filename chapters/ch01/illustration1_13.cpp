@@ -55,7 +55,7 @@ void SketchAxes() {
     d.Line(0, 3);
 }
 void SketchLetters(bool yBeside = false) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
     At(1, -12, -5, "X");
     if (yBeside) {
@@ -72,7 +72,7 @@ void AxisXAlone(double right) {
     DrawLine(0, OriginY, right, OriginY);
 }
 void DrawingLetters(bool all) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawingAxisNames(all);
 }
 
@@ -88,13 +88,13 @@ void FillQuad(const Sketch& s) {
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Polygon(ScreenDC, QuadPts, 4);
+    DrawPolygon(QuadPts, 4);
 }
 void Edges(const Sketch& s) {
     Select(ThickPen(4));
     d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
-        LineTo(ScreenDC, Trunc(tx[s.edges[k]]), Trunc(ty[s.edges[k]]));
+        PathTo({tx[s.edges[k]], ty[s.edges[k]]});
     }
 }
 void Dotted(const Sketch& s) {
@@ -184,7 +184,7 @@ void SigmaRightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(tx[30], OriginY, tx[30], ty[30]);
-    LineTo(ScreenDC, Trunc(tx[22]), Trunc(ty[30]));
+    PathTo({tx[22], ty[30]});
     Dot(tx[31], ty[31], 2);
 }
 
@@ -209,7 +209,7 @@ void Step0() {
     d.Line(24, 25);
     DrawingAxes();
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
     Small(14, 11, -9, -18, "1");
@@ -235,7 +235,7 @@ void Step1() {
     AxisXAlone(380 * Sx());
     SigmaRightAngle();
     DrawLine(WorkX13, WorkY13, WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy());
-    LineTo(ScreenDC, Trunc(WorkX13 - 70 * Sx()), Trunc(WorkY13 + 40 * Sy()));
+    PathTo({WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
@@ -258,8 +258,8 @@ void Step2() {
     TwoViewLink(42);
     Select(ThickPen(9));
     DrawLine(tx[40], tz[40], tx[41], tz[41]);
-    LineTo(ScreenDC, Trunc(tx[42]), Trunc(tz[42]));
-    LineTo(ScreenDC, Trunc(tx[40]), Trunc(tz[40]));
+    PathTo({tx[42], tz[42]});
+    PathTo({tx[40], tz[40]});
     DrawLine(tx[40], ty[40], tx[42], ty[42]);
 }
 
@@ -270,7 +270,7 @@ void Step3() {
     FillQuad(SigmaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
+    DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
     Edges(SigmaSketch);
     Select(ThickPen(4));
     d.Path({21, 22, 23});
@@ -307,7 +307,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
         corners[k] = {Trunc(tx[11 + k]), Trunc(frontalFilled ? tz[11 + k] : ty[11 + k])};
     }
     for (int k = 0; k < 3; ++k) QuadPts[k] = corners[k];
-    Polygon(ScreenDC, QuadPts, 3);
+    DrawPolygon(QuadPts, 3);
     if (frontalFilled) {
         DrawLine(tx[11], ty[11], tx[13], ty[13]);
     } else {
@@ -317,7 +317,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
         HollowMark(tx[11 + k], ty[11 + k]);
         HollowMark(tx[11 + k], tz[11 + k]);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     for (int k = 0; k < 3; ++k) {
         TwoViewLabels(11 + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text,
@@ -396,10 +396,10 @@ void Step6() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
-    LineTo(ScreenDC, Trunc(tx[21]), Trunc(OriginY + 12 * Sy()));
+    PathTo({tx[21], OriginY + 12 * Sy()});
     Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
     DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
-    LineTo(ScreenDC, Trunc(RandomValue - 70 * Sx()), Trunc(WorkY12 - 30 * Sy()));
+    PathTo({RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()});
     OmegaLabels(true);
     Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
     Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
@@ -417,7 +417,7 @@ void Step7() {
     }
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[23]), Trunc(ty[21]));
+    DrawRectangle(Trunc(tx[22]), Trunc(OriginY), Trunc(tx[23]), Trunc(ty[21]));
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     Select(ThickPen(4));
@@ -511,7 +511,7 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     TwoViewLink(e);
     HollowMark(tx[e], tz[e]);
     HollowMark(tx[e], ty[e]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
@@ -548,14 +548,14 @@ void Step13() {
         QuadPts[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
         QuadPts[3 + k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
     }
-    Polygon(ScreenDC, QuadPts, 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(QuadPts, 3);
+    DrawPolygon(&QuadPts[3], 3);
     for (int k = 0; k < 3; ++k) {
         double shift = k == 0 ? Sx() : 0;
         HollowMark(tx[21 + k] + shift, ty[21 + k]);
         HollowMark(tx[21 + k] + shift, tz[21 + k]);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     Label(tx[21], ty[21], -20, -12, "A'");
     TextAt(Trunc(tx[22] - 2 * Sx()), Trunc(ty[22] + 4 * Sx()), "B'");
@@ -585,7 +585,7 @@ void Step16() {
     Select(ThinPen(9));
     Dot(RandomValue, ty[21], 3);
     Dot(RandomValue, tz[21], 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     TextAt(Trunc(RandomValue + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
     TextAt(Trunc(RandomValue - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
@@ -627,7 +627,7 @@ void Step18() {
     FillQuad(LambdaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Rectangle(ScreenDC, Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
+    DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
     Edges(LambdaSketch);
     Select(ThickPen(4));
     d.Line(21, 22);
@@ -686,13 +686,13 @@ void Step20() {
     FillQuad(GammaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    Rectangle(ScreenDC, Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
+    DrawRectangle(Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
     Edges(GammaSketch);
     Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
     DrawLine(60 * Sx(), OriginY - 60 * Sy(), 280 * Sx(), OriginY - 120 * Sy());
-    LineTo(ScreenDC, Trunc(220 * Sx()), Trunc(OriginY - 80 * Sy()));
+    PathTo({220 * Sx(), OriginY - 80 * Sy()});
     Dotted(GammaSketch);
     SketchAxes();
     AxisXAlone(OriginX + 180 * Sx());
@@ -916,9 +916,10 @@ template <int N>
 void PrintProjectingPage(const TextLine (&rest)[N]) {
     if (TextHidden == 1) return;
     const double shift = PageShift();
-    SetTextColor(ScreenDC, 9216160);
+    constexpr COLORREF GeneralPositionGrey = 9216160;   // (160, 160, 140)
+    SelectTextColour(GeneralPositionGrey);
     PrintLines(GeneralPosition, BodyHeight(), 0, 0, shift);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintLines(rest, BodyHeight(), 0, 0, shift);
 }
 

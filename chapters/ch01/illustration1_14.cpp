@@ -85,7 +85,7 @@ const PlaceCaption Captions[5] = {
 
 // The header of question q at (40, 10), its second line at (255, 35).
 void DrawHeader(int question) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
     if (question == 1) {
         TextAt(DevX(40), DevY(10), Titles[1].title);
@@ -103,7 +103,7 @@ void DrawQuestion1() {
     ExerciseMode1_14 = 1;
     DrawStatementBand(AnswerRowTop.data(), 8);
     DrawHeader(1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 8; ++k) {
         TextAt(DevX(100), Trunc(AnswerRowTop[k]), Statements1[k][0]);
@@ -133,7 +133,7 @@ void DrawQuestion10() {
     ScratchK = 0;
     ScratchL = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& c = Captions[k];

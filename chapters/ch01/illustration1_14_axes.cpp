@@ -59,7 +59,7 @@ double CellX, CellY;
 
 Pt Screen(Pt design) { return {CellX + Sx(design.x), CellY + Sy(design.y)}; }
 
-void LineOn(Pt b) { LineTo(ScreenDC, Trunc(b.x), Trunc(b.y)); }
+void LineOn(Pt b) { PathTo({b.x, b.y}); }
 
 // A label at a design offset from the cell's corner.
 void CellLabel(Pt design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
@@ -193,9 +193,8 @@ void DrawAxesChoice(short highlight, short position) {
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
-    Rectangle(ScreenDC, Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX),
-              Trunc(CellY + CellHeight * (double)ScaleY));
-    SetTextColor(ScreenDC, 0);
+    DrawRectangle(Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX), Trunc(CellY + CellHeight * (double)ScaleY));
+    SelectTextColour(BlackText);
     Length3 = 85;
     Length4 = 60;
     Length5 = 22;

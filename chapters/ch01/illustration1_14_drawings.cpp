@@ -7,6 +7,7 @@
 // that are measured with the horizontal scale factor.
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -353,11 +354,11 @@ void Circle(const Element& e, Brush brush) {
 void Polygon3or4(const Element& e) {
     POINT corners[4];
     for (int i = 0; i < e.n; ++i) corners[i] = {Trunc(PX(e.p[i])), Trunc(PY(e.p[i]))};
-    Polygon(ScreenDC, corners, e.n);
+    DrawPolygon(corners, e.n);
 }
 
 void Text(const Element& e, int face, int style) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(e.size * (double)ScaleY), face, style);
     TextAt(Trunc(PX(e.p[0])), Trunc(PY(e.p[0])), e.text);
     ReleaseFont();
@@ -380,7 +381,7 @@ void DrawElement(const Element& e) {
         case PolyThick:
             Select(ThickPen(0));
             DrawLine(PX(e.p[0]), PY(e.p[0]), PX(e.p[1]), PY(e.p[1]));
-            for (int i = 2; i < e.n; ++i) LineTo(ScreenDC, Trunc(PX(e.p[i])), Trunc(PY(e.p[i])));
+            for (int i = 2; i < e.n; ++i) PathTo({PX(e.p[i]), PY(e.p[i])});
             break;
         case StubDown:
         case StubUp: {

@@ -23,7 +23,7 @@ POINT MarkPosition(int question, int k) {
 void Quiz1_14Score() {
     const int question = StepIndex;
     int right = 0, wrong = 0;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     if (question >= 1 && question <= 9) {
         SelectFont(0, Trunc(28 * Sy()), 0, 1);
         tx[0] = Quiz1_14Points(question, &right, &wrong);
@@ -47,7 +47,7 @@ void Quiz1_14Score() {
         tx[0] = Quiz1_14Points(10, &right, &wrong);
         ScratchI = (short)right;
         ScratchJ = (short)wrong;
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * Sy()), 0, 0);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {

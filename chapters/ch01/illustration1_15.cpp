@@ -141,7 +141,7 @@ void PrintPageLines(const Page& page) {
             style = line.style;
             SelectFont(0, Trunc(height * (double)TextScaleY), 0, style);
         }
-        if (line.colour != Keep) SetTextColor(ScreenDC, line.colour);
+        if (line.colour != Keep) SelectTextColour(line.colour);
         TextAt(DevX(line.x), DevY(line.y), line.text);
     }
     if (height >= 0) ReleaseFont();
@@ -158,7 +158,7 @@ void DrawPaymentBars() {
 // "Далее" is only a picture: any key or click moves on.
 void DrawNextButton() {
     Select(ThinPen(4));
-    Rectangle(ScreenDC, DevX(630), DevY(500), DevX(698), DevY(530));
+    DrawRectangle(DevX(630), DevY(500), DevX(698), DevY(530));
     SelectFont(0, Trunc(20 * (double)TextScaleY), 0, 1);
     TextAt(DevX(640), DevY(505), "Далее");
     ReleaseFont();

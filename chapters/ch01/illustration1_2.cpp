@@ -74,7 +74,7 @@ void Step0() {
     const double s = Sx();
     const double t = Sy();
     SetCaption("   1.2  Параллельное  проецирование");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Plane1_2();
     d.Set(0, 210 * s, 120 * t);
     d.Set(1, 360 * s, 420 * t);

@@ -59,9 +59,9 @@ Frame1_3 F() {
     return f;
 }
 
-void FilledDot(double x, double y) { MarkWith(x, y, 3, ThinPen(12), ColorBrush(12)); }
-void HollowDot(double x, double y) { MarkWith(x, y, 3, ThinPen(12), ColorBrush(14)); }
-void WhiteDot(double x, double y) { MarkWith(x, y, 3, ThinPen(14), ColorBrush(14)); }
+void FilledDot(double x, double y) { Dots(ThinPen(12), ColorBrush(12), {{x, y}}, 3); }
+void HollowDot(double x, double y) { Dots(ThinPen(12), ColorBrush(14), {{x, y}}, 3); }
+void WhiteDot(double x, double y) { Dots(ThinPen(14), ColorBrush(14), {{x, y}}, 3); }
 
 
 // The three plane letters П with their subscripts at the given corners.
@@ -94,7 +94,7 @@ void TurnHorizontalPlane() {
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
-        MarkWith(mx, my, 3, ThinPen(12), ColorBrush(12));
+        Dots(ThinPen(12), ColorBrush(12), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         Select(ThinPen(10));
@@ -103,7 +103,7 @@ void TurnHorizontalPlane() {
         Sleep(8);
         Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
-        MarkWith(mx, my, 3, ThinPen(14), ColorBrush(14));
+        Dots(ThinPen(14), ColorBrush(14), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         DrawLine(mx, my, tx[10], ty[10]);
@@ -136,7 +136,7 @@ void TurnProfilePlane() {
         const double nx = tx[10], ny = ty[10] - f.z;
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
-        MarkWith(nx, ny, 3, ThinPen(12), ColorBrush(12));
+        Dots(ThinPen(12), ColorBrush(12), {{nx, ny}}, 3);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         Select(ThinPen(10));
@@ -236,7 +236,7 @@ void Step0() {
     Path({{f.ex, f.ey}, {f.ex, f.ey - f.r}, {f.ox, f.oy - f.r}, {f.ox - f.r, f.oy - f.r}, {f.ox - f.r, f.oy}, {f.ex - f.r, f.ey},
           {f.ex, f.ey}});
     FilledDot(f.ax, f.ay);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
     TextAt(Trunc(f.ox - f.r + 7 * f.s), Trunc(f.oy - 23 * f.t), "X");
@@ -322,7 +322,7 @@ void Step5() {
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
     DrawLine(f.a1x, f.a1y, f.axX, f.oy);
     TurnHorizontalPlane();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y, 0)");
     TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
@@ -347,7 +347,7 @@ void Step6() {
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
     DrawLine(f.a3x, f.a3y, f.ox, f.azY);
     TurnProfilePlane();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.ox + f.r - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
@@ -395,12 +395,12 @@ void Step9() {
     Select(ThickPen(10));
     DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
     DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     LabelFont(21, 0, 3);
     TextAt(Trunc(f.ox + 132 * f.s), Trunc(f.oy + 15 * f.t), "прямая Монжа");
     TextAt(Trunc(f.ox + 33 * f.s), Trunc(f.oy + 6 * f.t), "45");
     ReleaseFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void Step11() {
@@ -408,7 +408,7 @@ void Step11() {
     WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
     WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
     WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (y, z)");
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
@@ -422,7 +422,7 @@ void Step12() {
     ClearScreen();
     ScaledAxes();
     const double Rx = 255 * f.s;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.ox + 5 * f.s), Trunc(f.oy), "O");
     TextAt(Trunc(f.ox - 255 * f.s + 7 * f.s), Trunc(f.oy - 25 * f.t), "X");
@@ -693,7 +693,7 @@ void Page1_3_2() { PrintPage(Page2); }
 void Page1_3_3() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     static const TextLine Lines[] = {
         {435, 370, "По любым двум проекциям можно  опреде-"},
         {410, 390, "лить положение точки A в пространстве."},
@@ -708,7 +708,7 @@ void Page1_3_4() { PrintPage(Page4); }
 void Page1_3_5() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     static const TextLine Lines[] = {
         {430, 370, "Выполним  разрез  вдоль  оси  Y."},
         {430, 392, "Повернём горизонтальную плоскость П   во-"},
@@ -733,7 +733,7 @@ void Page1_3_7() { PrintPage(Page7); }
 void Page1_3_8() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(BodyH());
     const double d = TallScreenShift(-5);
     static const TextLine Lines[] = {
@@ -771,7 +771,7 @@ void Page1_3_9() {
 void Page1_3_10() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(BodyH());
     const double d = TallScreenShift(-5);
     static const TextLine Lines[] = {
@@ -814,7 +814,7 @@ void Page1_3_12() {
     // From a unit left of the column, where the previous page's second line
     // begins.
     ClearTextFrom(399, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
         {430, 370, "Точки с отрицательными координатами можно"},
@@ -827,7 +827,7 @@ void Page1_3_12() {
 void Page1_3_13() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(BodyH());
     static const TextLine Lines[] = {
         {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},

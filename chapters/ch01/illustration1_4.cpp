@@ -103,10 +103,10 @@ void ComputeScene1() {
 
 void BoxFaces() {
     Select(LavenderGreyBrush);
-    Polygon(ScreenDC, QuadPts.data() + 5, 4);
-    Polygon(ScreenDC, QuadPts.data() + 10, 4);
+    DrawPolygon(QuadPts.data() + 5, 4);
+    DrawPolygon(QuadPts.data() + 10, 4);
     Select(MistBrush);
-    Polygon(ScreenDC, QuadPts.data() + 15, 4);
+    DrawPolygon(QuadPts.data() + 15, 4);
 }
 
 void QLine(int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); }
@@ -158,14 +158,14 @@ void DrawArrowheadAt(const Arrowhead& a) {
     POINT p[3] = {{Trunc(a.tx), Trunc(a.ty)},
                   {Trunc(a.tx + a.bx * s), Trunc(a.ty + a.by * t)},
                   {Trunc(a.tx + a.nx * s), Trunc(a.ty + a.ny * t)}};
-    Polygon(ScreenDC, p, 3);
+    DrawPolygon(p, 3);
 }
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
 void NameOriginViews(const Scene1& c) {
     const double s = Sx(), t = Sy();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(17, 0, 3);
     TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Ya + 3 * t), "O '");
     TextAt(Trunc(c.Xa + 7 * s), Trunc(c.Za + 3 * t), "O ''");
@@ -294,11 +294,11 @@ void Scene1Step(int step) {
             BoxFaces();
             Select(ThickPen(9));
             QLine(1, 2);
-            LineTo(ScreenDC, QuadPts[3].x, QuadPts[3].y);
+            PathTo(PixelPt(QuadPts[3].x, QuadPts[3].y));
             QLine(5, 6);
-            LineTo(ScreenDC, QuadPts[7].x, QuadPts[7].y);
-            LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
-            LineTo(ScreenDC, QuadPts[5].x, QuadPts[5].y);
+            PathTo(PixelPt(QuadPts[7].x, QuadPts[7].y));
+            PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
+            PathTo(PixelPt(QuadPts[5].x, QuadPts[5].y));
             QLine(1, 6);
             QLine(2, 7);
             QLine(3, 8);
@@ -312,7 +312,7 @@ void Scene1Step(int step) {
             Select(ColorBrush(12));
             Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
                   {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
-            SetTextColor(ScreenDC, 0);
+            SelectTextColour(BlackText);
             LabelFont(23, 0, 3);
             TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
             TextAt(Trunc(c.ox - c.Ls + 7 * s), Trunc(c.oy - 23 * t), "X");
@@ -336,9 +336,9 @@ void Scene1Step(int step) {
         case 2:
             Select(ColorBrush(14));
             Select(ThickPen(14));
-            Polygon(ScreenDC, QuadPts.data() + 5, 4);
-            Polygon(ScreenDC, QuadPts.data() + 10, 4);
-            Polygon(ScreenDC, QuadPts.data() + 15, 4);
+            DrawPolygon(QuadPts.data() + 5, 4);
+            DrawPolygon(QuadPts.data() + 10, 4);
+            DrawPolygon(QuadPts.data() + 15, 4);
             Select(ThinPen(14));
             ProjectingLines();
             Select(ThickPen(12));
@@ -377,7 +377,7 @@ void Scene1Step(int step) {
             DrawLine(tx[23], ty[23], tx[41], ty[23]);
             Projection(20);
             TurnHorizontal(c);
-            SetTextColor(ScreenDC, 0);
+            SelectTextColour(BlackText);
             Italic(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
             PlaneName(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s,
                       c.oy + c.Lt - 18 * t, "1");
@@ -395,7 +395,7 @@ void Scene1Step(int step) {
             DrawLine(c.ox, ty[30], tx[40], ty[40]);
             DrawLine(c.ox, ty[33], tx[43], ty[43]);
             TurnProfile(c);
-            SetTextColor(ScreenDC, 0);
+            SelectTextColour(BlackText);
             Italic(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
             PlaneName(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s,
                       c.oy - c.Lt + 16 * t, "3");
@@ -412,7 +412,7 @@ void Scene1Step(int step) {
                                         {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
                                         {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
             for (const auto& p : paths) DrawPath(p, 3);
-            MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
+            Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
             Dot(c.Xa, c.Ya, 3);
             Dot(c.Ua, c.Za, 3);
             for (const auto& p : paths) DrawPath(p, 3);
@@ -436,7 +436,7 @@ void Scene1Step(int step) {
             Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
             Select(ThickPen(10));
             Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
-            MarkWith(c.Xa, c.Za, 3, ThinPen(12), ColorBrush(12));
+            Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
             Dot(c.Xa, c.Ya, 3);
             Dot(c.Ua, c.Za, 3);
             AttachedArrowheads(c);
@@ -583,7 +583,7 @@ void Scene2Step(int step) {
             Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
                   {f.xa, f.zd}, {f.xa, f.za}});
             Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
-            Rectangle(ScreenDC, Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
+            DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
             Page1_4_6();
             break;
         case 11:
@@ -634,7 +634,7 @@ void Scene2Step(int step) {
             const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
             Select(ThinPen(0));
             Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
-            SetTextColor(ScreenDC, 0);
+            SelectTextColour(BlackText);
             Italic(17, px + 85 * s, py - 49 * t, "прямая Монжа");
             Page1_4_7();
             break;

@@ -64,7 +64,7 @@ void MoveAxis(double dy, bool eraseSign) {
     WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
     if (eraseSign) AxisRightAngle();
     OriginY += dy;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(0, OriginY, 390 * Sx(), OriginY);
@@ -94,9 +94,9 @@ void Sketch(bool withSegment) {
     QuadPts[7] = {Trunc(tx[12]), Trunc(ty[12])};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     Select(BoxSideBrush);
-    Polygon(ScreenDC, QuadPts.data() + 4, 4);
+    DrawPolygon(QuadPts.data() + 4, 4);
     Select(ThinPen(0));
     for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
@@ -107,7 +107,7 @@ void Sketch(bool withSegment) {
         Select(ThickPen(4));
         DrawLine(tx[21], ty[21], tx[22], ty[22]);
     }
-    MarkWith(wx, wy, 2, ThinPen(9), ColorBrush(9));
+    Dots(ThinPen(9), ColorBrush(9), {{wx, wy}}, 2);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void Step0() {
     OriginY = 300 * t;
     SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
     Select(ColorBrush(14));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisX();
     Segments();
     Circles();

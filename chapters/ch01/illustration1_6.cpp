@@ -58,7 +58,7 @@ struct ViewLabels {
 };
 // The names of both projections of points, black italics.
 void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     for (const ViewLabels& l : labels) TwoViewLabels(l.i, l.h, l.hdx, l.hdy, l.f, l.fdx, l.fdy);
     ReleaseFont();
@@ -239,7 +239,7 @@ void Step12() {
     UseDotStyle(Open);
     Dot(tx[26], tz[6]);
     ProjectionDots(Open, {5, 6});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {{tx[25], tz[5], 10, -15, "A'''"}, {tx[26], tz[6], 10, -15, "B'''"}});
 }
 

@@ -56,9 +56,9 @@ void RolePen(int role) {
 
 // Names of points in a colour (black unless given); black is left selected.
 void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = 0) {
-    SetTextColor(ScreenDC, colour);
+    SelectTextColour(colour);
     Labels(h, style, labels);
-    if (colour != 0) SetTextColor(ScreenDC, 0);
+    if (colour != 0) SelectTextColour(BlackText);
 }
 // A line name at a design position relative to the axis (y from O).
 void Name(double h, double x, double yFromAxis, const char* text) {

@@ -76,7 +76,7 @@ void LineNames(int step) {
         l[2] = {ox - tx[1] + 10 * s, oy + my * t - 10 * t, "w'"};
         l[3] = {WorkX1 - 42 * s, WorkY1 - 50 * t, "w"};
     }
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(Levels[step].labelH * t), 0, 3);
     for (const auto& a : l) TextAt(Trunc(a.x), Trunc(a.y), a.text);
     ReleaseFont();

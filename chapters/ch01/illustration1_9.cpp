@@ -54,7 +54,7 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
     const double s = Sx(), t = Sy();
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
     DrawPlaneQuad(0);
-    Rectangle(ScreenDC, Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
+    DrawRectangle(Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
 }
 
 void WhiteLine(double x1, double y1, double x2, double y2) {
@@ -71,7 +71,7 @@ void RedSketchLine(double x1, double y1, double x2, double y2) {
 
 // Labels at design positions in one colour, font and style.
 void Texts(COLORREF colour, double h, int style, std::initializer_list<TextLine> lines) {
-    SetTextColor(ScreenDC, colour);
+    SelectTextColour(colour);
     PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(h * Sy()), 0, style, 0);
 }
 
@@ -174,7 +174,7 @@ void Step2() {
     Texts(16711680, 14, 0,
           {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
            {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Page1_9_2();
 }
 
@@ -195,7 +195,7 @@ void Step4() {
     Texts(16711680, 16, 0,
           {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
            {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Page1_9_2();
     Page1_9_4();
 }

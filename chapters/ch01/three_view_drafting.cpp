@@ -28,7 +28,7 @@ void DrawThreeViewAxes() {
     DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
     DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
     SelectFont(0, Trunc(20 * t), 0, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextAt(Trunc(19 * s), Trunc(OriginY - 23 * t), "X");
     TextAt(Trunc(OriginX - 19 * s), Trunc(15 * t), "Z");
     TextAt(Trunc(OriginX + 7 * s), Trunc(525 * t), "Y");

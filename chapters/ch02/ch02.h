@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/win.h"
+#include "kit/drawing.h"
 
 // ---------------------------------------------------------------- cards
 void Card2_1();
@@ -110,7 +111,7 @@ inline void DrawCardPolygon(std::span<const CardPoint> corners) {
         QuadPts[n].y = Trunc(CardY2(p.y));
         n++;
     }
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 
 // The body height of the text pages of 2.1, 2.2 and 2.7: trunc(22 * ScaleY)

@@ -30,8 +30,8 @@ void DrawAxis() {
 
 // Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(4)); }
-void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}, 3); }
+void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -67,7 +67,7 @@ void Step0() {
     StorePoint(2, 160, 310, 205);
     StorePoint(3, 340, 470, 105);
     StorePoint(4, 410, 330, 190);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawAxis();
     Select(LinePen);
     DrawLine(tx[2], ty[2], tx[3], ty[3]);

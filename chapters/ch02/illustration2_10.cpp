@@ -36,8 +36,8 @@ void DrawAxis() {
 void DrawRectangles() {
     Select(PlanePen);
     Select(PlaneBrush);
-    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
-    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
+    DrawRectangle(Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
+    DrawRectangle(Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
 }
 
 void DrawVertexMarks() {
@@ -49,7 +49,7 @@ void DrawVertexMarks() {
 }
 
 void DrawVertexLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
             {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
@@ -74,7 +74,7 @@ void LabelFrontalTrace() {
 }
 
 void NumberLabel(double x, double y, double dx, double dy, const char* text) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, {{x, y, dx, dy, text}});
 }
 
@@ -147,8 +147,8 @@ void Card2_10() {
     static const CardSegment Axis[] = {{14, 635, 247, 635}};
     DrawCardSegments(Axis);
     Select(CardThickPen2(10));
-    Rectangle(ScreenDC, DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
-    Rectangle(ScreenDC, DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
+    DrawRectangle(DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
+    DrawRectangle(DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
 }
 
 namespace {
@@ -196,7 +196,7 @@ void Step2() {
 void Step3() {
     DrawHorizontalTrace();
     PointMark(tx[3], ty[3]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
 
@@ -225,14 +225,14 @@ void Step5() {
 void Step6() {
     DrawFrontalTrace();
     PointMark(tx[4], tz[4]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFrontalTrace();
 }
 
 void Step7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(390), ScreenHeight);
+    DrawRectangle(0, 0, DevX(390), ScreenHeight);
     DrawAxis();
     DrawRectangles();
     DrawFrontalTrace();

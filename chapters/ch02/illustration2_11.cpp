@@ -48,7 +48,7 @@ void Triangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, 
     Select(pen);
     Select(brush);
     POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
-    Polygon(ScreenDC, p, 3);
+    DrawPolygon(p, 3);
 }
 void TriangleF(Brush brush, int a, int b, int c) {
     Triangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
@@ -59,7 +59,7 @@ void TriangleH(Brush brush, int a, int b, int c) {
 
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 
@@ -171,8 +171,8 @@ void Step5() {
     ClearScreen();
     Select(ThinPen(14));
     Select(PlaneBrush);
-    Polygon(ScreenDC, f, 4);
-    Polygon(ScreenDC, h, 4);
+    DrawPolygon(f, 4);
+    DrawPolygon(h, 4);
     SegmentBoth(1, 2);
     SegmentBoth(3, 4);
     MarksM(5);
@@ -275,7 +275,7 @@ void Step13() {
     DrawLine(0, OriginY, 400 * Sx(), OriginY);
     Select(LinePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     MarksM(5);
     BlackLabels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
     Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
@@ -428,8 +428,8 @@ void Card2_11() {
     DrawCardPolygon(T3);
     DrawCardPolygon(T4);
     DrawLine(390 * Sx(), CardY2(611), 404 * Sx(), CardY2(628));
-    LineTo(ScreenDC, DevX(446), Trunc(CardY2(600)));
-    LineTo(ScreenDC, DevX(414), Trunc(CardY2(595)));
+    PathTo(PixelPt(DevX(446), Trunc(CardY2(600))));
+    PathTo(PixelPt(DevX(414), Trunc(CardY2(595))));
     Select(CardThinPen2(11));
     static const CardSegment Axis[] = {{280, 635, 510, 635}};
     DrawCardSegments(Axis);

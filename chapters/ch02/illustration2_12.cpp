@@ -36,12 +36,12 @@ void TraceLines(TraceSet set) {
     switch (set) {
     case FrontalSet:
         DrawLine(tx[1], tz[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY + 250 * Sy()));
+        PathTo({tx[0], OriginY + 250 * Sy()});
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         break;
     case HorizontalSet:
         DrawLine(tx[1], ty[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), DevY(30));
+        PathTo(PixelPt(Trunc(tx[0]), DevY(30)));
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         break;
     case LevelSet:
@@ -53,7 +53,7 @@ void TraceLines(TraceSet set) {
 }
 
 void TraceLabels(TraceSet set) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
         Labels(22, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
@@ -85,7 +85,7 @@ void BasePicture(TraceSet set, bool levelLabels) {
     TraceLines(set);
     MarksH();
     MarksF();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (levelLabels) {
         Labels(21, 3,
                {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
@@ -102,7 +102,7 @@ void BasePicture(TraceSet set, bool levelLabels) {
 void ClearDrawing() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(0, 0, DevX(400), ScreenHeight);
 }
 
 const TextLine Page1Lines[] = {
@@ -155,7 +155,7 @@ void Card2_12() {
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
     DrawLine(595 * Sx(), CardY2(575), 670 * Sx(), CardY2(635));
-    LineTo(ScreenDC, DevX(670), Trunc(CardY2(712)));
+    PathTo(PixelPt(DevX(670), Trunc(CardY2(712))));
     static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
     DrawCardDiscs(Discs);
 }
@@ -169,7 +169,7 @@ void Illustration2_12() {
         StoreViewPoint(1, 100, 360, 210);
         StoreViewPoint(2, 200, 410, 80);
         Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         BasePicture(NoTraces, false);
         Text2_12Page1();
     } else if (step == 1) {

@@ -23,14 +23,14 @@ void TriangleFigure() {
         f[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
         h[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
-    Polygon(ScreenDC, f, 3);
-    Polygon(ScreenDC, h, 3);
+    DrawPolygon(f, 3);
+    DrawPolygon(h, 3);
 }
 
 void ClearDrawing() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(0, 0, DevX(400), ScreenHeight);
 }
 
 // m'' with the part between its crossing of A''B'' and M'' dashed.
@@ -52,7 +52,7 @@ void FrontalFF() {
 }
 
 void LabelsABC() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3,
            {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
             {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});

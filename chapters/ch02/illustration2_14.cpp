@@ -38,17 +38,17 @@ void DrawLineM() {
 void Region(double x1, double y1, double x2, double y2) {
     Select(ThinPen(14));
     Select(RegionBrush);
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 void ClearDrawing() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(0, 0, DevX(400), ScreenHeight);
 }
 
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 void Label20(double x, double y, double dx, double dy, const char* text) { BlackLabels(20, 3, {{x, y, dx, dy, text}}); }
@@ -121,7 +121,7 @@ void Problem1(int step) {
         DrawAxis();
         DrawLineM();
         DrawLine(tx[3], tz[3], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+        PathTo({tx[0], ty[0]});
         BlackLabels(21, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
         BlackLabels(22, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
         BlackLabels(14, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
@@ -174,7 +174,7 @@ void Problem2(int step) {
         DrawAxis();
         DrawLineM();
         DrawLine(tx[3], ty[3], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
+        PathTo({tx[0], tz[0]});
         BlackLabels(20, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
         BlackLabels(22, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
         BlackLabels(14, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
@@ -208,8 +208,7 @@ void Problem2(int step) {
         Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
         Select(ErasePen);
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()),
-                  Trunc(tz[11] + 15 * Sy()));
+        DrawRectangle(Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()), Trunc(tz[11] + 15 * Sy()));
         EraseLink(4);
         Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[4], ty[4]}});
         break;
@@ -283,7 +282,7 @@ void Problem4(int step) {
         Select(LinePen);
         Select(RegionBrush);
         DrawLine(tx[4], tz[4], tx[6], tz[6]);
-        Polygon(ScreenDC, QuadPts.data(), 3);
+        DrawPolygon(QuadPts.data(), 3);
         DrawLineM();
         for (int k = 4; k <= 6; ++k) VertexMark(tx[k], tz[k]);
         for (int k = 4; k <= 6; ++k) VertexMark(tx[k], ty[k]);
@@ -349,7 +348,7 @@ void Card2_14() {
     Select(ColorBrush(14));
     Select(ThinPen(14));
     for (int i = 0; i < 3; ++i) QuadPts[3 + i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
-    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawPolygon(QuadPts.data() + 3, 3);
     Select(CardThinPen2(14));
     static const CardSegment Axis[] = {{280, 815, 510, 815}};
     DrawCardSegments(Axis);
@@ -359,13 +358,13 @@ void Card2_14() {
     static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
     DrawCardPolygon(Lower);
     DrawLine(385 * Sx(), CardY2(760), 412 * Sx(), CardY2(780));
-    LineTo(ScreenDC, DevX(398), Trunc(CardY2(788)));
+    PathTo(PixelPt(DevX(398), Trunc(CardY2(788))));
     DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
     DrawLine(355 * Sx(), CardY2(882), 420 * Sx(), CardY2(815));
-    LineTo(ScreenDC, DevX(420), Trunc(CardY2(755)));
+    PathTo(PixelPt(DevX(420), Trunc(CardY2(755))));
     Select(HoverItem == 14 ? DottedPen(9) : DottedPen(12));
     DrawLine(398 * Sx(), CardY2(788), 360 * Sx(), CardY2(810));
-    LineTo(ScreenDC, DevX(375), Trunc(CardY2(779)));
+    PathTo(PixelPt(DevX(375), Trunc(CardY2(779))));
 }
 
 void Illustration2_14() {

@@ -26,7 +26,7 @@ void DrawMarks() {
 }
 
 void DrawLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
             {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
@@ -36,9 +36,9 @@ void DrawLabels() {
 // The closed polyline 1-2-4-3-1 through one projection.
 void DrawPatch(const CheckedArray<double, 200>& y) {
     DrawLine(tx[1], y[1], tx[2], y[2]);
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(y[4]));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(y[3]));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(y[1]));
+    PathTo({tx[4], y[4]});
+    PathTo({tx[3], y[3]});
+    PathTo({tx[1], y[1]});
 }
 
 const TextLine Page1Lines[] = {
@@ -101,7 +101,7 @@ namespace {
 
 void Step0() {
     SetCaption("    2.15  Неплоский  отсек");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     OriginY = 280 * Sy();
     StoreViewPoint(1, 90, 320, 180);
     StoreViewPoint(2, 140, 480, 220);

@@ -24,7 +24,7 @@ void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> en
         QuadPts[first + n] = {Trunc(tx[k]), Trunc(YOf(k, v))};
         n++;
     }
-    Polygon(ScreenDC, QuadPts.data() + first, n);
+    DrawPolygon(QuadPts.data() + first, n);
 }
 
 void ShadeBrush(int r, int g, int b, double k) {
@@ -54,15 +54,15 @@ void RedRing(double x, double y) {
 void WhiteArea(double x2, double y2) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
+    DrawRectangle(0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
 }
 
 void Names(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 3, labels);
 }
 void Numbers(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 0, labels);
 }
 
@@ -113,8 +113,8 @@ void Step0() {
     plan.Path(EdgePen, {0, 4});
     plan.Path(EdgePen, {1, 2, 3, 4});
     Select(HiddenPen);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    PathTo({tx[5], ty[5]});
+    PathTo({tx[1], ty[1]});
     plan.Path(HiddenPen, {0, 5});
     plan.Path(HiddenPen, {21, 25, 24, 23});
     plan.Path(HiddenPen, {24, 14});
@@ -142,7 +142,7 @@ void Step1() {
     plan.Path(HiddenPen, {4, 5, 1});
     plan.Path(HiddenPen, {0, 5});
     Markers(Picture, {0, 1, 2, 3, 4, 5});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PyramidLabels();
     Names(20, {{tx[0], ty[0], -4, -24, "S"}});
     Text2_16Page1(2);
@@ -228,11 +228,11 @@ void Step5() {
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
         Select(fills[f]);
-        Polygon(ScreenDC, QuadPts.data() + 4 * f, 4);
+        DrawPolygon(QuadPts.data() + 4 * f, 4);
     }
     Select(EdgePen);
     Select(PlaneQuadBrush);
-    Polygon(ScreenDC, QuadPts.data() + 12, 5);
+    DrawPolygon(QuadPts.data() + 12, 5);
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {15, 5});
     plan.Path(HiddenPen, {4, 5, 1});
@@ -644,11 +644,11 @@ void Card2_16() {
     for (int i = 0; i < 4; ++i) QuadPts[6 + i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
     Select(ColorBrush(14));
     Select(CardThickPen2(16));
-    Polygon(ScreenDC, QuadPts.data() + 6, 4);
+    DrawPolygon(QuadPts.data() + 6, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
-    Polygon(ScreenDC, QuadPts.data(), 6);
+    DrawPolygon(QuadPts.data(), 6);
     DrawLine(20 * Sx(), CardY2(980), 100 * Sx(), CardY2(980));
-    LineTo(ScreenDC, DevX(128), Trunc(CardY2(952)));
+    PathTo(PixelPt(DevX(128), Trunc(CardY2(952))));
     DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }
 

@@ -20,7 +20,7 @@ void Leader(double x, double y, double dx1, double dy1, double dx2) {
 void Hole() {
     Select(EdgePen);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(tx[4]), Trunc(tz[4]), Trunc(tx[5]), Trunc(tz[5]));
+    DrawRectangle(Trunc(tx[4]), Trunc(tz[4]), Trunc(tx[5]), Trunc(tz[5]));
 }
 
 void Step29() {
@@ -193,7 +193,7 @@ void CutoutStep(int step) {
         front.Path(EdgePen, {2, 3, 0, 2});
         front.Path(EdgePen, {0, 1});
         Hole();
-        Rectangle(ScreenDC, Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
+        DrawRectangle(Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
         PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],
                          ty[4]});
         PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});

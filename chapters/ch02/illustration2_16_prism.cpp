@@ -51,9 +51,9 @@ void Step8() {
     plan.Path(EdgePen, {1, 2, 3, 4, 1});
     Select(EdgePen);
     DrawLine(tx[1], bottom, tx[3], bottom);
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(top));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(top));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(bottom));
+    PathTo({tx[3], top});
+    PathTo({tx[1], top});
+    PathTo({tx[1], bottom});
     DrawLine(tx[2], bottom, tx[2], top);
     Select(HiddenPen);
     DrawLine(tx[4], bottom, tx[4], top);
@@ -133,8 +133,7 @@ void Step11() {
     TwoViewLink(0);
     Select(ColorBrush(14));
     for (double y : {ty[0], tz[0]}) {
-        Rectangle(ScreenDC, Trunc(tx[0] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[0] + 20 * Sx()),
-                  Trunc(y + 20 * Sy()));
+        DrawRectangle(Trunc(tx[0] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[0] + 20 * Sx()), Trunc(y + 20 * Sy()));
     }
     front.Path(EdgePen, {1, 4});
     plan.Path(EdgePen, {1, 4});

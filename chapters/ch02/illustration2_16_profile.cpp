@@ -26,8 +26,8 @@ void Step22() {
     ty[2] = OriginY + 110 * Sy();
     Select(EdgePen);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
-    Rectangle(ScreenDC, Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
+    DrawRectangle(Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
+    DrawRectangle(Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
     for (double y : {ty[1], ty[2]}) {
         Marker(tx[1], y);
         Marker(tx[2], y);
@@ -180,7 +180,7 @@ void ProfileStep(int step) {
         ProfileLink(V[1], tx[35], OriginY);
         ProfileLink(V[5], tx[31], OriginY);
         ProfileLink(V[4], tx[32], OriginY);
-        LineTo(ScreenDC, Trunc(tx[V[4]]), Trunc(OriginY));
+        PathTo({tx[V[4]], OriginY});
         PathXY(EdgePen, {tx[32], OriginY, tx[35], OriginY});
         for (int k : {31, 32, 35}) Marker(tx[k], OriginY);
         for (int n : {5, 1, 4}) Marker(tx[V[n]], ty[V[n]]);
@@ -192,7 +192,7 @@ void ProfileStep(int step) {
         tx[44] = ProfileX(ty[V[8]]);
         tx[41] = ProfileX(ty[V[6]]);
         ProfileLink(V[9], tx[44], top);
-        LineTo(ScreenDC, Trunc(tx[V[9]]), Trunc(top));
+        PathTo({tx[V[9]], top});
         ProfileLink(V[6], tx[41], top);
         PathXY(EdgePen, {tx[41], top, tx[44], top});
         Marker(tx[41], top);

@@ -17,14 +17,14 @@ void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
-void HollowPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
-void CentrePoint(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(4)); }
+void HollowPoint(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
+void CentrePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}, 3); }
 void Letters(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 3, labels);
 }
 void Numerals(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, labels);
 }
 void Bar(double x1, double x2, double y) { Line(BarPen, x1, y, x2, y); }
@@ -40,7 +40,7 @@ constexpr int StepCount = 51;
 // ------------------------------------------------------------ step 0
 void Step0() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     WorkX1 = 620;
     WorkY1 = 80;
     Length3 = 50;
@@ -49,7 +49,7 @@ void Step0() {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Select(ThinPen(4));
     Select(LavenderGreyBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     Select(OutlinePen);
     EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
@@ -69,7 +69,7 @@ void Step0() {
     for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
     Select(ThinPen(10));
     DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
-    LineTo(ScreenDC, DevX(370), DevY(260));
+    PathTo(PixelPt(DevX(370), DevY(260)));
     for (const auto& c : views) CentrePoint(Sx(c[0]), Sy(c[1]));
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
@@ -89,11 +89,11 @@ void Step1() {
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
     SegD(ProjectingPen, ax, ah, ax, a0);
-    MarkWith(Sx(ax), Sy(a1), 2, ThinPen(9), ColorBrush(14));
-    MarkWith(Sx(ax), Sy(ah), 2, ThinPen(9), ColorBrush(9));
-    MarkWith(Sx(ax), Sy(a0), 2, ThinPen(9), ColorBrush(9));
+    Dots(ThinPen(9), ColorBrush(14), {{Sx(ax), Sy(a1)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(ah)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(a0)}}, 2);
     Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
 
@@ -549,7 +549,7 @@ void Card2_17() {
     Select(ThinPen(14));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
-    Rectangle(ScreenDC, DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
+    DrawRectangle(DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     Select(thick);
     EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
     EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);

@@ -48,11 +48,11 @@ void FirstCone() {
 
     Select(OutlinePen);
     DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[1]));
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
+    PathTo({tx[2], tz[1]});
+    PathTo({tx[0], tz[0]});
     DrawLine(tx[10], tz[0], tx[11], tz[1]);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[1]));
-    LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
+    PathTo({tx[12], tz[1]});
+    PathTo({tx[10], tz[0]});
     EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
     Line(OutlinePen, rx, ry, WorkX1, WorkY3);
     Line(OutlinePen, lx, ly, WorkX1, WorkY3);
@@ -97,7 +97,7 @@ void Generators() {
     for (int j = 0; j < 4; ++j) {
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(profileX[j]), Sy(top[j][1]));
-        LineTo(ScreenDC, DevX(profileX[j]), DevY(270));
+        PathTo(PixelPt(DevX(profileX[j]), DevY(270)));
     }
     for (int j = 0; j < 4; ++j) {
         HollowPoint(Sx(top[j][0]), Sy(top[j][1]));
@@ -107,7 +107,7 @@ void Generators() {
     SegD(ConstantPen, 380, 420, 260, 300);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(135), DevY(414), DevX(153), DevY(429));
+    DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
     Letters(19, {{tx[0], ty[0], 5, 3, "S '"}});
     const double y270 = Sy(270);
     Numerals({{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
@@ -162,8 +162,8 @@ void SecondCone(double labelDx, double labelDy) {
     tz[2] = Sy(180);
     Select(OutlinePen);
     DrawLine(tx[0], tz[0], Sx(70), tz[1]);
-    LineTo(ScreenDC, DevX(310), Trunc(tz[1]));
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(tz[0]));
+    PathTo(PixelPt(DevX(310), Trunc(tz[1])));
+    PathTo({tx[0], tz[0]});
     EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);

@@ -31,8 +31,8 @@ void Upright(int step) {
         Select(OutlinePen);
         Select(ColorBrush(14));
         EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
-        Rectangle(ScreenDC, DevX(33), DevY(250), DevX(187), DevY(50));
-        Rectangle(ScreenDC, DevX(227), DevY(250), DevX(381), DevY(50));
+        DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
+        DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
         SegD(CentrePen, 23, 377, 197, 377);
         SegD(CentrePen, 110, 290, 110, 464);
         SegD(CentrePen, 110, 260, 110, 40);
@@ -43,7 +43,7 @@ void Upright(int step) {
     case 23:
         Select(ThinPen(14));
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, DevX(375), DevY(268), ScreenWidth, ScreenHeight);
+        DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
         tx[2] = 65;
         tz[2] = 160;
         WorkX8 = 45;
@@ -68,16 +68,16 @@ void Upright(int step) {
     case 26:
         Select(LinkPen);
         DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
-        LineTo(ScreenDC, DevX(304), DevY(260));
+        PathTo(PixelPt(DevX(304), DevY(260)));
         SegD(ConstantPen, 227, 300, 381, 454);
         break;
     case 27: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
         Select(LinkPen);
         DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
-        LineTo(ScreenDC, DevX(back), DevY(250));
+        PathTo(PixelPt(DevX(back), DevY(250)));
         DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
-        LineTo(ScreenDC, DevX(front), DevY(250));
+        PathTo(PixelPt(DevX(front), DevY(250)));
         SegD(OutlinePen, back, 250, back, 50);
         SegD(OutlinePen, front, 250, front, 50);
         Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
@@ -140,9 +140,9 @@ void InclinedSetUp() {
 
     Select(OutlinePen);
     DrawLine(tx[10], tz[10], tx[11], tz[11]);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[12]));
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(tz[13]));
-    LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[10]));
+    PathTo({tx[12], tz[12]});
+    PathTo({tx[13], tz[13]});
+    PathTo({tx[10], tz[10]});
     EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 1);
     EllipseAt(tx[15], ty[15], EllipseA, EllipseB);
     DrawLine(tx[14], ty[14] - EllipseB, tx[15], ty[14] - EllipseB);

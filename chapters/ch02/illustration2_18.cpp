@@ -90,7 +90,7 @@ void DrawQuestion1() {
     ExerciseMode2_18 = 1;
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
     for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], AnswerRowTop[k]);
 
@@ -110,7 +110,7 @@ void DrawQuestion1() {
 void DrawQuestion2() {
     ClearScreen();
     DrawStatementBand(AnswerRowTop7.data(), 7);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
 }

@@ -33,7 +33,7 @@ Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; 
 void Traces(Pt f, Pt x, Pt h) {
     Select(ThickPen(0));
     DrawLine(f.x, f.y, x.x, x.y);
-    LineTo(ScreenDC, Trunc(h.x), Trunc(h.y));
+    PathTo({h.x, h.y});
 }
 void Figure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
@@ -44,7 +44,7 @@ void Figure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
         QuadPts[n].y = Trunc(p.y);
         n++;
     }
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
@@ -71,7 +71,7 @@ struct BoxLabel {
     const char* text;
 };
 void BoxLabels(std::initializer_list<BoxLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     for (const BoxLabel& l : labels) {
         SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? 1 : 0, l.font == It ? 3 : 0);
         TextAt(Trunc(BoxX + l.x * Sx()), Trunc(BoxY + l.y * Sy()), l.text);
@@ -83,7 +83,7 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
 // italic.
 void Heading(const char* first, double x2, double y2, const char* second, double lx, double ly, double lh,
              const char* letter) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
     TextAt(DevX(x2), DevY(y2), second);

@@ -23,7 +23,7 @@ POINT MarkPosition(int question, int k) {
 
 void Quiz2_18Score() {
     const int question = StepIndex;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz2_18Points(question, &right, &wrong);

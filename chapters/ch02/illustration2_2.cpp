@@ -51,8 +51,8 @@ void StoreTriangles() {
 void DrawTriangles(bool horizontal) {
     Select(LinePen);
     Select(PlaneBrush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    if (horizontal) Polygon(ScreenDC, QuadPts.data() + 4, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    if (horizontal) DrawPolygon(QuadPts.data() + 4, 3);
 }
 
 void DrawAxis(double toX) {
@@ -90,8 +90,8 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
 
 // Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
-void FoundDisc(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
+void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -200,7 +200,7 @@ void Step0() {
     DrawAxis(390);
     DrawTriangles(true);
     FrontalLine(4, 5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
     LabelAxis();
@@ -333,13 +333,11 @@ void Step10() {
     // Blank the drawing of problem 2: up to x 405 above the lines of
     // page 3, which begin at x 400, and up to x 400 beside them, so the
     // first letters of those lines stay whole.
-    Rectangle(ScreenDC, 0, 0, DevX(405), DevY(315));
-    Rectangle(ScreenDC, 0, DevY(315), DevX(400), ScreenHeight);
+    DrawRectangle(0, 0, DevX(405), DevY(315));
+    DrawRectangle(0, DevY(315), DevX(400), ScreenHeight);
     Select(FieldBrush);
-    Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
-              Trunc(tz[33] + 20 * ScaleY));
-    Rectangle(ScreenDC, Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX),
-              Trunc(ty[34] + 25 * ScaleY));
+    DrawRectangle(Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX), Trunc(tz[33] + 20 * ScaleY));
+    DrawRectangle(Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX), Trunc(ty[34] + 25 * ScaleY));
     HorizontalLine(31, 32);
     FrontalLine(31, 32);
     HorizontalLine(33, 34);
@@ -583,8 +581,8 @@ void Step30() {
     Select(LinkPen);
     for (int k = 0; k < 4; k++) {
         DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
-        LineTo(ScreenDC, Trunc(tx[20 + k]), Trunc(tz[10 + k]));
-        LineTo(ScreenDC, Trunc(tx[10 + k]), Trunc(tz[10 + k]));
+        PathTo({tx[20 + k], tz[10 + k]});
+        PathTo({tx[10 + k], tz[10 + k]});
     }
     FrontalLine(20, 21);
     FrontalLine(22, 23);

@@ -22,7 +22,7 @@ constexpr Pen SpaceLinePen = ThickPen(13);
 constexpr Pen SpaceLinkPen = ThinPen(10);
 
 // Point circles: ThinPen(4), ColorBrush(14).
-void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, ThinPen(4), ColorBrush(14)); }
+void Circle(double x, double y, double r = 3) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, r); }
 
 void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 
@@ -31,7 +31,7 @@ void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
 void DrawTraces() {
     Select(LinePen);
     DrawLine(tx[1], tz[1], OriginX, OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
 }
 
 void LabelAxis() { Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}}); }
@@ -82,7 +82,7 @@ namespace {
 // ------------------------------------------- problem 1: plane Σ
 void Step0() {
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     OriginX = 50 * ScaleX;
     OriginY = 300 * ScaleY;
     tx[1] = 250 * ScaleX;
@@ -168,22 +168,22 @@ void Step4() {
     ty[28] = 0.5 * (tz[25] + ty[26]);
     Select(ThinPen(14));
     Select(PlanesBrush);
-    Rectangle(ScreenDC, DevX(410), DevY(190), DevX(690), DevY(30));
+    DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
     const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
                                 {DevX(690), DevY(190)}};
     for (int k = 0; k < 4; k++) QuadPts[k] = horizontal[k];
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
     QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
     QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
     Select(SigmaBrush);
-    Polygon(ScreenDC, QuadPts.data() + 4, 3);
+    DrawPolygon(QuadPts.data() + 4, 3);
     Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
     DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[28] + 90 * ScaleX), Trunc(ty[28] - 40 * ScaleY));
+    PathTo({tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY});
     Select(LinePen);
     DrawLine(tx[20], tz[20], WorkX3, WorkY1);
-    LineTo(ScreenDC, Trunc(tx[21]), Trunc(ty[21]));
+    PathTo({tx[21], ty[21]});
     DrawLine(tx[27], WorkY1, tx[25], tz[25]);
     DrawLine(tx[25], WorkY1, tx[26], ty[26]);
     Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
@@ -334,7 +334,7 @@ void Step16() {
     // Blank the drawing half; the text of page 3 (x 400 on) stays.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, DevX(400), ScreenHeight);
+    DrawRectangle(0, 0, DevX(400), ScreenHeight);
     DrawAxis(400);
     DrawTraces();
     DrawPointM(true);

@@ -19,8 +19,8 @@ constexpr Pen ThroughAPen = ThickPen(6);
 constexpr Pen LinkPen = ThickPen(10);
 
 // Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
-void Vertex(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
-void AuxPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void Vertex(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
+void AuxPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
@@ -137,11 +137,11 @@ void Step0() {
     QuadPts[6].y = Trunc(tz[1]);
     QuadPts[7].y = Trunc(tz[2]);
     QuadPts[11].y = Trunc(tz[6]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
     Select(OutlinePen);
     Select(FillBrush);
-    Polygon(ScreenDC, QuadPts.data(), 6);
+    DrawPolygon(QuadPts.data(), 6);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], tz[1], tx[6], tz[6]);
     for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
@@ -176,7 +176,7 @@ void Step17() {
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
-    Polygon(ScreenDC, QuadPts.data() + 6, 6);
+    DrawPolygon(QuadPts.data() + 6, 6);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
     Select(LinkPen);
     for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);

@@ -16,7 +16,7 @@ constexpr Brush PlaneBrush = PaleLavenderBrush;
 constexpr Pen HatchPen = ThinPen(4);
 constexpr Pen LinkPen = ThickPen(10);
 
-void Circle(double x, double y, double r = 3) { MarkWith(x, y, r, ThinPen(4), ColorBrush(14)); }
+void Circle(double x, double y, double r = 3) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, r); }
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine
@@ -25,8 +25,8 @@ void ClipToTriangles(std::initializer_list<int> starts) {
     BeginPath(ScreenDC);
     for (int s : starts) {
         DrawLine(QuadPts[s].x, QuadPts[s].y, QuadPts[s + 1].x, QuadPts[s + 1].y);
-        LineTo(ScreenDC, QuadPts[s + 2].x, QuadPts[s + 2].y);
-        LineTo(ScreenDC, QuadPts[s].x, QuadPts[s].y);
+        PathTo(PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y));
+        PathTo(PixelPt(QuadPts[s].x, QuadPts[s].y));
     }
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
@@ -51,8 +51,8 @@ void DrawPlane1() {
     DrawAxis();
     Select(PlanePen);
     Select(PlaneBrush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data() + 3, 3);
     for (int k = 1; k <= 3; k++) {
         Circle(tx[k], tz[k]);
         Circle(tx[k], ty[k]);
@@ -74,7 +74,7 @@ void DrawPlane(int p) {
     DrawAxis();
     Select(PlanePen);
     Select(PlaneBrush);
-    Polygon(ScreenDC, QuadPts.data() + (frontalFilled ? 10 : 20), 3);
+    DrawPolygon(QuadPts.data() + (frontalFilled ? 10 : 20), 3);
     if (frontalFilled)
         DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
     else
@@ -161,8 +161,8 @@ void Card2_5() {
                                        {417, 215, 497, 215}};
     Select(ColorBrush(14));
     Select(CardThickPen2(5));
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data() + 3, 3);
     DrawCardSegments(Traces);
     const Pen thin = CardThinPen2(5);
     Select(thin);
@@ -196,7 +196,7 @@ void Step0() {
     tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;
     tz[10] = tz[3] + (tx[10] - tx[3]) * Slope25;
     Slope5 = (tz[1] - tz[10]) / (tx[1] - tx[10]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
 }

@@ -118,7 +118,7 @@ void LabelTraces(int plane) {
 
 void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0,
            {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
     LabelTraces(plane);
@@ -141,7 +141,7 @@ void DrawTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
         DrawLine(tx[1], tz[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+        PathTo({tx[2], ty[2]});
     } else {
         DrawLine(tx[1], tz[1], tx[2], tz[1]);
         if (plane == 5) DrawLine(tx[1], ty[2], tx[2], ty[2]);
@@ -179,10 +179,10 @@ void DrawBase1(bool labels) {
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
     Select(PlaneBrush);
     DrawTraces(1);
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
     Select(HiddenPen);
     for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], WorkX1, WorkY1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
 
@@ -207,8 +207,8 @@ void DrawBase(int plane) {
     const Plane& p = Planes[plane];
     Select(ThinPen(14));
     Select(PlaneBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
-    if (plane == 6) Rectangle(ScreenDC, Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
+    DrawPolygon(QuadPts.data(), 4);
+    if (plane == 6) DrawRectangle(Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
     Select(AxisPen);
     DrawLine(0, OriginY, Sx(410), OriginY);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
@@ -217,7 +217,7 @@ void DrawBase(int plane) {
     DrawTraces(plane);
     const int* o = p.outline;
     DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
-    for (int k = 2; k < p.outlineCount; k++) LineTo(ScreenDC, Trunc(tx[o[k]]), Trunc(ty[o[k]]));
+    for (int k = 2; k < p.outlineCount; k++) PathTo({tx[o[k]], ty[o[k]]});
     LabelBase(plane);
 }
 
@@ -375,9 +375,9 @@ void PlaneOneStep(int step) {
         MarkAt(ThinPen(9), tx[31], tz[21]);
         Dot(tx[31], OriginY, 3);
         // "1" and "2" of step 1 printed again in white erase them.
-        SetTextColor(ScreenDC, 0xffffff);
+        SelectTextColour(WhiteText);
         LabelsStep1();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
         Text2_6Page2();
         break;
@@ -487,11 +487,11 @@ void PlaneOneStep(int step) {
         const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
         Select(ThickPen(9));
         DrawLine(tx[16], tz[16], tx[16], footY);
-        LineTo(ScreenDC, Trunc(tx[15]), Trunc(ty[15]));
+        PathTo({tx[15], ty[15]});
         MarkAt(ThinPen(9), tx[15], ty[15], 2);
         Dot(tx[16], tz[16], 2);
         Dot(tx[16], footY, 2);
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         Labels(20, 3,
                {{tx[22], tz[22], -10, -25, "A''"},
                 {tx[22], ty[22], -10, 5, "B'"},
@@ -670,7 +670,7 @@ void OtherPlaneStep(int step) {
         const double x2 = tx[32], z2 = tz[32];
         Select(AxisPen);
         DrawLine(x2, z2, x2 - Sx(30), z2 - Sy(30));
-        LineTo(ScreenDC, Trunc(x2 - Sx(60)), Trunc(z2 - Sy(30)));
+        PathTo({x2 - Sx(60), z2 - Sy(30)});
         MarkAt(MarkPen, x2, z2);
         LevelName(x2, z2, -55, -60, "h''", -43, -50);
         LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);

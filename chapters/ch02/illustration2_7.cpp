@@ -26,7 +26,7 @@ constexpr Brush FigureBrush = PlaneQuadBrush;
 int PointK = 20;
 
 // A white marker with the thin dark blue pen.
-void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void Marker(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
 
 void SetTraces(double fx, double fz, double hx, double hy) {
     tx[0] = 70 * ScaleX;
@@ -42,7 +42,7 @@ void DrawTraces() {
     Select(TracePen);
     Select(FigureBrush);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
 }
 
 void DrawAxis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
@@ -68,7 +68,7 @@ void StoreTriangle(int q, bool frontal) {
 void FillTriangle(int q) {
     Select(TracePen);
     Select(FigureBrush);
-    Polygon(ScreenDC, QuadPts.data() + q, 3);
+    DrawPolygon(QuadPts.data() + q, 3);
 }
 
 // Problem 1: the vertex labels of A', B', C' and the numbers of the
@@ -199,9 +199,9 @@ void Illustration2_7() {
         }
         StoreTriangle(0, true);
         StoreTriangle(4, false);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         DrawPlane();
-        Polygon(ScreenDC, QuadPts.data(), 3);
+        DrawPolygon(QuadPts.data(), 3);
         for (int i = 0; i < 3; i++) Marker(tx[10 + i], tz[10 + i]);
         Labels(21, 3,
                {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
@@ -231,7 +231,7 @@ void Illustration2_7() {
         StoreTriangle(0, false);
         StoreTriangle(4, true);
         DrawPlane();
-        Polygon(ScreenDC, QuadPts.data(), 3);
+        DrawPolygon(QuadPts.data(), 3);
         for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
         Labels(21, 3,
                {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
@@ -300,11 +300,10 @@ void Illustration2_7() {
         }
         Select(ThinPen(14));
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
-                  Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
+        DrawRectangle(Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
         Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
         Select(FigureBrush);
-        Polygon(ScreenDC, QuadPts.data(), 36);
+        DrawPolygon(QuadPts.data(), 36);
         LabelFrontalTrace(-50);
         break;
     }

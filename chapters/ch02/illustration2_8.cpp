@@ -20,7 +20,7 @@ constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
-void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
+void Marker(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
 
 // The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};
@@ -30,12 +30,12 @@ void DrawBase(int caseIndex) {
     Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
     Select(TracePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     Select(FigurePen);
     Select(FigureBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     for (int k = 10; k <= 13; k++) Marker(tx[k], tz[k]);
-    if (caseIndex == 0) SetTextColor(ScreenDC, 0);
+    if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[2], ty[2], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
     TraceLabel(tx[1], tz[1], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7, nullptr, 0,
@@ -87,7 +87,7 @@ void Construct(int which) {
     for (int k = 0; k < 4; k++) QuadPts[4 + k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     Select(FigurePen);
     Select(FigureBrush);
-    Polygon(ScreenDC, QuadPts.data() + 4, 4);
+    DrawPolygon(QuadPts.data() + 4, 4);
     Select(LinkPen);
     DrawLine(x1, tz[13], x1, OriginY);
     if (!throughC) DrawLine(x2, tz[12], x2, OriginY);
@@ -129,7 +129,7 @@ void Triangle(double x1, double y1, double x2, double y2, double x3, double y3) 
     QuadPts[0] = {Trunc(x1), Trunc(y1)};
     QuadPts[1] = {Trunc(x2), Trunc(y2)};
     QuadPts[2] = {Trunc(x3), Trunc(y3)};
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void Card2_8() {
     DrawCardSegments(Axis);
     Select(CardThickPen2(8));
     DrawCardSegments(Traces);
-    Rectangle(ScreenDC, DevX(360), Trunc(CardY2(410)), DevX(395), Trunc(CardY2(445)));
+    DrawRectangle(DevX(360), Trunc(CardY2(410)), DevX(395), Trunc(CardY2(445)));
     DrawCardPolygon(Triangle);
 }
 

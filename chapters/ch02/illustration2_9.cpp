@@ -18,8 +18,8 @@ constexpr Pen FrontalPen = ThickPen(5);
 constexpr Pen ProlongPen = ThickPen(13);
 
 // Vertex markers: white with a blue outline; trace points and K: red dots.
-void Vertex(double x, double y) { MarkWith(x, y, 3, ThinPen(4), ColorBrush(14)); }
-void TracePoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void Vertex(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
+void TracePoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -51,11 +51,11 @@ void BaseDrawing(int e) {
     Line(AxisPen, 0, OriginY, ex.axisEnd * ScaleX, OriginY);
     Select(OutlinePen);
     Select(ex.brush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    Polygon(ScreenDC, QuadPts.data() + 4, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data() + 4, 3);
     for (int k = 1; k <= 3; k++) Vertex(tx[k], ty[k]);
     for (int k = 1; k <= 3; k++) Vertex(tx[k], tz[k]);
-    if (e == 0) SetTextColor(ScreenDC, 0);
+    if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
     Labels(ex.labelHeight, 3,
            {{tx[1], tz[1], o[0][0], o[0][1], "A''"},
@@ -232,7 +232,7 @@ void Step11() {
     TracePoint(tx[4], ty[4]);
     Select(AxisPen);
     DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[0] - 80 * ScaleX), Trunc(ty[0] + 40 * ScaleY));
+    PathTo({tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY});
     TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page3();
     Text2_9Page4(2);

@@ -35,8 +35,8 @@ void DrawAxis() { Line(AxisPen, 0, OriginY, 425 * ScaleX, OriginY); }
 // Problem 1: both projections of the triangle, filled.
 void DrawTriangles() {
     Use(GivenPen, PlaneBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
 }
 
 void LabelsOfTriangle(bool withN) {
@@ -80,8 +80,8 @@ void RedrawProblem1(int settled) {
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
     Use(ThinPen(14), PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
 }
 
 void DrawParallels() {
@@ -174,7 +174,7 @@ void Step0() {
     DrawTriangles();
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsOfTriangle(false);
     Text3_1Page1();
 }
@@ -188,7 +188,7 @@ void Step1() {
     tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
     Select(AuxPen);
     DrawLine(tx[5], tz[5], tx[6], OriginY);
-    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+    PathTo({tx[6], ty[6]});
     DrawLine(tx[4], tz[4], tx[10], tz[10]);
 }
 
@@ -266,7 +266,7 @@ void Step7() {
 
 void Step8() {
     Use(GivenPen, PlaneBrush);
-    DrawQuadPts(0, 3);
+    DrawPolygon(&QuadPts[0], 3);
     DrawLine(tx[12], tz[12], tx[5], tz[5]);
     Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
@@ -305,7 +305,7 @@ void Step10() {
 
 void Step11() {
     Use(GivenPen, PlaneBrush);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[4], 3);
     DrawLine(tx[4], ty[4], tx[12], ty[12]);
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
     Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
@@ -348,7 +348,7 @@ void Step13() {
     DrawParallels();
     DrawLine(tx[5], tz[5], tx[6], tz[6]);
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsOfParallels();
 }
 
@@ -358,7 +358,7 @@ void Step14() {
     ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
     Select(AuxPen);
     DrawLine(tx[6], ty[6], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(OriginY - 160 * ScaleY));
+    PathTo({tx[0], OriginY - 160 * ScaleY});
     DrawLine(tx[5], ty[5], tx[20], ty[20]);
 }
 

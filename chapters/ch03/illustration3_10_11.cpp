@@ -150,12 +150,12 @@ void Step0() {
     Axis3_10();
     Select(ContourPen);
     DrawLine(tx[11], tz[11], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    PathTo({tx[0], ty[0]});
     DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
     Select(HiddenPen);
     DrawLine(tx[S10], tz[S10], tx[3], OriginY);
     DrawLine(tx[11], tz[11], tx[15], tz[15]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels3_10(true);
     Text3_10Page1();
 }
@@ -202,14 +202,14 @@ void Step8() {
     QuadPts[27] = {Trunc(tx[15]), 0};
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawQuadPts(24, 4);
+    DrawPolygon(&QuadPts[24], 4);
     static const int order[] = {11, 12, 14, 15, 13};
     for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Select(ContourPen);
     Select(SectionBrush);
-    DrawQuadPts(30, 5);
+    DrawPolygon(&QuadPts[30], 5);
     DrawF0Whole();
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
+    PathTo({tx[0], ty[0]});
     Axis3_10();
     Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
     Select(SoughtPen);
@@ -332,8 +332,8 @@ void Start3_11() {
 void SectionTriangle() {
     Select(AuxPen);
     HorizontalSegment(11, 12);
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+    PathTo({tx[13], ty[13]});
+    PathTo({tx[11], ty[11]});
 }
 
 // The pieces of m outside the pyramid, frontal first when frontalFirst.
@@ -370,7 +370,7 @@ void Step0() {
     Select(ContourPen);
     HorizontalSegment(M1, M2);
     FrontalSegment(M1, M2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels3_11();
     Text3_11Page1();
 }
@@ -379,7 +379,7 @@ void Step1() {
     tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
     Select(AuxPen);
     DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
-    LineTo(ScreenDC, Trunc(tx[TraceX]), Trunc(550 * ScaleY));
+    PathTo({tx[TraceX], 550 * ScaleY});
 }
 
 void Step2() {

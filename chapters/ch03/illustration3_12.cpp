@@ -78,7 +78,7 @@ void BaseLabels(double aDx, double aDy) {
 void KLeader() {
     Select(AxisPen);
     DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(ty[K] + 30 * ScaleY));
+    PathTo({tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY});
 }
 
 void Start() {
@@ -213,10 +213,10 @@ void Step0() {
     Axis();
     Select(ContourPen);
     DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    LineTo(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1]));
+    PathTo({tx[P1], tz[P1]});
     FrontalSegment(FC, FEnd);
     Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
     BaseLabels(-15, -22);
     TraceNames();
@@ -227,7 +227,7 @@ void Step1() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
     Select(AuxPen);
     DrawLine(tx[S], tz[S], tx[A], OriginY);
-    LineTo(ScreenDC, Trunc(tx[A]), Trunc(530 * ScaleY));
+    PathTo({tx[A], 530 * ScaleY});
     Text3_12Page2();
 }
 
@@ -270,7 +270,7 @@ void Step5() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
     Select(AxisPen);
     DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[K] - 75 * ScaleX), Trunc(tz[K] - 30 * ScaleY));
+    PathTo({tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY});
     Select(SoughtPen);
     MarkAt(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
@@ -282,7 +282,7 @@ void Step6() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
     Select(AuxPen);
     DrawLine(tx[S], tz[S], tx[P34], OriginY);
-    LineTo(ScreenDC, Trunc(tx[P34]), Trunc(530 * ScaleY));
+    PathTo({tx[P34], 530 * ScaleY});
 }
 
 void Step7() {
@@ -413,7 +413,7 @@ void Step15() {
 void Step16() {
     Select(ErasePen);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     FillFaces();
     QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
     QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
@@ -421,7 +421,7 @@ void Step16() {
     QuadPts[24] = {0, 0};
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawQuadPts(21, 4);
+    DrawPolygon(&QuadPts[21], 4);
     const int section[] = {K, L, M};
     for (int i = 0; i < 3; ++i) {
         QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
@@ -429,12 +429,12 @@ void Step16() {
     }
     Select(ContourPen);
     Select(SectionBrush);
-    DrawQuadPts(15, 3);
-    DrawQuadPts(18, 3);
+    DrawPolygon(&QuadPts[15], 3);
+    DrawPolygon(&QuadPts[18], 3);
     Axis();
     Select(ContourPen);
     DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    LineTo(ScreenDC, Trunc(tx[FEnd]), Trunc(tz[FEnd]));
+    PathTo({tx[FEnd], tz[FEnd]});
     KLeader();
     Select(SoughtPen);
     Select(ColorBrush(14));

@@ -43,8 +43,8 @@ void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); 
 void Triangle(int a, int b, int c, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
     DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
-    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
+    PathTo({tx[c], ys[c]});
+    PathTo({tx[a], ys[a]});
 }
 
 void VertexMark(double x, double y) { Dot(x, y, 2); }
@@ -173,8 +173,8 @@ void Step0() {
     DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
     DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
-    LineTo(ScreenDC, Trunc(RandomValue), Trunc(WorkY12));
+    PathTo({WorkX14, WorkY14});
+    PathTo({RandomValue, WorkY12});
     Triangle(A, B, C, true);
     Triangle(A, B, C, false);
     Triangle(A1, B1, C1, true);
@@ -187,7 +187,7 @@ void Step0() {
     VertexMark(WorkX14, WorkY14);
     for (double y : {OriginY, AnswerTop})
         for (double x : {XD, XE, XF}) VertexMark(Sx(x), y);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text3_13Page1();
 }

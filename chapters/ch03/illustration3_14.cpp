@@ -93,9 +93,9 @@ void ConeOutline() {
     FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY);
     FullEllipse(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY);
     DrawLine(RandomValue, OriginY, WorkX13, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX14), Trunc(AnswerTop));
-    LineTo(ScreenDC, Trunc(WorkX15), Trunc(AnswerTop));
-    LineTo(ScreenDC, Trunc(RandomValue), Trunc(OriginY));
+    PathTo({WorkX14, AnswerTop});
+    PathTo({WorkX15, AnswerTop});
+    PathTo({RandomValue, OriginY});
 }
 void SphereOutline() {
     Select(OutlinePen);
@@ -202,12 +202,12 @@ void Step0() {
     Select(OutlinePen);
     CylinderBase();
     DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(AnswerTop));
-    LineTo(ScreenDC, Trunc(WorkX1 + Length1 * ScaleX), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(WorkX1 - Length1 * ScaleX), Trunc(OriginY));
+    PathTo({WorkX1 + Length1 * ScaleX, AnswerTop});
+    PathTo({WorkX1 + Length1 * ScaleX, OriginY});
+    PathTo({WorkX1 - Length1 * ScaleX, OriginY});
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LineLabels(-30);
     Text3_14Page1();
 }

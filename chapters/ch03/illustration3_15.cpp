@@ -80,7 +80,7 @@ void CentreLabels() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1,
 void CapRemoval() {
     Select(ThinErasePen);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
+    DrawRectangle(Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
 }
 
 // A tick centred on (x, y), reaching (dx, dy) design units to either side.
@@ -131,7 +131,7 @@ void SphereStep(int step) {
         Spheres();
         Trace();
         CentreLines();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         CentreLabels();
         Text3_15Page1();
         break;

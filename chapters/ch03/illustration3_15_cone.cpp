@@ -33,14 +33,14 @@ void CentreLines() {
 
 void FrontalOutline() {
     DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+    PathTo({WorkX1 + Rx(), OriginY});
+    PathTo({WorkX1 - Rx(), OriginY});
 }
 
 void Traces() {
     Select(OutlinePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(550 * ScaleY));
+    PathTo({tx[0], 550 * ScaleY});
 }
 
 void TraceAndApexLabels() {
@@ -167,19 +167,19 @@ void ConeStep(int step) {
         QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
         Select(ErasePen);
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
+        DrawRectangle(Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
         DrawLine(WorkX1 - Rx(), OriginY, WorkX1 + Rx(), OriginY);
         Select(OutlinePen);
         Select(SectionBrush);
-        DrawQuadPts(0, 3);
+        DrawPolygon(&QuadPts[0], 3);
         DrawLine(tx[0], OriginY, WorkX1 + Rx(), OriginY);
         HorizontalCentreLine(WorkY1);
         Select(CutPen);
         Select(ColorBrush(14));
         FullEllipse(WorkX1, WorkY1, Rx(), Ry());
         DrawLine(tx[0], OriginY, WorkX1 - Rx(), OriginY);
-        LineTo(ScreenDC, Trunc(WorkX1), Trunc(AnswerTop));
+        PathTo({WorkX1, AnswerTop});
         PointMark(WorkX1, WorkY1);
         PointMark(tx[0], ty[0]);
         PointMark(tx[0], ty[1]);
@@ -274,11 +274,11 @@ void ConeStep(int step) {
         Base();
         Traces();
         DrawLine(tx[2], tz[2], WorkX1 - Rx(), OriginY);
-        LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        PathTo({WorkX1 + Rx(), OriginY});
+        PathTo({tx[3], tz[3]});
         Select(CutPen);
         DrawLine(tx[2], tz[2], WorkX1, AnswerTop);
-        LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+        PathTo({tx[3], tz[3]});
         CentreLines();
         Text3_15Page5();
         break;

@@ -26,9 +26,9 @@ double Ry() { return Length1 * ScaleY; }
 void CylinderOutline() {
     Select(OutlinePen);
     DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
-    LineTo(ScreenDC, Trunc(WorkX1 + Rx()), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(OriginY));
+    PathTo({WorkX1 + Rx(), AnswerTop});
+    PathTo({WorkX1 + Rx(), OriginY});
+    PathTo({WorkX1 - Rx(), OriginY});
     FullEllipse(WorkX1, WorkY1, Rx(), Ry());
 }
 
@@ -42,7 +42,7 @@ void CentreLines() {
 void FirstTraces() {
     Select(OutlinePen);
     DrawLine(tx[1], ty[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(AnswerTop - 25 * ScaleY));
+    PathTo({tx[0], AnswerTop - 25 * ScaleY});
 }
 
 void FirstTraceLabels() {
@@ -193,7 +193,7 @@ void CylinderStep(int step) {
         ClearScreen();
         Axis();
         Select(OutlinePen);
-        Rectangle(ScreenDC, Trunc(WorkX1 - Rx()), Trunc(AnswerTop), Trunc(WorkX1 + Rx()), Trunc(OriginY));
+        DrawRectangle(Trunc(WorkX1 - Rx()), Trunc(AnswerTop), Trunc(WorkX1 + Rx()), Trunc(OriginY));
         FullCircle(WorkX1, WorkY1, Ry());
         FirstTraces();
         CentreLines();
@@ -237,9 +237,9 @@ void CylinderStep(int step) {
         Axis();
         Select(OutlinePen);
         Select(SectionBrush);
-        Rectangle(ScreenDC, Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
+        DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
+        DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Ry(), Slope3, Slope2, 1);
         FirstTraces();
         CentreLines();
@@ -260,7 +260,7 @@ void CylinderStep(int step) {
         Axis();
         CylinderOutline();
         DrawLine(tx[1], ty[1], tx[0], OriginY);
-        LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
+        PathTo({tx[2], tz[2]});
         CentreLines();
         SecondTraceLabels();
         Text3_15Page2();
@@ -298,9 +298,9 @@ void CylinderStep(int step) {
         Select(FrontalLinePen);
         DrawLine(tx[7], WorkY1, tx[8], WorkY1);
         Select(LinkPen);
-        LineTo(ScreenDC, Trunc(tx[8]), Trunc(OriginY));
+        PathTo({tx[8], OriginY});
         Select(FrontalLinePen);
-        LineTo(ScreenDC, Trunc(tx[7]), Trunc(tz[7]));
+        PathTo({tx[7], tz[7]});
         MarkPoints({3}, true, true);
         LabelPoints({3}, true, true);
         break;
@@ -321,7 +321,7 @@ void CylinderStep(int step) {
         SecondFrame(false);
         Select(FrontalLinePen);
         DrawLine(tx[11], ty[11], tx[13], ty[11]);
-        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[11]));
+        PathTo({tx[12], ty[11]});
         DrawLine(tx[12], OriginY, tx[11], tz[11]);
         Select(LinkPen);
         DrawLine(tx[12], ty[11], tx[12], OriginY);

@@ -34,7 +34,7 @@ constexpr Pen CommonHidden = DashedPen(9);
 constexpr Pen MarkPen = ThinPen(9);       // point markers; the axis 3'4' and the segment 1'2'
 
 // A point marker: a white disc with a red rim over the lines under it.
-void Marker(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
+void Marker(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
 
 // Centre lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
@@ -78,10 +78,10 @@ void Scene1Step0() {
     WorkX2 = 225 * Sx();
     WorkY3 = 118 * Sy();
     Select(Outline);
-    CircleOutline(WorkX1, WorkY2, R1());
-    CircleOutline(WorkX1, WorkY1, R1());
-    CircleOutline(WorkX2, WorkY3, R2());
-    CircleOutline(WorkX2, WorkY1, R2());
+    EllipseOutline({WorkX1, WorkY2}, R1());
+    EllipseOutline({WorkX1, WorkY1}, R1());
+    EllipseOutline({WorkX2, WorkY3}, R2());
+    EllipseOutline({WorkX2, WorkY1}, R2());
     Select(Centre);
     DrawLine(WorkX1 - 140 * Sx(), WorkY2, WorkX1 + 140 * Sx(), WorkY2);
     DrawLine(WorkX1 - 140 * Sx(), WorkY1, WorkX1 + 140 * Sx(), WorkY1);
@@ -90,7 +90,7 @@ void Scene1Step0() {
     DrawLine(WorkX1, 560 * Sy(), WorkX1, 10 * Sy());
     CrossLines(WorkX2, WorkY3, 0, 110);
     CrossLines(WorkX2, WorkY1, 0, 110);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Text3_16Page1();
 }
 
@@ -114,9 +114,9 @@ void Scene1Step2() {
     tx[11] = IsectBX;
     ty[11] = IsectBY;
     Select(Erase);
-    CircleOutline(WorkX1, WorkY2, R1());
-    CircleOutline(WorkX2, WorkY3, R2());
-    CircleOutline(WorkX1, WorkY1, R1());
+    EllipseOutline({WorkX1, WorkY2}, R1());
+    EllipseOutline({WorkX2, WorkY3}, R2());
+    EllipseOutline({WorkX1, WorkY1}, R1());
     Select(Outline);
     CircleArcFromTo(WorkX1, WorkY2, R1(), tx[1], tz[1], tx[2], tz[2]);
     CircleArcFromTo(WorkX2, WorkY3, R2(), tx[2], tz[2], tx[1], tz[1]);
@@ -160,9 +160,9 @@ void Scene1Step4() {
 void Scene1Step5() {
     Select(Leader);
     DrawLine(WorkX3, ty[2], WorkX3 + 20 * Sx(), ty[2] - 30 * Sy());
-    LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[2] - 30 * Sy()));
+    PathTo({WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()});
     DrawLine(WorkX3, ty[1], WorkX3 + 20 * Sx(), ty[1] + 30 * Sy());
-    LineTo(ScreenDC, Trunc(WorkX3 + 40 * Sx()), Trunc(ty[1] + 30 * Sy()));
+    PathTo({WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()});
     Select(Outline);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
     Select(MarkPen);
@@ -189,7 +189,7 @@ void Scene1Step6() {
 
 void Scene1Step7() {
     Select(Erase);
-    CircleOutline(WorkX2, WorkY1, R2());
+    EllipseOutline({WorkX2, WorkY1}, R2());
     Select(Outline);
     CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[1], WorkX3, ty[2]);
     VisibleEllipseHalf();
@@ -234,12 +234,12 @@ void Scene2Step9() {
     tx[2] = WorkX1 + 120 * Sx();
     ClearScreen();
     Select(Outline);
-    CircleOutline(WorkX1, WorkY1, ConeR());
+    EllipseOutline({WorkX1, WorkY1}, ConeR());
     DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
-    CircleOutline(WorkX1, WorkY2, SphereR());
-    CircleOutline(WorkX1, WorkY1, SphereR());
+    PathTo({tx[2], OriginY});
+    PathTo({tx[1], OriginY});
+    EllipseOutline({WorkX1, WorkY2}, SphereR());
+    EllipseOutline({WorkX1, WorkY1}, SphereR());
     Select(Centre);
     DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY1, 130, 130);
@@ -265,7 +265,7 @@ void Scene2Step11() {
     Select(Erase);
     DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
     DrawLine(tx[2], OriginY, WorkX1, AnswerTop);
-    CircleOutline(WorkX1, WorkY2, SphereR());
+    EllipseOutline({WorkX1, WorkY2}, SphereR());
     Select(Outline);
     DrawLine(tx[1], OriginY, tx[3], tz[3]);
     DrawLine(WorkX1, AnswerTop, tx[4], tz[4]);
@@ -293,9 +293,9 @@ void Scene2Step12() {
     Length4 = WorkX1 - tx[4];
     Length5 = WorkX1 - tx[3];
     Select(Outline);
-    CircleOutline(WorkX1, WorkY1, Length4);
+    EllipseOutline({WorkX1, WorkY1}, Length4);
     Select(Hidden);
-    CircleOutline(WorkX1, WorkY1, Length5);
+    EllipseOutline({WorkX1, WorkY1}, Length5);
     Select(Link);
     DrawLine(tx[6], tz[4], tx[6], WorkY1);
     DrawLine(tx[5], tz[3], tx[5], WorkY1);
@@ -331,9 +331,9 @@ void Scene3Step13() {
     WorkX15 = 390 * Sx();
     ClearScreen();
     Select(Outline);
-    CircleOutline(WorkX1, WorkY1, Length3 * Sy());
-    CircleOutline(WorkX2, WorkY2, Length4 * Sy());
-    Rectangle(ScreenDC, Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
+    EllipseOutline({WorkX1, WorkY1}, Length3 * Sy());
+    EllipseOutline({WorkX2, WorkY2}, Length4 * Sy());
+    DrawRectangle(Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
     Select(Hidden);
     DrawLine(WorkX13, OriginY, WorkX13, AnswerTop);
     DrawLine(WorkX14, OriginY, WorkX14, AnswerTop);
@@ -401,12 +401,12 @@ void Scene4Step16() {
     ty[11] = IsectBY;
     ClearScreen();
     Select(Outline);
-    CircleOutline(WorkX1, WorkY1, Cone1R());
-    CircleOutline(WorkX2, WorkY2, Cone2R());
+    EllipseOutline({WorkX1, WorkY1}, Cone1R());
+    EllipseOutline({WorkX2, WorkY2}, Cone2R());
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX13), Trunc(OriginY));
+    PathTo({WorkX13, OriginY});
     DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
-    LineTo(ScreenDC, Trunc(WorkX15), Trunc(OriginY));
+    PathTo({WorkX15, OriginY});
     DrawLine(WorkX14, OriginY, WorkX13, OriginY);
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
@@ -454,8 +454,8 @@ void Scene4Step19() {
 
 void Scene4Step20() {
     Select(Erase);
-    CircleOutline(WorkX1, WorkY1, Cone1R());
-    CircleOutline(WorkX2, WorkY2, Cone2R());
+    EllipseOutline({WorkX1, WorkY1}, Cone1R());
+    EllipseOutline({WorkX2, WorkY2}, Cone2R());
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
     Select(Outline);

@@ -57,7 +57,7 @@ void DrawQuestion1() {
     ExerciseMode3_17 = 1;
     ClearScreen();
     DrawStatementBand(AnswerRowTop6.data(), 6);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
     ReleaseFont();

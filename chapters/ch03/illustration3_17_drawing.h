@@ -79,7 +79,7 @@ inline void FillPoly(std::initializer_list<Pt> pts) {
         QuadPts[n].y = Trunc(p.y);
         ++n;
     }
-    ::Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 // The axis of the drawing from design x1 to x2.
 inline void Axis(double x1, double x2) { Line(P(x1, 0), P(x2, 0)); }
@@ -112,7 +112,7 @@ inline void TraceNames(double letterH, double subH, double planeH, std::initiali
 // A heading line at a design position of the window, Times 25 of the given
 // style, in black.
 inline void HeadingText(double x, double y, const char* text, int style = 0) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();

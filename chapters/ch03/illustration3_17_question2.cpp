@@ -190,7 +190,7 @@ void DrawQuiz3_17Question2() {
     Drawing5();
     Drawing6();
     DrawDoneButton(0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(9), HeadingStart);
     TextAt(DevX(360), DevY(9), HeadingEnd);

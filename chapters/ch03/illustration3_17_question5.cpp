@@ -97,7 +97,7 @@ void Drawing4() {
 
 void DrawQuiz3_17Question5() {
     using namespace quiz3_17;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Drawing1();
     Drawing2();
     Drawing3();

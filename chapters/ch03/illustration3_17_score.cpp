@@ -21,7 +21,7 @@ POINT MarkPosition(int question, int k) {
 
 void Quiz3_17Score() {
     const int question = StepIndex;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz3_17Points(question, &right, &wrong);

@@ -32,7 +32,7 @@ int ClockSeconds() {
 }
 
 void DesignRect(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
 void SetCorner(int i, double x, double y) {
@@ -71,11 +71,11 @@ void DrawSizePage() {
     for (double top : ButtonTop) {
         DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
-    SetTextColor(ScreenDC, 16711680);
+    SelectTextColour(BlueText);
     SelectFont(0, Trunc(50 * Sy()), 0, 0);
     TextAt(DevX(230), DevY(20), "Уровень сложности");
     ReleaseFont();
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(60 * Sy()), 0, 0);
     for (int i = 0; i < 5; ++i) TextAt(DevX(330), DevY(ButtonTop[i]), ButtonDigit[i]);
     ReleaseFont();
@@ -89,9 +89,9 @@ void StartGame(int n) {
     ComputeFrameCorners(n);
     Select(ThinPen(1));
     Select(BoxTopBrush);
-    Polygon(ScreenDC, &QuadPts[4], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(BoxSideBrush);
-    Polygon(ScreenDC, &QuadPts[8], 4);
+    DrawPolygon(&QuadPts[8], 4);
 
     const int tiles = n * n - 1;
     for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
@@ -124,21 +124,25 @@ void ChooseSize(double x, double y) {
     }
 }
 
+// The end of the game: its time in red (240, 0, 0), then (230, 0, 0).
+constexpr COLORREF TimeRed = 240;
+constexpr COLORREF TimeDarkRed = 230;
+
 void ShowEnd() {
     GameEndSeconds3_18 = ClockSeconds();
     // A game that runs across midnight of the clock counts the day it
     // crossed.
     int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
     if (seconds < 0) seconds += SecondsPerDay;
-    SetTextColor(ScreenDC, 240);
+    SelectTextColour(TimeRed);
     SelectFont(0, Trunc(30 * Sy()), 0, 3);
     TextAt(DevX(265), DevY(30), "ИГРА  ЗАКОНЧЕНА");
     ReleaseFont();
     SelectFont(0, Trunc(22 * Sy()), 0, 0);
-    SetTextColor(ScreenDC, 16711680);
+    SelectTextColour(BlueText);
     TextAt(DevX(20), DevY(415), "количество ходов");
     TextAt(DevX(20), DevY(440), "затраченное время");
-    SetTextColor(ScreenDC, 230);
+    SelectTextColour(TimeDarkRed);
     FormatText(FormatBuf1, "%i", (int)MoveCount);
     TextAt(DevX(185), DevY(415), FormatBuf1.data());
     FormatText(FormatBuf1, "%i c", seconds);
@@ -191,7 +195,7 @@ void DrawTileBoard3_18(int n) {
     Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
     Select(BoxSideBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
@@ -200,7 +204,7 @@ void DrawTileBoard3_18(int n) {
     DesignRect(247, 55 * n + 133, 60 * n + 303, 55 * n + 157);
 
     Select(ThinPen(3));
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(40 * Sy()), 0, 0);
     const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());
     for (int k = 0; k < n * n - 1; ++k) {

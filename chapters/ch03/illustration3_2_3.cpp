@@ -39,7 +39,7 @@ void ClearDrawing3_2(double w) {
 void DrawTraces() {
     Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
 }
 // The traces of problem 3: parallel to the axis from point 1 to x 0.
 void DrawParallelTraces() {
@@ -109,7 +109,7 @@ void PointN() {
 void Auxiliary(double down) {
     Select(AuxPen);
     DrawLine(tx[4], tz[4], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + down * ScaleY));
+    PathTo({tx[5], OriginY + down * ScaleY});
 }
 
 const TextLine Page3_2[] = {
@@ -230,7 +230,7 @@ void Step0() {
     Axis3_2();
     DrawTraces();
     DrawLineM();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsOfProblem(1);
     Text3_2Page1();
 }
@@ -362,7 +362,7 @@ void Step15() {
     tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
     Select(AuxPen);
     DrawLine(tx[3], tz[3], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY + 140 * ScaleY));
+    PathTo({tx[5], OriginY + 140 * ScaleY});
 }
 
 void Step16() {
@@ -452,7 +452,7 @@ void Step0() {
     Axis3_3();
     DrawTraces();
     DrawLineM();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels3_3();
     Text3_3Page1();
 }

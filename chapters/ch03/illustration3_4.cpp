@@ -44,7 +44,7 @@ void BaseLabels() {
 void ClearLeftHalf() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
 // Point k where the frontal line through a of slope k1 meets the one through
@@ -123,7 +123,7 @@ void Step0() {
     StoreAxisPoint(E, 200, 160, 240);
     StoreAxisPoint(F, 350, 30, 220);
     GivenTriangles(A, B, C, D, E, F);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseLabels();
     Text3_4Page1();
 }
@@ -249,7 +249,7 @@ void Step12() {
     Select(PointPen);
     DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
     DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    LineTo(ScreenDC, Trunc(x1 + 4 * ScaleX), Trunc(ty[P1] + 108 * ScaleY));
+    PathTo({x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY});
     OpenMark(x1, ty[P1]);
     RedMark(x1, tz[P1]);
     Dot(x1, ty[20], 3);
@@ -298,13 +298,12 @@ void Step15() {
     const double x6 = tx[P6];
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
-              Trunc(ty[P1] + 121 * ScaleY));
+    DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX), Trunc(ty[P1] + 121 * ScaleY));
     Line(LinkPen, x6, ty[P6], x6, tz[22]);
     Select(PointPen);
     DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
     DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    LineTo(ScreenDC, Trunc(x6 + 4 * ScaleX), Trunc(tz[22] - 58 * ScaleY));
+    PathTo({x6 + 4 * ScaleX, tz[22] - 58 * ScaleY});
     OpenMark(x6, tz[P6]);
     RedMark(x6, ty[P6]);
     Dot(x6, tz[22], 3);
@@ -356,7 +355,7 @@ void Step18() {
     auto corners = [](std::initializer_list<int> ids, bool frontal) {
         int n = 0;
         for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
-        DrawQuadPts(0, n);
+        DrawPolygon(&QuadPts[0], n);
     };
     corners({A, B, C}, true);
     corners({A, B, C}, false);

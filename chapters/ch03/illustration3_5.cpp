@@ -95,16 +95,16 @@ void Step0() {
     Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
     Select(GivenPen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    PathTo({tx[3], tz[3]});
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
+    PathTo({tx[3], ty[3]});
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
     DrawLine(tx[6], tz[6], tx[7], tz[7]);
     DrawLine(tx[6], ty[6], tx[7], ty[7]);
     front.Dots(MarkPen, NoBrush, {2});
     plan.Dots(MarkPen, NoBrush, {2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{tx[1], ty[1], -20, -15, "a'"},
             {tx[3], ty[3], 8, -12, "b '"},

@@ -76,7 +76,7 @@ double AtD(int p, double k, bool frontal) { return LineYAt(tx[p], frontal ? tz[p
 void Corners(std::initializer_list<POINT> pts) {
     int n = 0;
     for (const POINT& p : pts) QuadPts[n++] = p;
-    DrawQuadPts(0, n);
+    DrawPolygon(&QuadPts[0], n);
 }
 POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
 POINT H2(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
@@ -137,7 +137,7 @@ void Step0() {
     StoreAxisPoint(E, 130, 258, 230);
     StoreAxisPoint(F, 346, 150, 150);
     GivenTriangles(A, B, C, D, E, F);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseLabels();
     Text3_6Page1();
 }

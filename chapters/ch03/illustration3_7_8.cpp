@@ -103,10 +103,10 @@ void Step0() {
     Axis();
     Select(TracePen);
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     DrawLine(tx[4], tz[4], tx[3], OriginY);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
-    SetTextColor(ScreenDC, 0);
+    PathTo({tx[5], ty[5]});
+    SelectTextColour(BlackText);
     DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
     DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
     DrawTracePieces(tx[4], tz[4], Frontal3_7W, 20, 25, 14);
@@ -207,10 +207,10 @@ void Step0() {
     Axis();
     Select(TracePen);
     DrawLine(tx[3], ty[3], tx[4], OriginY);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    PathTo({tx[7], ty[7]});
     DrawLine(tx[5], ty[5], tx[6], OriginY);
-    LineTo(ScreenDC, Trunc(tx[8]), Trunc(ty[8]));
-    SetTextColor(ScreenDC, 0);
+    PathTo({tx[8], ty[8]});
+    SelectTextColour(BlackText);
     DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
     DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
     DrawTracePieces(tx[5], ty[5], Frontal3_8W, 22, 30, 14);

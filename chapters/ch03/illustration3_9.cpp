@@ -127,14 +127,14 @@ void Step0() {
     DrawAxis();
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 5);
+    DrawPolygon(&QuadPts[0], 5);
     DrawLine(tx[6], tz[6], tx[1], tz[21]);
     DrawLine(tx[5], tz[22], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    PathTo({tx[7], ty[7]});
     Select(HiddenPen);
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     DrawLine(tx[5], tz[22], tx[1], tz[21]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabels();
     Text3_9Page1();
 }
@@ -170,17 +170,17 @@ void Step2() {
 void Step7() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawQuadPts(6, 5);
+    DrawPolygon(&QuadPts[6], 5);
     Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
     Select(ContourPen);
     DrawLine(tx[2], OriginY, tx[2], WorkY7);
     DrawLine(tx[4], OriginY, tx[4], WorkY7);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[4]));
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[5]));
+    PathTo({tx[4], tz[4]});
+    PathTo({tx[5], tz[5]});
     Select(HiddenPen);
     DrawLine(tx[5], tz[5], tx[3], tz[3]);
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(tz[1]));
+    PathTo({tx[1], tz[1]});
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     Select(CirclePen);
     Select(ColorBrush(14));
@@ -193,15 +193,15 @@ void Step7() {
 void Step8() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     FillFaces(true);
     DrawAxis();
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 5);
-    DrawQuadPts(6, 5);
+    DrawPolygon(&QuadPts[0], 5);
+    DrawPolygon(&QuadPts[6], 5);
     DrawLine(tx[6], tz[6], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    PathTo({tx[7], ty[7]});
     Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
     BaseLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chapters/ch04/ch04_part2.h"
+#include "kit/drawing.h"
 
 namespace ch04b {
 
@@ -23,7 +24,7 @@ void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, doub
     const double cy = ay + by - vy;
     Select(ThinPen(0));
     DrawLine(ax, ay, cx, cy);
-    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    PathTo({bx, by});
     Select(ColorBrush(0));
     DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
 }

@@ -191,7 +191,7 @@ void Step0() {
     ProjectionAxis(Sx(400));
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
     Segment();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
     Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
                       {B.x, B.f, 5, -23, "B''"}});
@@ -361,7 +361,7 @@ void Step14() {
     DrawLine(MeasureX, A.f, MeasureX, B.f);
     MarkF(A);
     MarkF(B);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
 }
 

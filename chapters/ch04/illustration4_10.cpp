@@ -32,8 +32,8 @@ void Triangles() {
         QuadPts[k] = TopCorners[k];
         QuadPts[k + 3] = FrontCorners[k];
     }
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
 }
 
 void VertexMarks() {

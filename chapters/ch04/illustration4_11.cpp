@@ -164,10 +164,10 @@ void Step0() {
     }
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
                       {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
     Text4_11Page1();
@@ -195,7 +195,7 @@ void Step2() {
     Select(ThickPen(6));
     DrawLine(A.x, A.f, C.x, FEndY);
     Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, FEndY, 5, -10, "f ''"}});
     Labels(16, 0, 0, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
 }
@@ -204,7 +204,7 @@ void Step3() {
     Select(ThickPen(3));
     DrawLine(A.x, A.f, C.x, A.f);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, A.f, 5, -10, "h''"}});
 }
 
@@ -219,7 +219,7 @@ void Step4() {
     Select(ThickPen(3));
     DrawLine(A.x, A.h, C.x, HEndY);
     Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{C.x, HEndY, 5, -10, "h'"}});
     Labels(16, 0, 0, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
 }
@@ -232,7 +232,7 @@ void Step5() {
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(22, 0, 3, {{EndX, ey, 18, -40, "a''"}});
 }
 
@@ -242,7 +242,7 @@ void Step6() {
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(22, 0, 3, {{EndX, ey, 30, 27, "a'"}});
 }
 
@@ -260,7 +260,7 @@ void Step7() {
     DrawLine(SxX, OriginY, Fx, Fy);
     DrawLine(SxX, OriginY, Hx, Hy);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
                       {A.x, A.h, 1, 0, "A'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
@@ -287,7 +287,7 @@ void Step8() {
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(24, 0, 3, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
     Text4_11Page5();
 }

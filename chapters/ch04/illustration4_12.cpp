@@ -124,8 +124,8 @@ void Step0() {
     ViewsAxis();
     Select(ThickPen(15));
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     for (const ViewPoint* v : {&A, &B, &C}) {

@@ -19,8 +19,8 @@ bool HDrawn = false, FDrawn = false;
 void Triangles() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
 }
 
 void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
@@ -53,7 +53,7 @@ void MarksOf1() {
 }
 
 void GivenLabels(double h) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                   {M.x, M.h, -15, -24, "M '"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, -5, -21, "B''"},
                   {C.x, C.f, 6, -5, "C ''"}, {M.x, M.f, -15, -24, "M ''"}});
@@ -119,7 +119,7 @@ void Step1() {
     One.h = B.h + (One.x - B.x) * SlopeBCh;
     Select(ThickPen(6));
     DrawLine(A.x, A.f, 305 * sx, A.f);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{305 * sx, A.f, 0, 0, "h''"}});
 }
 
@@ -206,7 +206,7 @@ void Step9() {
     const double xX = M.x - (OriginY - M.f) * SlopeF;
     Select(ThickPen(9));
     DrawLine(NfEndX, NfEndY, xX, OriginY);
-    LineTo(ScreenDC, Trunc(xX), Trunc(OriginY + 30 * sy));
+    PathTo({xX, OriginY + 30 * sy});
 }
 
 void Step10() {

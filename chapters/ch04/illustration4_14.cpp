@@ -23,8 +23,8 @@ void Axis(double length) {
 }
 
 void MarksOfM(int brush) {
-    MarkWith(M.x, M.f, 3, ThinPen(4), ColorBrush(brush));
-    MarkWith(M.x, M.h, 3, ThinPen(4), ColorBrush(brush));
+    Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.f}}, 3);
+    Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.h}}, 3);
 }
 
 void LineA(Pen pen) {
@@ -77,7 +77,7 @@ void Step0() {
     Axis(410);
     LineA(ThickPen(4));
     MarksOfM(4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}, {M.x, M.h, -38, -10, "M '"},
                    {M.x, M.f, -15, -24, "M ''"}});
     Text4_14Page1();
@@ -117,8 +117,8 @@ void Step3() {
     QuadPts[6] = {Trunc(FEndX), Trunc(M.h)};
     Select(ThinPen(4));
     Select(PaleGreenBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     LevelLines();
     LineA(ThickPen(4));
     MarksOfM(4);
@@ -128,7 +128,7 @@ void Step4() {
     const double sy = Sy();
     Select(ThickPen(9));
     DrawLine(E2.x, E2.h, AxisX, OriginY);
-    LineTo(ScreenDC, Trunc(AxisX), Trunc(OriginY - 20 * sy));
+    PathTo({AxisX, OriginY - 20 * sy});
 }
 
 void Step5() {
@@ -184,7 +184,7 @@ void Step10() {
     DrawLine(N.x, N.h, M.x, M.h);
     MarksOfM(14);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
     Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
                    {N.x, N.f, -10, 10, "N ''"}});

@@ -26,8 +26,8 @@ void Base() {
     DrawLine(0, OriginY, Sx(400), OriginY);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
 }
 
 void VertexDots() {
@@ -37,7 +37,7 @@ void VertexDots() {
 }
 
 void VertexLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
                    {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
 }

@@ -124,7 +124,7 @@ void Step0() {
     Select(ColorBrush(14));
     DrawCircle(K.x + sx, K.f, 3 * sx);
     DrawCircle(K.x + sx, K.h + sy, 3 * sx);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{P1.x, P1.f, 20, -10, "a''"}, {P1.x, P1.h, 20, -10, "a'"}, {Q1.x, Q1.f, 27, 0, "b''"},
                    {Q1.x, Q1.h, 30, 0, "b'"}});
     Text4_16Page1();

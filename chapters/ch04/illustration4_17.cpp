@@ -37,7 +37,7 @@ void GivenLines() {
 }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{A.x, A.f, 12, -15, "A''"}, {A.x, A.h, 12, -10, "A'"}, {M1.x, M1.f, 0, 0, "m''"},
                    {M1.x, M1.h, 0, 0, "m'"}, {H1.x, H1.f, 15, -22, "h''"}, {H1.x, H1.h, 15, 5, "h'"}});
 }

@@ -96,7 +96,7 @@ void Step0() {
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     plan.Dots(ThinPen(4), ColorBrush(14), {A});
     front.Dots(ThinPen(4), ColorBrush(14), {A, B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
               {tx[B], tz[B], 10, -10, "B''"}});
     Text4_18Page1();

@@ -150,9 +150,9 @@ void Step0() {
     Line(ThinPen(9), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
     front.Line(ThickPen(4), H1, H2);
     plan.Line(ThickPen(4), H1, H2);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
               {tx[A], tz[A], 10, 0, "A''"}});
     Text4_19Page1();
@@ -265,7 +265,7 @@ void Step10() {
     Line(ThinPen(4), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
     front.Dots(ThinPen(4), ColorBrush(14), {B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
               {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
               {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});

@@ -266,7 +266,7 @@ void Step0() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
     Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
     Labels(24, 1, 3, {{Cx, Cy, -40, 30, "j"}});
     Labels(32, 0, 0, {{0, 0, 550, 505, "П"}});
@@ -286,10 +286,10 @@ void Step1() {
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    Rectangle(ScreenDC, Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
-    Rectangle(ScreenDC, Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
+    DrawRectangle(Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
+    DrawRectangle(Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
     Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
     Labels(24, 1, 3, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
     Labels(24, 0, 3, {{Cpx, Cpy, -45, 7, "'"}});
@@ -310,7 +310,7 @@ void Step3() {
     PlaneCorners(420, 420);
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     Text4_2Page3();
 }
 
@@ -324,12 +324,12 @@ void Step4() {
     Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
     Select(ThinPen(0));
     DrawLine(0, OriginY, Sx(410), OriginY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);

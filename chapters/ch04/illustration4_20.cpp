@@ -115,7 +115,7 @@ void GivenData() {
     plan.Line(ThickPen(4), F1, F2);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     plan.Dots(ThinPen(4), ColorBrush(4), {A});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
               {tx[A], ty[A], -7, -25, "A'"}});
 }
@@ -278,7 +278,7 @@ void Step8() {
     const double ny = Mid(tz[A], tz[W]);
     Select(ThinPen(0));
     DrawLine(nx, ny, nx - 20, ny - 50);
-    LineTo(ScreenDC, Trunc(nx - 55), Trunc(ny - 50));
+    PathTo({nx - 55, ny - 50});
     Labels(19, 0, 3, {{nx, ny, -54, -72, "| A f |"}});
 }
 
@@ -294,7 +294,7 @@ void Step9() {
         const double py = y + s;
         Select(ThinPen(0));
         DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
-        LineTo(ScreenDC, Trunc(px + 40 * ScaleX), Trunc(py + 30 * ScaleY));
+        PathTo({px + 40 * ScaleX, py + 30 * ScaleY});
         Labels(21, 0, 3, {{px, py, 25, 8, "R"}});
     }
 }
@@ -315,7 +315,7 @@ void Step11() {
     Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     Select(ThinPen(0));
     DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[P1] + 50 * ScaleX), Trunc(tz[P1] + 25 * ScaleY));
+    PathTo({tx[P1] + 50 * ScaleX, tz[P1] + 25 * ScaleY});
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
     front.Labels(16, 0, 0, {{P1, 27, 8, "1''"}});

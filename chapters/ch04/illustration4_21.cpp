@@ -72,7 +72,7 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     QuadPts[2] = {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])};
     Select(ThickPen(4));
     Select(brush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
 }
 
 
@@ -127,7 +127,7 @@ void Step0() {
     plan.Line(ThickPen(4), A, C);
     front.Dots(ThinPen(4), ColorBrush(14), {A, B, C, K, L, M});
     plan.Dots(ThinPen(4), ColorBrush(14), {K, L, M, A, C});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
             {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
@@ -187,7 +187,7 @@ void Step4() {
     const double py = Mid(ty[P2], ty[M]);
     Select(ThinPen(0));
     DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
-    LineTo(ScreenDC, Trunc(px - 50 * ScaleX), Trunc(py + 60 * ScaleY));
+    PathTo({px - 50 * ScaleX, py + 60 * ScaleY});
     plan.Labels(16, 0, 0, {{P2, -20, -15, "2'"}});
     Labels(22, 0, 3, {{px, py, -45, 38, "h'"}});
 }

@@ -94,20 +94,20 @@ void Step0() {
     ty[T0] = OriginY;
     Select(ThinPen(14));
     Select(FieldBrush);
-    Rectangle(ScreenDC, 0, 0, DevX(415), DevY(295));
+    DrawRectangle(0, 0, DevX(415), DevY(295));
     ProjectionAxis(450 * ScaleX);
     plan.Line(ThickPen(4), A, B);
     front.Line(A, B);
     DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
-    LineTo(ScreenDC, DevX(415), DevY(15));
+    PathTo(PixelPt(DevX(415), DevY(15)));
     front.Dots(ThinPen(4), ColorBrush(14), {A, B});
     plan.Dots(ThinPen(4), ColorBrush(14), {A, B});
     Select(ThinPen(0));
     DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
-    LineTo(ScreenDC, DevX(415), DevY(282));
+    PathTo(PixelPt(DevX(415), DevY(282)));
     Select(ColorBrush(0));
     DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
             {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},

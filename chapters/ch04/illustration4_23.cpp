@@ -47,7 +47,7 @@ void GivenData() {
 }
 // The labels of the given data; the label of A'' stands aDx right of it.
 void GivenLabels(double aDx) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
             {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
@@ -70,9 +70,9 @@ void FillTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleF[k];
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
     for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleH[k];
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
@@ -318,7 +318,7 @@ void Step5() {
     RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[Q] - 2 * ScaleX), Trunc(tz[Q] - 100 * ScaleY));
+    PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
     Marker(A, true);
     Marker(C, true);
     front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
@@ -340,7 +340,7 @@ void Step7() {
     tz[K] = LineIsectY;
     front.Line(ThickPen(13), B1, K);
     Marker(K, true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
 }
 

@@ -29,7 +29,7 @@ void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Traces() {
     Select(ThickPen(4));
     plan.Line(T, T0);
-    LineTo(ScreenDC, DevX(370), DevY(180));
+    PathTo(PixelPt(DevX(370), DevY(180)));
 }
 
 void AuxiliaryFigure() {
@@ -41,7 +41,7 @@ void AuxiliaryFigure() {
     Line(ThinPen(0), Sx(466), Sy(510), Sx(786), Sy(510));
     Select(ThickPen(9));
     DrawLine(ax, ay, nx, ny);
-    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    PathTo({bx, by});
     Point(ax, ay);
     Point(bx, by);
     Point(kx, ky);
@@ -49,9 +49,9 @@ void AuxiliaryFigure() {
     Point(nx, ny);
     Select(ThinPen(0));
     DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
-    LineTo(ScreenDC, DevX(498), DevY(497));
+    PathTo(PixelPt(DevX(498), DevY(497)));
     DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
-    LineTo(ScreenDC, DevX(738), DevY(497));
+    PathTo(PixelPt(DevX(738), DevY(497)));
     Select(ColorBrush(0));
     DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
     DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
@@ -176,7 +176,7 @@ void Step0() {
     PointF(A);
     PointH(B);
     PointF(B);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
             {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
@@ -299,7 +299,7 @@ void Step10() {
 void Step11() {
     WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
     Select(FieldBrush);
-    Rectangle(ScreenDC, 0, 0, DevX(370), DevY(200));
+    DrawRectangle(0, 0, DevX(370), DevY(200));
     ProjectionAxis(400 * ScaleX);
     Traces();
     Select(ThickPen(9));

@@ -38,7 +38,7 @@ void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 void Traces() {
     Select(ThickPen(4));
     front.Line(F, X);
-    LineTo(ScreenDC, Trunc(tx[H]), Trunc(ty[H]));
+    PathTo({tx[H], ty[H]});
 }
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
@@ -53,8 +53,8 @@ void Triangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
     for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data() + 3, 3);
 }
 
 void GivenMarks() {
@@ -218,7 +218,7 @@ void Step0() {
     Traces();
     MarkF(A);
     MarkH(A);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     TraceNames("f ''", "h'", -95, -78);
     Text4_25Page1();
@@ -289,7 +289,7 @@ void Step5() {
     ProjectionAxis(410.0 * ScaleX);
     Triangles();
     GivenMarks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text4_25Page3();
     Text4_25Page4();

@@ -38,7 +38,7 @@ void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
 }
 void Fill(const POINT* list, int n) {
     for (int k = 0; k < n; ++k) QuadPts[k] = list[k];
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 void Triangle(const POINT* list) {
     Select(ThickPen(4));
@@ -97,7 +97,7 @@ void SmallRightAngle(double qx, double qy, double k, double m, double cdx, doubl
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(r1x, r1y, r3x + cdx * ScaleX, r3y + cdy * ScaleY);
-    LineTo(ScreenDC, Trunc(r2x), Trunc(r2y));
+    PathTo({r2x, r2y});
     DrawCircle(Mid(qx, r3x) + ddx * ScaleX, Mid(qy, r3y) + ddy * ScaleY, 1 * ScaleY);
 }
 
@@ -204,7 +204,7 @@ void Step0() {
     Triangle(TriangleH);
     Triangle(TriangleF);
     Plane();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels(true);
     Text4_26Page1();
 }
@@ -272,7 +272,7 @@ void Step4() {
 
 void Step5() {
     for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(16, 0, 0,
            {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
             {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
@@ -317,7 +317,7 @@ void Step9() {
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
     for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels(false);
 }
 

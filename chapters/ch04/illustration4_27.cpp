@@ -47,7 +47,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
     Marker(B, false);
     Small(S, false);
     Small(S, true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
             {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
@@ -58,7 +58,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Select(ThinPen(0));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
-    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
+    PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
 
 const TextLine Page1Lines[] = {

@@ -89,8 +89,8 @@ void Ray28(bool frontal) {
     Select(ThickPen(9));
     const CheckedArray<double, 200>& y = frontal ? tz : ty;
     DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
-    LineTo(ScreenDC, Trunc(tx[K28]), Trunc(y[K28]));
-    LineTo(ScreenDC, Trunc(tx[B28]), Trunc(y[B28]));
+    PathTo({tx[K28], y[K28]});
+    PathTo({tx[B28], y[B28]});
 }
 
 const TextLine Page28Lines1[] = {
@@ -220,7 +220,7 @@ void Step0() {
     Circles({A28, B28}, true);
     Circles({A28, B28}, false);
     Circle(E28, true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Answer28Labels();
     Text4_28Page1();
 }
@@ -307,7 +307,7 @@ void Step8() {
     Circles({A28, B28, L28, K28}, true);
     Circles({A28, B28, L28, K28}, false);
     Circle(E28, true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Answer28Labels();
     Labels(20, 0, 3,
            {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
@@ -352,7 +352,7 @@ void Step0() {
     Circles({A29, B29}, true);
     Circles({A29, B29}, false);
     Circle(E29, true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceNames(S29, W29);
     SelectFont(0, Trunc(24 * ScaleY), 1, 0);
     TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");

@@ -97,7 +97,7 @@ void Step0() {
     Select(ThinPen(9));
     DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
     DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
     LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
                                    {F1x, F1y, -10, 5, "f ''"}});
@@ -140,7 +140,7 @@ void Step2() {
 void Step3() {
     Select(ThickPen(4));
     DrawLine(Bx, Bf, Ax, Af);
-    LineTo(ScreenDC, Trunc(Cx), Trunc(Cf));
+    PathTo({Cx, Cf});
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
 }
 
@@ -162,7 +162,7 @@ void Step4() {
 void Step5() {
     Select(ThickPen(4));
     DrawLine(Bx, HorizY, Ax, Ah);
-    LineTo(ScreenDC, Trunc(Cx), Trunc(HorizY));
+    PathTo({Cx, HorizY});
     Dots(ThinPen(4), ColorBrush(14), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
 }
 
@@ -180,8 +180,8 @@ void Step6() {
     QuadPts[3] = {Trunc(Ax), Trunc(Ah)};
     QuadPts[4] = {Trunc(Bx), Trunc(HorizY)};
     QuadPts[5] = {Trunc(Cx), Trunc(HorizY)};
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Select(ThickPen(6));
     DrawLine(Ax, Af, Dx, Dy);
     RightAngleAtD();

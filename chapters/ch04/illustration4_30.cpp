@@ -116,7 +116,7 @@ void DrawQuestion1() {
     }
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 7);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Среди  приведённых  высказываний  отметьте  правильные");
     ReleaseFont();
@@ -127,7 +127,7 @@ void DrawQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
     for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(10), Titles[q].first);
     TextAt(DevX(Titles[q].secondX), DevY(35), Titles[q].second);

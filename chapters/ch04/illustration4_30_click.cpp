@@ -37,7 +37,7 @@ void Quiz4_30Click(LPARAM lParam) {
 // "готово" moves on.  Nothing is erased first.
 void Quiz4_30Score() {
     const int question = StepIndex;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz4_30Points(question, &right, &wrong);

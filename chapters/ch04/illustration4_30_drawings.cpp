@@ -84,7 +84,7 @@ void Mark(double fx, double fy, double ax, double ay, double bx, double by, bool
     const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
     Select(ThinPen(0));
     DrawLine(p1x, p1y, p2x, p2y);
-    LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));
+    PathTo({p3x, p3y});
     Solid(Mid(p1x, p3x), Mid(p1y, p3y), 1.5);
     if (dotAtP1) Solid(p1x, p1y, 1.5);
 }
@@ -103,7 +103,7 @@ void Fill(std::initializer_list<double> xy, Pen pen, Brush brush) {
     for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
     Select(pen);
     Select(brush);
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
     Fill({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
@@ -743,7 +743,7 @@ void Q8(int k) {
 }  // namespace
 
 void DrawQuiz4_30Drawing(int question, int k) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     switch (question) {
     case 2: Q2(k); break;
     case 3: Q3(k); break;

@@ -178,7 +178,7 @@ void Step9() {
     D = {LineIsectX, A.f, LineIsectY};
     Select(ThickPen(4));
     DrawLine(C.x, C.h, D.x, D.h);
-    LineTo(ScreenDC, Trunc(A.x), Trunc(A.h));
+    PathTo({A.x, A.h});
     Dots(ThinPen(4), ColorBrush(14), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{D.x, D.h, -5, 5, "D '"}});
 }
@@ -186,7 +186,7 @@ void Step9() {
 void Step10() {
     Select(ThickPen(4));
     DrawLine(C.x, C.f, D.x, D.f);
-    LineTo(ScreenDC, Trunc(A.x), Trunc(A.f));
+    PathTo({A.x, A.f});
     Select(ThinPen(10));
     DrawLine(D.x, D.h, D.x, D.f);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
@@ -205,8 +205,8 @@ void Step11() {
         QuadPts[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
         QuadPts[k + 4] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
     }
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
             {H1x, HorizF, 5, 5, "h''"},

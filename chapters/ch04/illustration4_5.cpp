@@ -35,7 +35,7 @@ void GivenLength() {
 void Leader(double qx, double qy, const char* text) {
     Select(ThinPen(0));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
-    LineTo(ScreenDC, Trunc(qx + Sx(80)), Trunc(qy - Sy(50)));
+    PathTo({qx + Sx(80), qy - Sy(50)});
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 

@@ -135,7 +135,7 @@ void Step6() {
     QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
     QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
     QuadPts[3] = {Trunc(Bx), Trunc(Bh)};
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(ThickPen(9));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Select(ThickPen(15));

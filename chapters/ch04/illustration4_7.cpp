@@ -107,8 +107,8 @@ void ProjectionsFilled() {
     QuadPts[3] = {Trunc(Ax), Trunc(OriginY)};
     QuadPts[4] = {Trunc(Cx), Trunc(Ch)};
     QuadPts[5] = {Trunc(Bx), Trunc(OriginY)};
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
 }
 
 // Steps k = 0..9 of plane n (0..2).
@@ -215,7 +215,7 @@ void PlaneStep(int n, int k) {
         QuadPts[0] = {Trunc(BsX), Trunc(BsY)};
         QuadPts[1] = {Trunc(CsX), Trunc(BsY)};
         QuadPts[2] = {Trunc(AsX), Trunc(AsY)};
-        DrawQuadPts(0, 3);
+        DrawPolygon(&QuadPts[0], 3);
         Select(ThickPen(4));
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
@@ -257,7 +257,7 @@ void ProjectingPlane() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Ax, OriginY);
-    LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
+    PathTo({Hx, Hy});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);

@@ -29,7 +29,7 @@ void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
     for (const Pt& c : corners) QuadPts[k++] = {Trunc(c.x), Trunc(c.y)};
     Select(pen);
     Select(brush);
-    DrawQuadPts(0, k);
+    DrawPolygon(&QuadPts[0], k);
 }
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
@@ -45,14 +45,14 @@ void PictorialView() {
     Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
     Select(ThickPen(4));
     Line(Z, X);
-    LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
+    PathTo({Y.x, Y.y});
     Select(ThinPen(4));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
     Select(DottedPen(12));
     Line(X, O);
-    LineTo(ScreenDC, Trunc(Y.x), Trunc(Y.y));
+    PathTo({Y.x, Y.y});
     Line(O, Z);
 }
 
@@ -81,7 +81,7 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     Select(ThickPen(4));
     Line(HEnd, Xv);
-    LineTo(ScreenDC, Trunc(FEnd.x), Trunc(FEnd.y));
+    PathTo({FEnd.x, FEnd.y});
 }
 
 void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
@@ -137,7 +137,7 @@ void Step0() {
     SlopeXZ = Slope(X, Z);
     SlopeXY = Slope(X, Y);
     PictorialView();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
     PiLabel(165, 520, 182, 530, "1");
     Text4_8Page1();
@@ -232,7 +232,7 @@ void Step9() {
     const double sy = Sy();
     WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
     PictorialView();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
     B = Lerp(X, Y, 0.9);
     A = Lerp(X, Z, 0.3);

@@ -34,7 +34,7 @@ void Axis(Pen pen) {
 void Traces() {
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
-    LineTo(ScreenDC, Trunc(Hx), Trunc(Hy));
+    PathTo({Hx, Hy});
 }
 
 // The drawing half is cleared a few units past x 400, where the hypotenuse
@@ -60,7 +60,7 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
     Select(ThinPen(0));
     DrawLine(Q1x, Q1y, Q2x, Q2y);
-    LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
+    PathTo({Q3x, Q3y});
     Select(ColorBrush(0));
     DrawCircle(QDx, QDy, Sy(2));
 }
@@ -189,7 +189,7 @@ void Step0() {
     Hx = 320 * sx, Hy = OriginY + 280 * sy;
     Axis(ThickPen(0));
     Traces();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabels();
     Text4_9Page1();
 }
@@ -259,7 +259,7 @@ void Step7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawLine(Q1x, Q1y, Q2x, Q2y);
-    LineTo(ScreenDC, Trunc(Q3x), Trunc(Q3y));
+    PathTo({Q3x, Q3y});
     DrawCircle(QDx, QDy, 2 * sy);
     // The erased corner touched A'B' and h0'.
     Traces();
@@ -355,7 +355,7 @@ void Step16() {
     DrawLine(B0x, B0y, Fx, Fy);
     Select(ThickPen(13));
     DrawLine(Ax, Ah, B0x, B0y);
-    MarkWith(B0x + sx, B0y, 2, ThinPen(13), ColorBrush(13));
+    Dots(ThinPen(13), ColorBrush(13), {{B0x + sx, B0y}}, 2);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
     DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }

@@ -55,7 +55,7 @@ void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
     const double rx = px - wx, ry = py - wy;
     Select(ThinPen(0));
     DrawLine(px, py - lift * ScaleY, rx, ry);
-    LineTo(ScreenDC, Trunc(fx - wx), Trunc(fy - wy));
+    PathTo({fx - wx, fy - wy});
     Select(ColorBrush(0));
     Dot((fx + rx) / 2, (fy + ry) / 2, 2);
 }

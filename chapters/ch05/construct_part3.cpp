@@ -2,7 +2,7 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-void LineOn5(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
+void LineOn5(double x, double y) { PathTo({x, y}); }
 
 void RightAngleSign5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
                      double dotLift) {

@@ -161,7 +161,7 @@ namespace {
 void Step0() {
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ComputeProblem1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
     Select(GivenPen);
     front.Line(1, 2);
@@ -232,8 +232,8 @@ void Step5() {
     Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
     Select(GivenPen);
     Select(FaceBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[4], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     Select(ThinPen(2));
     for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     front.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
@@ -348,7 +348,7 @@ void Step12() {
     plan.Line(3, 6);
     Select(GivenPen);
     Select(FaceBrush);
-    Polygon(ScreenDC, &QuadPts[6], 3);
+    DrawPolygon(&QuadPts[6], 3);
     plan.Dots(ThinPen(4), ColorBrush(14), {20, 21, 22, 1, 2, 3, 11, 12, 13}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
     plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});

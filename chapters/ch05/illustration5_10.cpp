@@ -46,7 +46,7 @@ void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
 void Arrow(double x, double y, double ax, double ay, double bx, double by) {
     Select(LinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
-    LineTo(ScreenDC, Trunc(x + bx * ScaleX), Trunc(y + by * ScaleY));
+    PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
 void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
 
@@ -202,7 +202,7 @@ void Step0() {
     Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
     Edges();
     Text5_10Page1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
                       {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
                       {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
@@ -237,7 +237,7 @@ void Step2() {
     ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
     Select(AxisPen);
     DrawLine(tx[6], ty[6], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(OriginY - 20 * ScaleY));
+    PathTo({tx[5], OriginY - 20 * ScaleY});
     plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
     plan.Labels(15, 0, 0, {{6, 20, 2, "1"}});
 }
@@ -271,8 +271,8 @@ void Step4() {
 void Step5() {
     Select(EdgePen);
     DrawLine(tx[16], tz[A], tx[15], tz[S]);
-    LineTo(ScreenDC, Trunc(tx[17]), Trunc(tz[B]));
-    LineTo(ScreenDC, Trunc(tx[16]), Trunc(tz[A]));
+    PathTo({tx[17], tz[B]});
+    PathTo({tx[16], tz[A]});
     Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
     for (int i = 0; i < 4; ++i) {
         Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);

@@ -31,7 +31,7 @@ void BlackDot(double x, double y) {
 void Sign(double fx, double fy, double t1x, double t1y, double t2x, double t2y, double t3x, double t3y) {
     Select(AxisPen);
     DrawLine(t1x, t1y, t3x, t3y);
-    LineTo(ScreenDC, Trunc(t2x), Trunc(t2y));
+    PathTo({t2x, t2y});
     BlackDot((fx + t3x) / 2, (fy + t3y) / 2);
 }
 
@@ -76,7 +76,7 @@ void Step0() {
     plan.Line(33, 34);
     BlueDot(tx[0], tz[0]);
     BlueDot(tx[0], ty[0]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
                       {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
@@ -105,7 +105,7 @@ void Step2() {
     const int feet[3][2] = {{1, 8}, {2, 9}, {0, 10}};
     for (const auto& f : feet) {
         DrawLine(tx[f[0]], tz[f[0]], tx[f[0]], ty[f[0]]);
-        LineTo(ScreenDC, Trunc(tx[f[1]]), Trunc(ty[f[1]]));
+        PathTo({tx[f[1]], ty[f[1]]});
     }
     Select(LinePen);
     plan.Line(43, 44);
@@ -138,7 +138,7 @@ void Step2() {
     // Beside 2 on the axis, and at F2 on X1.
     Select(AxisPen);
     DrawLine(tx[2], OriginY - 13 * ScaleY, tx[2] + 13 * ScaleX, OriginY - 13 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[2] + 13 * ScaleX), Trunc(OriginY));
+    PathTo({tx[2] + 13 * ScaleX, OriginY});
     BlackDot(tx[2] + 6.5 * ScaleX, OriginY - 6.5 * ScaleY);
     TablePointAlong5(23, 6, Slope2, 13 * ScaleY, true);
     TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);

@@ -67,7 +67,7 @@ void Step0() {
     plan.Line(1, 2);
     front.Line(3, 4);
     plan.Line(3, 4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
                       {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
     Labels(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
@@ -100,7 +100,7 @@ void Step2() {
     Select(LinkPen);
     for (const auto& c : Shown) {
         DrawLine(tx[c[0]], tz[c[0]], tx[c[0]], ty[c[0]]);
-        LineTo(ScreenDC, Trunc(tx[c[1]]), Trunc(ty[c[1]]));
+        PathTo({tx[c[1]], ty[c[1]]});
     }
     Select(LinePen);
     plan.Line(11, 12);

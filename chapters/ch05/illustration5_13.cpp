@@ -69,7 +69,7 @@ void Step0() {
     front.Line(3, 4);
     plan.Line(1, 2);
     plan.Line(3, 4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
                       {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
     Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});

@@ -63,14 +63,14 @@ void Step0() {
     Line(ThickPen(0), 0, OriginY, 400 * ScaleX, OriginY);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     BlueDot(tx[0], ty[0]);
     BlueDot(tx[0], tz[0]);
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
                       {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
                       {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
@@ -121,7 +121,7 @@ void Step3() {
     const int links[3][2] = {{2, 8}, {3, 5}, {0, 11}};
     for (const auto& l : links) {
         DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
-        LineTo(ScreenDC, Trunc(tx[l[1]]), Trunc(ty[l[1]]));
+        PathTo({tx[l[1]], ty[l[1]]});
     }
     Select(ThickPen(2));
     plan.Line(8, 10);

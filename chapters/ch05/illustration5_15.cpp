@@ -26,7 +26,7 @@ void DrawGiven() {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[4], tz[3]);
     DrawLine(tx[3], 25 * ScaleY, tx[3], 36 * ScaleY);
@@ -106,7 +106,7 @@ void Step0() {
     tz[3] = 30 * ScaleY;
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawGiven();
     Text5_15Page1();
 }

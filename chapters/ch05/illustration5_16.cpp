@@ -23,8 +23,8 @@ void DrawGiven() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[4], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     BlueDot(tx[0], ty[0]);
     BlueDot(tx[0], tz[0]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
@@ -96,7 +96,7 @@ void Step0() {
         QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
         QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawGiven();
     Text5_16Page1();
 }
@@ -205,7 +205,7 @@ void Step9() {
     DrawGiven();
     Select(ThickPen(4));
     DrawLine(tx[16], ty[16], tx[18], OriginY);
-    LineTo(ScreenDC, Trunc(tx[19]), Trunc(tz[19]));
+    PathTo({tx[19], tz[19]});
     BlueDot(tx[0], ty[0]);
     BlueDot(tx[0], tz[0]);
     HorizontalName();

@@ -21,7 +21,7 @@ void Blend(int i, int a, double wa, int b, double wb) {
 void Leader(int g, double a, double b, double c) {
     Select(ThinPen(0));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[g] + c * ScaleX), Trunc(ty[g] + b * ScaleY));
+    PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
 }
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
@@ -107,16 +107,16 @@ void Step0() {
     ProjectionAxis(380 * ScaleX);
     Select(ThickPen(4));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[6], 3);
-    Polygon(ScreenDC, &QuadPts[9], 3);
+    DrawPolygon(&QuadPts[6], 3);
+    DrawPolygon(&QuadPts[9], 3);
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Select(DashedPen(12));
     front.Line(20, 21);
-    LineTo(ScreenDC, QuadPts[8].x, QuadPts[8].y);
-    LineTo(ScreenDC, QuadPts[6].x, QuadPts[6].y);
-    SetTextColor(ScreenDC, 0);
+    PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
+    PathTo(PixelPt(QuadPts[6].x, QuadPts[6].y));
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
                       {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
                       {tx[1], ty[1], -5, 2, "B'"},       {tx[2], ty[2], -4, 7, "C '"},
@@ -160,9 +160,9 @@ void Step3() {
     Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
     Select(EmeraldPen);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+    PathTo({tx[11], ty[11]});
     DrawLine(tx[0], OriginY, tx[0], ty[0]);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+    PathTo({tx[12], ty[12]});
     Select(ThickPen(3));
     DrawLine(tx[2], OriginY, tx[2], tz[2]);
     DrawLine(tx[0], OriginY, tx[0], tz[0]);
@@ -195,7 +195,7 @@ void Step5() {
         Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
         Select(EmeraldPen);
         DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
-        LineTo(ScreenDC, Trunc(tx[30 + i]), Trunc(ty[30 + i]));
+        PathTo({tx[30 + i], ty[30 + i]});
     }
     Select(ThickPen(2));
     for (int i = 0; i < 3; ++i) {

@@ -98,7 +98,7 @@ void Step0() {
     GivenLength();
     Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
     Text5_18Page1();
 }
@@ -178,7 +178,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
                    {tx[1], tz[3], -8, -22, "B''"}});
 }

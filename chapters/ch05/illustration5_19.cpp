@@ -16,10 +16,10 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void Plane() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+    PathTo({tx[4], ty[4]});
 }
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
                    {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
     Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});

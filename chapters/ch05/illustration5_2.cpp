@@ -49,7 +49,7 @@ void DrawPlanes() {
         }
         Select(p.pen);
         Select(p.brush);
-        Polygon(ScreenDC, &QuadPts[first], p.n);
+        DrawPolygon(&QuadPts[first], p.n);
         first += p.n == 3 ? 4 : p.n;
     }
 }
@@ -174,11 +174,11 @@ void Step0() {
     DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
     Select(LeaderPen);
     DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10] - 50 * ScaleY));
+    PathTo({tx[10], ty[10] - 50 * ScaleY});
     DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[11] + 90 * ScaleX), Trunc(ty[11] - 65 * ScaleY));
+    PathTo({tx[11] + 90 * ScaleX, ty[11] - 65 * ScaleY});
     plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
                            {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
     plan.Labels(16, 0, 0, {{3, 25, 0, "1"}, {4, 23, -10, "1"}});

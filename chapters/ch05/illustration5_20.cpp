@@ -47,7 +47,7 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     ys[first + 2] = sB ? IsectBY : IsectAY;
     Select(ThinPen(0));
     DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
-    LineTo(ScreenDC, Trunc(tx[first + 1]), Trunc(ys[first + 1]));
+    PathTo({tx[first + 1], ys[first + 1]});
     if (dot == NoDot) return;
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
@@ -62,8 +62,8 @@ void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
 void Triangles() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
 }
 void GivenLine() {
     Select(ThickPen(4));
@@ -205,7 +205,7 @@ void Step0() {
     Triangles();
     GivenLine();
     TriangleCircles();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TriangleLabels(7, 6);
     Labels(21, 3, {{tx[3], tz[3], 80, -45, "a''"}, {tx[3], ty[3], 80, 52, "a'"}});
     Text5_20Page1();
@@ -279,7 +279,7 @@ void Step5() {
     TriangleCircles();
     Circle(tx[3], ty[3]);
     Circle(tx[3], tz[3]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
            {{tx[6], ty[6], -22, -17, "m'"}, {tx[8], tz[8], 3, -20, "m''"}, {tx[3], ty[3], -5, -22, "M '"},
@@ -321,8 +321,8 @@ void Step7() {
     TriangleCircles();
     Select(ThinPen(14));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[10], 3);
-    Polygon(ScreenDC, &QuadPts[13], 3);
+    DrawPolygon(&QuadPts[10], 3);
+    DrawPolygon(&QuadPts[13], 3);
     Select(DashDotPen(9));
     front.Line(4, 9);
     plan.Line(4, 9);
@@ -336,7 +336,7 @@ void Step7() {
     Circle(tx[3], tz[3]);
     Circle(tx[4], ty[4]);
     Circle(tx[4], tz[4]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
 
@@ -349,7 +349,7 @@ void Step8() {
     plan.Line(3, 10);
     plan.Dots(ThinPen(9), ColorBrush(9), {10});
     Circle(tx[3], ty[3]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
 }
 
@@ -408,7 +408,7 @@ void Step13() {
 void Step14() {
     plan.Line(ThickPen(9), 9, 12);
     Select(ThickPen(4));
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+    PathTo({tx[4], ty[4]});
     Circle(tx[12], ty[12]);
     Circle(tx[4], ty[4]);
     Circle(tx[9], ty[9]);

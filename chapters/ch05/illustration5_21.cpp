@@ -28,7 +28,7 @@ bool RabattedLeft() { return tx[5] < tx[1]; }
 void Traces(Pen pen) {
     Select(pen);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
 }
 void TraceLabels() {
     Labels(21, 0, 3, {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -1, -26, "h"}});
@@ -36,7 +36,7 @@ void TraceLabels() {
     Labels(24, 1, 0, {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], 20, -29, "(S)"}});
 }
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabels();
     Labels(21, 0, 3,
            {{tx[3], ty[1], -20, -22, "A'"}, {tx[3], tz[3], -28, -11, "A''"}, {tx[4], ty[4], -20, 4, "B'"},
@@ -60,8 +60,8 @@ void TicksAndMark() {
 void Projections(Pen pen) {
     Select(pen);
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[3], 3);
-    Polygon(ScreenDC, &QuadPts[6], 3);
+    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&QuadPts[6], 3);
 }
 
 // ------------------------------------------------------------- text pages
@@ -225,7 +225,7 @@ void Step5() {
     QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Polygon(ScreenDC, &QuadPts[20], 4);
+    DrawPolygon(&QuadPts[20], 4);
     Select(ThickPen(4));
     DrawLine(tx[5], ty[5], tx[3], tz[3]);
     plan.Line(5, 7);
@@ -248,12 +248,12 @@ void Step7() {
     QuadPts[2] = {Trunc(tx[7]), Trunc(ty[7])};
     Select(ThickPen(4));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
     RabatmentArc(Length1);
     Select(FaintCyanPen);
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[20], 4);
+    DrawPolygon(&QuadPts[20], 4);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     DrawLine(tx[5], ty[5], tx[3], tz[3]);
@@ -330,11 +330,11 @@ void TriangleDots() {
 void Step15() {
     Select(ThickPen(4));
     DrawLine(tx[3], tz[3], tx[4], ty[1]);
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
+    PathTo({tx[11], ty[11]});
+    PathTo({tx[3], tz[3]});
     DrawLine(tx[3], ty[1], tx[4], ty[4]);
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[9]));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[1]));
+    PathTo({tx[11], ty[9]});
+    PathTo({tx[3], ty[1]});
     Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});

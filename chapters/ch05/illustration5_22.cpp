@@ -43,7 +43,7 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(ax, ay, cx, cy);
-    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    PathTo({bx, by});
     Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
@@ -57,9 +57,9 @@ void Foot(double px, double py, double qx, double qy, double k, double* x, doubl
 void Traces() {
     Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(ty[5]));
+    PathTo({tx[5], ty[5]});
 }
 void TraceLabels() {
     Labels(21, 0, 3,
@@ -179,7 +179,7 @@ void Step0() {
     Slope5 = plan.Slope(4, 5);
     ProjectionAxis(Sx(492));
     Traces();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabels();
     Text5_22Page1();
 }
@@ -251,8 +251,8 @@ void Step6() {
     Triangle(3, tz[6], tz[11], tz[12]);
     Select(ThinPen(14));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Traces();
     Select(DashDotPen(9));
     DrawLine(tx[11], ty[11], tx[12], ty[11]);
@@ -267,7 +267,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabels();
     LLabels();
     NMLabels(true);
@@ -313,7 +313,7 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
-    LineTo(ScreenDC, Trunc(tx[30] + Sx(60)), Trunc(tz[30] + Sy(30)));
+    PathTo({tx[30] + Sx(60), tz[30] + Sy(30)});
     DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
     front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
 }

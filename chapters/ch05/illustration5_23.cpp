@@ -43,7 +43,7 @@ void SectionLabels(bool horizontal, bool frontal) {
 void Traces() {
     Select(ThickPen(4));
     DrawLine(tx[4], tz[4], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+    PathTo({tx[6], ty[6]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -119,12 +119,12 @@ void Step0() {
     Select(ThickPen(4));
     front.Line(4, 30);
     DrawLine(tx[31], tz[31], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[6]), Trunc(ty[6]));
+    PathTo({tx[6], ty[6]});
     front.Line(DashedPen(12), 31, 30);
     plan.Dots(ThinPen(4), ColorBrush(14), {0, 1, 2, 3}, 2);
     front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
     for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseLabels();
     Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
     TraceLabels();
@@ -267,11 +267,11 @@ void Step8() {
     FillFacesTemp(FaceSAC, {16}, 4);
     FillFacesTemp(FaceSBC, {4, 12}, 4);
     Select(PlaneQuadBrush);
-    DrawQuadPts(20, 3);
-    DrawQuadPts(24, 3);
+    DrawPolygon(&QuadPts[20], 3);
+    DrawPolygon(&QuadPts[24], 3);
     ProjectionAxis(Sx(430));
     Traces();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseLabels();
     TraceLabels();
     SectionLabels(true, true);

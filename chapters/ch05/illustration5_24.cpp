@@ -90,7 +90,7 @@ void NewStrokes(int k) {
 // n "~" marks from (x, y) + (dx, dy) design units, each further one 4
 // pixels left and 7 lower; escapement esc.
 void Tildes(double x, double y, int esc, std::initializer_list<OffsetLabel> at) {
-    SetTextColor(ScreenDC, 30720);
+    SelectTextColour(GreenText);
     SelectFont(esc, Trunc(32 * ScaleY), 0, 3);
     for (const OffsetLabel& l : at) TextAt(Trunc(x + l.dx * ScaleX + l.x), Trunc(y + l.dy * ScaleY + l.y), "~");
     ReleaseFont();
@@ -138,17 +138,17 @@ void Step0() {
     Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
     Select(CreamBrush);
-    DrawQuadPts(8, 4);
-    DrawQuadPts(12, 3);
+    DrawPolygon(&QuadPts[8], 4);
+    DrawPolygon(&QuadPts[12], 3);
     front.Line(DashedPen(12), 5, 2);
     for (int k = 1; k <= 4; ++k) {
         plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
         front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3,
            {{tx[1], ty[1], -10, -24, "A'"}, {tx[2], ty[2], 7, -17, "B'"}, {tx[3], ty[3], -23, -16, "C '"},
             {tx[4], ty[4], 8, -18, "D '"}, {tx[1], tz[1], -12, -24, "A''"}, {tx[2], tz[2], 10, -3, "B''"},
@@ -208,9 +208,9 @@ void Step4() {
     Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawQuadPts(16, 3);
+    DrawPolygon(&QuadPts[16], 3);
     Select(CreamBrush);
-    DrawQuadPts(20, 3);
+    DrawPolygon(&QuadPts[20], 3);
     plan.Line(DashedPen(12), 15, 20);
     plan.Line(ThickPen(9), 17, 13);
     NewStrokes(3);
@@ -271,7 +271,7 @@ void Step7() {
     Tildes(tx[43], ty[43], 600, {{0, 0, -23, -4, ""}});
     Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
     Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
     plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
 }

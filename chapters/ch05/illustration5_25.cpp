@@ -197,7 +197,7 @@ void Step0() {
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
     DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
     Labels(21, 0, 3,
            {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
@@ -226,11 +226,11 @@ void Step1() {
     DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
             {tx[12], ty[10], 7, -10, "B'"}});
@@ -244,7 +244,7 @@ void Step1() {
 void Step2() {
     Length3 = tx[10] - tx[11];
     Select(ThinPen(4));
-    CircleOutline(tx[10], tz[10], std::fabs(Length3));
+    EllipseOutline({tx[10], tz[10]}, std::fabs(Length3));
     DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
     Text5_25Page3();
 }
@@ -252,7 +252,7 @@ void Step2() {
 void Step3() {
     Length4 = tx[10] - tx[12];
     Select(ThinPen(9));
-    CircleOutline(tx[10], ty[10], std::fabs(Length4));
+    EllipseOutline({tx[10], ty[10]}, std::fabs(Length4));
     DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
 }
 
@@ -303,7 +303,7 @@ void Step6() {
         Circle(tx[i], ty[15], ThinPen(6));
         Circle(tx[i], tz[15], ThinPen(6));
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LineLabels();
     Labels(21, 0, 3,
            {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},

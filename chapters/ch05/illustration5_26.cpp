@@ -97,7 +97,7 @@ void Text5_26Page1() { PrintPage(Page1); }
 
 void Text5_26Page2() {
     if (!PrintPage(Page2)) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TextShiftX = 0;
     const int band = ScaleBand();
     if (band == 1) TextShiftX = Trunc(-2 * ScaleX);
@@ -149,11 +149,11 @@ void Step0() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
     Mark26(tx[3], ty[3]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawFrontalLabels(3);
     plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
     Text5_26Page1();
@@ -175,7 +175,7 @@ void Step2() {
     WorkY12 = Ay() + Length3;
     Dots(ThinPen(9), ColorBrush(9), {{RandomValue, Ay()}});
     Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
@@ -188,7 +188,7 @@ void Step3() {
     LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
     Select(ColorBrush(14));
     Mark26(Ax(), Ay());
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
 }
 
@@ -203,7 +203,7 @@ void Step4() {
     Select(ThinPen(0));
     DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
     DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
 }
 
@@ -283,7 +283,7 @@ void Step11() {
     QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    Polygon(ScreenDC, &QuadPts[4], 3);
+    DrawPolygon(&QuadPts[4], 3);
     Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
     Select(ColorBrush(14));
     Mark26(Bx(), ty[2]);
@@ -296,8 +296,8 @@ void Step12() {
     ClearScreen();
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    Polygon(ScreenDC, &QuadPts[4], 3);
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Select(ColorBrush(14));
     Mark26(Bx(), ty[2]);
     Mark26(tx[3], ty[3]);

@@ -42,7 +42,7 @@ void WhiteMark(double x, double y) {
 void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2) {
     TemporaryBrush.Handle() = CreateSolidBrush(colour);
     Select(TemporaryBrush);
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
 }
@@ -113,7 +113,7 @@ void DegreeAfter27(const TextPiece& number, double x, double y) {
     Dot(cx, DevY(y), FloatScaled{3});
 }
 
-void ColourFor(int grey) { SetTextColor(ScreenDC, grey == 1 ? Grey : 0); }
+void ColourFor(int grey) { SelectTextColour(grey == 1 ? Grey : 0); }
 
 // The task: the heading in blue, its rows in black.  The solution's heading
 // opens page 2, whose rows take the colour of Text5_27Page2's grey.
@@ -188,10 +188,10 @@ void Illustration5_27Parallelepiped() {
     for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top());
     DrawLine(tx[1], Top(), tx[4], Top());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Line(DashedPen(12), tx[3], OriginY, tx[3], Top());
     ProjectionAxis(370 * ScaleX);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
                       {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
@@ -213,7 +213,7 @@ void Text5_27Page2(int grey) {
     ColourFor(grey);
     PrintPieces(Page2Lines, TextFontHeight, 0, 0, 0);
     PrintPieces(Page2Letters, ScaledFontHeight(22), 0, 3, 0);
-    if (grey == 1) SetTextColor(ScreenDC, 0);
+    if (grey == 1) SelectTextColour(BlackText);
 }
 
 void Text5_27Page3(int grey) {
@@ -224,7 +224,7 @@ void Text5_27Page3(int grey) {
     PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
     Select(grey == 1 ? ThinPen(8) : ThinPen(0));
     DegreeAfter27(Page3Lines[3], 674, 295);
-    if (grey == 1) SetTextColor(ScreenDC, 0);
+    if (grey == 1) SelectTextColour(BlackText);
 }
 
 void Text5_27Page4(int grey) { PrintPage(grey == 1 ? Page4Grey : Page4); }

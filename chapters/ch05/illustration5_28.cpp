@@ -52,7 +52,7 @@ void Step0() {
     LineOn5(tx[2], ty[2]);
     Circle28(ThinPen(4), tx[1], ty[1]);
     Circle28(ThinPen(4), tx[1], tz[1]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
                       {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
     Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
@@ -122,7 +122,7 @@ void Step6() {
 void Step7() {
     plan.Line(ThickPen(9), 4, 5);
     Circle28(ThinPen(9), tx[4], ty[4]);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
 }
 
@@ -137,7 +137,7 @@ void Step8() {
     Circle28(ThinPen(4), tx[6], ty[6]);
     Circle28(ThinPen(4), tx[1], ty[1]);
     Line(ThinPen(0), tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
 }
 

@@ -24,7 +24,7 @@ void Vertex29(double x, double y) {
 void FilledTriangle29(int first) {
     Select(ThickPen(4));
     Select(TanBrush);
-    Polygon(ScreenDC, &QuadPts[first], 3);
+    DrawPolygon(&QuadPts[first], 3);
 }
 double Dist29(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
@@ -65,7 +65,7 @@ void Step0() {
         Vertex29(tx[i], tz[i]);
         Vertex29(tx[i], ty[i]);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{tx[0], ty[0], -21, -12, "A'"}, {tx[1], ty[1], -4, 3, "B'"},
                       {tx[2], ty[2], -4, -20, "C'"},  {tx[0], tz[0], -23, -12, "A''"},
                       {tx[1], tz[1], -5, -20, "B''"}, {tx[2], tz[2], -4, 3, "C''"}});

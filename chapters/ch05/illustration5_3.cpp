@@ -43,7 +43,7 @@ void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
 void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
-    Polygon(ScreenDC, &QuadPts[first], n);
+    DrawPolygon(&QuadPts[first], n);
 }
 
 // A label with a small index right after its text: the label in Times
@@ -66,8 +66,7 @@ void IndexedLabel(double x, double y, double dx, double dy, const char* text, co
 void ClearBox(double x, double y, double dx1, double dy1, double dx2, double dy2, Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Rectangle(ScreenDC, Trunc(x + dx1 * ScaleX), Trunc(y + dy1 * ScaleY), Trunc(x + dx2 * ScaleX),
-              Trunc(y + dy2 * ScaleY));
+    DrawRectangle(Trunc(x + dx1 * ScaleX), Trunc(y + dy1 * ScaleY), Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
 }
 
 // The angle step of the four frame loops and the frames that run below a
@@ -97,11 +96,11 @@ void Scene1AxisLabels() {
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
     Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
-    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
+    PathTo({Sx(330), Sy(260)});
     Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
-    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
+    PathTo({Sx(260), Sy(210)});
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
-    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
+    PathTo({Sx(330), Sy(430)});
     Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
 }
 
@@ -140,18 +139,18 @@ void Scene2Disc() {
     SelectClipPath(ScreenDC, RGN_AND);
     Select(Pi1Pen);
     Select(Pi1Brush);
-    Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
+    DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
     Select(ThinPen(4));
     Select(Pi2Brush);
-    Rectangle(ScreenDC, Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
+    DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Scene2Circles(bool frontal) {
     const double r = R2();
     Select(ThickPen(9));
-    CircleOutline(Sx(270), Sy(380), r);
+    EllipseOutline({Sx(270), Sy(380)}, r);
     if (frontal) {
-        CircleOutline(Sx(180), Sy(290), r);
+        EllipseOutline({Sx(180), Sy(290)}, r);
         DrawLine(Sx(270) - r, Sy(490), Sx(270) + r, Sy(490));
     }
 }
@@ -166,11 +165,11 @@ void Scene2AxisLabels() {
 }
 void Scene2Leaders() {
     Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
-    LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
+    PathTo({Sx(350), Sy(320)});
     Line(ThinPen(0), Dev(180, 290), Dev(240, 230));
-    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
+    PathTo({Sx(260), Sy(230)});
     Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
-    LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
+    PathTo({Sx(190), Sy(525)});
 }
 struct Scene2Point {
     double x, y;
@@ -197,7 +196,7 @@ void PaintScene2Projectors(const Scene2Point& p) {
     const double top = Sy(273);
     if (p.fy() < top) {
         BeginPath(ScreenDC);
-        Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(top));
+        DrawRectangle(0, 0, ScreenWidth, Trunc(top));
         EndPath(ScreenDC);
         SelectClipPath(ScreenDC, RGN_AND);
         Line(Pi2Pen, p.x, p.y, p.fx(), p.fy());
@@ -244,7 +243,7 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
         Select(ThickPen(13));
-        CircleOutline(cx, cy, r);
+        EllipseOutline({cx, cy}, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
             Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
@@ -260,7 +259,7 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         TwoViewAxisLabels(second);
         Sleep(50);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (!second)
         Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
     else
@@ -426,11 +425,11 @@ void Step0() {
     Dot(front.At(0), FloatScaled{3});
     Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
     Text5_3Page1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 320, 240, "i"}});
     Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
-    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(260)));
+    PathTo({Sx(330), Sy(260)});
 }
 
 void Step1() {
@@ -438,9 +437,9 @@ void Step1() {
     Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
     Line(AxisPen, Dev(190, 230), Dev(190, 400));
     Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
-    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(210)));
+    PathTo({Sx(260), Sy(210)});
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
-    LineTo(ScreenDC, Trunc(Sx(330)), Trunc(Sy(430)));
+    PathTo({Sx(330), Sy(430)});
     Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
     front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
     Sleep(600);
@@ -512,7 +511,7 @@ void Step4() {
     TwoViewX(ThinPen(0));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
     Select(ThickPen(13));
-    CircleOutline(Sx(640), Sy(440), Length1);
+    EllipseOutline({Sx(640), Sy(440)}, Length1);
     DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
@@ -557,20 +556,20 @@ void Step6() {
     Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
     Scene2Circles(false);
     front.Line(AxisPen, 0, 1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
     Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
     Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
-    LineTo(ScreenDC, Trunc(Sx(350)), Trunc(Sy(320)));
+    PathTo({Sx(350), Sy(320)});
 }
 
 void Step7() {
     Select(ThinPen(0));
     DrawLine(tx[1], tz[1], Sx(240), Sy(230));
-    LineTo(ScreenDC, Trunc(Sx(260)), Trunc(Sy(230)));
+    PathTo({Sx(260), Sy(230)});
     Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
-    LineTo(ScreenDC, Trunc(Sx(190)), Trunc(Sy(525)));
+    PathTo({Sx(190), Sy(525)});
     Line(AxisPen, Dev(180, 400), Dev(270, 490));
     Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
     Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
@@ -638,7 +637,7 @@ void Step10() {
     Line(AxisPen, Dev(640, 480), Dev(640, 340));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
     Select(ThickPen(13));
-    CircleOutline(Sx(640), Sy(260), Length1);
+    EllipseOutline({Sx(640), Sy(260)}, Length1);
     DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
@@ -666,13 +665,13 @@ void Step12() {
     ProjectionAxis(Sx(400));
     Scene3Given();
     Text5_3Page2();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Scene3GivenLabels();
 }
 
 void Step13() {
     Scene3FirstAxis();
-    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    PathTo({Sx(60), tz[2] + Sy(30)});
     IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
     Text5_3Page3();
 }
@@ -711,7 +710,7 @@ void Step14() {
     Scene3FirstArc();
     Scene3X();
     Scene3FirstAxis();
-    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    PathTo({Sx(60), tz[2] + Sy(30)});
     Scene3GivenLabels();
     IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
     Scene3FirstLabels();
@@ -759,7 +758,7 @@ void Step16() {
     Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
     Scene3X();
     Scene3FirstAxis();
-    LineTo(ScreenDC, Trunc(Sx(60)), Trunc(tz[2] + Sy(30)));
+    PathTo({Sx(60), tz[2] + Sy(30)});
     Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
     Select(ColorBrush(9));
     Dot(tx[3], ty[2], FloatScaled{3});
@@ -821,7 +820,7 @@ void Step18() {
     Scene4X();
     Scene4Triangles();
     Text5_3Page4();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
                       {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
                       {tx[3], tz[3], -30, -6, "C ''"}});

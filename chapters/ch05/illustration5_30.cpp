@@ -104,7 +104,7 @@ void Step0() {
     Line(EmeraldPen, tx[2], ty[2], tx[2], tz[2]);
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
                       {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
     Text5_30Page1();

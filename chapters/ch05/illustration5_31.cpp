@@ -147,7 +147,7 @@ void Step0() {
     StoreAxisPoint(0, 150, 160, 170);
     BluePoint(tx[0], tz[0]);
     BluePoint(tx[0], ty[0]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
     Text5_31Page1();
 }
@@ -250,8 +250,8 @@ void Step8() {
     ClearScreen();
     Select(ThickPen(4));
     Select(TanBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     front.Line(0, 3);
     plan.Line(0, 3);
     Select(ThinPen(4));

@@ -136,7 +136,7 @@ void Step0() {
     Blue(tx[2], tz[2]);
     Blue(tx[2], ty[2]);
     ProjectionAxis(250 * ScaleX);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
                       {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
     Text5_32Page1();

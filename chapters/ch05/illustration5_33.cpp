@@ -63,7 +63,7 @@ void DrawQuestion1() {
     ShuffleRows(8);
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(10), Question1);
     for (int k = 1; k <= 8; ++k) TextAt(DevX(100), Trunc(AnswerRowTop[k]), Options1[k]);
@@ -141,9 +141,9 @@ void DrawQuestion2Picture() {
     auto onAxis = [](int i) { return Pt{tx[i], tz[0]}; };
     Select(ThickPen(4));
     Select(ButtonBrush);
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, &QuadPts[3], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Select(ThickPen(0));
     Path({f(1), f(0), h(7)});
     for (int i = 3; i <= 5; ++i) Line(f(6), onAxis(i));
@@ -170,7 +170,7 @@ void DrawQuestion2Picture() {
     for (int i = 31; i <= 33; ++i) Dot(plan.At(i), FloatScaled{3});
     plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
     Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
     LabelBar(h(14), -2, 13, 7);
     Line(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
@@ -189,9 +189,8 @@ void DrawQuestion2() {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k)
-        Rectangle(ScreenDC, DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth),
-                  Trunc(AnswerRowTop[k] + TickHeight));
-    Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
+        DrawRectangle(DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
+    DrawRectangle(DevX(30), Trunc(AnswerTop), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
     DrawDoneButton(0);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},

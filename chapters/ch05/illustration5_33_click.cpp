@@ -46,7 +46,7 @@ void Quiz5_33Click(LPARAM lParam) {
 // "готово" moves on.  Nothing is erased first.
 void Quiz5_33Score() {
     const int question = StepIndex;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz5_33Points(question, &right, &wrong);

@@ -37,7 +37,7 @@ void Fill(std::initializer_list<Pt> points) {
     int n = 0;
     for (const Pt& p : points)
         if (n < 8) corners[n++] = {Trunc(p.x), Trunc(p.y)};
-    Polygon(ScreenDC, corners, n);
+    DrawPolygon(corners, n);
 }
 void Arc(Pt c, double r, double k1, double k2, int w) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, w); }
 
@@ -48,7 +48,7 @@ void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
 }
 
 void Question(std::initializer_list<TextLine> lines) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(25 * ScaleY), 0, 0, 0);
 }
 

@@ -64,7 +64,7 @@ void Q5Prism() {
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
     for (int i = 0; i < 3; ++i)
         Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Tags(16, 0, 0,
          {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
           {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
@@ -233,7 +233,7 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {q1, q2, h1, h2}, 2);
     Dots(ThinPen(0), ColorBrush(14), {pb1});
     Dots(ThinPen(0), ColorBrush(14), {pb2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Tags(18, 0, 3,
          {{At(15, -88), 0, 0, "a''"}, {At(61, -90), 0, 0, "b''"}, {At(15, 51), 0, 0, "a'"},
           {At(45, 72), 0, 0, "b'"}, {At(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
@@ -419,7 +419,7 @@ void Q6Skew() {
 void DrawQuiz5_33Question5() {
     ClearScreen();
     DrawAnswerSlots4();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Q5Prism();
     Q5Move();
     Q5Parallels();
@@ -430,7 +430,7 @@ void DrawQuiz5_33Question5() {
 void DrawQuiz5_33Question6() {
     ClearScreen();
     DrawAnswerSlots4();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Q6Point();
     Q6Triangle();
     Q6Planes();

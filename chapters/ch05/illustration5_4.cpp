@@ -31,7 +31,7 @@ void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, 
 void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
-    Polygon(ScreenDC, &QuadPts[first], n);
+    DrawPolygon(&QuadPts[first], n);
 }
 
 // The right-angle sign at P between the rays toward Q1 and Q2: 13-unit
@@ -77,7 +77,7 @@ void RotationArrow(double x1, double y1, double x2, double y2) {
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
     Select(ThinPen(9));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
-    LineTo(ScreenDC, Trunc(px + 5 * ScaleY * vx), Trunc(py + 5 * ScaleY * vy));
+    PathTo({px + 5 * ScaleY * vx, py + 5 * ScaleY * vy});
 }
 // The equal-length tick across the middle of a segment, 10 units to either
 // side (that half-length taken as the float product 10 * ScaleX).
@@ -243,7 +243,7 @@ void Step0() {
     Fill(FacePen, CreamBrush, 4, 3);
     for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
 }
@@ -480,10 +480,10 @@ void Step16() {
     Example2Ticks();
     const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
     DrawLine(lx, ly, 110 * ScaleX, ty[2]);
-    LineTo(ScreenDC, Trunc(85 * ScaleX), Trunc(ty[2]));
+    PathTo({85 * ScaleX, ty[2]});
     const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
     DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
-    LineTo(ScreenDC, Trunc(25 * ScaleX), Trunc(OriginY - 20 * ScaleY));
+    PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
     DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
@@ -527,7 +527,7 @@ void Step19() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Parallelograms();
     Fill(FacePen, BoxSideBrush, 10, 4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
                       {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
                       {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},

@@ -35,7 +35,7 @@ void OMark(double dx, double dy) {
 }
 // The numbers of the points, upright, 16 units high, in black.
 void PointNumbers(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, labels);
 }
 // A label with its bar (the rotated points' labels).
@@ -45,7 +45,7 @@ struct BarredLabel {
 };
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
     for (const BarredLabel& l : labels) LabelBar({l.x, l.y}, l.barFrom, l.barTo, l.dy);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(16, 0, 0);
     for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
     ReleaseFont();
@@ -53,7 +53,7 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
 void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
-    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
+    PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
 void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
@@ -84,8 +84,8 @@ void DrawPyramid5_5() {
     plan.Line(5, 1);
     plan.Line(5, 0);
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
-    SetTextColor(ScreenDC, 0);
+    PathTo({WorkX2, Sy(540)});
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
                       {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
                       {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
@@ -127,11 +127,11 @@ void Scene1SectionMarks() {
 void Scene1CutAndSection() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Polygon(ScreenDC, &QuadPts2[10], 5);
+    DrawPolygon(&QuadPts2[10], 5);
     Select(ThickPen(9));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
     Select(SectionBrush);
-    Polygon(ScreenDC, &QuadPts2[0], 6);
+    DrawPolygon(&QuadPts2[0], 6);
 }
 
 // The rotated point of scene 1, its table row, bar and leader.
@@ -158,8 +158,8 @@ void ShadeCylinder() {
         TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
         Select(TemporaryBrush);
         Select(TemporaryPen);
-        Rectangle(ScreenDC, Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
-        Rectangle(ScreenDC, Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
+        DrawRectangle(Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
+        DrawRectangle(Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
         Select(ColorBrush(14));
         Select(ThinPen(14));
         DeleteSlot(TemporaryBrush);
@@ -201,7 +201,7 @@ void FillSectionPath() {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(SectionBrush);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
 
@@ -302,8 +302,8 @@ void Step2() {
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
     Select(ThickPen(9));
     DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
-    for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(SecX(k)), Trunc(SecH(k)));
-    LineTo(ScreenDC, Trunc(SecX(1)), Trunc(SecH(1)));
+    for (int k = 3; k <= 5; ++k) PathTo({SecX(k), SecH(k)});
+    PathTo({SecX(1), SecH(1)});
     LabelHorizontalSection5_5();
     Scene1SectionMarks();
 }
@@ -354,8 +354,8 @@ void Step5() {
 void Step10() {
     Select(ThickPen(9));
     DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
-    for (int k = 3; k <= 5; ++k) LineTo(ScreenDC, Trunc(RotX(k)), Trunc(SecH(k)));
-    LineTo(ScreenDC, Trunc(RotX(1)), Trunc(SecH(1)));
+    for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
+    PathTo({RotX(1), SecH(1)});
     for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
 }
 
@@ -364,7 +364,7 @@ void Step11() {
     for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
     Select(ThickPen(9));
     Select(SectionBrush);
-    Polygon(ScreenDC, &QuadPts2[10], 6);
+    DrawPolygon(&QuadPts2[10], 6);
     Select(ThinPen(2));
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Select(ThinPen(10));
@@ -394,7 +394,7 @@ void Step12() {
     DeleteSlot(TemporaryBrush);
     Select(ThickPen(4));
     DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX2), Trunc(Sy(540)));
+    PathTo({WorkX2, Sy(540)});
     OMark(-17, -20);
     Text5_5Page1();
 }
@@ -418,7 +418,7 @@ void Step14() {
     StoreCorner(2, WorkX1 - Length1, tz[0]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
     Line(LinkPen, tx[0], tz[0], tx[0], H2());
     BeginPath(ScreenDC);

@@ -42,7 +42,7 @@ void DrawTraces(double subDx) {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
     Labels(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
@@ -50,7 +50,7 @@ void DrawTraces(double subDx) {
 
 // The red signs "~" over the equal segments XA'' and XA.
 void EqualSigns() {
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(-300, Trunc(40 * ScaleY), 0, 0);
     TextAt(Trunc(tx[26]), Trunc(tz[26]), "~");
     TextAt(Trunc(tx[25]), Trunc(ty[25]), "~");
@@ -123,7 +123,7 @@ void Step0() {
     ty[2] = OriginY + 200 * ScaleY;
     Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawTraces(-32);
     Text5_6Page1();
 }
@@ -142,7 +142,7 @@ void Step2() {
     ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
     plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
     Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(ty[4]));
+    PathTo({tx[4], ty[4]});
     Mark(tx[5], ty[5]);
     Mark(tx[3], OriginY);
     RightAngle(tx[5], ty[5], false, false, 15);
@@ -222,7 +222,7 @@ void Step8() {
 
 void Step9() {
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawTraces(-31);
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
@@ -233,7 +233,7 @@ void Step9() {
     Mark(tx[3], OriginY);
     Mark(tx[7], ty[7]);
     EqualSigns();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
                       {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
@@ -244,7 +244,7 @@ void Step10() {
     WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
     tx[3] = tx[0] + 155 * ScaleX;
     tz[3] = OriginY - 90 * ScaleY;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawTraces(-31);
     Mark(tx[3], tz[3], true);
     front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});

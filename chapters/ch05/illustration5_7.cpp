@@ -30,7 +30,7 @@ void Triangle(int first, int a, int b, int c, bool frontal) {
     for (int k = 0; k < 3; ++k) QuadPts[first + k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
     Select(ThickPen(4));
     Select(FaceBrush);
-    Polygon(ScreenDC, &QuadPts[first], 3);
+    DrawPolygon(&QuadPts[first], 3);
 }
 // A label of a turned element: its text in the font h (italic letters,
 // upright digits) at (x, y) + (dx, dy) and a bar `bar` units long along its
@@ -77,10 +77,10 @@ void Step0() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
+    PathTo({tx[2], ty[2]});
     Triangle(0, 3, 4, 5, false);
     for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
     Labels(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
     Labels(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});

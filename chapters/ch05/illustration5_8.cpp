@@ -37,7 +37,7 @@ void TraceLines() {
     ProjectionAxis(420 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[2], tz[2], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    PathTo({tx[1], ty[1]});
 }
 void FilledCircle() {
     Select(CirclePen);
@@ -229,7 +229,7 @@ void Text5_8Page3() { PrintPage(Page3); }
 
 void DrawPlaneTraces5_8() {
     TraceLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
     Labels(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
 }

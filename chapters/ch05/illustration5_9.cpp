@@ -35,7 +35,7 @@ void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(p1x, p1y, cx, cy);
-    LineTo(ScreenDC, Trunc(p2x), Trunc(p2y));
+    PathTo({p2x, p2y});
     const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
     const double dy = dotAtCorner ? (cy + vy) / 2 : (p1y + p2y) / 2;
     Dot(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2);
@@ -50,7 +50,7 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, true, &b2x, &b2y);
     Select(ThinPen(0));
     DrawLine(b1x, b1y, x, y);
-    LineTo(ScreenDC, Trunc(b2x), Trunc(b2y + lastDy * ScaleY));
+    PathTo({b2x, b2y + lastDy * ScaleY});
 }
 // The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
 // and from tip + (cx, 0) to tip + (bx, by).
@@ -144,7 +144,7 @@ void DrawGiven2(double axisEnd) {
     front.Line(3, 4);
     for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
     for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {{tx[1], ty[1], 8, -30, "n'"}, {tx[1], tz[1], 8, 21, "n''"}});
 }
 void TurnedLabels() {
@@ -193,7 +193,7 @@ void Step0() {
     RedCircle(tx[0], ty[0]);
     RedCircle(tx[0], tz[0]);
     Text5_9Page1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
     Labels(20, 3,
            {{tx[0], ty[0], 8, -6, "A'"}, {tx[0], tz[0], 8, -6, "A''"},
@@ -279,7 +279,7 @@ void Step4() {
     LabelBar({tx[9], ty[9]}, 11, 26, -10);
     plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
     plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     plan.Labels(23, 1, 0, {{6, 17, 10, "j"}});
 }
 
@@ -291,7 +291,7 @@ void Step5() {
     RedCircle(tx[10], tz[10]);
     RedCircle(tx[0], tz[0]);
     Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
     front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
 }
@@ -437,7 +437,7 @@ void Step13() {
     DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
     for (int i : {26, 27, 29, 30}) plan.Line(28, i);
     Tick({tx[28], ty[28]}, -5, -26, -5, -110);
-    LineTo(ScreenDC, Trunc(tx[28] - 25 * ScaleX), Trunc(ty[28] - 110 * ScaleY));
+    PathTo({tx[28] - 25 * ScaleX, ty[28] - 110 * ScaleY});
     TurnedCircle(tx[29], ty[29]);
     TurnedCircle(tx[30], ty[30]);
     GivenCircle(tx[26], ty[26]);
@@ -450,7 +450,7 @@ void Step13() {
     for (double dy : {-20.0, -23.0}) LabelBar({tx[30], ty[30]}, 1, 15, dy);
     plan.Labels(19, 0, 3, {{29, 2, -19, "A'"}, {30, -1, -20, "B'"}});
     plan.Labels(14, 0, 0, {{29, 13, -9, "1"}, {30, 9, -10, "1"}});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     plan.Labels(21, 1, 3, {{28, -20, -135, "j"}});
 }
 
@@ -470,7 +470,7 @@ void Step14() {
     Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
     LabelBar({tx[31], ty[31]}, 14, 30, -8);
     LabelBar({tx[32], ty[32]}, 11, 28, -7);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{31, 12, -8, "A''"}, {32, 10, -7, "B''"}});
     plan.Labels(14, 0, 0, {{31, 23, 2, "1"}, {32, 20, 3, "1"}});
 }

@@ -26,7 +26,7 @@ void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bo
     const Pt b = CircleLine6(v, s, v, q, ql);
     Select(ThinPen(0));
     DrawLine(a.x, a.y, c.x, c.y);
-    LineTo(ScreenDC, Trunc(b.x), Trunc(b.y));
+    PathTo({b.x, b.y});
     Select(ColorBrush(0));
     const Pt middle = PointAt(a, b, 0.5);
     Dot(dx == 0 ? middle : Off6(middle, dx, 0), 2);
@@ -34,14 +34,14 @@ void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bo
 
 void Ring6(Pen pen, Pt c, double r) {
     Select(pen);
-    CircleOutline(c.x, c.y, r);
+    EllipseOutline({c.x, c.y}, r);
 }
 
 void Leader6(Pt inner, Pt outer) {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(inner.x, inner.y, outer.x, outer.y);
-    LineTo(ScreenDC, Trunc(outer.x + 20 * ScaleX), Trunc(outer.y));
+    PathTo({outer.x + 20 * ScaleX, outer.y});
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
 }
 

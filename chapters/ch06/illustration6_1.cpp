@@ -172,7 +172,7 @@ MORLIN_PAGE("6.1", Page5);
 void WipePanel() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(WorkX1 + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(WorkX1 + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 
 }  // namespace

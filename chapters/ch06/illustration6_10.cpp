@@ -26,7 +26,7 @@ Pt OnAxis(Pt p) { return {p.x, OriginY}; }
 // A name in Times italic and its subscript in Times normal.
 void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
            double sh) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(p, dx, dy, name, h, 3);
     Label6(p, sdx, sdy, sub, sh, 0);
 }
@@ -220,7 +220,7 @@ void Step0() {
     Line(ThickPen(4), H[0], H[1]);
     Line(ThickPen(4), V[2], V[3]);
     Line(ThickPen(4), H[2], H[3]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(V[1], -70, 12, "a''", 22, 3);
     Label6(H[1], -70, -38, "a'", 22, 3);
     Label6(V[3], 0, -23, "h''", 22, 3);
@@ -239,7 +239,7 @@ void Step2() {
     X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
     X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(X1b, -28, -12, "X", 21, 0);
     Label6(X1b, -12, -2, "1", 15, 0);
     Text6_10Page3();
@@ -300,7 +300,7 @@ void Step9() {
     G1 = Off6({P7.x, OriginY}, -50, 40);
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
     Line(ThinPen(0), G1, G2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(G2, -27, -20, "X", 21, 0);
     Label6(G2, -12, -10, "2", 15, 0);
 }
@@ -370,7 +370,7 @@ void Step15() {
     P24 = CircleLine6(P44, D6, P44, Kh, true);
     LinksOfStep15(DottedPen(9), ThinPen(2));
     Line(ThickPen(9), P24, P25);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
 }
 
@@ -385,7 +385,7 @@ void Step17() {
     P25v = {P25.x, OriginY - E2h};
     LinksOfStep17(DottedPen(9), ThinPen(2));
     Line(ThickPen(9), P24v, P25v);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(P24v, -70, 4, "n''", 21, 3);
 }
 

@@ -130,7 +130,7 @@ void Circle(Pt p) {
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
 void Text(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(h, face, style);
     Label(p.x, p.y, dx, dy, text);
     ReleaseFont();
@@ -146,7 +146,7 @@ void HorizontalTrace() {
 void GivenLabels() {
     Text(Sf, -46, -8, "(S)", 24, 1, 0);
     Text(Sh, -40, -20, "(S)", 24, 1, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
                     {Pl[B].x, Pl[B].y, -50, -10, "m'"}, {Fr[C].x, Fr[C].y, 60, 5, "n''"}, {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
@@ -166,7 +166,7 @@ void PairLinks(int p, Pen pen1, Pen pen2) {
     for (int i : {p, p + 1}) {
         Select(pen1);
         DrawLine(Fr[i].x, O.y, Fr[i].x, Fr[i].y);
-        LineTo(ScreenDC, Trunc(Ft[i].x), Trunc(Ft[i].y));
+        PathTo({Ft[i].x, Ft[i].y});
     }
     for (int i : {p, p + 1}) {
         Line(pen2, Pl[i], OnAxis(Pl[i]));
@@ -220,7 +220,7 @@ void Step0() {
     Line(ThinPen(0), {0, O.y}, {400 * ScaleX, O.y});
     Select(ThickPen(4));
     DrawLine(Sf.x, Sf.y, O.x, O.y);
-    LineTo(ScreenDC, Trunc(Sh.x), Trunc(Sh.y));
+    PathTo({Sh.x, Sh.y});
     DrawLine(Fr[A].x, Fr[A].y, Fr[B].x, Fr[B].y);
     DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
     DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
@@ -243,7 +243,7 @@ void Step2() {
     const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
     Line(ThinPen(0), S, T);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
-    LineTo(ScreenDC, Trunc(r2.x), Trunc(r2.y));
+    PathTo({r2.x, r2.y});
     Select(ColorBrush(0));
     Dot(PointAt(r1, r2, 0.5), 2);
     BarAt(S, -21, 5, -5);
@@ -336,7 +336,7 @@ void Step11() {
     Select(ThinPen(0));
     const Pt q = Off6(Fbar, -50, -20);
     DrawLine(Fbar.x, Fbar.y, q.x, q.y);
-    LineTo(ScreenDC, Trunc(q.x - 28 * ScaleX), Trunc(q.y));
+    PathTo({q.x - 28 * ScaleX, q.y});
     const Pt b = Off6(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
     Circle(Fbar);

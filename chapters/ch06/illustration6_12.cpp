@@ -76,7 +76,7 @@ void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style,
 void DottedLinks(Pen pen) {
     Select(pen);
     DrawLine(Kh.x, Axis, Kh.x, Kh.y);
-    LineTo(ScreenDC, Trunc(N.x), Trunc(N.y));
+    PathTo({N.x, N.y});
     DrawLine(D1.x, D1.y, U1.x, U1.y);
     DrawLine(D2.x, D2.y, U2.x, U2.y);
 }
@@ -89,7 +89,7 @@ void VerticalCentre() { Line(CentrePen, {Kh.x, Kf.y - 8 * ScaleY}, {Kh.x, Kh.y +
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     DrawLine(Ah.x, Axis, Ah.x, Ah.y);
-    LineTo(ScreenDC, Trunc(F.x), Trunc(F.y));
+    PathTo({F.x, F.y});
     Line(green, Af, {Af.x, Axis});
     Line(green, F, Abar);
 }
@@ -184,10 +184,10 @@ void Step0() {
     Dot(Kh, 2);
     Select(ThickPen(4));
     DrawLine(Kh.x - Rb, Axis, Kh.x + Rb, Axis);
-    LineTo(ScreenDC, Trunc(Kf.x), Trunc(Kf.y));
-    LineTo(ScreenDC, Trunc(Kh.x - Rb), Trunc(Axis));
-    CircleOutline(Kh.x, Kh.y, Rb);
-    SetTextColor(ScreenDC, 0);
+    PathTo({Kf.x, Kf.y});
+    PathTo({Kh.x - Rb, Axis});
+    EllipseOutline({Kh.x, Kh.y}, Rb);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
                     {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
@@ -214,7 +214,7 @@ void Step3() {
     E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
     E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
     Line(ThinPen(0), E1, E2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
 }
 
@@ -228,9 +228,9 @@ void Step4() {
     Heights(ThinPen(2));
     Select(ThickPen(4));
     DrawLine(U1.x, U1.y, U2.x, U2.y);
-    LineTo(ScreenDC, Trunc(T.x), Trunc(T.y));
-    LineTo(ScreenDC, Trunc(U1.x), Trunc(U1.y));
-    SetTextColor(ScreenDC, 0);
+    PathTo({T.x, T.y});
+    PathTo({U1.x, U1.y});
+    SelectTextColour(BlackText);
     BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
     BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
 }
@@ -250,7 +250,7 @@ void Step6() {
     Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
     ALinks(DottedPen(9), ThinPen(2));
     Dots(ThinPen(4), ColorBrush(4), {Abar});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
 }
 
@@ -269,13 +269,13 @@ void Step8() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
-    LineTo(ScreenDC, Trunc(w2.x), Trunc(w2.y));
+    PathTo({w2.x, w2.y});
     Dot(Off6(PointAt(w1, w2, 0.5), 1, 0), 2);
     Line(ThickPen(9), Abar, G);
     Dots(ThinPen(4), ColorBrush(4), {Abar});
     Select(ColorBrush(14));
     Dot(G, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Label6(G, -24, 18, "R", 20, 3);
     Text6_12Page4();
 }
@@ -293,8 +293,8 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(4), {Bf});
     Select(ThinPen(0));
     DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
-    LineTo(ScreenDC, Trunc(M1x + 5 * ScaleX), Trunc(Bf.y - 35 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    PathTo({M1x + 5 * ScaleX, Bf.y - 35 * ScaleY});
+    SelectTextColour(BlackText);
     Label6({M1x, Bf.y}, 8, -55, "m''", 20, 3);
 }
 
@@ -306,8 +306,8 @@ void Step11() {
     Ring6(ThickPen(9), Ah, Rho);
     Dots(ThinPen(4), ColorBrush(4), {Bf});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
-    LineTo(ScreenDC, Trunc(L.x + 42 * ScaleX), Trunc(L.y + 40 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
+    SelectTextColour(BlackText);
     Label6(L, 28, 20, "m'", 20, 3);
 }
 
@@ -318,7 +318,7 @@ void Step12() {
     B2 = {Bf.x, Ah.y - delta};
     Line(ThinPen(2), Bf, B1);
     Dots(ThinPen(4), ColorBrush(4), {B1, Bf, B2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Bf.x, B1.y, 5, -15, "B'"}, {Bf.x, B2.y, 5, -7, "B'"}});
     Labels(16, 0, 0, {{Bf.x, B1.y, 16, -6, "1"}, {Bf.x, B2.y, 16, 2, "2"}});
     Text6_12Page5();

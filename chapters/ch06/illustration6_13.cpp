@@ -47,7 +47,7 @@ void GivenData() {
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
                     {Bh.x, Bh.y, -5, 3, "B'"}, {M0f.x, M0f.y, 10, -35, "m''"}, {M0h.x, M0h.y, 10, -37, "m'"}});
@@ -91,7 +91,7 @@ void Step2() {
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
     Dots(ThinPen(5), ColorBrush(14), {Cf}, 3);
     Dot(Ch, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Cf.x, Cf.y, -28, -12, "C''"}, {Ch.x, Ch.y, -21, 2, "C'"}});
 }
 
@@ -114,7 +114,7 @@ void Step4() {
     P2h = {P2f.x, Ch.y - (P2f.x - Ch.x) / s2};
     Dots(ThinPen(9), ColorBrush(14), {P1f}, 3);
     Dot(P2f, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P2f.x, P2f.y, 5, 2, "2''"}});
 }
 
@@ -123,7 +123,7 @@ void Step5() {
     Line(LinkPen, P2f, P2h);
     Select(ThinPen(9));
     for (const Pt& p : {P1f, P2f, P1h, P2h}) Dot(p, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1h.x, P1h.y, 5, -18, "1'"}, {P2h.x, P2h.y, 5, -22, "2'"}});
 }
 
@@ -136,7 +136,7 @@ void Step6() {
     Dot(P2h, 3);
     Select(ThinPen(4));
     Dot(Nh, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     NLabelH();
 }
 
@@ -145,7 +145,7 @@ void Step7() {
     Select(ThinPen(4));
     Dot(Nh, 3);
     Dot(Nf, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     NLabelF();
 }
 

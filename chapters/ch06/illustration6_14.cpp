@@ -44,7 +44,7 @@ void AxisName(Pt p, const char* digit) {
 }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
                     {Fr[N0].x, Fr[N0].y, -22, -10, "n''"}, {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
@@ -206,7 +206,7 @@ void Step3() {
     Line(ThinPen(9), Hz[M1], P1h);
     Line(LinkPen, P1f, P1h);
     Points(4, {P1f, P1h});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
 }
 
@@ -216,7 +216,7 @@ void Step4() {
     X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
     X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName(X1a, "1");
 }
 
@@ -235,7 +235,7 @@ void Step6() {
     X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
     X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
     Line(ThinPen(0), X2a, X2b);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName(X2b, "2");
 }
 
@@ -249,7 +249,7 @@ void Step7() {
     Line(ThickPen(4), H2[M0], H2[M1]);
     Line(ThickPen(4), H2[N0], H2[N1]);
     Points(4, {P2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     View2Labels();
 }
 
@@ -264,7 +264,7 @@ void Step9() {
     Path(LinkPen, {Fr[A0], Hz[A0], V1[A0]});
     Path(LinkPen, {Fr[A1], Hz[A1], V1[A1]});
     Line(ThickPen(4), V1[A0], V1[A1]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     A1Label();
 }
 
@@ -272,7 +272,7 @@ void Step10() {
     Path(LinkPen, {V1[A0], Foot2[A0], H2[A0]});
     Path(LinkPen, {V1[A1], Foot2[A1], H2[A1]});
     Line(ThickPen(4), H2[A0], H2[A1]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     A2Label();
 }
 
@@ -292,10 +292,9 @@ void Step12() {
     // label written again.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX),
-              Trunc(P2.y + 27 * ScaleY));
+    DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
     Points(4, {P2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     P2Label();
 }
 
@@ -304,7 +303,7 @@ void Step13() {
     A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
     Points(9, {A2, Bb2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Named(A2, -15, -26, "A'", -5, -16, "2");
     Named(Bb2, 1, -22, "B'", 11, -12, "2");
 }
@@ -316,7 +315,7 @@ void Step14() {
     Line(LinkPen, A2, A1v);
     Line(LinkPen, Bb2, B1v);
     Points(9, {A1v, B1v, A2, Bb2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Named(A1v, 4, 1, "A''", 14, 10, "1");
     Named(B1v, 4, 1, "B''", 14, 10, "1");
 }
@@ -330,7 +329,7 @@ void Step15() {
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
     Points(9, {Ah, Bh, A1v, B1v});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic(Ah, -6, 4, "A'");
     Italic(Bh, -5, 4, "B'");
 }
@@ -339,7 +338,7 @@ void Step16() {
     Line(LinkPen, Ah, Af);
     Line(LinkPen, Bh, Bf);
     Points(9, {Ah, Bh, Af, Bf});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic(Af, -4, -21, "A''");
     Italic(Bf, 6, 5, "B''");
 }

@@ -81,7 +81,7 @@ MORLIN_PAGE("6.15", Page3);
 void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 void GivenLabels() {
@@ -99,7 +99,7 @@ void Leader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(0));
     const Pt q = Off6(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
-    LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
+    PathTo({q.x + dx2 * ScaleX, q.y});
 }
 
 }  // namespace

@@ -95,12 +95,12 @@ MORLIN_PAGE("6.16", Page3);
 void Triangles() {
     Select(ThickPen(4));
     Select(FaceBrush);
-    Polygon(ScreenDC, Faces, 3);
-    Polygon(ScreenDC, Faces + 3, 3);
+    DrawPolygon(Faces, 3);
+    DrawPolygon(Faces + 3, 3);
 }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 void GivenLabels(bool final) {
@@ -271,7 +271,7 @@ void Step6() {
     Select(ThickPen(4));
     Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
     BlackLabels(19, 3,
@@ -291,7 +291,7 @@ void Step7() {
     Ring6(ThickPen(6), V1[D], D0);
     Select(ThinPen(0));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
-    LineTo(ScreenDC, Trunc(Pd.x - 50 * ScaleX), Trunc(Pd.y + 40 * ScaleY));
+    PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
     BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
 }
 
@@ -307,7 +307,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(9));
-    CircleOutline(V2[D].x, V2[D].y, Rho);
+    EllipseOutline({V2[D].x, V2[D].y}, Rho);
 }
 
 void Step10() {
@@ -340,7 +340,7 @@ void Step12() {
     Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(0));
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
-    LineTo(ScreenDC, Trunc(S2a.x - 40 * ScaleX), Trunc(S2a.y - 20 * ScaleY));
+    PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
     Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
     BlackLabels(16, 0,
                 {{S2.x, 0, -10, 533, "2''"},

@@ -80,11 +80,11 @@ void Small(std::initializer_list<Pt> ps) {
 void Leader(Pt p, double dx1, double dy1, double dx2) {
     const Pt q = Off6(p, dx1, dy1);
     DrawLine(p.x, p.y, q.x, q.y);
-    LineTo(ScreenDC, Trunc(q.x + dx2 * ScaleX), Trunc(q.y));
+    PathTo({q.x + dx2 * ScaleX, q.y});
 }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 void GivenLabels() {
@@ -335,10 +335,10 @@ void Step14() {
     ClearScreen();
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
     Select(DottedPen(12));
-    CircleOutline(Af.x, Af.y, R1);
-    CircleOutline(Bf.x, Bf.y, R2);
-    CircleOutline(Ah.x, Ah.y, R1);
-    CircleOutline(Bh.x, Bh.y, R2);
+    EllipseOutline({Af.x, Af.y}, R1);
+    EllipseOutline({Bf.x, Bf.y}, R2);
+    EllipseOutline({Ah.x, Ah.y}, R1);
+    EllipseOutline({Bh.x, Bh.y}, R2);
     DrawLine(Af.x, Af.y, Bf.x, Bf.y);
     DrawLine(Ah.x, Ah.y, Bh.x, Bh.y);
     Line(ThinPen(0), t80, t81);

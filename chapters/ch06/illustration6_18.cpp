@@ -146,7 +146,7 @@ void DrawTask(int task) {
     DrawAnswerBand(1);
     Select(ColorBrush(14));
     DrawDoneButton(0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(5), Tasks[task].heading);
     TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
@@ -188,7 +188,7 @@ int Quiz6_18First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first 
 
 void Quiz6_18LeftRow(int task, short highlight, int k) {
     RowBox(highlight, k, 20, 400);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * ScaleY), 0, 0);
     for (const RowLine& line : Tasks[task].rows[k - 1].left) RowText(line, k);
     ReleaseFont();

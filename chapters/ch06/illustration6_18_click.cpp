@@ -86,7 +86,7 @@ void Quiz6_18Score() {
     const int n = Quiz6_18Rows(task), first = Quiz6_18First(task);
     if (n == 0) return;
     int wrong = 0;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;

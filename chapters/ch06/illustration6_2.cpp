@@ -76,7 +76,7 @@ void GivenData() {
     Line(ThickPen(6), d0, d1);
     Select(ThinPen(6));
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{A2.x, A2.y, -7, -23, "A''"}, {A1.x, A1.y, -20, -10, "A'"}, {P2.x, P2.y, 15, -18, "k''"},
                     {P1.x, P1.y, 15, -30, "k'"}, {d0.x, d0.y, 40, -20, "d"}});
@@ -137,7 +137,7 @@ void Step2() {
     Rs = Distance(C1, C2) / 2;
     Select(ThinPen(9));
     DrawLine(Q1.x, Q1.y, T.x, T.y);
-    LineTo(ScreenDC, Trunc(T.x), Trunc(Axis - 40 * ScaleY));
+    PathTo({T.x, Axis - 40 * ScaleY});
     Line(ThickPen(9), C1, C2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -168,7 +168,7 @@ void Step4() {
         DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
         Select(LinkPen);
         DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
-        LineTo(ScreenDC, Trunc(feet[i].x), Trunc(feet[i].y));
+        PathTo({feet[i].x, feet[i].y});
     }
     Ring6(ThickPen(6), An, D);
     Line(ThickPen(4), Pn, Qn);

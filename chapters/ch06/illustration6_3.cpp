@@ -59,12 +59,12 @@ void MarksOf(Pen pen, const Pt* points) {
 void Triangle(Pen pen, const Pt* p) {
     Select(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
-    LineTo(ScreenDC, Trunc(p[4].x), Trunc(p[4].y));
-    LineTo(ScreenDC, Trunc(p[2].x), Trunc(p[2].y));
+    PathTo({p[4].x, p[4].y});
+    PathTo({p[2].x, p[2].y});
 }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
         Label(F[i].x, F[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
@@ -244,7 +244,7 @@ void Step7() {
     MainAxis();
     Line(ThinPen(0), G1, G2);
     Line(ThinPen(0), E1, E2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName(E1, "1");
     AxisName(G1, "2");
     GivenLabels();
@@ -400,7 +400,7 @@ void Step19() {
     const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
-    CircleOutline(Of.x, Of.y, Sphere + 2 * ScaleY);
+    EllipseOutline({Of.x, Of.y}, Sphere + 2 * ScaleY);
 }
 
 void Step20() {

@@ -121,7 +121,7 @@ void Sketch() {
                         Off6(q240, -90, -90)})
         Dot(p, 3);
     Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
 }
 
@@ -176,7 +176,7 @@ void Step0() {
     }
     Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
     GivenPoints();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text6_4Page1();
 }
@@ -199,7 +199,7 @@ void Step3() {
     S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
     T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
     AxisX1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName(S1, "1");
     Text6_4Page3();
 }
@@ -394,7 +394,7 @@ void Step18() {
     GivenPoints();
     Line(ThickPen(9), W2, W1);
     Line(ThickPen(9), U2, U1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     MLabels();
     GivenLabels();
 }

@@ -109,7 +109,7 @@ void Step0() {
     for (double x : {DStart().x, DStart().x + Dist})
         DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
     GivenLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text6_5Page1();
 }
@@ -257,7 +257,7 @@ void Step12() {
     DSegment();
     GivenLines();
     Hollow({Mh, Nh, Mf, Nf});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AnswerLabels();
     GivenLabels();
     Text6_5Page1();

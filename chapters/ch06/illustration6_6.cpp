@@ -73,8 +73,8 @@ MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
     DrawLine(Base.x - BaseR, Axis, Base.x + BaseR, Axis);
-    LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
-    LineTo(ScreenDC, Trunc(Base.x - BaseR), Trunc(Axis));
+    PathTo({Sf.x, Sf.y});
+    PathTo({Base.x - BaseR, Axis});
 }
 void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, 0); }
 void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, 0); }
@@ -87,13 +87,13 @@ void AngleArc() {
     DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Alpha * Pi / 180), 0, 3);
 }
 void AlphaLabel() {
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     LabelFont(23, 1, 0);
     Label(Cc.x, Cc.y, -50, -33, "a");
     ReleaseFont();
 }
 void ApexLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
 }
 void FrontalAnswerLabels() {
@@ -148,10 +148,10 @@ void Step1() {
     Cc = {Sf.x + R, Axis};
     Select(ThinPen(9));
     DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);
-    LineTo(ScreenDC, Trunc(Cc.x), Trunc(Cc.y));
-    LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
+    PathTo({Cc.x, Cc.y});
+    PathTo({Sf.x, Sf.y});
     AngleArc();
-    CircleOutline(Sh.x, Sh.y, R);
+    EllipseOutline({Sh.x, Sh.y}, R);
     Dot(Sh, 2);
     Dot(Sf, 2);
     AlphaLabel();
@@ -167,7 +167,7 @@ void Step2() {
     Select(ColorBrush(9));
     Dot(P1, 3);
     Dot(P2, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
     Text6_6Page3();
 }
@@ -184,7 +184,7 @@ void Step4() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FrontalAnswerLabels();
 }
 
@@ -213,7 +213,7 @@ void Step6() {
     for (const Pt& p : {P1f, P2f, P1, P2}) Dot(p, 3);
     Select(ThinPen(9));
     DrawLine(M.x, M.y, Cc.x, Cc.y);
-    LineTo(ScreenDC, Trunc(Cc.x - 60 * ScaleX), Trunc(Axis));
+    PathTo({Cc.x - 60 * ScaleX, Axis});
     AngleArc();
     AlphaLabel();
     ApexLabels();

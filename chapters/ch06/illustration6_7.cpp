@@ -143,7 +143,7 @@ void Given() {
     Both(ThickPen(4), Pk, Qk);
 }
 void BaseLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
                     {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
@@ -158,7 +158,7 @@ void Parallels() {
     Line(p, A.H(), {K1h, AxisY});
 }
 void ParallelLabels(double h) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 0, 3,
                    {{L1h, AxisY, 15, 28, "l'"}, {L1f, AxisY, -38, -35, "l'' = s''"}, {K1f, AxisY, -5, 12, "k'"},
                     {K1f, AxisY, 2, -27, "k''"}, {S1h, AxisY, 5, 30, "s'"}});
@@ -524,7 +524,7 @@ void Step26() {
 void Step27() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(420 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
     Axis();
     Given();
     Parallels();

@@ -206,7 +206,7 @@ void Text6_8Page2(int variant) {
     ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
     ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, ").", h);
     PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void Text6_8Page3(int variant) {
@@ -214,7 +214,7 @@ void Text6_8Page3(int variant) {
     const int h = TextFontHeight;
     ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243, nullptr, h);
     PrintPieces(Page3F, h, 0, 3, Shift(-10, -17, -25, -13, 0));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void Text6_8Page4(int variant) {
@@ -230,7 +230,7 @@ void Text6_8Page4(int variant) {
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
     DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
     DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 15) + ScaleX), y, size);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 // The pieces at w take the float product -10 * ScaleX in their band.
@@ -262,7 +262,7 @@ void Step0() {
     Ma = Design(190, 65, 265);
     Mb = Design(270, 135, 410);
     GivenLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text6_8Page1();
 }
@@ -394,7 +394,7 @@ void Step15() {
     GivenLines();
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
     Dot(M.F(), 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     AnswerLabels();
     Text6_8Page1();

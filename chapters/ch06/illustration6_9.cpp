@@ -30,7 +30,7 @@ const double GivenH[Count] = {210, 250, 280, 0};
 // An α in red at design (x, y) of a line starting at lineX, moved by d.
 void Alpha(double lineX, double x, double y, double d) {
     const TextPiece alpha[] = {{lineX, x, y, "a"}};
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     PrintPieces(alpha, Trunc(23 * ScaleY), 1, 0, d);
 }
 
@@ -87,13 +87,13 @@ void Triangle(const Pt* v) {
     Select(ThickPen(4));
     Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
 }
 void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 // Labels in black.
 void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
@@ -252,18 +252,18 @@ void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
     if (!PrintPage(flag == 0 ? Page3 : Page3Grey)) return;
     // The α stands in the blanks the last line keeps for it.
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     const char* last = Page3Lines[4].text;
     PieceBetween(PageBodyFont(Page3), Trunc(430 * ScaleX), last, std::strlen("треугольника с углом"),
                  {Trunc(23 * ScaleY), 1, 0}, "a", Trunc(304 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 void Text6_9Page4(int flag) { PrintPage(flag == 0 ? Page4 : Page4Grey); }
 void Text6_9Page5(int flag) {
     if (!PrintPage(flag == 0 ? Page5 : Page5Grey)) return;
     PieceAfterText(PageBodyFont(Page5), Trunc(430 * ScaleX), Page5Lines[2].text, "X", {Trunc(15 * ScaleY), 0, 0}, "1",
                    Trunc(460 * ScaleY), 1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 void Text6_9Page6() { PrintPage(Page6); }
 
@@ -341,13 +341,13 @@ void Step5() {
     Kk = Slope(V1[Mm], K);
     Line(ThickPen(13), V1[Mm], K);
     DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
-    LineTo(ScreenDC, Trunc(V1[A].x), Trunc(V1[A].y));
+    PathTo({V1[A].x, V1[A].y});
     Small(ThinPen(13), {K, L});
     Hollow({V1[A]});
     Filled({V1[Mm]});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(17, 1, 0);
     Label(K.x, K.y, 13, -7, "a");
     ReleaseFont();

@@ -17,8 +17,8 @@ Pt AlongLine(Pt p, double k, double r, bool larger) {
     IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-void Hollow(Pt p, int pen) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(14)); }
-void Filled(Pt p, int pen, int brush) { MarkWith(p.x, p.y, 3, ThinPen(pen), ColorBrush(brush)); }
+void Hollow(Pt p, int pen) { Dots(ThinPen(pen), ColorBrush(14), {{p.x, p.y}}, 3); }
+void Filled(Pt p, int pen, int brush) { Dots(ThinPen(pen), ColorBrush(brush), {{p.x, p.y}}, 3); }
 void Italic(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
 void Upright(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
@@ -75,7 +75,7 @@ void TwoViews() {
     DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
 }
 void CurveLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
 void PointA() {
@@ -95,7 +95,7 @@ void FrontalArrow() {
 void EraseDrawingSide() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(350 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(350 * ScaleX), ScreenHeight);
 }
 
 // ---------------------------------------------------------- scene 3
@@ -153,7 +153,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
     DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
     CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
     Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
@@ -186,7 +186,7 @@ void Step0() {
     Projections();
     Links();
     FourMarkers();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     Label(Ap.x, Ap.y, -12, 4, "A'");
     Label(Ax, App.y, -10, -22, "A''");
@@ -202,7 +202,7 @@ void Step0() {
 }
 
 void Step1() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     for (int p = 79; p >= 1; --p) {
         const Pt pp = PolyPoint(p);
         const Pt mpp = Frontal(FootX(pp));
@@ -316,7 +316,7 @@ void Step7() {
         Hollow(Chord2[i], 4);
         Hollow(Chord1[i], 4);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0,
                    {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
                     {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
@@ -329,7 +329,7 @@ void Step8() {
     Line(P2, P1);
     Filled(P2, 9, 9);
     Filled(P1, 9, 9);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic(19, P2, -6, -21, "P''");
     Italic(19, P1, -8, 5, "P'");
     Text7_1Page6();
@@ -361,7 +361,7 @@ void Step9() {
     Line(T1, T2);
     Hollow(M, 4);
     Hollow(M1, 4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic(19, M, 3, 3, "M");
     Italic(19, M1, 8, -8, "M");
     Upright(15, M1, 23, 1, "1");
@@ -416,7 +416,7 @@ void Step13() {
     Select(ThinPen(0));
     DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
     CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
                     {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});

@@ -97,7 +97,7 @@ void Step1() {
     InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
     PolyBuf[2 * n] = Trunc(px);
     PolyBuf[2 * n + 1] = Trunc(py);
-    MarkWith(tX, tY, 3, ThinPen(4), ColorBrush(4));
+    Dots(ThinPen(4), ColorBrush(4), {{tX, tY}}, 3);
     DrawLine(tX, tY, px, py);
     DrawCircle(px, py, 3 * ScaleY);
     if (n < 21) {
@@ -125,7 +125,7 @@ void Step3() {
     }
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     Select(ThickPen(4));
     DrawPolyBuf(n - 1, 0);
     CurveCircle(Ox, Oy, Rad);

@@ -77,7 +77,7 @@ void DimensionOfA() {
 }
 
 void LineLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{L.ox, L.oy, -20, 3, "O"},
                     {L.xk, L.oy, 30, 3, "d"},
@@ -131,7 +131,7 @@ void CircleScene() {
 }
 
 void CircleLabels(bool bothD) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(21, 0, 3);
     Label(PoleX * Sx(), PoleY * Sy(), -20, 3, "O");
     if (bothD) Label(200 * Sx(), PoleY * Sy(), 43, 4, "d");
@@ -157,7 +157,7 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
     for (int i = 2; i <= 2 * n; ++i) {
         const int k = 50 + (i % (2 * n));
-        LineTo(ScreenDC, Trunc(tx[k] * Sx()), Trunc(ty[k] * Sy()));
+        PathTo({tx[k] * Sx(), ty[k] * Sy()});
     }
 }
 
@@ -457,7 +457,7 @@ void Step6() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DesignMark(PoleX, PoleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
     Text7_11Page2();
 }
@@ -481,7 +481,7 @@ void Step8() {
     Select(ColorBrush(9));
     DesignMark(tx[0], ty[0]);
     DesignMark(tx[50], ty[50]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
     Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
 }

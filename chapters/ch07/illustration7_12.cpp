@@ -34,7 +34,7 @@ void Axes(Pen pen) {
 }
 
 void AxisLabels(bool withO) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     if (withO) Label(OX, OY, -20, 3, "O");
     Label(SX_, OY, 5, 3, "S");
@@ -199,7 +199,7 @@ void Step3() {
 void Step4() {
     Select(ThickPen(9));
     DrawLine(OX - D, 0, OX - D, ScreenHeight);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{OX - D / 2, OY, -5, 3, "- d"}});
 }
 

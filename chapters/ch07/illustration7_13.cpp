@@ -31,7 +31,7 @@ void CircleAndLine() {
 }
 
 void CurveLabels(bool withQ) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     Label(OX, OY, -19, 2, "O");
     Label(XP, 0, 8, 48, "p");

@@ -28,7 +28,7 @@ Pt Vertex, B3, YEnd;
 Pt Pj[30], Qj[30], Rj[30];
 Pt Kept[6];   // the six-part construction's points, whole design units
 
-void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
 void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
 void MarkWithPen(Pt p, Pen pen) {
     Select(pen);
@@ -94,7 +94,7 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
     Select(ThinPen(14));
-    Rectangle(ScreenDC, DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
+    DrawRectangle(DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
 }
 void EraseRLabels(int i) {
     EraseLabel(Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1]);
@@ -154,7 +154,7 @@ void RayFrame(int i, const double (*offsets)[2]) {
     MarkAt(Pj[n - i]);
     MarkAt(Qj[i]);
     MarkWithPen(Rj[i], ThinPen(9));
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
 }
 
@@ -390,7 +390,7 @@ void Step0() {
     MarkAt({Fx, Y0});
     Select(ThickPen(9));
     Line(Dev(Dx, 212.5), Dev(Dx, 540));
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
     Text7_14Page1();
 }
@@ -422,7 +422,7 @@ void Step3() {
     const int i = ParabolaFrame;
     ParabolaPoints(9, Step);
     if (i >= 1) EraseRLabels(i - 1);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
             {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
@@ -467,9 +467,9 @@ void Step6() {
     MarkAt({Fx, Y0});
     Select(ThickPen(9));
     Line(Dev(Dx, 212.5), Dev(Dx, 520));
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Upright({{485, 384, "X"}});
     ParabolaPoints(160, (Fx - Ox) * 0.05);
     M = Pts[70];
@@ -535,7 +535,7 @@ void Step10() {
     Select(ColorBrush(4));
     MarkAt({Ox, 430});
     MarkAt(M);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic({{295, 434, "O"}, {507, 250, "M"}});
     Upright({{660, 434, "X"}});
     Text7_14Page5();
@@ -626,7 +626,7 @@ void Step17() {
     Select(ColorBrush(9));
     MarkAt(Vertex);
     MarkAt(M);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic({{109, 541, "O"}, {538, 165, "M"}});
     Upright({{570, 426, "X"}});
     Text7_14Page6();
@@ -694,7 +694,7 @@ void Step23() {
     Select(ColorBrush(9));
     MarkAt(Vertex);
     MarkAt(M);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Italic({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
     Upright({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
     RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
@@ -740,7 +740,7 @@ void Step27() {
     MarkAt(B4);
     Select(ColorBrush(14));
     MarkAt(C4);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
     Text7_14Page7();
 }
@@ -753,7 +753,7 @@ void Step28() {
         MarkAt(Pj[j]);
         MarkAt(Qj[j]);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     for (int j = 1; j < 5; ++j) {
         Numeral({Pj[j].x, 504}, -3, 0, j);
         Numeral(Qj[j], 8, -9, j);

@@ -13,9 +13,9 @@ namespace {
 constexpr int StepCount = 47;
 constexpr COLORREF Blue = 16711680;
 
-void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
 // Dots at design points in the red pen, filled red or white.
-void WhiteDot(Pt p, double r = 3) { MarkWith(Sx(p.x), Sy(p.y), r, ThinPen(9), ColorBrush(14)); }
+void WhiteDot(Pt p, double r = 3) { Dots(ThinPen(9), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, r); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
@@ -25,7 +25,7 @@ struct Named {
     const char* text;
 };
 void Names(double h, int style, std::initializer_list<Named> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(h, 0, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();

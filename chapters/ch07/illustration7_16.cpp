@@ -18,7 +18,7 @@ double L, AN;   // golden section: half of AB, and |AN|
 void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
 
 void Letters(std::initializer_list<TextLine> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
@@ -40,7 +40,7 @@ void DivideRay(int n) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 1; i <= n; ++i) MarkAt(T[i]);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(17, 0, 0);
     for (int i = 1; i <= n; ++i) {
         FormatText(FormatBuf1, "%i", i);

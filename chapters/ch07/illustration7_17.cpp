@@ -27,7 +27,7 @@ Pt OnCircle(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
 }
 
-void LineOn(Pt a) { LineTo(ScreenDC, DevX(a.x), DevY(a.y)); }
+void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
 void Polyline(std::initializer_list<Pt> points) {
     const Pt* p = points.begin();
     Line(Dev(p[0]), Dev(p[1]));
@@ -57,8 +57,8 @@ void Axes() {
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void BlueRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(4), ColorBrush(14)); }
-void RedRing(Pt p) { MarkWith(Sx(p.x), Sy(p.y), 3, ThinPen(9), ColorBrush(14)); }
+void BlueRing(Pt p) { Dots(ThinPen(4), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, 3); }
+void RedRing(Pt p) { Dots(ThinPen(9), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, 3); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
@@ -93,13 +93,13 @@ void Fill(std::initializer_list<Pt> corners) {
     for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 void FillVertices(int n) {
     for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 
 // The two meeting points of the circles, A of smaller x.
@@ -347,7 +347,7 @@ void Step0() {
     R = 170;
     T1 = OnCircle(O, R, 120);
     T2 = OnCircle(O, R + 35, 120);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TheCircle();
     CentreCross();
     RadiusLeader(T1, T2);
@@ -414,7 +414,7 @@ void Step7() {
     T1 = OnCircle(O, R, 120);
     T2 = OnCircle(O, R + 35, 120);
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TheCircle();
     CentreCross();
     RadiusLeader(T1, T2);
@@ -465,7 +465,7 @@ void Step12() {
     O = {220, 355};
     R = 180;
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TheCircle();
     CentreCross();
     Axes();
@@ -567,7 +567,7 @@ void Step22() {
     O = {200, 355};
     R = 175;
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TheCircle();
     CentreCross();
     Axes();

@@ -72,7 +72,7 @@ void DrawQuestion1() {
     }
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 6);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TitleFont();
     TextAt(DevX(40), DevY(10), "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
@@ -107,7 +107,7 @@ void ShadeCones() {
             const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
                                       {Trunc(c.vx + r * std::cos((i - 1) * 3 * Pi / 180)), Trunc(c.by)},
                                       {Trunc(c.vx + r * std::cos(i * 3 * Pi / 180)), Trunc(c.by)}};
-            Polygon(ScreenDC, corners, 3);
+            DrawPolygon(corners, 3);
         }
         SelectObject(ScreenDC, oldPen);
         SelectObject(ScreenDC, oldBrush);
@@ -147,7 +147,7 @@ void DrawQuestion2() {
         }
         Select(ThinPen(0));
         DrawLine(c.b1x, c.by, c.vx, c.vy);
-        LineTo(ScreenDC, Trunc(c.b2x), Trunc(c.by));
+        PathTo({c.b2x, c.by});
         Select(ThickPen(0));
         DrawLine(c.b2x, c.by, c.b1x, c.by);
         Select(WideMidBluePen);
@@ -158,7 +158,7 @@ void DrawQuestion2() {
         const Cone c = ConeOf(f);
         DrawLine(c.vx, c.vy - 5 * Sy(), c.vx, c.by + 5 * Sy());
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TitleFont();
     TextAt(DevX(40), DevY(10), "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
@@ -175,7 +175,7 @@ void DrawPictureQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
     for (int k = 1; k <= 4; ++k) DrawQuiz7_18Picture(q, k);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
         TextAt(DevX(40), DevY(10), "3. Укажите чертежи,  где точка  A  принадлежит");
@@ -203,7 +203,7 @@ void Quiz7_18Statement(int k) {
     const double r = AnswerRowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    Rectangle(ScreenDC, DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));
+    DrawRectangle(DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));
     TitleFont();
     TextAt(DevX(100), Trunc(r + s.firstDy * Sy()), s.first);
     if (s.second) TextAt(DevX(s.secondX), Trunc(r + 15 * Sy()), s.second);

@@ -67,10 +67,10 @@ bool DoneHit(double x, double y, int question) {
 void PressTopDoneButton() {
     Select(ThickPen(14));
     DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
-    LineTo(ScreenDC, DevX(782), DevY(50));
+    PathTo(PixelPt(DevX(782), DevY(50)));
     Select(ThickPen(4));
     DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
-    LineTo(ScreenDC, DevX(708), DevY(80));
+    PathTo(PixelPt(DevX(708), DevY(80)));
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void Quiz7_18Click(LPARAM lParam) {
 void Quiz7_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     const double points = Quiz7_18Points(question, &right, &wrong);

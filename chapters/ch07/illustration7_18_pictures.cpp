@@ -21,7 +21,7 @@ void Marker(Pt p, double r) {
 
 // The four labels of a two-view picture, Times italic 18, black.
 void ViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, Pt dO2, Pt dO1, Pt dA2, Pt dA1) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
     Label(o1.x, o1.y, dO1.x, dO1.y, "O'");
@@ -126,7 +126,7 @@ double MinorSemiAxis(Pt c, double r, double endX, double k) {
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
     EllipseToPolyBuf(cx, cy, a, b, k, 100);
     for (int i = 0; i <= 200; ++i) QuadPts3[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
-    Polygon(ScreenDC, QuadPts3.data(), 201);
+    DrawPolygon(QuadPts3.data(), 201);
     DrawPolyBuf(200, 0);
 }
 
@@ -170,7 +170,7 @@ void CircleInGeneralPosition(double L, double M) {
     Marker({ox, fy - up}, 2);
     Marker({g2.x, g2.y + down}, 3);
     Marker(a2, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(ox, fy, -2, -36, "O''");
     Label(ox, hy, 8, -6, "O'");
@@ -182,7 +182,7 @@ void CircleInGeneralPosition(double L, double M) {
 // ---------------------------------------------------- question 4 pictures
 // The plane's name: the Symbol "S" (sigma) and its primes after it.
 void PlaneName(double x, double y, double dx, double dy, double primeDx, const char* primes) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 1, 0);
     Label(x, y, dx, dy, "S");
     ReleaseFont();
@@ -210,7 +210,7 @@ void UpperHalf(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, 
 void CylinderCut(double L, double M) {
     const double x = L + 80 * Sx();
     Outline();
-    Rectangle(ScreenDC, Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
+    DrawRectangle(Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
     Circle(x + 40 * Sx(), M + 45 * Sy(), 40 * Sy());
     DrawLine(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
     Select(DashDotPen(0));
@@ -275,8 +275,8 @@ void ConeCut(double L, double M) {
     Outline();
     Circle(c, M + 47 * Sy(), r);
     DrawLine(c - r, base, c + r, base);
-    LineTo(ScreenDC, Trunc(apex.x), Trunc(apex.y));
-    LineTo(ScreenDC, Trunc(c - r), Trunc(base));
+    PathTo({apex.x, apex.y});
+    PathTo({c - r, base});
     Line(q0, q2);
     Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());

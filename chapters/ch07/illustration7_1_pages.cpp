@@ -310,7 +310,7 @@ void Text7_1Page9() {
                   {179, 80, "1", 0},
                   {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
                  ScaledFontHeight(16), 0, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const int body = BodyHeight();
     PrintLines(Page9Body, body, 0, 0, 0);
     PrintShifted({{494, 110, ", называется кривизной,", s}}, body, 0, 0);

@@ -70,7 +70,7 @@ void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
         Select(ThickPen(4));
         Line(traceFrom, traceTo);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ApexLabels();
 }
 
@@ -281,13 +281,13 @@ void ThreeCones() {
     DrawCircleArcBetweenSlopes(WorkX1, ty[2], 25 * ScaleY, Slope4, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX3, ty[3], 35 * ScaleY, k0, 200, 2);
     DrawCircleArcBetweenSlopes(WorkX4, ty[6], 55 * ScaleY, Slope5, 200, 2);
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     LabelFont(20, 0, 3);
     Label(WorkX1 - r0, base, 10, 3, "эллипс");
     Label(WorkX3 - r0, base, 10, 3, "парабола");
     Label(WorkX4 - r0, base, 10, 3, "гипербола");
     ReleaseFont();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 1, 3);
     for (double a : axes) Label(a, apex, -15, 32, "a");
     Label(WorkX1, ty[2], -20, 22, "b");

@@ -48,7 +48,7 @@ void AxisEnds() {
     Dot({Ox, Oy - RadB}, FloatScaled{3});
     Dot({Ox - RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy + RadB}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0,
                    {{Ox + RadA, Oy, 6, -21, "1"},
                     {Ox, Oy - RadB, 8, -21, "2"},
@@ -57,7 +57,7 @@ void AxisEnds() {
 }
 
 void LabelO(bool right) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
 
@@ -293,7 +293,7 @@ void Step7() {
     CurveLineTo(A2.x, A2.y);
     Select(ThickPen(4));
     CurveCircle(SquareX, SquareY, S);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{SquareX - S, SquareY - S, -18, -10, "A"},
                     {SquareX + S, SquareY - S, 7, -10, "B"},
@@ -317,7 +317,7 @@ void Step8() {
     for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
                  Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 0,
                    {{SquareX, SquareY - S, -5, -22, "1"},
                     {SquareX, SquareY + S, -5, 4, "2"},

@@ -61,7 +61,7 @@ void Leader() {
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
 // beside B_9 under the line.
 void ShelfLabels(bool withDelta) {
-    SetTextColor(ScreenDC, 200);
+    SelectTextColour(CrimsonText);
     LabelFont(20, 1, 0);
     Label(tx[100], ty[100], -92, -50, "D = 2p");
     if (withDelta) Label(tz[9], OriginY, 10, 3, "D");
@@ -86,7 +86,7 @@ void FixedCircles() {
     CurveCircle(Cx, Cy, R);
     Select(ThickPen(6));
     CurveCircle(Cx, Cy, D);
-    MarkWith(Cx, Cy, 3, ThinPen(4), ColorBrush(4));
+    Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
@@ -299,7 +299,7 @@ void Illustration7_4() {
             BaseLine();
             Select(ThickPen(4));
             CurveCircle(Cx, Cy, R);
-            MarkWith(Cx, Cy, 3, ThinPen(4), ColorBrush(4));
+            Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
             Text7_4Page1();
             break;
         case 1:
@@ -314,7 +314,7 @@ void Illustration7_4() {
             Select(ThinPen(9));
             Select(ColorBrush(9));
             for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
-            SetTextColor(ScreenDC, 200);
+            SelectTextColour(CrimsonText);
             LabelFont(20, 1, 0);
             Label(tz[9], OriginY, 10, 3, "D");
             ReleaseFont();

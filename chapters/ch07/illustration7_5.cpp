@@ -19,8 +19,8 @@ constexpr int StepCount = 34;
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
-void CentreDot(Pt p) { MarkWith(p.x, p.y, 2, ThinPen(4), ColorBrush(4)); }
-void WhiteDot(Pt p) { MarkWith(p.x, p.y, 3, ThinPen(9), ColorBrush(14)); }
+void CentreDot(Pt p) { Dots(ThinPen(4), ColorBrush(4), {{p.x, p.y}}, 2); }
+void WhiteDot(Pt p) { Dots(ThinPen(9), ColorBrush(14), {{p.x, p.y}}, 3); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve

@@ -136,7 +136,7 @@ void Step0() {
     Select(ThinPen(4));
     for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
     CentreLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawLabels({LF1, LF2, LF3, LF4});
     Text7_6Page1();
 }

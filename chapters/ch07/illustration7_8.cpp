@@ -178,7 +178,7 @@ void Step0() {
     Body();
     Select(ThinPen(4));
     for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FrontLabelsOnly(1, 3);
     Text7_8Page1();
 }

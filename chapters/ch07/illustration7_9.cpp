@@ -176,7 +176,7 @@ void Step0() {
     Select(ThickPen(4));
     Line(A, B);
     RedPenDots({A, B, O1, O2, O});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letter(A, -17, -10, "A");
     Letter(B, 8, -10, "B");
     Letter(O, 5, 3, "O");
@@ -476,7 +476,8 @@ void Step23() {
     Select(ThinPen(6));
     Leader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
-    SetTextColor(ScreenDC, 12823040);
+    constexpr COLORREF LeaderCyan = 12823040;   // (0, 170, 195)
+    SelectTextColour(LeaderCyan);
     Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
 }
 
@@ -513,7 +514,7 @@ void Step24() {
     Select(ThickPen(9));
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letter(O1, 6, 3, "O");
     Sub(O1, 17, 13, "1");
     Letter(C1, 7, -12, "C");
@@ -579,7 +580,7 @@ void Step29() {
     QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
     QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
     QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
     AxisLine(20);

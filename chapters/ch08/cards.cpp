@@ -196,14 +196,14 @@ void Card8_2() {
     WhitePenAndBrush();
     CardChord(345, 53, 441, 149, 393, 53, 393, 149);
     CardChord(327, 53, 423, 149, 375, 149, 375, 53);
-    Rectangle(ScreenDC, Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
+    DrawRectangle(Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
     CardChord(345, 95, 423, 173, 365, 134, 423, 134);
     Select(ThinPen(8));
     Select(ColorBrush(8));
     CardChord(368, 118, 400, 150, 368, 134, 400, 134);
     CardChord(400, 29, 442, 71, 421, 29, 421, 71);
     CardChord(326, 29, 368, 71, 347, 71, 347, 29);
-    Rectangle(ScreenDC, Trunc(CardX(353)), Trunc(CardY(126)), Trunc(CardX(415)), Trunc(CardY(134)));
+    DrawRectangle(Trunc(CardX(353)), Trunc(CardY(126)), Trunc(CardX(415)), Trunc(CardY(134)));
     DrawCardStrokes(2, Sketch2Lines, sizeof Sketch2Lines / sizeof Sketch2Lines[0]);
     static const double Left[7][2] = {{360, 33}, {380, 50}, {356, 67}, {348, 84}, {341, 101}, {347, 116}, {354, 127}};
     static const double Right[7][2] = {{408, 33}, {388, 50}, {412, 67}, {420, 84}, {427, 101}, {421, 116}, {414, 127}};

@@ -147,7 +147,7 @@ void Card8_10() {
     POINT face[8] = {{Trunc(dx), Trunc(dy)}, {Trunc(ax), Trunc(ay)}, {Trunc(bx), Trunc(by)}, {Trunc(ex), Trunc(ey)}};
     for (int i = 0; i < 4; ++i) face[4 + i] = {Trunc(ex + off[i][0] * ScaleX), Trunc(ey + off[i][1] * ScaleY)};
     WhitePen();
-    Polygon(ScreenDC, face, 8);
+    DrawPolygon(face, 8);
     const double step = (ax - bx) / 8;
     for (int i = 0; i <= 8; ++i) {
         const double px = ax - i * step, py = ay;
@@ -189,7 +189,7 @@ void Card8_11() {
                             {Trunc(inner[i - 1]), Trunc(y[i - 1])},
                             {Trunc(inner[i]), Trunc(y[i])},
                             {Trunc(outer[i]), Trunc(y[i])}};
-        Polygon(ScreenDC, q, 4);
+        DrawPolygon(q, 4);
     }
     for (int i = 1; i <= 24; ++i) {
         CardThin(11);
@@ -242,8 +242,8 @@ void Card8_17() {
     WhitePen();
     Cut17(true, R, x2, y1, x1, y1);
     Cut17(true, R, x1, y2, x2, y2);
-    Rectangle(ScreenDC, Sl(x1), Tl(y1), Sl(x2), Tl(y2));
-    Rectangle(ScreenDC, Sl(x3), Tl(y3), Sl(x4), Tl(y4));
+    DrawRectangle(Sl(x1), Tl(y1), Sl(x2), Tl(y2));
+    DrawRectangle(Sl(x3), Tl(y3), Sl(x4), Tl(y4));
     DrawCircle(CardX(cx), CardY(cy), r1 * ScaleY);
     Cut17(true, R, x3, y3, x3, y4);
     Cut17(true, R, x4, y4, x4, y3);
@@ -299,11 +299,11 @@ void Card8_12() {
     if (!CardTitleFrame(12, 535, 552, "8.12  Винтовые  поверхности", 0, 0, nullptr)) return;
     WhitePen();
     const POINT white[3] = {{Sl(632), Tl(600)}, {Sl(605), Tl(678)}, {Sl(690), Tl(617)}};
-    Polygon(ScreenDC, white, 3);
+    DrawPolygon(white, 3);
     Select(ThinPen(8));
     Select(ColorBrush(8));
     const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
-    Polygon(ScreenDC, grey, 3);
+    DrawPolygon(grey, 3);
     EllipseToPolyBuf(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100);
     for (int j = 0; j <= 24; j += 2) {
         Curve12(j);

@@ -1,6 +1,7 @@
 // Small figures that recur in the illustrations of chapter 8: centre
 // crosses and leaders.
 #include "chapters/ch08/ch08.h"
+#include "kit/drawing.h"
 
 void Cross8(double x, double y, double half) {
     DrawLine(x - half * ScaleX, y, x + half * ScaleX, y);
@@ -10,5 +11,5 @@ void Cross8(double x, double y, double half) {
 void Leader8(double x, double y, double ex, double ey, double sx) {
     Select(ThinPen(0));
     DrawLine(x, y, x + ex * ScaleX, y + ey * ScaleY);
-    LineTo(ScreenDC, Trunc(x + sx * ScaleX), Trunc(y + ey * ScaleY));
+    PathTo({x + sx * ScaleX, y + ey * ScaleY});
 }

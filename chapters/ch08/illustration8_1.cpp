@@ -57,7 +57,7 @@ void ContourAndOutline() {
     Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
-    Polygon(ScreenDC, QuadPts, 4);
+    DrawPolygon(QuadPts, 4);
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(12));
@@ -73,7 +73,7 @@ void ContourAndOutline() {
     Select(ThinPen(4));
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(16, 0, 0);
     for (const MarkedPoint& p : Step1Points) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
     ReleaseFont();
@@ -93,8 +93,8 @@ void SphereDrawing() {
     Cross8(SphereX(), FrontY(), 10);
     Cross8(SphereX(), TopY(), 10);
     Select(ThinPen(4));
-    CircleOutline(SphereX(), FrontY(), SphereR());
-    CircleOutline(SphereX(), TopY(), SphereR());
+    EllipseOutline({SphereX(), FrontY()}, SphereR());
+    EllipseOutline({SphereX(), TopY()}, SphereR());
 }
 
 void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
@@ -119,7 +119,7 @@ void PointsFromTop() {
     DrawChord(CurveBox::AboutDevice({cx, TopY()}, R, R), {cx + R, TopY()}, {cx - R, TopY()});
     Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
-    CircleOutline(cx, TopY(), R);
+    EllipseOutline({cx, TopY()}, R);
     Select(ThickPen(4));
     DrawLine(cx - R, TopY(), cx + R, TopY());
     Select(ThinPen(0));
@@ -128,7 +128,7 @@ void PointsFromTop() {
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    CircleOutline(cx, FrontY(), R);
+    EllipseOutline({cx, FrontY()}, R);
     PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
 }
 
@@ -148,7 +148,7 @@ void PointsFromFront() {
     Select(ThickPen(9));
     DrawLine(cx - R, FrontY(), cx + R, FrontY());
     Select(ThinPen(4));
-    CircleOutline(cx, FrontY(), R);
+    EllipseOutline({cx, FrontY()}, R);
     Select(ThinPen(0));
     DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
     Select(ThinPen(9));
@@ -206,13 +206,13 @@ void DrawTorusSurfaceLines() {
     WorkY11 = WorkY2 + r - 0.28 * r / 2;
     DrawTorusParallel();
     DrawLine(WorkX1 - R - r, WorkY2, WorkX1 + R + r, WorkY2);
-    CircleOutline(WorkX1, WorkY1, R);
+    EllipseOutline({WorkX1, WorkY1}, R);
 }
 
 void DrawTorusOutline() {
     const double R = Length1, r = Length3;
-    CircleOutline(WorkX1, WorkY1, R + r);
-    CircleOutline(WorkX1, WorkY1, R - r);
+    EllipseOutline({WorkX1, WorkY1}, R + r);
+    EllipseOutline({WorkX1, WorkY1}, R - r);
     DrawCircleArcBetweenSlopes(WorkX1 - R, WorkY2, r, -100, 100, 0);
     DrawCircleArcBetweenSlopes(WorkX1 + R, WorkY2, r, 100, -100, 0);
     DrawLine(WorkX1 - R, WorkY2 - r, WorkX1 + R, WorkY2 - r);
@@ -235,8 +235,8 @@ void DrawTorusParallel() {
     EllipseB2 = std::fabs(WorkX1 - IsectAX);
     DrawLine(WorkX1 - EllipseB2, WorkY15, WorkX1 + EllipseB2, WorkY15);
     DrawLine(WorkX1 - EllipseB2, WorkY11, WorkX1 + EllipseB2, WorkY11);
-    CircleOutline(WorkX1, WorkY1, Length4);
-    CircleOutline(WorkX1, WorkY1, EllipseB2);
+    EllipseOutline({WorkX1, WorkY1}, Length4);
+    EllipseOutline({WorkX1, WorkY1}, EllipseB2);
 }
 
 namespace {
@@ -262,7 +262,7 @@ void Step2() {
 void Step3() {
     const double R = SphereR();
     Select(ThickPen(4));
-    CircleOutline(SphereX(), FrontY(), R);
+    EllipseOutline({SphereX(), FrontY()}, R);
     DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
     Labels(22, 0, 3,
                    {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
@@ -279,7 +279,7 @@ void Step5() {
     SphereDrawing();
     const double R = SphereR();
     Select(ThickPen(9));
-    CircleOutline(SphereX(), TopY(), R);
+    EllipseOutline({SphereX(), TopY()}, R);
     DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
     Labels(22, 0, 3,
                    {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},

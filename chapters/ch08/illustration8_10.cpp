@@ -122,7 +122,7 @@ void Step2() {
         Line(g.p, s);
         if (t > 0) {
             Select(DashedPen(9));
-            LineTo(ScreenDC, Trunc(g.e.x), Trunc(g.e.y));
+            PathTo({g.e.x, g.e.y});
         }
     }
     Directrices();

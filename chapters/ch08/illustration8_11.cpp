@@ -96,9 +96,9 @@ void OpenPicture(int innerPoints) {
     PartialClearing();
     Axis(287);
     Select(ThickPen(4));
-    CircleOutline(X, Yc, Sy(120));
+    EllipseOutline({X, Yc}, Sy(120));
     DrawPolyBuf(111, 0);
-    CircleOutline(X, Yc, Sy(60));
+    EllipseOutline({X, Yc}, Sy(60));
     DrawPolyBuf(innerPoints - 1, 500);
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -118,7 +118,7 @@ void ObliqueStanding() {
     Select(ThinPen(0));
     DrawLine(0, Sy(340), Sx(320), Sy(340));
     Select(ThickPen(4));
-    CircleOutline(X, Yc, L);
+    EllipseOutline({X, Yc}, L);
     Helix(100, 0, 340, 2.625, 0, 0);
     DrawPolyBuf(126, 0);
     Select(ThinPen(4));
@@ -146,7 +146,7 @@ void Illustration8_11() {
         DrawLine(0, Sy(297), Sx(340), Sy(297));
         DrawCircle(X, Yc, 2 * ScaleY);
         Select(ThickPen(4));
-        CircleOutline(X, Yc, L);
+        EllipseOutline({X, Yc}, L);
         DrawPolyBuf(n - 1, 0);
         Axis(287);
         Select(ThinPen(9));
@@ -169,7 +169,7 @@ void Illustration8_11() {
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, 0, 0);
         Select(ThinPen(9));
-        CircleOutline(X, Yc, Sy(90));
+        EllipseOutline({X, Yc}, Sy(90));
         DrawPolyBuf(n - 1, 0);
         Text8_11Page2();
         break;
@@ -179,11 +179,11 @@ void Illustration8_11() {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, 0, 0);
         Select(ThinPen(4));
-        CircleOutline(X, Yc, Sy(r));
+        EllipseOutline({X, Yc}, Sy(r));
         DrawPolyBuf(n - 1, 0);
         n = Helix(r - 30, 0, 287, 2.5, 0, 0);
         Select(ThinPen(9));
-        CircleOutline(X, Yc, Sy(r - 30));
+        EllipseOutline({X, Yc}, Sy(r - 30));
         DrawPolyBuf(n - 1, 0);
         break;
     }
@@ -217,10 +217,10 @@ void Illustration8_11() {
         DrawLine(0, Sy(340), Sx(320), Sy(340));
         DrawCircle(X, Yc, 2 * ScaleY);
         DrawLine(X - Sy(60), Sy(340), X, Sy(274));
-        LineTo(ScreenDC, Trunc(X + Sy(60)), Trunc(Sy(340)));
-        CircleOutline(X, Yc, Sy(60));
+        PathTo({X + Sy(60), Sy(340)});
+        EllipseOutline({X, Yc}, Sy(60));
         Select(ThickPen(4));
-        CircleOutline(X, Yc, L);
+        EllipseOutline({X, Yc}, L);
         DrawPolyBuf(n - 1, 0);
         Axis(340);
         Select(ThinPen(9));
@@ -248,7 +248,7 @@ void Illustration8_11() {
     case 8:
         Select(ThinPen(14));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        CircleOutline(X, Yc, Sy(60));
+        EllipseOutline({X, Yc}, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         Axis(340);

@@ -50,7 +50,7 @@ void AxesAndLeader() {
     Line(O, ZEnd);
     const Pt f50 = FPoint(50);
     DrawLine(f50.x, f50.y, f50.x - Sx(50), f50.y - Sy(50));
-    LineTo(ScreenDC, Trunc(f50.x - Sx(99)), Trunc(f50.y - Sy(50)));
+    PathTo({f50.x - Sx(99), f50.y - Sy(50)});
 }
 
 void DrawF() { DrawPolyBuf(50, 50); }
@@ -83,7 +83,7 @@ void Step0() {
     AxesAndLeader();
     Select(ThickPen(4));
     DrawF();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 0,
                    {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
     Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
@@ -114,7 +114,7 @@ void Step1() {
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
     const Pt p55 = Stored(55);
     DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
-    LineTo(ScreenDC, Trunc(p55.x + Sx(99)), Trunc(p55.y - Sy(40)));
+    PathTo({p55.x + Sx(99), p55.y - Sy(40)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DrawPolyBuf(50, 600);
@@ -152,7 +152,7 @@ void Step2() {
 void Step3() {
     WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
     AxesAndLeader();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
     Select(ThinPen(4));
     DrawF();

@@ -44,7 +44,7 @@ void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
     POINT q[4];
     int n = 0;
     for (const Pt& p : pts) q[n++] = {Trunc(p.x), Trunc(p.y)};
-    Polygon(ScreenDC, q, n);
+    DrawPolygon(q, n);
 }
 
 // Labels: font L (letters), font D (digits).
@@ -107,7 +107,7 @@ void GivenFigures(Brush brush) {
 void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 30, -43, "n''"), At(N1.h, 30, 29, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
              At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -22, "K''"), At(K.h, -7, 4, "K'")});
@@ -137,7 +137,7 @@ void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, 
 // The radius shown at the top right.
 void RadiusSegment() {
     Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(Rs, 35, 3, "R")});
 }
 
@@ -204,7 +204,7 @@ void Step1() {
     Line(ThickPen(9), E, F);
     SketchLines();
     KDots({Ks});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SketchLabel(Ks, -20, -10, "K");
     Labels(21, 1, 0, {At(G, 70, 15, "S")});
     Text8_13Page2();
@@ -243,7 +243,7 @@ void Step4() {
     Dots(ThinPen(9), ColorBrush(14), {T}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
     KDots({Ks});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SketchLabel(Os, -15, 0, "O");
     SketchLabel(Ss, 10, -10, "S");
     SketchLabel(Ks, -20, -10, "K");
@@ -348,7 +348,7 @@ void Step16() {
     Bar5 = OffX1(A5, P5.h.y - OriginY);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
+    DrawRectangle(Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
     Line(ThinPen(2), P3.f, A3);
     Line(ThinPen(2), P5.f, A5);
     Line(ThinPen(2), P3.f, Axis(P3.f));
@@ -399,7 +399,7 @@ void Step19() {
     Line(ThinPen(9), AA, BarA);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA}, FloatScaled{3});
     Bar(BarA, -5, 10, -20);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(BarA, -5, -20, "A'")});
 }
 
@@ -422,7 +422,7 @@ void Step21() {
     Line(ThinPen(9), AK, BarK);
     KDots({BarK, K.h, K.f});
     Bar(BarK, -15, 3, -19);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(BarK, -15, -19, "K'")});
 }
 
@@ -455,7 +455,7 @@ void Step23() {
     Line(ThickPen(9), Bar3, Bar5);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
              At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -24, "K''"), At(K.h, 2, 4, "K'"),
@@ -500,7 +500,7 @@ void Step24() {
     Bar(Bar6b, -2, 8, -22);
     Bar(BarAb, -10, 10, -22);
     Bar(BarKb, 1, 18, 5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Digits({At(Bar5b, -5, -20, "5''"), At(Bar6b, -2, -22, "6''")});
     Letters({At(BarAb, -10, -22, "A''"), At(BarKb, -1, 5, "K''")});
 }
@@ -540,7 +540,7 @@ void Step28() {
     Bar(BarS, -1, 13, 9);
     Bar(BarO, -15, 0, 8);
     Dots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
 }
 
@@ -561,7 +561,7 @@ void Step29() {
     Line(ThinPen(9), S.f, AS);
     Line(DashDotPen(0), O.f, S.f);
     Dots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
 }
 
@@ -576,7 +576,7 @@ void Step30() {
     Line(ThinPen(9), BarO, AO);
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
 }
 
@@ -592,7 +592,7 @@ void Step31() {
     Line(DashDotPen(0), S.h, O.h);
     Line(DashDotPen(0), S.f, O.f);
     Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
              At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
              At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -22, 2, "K''"), At(K.h, 2, 4, "K'"),
@@ -614,8 +614,8 @@ void Step32() {
 void Step33() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
-    Rectangle(ScreenDC, Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
+    DrawRectangle(Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(350 * ScaleX), 0, ScreenWidth, Trunc(OriginY - 10 * ScaleY));
     RadiusSegment();
     TextShiftY = Trunc(-80 * ScaleY);
     Text8_13Page1();
@@ -707,7 +707,7 @@ void Step40() {
     Line(DashDotPen(0), S.f, O.f);
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
              At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
              At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -23, "K''"), At(K.h, -7, 5, "K'"),
@@ -727,7 +727,7 @@ void Illustration8_13() {
     if (StepIndex == StepCount) return;
     // The text colour is black for the labels of every step: the pages
     // leave it black, and the steps that open a phase set it.
-    if (StepIndex == 0 || StepIndex == 1 || StepIndex == 4) SetTextColor(ScreenDC, 0);
+    if (StepIndex == 0 || StepIndex == 1 || StepIndex == 4) SelectTextColour(BlackText);
     Steps[StepIndex]();
     ++StepIndex;
 }

@@ -30,15 +30,15 @@ void Print(const TextLine (&lines)[N], const PageFont& font, double shiftX, int 
 }
 void Number(double x, double y, const char* text, int shiftY = 0) {
     const TextLine line[] = {{x, y, text}};
-    SetTextColor(ScreenDC, Heading);
+    SelectTextColour(Heading);
     Print(line, Body(), 0, shiftY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 // The white panel of the numbered stages.
 void Panel() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(400 * ScaleX), Trunc(400 * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(400 * ScaleX), Trunc(400 * ScaleY), ScreenWidth, ScreenHeight);
 }
 
 // ---------------------------------------------- pieces set into a line

@@ -17,7 +17,7 @@ void PointMarks() {
 }
 
 void PointLabels(double h) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 0, 3,
                    {{Oh.x, Oh.y, -28, -16, "O'"}, {Ah.x, Ah.y, -18, 4, "A'"}, {Of.x, Of.y, -28, 4, "O''"},
                     {Af.x, Af.y, -24, -17, "A''"}});
@@ -27,7 +27,7 @@ void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{at.x, at.y, lx, ly, "y"}});
 }
 
@@ -41,7 +41,7 @@ void RightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(C1.x, C1.y, C3.x, C3.y);
-    LineTo(ScreenDC, Trunc(C2.x), Trunc(C2.y));
+    PathTo({C2.x, C2.y});
     DrawCircle(D.x, D.y, 2 * ScaleY);
 }
 
@@ -95,7 +95,7 @@ void Step3() {
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
     RightAngle();
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-    LineTo(ScreenDC, Trunc(M.x + Sx(70)), Trunc(M.y - Sy(50)));
+    PathTo({M.x + Sx(70), M.y - Sy(50)});
     DeltaLabel(M, 36, -59, 54, -74);
     Select(ThickPen(9));
     Line(Af, T);
@@ -105,14 +105,14 @@ void Step4() {
     N = {(Of.x + T.x) / 2, (Of.y + T.y) / 2};
     Select(ThickPen(4));
     Line(Of, T);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
 }
 
 void Step5() {
     Select(ThickPen(4));
-    CircleOutline(Of.x, Of.y, R);
-    CircleOutline(Oh.x, Oh.y, R);
+    EllipseOutline({Of.x, Of.y}, R);
+    EllipseOutline({Oh.x, Oh.y}, R);
 }
 
 void Step6() {
@@ -130,7 +130,7 @@ void Step6() {
     Line(Oh, Ah);
     Line(Of, Af);
     PointMarks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
     PointLabels(23);
 }
@@ -200,20 +200,20 @@ void Text8_14Page1() {
     const PageFont body = PageBodyFont(Page1), italic = {body.height, 0, 3};
     const double y = Page1A.y * ScaleY, shift = Correction.Pixels();
     const double words = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     const double a = PieceWithinBlanks(words, body, italic, Page1A.text, PageX(Page1A.lineX, Page1A.x) + shift, y);
-    SetTextColor(ScreenDC, BlackText);
+    SelectTextColour(BlackText);
     PieceWithinBlanks(TextInk(italic, Trunc(a), Page1A.text).right, body, body, Page1Rest.text,
                       PageX(Page1Rest.lineX, Page1Rest.x) + shift, y);
     // The page leaves the red of its letter selected, as it always did.
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
 }
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = PageBodyFont(Page2), italic = {body.height, 0, 3};
     const double words = TextInk(body, Trunc(Page2Lines[3].x * ScaleX), Page2Lines[3].text).right;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
                       Page2Oa.y * ScaleY);
     Select(ThinPen(4));

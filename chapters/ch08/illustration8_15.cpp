@@ -43,8 +43,8 @@ void CentreLines(Pt c) {
 
 void GivenViews(double groundTo) {
     Select(ThickPen(4));
-    CircleOutline(Of.x, Of.y, R);
-    CircleOutline(Oh.x, Oh.y, R);
+    EllipseOutline({Of.x, Of.y}, R);
+    EllipseOutline({Oh.x, Oh.y}, R);
     Line(Af0, Af1);
     Line(Ah0, Ah1);
     Select(ColorBrush(4));
@@ -54,7 +54,7 @@ void GivenViews(double groundTo) {
     CentreLines(Oh);
     Select(ThinPen(0));
     DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Name(Of, -26, -18, "O''");
     Name(Oh, -20, -18, "O'");
     Name({Sx(110), Sy(240)}, 55, -33, "a''");
@@ -102,16 +102,16 @@ void Step2() {
     S1 = Slope(M1, N1);
     Select(ThinPen(2));
     Line(Of, Oh);
-    LineTo(ScreenDC, Trunc(O1.x), Trunc(O1.y));
+    PathTo({O1.x, O1.y});
     Line(Oh, Mh);
-    LineTo(ScreenDC, Trunc(M1.x), Trunc(M1.y));
+    PathTo({M1.x, M1.y});
     Line(Nf, Nh);
-    LineTo(ScreenDC, Trunc(N1.x), Trunc(N1.y));
+    PathTo({N1.x, N1.y});
     Select(ThinPen(4));
     Dot(O1, 2);
     Select(ThickPen(4));
     Line(M1, N1);
-    CircleOutline(O1.x, O1.y, R);
+    EllipseOutline({O1.x, O1.y}, R);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
@@ -181,9 +181,9 @@ void Step6() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Q1, K);
-    LineTo(ScreenDC, Trunc(Q2.x), Trunc(Q2.y));
+    PathTo({Q2.x, Q2.y});
     DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
-    LineTo(ScreenDC, Trunc(A1.x + Sx(20)), Trunc(A1.y - Sy(50)));
+    PathTo({A1.x + Sx(20), A1.y - Sy(50)});
     DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
     Select(ThickPen(6));
     Line(O1, A1);

@@ -20,13 +20,13 @@ void Marker(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
 void UpperPart() {
     Line(P2, RimR);
-    LineTo(ScreenDC, Trunc(RimL.x), Trunc(RimL.y));
-    LineTo(ScreenDC, Trunc(P1.x), Trunc(P1.y));
-    LineTo(ScreenDC, Trunc(P2.x), Trunc(P2.y));
+    PathTo({RimL.x, RimL.y});
+    PathTo({P1.x, P1.y});
+    PathTo({P2.x, P2.y});
 }
 void LowerPart() {
     Line(P1, K);
-    LineTo(ScreenDC, Trunc(P2.x), Trunc(P2.y));
+    PathTo({P2.x, P2.y});
 }
 void FunnelAxis() {
     Select(CentrePen);
@@ -69,7 +69,7 @@ void BreakLine() {
 }
 
 void PointLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
 }
 
@@ -139,10 +139,10 @@ void Step4() {
     const double a = 40 * Pi / 180;
     P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
     Select(ThickPen(9));
-    CircleOutline(C.x, C.y, R1);
+    EllipseOutline({C.x, C.y}, R1);
     Select(ThinPen(0));
     DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
-    LineTo(ScreenDC, Trunc(P.x - Sx(107)), Trunc(P.y + Sy(60)));
+    PathTo({P.x - Sx(107), P.y + Sy(60)});
     Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
     Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
 }

@@ -67,7 +67,7 @@ void HollowMark(double x, double y) {
 }
 // The numbers of the points, upright, in black.
 void Numbers(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
 }
 OffsetLabel At(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
@@ -131,7 +131,7 @@ void Step1() {
     CentreLines(Fy);
     Select(ThickPen(4));
     OutlineArcs();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
     Text8_17Page2();
 }
@@ -250,9 +250,9 @@ void Step12() {
     Line(Dev(R1L, Down), Dev(XL, Down));
     A(Fy, L6, R2L, Z7, XL, Down);
     Line(Dev(R2L, Z7), Dev(XL, Z7));
-    LineTo(ScreenDC, DevX(XL), DevY(Z8));
+    PathTo(PixelPt(DevX(XL), DevY(Z8)));
     Line(Dev(XR, Z8), Dev(XR, Z7));
-    LineTo(ScreenDC, DevX(R2R), DevY(Z7));
+    PathTo(PixelPt(DevX(R2R), DevY(Z7)));
     A(Fy, L6, XR, Down, R2R, Z7);
     Line(Dev(XR, Down), Dev(R1R, Down));
     Line(Dev(Cx + R1, Up), Dev(R1R, Up));

@@ -74,7 +74,7 @@ const Title Titles[7] = {
 };
 
 void DrawTitle(int question) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), Titles[question].first);
     if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
@@ -103,7 +103,7 @@ void DrawRowsBand(double tickX, int n) {
     Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
-        Rectangle(ScreenDC, DevX(tickX), Trunc(top), Trunc(tickX * Sx() + TickWidth), Trunc(top + TickHeight));
+        DrawRectangle(DevX(tickX), Trunc(top), Trunc(tickX * Sx() + TickWidth), Trunc(top + TickHeight));
     }
     DrawDoneButton(0);
 }
@@ -113,11 +113,11 @@ void DrawRowsBand(double tickX, int n) {
 void DrawPictureFrame(double bottomGap) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+    DrawRectangle(DevX(30), Trunc(AnswerTop), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
 }
 
 void DrawNames(const char* const* names, int n, double x, double height) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * Sy()), 0, 0);
     for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(AnswerRowTop[k]), names[k]);
     ReleaseFont();
@@ -180,7 +180,7 @@ void Quiz8_18Statement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
-    Rectangle(ScreenDC, DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
+    DrawRectangle(DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
     TextAt(DevX(100), Trunc(top + s.firstDy * Sy()), s.first);
     if (s.second) TextAt(DevX(205), Trunc(top + 15 * Sy()), s.second);
     ReleaseFont();

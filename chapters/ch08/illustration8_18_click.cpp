@@ -85,7 +85,7 @@ void Quiz8_18Click(LPARAM lParam) {
 void Quiz8_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 6) return;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     const double points = Quiz8_18Points(question, &right, &wrong);

@@ -29,7 +29,7 @@ Pt P(double a, double b) { return {BoxX(a), BoxY(b)}; }
 // Arcs of the circle (cx, cy, r), counterclockwise on the screen.
 void Circle(Pen pen, double cx, double cy, double r) {
     Select(pen);
-    CircleOutline(cx, cy, r);
+    EllipseOutline({cx, cy}, r);
 }
 void ArcFrom(Pen pen, double cx, double cy, double r, double dx1, double dy1, double dx2, double dy2) {
     Select(pen);
@@ -70,7 +70,7 @@ void PointA(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
     Line(ThinPen(0), f, h);
     Hollow(f);
     Hollow(h);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(f.x, f.y, fdx, fdy, "A''");
     Label(h.x, h.y, hdx, hdy, "A'");
@@ -308,7 +308,7 @@ void Q5Cylinder() {
     Circle(Outline, cx, hy, r);
     Select(Outline);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
+    DrawRectangle(Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
     Line(Centre, cx, BoxY(-90), cx, M);
     const Pt p1 = P(110, -70), p2 = P(120 + 37 - 15, -20), p3 = P(100, -20);
     Path(Outline, {p1, p2, p3});
@@ -403,7 +403,7 @@ void DrawQuiz8_18Cube() {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     for (const auto& e : Edges) Line(ThinPen(0), c[e[0]], c[e[1]]);
@@ -427,15 +427,15 @@ void DrawQuiz8_18Part() {
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
     Select(Outline);
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
+    DrawRectangle(DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
     UpperHalf(Outline, g2.x, g2.y, 10 * sx);
     Select(Outline);
-    Rectangle(ScreenDC, DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
+    DrawRectangle(DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
     Line(Outline, at(210, -40), at(255, -40));
     Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
@@ -446,7 +446,7 @@ void DrawQuiz8_18Part() {
     }
     Select(Outline);
     Select(ColorBrush(14));
-    Polygon(ScreenDC, QuadPts.data(), 6);
+    DrawPolygon(QuadPts.data(), 6);
     Circle(Outline, c.x, c.y, 50 * sy);
     Circle(Outline, c.x, c.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);

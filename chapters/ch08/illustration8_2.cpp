@@ -299,7 +299,7 @@ namespace {
 void Step0() {
     SetCaption("    8.2  Построение  полумеридиана");
     ComputeBody();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Select(ThickPen(4));
     BodyOutline();
     LeaderOfA();

@@ -54,10 +54,10 @@ void Ellipsoid(bool page) {
     const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
     DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
     DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
-    CircleOutline(Ax, Hy, 0.75 * SemiA);
+    EllipseOutline({Ax, Hy}, 0.75 * SemiA);
     Select(ThickPen(4));
     EllipseOutline({Ax, Fy}, SemiA, SemiB);
-    CircleOutline(Ax, Hy, SemiA);
+    EllipseOutline({Ax, Hy}, SemiA);
 }
 
 // A parallel of half-length r at height y, and its circle in the top view.
@@ -65,7 +65,7 @@ void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
 void Paraboloid() {
     Select(ThickPen(4));
-    CircleOutline(Ax, Hy, SemiA);
+    EllipseOutline({Ax, Hy}, SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
     const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
     const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
@@ -78,8 +78,8 @@ void Paraboloid() {
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     ParallelPair(r1, y1);
     ParallelPair(r2, y2);
-    CircleOutline(Ax, Hy, r1);
-    CircleOutline(Ax, Hy, r2);
+    EllipseOutline({Ax, Hy}, r1);
+    EllipseOutline({Ax, Hy}, r2);
 }
 
 double RimY;
@@ -88,7 +88,7 @@ void TwoSheetHyperboloid() {
     const double rim = SemiA;   // R'
     const double a = 0.35 * rim, b = SemiB;
     Select(ThickPen(4));
-    CircleOutline(Ax, Hy, rim);
+    EllipseOutline({Ax, Hy}, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
     const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
     const double r2 = PolyBuf[260] - Ax, y2 = PolyBuf[261];
@@ -110,8 +110,8 @@ void TwoSheetHyperboloid() {
     ParallelPair(rim, 2 * Fy - RimY);
     ParallelPair(r1, 2 * Fy - y1);
     ParallelPair(r2, 2 * Fy - y2);
-    CircleOutline(Ax, Hy, r1);
-    CircleOutline(Ax, Hy, r2);
+    EllipseOutline({Ax, Hy}, r1);
+    EllipseOutline({Ax, Hy}, r2);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void Step1() {
         Text8_3Page2();
     }
     Select(ThickPen(4));
-    CircleOutline(X1, CentreY, R);
+    EllipseOutline({X1, CentreY}, R);
     DrawLine(px, Sy(140), 2 * X1 - px, Sy(10));
     DrawLine(2 * X1 - px, Sy(140), px, Sy(10));
 }
@@ -168,7 +168,7 @@ void Step3() {
     }
     CentreCross(X2, CentreY);
     Select(ThickPen(4));
-    CircleOutline(X2, CentreY, R);
+    EllipseOutline({X2, CentreY}, R);
     DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
     DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
 }
@@ -196,7 +196,7 @@ void Step5() {
     }
     CentreCross(X3, CentreY);
     Select(ThickPen(4));
-    CircleOutline(X3, CentreY, R);
+    EllipseOutline({X3, CentreY}, R);
 }
 
 void Step6() {

@@ -60,7 +60,7 @@ void Axes() {
 }
 
 void PointLabels(double aDx) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     Label(Sx0, Sfy, 8, -8, "S''");
     Label(Sx0, Sy0, 3, -20, "S'");

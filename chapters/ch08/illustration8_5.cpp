@@ -83,8 +83,8 @@ void Step1() {
     DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
     DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
     DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
-    CircleOutline(WorkX1, WorkY1, Length1 + Length3);
-    CircleOutline(WorkX1, WorkY1, Length1 - Length3);
+    EllipseOutline({WorkX1, WorkY1}, Length1 + Length3);
+    EllipseOutline({WorkX1, WorkY1}, Length1 - Length3);
     Select(ThinPen(0));
     OutlineCrosses();
 }
@@ -139,7 +139,7 @@ void Illustration8_5() { RunStep(Steps); }
 // fitted as the body is; then the body.
 void Text8_5Page1() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 16711680);
+    SelectTextColour(BlueText);
     SelectFont(0, Trunc(24 * ScaleY), 0, 0);
     TextAt(DevX(600), DevY(40), "Тор");
     ReleaseFont();

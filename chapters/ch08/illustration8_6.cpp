@@ -75,7 +75,7 @@ void ArrowHead(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
     Line(tail, tip);
     Line(h1, tip);
-    LineTo(ScreenDC, Trunc(h2.x + dx * ScaleX), Trunc(h2.y + dy * ScaleY));
+    PathTo({h2.x + dx * ScaleX, h2.y + dy * ScaleY});
 }
 
 void Directrix2() {
@@ -148,7 +148,7 @@ void Step0() {
     M1 = OnDirectrix(175);
     M2 = OnDirectrix(355);
     S = Dev(160, 50);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ConeStanding();
     Text8_6Page1();
 }
@@ -206,7 +206,7 @@ void Step4() {
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
     ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
     WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     CylinderStanding(false);
     Text8_6Page2();
 }
@@ -269,7 +269,7 @@ void Step8() {
     Line(D3.p2f, Sf);
     Line(D3.p3f, Sf);
     Dots(ThinPen(9), ColorBrush(9), {Af3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 3,
            {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
             {D3.p3f.x, D3.p3f.y, -40, -10, "m''"}, {Sf.x, Sf.y, -6, -23, "S ''"}});

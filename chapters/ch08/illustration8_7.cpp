@@ -80,7 +80,7 @@ void SheetStanding(bool edge) {
     for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
 }
 
@@ -95,7 +95,7 @@ void Step0() {
     SetCaption("    8.7  Торсы");
     ComputeSheet();
     AxesAndCurveM();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{0, 0, 255, 244, "m"}});
     Text8_7Page1();
 }
@@ -163,7 +163,7 @@ void Step6() {
     DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
                                 Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3,
                    {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
     Text8_7Page2();

@@ -67,12 +67,12 @@ void Step0() {
     StepBx = -Depth;
     StepBy = Depth - Edge;
     Select(ThinPen(0));
-    Rectangle(ScreenDC, Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
+    DrawRectangle(Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
     const double bx = fx + Depth, by = fy - Depth;
     DrawLine(bx, by, bx, by + Edge);
-    LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by + Edge));
-    LineTo(ScreenDC, Trunc(bx + Edge), Trunc(by));
-    LineTo(ScreenDC, Trunc(bx), Trunc(by));
+    PathTo({bx + Edge, by + Edge});
+    PathTo({bx + Edge, by});
+    PathTo({bx, by});
     DrawLine(fx, fy, bx, by);
     DrawLine(fx + Edge, fy, bx + Edge, by);
     DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
@@ -80,7 +80,7 @@ void Step0() {
     Select(ThickPen(4));
     DrawLine(P0x, P0y, bx, by);
     DrawLine(Q0x, Q0y, fx + Edge, fy);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(23, 0, 3, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
     Labels(25, 0, 0, {{P0x, P0y, 150, 6, "П"}});
     Labels(19, 0, 0, {{P0x, P0y, 167, 17, "1"}});
@@ -123,7 +123,7 @@ void Step3() {
     DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
     DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
     DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(23, 0, 3,
                    {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
     Labels(20, 0, 3, {{0, 0, 223, 363, "A'"}});
@@ -257,7 +257,7 @@ void Text8_8Page1() { PrintPage(Page1); }
 void Text8_8Page2() {
     if (TextHidden) return;
     WorkX16 = BandShift(15, 0, -2, 8, 8);
-    SetTextColor(ScreenDC, 16711680);
+    SelectTextColour(BlueText);
     SelectFont(0, ScaledFontHeight(22), 0, 3);
     TextAt(Trunc(746 * ScaleX + WorkX16), DevY(100), "a,  b");
     ReleaseFont();

@@ -74,13 +74,13 @@ void M2() {
 
 void M1() {
     DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
-    for (int i = 2; i <= 50; ++i) LineTo(ScreenDC, M1Points[2 * i], M1Points[2 * i + 1]);
+    for (int i = 2; i <= 50; ++i) PathTo(PixelPt(M1Points[2 * i], M1Points[2 * i + 1]));
 }
 
 void Mark(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
 void PictureLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double r = Sy(100);
     if (!Conoid) {
         Labels(22, 0, 3,
@@ -150,7 +150,7 @@ void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
 }
 
 void Caption(const char* text) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{0, 0, 440, 450, text}});
 }
 

@@ -263,7 +263,7 @@ void Card9_4() {
     if (!CardTitleFrame(4, 15, 192, "9.4  Прямая  и  тело  вращения", 0, 0, nullptr)) return;
     WhiteGround(ThinPen(14));
     CardChord(68, 135, 192, 259, 85, 239, 175, 239);
-    Rectangle(ScreenDC, Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
+    DrawRectangle(Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
     Select(ColorBrush(8));
     Select(ThinPen(8));
     CardChord(149, 187, 201, 239, 149, 213, 201, 213);

@@ -2,6 +2,7 @@
 #include "chapters/ch09/ch09.h"
 
 #include <cstring>
+#include "kit/drawing.h"
 
 void RedDot9(double x, double y) {
     Select(ThinPen(9));
@@ -16,17 +17,17 @@ void HollowPoint9(double x, double y) {
 }
 
 void ItalicLabels9(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, labels);
 }
 
 void IndexLabels9(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(17, 0, 0, labels);
 }
 
 void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(h, 0, style);
     const int lx = Trunc(x + dx * ScaleX);
     const int ly = Trunc(y + dy * ScaleY);
@@ -41,5 +42,5 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
 void ClearDrawing9(double right) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(right), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(right), ScreenHeight);
 }

@@ -36,8 +36,8 @@ void DrawGiven(double xHeight) {
     ProjectionAxis(330 * ScaleX);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    CircleOutline(tx[0], tz[0], R());
-    CircleOutline(tx[0], ty[0], R());
+    EllipseOutline({tx[0], tz[0]}, R());
+    EllipseOutline({tx[0], ty[0]}, R());
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
@@ -134,7 +134,7 @@ void Step4() {
     DrawLine(tx[14], ty[14], tx[13], ty[13]);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    CircleOutline(tx[14], ty[14], R());
+    EllipseOutline({tx[14], ty[14]}, R());
     DrawCircle(tx[14], ty[14], 2 * ScaleY);
     BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
 }
@@ -180,7 +180,7 @@ void Step6() {
     ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
     Select(ThinPen(0));
     DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[25] + 32 * ScaleX), Trunc(ty[25] + 45 * ScaleY));
+    PathTo({tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY});
     ItalicLabels9({{tx[25], ty[25], 17, 24, "R"}});
     BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
     BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
@@ -242,7 +242,7 @@ void Step11() {
     Line(ThickPen(14), tx[2], ty[2], tx[3], ty[3]);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(4));
-    CircleOutline(tx[0], ty[0], R());
+    EllipseOutline({tx[0], ty[0]}, R());
     DrawLine(tx[2], ty[2], tx[15], ty[15]);
     DrawLine(tx[3], ty[3], tx[16], ty[16]);
     Line(DashedPen(12), tx[15], ty[15], tx[16], ty[16]);
@@ -259,9 +259,9 @@ void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
-    Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
+    DrawRectangle(Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
     Select(ThickPen(4));
-    CircleOutline(tx[0], tz[0], R());
+    EllipseOutline({tx[0], tz[0]}, R());
     Select(ColorBrush(12));
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
 }
@@ -269,7 +269,7 @@ void Step12() {
 void Step13() {
     Line(ThickPen(14), tx[2], tz[2], tx[3], tz[3]);
     Select(ThickPen(4));
-    CircleOutline(tx[0], tz[0], R());
+    EllipseOutline({tx[0], tz[0]}, R());
     DrawLine(tx[2], tz[2], tx[22], tz[22]);
     DrawLine(tx[3], tz[3], tx[23], tz[23]);
     Line(DashedPen(12), tx[22], tz[22], tx[23], tz[23]);
@@ -286,9 +286,9 @@ void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
-    Rectangle(ScreenDC, Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
+    DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
     Select(ThickPen(4));
-    CircleOutline(tx[0], ty[0], R());
+    EllipseOutline({tx[0], ty[0]}, R());
     ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
     Select(ColorBrush(12));
     DrawCircle(tx[0], ty[0], 2 * ScaleY);

@@ -136,7 +136,7 @@ void Step0() {
     Figure9_10Setup();
     Tangent9_10Solve();
     Figure9_10Draw();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ALabels();
     Text9_10Page1();
 }
@@ -247,7 +247,7 @@ void Step10() {
     Dot(WorkX15, WorkY15, FloatScaled{3});
     Dot(WorkX15, WorkY21, FloatScaled{3});
     ADots();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ALabels();
     Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
                 {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},

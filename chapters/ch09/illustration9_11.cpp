@@ -69,7 +69,7 @@ void OpenDot(double x, double y) {
     DrawCircle(x, y, 3 * ScaleY);
 }
 void Italic(double h, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(h, 0, 3, labels);
 }
 void CentreLines(double cx, double cy, double a, double b) {
@@ -80,7 +80,7 @@ void CentreLines(double cx, double cy, double a, double b) {
 void Leader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleX);
-    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleX));
+    PathTo({x + dx2 * ScaleX, y + dy * ScaleX});
 }
 
 // The two views (frontal and horizontal), and the profile view when asked.
@@ -133,7 +133,7 @@ void FinalLabels() {
 // (each exponent by its own band correction, TextShiftX), then the body.
 void Text9_11Page1() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({ScaledFontHeight(21), 0, 3}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
     PrintPiece({ScaledFontHeight(21), 0, 3}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
     const double d1 = BandShift(-5, -6, -5, -7, -5), d2 = BandShift(-3, -8, -5, -11, -4);
@@ -152,7 +152,7 @@ void Text9_11Page1() {
 // The blue names at the float product of the scale, then the body.
 void Text9_11Page2() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({ScaledFontHeight(22), 0, 3}, 514 * ScaleX, 335 * ScaleY, "p,  q");
     PrintPiece({ScaledFontHeight(22), 0, 3}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
     PrintPage(Page2);
@@ -277,7 +277,7 @@ void Step4() {
     DrawLine(tx[1], ZA(), tx[4], ZA());
     for (int i : {4, 3}) {
         DrawLine(tx[i], ZA(), tx[i], ty[i]);
-        LineTo(ScreenDC, Trunc(WorkX1), Trunc(ty[i]));
+        PathTo({WorkX1, ty[i]});
     }
     Select(ThickPen(9));
     DrawLine(tx[1], ZA(), tx[2], ZA());
@@ -299,7 +299,7 @@ void Step6() {
     tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
     Select(EmeraldPen);
     DrawLine(XA(), ty[0], tx[7], ty[0]);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ZA()));
+    PathTo({tx[7], ZA()});
     Leader(tx[7], ZA(), -20, -40, -40);
     Dots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
     Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});

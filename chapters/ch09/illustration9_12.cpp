@@ -25,11 +25,11 @@ const TextLine Page2Lines[] = {
 
 double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
 }
 void Subs14(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(14, 0, 0, labels);
 }
 // A label in normal 16 at (x, y) + (dx, dy) with a bar along its top from
@@ -47,7 +47,7 @@ void Outline() {
     Select(ThickPen(4));
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
-    CircleOutline(WorkX1, WorkY2, Length3);
+    EllipseOutline({WorkX1, WorkY2}, Length3);
     MeridianArcs(WorkX4, WorkX5);
     DrawLine(WorkX15, OriginY, WorkX16, OriginY);
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
@@ -63,10 +63,10 @@ void CentreLines() {
 }
 void BottomCircle() {
     Select(DashedPen(12));
-    CircleOutline(WorkX1, WorkY2, Length4);
+    EllipseOutline({WorkX1, WorkY2}, Length4);
 }
 void PlaneLabel() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(23, 1, 0, {{WorkX18, WorkY18, -20, -20, "S"}});
     Labels(20, 0, 0, {{WorkX18, WorkY18, -8, -19, "''"}});
 }
@@ -162,7 +162,7 @@ void Step0() {
     Outline();
     BottomCircle();
     CentreLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneLabel();
     Text9_12Page1();
     Text9_12Page2();
@@ -184,7 +184,7 @@ void Step2() {
     Select(EmeraldPen);
     for (int i = 0; i < 2; ++i) {
         DrawLine(OriginX, tz[i], tx[i], tz[i]);
-        LineTo(ScreenDC, Trunc(tx[i]), Trunc(WorkY2));
+        PathTo({tx[i], WorkY2});
     }
     for (int i = 0; i < 2; ++i) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
@@ -220,7 +220,7 @@ void Step5() {
     Line(EmeraldPen, tx[3], tz[2], tx[3], WorkY2);
     Select(ThickPen(5));
     DrawLine(tx[2], tz[2], tx[3], tz[2]);
-    CircleOutline(WorkX1, WorkY2, Length5);
+    EllipseOutline({WorkX1, WorkY2}, Length5);
     Select(ThinPen(5));
     Select(ColorBrush(14));
     Dot(tx[3], WorkY2, FloatScaled{3});

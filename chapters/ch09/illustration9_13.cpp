@@ -38,7 +38,7 @@ const TextLine Page2Lines[] = {
 // A point mark with the pen and brush in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     DrawLine(x1, y1, x2, y2);
-    LineTo(ScreenDC, Trunc(x3), Trunc(y3));
+    PathTo({x3, y3});
 }
 // Stores point i of a curve at PolyBuf[start + 2i].
 void Put(int start, int i, double x, double y) {
@@ -50,17 +50,17 @@ void Put(int start, int i, double x, double y) {
 
 void FrontalPolygon() {
     Select(ThickPen(4));
-    Polygon(ScreenDC, &QuadPts[0], 10);
+    DrawPolygon(&QuadPts[0], 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
     Select(ThinPen(6));
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
-    CircleOutline(tx[0], ty[0], Length1);
+    EllipseOutline({tx[0], ty[0]}, Length1);
     DrawLine(tx[10], tz[0], tx[11], tz[4]);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(tz[4]));
-    LineTo(ScreenDC, Trunc(tx[10]), Trunc(tz[0]));
+    PathTo({tx[12], tz[4]});
+    PathTo({tx[10], tz[0]});
 }
 void Axes(bool vertical) {
     Select(DashDotPen(0));
@@ -176,7 +176,7 @@ void ConeStep(int step) {
         DrawLine(tx[20], tz[6], tx[6], tz[6]);
         DrawLine(tx[21], tz[7], tx[7], tz[7]);
         DrawLine(tx[22], tz[7], tx[23], tz[7]);
-        CircleOutline(tx[0], ty[0], Length3);
+        EllipseOutline({tx[0], ty[0]}, Length3);
         break;
     case 2:
         ty[5] = ty[0] - HalfChordAt(Length1, tx[5] - tx[0]);
@@ -268,7 +268,7 @@ void ConeStep(int step) {
         Select(ThickPen(9));
         DrawLine(tx[2], tz[2], tx[28], tz[2]);
         DrawLine(tx[29], tz[2], tx[30], tz[2]);
-        CircleOutline(tx[0], ty[0], Length5);
+        EllipseOutline({tx[0], ty[0]}, Length5);
         Select(ThinPen(9));
         DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
         Select(EmeraldPen);
@@ -402,7 +402,7 @@ void ConeStep(int step) {
         DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
         Select(ThinPen(9));
         DrawLine(tx[41], tz[40], tx[42], tz[40]);
-        CircleOutline(tx[0], ty[0], Length5);
+        EllipseOutline({tx[0], ty[0]}, Length5);
         Dot(tx[40], ty[0], FloatScaled{3});
         Dot(tx[40], tz[40], FloatScaled{3});
         Dot(tx[10], tz[40], FloatScaled{3});
@@ -463,8 +463,8 @@ void WhiteMark(double x, double y) {
 void SphereFrontal() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope3, Slope2, 1);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    LineTo(ScreenDC, Trunc(WorkX14), Trunc(WorkY14));
-    LineTo(ScreenDC, Trunc(WorkX15), Trunc(WorkY15));
+    PathTo({WorkX14, WorkY14});
+    PathTo({WorkX15, WorkY15});
 }
 void SphereCentreLines() {
     Select(DashDotPen(0));
@@ -531,8 +531,8 @@ void SphereStep(int step) {
         SphereFrontal();
         Select(ThinPen(6));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
-        CircleOutline(WorkX1, WorkY2, Length1);
-        CircleOutline(WorkX2, WorkY1, Length1);
+        EllipseOutline({WorkX1, WorkY2}, Length1);
+        EllipseOutline({WorkX2, WorkY1}, Length1);
         SphereCentreLines();
         Text9_13Page2();
         break;
@@ -548,7 +548,7 @@ void SphereStep(int step) {
         DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
         DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
         DrawLine(tx[0], WorkY14, tx[1], WorkY14);
-        CircleOutline(WorkX1, WorkY2, Length3);
+        EllipseOutline({WorkX1, WorkY2}, Length3);
         DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
         break;
     case 22:
@@ -561,7 +561,7 @@ void SphereStep(int step) {
         DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
         DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
         Select(ThickPen(14));
-        CircleOutline(WorkX1, WorkY2, Length3);
+        EllipseOutline({WorkX1, WorkY2}, Length3);
         Select(ThinPen(14));
         DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
         Select(ThickPen(9));

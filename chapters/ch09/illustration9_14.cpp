@@ -51,9 +51,9 @@ void Branches() {
 void Leaders() {
     Select(ThinPen(0));
     DrawLine(tx[0], tz[0], WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY);
-    LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(tz[0] - 30 * ScaleY));
+    PathTo({WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY});
     DrawLine(tx[0], ty[0], WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY);
-    LineTo(ScreenDC, Trunc(WorkX14 - 40 * ScaleX), Trunc(ty[0] + 35 * ScaleY));
+    PathTo({WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY});
 }
 void ContactLine() {
     Line(ThinPen(4), WorkX14, WorkY14, WorkX14, WorkY15);
@@ -62,7 +62,7 @@ void ContactLine() {
 }
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{x, y, dx, dy, text}});
 }
 void FixedLabels() {
@@ -125,7 +125,7 @@ void ParallelConstruction(int k, Pen circlePen) {
     Hollow(tx[k], OriginY - rho);
     Hollow(tx[k], OriginY + rho);
     Select(circlePen);
-    CircleOutline(WorkX2, OriginY, rho);
+    EllipseOutline({WorkX2, OriginY}, rho);
 }
 void SlotDots(int k, bool profile) {
     Dots(ThinPen(9), ColorBrush(9), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
@@ -149,10 +149,10 @@ void AllPages(int last) {
 void Solid9_14Draw() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length1, Slope25, -Slope25, 3);
-    Rectangle(ScreenDC, Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
+    DrawRectangle(Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
     DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
     DrawLine(WorkX13, WorkY12, WorkX14, WorkY15);
-    CircleOutline(WorkX2, OriginY, Length3);
+    EllipseOutline({WorkX2, OriginY}, Length3);
     DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
     DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
     Select(DashDotPen(0));
@@ -222,7 +222,7 @@ void Illustration9_14() {
         DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
         DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
         Select(ThickPen(4));
-        CircleOutline(WorkX1, OriginY, Length4);
+        EllipseOutline({WorkX1, OriginY}, Length4);
         Text9_14Page3();
         break;
     case 3:
@@ -327,13 +327,13 @@ void Illustration9_14() {
         const double a1 = std::atan2(ty[0] - OriginY, tx[0] - WorkX1);
         for (int i = 1; i < 60; ++i) {
             const double a = a0 + (a1 - a0) * i / 60;
-            LineTo(ScreenDC, Trunc(WorkX1 + Length4 * std::cos(a)), Trunc(OriginY + Length4 * std::sin(a)));
+            PathTo({WorkX1 + Length4 * std::cos(a), OriginY + Length4 * std::sin(a)});
         }
-        for (int e = 902; e >= 500; e -= 2) LineTo(ScreenDC, PolyBuf[e], PolyBuf[e + 1]);
+        for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
         CloseFigure(ScreenDC);
         EndPath(ScreenDC);
         SelectClipPath(ScreenDC, RGN_AND);
-        Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+        DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
         for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
         SelectClipRgn(ScreenDC, nullptr);
         Select(ThickPen(4));

@@ -24,7 +24,7 @@ namespace {
 void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
 
 void Title(const char* line1, double x2, const char* line2) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     DText(40, 10, line1);
     if (line2) DText(x2, 35, line2);
@@ -40,13 +40,13 @@ void Band() {
 }
 
 void TickSquare(double x, double top) {
-    Rectangle(ScreenDC, Trunc(x), Trunc(top), Trunc(x + TickWidth), Trunc(top + TickHeight));
+    DrawRectangle(Trunc(x), Trunc(top), Trunc(x + TickWidth), Trunc(top + TickHeight));
 }
 
 void PictureFrame(double x1, double x2) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(AnswerTop), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawRectangle(Trunc(Sx(x1)), Trunc(AnswerTop), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
 // ------------------------------------------------------------ question 1
@@ -133,7 +133,7 @@ void Question3Figure() {
         const double ax = c == 0 ? sx1 : sx2, ay = c == 0 ? sy1 : sy2, axy = c == 0 ? axis1 : axis2;
         const double tri[8] = {ax, ay, ax - r, axy, ax + r, axy, ax, ay};
         DrawPath(tri, 4);
-        CircleOutline(ax, c == 0 ? hy1 : hy2, r);
+        EllipseOutline({ax, c == 0 ? hy1 : hy2}, r);
     }
     const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
     DrawPath(newTraces, 3);
@@ -151,7 +151,7 @@ void Question3Figure() {
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(9));
     DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
-    CircleOutline(sx2, hy2, rc);
+    EllipseOutline({sx2, hy2}, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
     DrawLine(sx1, hy1, tx[2], ty[2]);
@@ -189,7 +189,7 @@ void Question3Figure() {
     Dot(xt - Length8, hy2, 2);
     Dot(xt + Length8, hy2, 2);
     // 7. Labels.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(18 * ScaleY), 0, 3);
     BarredLabel(sx1, sy1, -23, -6, "S''");
     BarredLabel(sx1, hy1, 7, 3, "S'");
@@ -306,7 +306,7 @@ void Question4Figure() {
         QuadPts[0] = {Trunc(x1), Trunc(y1)};
         QuadPts[1] = {Trunc(x2), Trunc(y2)};
         QuadPts[2] = {Trunc(x3), Trunc(y3)};
-        Polygon(ScreenDC, QuadPts.data(), 3);
+        DrawPolygon(QuadPts.data(), 3);
     };
     // 1. The auxiliary plane.
     Select(ThinPen(14));
@@ -360,7 +360,7 @@ void Question4Figure() {
     Dot(tx[1], tz[1], 3);
     Dot(tx[2], tz[2], 3);
     // 8. Labels.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3,
                    {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[6], tz[6], 7, -1, "A''"},
                     {tx[6], ty[6], 8, -17, "A'"}});
@@ -381,7 +381,7 @@ void Question4() {
     DrawDoneButton(0);
     Question4Figure();
     Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     for (int letter = 0; letter < 2; ++letter) {
         SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), 0, letter ? 3 : 0);
         for (int k = 1; k <= 5; ++k)

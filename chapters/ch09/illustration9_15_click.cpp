@@ -117,9 +117,9 @@ void SphereOption(int k, double c, double m) {
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
     DrawLine(c, yf - r, c, yc);
-    LineTo(ScreenDC, Trunc(xc), Trunc(yc));
+    PathTo({xc, yc});
     if (k == 1) {
-        CircleOutline(c, yh, r);
+        EllipseOutline({c, yh}, r);
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
         DrawLine(c, yh - rc, c, yh + rc);
     } else {
@@ -142,7 +142,7 @@ void ConeOption(int k, double c, double m) {
     Select(ThickPen(0));
     const double front[12] = {ax, ay, c + r, by, c - r, by, px, py, xq, py, ax, ay};
     DrawPath(front, 6);
-    CircleOutline(c, yh, r);
+    EllipseOutline({c, yh}, r);
     const double h = HalfChordAt(k == 3 ? rs : r, xq - c);
     if (k == 3) {
         const double kq = -h / (xq - c);
@@ -172,7 +172,7 @@ void CylinderOption(int k, double l, double m) {
         DrawPath(top, 7);
     } else {
         const double w = 24 * ScaleY;
-        Rectangle(ScreenDC, Trunc(x0), Trunc(yh - r), Trunc(x1), Trunc(yh + r));
+        DrawRectangle(Trunc(x0), Trunc(yh - r), Trunc(x1), Trunc(yh + r));
         const double cut[8] = {x0, yh + w, x2, yh + w, x2, yh - w, x0, yh - w};
         DrawPath(cut, 4);
     }
@@ -199,7 +199,7 @@ void Quiz9_15DrawOption(int k) {
     const double l = Slot6Left[k], t = Slot6Top[k], m = Slot6MidY[k];
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
+    DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
     const double c = l + Sx(100);
     if (k <= 2)
         SphereOption(k, c, m);
@@ -219,7 +219,7 @@ void Quiz9_15MarkOption(Pen pen, int k) {
 
 void Quiz9_15Score() {
     const int q = StepIndex;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     switch (q) {
     case 1:

@@ -123,8 +123,8 @@ void DrawApexDots() {
 void DrawFrontalCone() {
     Select(ThickPen(12));
     DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX11), Trunc(WorkY11));
-    LineTo(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY));
+    PathTo({WorkX11, WorkY11});
+    PathTo({WorkX1 - EllipseA, OriginY});
 }
 
 void GivenLabels() {
@@ -321,7 +321,7 @@ void Step9() {
     Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
     Select(ThinPen(0));
     DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[3] + 330 * ScaleX), Trunc(ty[3] + 80 * ScaleY));
+    PathTo({tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY});
     ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
     Labels(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
 }
@@ -335,7 +335,7 @@ void Step10() {
 void Step11() {
     Select(ThinPen(1));
     DrawLine(tx[35], ty[35], WorkX11, WorkY16);
-    LineTo(ScreenDC, Trunc(tx[36]), Trunc(ty[36]));
+    PathTo({tx[36], ty[36]});
     RedDot9(tx[35], ty[35]);
     RedDot9(tx[36], ty[36]);
     GeneratorLabels();
@@ -353,7 +353,7 @@ void Step13() {
     QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
     Select(ThinPen(1));
     Select(BlushBrush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
     for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
     Select(ThinPen(12));
     Select(ColorBrush(12));
@@ -389,8 +389,8 @@ void Step16() {
     Select(ColorBrush(14));
     // The page's lines begin at x 418 and its last line reaches down to
     // y 420: the clearing stops short of them.
-    Rectangle(ScreenDC, 0, 0, Trunc(416 * ScaleX), ScreenHeight);
-    Rectangle(ScreenDC, Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, Trunc(416 * ScaleX), ScreenHeight);
+    DrawRectangle(Trunc(410 * ScaleX), Trunc(424 * ScaleY), ScreenWidth, ScreenHeight);
     ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();

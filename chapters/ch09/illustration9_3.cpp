@@ -229,7 +229,7 @@ void Step9() {
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     Select(ThinPen(1));
     Select(BlushBrush);
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
     Select(ThickPen(12));
     HorizontalSegment(0, 1);

@@ -46,8 +46,8 @@ void DrawSolid() {
     DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
     DrawLine(WorkX1 - Length3 + Length4, OriginY - Length4, WorkX1 + Length3 - Length4, OriginY - Length4);
     DrawLine(WorkX1 - Length3, OriginY, WorkX1 + Length3, OriginY);
-    CircleOutline(WorkX1, WorkY1, Length3);
-    CircleOutline(WorkX1, WorkY1, Length3 - Length4);
+    EllipseOutline({WorkX1, WorkY1}, Length3);
+    EllipseOutline({WorkX1, WorkY1}, Length3 - Length4);
 }
 void DrawCentreLines() {
     Select(DashDotPen(0));
@@ -76,7 +76,7 @@ void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], WorkY1, Length6, Length7,
 // half-width r: its frontal chord and its full circle.
 void Parallel(double y, double r) {
     DrawLine(WorkX1 - r, y, WorkX1 + r, y);
-    CircleOutline(WorkX1, WorkY1, r);
+    EllipseOutline({WorkX1, WorkY1}, r);
 }
 
 // The parallel of the cap at level y: Length5 its radius, the meridian
@@ -122,7 +122,7 @@ void Step0() {
     WorkY14 = 255 * ScaleY;
     WorkY15 = 555 * ScaleY;
     DrawFigure();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     MLabels();
     Text9_4Page1();
 }
@@ -206,7 +206,7 @@ void Step6() {
     Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
     Select(ThinPen(0));
     DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[6] - 50 * ScaleX), Trunc(tz[6] - 50 * ScaleY));
+    PathTo({tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY});
     Select(ThinPen(9));
     Dot(tx[6], ty[6], FloatScaled{3});
     Dot(tx[6], tz[6], FloatScaled{3});
@@ -278,7 +278,7 @@ void Step10_12_14_16() {
     Dot(tx[i], tz[i], FloatScaled{3});
     Dot(tx[i], ty[i], FloatScaled{3});
     static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     if (level < 2)
         Labels(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
     else
@@ -312,7 +312,7 @@ void Step18() {
     tz[20] = MFrontalY(tx[20]);
     Select(ThinPen(0));
     DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
-    LineTo(ScreenDC, Trunc(tx[20] + 35 * ScaleX), Trunc(ty[20] + 60 * ScaleY));
+    PathTo({tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[20], ty[20], FloatScaled{3});

@@ -66,7 +66,7 @@ void CurveLetter(double x, double y, const char* text) {
 }
 
 void ItemNumber(double y, const char* text) {
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 528 * ScaleX, y * ScaleY, text);
 }
 
@@ -121,12 +121,12 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
 }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(24, 0, 3,
                    {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
 }
 void CurveLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
@@ -167,7 +167,7 @@ void Text9_5Page1() {
     if (TextHidden) return;
     TextShiftX = Trunc(BandShift(0, 0, -8, 0, 0));
     PrintPage(Page1);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     CurveLetter(783, 18, "k");
     CurveLetter(565, 78, "m");
     CurveLetter(608, 78, "n");
@@ -181,7 +181,7 @@ void Text9_5Page2() {
     if (TextHidden) return;
     ItemNumber(145, "1)");
     PrintPage(Page2);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     TextShiftX = 0;
     CurveLetter(701, 143, "k");
 }
@@ -191,7 +191,7 @@ void Text9_5Page3() {
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(247, "2)");
     PrintPage(Page3);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     CurveLetter(673, 265, "k");
     CurveLetter(737, 285, "k");
 }
@@ -201,7 +201,7 @@ void Text9_5Page4() {
     TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(329, "3)");
     PrintPage(Page4);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     CurveLetter(708, 327, "k");
 }
 

@@ -63,9 +63,9 @@ void HorizontalTrace(bool shortened) {
 void Cone() {
     Select(ThickPen(4));
     DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
-    LineTo(ScreenDC, Trunc(Cx() + R()), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(Cx()), Trunc(WorkY11));
-    CircleOutline(Cx(), Cy(), R());
+    PathTo({Cx() + R(), OriginY});
+    PathTo({Cx(), WorkY11});
+    EllipseOutline({Cx(), Cy()}, R());
 }
 void GivenCentreLines() {
     Select(DashDotPen(0));
@@ -79,7 +79,7 @@ void TurnedCentreLines() {
 void FrontalAxisLine() { DrawLine(Cx(), 3 * ScaleY, Cx(), 200 * ScaleY); }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
     Labels(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
     Labels(21, 1, 0, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
@@ -98,14 +98,14 @@ void RedrawFigure(int s) {
         Select(ColorBrush(0));
         plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+        PathTo({tx[31], ty[31]});
     }
     if (s >= 5 && s <= 13) Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
         Select(ThickPen(4));
         plan.Line(12, 14);
-        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+        PathTo({tx[13], ty[13]});
+        PathTo({tx[12], ty[12]});
     }
     Select(DashDotPen(0));
     if (s < 7 || s >= 8) FrontalAxisLine();
@@ -202,7 +202,7 @@ void EraseFrontalLines(int k, bool both, int s) {
 // The blue "Задача:" at the float product of the scale, then the body.
 void Text9_6Page1() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 435 * ScaleX, 30 * ScaleY, "Задача:");
     PrintPage(Page1);
 }
@@ -272,7 +272,7 @@ void Illustration9_6() {
         Select(ColorBrush(0));
         plan.Line(4, 5);
         DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        LineTo(ScreenDC, Trunc(tx[31]), Trunc(ty[31]));
+        PathTo({tx[31], ty[31]});
         Dot(tx[33], ty[33], 2);
         Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
         Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
@@ -323,7 +323,7 @@ void Illustration9_6() {
         plan.Line(7, 8);
         RedrawFigure(s);
         // The labels go in white, written over themselves.
-        SetTextColor(ScreenDC, 0xffffff);
+        SelectTextColour(WhiteText);
         LabelFont(17, 0, 0);
         Label(tx[6], tz[6], -12, -15, "1''");
         Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
@@ -377,8 +377,8 @@ void Illustration9_6() {
         DrawLine(Cx(), WorkY11, Cx(), OriginY);
         Select(ThickPen(4));
         plan.Line(12, 14);
-        LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-        LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
+        PathTo({tx[13], ty[13]});
+        PathTo({tx[12], ty[12]});
         break;
     case 8:
         Select(ThinPen(14));
@@ -429,7 +429,7 @@ void Illustration9_6() {
         plan.Line(26, 28);
         Select(ThickPen(1));
         plan.Line(25, 26);
-        CircleOutline(Cx(), Cy(), Length3);
+        EllipseOutline({Cx(), Cy()}, Length3);
         Ring(tx[23], ty[23]);
         break;
     case 12:
@@ -455,9 +455,9 @@ void Illustration9_6() {
         for (int i : {29, 30, 22, 21}) Ring(tx[i], ty[i]);
         Select(ThinPen(0));
         DrawLine(tx[40], ty[40], tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[40] + 115 * ScaleX), Trunc(ty[40] - 60 * ScaleY));
+        PathTo({tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY});
         DrawLine(tx[41], ty[41], tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY);
-        LineTo(ScreenDC, Trunc(tx[41] + 105 * ScaleX), Trunc(ty[41] + 25 * ScaleY));
+        PathTo({tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY});
         ItalicLabels9({{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
         break;
     case 14:

@@ -105,13 +105,13 @@ void Traces() {
     Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
     DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
+    PathTo({WorkX13, WorkY13});
     Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
     Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX13), Trunc(WorkY13));
+    PathTo({WorkX13, WorkY13});
 }
 void AxisName() { Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
@@ -120,10 +120,10 @@ void GivenFigure() {
     Select(ThickPen(4));
     BaseCurve();
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
+    DrawRectangle(Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
     Traces();
     CentreLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName();
 }
 
@@ -183,7 +183,7 @@ void MeetingDots() {
     }
 }
 void MeetingLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3,
                    {{tx[0], ty[0], 9, -8, "A'"}, {tx[1], ty[1], 4, 0, "B'"}, {tx[0], tz[0], 6, 3, "A''"},
                     {tx[1], tz[1], 6, 3, "B''"}});
@@ -197,8 +197,8 @@ void ClearPoint() {
     Select(ThickPen(4));
     BaseCurve();
     DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
-    LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
+    PathTo({WorkX1 + EllipseA, OriginY});
+    PathTo({WorkX1 + EllipseA, AnswerTop});
     DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
     Traces();
     CentreLines();
@@ -207,7 +207,7 @@ void ClearPoint() {
         MeetingLabels();
     }
     BuiltPoints(true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName();
 }
 
@@ -228,16 +228,16 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
     if (contourPoint == 40) {
         DrawLine(PolyBuf[0], PolyBuf[1], PolyBuf[0], OriginY);
-        LineTo(ScreenDC, Trunc(cx), Trunc(OriginY));
-        LineTo(ScreenDC, Trunc(cx), Trunc(cy));
+        PathTo({cx, OriginY});
+        PathTo({cx, cy});
     } else {
         DrawLine(cx, cy, cx, OriginY);
-        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
+        PathTo({tx[1], OriginY});
     }
     DrawPolyBuf(fillPoints, 0);
     Select(ThickPen(1));
     for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     AxisName();
 }
 

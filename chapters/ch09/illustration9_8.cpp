@@ -35,7 +35,7 @@ const TextLine PageLines[] = {
 // The point table holds device pixels; points and segments named by entry
 // are of the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
-void SegTo(int j) { LineTo(ScreenDC, Trunc(tx[j]), Trunc(ty[j])); }
+void SegTo(int j) { PathTo({tx[j], ty[j]}); }
 
 double LeftX() { return WorkX1 - EllipseA; }
 double RightX() { return WorkX1 + EllipseA; }
@@ -182,7 +182,7 @@ void RestoreFigure(int s) {
         plan.Dot(78);
         slotCircles(99, 149);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
     if (s >= 1) {
         Labels(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
@@ -237,9 +237,9 @@ void Illustration9_8() {
         DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
         DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
         DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
-        Rectangle(ScreenDC, Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
+        DrawRectangle(Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
         ObliquesAndGenerators();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
         Text9_8Page1();
         break;
@@ -463,12 +463,12 @@ void Illustration9_8() {
         DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
         DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
         // The labels go in white, written over themselves.
-        SetTextColor(ScreenDC, 0xffffff);
+        SelectTextColour(WhiteText);
         Labels(17, 0, 0,
                        {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
                         {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
         RestoreFigure(s);
-        SetTextColor(ScreenDC, 0xffffff);
+        SelectTextColour(WhiteText);
         break;
     case 22: {
         plan.Meet(60, 9, Slope25, 15, Slope(tx[15], ty[15], tx[16], ty[16]));

@@ -108,15 +108,15 @@ void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double 
 }
 
 void Italic(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, labels);
 }
 void Sub(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(14, 0, 0, labels);
 }
 void Names(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
 }
 void Stroke(double x, double y, double dx1, double dy, double dx2) {
@@ -125,7 +125,7 @@ void Stroke(double x, double y, double dx1, double dy, double dx2) {
 void Leader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
     DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
-    LineTo(ScreenDC, Trunc(x + dx2 * ScaleX), Trunc(y + dy * ScaleY));
+    PathTo({x + dx2 * ScaleX, y + dy * ScaleY});
 }
 
 void GivenLabels(bool axisName) {
@@ -192,9 +192,9 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     const double z = tz[13 + k];
     Select(linkPen);
     DrawLine(tx[end], OriginY, tx[end], z);
-    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ty[a]));
+    PathTo({tx[a], ty[a]});
     DrawLine(tx[mid], OriginY, tx[mid], z);
-    LineTo(ScreenDC, Trunc(tx[b]), Trunc(ty[b]));
+    PathTo({tx[b], ty[b]});
     Select(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
     plan.Line(b, c);
@@ -215,7 +215,7 @@ void Figure9_9Draw() {
 // written before the statement's lines.
 void Text9_9Page1() {
     if (TextHidden == 1) return;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 440 * ScaleX, 10 * ScaleY, "Задача:");
     PrintPiece({Trunc(23 * ScaleY), 0, 3}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
     PrintPage(Page1);
@@ -226,7 +226,7 @@ void Text9_9Page1() {
 void Text9_9Page2() {
     if (TextHidden) return;
     Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
     PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
     PrintPage(Page2);
@@ -236,7 +236,7 @@ void Text9_9Page2() {
 // The blue number and R at the float product of the scale, then the body.
 void Text9_9Page3() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0xff0000);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "1)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 488 * ScaleX, 333 * ScaleY, "R");
     PrintPage(Page3);
@@ -248,8 +248,8 @@ void Text9_9Page4() {
     if (TextHidden) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
-    SetTextColor(ScreenDC, 0xff0000);
+    DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
+    SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 195 * ScaleY, "2)");
     PrintPiece({ScaledFontHeight(23), 0, 3}, 680 * ScaleX, 293 * ScaleY, "R");
     PrintPage(Page4);
@@ -291,7 +291,7 @@ void Step2() {
     WorkX13 = IsectBX;
     WorkY13 = IsectBY;
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
     Sub({{RandomValue, WorkY12, 10, 13, "1"}});
     Text9_9Page3();
@@ -341,8 +341,8 @@ void Step4() {
     tx[51] = WorkX16 + R() * c;
     ty[51] = WorkY16 + R() * c;
     Select(ThickPen(6));
-    CircleOutline(WorkX14, WorkY14, R());
-    CircleOutline(WorkX16, WorkY16, R());
+    EllipseOutline({WorkX14, WorkY14}, R());
+    EllipseOutline({WorkX16, WorkY16}, R());
     Leader(tx[50], ty[50], 30, 30, 50);
     Leader(tx[51], ty[51], 30, 20, 50);
     Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
@@ -452,8 +452,8 @@ void Step9() {
     Dot(WorkX14, WorkY14);
     Dot(WorkX16, WorkY16);
     Select(ThickPen(6));
-    CircleOutline(WorkX14, WorkY14, R());
-    CircleOutline(WorkX16, WorkY16, R());
+    EllipseOutline({WorkX14, WorkY14}, R());
+    EllipseOutline({WorkX16, WorkY16}, R());
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Dot(11);
@@ -476,7 +476,7 @@ void Step10() {
     WorkX23 = IsectBX;
     WorkY23 = IsectBY;
     Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
     Sub({{WorkX23, WorkY23, 10, 10, "2"}});
 }
@@ -505,7 +505,7 @@ void Step12() {
     tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
     ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
     Select(ThickPen(6));
-    CircleOutline(tx[20], ty[20], R());
+    EllipseOutline({tx[20], ty[20]}, R());
     Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
     Italic({{tx[64], ty[64], -55, -23, "R"}});
 }
@@ -550,7 +550,7 @@ void Step14() {
     Select(ColorBrush(4));
     plan.Dot(20);
     Select(ThickPen(6));
-    CircleOutline(tx[20], ty[20], R());
+    EllipseOutline({tx[20], ty[20]}, R());
     H34Lines();
     plan.Line(21, 25);
     plan.Line(22, 26);
@@ -601,7 +601,7 @@ void Step16() {
         ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
         Select(ThinPen(2));
         DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
-        LineTo(ScreenDC, Trunc(tx[j + 4]), Trunc(ty[j + 4]));
+        PathTo({tx[j + 4], ty[j + 4]});
         Select(ThinPen(9));
         front.Dot(j + 4);
         plan.Dot(j + 4);

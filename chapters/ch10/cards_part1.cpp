@@ -319,9 +319,9 @@ void Card10_10() {
         tx[14 - i] = WorkX1 + 115 * std::cos(a);
         ty[14 - i] = WorkY1 + 115 * std::sin(a);
     }
-    auto to = [](double x, double y) { LineTo(ScreenDC, Trunc(CardX(x)), Trunc(CardY(y))); };
+    auto to = [](double x, double y) { PathTo({CardX(x), CardY(y)}); };
     BeginPath(ScreenDC);
-    MoveToEx(ScreenDC, Trunc(CardX(200)), Trunc(CardY(590)), nullptr);
+    PathFrom({CardX(200), CardY(590)});
     to(200, 677);
     for (int i = 1; i <= 4; ++i) to(tx[i] - 520, ty[i] + 360);
     to(179, 687);
@@ -335,7 +335,7 @@ void Card10_10() {
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ColorBrush(14));
     Select(ThinPen(14));
-    Rectangle(ScreenDC, 0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
+    DrawRectangle(0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
     SelectClipRgn(ScreenDC, nullptr);
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }

@@ -1,10 +1,11 @@
 // Figures that several illustrations of chapter 10 draw: point marks and
 // runs of the sampled lines of intersection kept in PolyBuf.
 #include "chapters/ch10/ch10.h"
+#include "kit/drawing.h"
 
-void RedDot10(double x, double y, double r) { MarkWith(x, y, r, ThinPen(9), ColorBrush(9)); }
+void RedDot10(double x, double y, double r) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, r); }
 
-void Ring10(double x, double y, double r, int pen) { MarkWith(x, y, r, ThinPen(pen), ColorBrush(14)); }
+void Ring10(double x, double y, double r, int pen) { Dots(ThinPen(pen), ColorBrush(14), {{x, y}}, r); }
 
 double SampleX10(int base, int k) { return PolyBuf[base + 2 * k]; }
 double SampleY10(int base, int k) { return PolyBuf[base + 2 * k + 1]; }
@@ -26,5 +27,5 @@ void SampleRun10(int base, int first, int last, bool mirror, double axis, double
         k += 2 * step;
     }
     for (; step > 0 ? k <= last : k >= last; k += step)
-        LineTo(ScreenDC, Trunc(SampleX10(base, k)), Trunc(RunY(base, k, mirror, axis, lift)));
+        PathTo({SampleX10(base, k), RunY(base, k, mirror, axis, lift)});
 }

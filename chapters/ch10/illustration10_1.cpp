@@ -65,15 +65,15 @@ double PlaneLevel(int j, double previous) {
 }
 
 void Parallels(double h) {
-    CircleOutline(tx[4], ty[0], Length5);
-    CircleOutline(tx[3], ty[0], Length6);
+    EllipseOutline({tx[4], ty[0]}, Length5);
+    EllipseOutline({tx[3], ty[0]}, Length6);
     (void)h;
 }
 
 void ClearDrawingSide() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(450 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(450 * ScaleX), ScreenHeight);
 }
 
 // The dense line: 198 levels from A down towards B.
@@ -95,7 +95,7 @@ void ComputeDenseLine() {
 void FrontLine() {
     DrawLine(tx[10], tz[10], SampleX10(Front, 1), SampleY10(Front, 1));
     SampleRun10(Front, 2, DenseCount, false, 0, 0, true);
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+    PathTo({tx[11], tz[11]});
 }
 
 // One plan branch by its visibility: thick to the equator, thin runs with
@@ -188,12 +188,12 @@ void DrawFigure10_1(int mode) {
     if (mode == 0) {
         Select(ThickPen(4));
         Select(ColorBrush(4));
-        CircleOutline(tx[0], ty[0], Length3);
+        EllipseOutline({tx[0], ty[0]}, Length3);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
-        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
-        CircleOutline(tx[3], ty[3], Length4);
-        CircleOutline(tx[3], tz[3], Length4);
+        PathTo({tx[1], OriginY});
+        EllipseOutline({tx[3], ty[3]}, Length4);
+        EllipseOutline({tx[3], tz[3]}, Length4);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
         return;
     }
@@ -216,9 +216,9 @@ void DrawFigure10_1(int mode) {
     Select(ColorBrush(4));
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
     DrawLine(tx[10], tz[10], tx[0], tz[0]);
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(tz[11]));
+    PathTo({tx[1], OriginY});
+    PathTo({tx[2], OriginY});
+    PathTo({tx[11], tz[11]});
     DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope4, Slope5, 3);
     DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope3, Slope2, 1);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
@@ -233,7 +233,7 @@ void Illustration10_1() {
         PlaceConeAndContourPoints();
         StoredPoints = 0;
         DrawFigure10_1(0);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont(19, 0, 3);
         CentreLabels();
         ReleaseFont();
@@ -335,9 +335,9 @@ void Illustration10_1() {
         if (step == 36) {
             DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
             SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
-            LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[0]));
+            PathTo({tx[11], ty[0]});
             SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
-            LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[0]));
+            PathTo({tx[10], ty[0]});
             FrontLine();
         } else {
             PlanBranch(false);

@@ -47,9 +47,9 @@ void BranchMarks() {
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
     DrawLine(Sx(WorkX11), Sy(WorkY11), PolyBuf[0], PolyBuf[1]);
-    for (int i = 2; i < Branch1; i += 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
-    for (int i = Branch2 - 2; i >= 300; i -= 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
-    LineTo(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)));
+    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
+    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
+    PathTo({Sx(RandomValue), Sy(WorkY12)});
 }
 void LineMarks() {
     Select(ThinPen(4));
@@ -196,8 +196,8 @@ void DrawFigure10_10() {
     TorusArcToEnd(Length4);
     TorusArcToEnd(Length3);
     Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
-    LineTo(ScreenDC, Trunc(Sx(465)), Trunc(Sy(OriginY)));
-    LineTo(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(tz[0])));
+    PathTo({Sx(465), Sy(OriginY)});
+    PathTo({Sx(tx[0]), Sy(tz[0])});
     CentreLines();
 }
 
@@ -220,7 +220,7 @@ void Illustration10_10() {
         Branch2 = 300;
         Phase = 2;
         DrawFigure10_10();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont(20, 0, 3);
         LabelS();
         ReleaseFont();
@@ -276,8 +276,8 @@ void Illustration10_10() {
         TorusArcTo(Length3, WorkX11, WorkY11);
         Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
         Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
-        LineTo(ScreenDC, Trunc(Sx(25)), Trunc(Sy(OriginY)));
-        LineTo(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(tz[0])));
+        PathTo({Sx(25), Sy(OriginY)});
+        PathTo({Sx(tx[0]), Sy(tz[0])});
         Select(DashedPen(12));
         Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
         TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
@@ -286,7 +286,7 @@ void Illustration10_10() {
         Select(ThickPen(4));
         IntersectionLine();
         LineMarks();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont(20, 0, 3);
         LabelS();
         LabelA();

@@ -18,11 +18,11 @@ constexpr int StepCount = 25;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-void WhiteMark(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
-void RedMark(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
+void WhiteMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
+void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
 void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
-void EraseMark(double x, double y) { MarkWith(x, y, 3, ThinPen(14), ColorBrush(14)); }
+void EraseMark(double x, double y) { Dots(ThinPen(14), ColorBrush(14), {{x, y}}, 3); }
 
 void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
@@ -50,12 +50,12 @@ void Outline(std::initializer_list<int> ids, Brush brush) {
     int n = 0;
     for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
     Select(brush);
-    Polygon(ScreenDC, &QuadPts[0], n);
+    DrawPolygon(&QuadPts[0], n);
 }
 void OutlineXY(const double* xy, int n, Brush brush) {
     for (int k = 0; k < n; ++k) QuadPts[k] = {Trunc(xy[2 * k]), Trunc(xy[2 * k + 1])};
     Select(brush);
-    Polygon(ScreenDC, &QuadPts[0], n);
+    DrawPolygon(&QuadPts[0], n);
 }
 
 // The white rectangle that takes a label away, at its labelled point.
@@ -72,7 +72,7 @@ void BasePlane(bool setBlack) {
     Line({left, WorkY13}, {right, WorkY13});
     Line({RandomValue, WorkY12}, {left, WorkY13});
     Line({WorkX13, WorkY12}, {right, WorkY13});
-    if (setBlack) SetTextColor(ScreenDC, 0);
+    if (setBlack) SelectTextColour(BlackText);
     LabelFont(28, 1, 0);
     TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
     ReleaseFont();

@@ -16,7 +16,7 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-void Ring(double x, double y) { MarkWith(x, y, 3, ThinPen(6), ColorBrush(14)); }
+void Ring(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 3); }
 void Link(double x, double y1, double y2) {
     Select(ThinPen(2));
     DrawLine(x, y1, x, y2);
@@ -158,8 +158,8 @@ void DrawFigure10_12(int mode) {
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope3, Slope2, 1);
     DrawLine(WorkX11, WorkY11, AX(), WorkY13);
     DrawLine(AX(), WorkY13, AX(), WorkY12);
-    LineTo(ScreenDC, Trunc(WorkX3 + EllipseA), Trunc(WorkY12));
-    LineTo(ScreenDC, Trunc(WorkX3 + EllipseA), Trunc(OriginY));
+    PathTo({WorkX3 + EllipseA, WorkY12});
+    PathTo({WorkX3 + EllipseA, OriginY});
     DrawLine(WorkX2 - Length1, OriginY, WorkX11, WorkY11);
     DrawLine(WorkX2 - Length1, OriginY, WorkX3 + EllipseA, OriginY);
 }
@@ -172,7 +172,7 @@ void Step0() {
     SetUpFigure10_12();
     SolveKeyPoints10_12();
     DrawFigure10_12(0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsS();
     Text10_12Method();
 }
@@ -214,7 +214,7 @@ void Step5() {
     Ring(WorkX17, WorkY17);
     Select(ThinPen(0));
     DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
-    LineTo(ScreenDC, Trunc(WorkX18 - Sx(50)), Trunc(WorkY18 + Sy(30)));
+    PathTo({WorkX18 - Sx(50), WorkY18 + Sy(30)});
     RedDot10(WorkX18, WorkY18, 3);
     Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
     Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});

@@ -27,13 +27,13 @@ int SweepCount = 78; // sweep lines that found their points
 void Ellipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
-void DotIn(double x, double y, int pen, int brush, double r) { MarkWith(Sx(x), Sy(y), r, ThinPen(pen), ColorBrush(brush)); }
+void DotIn(double x, double y, int pen, int brush, double r) { Dots(ThinPen(pen), ColorBrush(brush), {{Sx(x), Sy(y)}}, r); }
 void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
 void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
 void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
 void Vertex(double x, double y) { DotIn(x, y, 4, 4, 2); }
-void SolidPx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, ThinPen(9), ColorBrush(9)); }
-void ErasePx(int start, int j) { MarkWith(PolyBuf[start + j], PolyBuf[start + j + 1], 3, ThinPen(14), ColorBrush(14)); }
+void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
+void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 
 double KX() { return WorkX14; }
 double KY() { return WorkY14; }
@@ -61,7 +61,7 @@ void KLabels() {
 // The white erases may cross the labels of the vertices and of K: they are
 // written again over their own ink.
 void LabelsAgain() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     VertexLabels();
     KLabels();
 }
@@ -407,7 +407,7 @@ void Illustration10_13() {
         SweepCount = 78;
         SetUpFigure10_13();
         DrawFigure10_13();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         VertexLabels();
         Text10_13Method();
         Text10_13Traces();
@@ -483,7 +483,7 @@ void Illustration10_13() {
         Select(DashDotPen(0));
         Line(Dev(S2x, BaseY), Dev(S2x, 81));
         Line(Dev(S1x, BaseY), Dev(S1x, -4));
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         Text10_13Method();
         Text10_13Traces();
         VertexLabels();

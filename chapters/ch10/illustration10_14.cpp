@@ -30,7 +30,7 @@ void RedDots(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);
 }
-void Hollow(int k, View v) { MarkWith(Sx(tx[k]), Sy(ViewY(k, v)), 3, ThinPen(9), ColorBrush(14)); }
+void Hollow(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
@@ -407,7 +407,7 @@ void Illustration10_14() {
     } else if (step == 1) {
         tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
         RedDots(16);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont(20, 0, 3);
         LabelAt(16, Frontal, -24, -14, "L''");
         LabelAt(16, Horizontal, -23, 1, "L'");
@@ -421,7 +421,7 @@ void Illustration10_14() {
         RedDot(17, Foot);
         RedDot(18, Foot);
         RedDot(16, Frontal);
-        MarkWith(Sx(tx[18] + 6), Sy(OriginY - 12), 12, ThinPen(14), ColorBrush(14));
+        Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
         LabelFont(20, 0, 3);
         LabelAt(17, Foot, -18, -25, "K''");
         LabelAt(18, Foot, -2, -25, "K''");
@@ -488,7 +488,7 @@ void Illustration10_14() {
         ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
         Select(ThinPen(14));
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)), ScreenHeight);
+        DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
         DrawCylinders10_14();
         Select(ThickPen(5));
         HSegment(8, 9);

@@ -20,8 +20,8 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(9)); }
-void HollowPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(14)); }
+void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{Sx(x), Sy(y)}}, 3); }
+void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{Sx(x), Sy(y)}}, 3); }
 double Mirror(double y) { return 2 * WorkY2 - y; }
 // A whole ellipse (or circle) of the construction, radii along x and y.
 void WholeEllipse(double cx, double cy, double a, double b) {
@@ -279,7 +279,7 @@ void Illustration10_15() {
         break;
     case 1:
         EndPoints(false);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         PointLabels(true, false);
         break;
     case 2:

@@ -24,9 +24,9 @@ constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
 double Mirror(double y) { return 2 * WorkY1 - y; }
 
-void RedPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(9)); }
-void SmallRedPoint(double x, double y) { MarkWith(x, y, 2, ThinPen(9), ColorBrush(9)); }
-void HollowPoint(double x, double y) { MarkWith(x, y, 3, ThinPen(9), ColorBrush(14)); }
+void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
+void SmallRedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
+void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
 
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
@@ -252,7 +252,7 @@ void Illustration10_16() {
         SetFigure10_16();
         PrepareFigure10_16();
         DrawFigure10_16();
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         PointLabels(VertexLabels);
         Text10_16Page1();
         break;

@@ -14,7 +14,7 @@
 
 namespace {
 
-void RedPoint(double x, double y) { MarkWith(Sx(x), Sy(y), 3, ThinPen(9), ColorBrush(9)); }
+void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{Sx(x), Sy(y)}}, 3); }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
@@ -211,7 +211,7 @@ void Step0() {
     DrawFigure10_17();
     Select(ThinPen(0));
     Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     VertexLabels(true);
     Text10_17Page1();
 }
@@ -327,7 +327,7 @@ void DefaultStep() {
     // vertex, whose labels and the pages stay.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
     LeaderOfB(0.15);
     Select(ThinPen(0));
     Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));

@@ -233,7 +233,7 @@ void Step0() {
     SetCaption("10.18   Две  точки  соприкосновения");
     SetFirstFigure();
     // The labels come before the first page, which sets its own colours.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawFirstFigure();
     Text10_18Page1();
 }
@@ -297,7 +297,7 @@ void Step5() {
 
 void Step6() {
     WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
-    MarkWith(WorkX1, WorkY1, 3, ThinPen(9), ColorBrush(9));
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
     LabelFont(20, 0, 3);
     Label(WorkX1, WorkY1, -25, -10, "A''");
     ReleaseFont();
@@ -313,8 +313,7 @@ void Step7() {
 void Step8() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)),
-              Trunc(WorkY1 + Sy(10)));
+    DrawRectangle(Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)), Trunc(WorkY1 + Sy(10)));
     DrawLine(tx[0], ty[0], RandomValue, ty[6]);
     DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
     DrawLine(WorkX13, ty[0], WorkX13, ty[3]);

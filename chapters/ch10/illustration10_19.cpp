@@ -156,8 +156,8 @@ void DrawFigure10_19() {
     Axes();
     Select(ThickPen(9));
     Sphere();
-    MarkWith(WorkX1, WorkY1, 3, ThinPen(9), ColorBrush(9));
-    SetTextColor(ScreenDC, 0);
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
+    SelectTextColour(BlackText);
     ProjectionAxis();
     VertexLabels();
 }
@@ -263,7 +263,7 @@ void Step7() {
 void Step8() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(420)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(420)), ScreenHeight);
     Select(ThickPen(4));
     VisibleParts();
     Line(E2a(), E2b());

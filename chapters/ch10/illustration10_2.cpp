@@ -84,7 +84,7 @@ double PlaneLevel(int j, double previous) {
 void ClearDrawingSide() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
 void ComputeDenseLine() {
@@ -124,8 +124,8 @@ void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
 void RightBranch(int base, int d, int leftBase) {
     DrawLine(tx[11], ty[0], SampleX10(base, 0), SampleY10(base, 0));
     SampleRun10(base, 1, 98, false, 0, 0, true);
-    LineTo(ScreenDC, QuadPts[d].x, QuadPts[d].y);
-    LineTo(ScreenDC, Trunc(SampleX10(leftBase, 198)), Trunc(SampleY10(leftBase, 198)));
+    PathTo(PixelPt(QuadPts[d].x, QuadPts[d].y));
+    PathTo({SampleX10(leftBase, 198), SampleY10(leftBase, 198)});
 }
 
 const TextLine PageLines[] = {
@@ -180,12 +180,12 @@ void DrawFigure10_2(int mode) {
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
         DrawLine(tx[1], OriginY, tx[2], OriginY);
-        CircleOutline(tx[3], tz[3], Length4);
+        EllipseOutline({tx[3], tz[3]}, Length4);
         DrawLine(left, top, left, bottom);
-        LineTo(ScreenDC, Trunc(right), Trunc(bottom));
-        LineTo(ScreenDC, Trunc(right), Trunc(top));
-        LineTo(ScreenDC, Trunc(left), Trunc(top));
-        CircleOutline(tx[0], ty[0], Length3);
+        PathTo({right, bottom});
+        PathTo({right, top});
+        PathTo({left, top});
+        EllipseOutline({tx[0], ty[0]}, Length3);
     } else {
         const double cx = QuadPts[0].x;
         ty[20] = ty[0] - ClampedRoot(Length3 * Length3 - (tx[0] - cx) * (tx[0] - cx));
@@ -194,13 +194,13 @@ void DrawFigure10_2(int mode) {
         Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
-        LineTo(ScreenDC, Trunc(tx[1]), Trunc(OriginY));
-        CircleOutline(tx[3], tz[3], Length4);
+        PathTo({tx[1], OriginY});
+        EllipseOutline({tx[3], tz[3]}, Length4);
         DrawLine(QuadPts[0].x, QuadPts[0].y, left, top);
-        LineTo(ScreenDC, Trunc(right), Trunc(top));
-        LineTo(ScreenDC, Trunc(right), Trunc(bottom));
-        LineTo(ScreenDC, Trunc(left), Trunc(bottom));
-        LineTo(ScreenDC, QuadPts[1].x, QuadPts[1].y);
+        PathTo({right, top});
+        PathTo({right, bottom});
+        PathTo({left, bottom});
+        PathTo(PixelPt(QuadPts[1].x, QuadPts[1].y));
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
         Select(DashedPen(12));
         DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
@@ -221,7 +221,7 @@ void Illustration10_2() {
         AnswerTop = Length3 + 10 * ScaleY;
         StoredPoints = 0;
         DrawFigure10_2(0);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont(20, 0, 3);
         ApexLabels();
         ReleaseFont();
@@ -273,14 +273,14 @@ void Illustration10_2() {
             DrawLine(tx[8], level, tx[8], top);
             Select(PaleGreenPen);
             Select(PaleGreenBrush);
-            Rectangle(ScreenDC, Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
+            DrawRectangle(Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
             DrawCircle(tx[6], ty[0], Length5);
             DrawLine(tx[7], top, tx[7], bottom);
             DrawLine(tx[8], top, tx[8], bottom);
             DrawFigure10_2(0);
             Select(ThickPen(6));
             DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
-            CircleOutline(tx[6], ty[0], Length5);
+            EllipseOutline({tx[6], ty[0]}, Length5);
             DrawLine(tx[7], top, tx[7], bottom);
             DrawLine(tx[8], top, tx[8], bottom);
             Select(ThinPen(9));
@@ -308,8 +308,7 @@ void Illustration10_2() {
         default:
             Select(ThickPen(14));
             Select(ColorBrush(14));
-            Rectangle(ScreenDC, Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4),
-                      Trunc(ty[0] + AnswerTop));
+            DrawRectangle(Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4), Trunc(ty[0] + AnswerTop));
             DrawCircle(tx[6], ty[0], Length5);
             DrawLine(tx[4], h, tx[4], ty[0]);
             DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);

@@ -100,7 +100,7 @@ void PipeJoint() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     POINT joint[4] = {QuadPts[0], QuadPts[1], QuadPts[2], QuadPts[3]};
-    Polygon(ScreenDC, joint, 4);
+    DrawPolygon(joint, 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
@@ -202,7 +202,7 @@ void Text10_20Page3() { PrintPage(Page3); }
 // lower in the bands above ScaleY 1.15 and above 1.5.
 void Text10_20Page4() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, AngleRed);
+    SelectTextColour(AngleRed);
     PrintPiece({ScaledFontHeight(22), 1, 0}, Trunc(Sx(442)), Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
     PrintPage(Page4);
 }
@@ -223,7 +223,7 @@ void Step0() {
     WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
     OriginX = WorkX13 + Sx(100);
     Select(ThickPen(4));
-    Rectangle(ScreenDC, Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
+    DrawRectangle(Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
     Select(DashDotPen(0));
     VerticalCentreLines();
@@ -241,10 +241,10 @@ void Step1() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
     Select(DashDotPen(0));
     SphereCentreLines();
-    MarkWith(WorkX1, WorkY1 + Length4, 3, ThinPen(9), ColorBrush(9));
+    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1 + Length4}}, 3);
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
     Dot(WorkX1, WorkY2, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ContactLabels();
 }
 
@@ -274,7 +274,7 @@ void Step3() {
 void Step4() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
     const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
     DrawPath(upper, 4);
@@ -326,7 +326,7 @@ void Step5() {
 void Step6() {
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
-    SetTextColor(ScreenDC, 200);
+    SelectTextColour(CrimsonText);
     RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
     Text10_20Page4();
 }

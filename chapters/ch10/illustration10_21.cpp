@@ -123,7 +123,7 @@ void Step0() {
     VertexMarks();
     Dot(WorkX1, WorkY1, 2);
     Dot(WorkX1, OriginY, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     VertexLabels();
     Text10_21Page1();
 }
@@ -135,7 +135,7 @@ void Step1() {
     Length3 = Slope25 * Length1;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
+    DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
     Select(ThickPen(4));
     DrawLine(S1x(), WorkY2, S2x(), WorkY2);
     ParallelFarArc();
@@ -280,7 +280,7 @@ void DefaultStep() {
     Slope9 = (tz[1] - WorkY2) / (tx[1] - WorkX2);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
     BaseFarArc();
     const double lower[] = {S1x(), WorkY2, RandomValue, OriginY, WorkX13, OriginY, tx[2], tz[2]};

@@ -54,7 +54,7 @@ void DrawSizes() {
             for (int col = 0; col < s.n; ++col) {
                 Select(ColorBrush(CubeFaces[2][col][row]));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
-                Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
+                DrawRectangle(DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
             }
         }
     }
@@ -127,7 +127,7 @@ void ShowHint() {
     DrawHintStartButton(1);
     char hint[200];
     FormatCubeHint10_22(hint, sizeof hint);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(16 * Sy()), 0, 0);
     TextAt(DevX(420), DevY(400), hint);
     ReleaseFont();
@@ -144,7 +144,7 @@ void ReadClock(double* hour, double* minute, double* second) {
 
 void Start() {
     DrawHintStartButton(3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
     TextAt(DevX(420), DevY(450), "Время:");
     TextAt(DevX(420), DevY(480), "Количество ходов:");
@@ -199,7 +199,7 @@ void ShowEnd() {
     const double h = std::floor(t / 3600);
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
     FormatText(FormatBuf1, "%i", (int)ScratchN);
     TextAt(DevX(565), DevY(480), FormatBuf1);
@@ -252,7 +252,7 @@ void CubeGameHover(LPARAM lParam) {
     double x1, y1, x2, y2;
     if (!FindStrip(MouseX, MouseY, &axis, &layer, &x1, &y1, &x2, &y2)) return;
     BeginPath(ScreenDC);
-    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     // Parallel lines 10 units apart rising to the right across the net;

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
+#include "kit/drawing.h"
 
 CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 
@@ -65,7 +66,7 @@ void DrawCubeSticker10_22(int face, int i, int j) {
     double x1, y1, x2, y2;
     CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
     Select(ColorBrush(CubeFaces[face][i][j] & 15));
-    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
 void DrawCubeNet10_22() {

@@ -42,7 +42,7 @@ const Arrow Arrows[4] = {
 constexpr double ButtonTop[4] = {190, 220, 250, 280};
 
 void Square(double x, double y, double size) {
-    Rectangle(ScreenDC, DevX(x), DevY(y), DevX(x + size), DevY(y + size));
+    DrawRectangle(DevX(x), DevY(y), DevX(x + size), DevY(y + size));
 }
 
 void DrawArrow(int b) {
@@ -69,16 +69,16 @@ void BoxFace(Brush brush, std::initializer_list<double> xy) {
     int k = 0;
     for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = {DevX(p[0]), DevY(p[1])};
     Select(brush);
-    Polygon(ScreenDC, corners, 4);
+    DrawPolygon(corners, 4);
 }
 
 void DrawFrame() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Rectangle(ScreenDC, DevX(90), DevY(40), DevX(710), DevY(520));
+    DrawRectangle(DevX(90), DevY(40), DevX(710), DevY(520));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(100), DevY(50), DevX(700), DevY(510));
+    DrawRectangle(DevX(100), DevY(50), DevX(700), DevY(510));
     ComputeButtonCorners();
     Select(ThinPen(1));
     BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
@@ -108,7 +108,7 @@ bool OnButton(int b) {
 void DrawArrowButtons10_23() {
     Select(ThickPen(9));
     Select(ColorBrush(14));
-    for (int b = 0; b < 4; ++b) Polygon(ScreenDC, &QuadPts[6 + 4 * b], 4);
+    for (int b = 0; b < 4; ++b) DrawPolygon(&QuadPts[6 + 4 * b], 4);
     Select(ThickPen(4));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
@@ -142,7 +142,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     DrawHunter(ThinPen(9), ColorBrush(9));
     if (std::fabs(WorkX19 - WorkX21) < 12 && std::fabs(WorkY19 - WorkY21) < 12) {
         ExerciseMode10_23 = 0;
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         SelectFont(0, Trunc(25 * Sy()), 0, 1);
         TextAt(DevX(200), DevY(200), "Вкусно!");
         ReleaseFont();

@@ -112,7 +112,7 @@ void DrawQuestion6() {
     StatementPage(7, 10);
     DrawDoneButton(0);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     for (int k = 1; k <= 7; ++k)
         for (const StatementLine& line : Question6[k]) PrintLine(line, k);
@@ -189,7 +189,7 @@ int Quiz10_24Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75})
 void Quiz10_24Statement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];

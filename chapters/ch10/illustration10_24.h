@@ -23,10 +23,10 @@ inline void Fill(std::initializer_list<double> xy) {
     int n = 0;
     const double* v = xy.begin();
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) QuadPts[n++] = {Trunc(v[i]), Trunc(v[i + 1])};
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 inline void Box(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
 // The arc of the ellipse about (cx, cy) with semi-axes rx, ry, counter-
@@ -54,7 +54,7 @@ inline void Tag(double x, double y, double dx, double dy, const char* text, doub
 // The question line of a page: the first line at design (40, 10), the
 // second, when given, at (x2, 35), black Times 25.
 inline void QuestionLines(const char* first, double x2, const char* second) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(10), first);
     if (second) TextAt(DevX(x2), DevY(35), second);

@@ -86,7 +86,7 @@ void Quiz10_24Click(LPARAM lParam) {
 void Quiz10_24Score() {
     const int q = StepIndex;
     if (q < 1 || q > 8) return;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz10_24Points(q, &right, &wrong);

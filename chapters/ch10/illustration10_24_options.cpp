@@ -41,7 +41,7 @@ void OptionPage(int n, double first) {
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * ScaleY), 0, 0);
     for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(AnswerRowTop[k] + dy * ScaleY), options[k]);
     ReleaseFont();
@@ -131,9 +131,9 @@ void Drawing5() {
     for (const auto& p : marks) DrawCircle(p[0], p[1], R(3));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(190.5), Sy(230.5)}}, 2);
 
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Tag(0, 0, 196, 232, "O''", 18, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Tag(0, 0, 168, 120, "S''", 18, 3);
     Tag(0, 0, 173, 430, "S'", 18, 3);
     Tag(x1, y1, 0, -20, "1''", 16, 0);

@@ -102,7 +102,7 @@ void Pass(int levels, double spacing, bool fine) {
 void ClearDrawingSide(double right) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
+    DrawRectangle(0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
 }
 
 void Axes() {
@@ -124,7 +124,7 @@ void TouchingRoots(double e, double f, double g, int& count) {
 void PaintOverPlane() {
     Select(ThickPen(14));
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    CircleOutline(tx[10], ty[10], Length1);
+    EllipseOutline({tx[10], ty[10]}, Length1);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
@@ -136,7 +136,7 @@ void PaintOverPlane() {
         DrawLine(tx[12], ty[12], tx[12], WorkY8);
     }
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    CircleOutline(tx[10], ty[10], Length1);
+    EllipseOutline({tx[10], ty[10]}, Length1);
     DrawLine(tx[10], WorkY8, tx[10], ty[10]);
     DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
     CentreCross(tx[10], ty[10], true);
@@ -213,17 +213,17 @@ void DrawFigure10_3() {
     Axes();
     Select(ThickPen(4));
     DrawLine(tx[1], OriginY, tx[1], tz[0]);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY));
-    CircleOutline(tx[0], ty[0], Length3);
+    PathTo({tx[2], tz[0]});
+    PathTo({tx[2], OriginY});
+    EllipseOutline({tx[0], ty[0]}, Length3);
     DrawLine(tx[3], tz[3], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-    CircleOutline(tx[4], ty[4], Length4);
+    PathTo({tx[6], OriginY});
+    PathTo({tx[3], tz[3]});
+    EllipseOutline({tx[4], ty[4]}, Length4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ApexLabels();
 }
 
@@ -302,8 +302,8 @@ void Step4() {
     CentreCross(tx[10], ty[10], true);
     Select(ThickPen(6));
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    CircleOutline(tx[10], ty[10], Length1);
-    CircleOutline(tx[0], ty[0], Length3);
+    EllipseOutline({tx[10], ty[10]}, Length1);
+    EllipseOutline({tx[0], ty[0]}, Length3);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
@@ -353,8 +353,8 @@ void Step8() {
     Select(ThickPen(6));
     Select(ColorBrush(14));
     DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
-    CircleOutline(tx[21], ty[21], Length1);
-    CircleOutline(tx[0], ty[0], Length3);
+    EllipseOutline({tx[21], ty[21]}, Length1);
+    EllipseOutline({tx[0], ty[0]}, Length3);
     Select(ThinPen(9));
     Dot(tx[21], ty[21], 2);
     Dot(tx[21], tz[21], 2);
@@ -435,14 +435,14 @@ void Step13() {
     DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
     DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[0]));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(OriginY - 58 * ScaleY));
-    CircleOutline(tx[0], ty[0], Length3);
-    CircleOutline(tx[4], ty[4], Length4);
+    PathTo({tx[2], tz[0]});
+    PathTo({tx[2], OriginY - 58 * ScaleY});
+    EllipseOutline({tx[0], ty[0]}, Length3);
+    EllipseOutline({tx[4], ty[4]}, Length4);
     DrawLine(tx[1], tz[1], tx[5], OriginY);
-    LineTo(ScreenDC, Trunc(tx[6]), Trunc(OriginY));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(tz[3]));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(tz[2]));
+    PathTo({tx[6], OriginY});
+    PathTo({tx[3], tz[3]});
+    PathTo({tx[2], tz[2]});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);

@@ -98,7 +98,7 @@ double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 void ClearDrawingSide() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(OriginX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
 }
 
 void CentreLines() {
@@ -212,16 +212,16 @@ void DrawFigure10_4() {
     CentreLines();
     Select(ThickPen(4));
     Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    PathTo({tx[3], ty[3]});
+    PathTo({tx[1], ty[1]});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
     Line({tx[2], OriginY}, {tx[3], OriginY});
-    CircleOutline(tx[4], ty[4], Length1);
+    EllipseOutline({tx[4], ty[4]}, Length1);
     Line({Left(), OriginY}, {Left(), tz[4]});
-    LineTo(ScreenDC, Trunc(Right()), Trunc(tz[4]));
-    LineTo(ScreenDC, Trunc(Right()), Trunc(OriginY));
-    SetTextColor(ScreenDC, 0);
+    PathTo({Right(), tz[4]});
+    PathTo({Right(), OriginY});
+    SelectTextColour(BlackText);
     VertexLabels();
 }
 
@@ -336,7 +336,7 @@ void Step6() {
 void Step7() {
     Select(ThinPen(0));
     Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
-    LineTo(ScreenDC, Trunc(Right() + 50 * ScaleX), Trunc(ty[4] + 20 * ScaleY));
+    PathTo({Right() + 50 * ScaleX, ty[4] + 20 * ScaleY});
     Select(ThinPen(9));
     Dot(Left(), ty[4], 3);
     Dot(Right(), ty[4], 3);
@@ -419,8 +419,8 @@ void Step14() {
     Line({tx[13], AnswerTop}, {tx[13], ty[13]});
     Select(ThickPen(6));
     Line({tx[11], ty[11]}, {tx[12], ty[12]});
-    LineTo(ScreenDC, Trunc(tx[13]), Trunc(ty[13]));
-    LineTo(ScreenDC, Trunc(tx[11]), Trunc(ty[11]));
+    PathTo({tx[13], ty[13]});
+    PathTo({tx[11], ty[11]});
     Select(ThinPen(9));
     Dot(tx[12], AnswerTop, 2);
     Dot(tx[13], AnswerTop, 2);
@@ -502,10 +502,10 @@ void Step19() {
     Line({Left(), tz[4]}, {Right(), tz[4]});
     Line({tx[2], OriginY}, {tx[3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
-    CircleOutline(tx[4], ty[4], Length1);
+    EllipseOutline({tx[4], ty[4]}, Length1);
     Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(ty[3]));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[1]));
+    PathTo({tx[3], ty[3]});
+    PathTo({tx[1], ty[1]});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);

@@ -40,7 +40,7 @@ void StorePoint(int stretch, int j, double x, double y) {
 void ClearDrawing() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
 }
 
 void BaseDots() {
@@ -117,10 +117,10 @@ void DrawFigure10_5(int mode) {
         Ellipse(WorkX1, WorkY1, Length1);
         Ellipse(WorkX3, WorkY3, Length3);
         Line(Dev(310, OriginY), Dev(WorkX14, WorkY14));
-        LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
-        LineTo(ScreenDC, Trunc(Sx(355)), Trunc(Sy(OriginY)));
-        LineTo(ScreenDC, Trunc(Sx(WorkX17)), Trunc(Sy(WorkY17)));
-        LineTo(ScreenDC, Trunc(Sx(115)), Trunc(Sy(OriginY)));
+        PathTo({Sx(30), Sy(OriginY)});
+        PathTo({Sx(355), Sy(OriginY)});
+        PathTo({Sx(WorkX17), Sy(WorkY17)});
+        PathTo({Sx(115), Sy(OriginY)});
     } else {
         IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
         WorkX20 = LineIsectX;
@@ -132,10 +132,10 @@ void DrawFigure10_5(int mode) {
         DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
         Line(Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17));
-        LineTo(ScreenDC, Trunc(Sx(355)), Trunc(Sy(OriginY)));
-        LineTo(ScreenDC, Trunc(Sx(30)), Trunc(Sy(OriginY)));
-        LineTo(ScreenDC, Trunc(Sx(WorkX14)), Trunc(Sy(WorkY14)));
-        LineTo(ScreenDC, Trunc(Sx(WorkX21)), Trunc(Sy(WorkY21)));
+        PathTo({Sx(355), Sy(OriginY)});
+        PathTo({Sx(30), Sy(OriginY)});
+        PathTo({Sx(WorkX14), Sy(WorkY14)});
+        PathTo({Sx(WorkX21), Sy(WorkY21)});
         Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
@@ -144,7 +144,7 @@ void DrawFigure10_5(int mode) {
         DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     Label(Sx(WorkX14), Sy(WorkY14), 5, -17, "S''");
     Label(Sx(WorkX14), Sy(WorkY18), -5, 4, "S'");

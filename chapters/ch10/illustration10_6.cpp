@@ -234,9 +234,9 @@ void Text10_6Visibility() { PrintPage(VisibilityPage); }
 void DrawFigure10_6() {
     Select(ThickPen(4));
     Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
-    LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(ty[0])));
-    LineTo(ScreenDC, Trunc(Sx(tx[1])), Trunc(Sy(WorkY11)));
-    LineTo(ScreenDC, Trunc(Sx(WorkX16 + Length5)), Trunc(Sy(WorkY11)));
+    PathTo({Sx(tx[1]), Sy(ty[0])});
+    PathTo({Sx(tx[1]), Sy(WorkY11)});
+    PathTo({Sx(WorkX16 + Length5), Sy(WorkY11)});
     UpperHalf(Length3);
     UpperHalf(Length4);
     Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));

@@ -74,7 +74,7 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawArc(CurveBox::AboutDevice({Sx(WorkX1), Sy(AxisY)}, Length5 * ScaleX, Length5 * ScaleY), {px, py}, {px, Trunc(2 * AxisY * ScaleY - py)});
+    DrawArc(CurveBox::AboutDevice({Sx(WorkX1), Sy(AxisY)}, Length5 * ScaleX, Length5 * ScaleY), PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
 
 const TextLine PageLines[] = {
@@ -124,7 +124,7 @@ namespace {
 void Outlines(bool fill) {
     Select(ThickPen(4));
     if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
-    Rectangle(ScreenDC, Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
+    DrawRectangle(Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
     Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
     Line(Dev(RandomValue, OriginY), Dev(WorkX13, OriginY));
     Line(Dev(WorkX13, OriginY), Dev(WorkX13, WorkY14));
@@ -137,7 +137,7 @@ void Outlines(bool fill) {
     Line(Dev(ConeX, AxisY - Length1), Dev(WorkX17, AxisY - Length1));
     Line(Dev(ConeX, AxisY + Length1), Dev(WorkX17, AxisY + Length1));
     Line(Dev(WorkX17, AxisY - Length1), Dev(WorkX17, AxisY + Length1));
-    Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
+    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
     Line(Dev(tx[0], WorkY15), Dev(tx[1], WorkY15));
     Line(Dev(ProfileAxis - Length1, TopY), Dev(ProfileAxis + Length1, TopY));
     if (!fill) Select(ColorBrush(14));

@@ -23,8 +23,8 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-void RedMark(double x, double y, double r) { MarkWith(x, y, r, ThinPen(9), ColorBrush(9)); }
-void WhiteMark(double x, double y) { MarkWith(x, y, 2, ThinPen(6), ColorBrush(14)); }
+void RedMark(double x, double y, double r) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, r); }
+void WhiteMark(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 2); }
 
 void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
 void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
@@ -92,7 +92,7 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
 void RangeOutlines() {
     Select(ThinPen(13));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-    CircleOutline(WorkX1, WorkY14, Radii[4]);
+    EllipseOutline({WorkX1, WorkY14}, Radii[4]);
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
@@ -101,7 +101,7 @@ void Redraw(bool range) {
     DrawFigure10_9(2);
     if (range) RangeOutlines();
     AllMarks10_9(2, 9, 9);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FrontLabels();
 }
 
@@ -144,7 +144,7 @@ void FrontalPhase(int k) {
         BaseSlopes(Radii[0], &Slope10, &Slope11);
         DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[0], Slope11, Slope10, 1);
     } else {
-        CircleOutline(WorkX1, WorkY14, Radii[0]);
+        EllipseOutline({WorkX1, WorkY14}, Radii[0]);
     }
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
@@ -168,7 +168,7 @@ void PlanPhase(int k) {
         DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
     }
     Select(ThickPen(6));
-    CircleOutline(WorkX1, WorkY1, w);
+    EllipseOutline({WorkX1, WorkY1}, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         WhiteMark(tx[b + c], tz[b + c + 1]);
@@ -242,21 +242,21 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 void AllMarks10_9(double r, int pen, int brush) {
     for (int i = 0; i < 4; ++i) {
-        MarkWith(tx[i], tz[i], r, ThinPen(pen), ColorBrush(brush));
-        MarkWith(tx[i], WorkY1, r, ThinPen(pen), ColorBrush(brush));
+        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
+        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], WorkY1}}, r);
     }
     for (int i = 50; i <= 51; ++i) {
-        MarkWith(tx[i], ty[i], r, ThinPen(pen), ColorBrush(brush));
-        MarkWith(tx[i], 2 * WorkY1 - ty[i], r, ThinPen(pen), ColorBrush(brush));
-        MarkWith(tx[i], tz[i], r, ThinPen(pen), ColorBrush(brush));
+        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], ty[i]}}, r);
+        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], 2 * WorkY1 - ty[i]}}, r);
+        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6; c += 2) {
             if (k == 0 && c == 6) break;
-            MarkWith(tx[b + c], tz[b], r, ThinPen(pen), ColorBrush(brush));
-            MarkWith(tx[b + c], ty[b + c], r, ThinPen(pen), ColorBrush(brush));
-            MarkWith(tx[b + c], 2 * WorkY1 - ty[b + c], r, ThinPen(pen), ColorBrush(brush));
+            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], tz[b]}}, r);
+            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], ty[b + c]}}, r);
+            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
         }
     }
 }
@@ -336,8 +336,8 @@ void DrawFigure10_9(int mode) {
             DrawLine(tx[51], 2 * WorkY1 - ty[51], tx[50], 2 * WorkY1 - ty[50]);
         }
     }
-    MarkWith(WorkX1, WorkY1, 2, ThinPen(4), ColorBrush(4));
-    MarkWith(WorkX1, WorkY14, 2, ThinPen(4), ColorBrush(4));
+    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY14}}, 2);
     Select(ThickPen(4));
     if (mode > 0) {
         Lc(Slope20, kB, 3);
@@ -356,7 +356,7 @@ void DrawFigure10_9(int mode) {
     if (mode == 0) {
         DrawLine(LuX(), LuY(), RuX(), RuY());
         DrawLine(LlX(), LlY(), RlX(), RlY());
-        CircleOutline(WorkX1, WorkY1, EllipseB);
+        EllipseOutline({WorkX1, WorkY1}, EllipseB);
         Rc(0, -Slope20, 0);
         Lc(Slope20, 0, 3);
     }
@@ -419,7 +419,7 @@ void Illustration10_9() {
         DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
         break;
     case 5:
-        CircleOutline(WorkX1, WorkY1, Radii[1]);
+        EllipseOutline({WorkX1, WorkY1}, Radii[1]);
         DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
         DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
         DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
@@ -464,10 +464,10 @@ void Illustration10_9() {
         Select(ThinPen(13));
         Select(ColorBrush(13));
         DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-        CircleOutline(WorkX1, WorkY14, Radii[4]);
+        EllipseOutline({WorkX1, WorkY14}, Radii[4]);
         Dot(WorkX1, WorkY14, 3);
         RedMark(tx[2], tz[2], 2);
-        SetTextColor(ScreenDC, 16711935);
+        SelectTextColour(MagentaText);
         LabelFont(20, 0, 3);
         Label(WorkX1, WorkY14, -25, 2, "O''");
         Label(tx[4], tz[4], -63, 3, "R");

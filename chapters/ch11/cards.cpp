@@ -202,7 +202,7 @@ void Card11_9() {
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
+    DrawRectangle(Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
     SelectClipRgn(ScreenDC, nullptr);
     Select(HoverItem == 9 ? ThickPen(9) : ThickPen(15));
     GoreArcs9();

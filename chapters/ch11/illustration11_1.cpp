@@ -27,7 +27,7 @@ double CubeX, CubeY, Ex, Ey;
 Pt Mirror(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
 
 void Box(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
 // A leader: a thin black line from the figure's point to the elbow, a
@@ -35,7 +35,7 @@ void Box(double x1, double y1, double x2, double y2) {
 void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
     Select(ThinPen(0));
     Line(from, elbow);
-    LineTo(ScreenDC, Trunc(shelf.x), Trunc(shelf.y));
+    PathTo({shelf.x, shelf.y});
     Select(ColorBrush(0));
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
 }
@@ -93,7 +93,7 @@ void Cylinder() {
     CentreMark(lid, 10, 9);
 
     const double xM = xL + Sx(Pi * R);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 1, 0, {{xM, yD - H, 0, 3, "p"}});
     Labels(20, 0, 3,
            {{xM, yD - H, -12, 6, "2"},
@@ -301,7 +301,7 @@ void Tetrahedron() {
     QuadPts[0] = {Trunc(q0.x), Trunc(q0.y)};
     QuadPts[1] = {Trunc(q1.x), Trunc(q1.y)};
     QuadPts[2] = {Trunc(q2.x), Trunc(q2.y)};
-    Polygon(ScreenDC, &QuadPts[0], 3);
+    DrawPolygon(&QuadPts[0], 3);
     Select(DashDotDotPen(0));
     Path({p3, p4, p5, p3});
     Select(DashedPen(12));
@@ -317,7 +317,7 @@ namespace {
 
 void Step0() {
     SetCaption("    11.1  Свойства  развёртки");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Cylinder();
     Text11_1Page1();
     Text11_1Page2();

@@ -33,7 +33,7 @@ void Square() {
     }
     Select(ThickPen(4));
     Select(LavenderGreyBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void Step1() {
     Select(ThinPen(0));
     DrawLine(0, Y0, Sx(380), Y0);
     Dots(ThinPen(4), ColorBrush(14), {A, B, C, D}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{A.x, A.y, -17, -10, "A"},
             {B.x, B.y, -6, -21, "B"},
             {C.x, C.y, 8, -10, "C"},
@@ -77,7 +77,7 @@ void Step3() {
 void Step4() {
     Select(ThickPen(14));
     Line(B, C);
-    LineTo(ScreenDC, Trunc(D.x), Trunc(D.y));
+    PathTo({D.x, D.y});
     Select(ThickPen(4));
     Line(B, F);
     Line(D, E);
@@ -86,7 +86,7 @@ void Step4() {
     QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
     Select(ThickPen(6));
     Select(ColorBrush(14));
-    Polygon(ScreenDC, &QuadPts[4], 3);
+    DrawPolygon(&QuadPts[4], 3);
     Dots(ThinPen(4), ColorBrush(14), {B, C, D, F, E}, 2);
     Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
 }
@@ -122,10 +122,10 @@ void Step6() {
     M13 = OnCircle(M12, 1, true);
     M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
     DrawLine(M11.x, M11.y, M13.x, M13.y);
-    LineTo(ScreenDC, Trunc(M12.x), Trunc(M12.y));
+    PathTo({M12.x, M12.y});
     DrawCircle(M14.x, M14.y, 2 * ScaleY);
     DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
-    LineTo(ScreenDC, Trunc(C.x), Trunc(Sy(207)));
+    PathTo({C.x, Sy(207)});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
     Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }

@@ -20,7 +20,7 @@ Pt OnCircle(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-void Poly(int first, int n) { Polygon(ScreenDC, &QuadPts[first], n); }
+void Poly(int first, int n) { DrawPolygon(&QuadPts[first], n); }
 void Put(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
 
 void Pentagon(Brush brush) {
@@ -84,7 +84,7 @@ void Step0() {
     DrawLine(0, Y0, Sx(400), Y0);
     Select(ThickPen(4));
     Pentagon(LavenderGreyBrush);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, -3, -22, "A"},
             {V[B].x, V[B].y, -17, -10, "B"},
             {V[C].x, V[C].y, -17, 0, "C"},
@@ -98,8 +98,8 @@ void Step1() {
     WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
     Select(DashDotDotPen(0));
     Line(V[B], F);
-    LineTo(ScreenDC, Trunc(V[E].x), Trunc(V[E].y));
-    LineTo(ScreenDC, Trunc(V[B].x), Trunc(V[B].y));
+    PathTo({V[E].x, V[E].y});
+    PathTo({V[B].x, V[B].y});
     Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
     Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
@@ -125,10 +125,10 @@ void Step2() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(M28, M30);
-    LineTo(ScreenDC, Trunc(M29.x), Trunc(M29.y));
+    PathTo({M29.x, M29.y});
     DrawCircle(M31.x, M31.y, 2 * ScaleY);
     Line(M33, M35);
-    LineTo(ScreenDC, Trunc(M34.x), Trunc(M34.y));
+    PathTo({M34.x, M34.y});
     DrawCircle(M36.x, M36.y, 2 * ScaleY);
     Select(ThinPen(9));
     Line(T1, V[C]);
@@ -212,7 +212,7 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
     Select(ThinPen(0));
     Line(MovedBy(P22, -25, 0), MovedBy(P22, -75, 50));
-    LineTo(ScreenDC, Trunc(P22.x - Sx(100)), Trunc(P22.y + Sy(50)));
+    PathTo({P22.x - Sx(100), P22.y + Sy(50)});
     Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
 }
 

@@ -55,7 +55,7 @@ void Development() {
     ArcTo(P[3], Radius, P[7], P[6]);
     Path({Dev(P[8]), Dev(P[10]), Dev(P[9])});
     DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(17, 0, {Tag(P[3], -Radius - 20, -22, "60")});
     DrawCircleArcBetweenSlopes(Sx(P[3].x - Radius - 1), Sy(P[3].y - 19), 2.5 * ScaleY, 0, 0, 0);
 }

@@ -22,9 +22,9 @@ Pt Foot(int i) { return {P[i].x, OY}; }
 void Views() {
     Select(ThickPen(4));
     DrawLine(XL, OY, XL + X8, Top);
-    LineTo(ScreenDC, Trunc(XR + X8), Trunc(Top));
-    LineTo(ScreenDC, Trunc(XR), Trunc(OY));
-    LineTo(ScreenDC, Trunc(XL), Trunc(OY));
+    PathTo({XR + X8, Top});
+    PathTo({XR, OY});
+    PathTo({XL, OY});
     DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
@@ -98,7 +98,7 @@ void Redraw() {
         Dots(ThinPen(9), ColorBrush(14), {Dv[j]}, 2);
         Dots(ThinPen(9), ColorBrush(14), {Foot(j)}, 2);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
     if (I < 8)
         Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}});
@@ -131,7 +131,7 @@ void Step0() {
     Views();
     Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
     Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
     Text11_14Page1();
 }
@@ -141,14 +141,14 @@ void Step1() {
     Line(Bf, Bt);
     Line(Af, {At.x, Y1 - Sy(20)});
     RedDots();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
     RedDots();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
             {Bf.x, Bf.y, -29, -8, "B''"},
             {At.x, At.y, -2, -20, "A'"},
@@ -158,7 +158,7 @@ void NamedEnds() {
 void Step2() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(XR + Sx(10)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(XR + Sx(10)), ScreenHeight);
     Views();
     NamedEnds();
     Text11_14Page2();
@@ -208,7 +208,7 @@ void Step7() {
     Select(ThinPen(2));
     Line(Bf, Bd);
     Dots(ThinPen(9), ColorBrush(9), {Bd}, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bd.x, Bd.y, 12, -12, "B"}});
 }
 

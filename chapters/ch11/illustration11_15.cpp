@@ -39,8 +39,8 @@ bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
 void Closed(std::initializer_list<Pt> pts) {
     const Pt* first = pts.begin();
     DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
-    for (const Pt* p = first + 2; p != pts.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
-    LineTo(ScreenDC, Trunc(first->x), Trunc(first->y));
+    for (const Pt* p = first + 2; p != pts.end(); ++p) PathTo({p->x, p->y});
+    PathTo({first->x, first->y});
 }
 void DoubleTick(const Pt& p) {
     Tick(p, -6, 7, 6, -3);
@@ -351,7 +351,7 @@ void Step11() {
     }
     Select(ThickPen(9));
     DrawLine(X3, Y12, X1 - R, Y13);
-    LineTo(ScreenDC, Trunc(X1), Trunc(Y13));
+    PathTo({X1, Y13});
     ArcQuarter(X1 - R, Y1, X1, Y1 + R);
     DrawLine(X3, Y4, X1 - R, Y1);
 }
@@ -364,7 +364,7 @@ void Step12() {
     Line(P[15], P[16]);
     Line(P[7], P[16]);
     DrawLine(X3, Y4, X3, Y3);
-    LineTo(ScreenDC, Trunc(X1 - R), Trunc(Y1));
+    PathTo({X1 - R, Y1});
     LeftFace = true;
 }
 
@@ -418,7 +418,7 @@ void Step17() {
     Line(BackCorner, P[27]);
     Line(P[24], P[27]);
     DrawLine(X4, Y3, X3, Y3);
-    LineTo(ScreenDC, Trunc(X1), Trunc(Y1 - R));
+    PathTo({X1, Y1 - R});
     BackFace = true;
 }
 
@@ -468,7 +468,7 @@ void Step21() {
     Text11_15Page1();
     Select(ThickPen(4));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[0], 26);
+    DrawPolygon(&QuadPts[0], 26);
     Select(ThinPen(4));
     for (int j = 1; j <= 6; ++j) Line(D, P[j]);
     for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);

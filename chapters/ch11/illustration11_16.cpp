@@ -220,7 +220,7 @@ void Step3() {
     DrawLine(Xa, Yc - W, Xa, Yb);
     Line(C1, C2);
     for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 3,
            {{Xa, Yc + W, -22, -10, "A'"},
             {Xa, Yc - W, -22, -10, "B'"},

@@ -30,7 +30,7 @@ Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<d
 void EraseDrawingArea() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(410)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(410)), ScreenHeight);
 }
 // The pieces of PolyBuf: point i of the stretch from index start.
 Pt Buf(int start, int i) { return {static_cast<double>(PolyBuf[start + 2 * i]), static_cast<double>(PolyBuf[start + 2 * i + 1])}; }

@@ -108,7 +108,7 @@ void DealStages() {
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(14));
     Select(ThinPen(1));
-    Rectangle(ScreenDC, DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
@@ -117,12 +117,12 @@ void TickSquares(double x, int n) {
     Select(ThinPen(1));
     for (int k = 1; k <= n; ++k) {
         const double top = AnswerRowTop[k];
-        Rectangle(ScreenDC, DevX(x), Trunc(top), Trunc(x * Sx() + TickWidth), Trunc(top + TickHeight));
+        DrawRectangle(DevX(x), Trunc(top), Trunc(x * Sx() + TickWidth), Trunc(top + TickHeight));
     }
 }
 
 void Title(double x1, const char* line1, double x2, double y2, const char* line2) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     QuizFont(25);
     TextAt(DevX(x1), DevY(10), line1);
     if (line2) TextAt(DevX(x2), DevY(y2), line2);
@@ -139,7 +139,7 @@ void DrawQuestion1() {
     TickSquares(60, 8);
     DrawDoneButton(0);
     Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     QuizFont(25);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
@@ -159,7 +159,7 @@ void DrawQuestion2() {
     Draw11_18RollingDrawing();
     DrawDoneButton(0);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     QuizFont(21);
     for (int k = 1; k <= 4; ++k) TextAt(DevX(505), Trunc(AnswerRowTop[k]), Options[k]);
     ReleaseFont();
@@ -190,7 +190,7 @@ void DrawQuestion4() {
     DrawNamingBoard();
     Draw11_18MethodDrawings();
     Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     QuizFont(25);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
@@ -218,7 +218,7 @@ void Quiz11_18DrawStageCard(int highlight, int position) {
     const int s = AnswerFlags[12 + p];
     if (s < 1 || s > 5) return;
     const Stage& stage = Stages[s];
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     QuizFont(stage.height);
     const double y0 = 45 + 80 * p;
     for (int i = 0; i < stage.count; ++i) {

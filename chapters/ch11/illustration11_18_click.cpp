@@ -40,10 +40,10 @@ void PressDone(int question) {
     }
     Select(ThickPen(14));
     DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
-    LineTo(ScreenDC, DevX(782), DevY(50));
+    PathTo(PixelPt(DevX(782), DevY(50)));
     Select(ThickPen(4));
     DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
-    LineTo(ScreenDC, DevX(708), DevY(80));
+    PathTo(PixelPt(DevX(708), DevY(80)));
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
@@ -188,7 +188,7 @@ void Quiz11_18Score() {
     const int q = StepIndex;
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     const double points = Quiz11_18Points(q, &right, &wrong);
     switch (q) {

@@ -25,7 +25,7 @@ Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 void PathOf(Pen pen, const Pt* p, int n) {
     Select(pen);
     DrawLine(Sx(p[0].x), Sy(p[0].y), Sx(p[1].x), Sy(p[1].y));
-    for (int i = 2; i < n; ++i) LineTo(ScreenDC, DevX(p[i].x), DevY(p[i].y));
+    for (int i = 2; i < n; ++i) PathTo(PixelPt(DevX(p[i].x), DevY(p[i].y)));
 }
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
@@ -33,7 +33,7 @@ void FillOf(Pen pen, const Pt* p, int n) {
     for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
     Select(pen);
     Select(FillBrush);
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 void Fill(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
@@ -44,7 +44,7 @@ struct Tag {
     const char* text;
 };
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
     ReleaseFont();

@@ -33,7 +33,7 @@ void TwoViews() {
         Top[j] = At(tx[j], ty[j]);
         Front[j] = {Sx(tx[j]), Y0};
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Select(ThinPen(0));
     DrawLine(0, Y0, Sx(420), Y0);
     Select(ThickPen(4));
@@ -41,7 +41,7 @@ void TwoViews() {
     Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) Line(St, Top[j]);
     Line(Top[0], Top[1]);
-    for (int j = 2; j <= 4; ++j) LineTo(ScreenDC, Trunc(Top[j % 4].x), Trunc(Top[j % 4].y));
+    for (int j = 2; j <= 4; ++j) PathTo({Top[j % 4].x, Top[j % 4].y});
     Select(DashedPen(12));
     Line(Sf, Front[3]);
     Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]},
@@ -91,7 +91,7 @@ void TrueLengths() {
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
         Line(m[j], MovedBy(m[j], dx, dy));
-        LineTo(ScreenDC, Trunc(m[j].x + Sx(shelf)), Trunc(m[j].y + Sy(dy)));
+        PathTo({m[j].x + Sx(shelf), m[j].y + Sy(dy)});
     }
     Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
@@ -134,7 +134,7 @@ void Face(int k) {
     // move the end point the red edge left.
     if (k == 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
     Select(ThickPen(4));
-    LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
+    PathTo({p.x, p.y});
     if (k != 2) Dots(ThinPen(4), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
@@ -145,7 +145,7 @@ void Finished() {
     Select(ThickPen(4));
     Select(MistBrush);
     for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
-    Polygon(ScreenDC, &QuadPts[0], 6);
+    DrawPolygon(&QuadPts[0], 6);
     Select(DashDotDotPen(0));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
     Select(ColorBrush(14));

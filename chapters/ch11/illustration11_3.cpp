@@ -64,7 +64,7 @@ void Prism() {
     Line(Base1[1], Base1[2]);
     Dots(ThinPen(4), ColorBrush(14), {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
           Top1[1], Top1[2]}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
             {Base2[1].x, Base2[1].y, -6, 4, "B''"},
@@ -228,7 +228,7 @@ void Finished() {
     for (int i = 0; i < 8; ++i) QuadPts[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[0], 8);
+    DrawPolygon(&QuadPts[0], 8);
     Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
     Dots(ThinPen(4), ColorBrush(14), {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});

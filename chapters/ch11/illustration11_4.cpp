@@ -55,8 +55,8 @@ void Prism() {
     Line(T0[B], T1[B]);
     Line(F1[A], F1[B]);
     Select(ThickPen(4));
-    LineTo(ScreenDC, Trunc(F1[C].x), Trunc(F1[C].y));
-    LineTo(ScreenDC, Trunc(F1[A].x), Trunc(F1[A].y));
+    PathTo({F1[C].x, F1[C].y});
+    PathTo({F1[A].x, F1[A].y});
     Path({F0[A], F0[B], F0[C], F0[A]});
     for (int j = 0; j < 3; ++j) Line(F0[j], F1[j]);
     Line(T0[A], T1[A]);
@@ -64,7 +64,7 @@ void Prism() {
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
     Dots(ThinPen(4), ColorBrush(14), {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
                   {F0[B], -26, -10, "B''", false, 0, 0},
                   {F0[C], 0, -22, "C''", false, 0, 0},
@@ -108,7 +108,7 @@ void FaceFill(int k) {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
 }
 
 // The point of the circle of radius 13 (x ScaleY) about v on the line of

@@ -72,7 +72,7 @@ void Divide(int n) {
 void Trace() {
     Select(ThickPen(9));
     DrawLine(T1.x, T1.y, Xs, Yb);
-    LineTo(ScreenDC, Trunc(Xs), Trunc(Yb + Sy(30)));
+    PathTo({Xs, Yb + Sy(30)});
 }
 void TraceLabel() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
@@ -133,19 +133,19 @@ void Pass6() {
 void Pass7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(400)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
     Draw11_5Views(0);
     Trace();
     if (J > 0) {
         Select(ThickPen(9));
         Line(R(0), R(1));
-        for (int i = 2; i <= J; ++i) LineTo(ScreenDC, Trunc(Rx[i]), Trunc(Bp[i].y));
+        for (int i = 2; i <= J; ++i) PathTo({Rx[i], Bp[i].y});
     }
     for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
     for (int i = 0; i <= J; ++i) Dots(ThinPen(9), ColorBrush(14), {R(i)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TraceLabel();
 }
 
@@ -207,9 +207,9 @@ void Draw11_5Views(int withoutGround) {
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
     DrawLine(X1 - A, Yb, X1 + A, Yb);
-    LineTo(ScreenDC, Trunc(X3 + A), Trunc(Yt));
-    LineTo(ScreenDC, Trunc(X3 - A), Trunc(Yt));
-    LineTo(ScreenDC, Trunc(X1 - A), Trunc(Yb));
+    PathTo({X3 + A, Yt});
+    PathTo({X3 - A, Yt});
+    PathTo({X1 - A, Yb});
     Select(DashDotPen(0));
     DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
     DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
@@ -228,7 +228,7 @@ void Step0() {
 
 void Step1() {
     Divide(12);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Trace();
     TraceLabel();
 }

@@ -50,18 +50,18 @@ void Views(double line, bool front) {
     Line(TB, St);
     if (front) {
         DrawLine(Bc.x - A, OY, Bc.x + A, OY);
-        LineTo(ScreenDC, Trunc(Sf.x), Trunc(Sf.y));
-        LineTo(ScreenDC, Trunc(Bc.x - A), Trunc(OY));
+        PathTo({Sf.x, Sf.y});
+        PathTo({Bc.x - A, OY});
     }
     Dots(ThinPen(4), ColorBrush(14), {St}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
 }
 void ViewLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
 }
 void SLabel() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{S.x, S.y, -15, -10, "S"}});
 }
 
@@ -168,7 +168,7 @@ void Step2() {
     Select(ThickPen(2));
     Line(Sf, Foot());
     Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
     J = 1;
     Angle = Pi;

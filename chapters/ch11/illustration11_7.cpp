@@ -124,7 +124,7 @@ void Finished() {
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CentreLines();
     DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     TwoPiR();
 }
 
@@ -148,8 +148,8 @@ void Step1() {
     XM = XL + L / 2;
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
-    SetTextColor(ScreenDC, 0);
+    DrawRectangle(Trunc(XL), Trunc(Yt), Trunc(XR), Trunc(Yb));
+    SelectTextColour(BlackText);
     TwoPiR();
     Text11_7Page2();
 }

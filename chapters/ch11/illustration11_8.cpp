@@ -75,9 +75,9 @@ void Outlines() {
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
     DrawLine(X1 - Av, Y12, X1 + Av, Y13);
-    LineTo(ScreenDC, Trunc(X3 + Bv), Trunc(Yb));
-    LineTo(ScreenDC, Trunc(X3 - Bv), Trunc(Yb));
-    LineTo(ScreenDC, Trunc(X1 - Av), Trunc(Y12));
+    PathTo({X3 + Bv, Yb});
+    PathTo({X3 - Bv, Yb});
+    PathTo({X1 - Av, Y12});
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
     Select(DashDotPen(0));
@@ -90,7 +90,7 @@ void Outlines() {
 void ClearViews() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(Sx(398)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(398)), ScreenHeight);
     Outlines();
 }
 
@@ -218,13 +218,13 @@ void Finished() {
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Polygon(ScreenDC, &QuadPts[0], 18);
+    DrawPolygon(&QuadPts[0], 18);
     Select(DashDotDotPen(0));
     Line(DE[0], DC[1]);
-    LineTo(ScreenDC, Trunc(DE[1].x), Trunc(DE[1].y));
+    PathTo({DE[1].x, DE[1].y});
     for (int i = 2; i <= 8; ++i) {
-        LineTo(ScreenDC, Trunc(DC[i].x), Trunc(DC[i].y));
-        LineTo(ScreenDC, Trunc(DE[i].x), Trunc(DE[i].y));
+        PathTo({DC[i].x, DC[i].y});
+        PathTo({DE[i].x, DE[i].y});
     }
 }
 
@@ -248,7 +248,7 @@ void Illustration11_8() {
         Select(ThinPen(9));
         for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
         for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
-        SetTextColor(ScreenDC, 0);
+        SelectTextColour(BlackText);
         LabelFont16();
         for (int i = 0; i <= 4; ++i) {
             Label(Ct[i], Off[i].tc, 2 * i + 1, "'");

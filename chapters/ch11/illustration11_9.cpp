@@ -193,8 +193,8 @@ void Step3() {
 void Step4() {
     Select(ThickPen(9));
     DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
-    LineTo(ScreenDC, Trunc(Hc.x + R), Trunc(Hc.y - R * Tan30));
-    LineTo(ScreenDC, Trunc(Hc.x), Trunc(Hc.y));
+    PathTo({Hc.x + R, Hc.y - R * Tan30});
+    PathTo({Hc.x, Hc.y});
     for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
 }
 
@@ -232,7 +232,7 @@ void Step13() {
     ShiftUp();
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
+    DrawRectangle(Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
     Gore(true);
     ShiftUp();
     Gore(true);

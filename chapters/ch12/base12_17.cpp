@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <vector>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -20,22 +21,22 @@ struct M {
 // at 45 degrees up to the right at 0.5, both of its components in ScaleY.
 double PX(const M& p) { return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
 double PY(const M& p) { return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
-POINT Pt(const M& p) { return {Trunc(PX(p)), Trunc(PY(p))}; }
+POINT CornerAt(const M& p) { return {Trunc(PX(p)), Trunc(PY(p))}; }
 
 void Poly(std::initializer_list<M> pts) {
     const M* p = pts.begin();
     DrawLine(PX(p[0]), PY(p[0]), PX(p[1]), PY(p[1]));
-    for (size_t i = 2; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(PX(p[i])), Trunc(PY(p[i])));
+    for (size_t i = 2; i < pts.size(); ++i) PathTo({PX(p[i]), PY(p[i])});
 }
 void Face(std::initializer_list<M> pts) {
     std::vector<POINT> v;
-    for (const M& p : pts) v.push_back(Pt(p));
-    ::Polygon(ScreenDC, v.data(), static_cast<int>(v.size()));
+    for (const M& p : pts) v.push_back(CornerAt(p));
+    DrawPolygon(v.data(), static_cast<int>(v.size()));
 }
 void FaceFigure(std::initializer_list<M> pts) {
     const M* p = pts.begin();
-    MoveToEx(ScreenDC, Trunc(PX(p[0])), Trunc(PY(p[0])), nullptr);
-    for (size_t i = 1; i < pts.size(); ++i) LineTo(ScreenDC, Trunc(PX(p[i])), Trunc(PY(p[i])));
+    PathFrom({PX(p[0]), PY(p[0])});
+    for (size_t i = 1; i < pts.size(); ++i) PathTo({PX(p[i]), PY(p[i])});
     CloseFigure(ScreenDC);
 }
 
@@ -79,29 +80,29 @@ void Base12_17Silhouette() {
     const double t1 = by != ay ? (h - ay) / (by - ay) : 0;
     const double t2 = bx != ax ? (w - ax) / (bx - ax) : 0;
     const M up{125, 30, 0};
-    POINT pts[22] = {Pt({0, 0, 0}),
-                     Pt({0, 0, 12}),
-                     Pt({0, 60, 12}),
+    POINT pts[22] = {CornerAt({0, 0, 0}),
+                     CornerAt({0, 0, 12}),
+                     CornerAt({0, 60, 12}),
                      {Trunc(ax + t1 * (bx - ax)), Trunc(h)},
                      {Trunc(w), Trunc(ay + t2 * (by - ay))},
-                     Pt({37.5, 0, 60}),
-                     Pt({37.5, 60, 60}),
-                     Pt({97.5, 60, 60}),
-                     Pt({97.5, 60, 12}),
-                     Pt({135, 60, 12}),
-                     Pt({135, 60, 0}),
-                     Pt({135, 30, 0}),
-                     Pt(up),
+                     CornerAt({37.5, 0, 60}),
+                     CornerAt({37.5, 60, 60}),
+                     CornerAt({97.5, 60, 60}),
+                     CornerAt({97.5, 60, 12}),
+                     CornerAt({135, 60, 12}),
+                     CornerAt({135, 60, 0}),
+                     CornerAt({135, 30, 0}),
+                     CornerAt(up),
                      {Trunc(PX(up)), Trunc(PY(up) - 6 * ScaleY)},
-                     Pt({115, 30, 0}),
-                     Pt({101.5, 30, 0}),
-                     Pt({99.5, 30, 4}),
-                     Pt({67.5, 30, 4}),
-                     Pt({67.5, 0, 4}),
-                     Pt({35.5, 0, 4}),
-                     Pt({33.5, 0, 0}),
-                     Pt({0, 0, 0})};
-    ::Polygon(ScreenDC, pts, 22);
+                     CornerAt({115, 30, 0}),
+                     CornerAt({101.5, 30, 0}),
+                     CornerAt({99.5, 30, 4}),
+                     CornerAt({67.5, 30, 4}),
+                     CornerAt({67.5, 0, 4}),
+                     CornerAt({35.5, 0, 4}),
+                     CornerAt({33.5, 0, 0}),
+                     CornerAt({0, 0, 0})};
+    DrawPolygon(pts, 22);
 }
 
 void Base12_17Edges() {
@@ -123,7 +124,7 @@ void Base12_17Holes() {
     const M top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
     Rim(PX(top), PY(top));
     DrawPolyBuf(100, 200);
-    LineTo(ScreenDC, Trunc(PX(on)), Trunc(PY(on)));
+    PathTo({PX(on), PY(on)});
     Rim(PX(bottom), PY(bottom) - 2 * ScaleY);
     DrawPolyBuf(100, 200);
     Rim(PX(left), PY(left));
@@ -132,11 +133,11 @@ void Base12_17Holes() {
 
 void Base12_17Faces() {
     const M r{37.5, 25, 60};
-    POINT rib[3] = {{Trunc(PX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, Pt({25, 25, 12}), Pt({33, 25, 12})};
-    ::Polygon(ScreenDC, rib, 3);
+    POINT rib[3] = {{Trunc(PX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
+    DrawPolygon(rib, 3);
     POINT front[13];
-    for (int i = 0; i < 13; ++i) front[i] = Pt(Front[i]);
-    ::Polygon(ScreenDC, front, 13);
+    for (int i = 0; i < 13; ++i) front[i] = CornerAt(Front[i]);
+    DrawPolygon(front, 13);
     Face({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
     Face({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
     Face({{67.5, 30, 4}, {67.5, 30, 8}, {89.5, 30, 8}, {89.5, 30, 52}, {75, 30, 52}, {75, 30, 60}, {97.5, 30, 60},
@@ -171,8 +172,8 @@ void Base12_17HatchY30(double x0, double step, int count) {
     SelectClipPath(ScreenDC, RGN_AND);
     for (int i = 0; i < count; ++i) {
         const double x = (x0 + step * i) * ScaleX;
-        MoveToEx(ScreenDC, Trunc(x), 0, nullptr);
-        LineTo(ScreenDC, Trunc(ScreenWidth + x), ScreenHeight);
+        PathFrom(PixelPt(Trunc(x), 0));
+        PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
     }
     SelectClipRgn(ScreenDC, nullptr);
 }
@@ -184,8 +185,8 @@ void Base12_17HatchX67(double step, double rise, int count) {
     SelectClipPath(ScreenDC, RGN_AND);
     for (int i = 0; i < count; ++i) {
         const double dx = step * i * ScaleX, dy = rise * i * ScaleY;
-        MoveToEx(ScreenDC, Trunc(0.7 * ScreenWidth - dx), Trunc(ScreenHeight - dy), nullptr);
-        LineTo(ScreenDC, Trunc(ScreenWidth - dx), Trunc(-dy));
+        PathFrom({0.7 * ScreenWidth - dx, ScreenHeight - dy});
+        PathTo({ScreenWidth - dx, -dy});
     }
     SelectClipRgn(ScreenDC, nullptr);
 }

@@ -33,8 +33,8 @@ void HoverPen(int item, Pen red, Pen other) { Select(HoverItem == item ? red : o
 // whole screen, spacing s design units, shown only inside the clip region.
 void HatchLines(double s, int count) {
     for (int i = 0; i < count; ++i) {
-        MoveToEx(ScreenDC, 0, Trunc(s * i * ScaleY), nullptr);
-        LineTo(ScreenDC, Trunc(s * i * ScaleX), 0);
+        PathFrom(PixelPt(0, Trunc(s * i * ScaleY)));
+        PathTo(PixelPt(Trunc(s * i * ScaleX), 0));
     }
 }
 
@@ -42,8 +42,8 @@ void HatchLines(double s, int count) {
 void PathFigure(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     const int n = static_cast<int>(xy.size() / 2);
-    MoveToEx(ScreenDC, IX(p[0]), IY(p[1]), nullptr);
-    for (int i = 1; i < n; ++i) LineTo(ScreenDC, IX(p[2 * i]), IY(p[2 * i + 1]));
+    PathFrom(PixelPt(IX(p[0]), IY(p[1])));
+    for (int i = 1; i < n; ++i) PathTo(PixelPt(IX(p[2 * i]), IY(p[2 * i + 1])));
     CloseFigure(ScreenDC);
 }
 
@@ -382,14 +382,14 @@ void Card12_8() {
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
         const double x = 390 + 28.6 * u, y = 460.4 + 10 * std::sqrt(std::fmax(0.0, 1 - u * u));
-        if (i == 0) MoveToEx(ScreenDC, IX(x), IY(y), nullptr);
-        else LineTo(ScreenDC, IX(x), IY(y));
+        if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
+        else PathTo(PixelPt(IX(x), IY(y)));
     }
     for (int i = 0; i < 19; ++i) {
         const double u = -1 + 2.0 * i / 18;
         const double x = 390 + 23 * u, y = 466 - 4.4 * std::sqrt(std::fmax(0.0, 1 - u * u));
-        if (i == 0) MoveToEx(ScreenDC, IX(x), IY(y), nullptr);
-        else LineTo(ScreenDC, IX(x), IY(y));
+        if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
+        else PathTo(PixelPt(IX(x), IY(y)));
     }
     Strokes(8, Sketch8Axis);
 }
@@ -446,7 +446,7 @@ void Card12_14() {
             PixelPt(IX(353), IY(890)));
     DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)),
             PixelPt(IX(451), IY(816)));
-    Rectangle(ScreenDC, IX(353), IY(817), IX(451), IY(889));
+    DrawRectangle(IX(353), IY(817), IX(451), IY(889));
     Strokes(14, Sketch14Plan);
     BeginPath(ScreenDC);
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
@@ -469,7 +469,7 @@ void Card12_15() {
     CloseFigure(ScreenDC);
     const double xs = 621 * ScaleX - d;
     POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};
-    ::Polygon(ScreenDC, side, 5);
+    DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788,
                 687, 801});
     EndPath(ScreenDC);
@@ -497,7 +497,7 @@ void Card12_16() {
     Select(ThinPen(8));
     Select(ColorBrush(8));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
-    Rectangle(ScreenDC, IX(89), IY(1021), IX(101), IY(1075));
+    DrawRectangle(IX(89), IY(1021), IX(101), IY(1075));
     Strokes(16, Sketch16Lines);
 }
 

@@ -17,7 +17,7 @@ void Put(int i, double x, double y) {
     tx[i] = Sx(x);
     ty[i] = Sy(y);
 }
-void LineToPt(int i) { LineTo(ScreenDC, Trunc(tx[i]), Trunc(ty[i])); }
+void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 
 // The point at device distance r from point c along slope k into slot i:
 // the solution of smaller x, or of larger x when right is set.
@@ -471,7 +471,7 @@ void Step0() {
 
     Select(ThinPen(0));
     Select(BlushBrush);
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
     Select(ColorBrush(0));
     DrawArrowHead(WorkX13, WorkY13, Slope25, 20 * ScaleY, 0, 2);
@@ -499,7 +499,7 @@ void Step0() {
     EllipseToPolyBuf(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100);
     FillPolyBuf(200, 0);
 
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
     Labels(22, 0, 0,
                    {{tx[30], ty[30], -50, -40, "Ф"},
@@ -558,7 +558,7 @@ void Step1() {
     Select(ColorBrush(14));
     DrawCircle(tx[14], ty[14], 3 * ScaleY);
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[42], ty[42], -5, 4, "A"}, {tx[45], ty[45], 0, -23, "A '"}});
     Text12_1Page2();
 }
@@ -566,7 +566,7 @@ void Step1() {
 void PaintWhite(double x0, double y0, double x1, double y1) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
+    DrawRectangle(Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
 }
 
 // ----------------------------------------------------------- steps 5 - 8
@@ -659,11 +659,11 @@ void StandardStep(int step) {
     DrawLine(OriginX, OriginY, Zx, Zy);
     Select(ThinPen(12));
     Select(ButtonBrush);
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(DoneButtonBrush);
-    DrawQuadPts(5, 4);
+    DrawPolygon(&QuadPts[5], 4);
     Select(PaleLavenderBrush);
-    DrawQuadPts(10, 4);
+    DrawPolygon(&QuadPts[10], 4);
     Select(ColorBrush(12));
     DrawArrowHead(Xx, Xy, Slope2 - 0.04, 15 * ScaleY, 1, 2);
     DrawArrowHead(Yx, Yy, Slope3 + 0.04, 15 * ScaleY, 0, 2);
@@ -695,7 +695,7 @@ void StandardStep(int step) {
         {"90", -38, "V = 1", -75, -25, -25, "K = 1", -170, -150},
     };
     const Standard& s = S[step - 5];
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 0,
                    {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
                     {Xx, Xy, 0, 3, "X"},

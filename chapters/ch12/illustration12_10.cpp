@@ -73,9 +73,9 @@ void Step0() {
     Set(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[8], 4);
+    DrawPolygon(&QuadPts[8], 4);
     Select(ColorBrush(14));
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Line(Q(0), Q(4));
     Line(Q(3), Q(7));
     Line(Q(2), Q(6));
@@ -89,7 +89,7 @@ void Step0() {
     Line(Q(1), Q(T));
     Select(ThinPen(4));
     Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PointLabels({{0, -5, -22, "A"},
             {1, -5, -22, "B"},
             {2, -5, -22, "C"},
@@ -110,7 +110,7 @@ void Step1() {
     for (int i = 0; i < 4; ++i) Set(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
     Select(ThinPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[12], 4);
+    DrawPolygon(&QuadPts[12], 4);
     Select(ColorBrush(14));
     Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
     PointLabels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
@@ -173,7 +173,7 @@ void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
     DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
-    LineTo(ScreenDC, Trunc(370 * ScaleX), 0);
+    PathTo(PixelPt(Trunc(370 * ScaleX), 0));
 }
 
 void Text12_10Page2() { PrintPage(Page2); }

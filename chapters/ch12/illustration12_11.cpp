@@ -113,7 +113,7 @@ void Step0() {
     Axes(15);
     White({O, C, S});
     Red({Kp});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({At(S, -17, -12, "S"), At(O, -13, 5, "O"), At(C, 3, -23, "C"), At(Kp, 4, -16, "K")});
     Text12_11Page1();
 }

@@ -60,9 +60,9 @@ double Q() { return tx[2]; }
 double Qm() { return 2 * A + W - Q(); }
 double Ee() { return E * ScaleY; }
 
-void To(double x, double y) { LineTo(ScreenDC, Trunc(x), Trunc(y)); }
+void To(double x, double y) { PathTo({x, y}); }
 void Rect(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 // The point table's two sets of points, device pixels: Tn and Un.
 const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
@@ -346,7 +346,7 @@ void Step7() {
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
     Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
-    DrawQuadPts(0, 6);
+    DrawPolygon(&QuadPts[0], 6);
     Select(ThickPen(9));
     U.Line(20, 17);
     U.Line(20, 19);
@@ -408,7 +408,7 @@ void ShoulderCorners() {
 }
 void ShoulderTops() {
     Select(ColorBrush(14));
-    for (int q = 10; q < 26; q += 4) DrawQuadPts(q, 4);
+    for (int q = 10; q < 26; q += 4) DrawPolygon(&QuadPts[q], 4);
 }
 
 void Step11() {
@@ -636,7 +636,7 @@ void Step23() {
     T.Line(43, 10);
     T.Line(44, 12);
     Select(ColorBrush(14));
-    DrawQuadPts(0, 6);
+    DrawPolygon(&QuadPts[0], 6);
     U.Line(17, 20);
     To(tx[19], tz[19]);
     TU(16, 20);
@@ -723,7 +723,7 @@ void Step28() {
     ty[46] = LineIsectY;
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawQuadPts(14, 4);
+    DrawPolygon(&QuadPts[14], 4);
     TU(12, 12);
     TU(16, 20);
     U.Line(22, 39);

@@ -66,7 +66,7 @@ void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
 void ClearDrawing() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Ox - 1.25 * R * ScaleX), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(Ox - 1.25 * R * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 
 void Step0() {
@@ -79,7 +79,7 @@ void Step0() {
     ShortAxes(80);
     Select(ThickPen(0));
     DrawAxes();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Text12_13Page1();
 }
 

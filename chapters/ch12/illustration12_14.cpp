@@ -22,7 +22,7 @@ Pt F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T
 double ArcSlope1, ArcSlope2, ArcSlope3, ArcSlope4, ArcSlope5, ArcSlope6, ArcSlope7, ArcSlope8;
 
 Pt Up(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
-void LineToP(const Pt& p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
+void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
@@ -57,7 +57,7 @@ void Triad() {
 void WhiteClear() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Xend.x), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(Xend.x), 0, ScreenWidth, ScreenHeight);
 }
 
 // A front-view point: x from the axis (device offset), height above the
@@ -90,9 +90,8 @@ void Drawing() {
     Select(ThinPen(14));
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
-        Rectangle(ScreenDC, Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
-        Rectangle(ScreenDC, Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
-                  Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))), Trunc(Plan.y + Sy(13)));
     }
     Select(ThickPen(4));
     for (int side : {-1, 1}) {
@@ -183,7 +182,7 @@ void Step7() {
     ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(ThickPen(4));
     Line(P15, P16);
     for (const Pt& p : {P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
@@ -199,7 +198,7 @@ void Step10() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(Ob, bx, by));
-    Rectangle(ScreenDC, Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
+    DrawRectangle(Trunc(O.x - Sx(71.37)), Trunc(Ob.y), Trunc(O.x + Sx(71.37)), Trunc(O.y - Sy(0.5 * Hh)));
     DrawEllipse(CurveBox::AboutDevice(Ot, bx, by));
     Select(ThickPen(4));
     EllipseAt(Ob, 0.45 * Rf);
@@ -228,8 +227,8 @@ void Step14() {
     for (int i = 0; i < 8; ++i) QuadPts[10 + i] = {Trunc(q[i].x), Trunc(q[i].y)};
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawQuadPts(10, 4);
-    DrawQuadPts(14, 4);
+    DrawPolygon(&QuadPts[10], 4);
+    DrawPolygon(&QuadPts[14], 4);
     Select(ThickPen(4));
     Line(T1, U2);
     Line(T3, U1);
@@ -241,7 +240,7 @@ void Step14() {
 void Step15() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
+    DrawRectangle(Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * Hh)));
     Line(O, Xend);
     Line(O, Yend);
     Line(O, Zend);

@@ -62,8 +62,8 @@ double PX(double r) { return Cx + r * ScaleY; }
 
 void Figure(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    MoveToEx(ScreenDC, Trunc(p[0]), Trunc(p[1]), nullptr);
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, Trunc(p[i]), Trunc(p[i + 1]));
+    PathFrom({p[0], p[1]});
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
     CloseFigure(ScreenDC);
 }
 
@@ -160,7 +160,7 @@ void RaisedSegment(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(
 void ClearPicture() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
+    DrawRectangle(Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
 }
 void Ring() {
     Select(ThickPen(4));
@@ -195,8 +195,8 @@ void CylinderOutlines() {
 void ErasePolygons() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawQuadPts(0, 6);
-    DrawQuadPts(6, 5);
+    DrawPolygon(&QuadPts[0], 6);
+    DrawPolygon(&QuadPts[6], 5);
 }
 // The chord of E(r2, 3.25h) from T17 to T16, in the pen and brush in force.
 void BarChord() {

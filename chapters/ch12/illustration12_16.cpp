@@ -51,13 +51,13 @@ double Ty24, Ty25, Ty26, Tz41;
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 void DCircle(double x, double y, double r) { DrawCircleArcBetweenSlopes(DevX(x), DevY(y), r * ScaleY, 0, 0, 0); }
 void DPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    MoveToEx(ScreenDC, DevX(p[0]), DevY(p[1]), nullptr);
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, DevX(p[i]), DevY(p[i + 1]));
+    PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(PixelPt(DevX(p[i]), DevY(p[i + 1])));
 }
 void DFigure(std::initializer_list<double> xy) {
     DPolyline(xy);
@@ -129,7 +129,7 @@ void AxisIcon() {
     DLine(ox, 80, ox + 55, 80);
     DLine(ox, 80, ox, 80 - 55);
     DLine(ox, 80, ox - d, 80 + d);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(15 * ScaleY), 0, 0);
     TextAt(DevX(ox + 5), DevY(75 - 55), "Z");
     TextAt(DevX(ox + 55 + 5), DevY(75), "Y");
@@ -154,26 +154,25 @@ void Clear() {
     const double sx = ScaleX, sy = ScaleY;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx),
-              Trunc(tz[3] - 10 * sy));
+    DrawRectangle(Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx), Trunc(tz[3] - 10 * sy));
 }
 void Block() {
     Select(ThickPen(4));
     const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
-    MoveToEx(ScreenDC, Trunc(t0), Trunc(tz[0]), nullptr);
-    LineTo(ScreenDC, Trunc(t4), Trunc(tz[0]));
-    LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
-    LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
-    LineTo(ScreenDC, Trunc(t0), Trunc(tz[0]));
+    PathFrom({t0, tz[0]});
+    PathTo({t4, tz[0]});
+    PathTo({t5, tz[3]});
+    PathTo({Ox, tz[3]});
+    PathTo({t0, tz[0]});
     Line({t0, tz[0]}, {t0, Ty24});
-    MoveToEx(ScreenDC, Trunc(t4), Trunc(tz[0]), nullptr);
-    LineTo(ScreenDC, Trunc(t4), Trunc(tz[1]));
-    LineTo(ScreenDC, Trunc(t1), Trunc(tz[1]));
-    LineTo(ScreenDC, Trunc(t1), Trunc(Ty24));
-    MoveToEx(ScreenDC, Trunc(t2), Trunc(Ty25), nullptr);
-    LineTo(ScreenDC, Trunc(t2), Trunc(tz[2]));
-    LineTo(ScreenDC, Trunc(t5), Trunc(tz[2]));
-    LineTo(ScreenDC, Trunc(t5), Trunc(tz[3]));
+    PathFrom({t4, tz[0]});
+    PathTo({t4, tz[1]});
+    PathTo({t1, tz[1]});
+    PathTo({t1, Ty24});
+    PathFrom({t2, Ty25});
+    PathTo({t2, tz[2]});
+    PathTo({t5, tz[2]});
+    PathTo({t5, tz[3]});
     Line({t2, tz[2]}, {t1, tz[1]});
     Line({t5, tz[2]}, {t4, tz[1]});
 }
@@ -219,8 +218,8 @@ void Step2() {
 void Step3() {
     tx[2] = Ox + 1.5 * R * ScaleX;
     Select(ThickPen(4));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
-    LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
+    PathTo({tx[2], Oy});
+    PathTo({Ox, Oy});
 }
 void Step4() {
     const double sy = ScaleY;
@@ -271,11 +270,11 @@ void Step13() {
     K4 = SlopeTo(C7, tx[23], ty[23]);
     Select(ThickPen(14));
     Line({Ox, Oy}, {Ox, tz[3]});
-    MoveToEx(ScreenDC, Trunc(Ox), Trunc(Oy), nullptr);
-    LineTo(ScreenDC, Trunc(tx[0]), Trunc(ty[0]));
-    LineTo(ScreenDC, Trunc(tx[1]), Trunc(ty[0]));
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(Oy));
-    LineTo(ScreenDC, Trunc(Ox), Trunc(Oy));
+    PathFrom({Ox, Oy});
+    PathTo({tx[0], ty[0]});
+    PathTo({tx[1], ty[0]});
+    PathTo({tx[2], Oy});
+    PathTo({Ox, Oy});
     Line({tx[1], ty[0]}, {tx[1], Ty24});
     Line({tx[2], Oy}, {tx[2], Ty25});
     Line({tx[0], ty[0]}, {tx[0], Ty24});
@@ -460,10 +459,10 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(4));
-    MoveToEx(ScreenDC, Trunc(tx[0]), Trunc(tz[0]), nullptr);
-    LineTo(ScreenDC, Trunc(tx[4]), Trunc(tz[0]));
-    LineTo(ScreenDC, Trunc(tx[5]), Trunc(tz[3]));
-    LineTo(ScreenDC, Trunc(Ox), Trunc(tz[3]));
+    PathFrom({tx[0], tz[0]});
+    PathTo({tx[4], tz[0]});
+    PathTo({tx[5], tz[3]});
+    PathTo({Ox, tz[3]});
 }
 
 const StepRoutine Steps[] = {

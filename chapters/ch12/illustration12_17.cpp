@@ -50,15 +50,15 @@ void Hatch(void (*figures)()) {
     Select(ThinPen(4));
     for (int i = 0; i < 100; ++i) {
         const double x = (10 * i - 100) * ScaleX;
-        MoveToEx(ScreenDC, Trunc(x), 0, nullptr);
-        LineTo(ScreenDC, Trunc(ScreenWidth + x), ScreenHeight);
+        PathFrom(PixelPt(Trunc(x), 0));
+        PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
     }
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Figure(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    MoveToEx(ScreenDC, Trunc(p[0]), Trunc(p[1]), nullptr);
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) LineTo(ScreenDC, Trunc(p[i]), Trunc(p[i + 1]));
+    PathFrom({p[0], p[1]});
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
     CloseFigure(ScreenDC);
 }
 
@@ -85,9 +85,9 @@ void Step1() {
     POINT pts[12];
     Select(ThickPen(4));
     HalfOutline(false, pts);
-    ::Polygon(ScreenDC, pts, 12);
+    DrawPolygon(pts, 12);
     HalfOutline(true, pts);
-    ::Polygon(ScreenDC, pts, 12);
+    DrawPolygon(pts, 12);
     Select(ThickPen(14));
     FLine(67.5, 60, 67.5, 0);
     Select(ThickPen(4));
@@ -103,7 +103,7 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(4));
-    Rectangle(ScreenDC, Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
+    DrawRectangle(Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
     Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
     Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
     Select(DashDotPen(0));
@@ -134,11 +134,11 @@ void Step4() {
     Select(ThickPen(4));
     const double up = TY(-5 * Kv), down = TY(5 * Kv);
     DrawLine(FX(97.5), up, FX(110), up);
-    LineTo(ScreenDC, Trunc(FX(110)), Trunc(down));
-    LineTo(ScreenDC, Trunc(FX(97.5)), Trunc(down));
+    PathTo({FX(110), down});
+    PathTo({FX(97.5), down});
     DrawLine(FX(37.5), up, FX(25), up);
-    LineTo(ScreenDC, Trunc(FX(25)), Trunc(down));
-    LineTo(ScreenDC, Trunc(FX(37.5)), Trunc(down));
+    PathTo({FX(25), down});
+    PathTo({FX(37.5), down});
     FLine(37.5, 60, 25, 12);
     FLine(97.5, 60, 110, 12);
 }
@@ -146,16 +146,15 @@ void Step4() {
 void RightHalf() {
     POINT pts[12];
     HalfOutline(true, pts);
-    ::Polygon(ScreenDC, pts, 12);
+    DrawPolygon(pts, 12);
 }
 
 void Step5() {
     Hatch(RightHalf);
     Select(ThinPen(14));
-    Rectangle(ScreenDC, Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
+    DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
     Select(ThickPen(4));
-    Rectangle(ScreenDC, Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY),
-              Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
+    DrawRectangle(Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY), Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
     FLine(37.5, 60, 97.5, 60);
     FLine(45.5, 52, 89.5, 52);
     Line({SlotRight(), FY(60)}, {SlotRight(), FY(52)});
@@ -165,14 +164,14 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(4));
-    Rectangle(ScreenDC, Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
+    DrawRectangle(Trunc(SX(60)), Trunc(FY(60)), Trunc(SX(0)), Trunc(FY(0)));
 }
 
 void Step7() {
     Select(ThickPen(4));
     DrawLine(SX(0), FY(52), SX(52), FY(52));
-    LineTo(ScreenDC, Trunc(SX(52)), Trunc(FY(8)));
-    LineTo(ScreenDC, Trunc(SX(0)), Trunc(FY(8)));
+    PathTo({SX(52), FY(8)});
+    PathTo({SX(0), FY(8)});
     Line({SX(60), FY(4)}, {SX(0), FY(4)});
 }
 

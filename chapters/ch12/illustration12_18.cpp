@@ -75,10 +75,9 @@ void Question1() {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 8; ++k)
-        Rectangle(ScreenDC, Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth),
-                  Trunc(AnswerRowTop[k] + TickHeight));
+        DrawRectangle(Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
     DrawDoneButton(0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * sy), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Отметьте правильные утверждения");
     ReleaseFont();
@@ -99,7 +98,7 @@ void Question1() {
 void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
 void Leader(double x0, double y0, double x1, double y1, double x2, double y2) {
     DLine(x0, y0, x1, y1);
-    LineTo(ScreenDC, DevX(x2), DevY(y2));
+    PathTo(PixelPt(DevX(x2), DevY(y2)));
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
     DLine(x1, y1, x2, y2);
@@ -169,7 +168,7 @@ void NamedEllipse(int f) {
     }
     Select(ThinPen(0));
     for (const Lead& l : leads) Leader(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(20), 0, 3);
     for (const Lead& l : leads) TextAt(DevX(l.lx), DevY(l.ly), l.text);
     ReleaseFont();
@@ -186,7 +185,7 @@ void Question2() {
     ClearScreen();
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(24 * sy), 0, 0);
     TextAt(DevX(40), DevY(10), "2.  Назовите вид практической аксонометрии,");
     TextAt(DevX(80), DevY(32), "в которой изображена горизонтальная окружность");
@@ -232,7 +231,7 @@ void Question3() {
     static const char* const Captions[4] = {"прямоугольная изометрия", "прямоугольная диметрия",
                                             "косоугольная диметрия", "ортографический чертёж"};
     static const double Dx[4] = {45, 50, 50, 50};
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(22), 0, 0);
     for (int c = 1; c <= 4; ++c) TextAt(DevX(CellX(c) + Dx[c - 1]), DevY(CellY(c) + 192), Captions[c - 1]);
     ReleaseFont();
@@ -258,7 +257,7 @@ void Question4() {
         {"Решение  метрической задачи  проще", "выполнить  в ортогональных проекци-",
          "ях,  а затем вернуться в аксонометрию"},
     };
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(21), 0, 0);
     for (int c = 1; c <= 4; ++c)
         for (int line = 0; line < 3; ++line) {

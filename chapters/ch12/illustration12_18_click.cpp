@@ -10,6 +10,7 @@
 #include "chapters/ch12/ch12_part3.h"
 
 #include <utility>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ void PressButton(int q) {
     const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
     Select(ThickPen(14));
     DrawLine(708 * sx, (top + 30) * sy, 782 * sx, (top + 30) * sy);
-    LineTo(ScreenDC, DevX(782), DevY(top));
+    PathTo(PixelPt(DevX(782), DevY(top)));
     Select(q == 2 ? ThickPen(4) : ThickPen(0));
     DrawLine(782 * sx, top * sy, 708 * sx, top * sy);
-    LineTo(ScreenDC, DevX(708), DevY(top + 30));
+    PathTo(PixelPt(DevX(708), DevY(top + 30)));
 }
 
 void OptionTick(int f, int r, Pen pen) {
@@ -155,7 +156,7 @@ void Quiz12_18Score() {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
     const double sx = ScaleX, sy = ScaleY;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * sy), 0, 1);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
@@ -173,7 +174,7 @@ void Quiz12_18Score() {
             else Quiz12_18MethodPicture(0, c);
         }
         SelectedCell = PartnerCell = 0;
-        SetTextColor(ScreenDC, 255);
+        SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * sy), 0, 0);
         for (int c = 1; c <= 4; ++c)
             if (AnswerFlags[base + c] != c)

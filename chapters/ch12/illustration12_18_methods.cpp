@@ -178,8 +178,8 @@ void Quiz12_18MethodPicture(short mode, short cell) {
     if (mode == 0) Select(ColorBrush(14));
     else if (mode == 1) Select(HighlightBrush);
     const double left = PictureLeft[cell], top = PictureTop[cell];
-    Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));
+    SelectTextColour(BlackText);
     const double l = left / ScaleX, t = top / ScaleY;
     switch (AnswerFlags[20 + cell]) {
     case 1: SphereBySections({l + 280, t + 100}); break;

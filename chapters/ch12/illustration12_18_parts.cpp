@@ -24,8 +24,8 @@ struct Projection {
 };
 Projection Pr;
 
-void Move(Pt p) { MoveToEx(ScreenDC, DevX(p.x), DevY(p.y), nullptr); }
-void To(Pt p) { LineTo(ScreenDC, DevX(p.x), DevY(p.y)); }
+void Move(Pt p) { PathFrom(PixelPt(DevX(p.x), DevY(p.y))); }
+void To(Pt p) { PathTo(PixelPt(DevX(p.x), DevY(p.y))); }
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
 void Poly(std::initializer_list<Pt> pts) {
     bool first = true;
@@ -144,7 +144,7 @@ void Isometry(short mode) {
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(14));
-    Rectangle(ScreenDC, DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
+    DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(0));
     Select(ThickPen(0));
     HalfGon(H1b(), a, b, k);
@@ -253,7 +253,7 @@ void SectionStrips() {
           {e, y0 + 80 * m},
           {e + 18, y0 + 80 * m}});
     CloseFigure(ScreenDC);
-    Rectangle(ScreenDC, DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
+    DrawRectangle(DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
 }
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
@@ -299,8 +299,8 @@ void Quiz12_18PartView(short mode, short cell) {
     if (mode == 0) Select(ColorBrush(14));
     else if (mode == 1) Select(HighlightBrush);
     const double left = PictureLeft[cell], top = PictureTop[cell];
-    Rectangle(ScreenDC, Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
-    SetTextColor(ScreenDC, 0);
+    DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
+    SelectTextColour(BlackText);
     const double l = left / ScaleX, t = top / ScaleY;
     switch (AnswerFlags[16 + cell]) {
     case 1:

@@ -65,7 +65,7 @@ void SetAxonometry(Axo a) {
 }
 
 void AxisLetters() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 0,
                    {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
@@ -115,7 +115,7 @@ void PolylineStep() {
     p3 = {p2.x, p2.y - c[2] * k};
     Select(ThickPen(2));
     Line(Dev(p1), Dev(p2));
-    LineTo(ScreenDC, Trunc(Sx(p3.x)), Trunc(Sy(p3.y)));
+    PathTo({Sx(p3.x), Sy(p3.y)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(p1), 3);
@@ -125,7 +125,7 @@ void PolylineStep() {
     Pt top = TopOffset[i];
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3,
                    {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
                     {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
@@ -168,8 +168,8 @@ void FinalStep() {
     const Axo a = Current();
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
-    Rectangle(ScreenDC, Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    DrawRectangle(Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
     Select(ThinPen(0));
     AxisLines();
     Select(ThickPen(4));
@@ -180,7 +180,7 @@ void FinalStep() {
     Select(ThinPen(4));
     for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3,
                    {{Sx((Top(0)).x), Sy((Top(0)).y), -7, -22, "A"},
                     {Sx((Top(1)).x), Sy((Top(1)).y), b.x, b.y, "B"},
@@ -206,7 +206,7 @@ const TextLine Closing[] = {
 
 void PrintPage(const char* own, const char* formula) {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
     const PageFont body = {TwoLevelFontHeight(20.5, 19.5), 0, 0};
     PrintLines(Common, body.height, 0, 0, 0);

@@ -38,11 +38,11 @@ const TextLine Page3Lines[] = {
 int PageHeight() { return ScaleY > 1.15 ? BandedFontHeight(21, 20.5, 20.5, 19.5) : ScaledFontHeight(20.5); }
 void PrintPage(const TextLine* lines, int count) {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintLines(lines, count, PageHeight(), 0, 0, 0);
 }
 
-void LineToPoint(double x, double y) { LineTo(ScreenDC, Trunc(Sx(x)), Trunc(Sy(y))); }
+void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
 // The model: the three views and the cube's corners 11-16.
@@ -135,7 +135,7 @@ void Step2() {
     Select(WidePen(4));
     d.Line(11, 12);
     d.Line(15, 16);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     EdgeLabels({{tx[21], ty[21], -12, -17, "1"},
             {tx[22], ty[22], 10, 2, "2"},
             {tx[2] + 50, tz[0] - 50, 0, 0, "1'''"},

@@ -75,13 +75,13 @@ void Axes() {
     Line(Origin, Yend);
 }
 void AxisLetters() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
 }
 void ViewOutline() {
     POINT pts[6];
     for (int k = 0; k < 6; ++k) pts[k] = {Trunc(V[k].x), Trunc(V[k].y)};
-    Polygon(ScreenDC, pts, 6);
+    DrawPolygon(pts, 6);
     DrawCircle(Oview.x, Oview.y, r);
 }
 void UpperRim() { DrawEllipseArcBetweenSlopes(O.x, O.y, HoleA(), HoleB(), 0, 0, 0); }
@@ -115,7 +115,7 @@ void Step1() {
     Line(OneV, TwoV);
     Line(One, Two);
     BlueDots({OneV, TwoV, One, Two});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
     Labels(16, 0, 0,
                    {{OneV.x, OneV.y, -5, -20, "1'"},
@@ -150,7 +150,7 @@ void Step4() {
     Line(V[0], V[3]);
     Line(H[3], H[0]);
     BlueDots({V[0], V[3], H[3], H[0]});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0,
                    {{V[0].x, V[0].y, 7, -10, "3'"},
                     {H[3].x, H[3].y, 4, 3, "4"},
@@ -166,7 +166,7 @@ void LowerPath() { Path({Down(H[2]), Down(H[3]), Down(H[4]), Down(H[5])}); }
 void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
     Axes();
     Select(ThickPen(4));
     ViewOutline();
@@ -200,7 +200,7 @@ void Step13() {
     Corners(28, {H[4], low(H[4]), low(H[5]), H[5]});
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
+    DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
     for (int j = 0; j < 180; ++j) {
         const int c = Trunc(0.425 * j);
         SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
@@ -211,13 +211,13 @@ void Step13() {
     }
     Select(ThinPen(7));
     BeginPath(ScreenDC);
-    DrawQuadPts(10, 6);
+    DrawPolygon(&QuadPts[10], 6);
     UpperRim();
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     TemporaryBrush.Handle() = CreateSolidBrush(13947093);
     Select(TemporaryBrush);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
     SelectClipRgn(ScreenDC, nullptr);
@@ -291,7 +291,7 @@ void Step10() {
     Select(ColorBrush(9));
     Line(O, O1);
     DrawCircle(O1.x, O1.y, 3 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{O.x, O.y, -19, 25, "O"}});
     Labels(14, 0, 0, {{O.x, O.y, -9, 35, "1"}});
 }

@@ -31,7 +31,7 @@ void RedDots(std::initializer_list<Pt> pts) {
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 void BlackLabels(std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
 }
 
@@ -95,7 +95,7 @@ void TopView() {
 void Step0() {
     SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SetModel();
     TopView();
     Select(ThinPen(0));
@@ -173,7 +173,7 @@ void Step22() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
-    Rectangle(ScreenDC, 0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     Select(ThickPen(4));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
@@ -214,8 +214,8 @@ MORLIN_PAGE("12.6", Page);
 void Step1() {
     Select(EmeraldPen);
     Line(Pc[0], Pc[1]);
-    LineTo(ScreenDC, Trunc(Pc[2].x), Trunc(Pc[2].y));
-    LineTo(ScreenDC, Trunc(Pc[0].x), Trunc(Pc[0].y));
+    PathTo({Pc[2].x, Pc[2].y});
+    PathTo({Pc[0].x, Pc[0].y});
     RedDots({Pc[0], Pc[1], Pc[2]});
     BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }

@@ -52,7 +52,7 @@ void Step0() {
     Select(DashDotPen(0));
     CentreLines(O2);
     CentreLines(O1);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
     Text12_7Page1();
 }
@@ -70,7 +70,7 @@ void Step1() {
     Hstep = 2 * R / 11;
     Sections = 0;
     Ys = O1.y - R + Hstep;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0,
                    {{One1.x, One1.y, 5, -18, "1'"},
                     {Two1.x, Two1.y, 5, 3, "2'"},
@@ -148,13 +148,13 @@ void Text12_7Page2() {
     const PageFont small = {ScaledFontHeight(16), 0, 3};
     const double lx = 20 * ScaleX;
     const char* formula = "R  0.5  5";
-    SetTextColor(ScreenDC, RGB(0, 0, 255));
+    SelectTextColour(RGB(0, 0, 255));
     const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
     const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 0.5);
     const double rx = PieceAfterText(body, lx, Page2Lines[3].text, "равна", it, "R", 534 * ScaleY, 4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, 0.5);
     PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
 }

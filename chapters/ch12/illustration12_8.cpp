@@ -63,9 +63,9 @@ void Views() {
     DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
     Select(ThinPen(0));
     DrawLine(T.x, T.y, T.x + 30 * ScaleX, T.y - 30 * ScaleY);
-    LineTo(ScreenDC, Trunc(T.x + 50 * ScaleX), Trunc(T.y - 30 * ScaleY));
+    PathTo({T.x + 50 * ScaleX, T.y - 30 * ScaleY});
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
 }
 
@@ -128,7 +128,7 @@ void HalfOutline(const Offset (&half)[N], double middle) {
     }
     pts[N] = {O.x, O.y + middle * ScaleY};
     DrawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-    for (int i = 2; i <= 2 * N; ++i) LineTo(ScreenDC, Trunc(pts[i].x), Trunc(pts[i].y));
+    for (int i = 2; i <= 2 * N; ++i) PathTo({pts[i].x, pts[i].y});
 }
 void InnerOutline() {
     HalfOutline(Lower, 11);

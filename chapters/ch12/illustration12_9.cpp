@@ -30,7 +30,7 @@ void Plane() {
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     POINT pts[3] = {{Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
-    Polygon(ScreenDC, pts, 3);
+    DrawPolygon(pts, 3);
 }
 void Axes(const Pt& zEnd) {
     Select(ThinPen(0));
@@ -74,7 +74,7 @@ void Step0() {
     Line(Dev(E1), Dev(E2));
     Axes(Zend);
     GivenDots();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
     PlaneLabels();
     Text12_9Page1();
@@ -86,7 +86,7 @@ void Step1() {
     Line(Dev(A), Dev(A1));
     Select(ThinPen(4));
     Dots({Dev(A), Dev(B), Dev(A1), Dev(B1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Sx(A1.x), Sy(A1.y), -4, 3, "A'"}, {Sx(B1.x), Sy(B1.y), -4, 4, "B'"}});
     Labels(23, 0, 3, {{Sx(A1.x), Sy(A1.y), -24, -65, "z"}, {Sx(B1.x), Sy(B1.y), -26, -65, "z"}});
     Labels(16, 0, 3, {{Sx(A1.x), Sy(A1.y), -16, -54, "A"}, {Sx(B1.x), Sy(B1.y), -18, -54, "B"}});

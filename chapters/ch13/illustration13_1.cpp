@@ -28,7 +28,7 @@ void ArrowHead(double tipX, double tipY, double k, int at) {
     tx[at + 3] = IsectBX;
     ty[at + 3] = IsectBY;
     DrawLine(tx[at + 3], ty[at + 3], tipX, tipY);
-    LineTo(ScreenDC, Trunc(tx[at + 2]), Trunc(ty[at + 2]));
+    PathTo({tx[at + 2], ty[at + 2]});
 }
 
 // The points in device pixels.
@@ -38,13 +38,13 @@ const Drawing d(DevicePixels);
 void PlaneRectangle() {
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    Rectangle(ScreenDC, Trunc(tx[20]), Trunc(160 * ScaleY), Trunc(tx[21]), Trunc(ScreenHeight - 20 * ScaleY));
+    DrawRectangle(Trunc(tx[20]), Trunc(160 * ScaleY), Trunc(tx[21]), Trunc(ScreenHeight - 20 * ScaleY));
 }
 
 void WhiteFrom(double designY) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
 }
 
 void Step0() {
@@ -82,18 +82,18 @@ void Step0() {
 
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(DoneButtonBrush);
-    Polygon(ScreenDC, &QuadPts[4], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(ThickPen(2));
     DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
     DrawLine(QuadPts[11].x, QuadPts[11].y, QuadPts[9].x, QuadPts[9].y);
-    LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
+    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
     Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
 
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double qx = QuadPts[8].x, qy = QuadPts[8].y;
     Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
     Line(ThinPen(0), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
@@ -134,9 +134,9 @@ void Step9() {
     DrawLine(tx[27], ty[27], tx[28], ty[28]);
     Select(ThinPen(9));
     d.Dots({22, 23, 24, 25, 26, 27, 28}, FloatScaled{3});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[24], ty[24], 5, 5, "A"},
             {tx[23], ty[23], -15, 5, "A'"},
@@ -168,19 +168,19 @@ void Step9() {
     map(tx[5], ty[5]);
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(DoneButtonBrush);
-    Polygon(ScreenDC, &QuadPts[4], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
     Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
     Line(ThickPen(2), tx[1], tz[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
     Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(17, 0, 3,
            {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(17, 0, 3,
            {{tx[1], tz[1], 7, -15, "A"},
             {tx[2], ty[2], -18, -1, "A'"},
@@ -207,7 +207,7 @@ void Step11() {
     Line(ThickPen(0), tx[20], ty[20], tx[21], ty[21]);
     Select(ColorBrush(9));
     d.Dots(ThinPen(9), NoBrush, {31, 30, 32}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 15, -27, "m"},
             {tx[30], ty[30], 5, 5, "A"},
@@ -267,7 +267,7 @@ void Step6() {
     Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
     Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
     Text13_1Page3();
 }

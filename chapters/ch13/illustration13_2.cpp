@@ -53,11 +53,11 @@ void Step0() {
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[i]), Trunc(ty[i])};
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}}, FloatScaled{3});
     d.Line(ThickPen(5), 4, 5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[5], ty[5], -40, -8, "m"}});
     Labels(21, 0, 3,
            {{tx[0], ty[0], -20, -10, "A"},
@@ -76,11 +76,11 @@ void Step10() {
     Select(ThickPen(14));
     DrawLine(tx[8], ty[8], tx[11], ty[11]);
     DrawLine(tx[8], ty[8], tx[6], ty[6]);
-    LineTo(ScreenDC, Trunc(tx[12]), Trunc(ty[12]));
-    LineTo(ScreenDC, Trunc(tx[10]), Trunc(ty[10]));
+    PathTo({tx[12], ty[12]});
+    PathTo({tx[10], ty[10]});
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[4], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(ColorBrush(14));
     d.Dots(ThinPen(4), NoBrush, {12, 10, 8, 6}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
@@ -100,7 +100,7 @@ void Step11() {
     DrawCircle(WorkX1, WorkY1, Length1);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
     Text13_2Page4();
@@ -278,7 +278,7 @@ void Step15() {
     Line(ThinPen(9), Px(2), Py(2), tx[40], OriginY);
     AxisDot(tx[40], OriginY);
     Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
 }
 
@@ -298,7 +298,7 @@ void Step17() {
     PointToImage(8);
     ImageDots({2, 8});
     Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
 }
 

@@ -25,8 +25,8 @@ void Step0() {
     ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
-    LineTo(ScreenDC, Trunc(tx[2]), Trunc(ty[2]));
-    SetTextColor(ScreenDC, 0);
+    PathTo({tx[2], ty[2]});
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], tz[1], -82, -3, "f"}, {tx[2], ty[2], -68, -25, "h"}});
     Labels(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(17, 0, 0, {{tx[1], tz[1], -75, 7, "0"}, {tx[2], ty[2], -58, -15, "0"}});
@@ -47,16 +47,16 @@ void Step5() {
     for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, Trunc(500 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(500 * ScaleX), ScreenHeight);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
-    Rectangle(ScreenDC, Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
     ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[0], 4);
+    DrawPolygon(&QuadPts[0], 4);
     DrawLine(tx[0], Fy(0), tx[1], Fy(1));
-    LineTo(ScreenDC, Trunc(tx[3]), Trunc(Fy(3)));
+    PathTo({tx[3], Fy(3)});
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
                   {tx[3], Fy(3)}}, FloatScaled{3});
@@ -196,7 +196,7 @@ void Step14() {
     for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    Polygon(ScreenDC, &QuadPts[4], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
     Text13_3Page4();

@@ -56,7 +56,7 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
     Select(ThinPen(0));
     DrawLine(tx[at], ty[at], tx[at + 2], ty[at + 2]);
-    LineTo(ScreenDC, Trunc(tx[at + 1]), Trunc(ty[at + 1]));
+    PathTo({tx[at + 1], ty[at + 1]});
     Select(ColorBrush(0));
     DrawCircle(tx[at + 3], ty[at + 3], 2 * ScaleY);
 }
@@ -81,7 +81,7 @@ void Step4() {
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
     Select(ThinPen(0));
     DrawLine(tx[16], ty[16], tx[17], ty[17]);
-    LineTo(ScreenDC, Trunc(tx[16] + 115 * ScaleX), Trunc(ty[17]));
+    PathTo({tx[16] + 115 * ScaleX, ty[17]});
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
     DrawLine(tx[16], ty[16], tx[20], ty[20]);
     DotsAA();
@@ -107,7 +107,7 @@ void Step0() {
     ty[3] = OriginY - 194 * ScaleY;
     d.Line(ThickPen(5), 0, 1);
     DotsAA();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
     Text13_4Page1();
@@ -155,10 +155,10 @@ void Step6() {
     Mid(31, 2, 7);
     Select(ThickPen(9));
     DrawLine(tx[6], ty[6], tx[2], ty[2]);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    PathTo({tx[7], ty[7]});
     d.Dots(ThinPen(4), ColorBrush(4), {2}, FloatScaled{3});
     DotsOneTwo();
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
 }
 
@@ -167,7 +167,7 @@ void Step7() {
     Mid(33, 3, 7);
     Select(ThickPen(9));
     DrawLine(tx[6], ty[6], tx[3], ty[3]);
-    LineTo(ScreenDC, Trunc(tx[7]), Trunc(ty[7]));
+    PathTo({tx[7], ty[7]});
     d.Dots(ThinPen(4), ColorBrush(4), {3}, FloatScaled{3});
     DotsOneTwo();
     Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});

@@ -61,7 +61,7 @@ void Step0() {
     Select(DashDotPen(0));
     Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
     Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[2]), Sy(tz[2]), -20, -25, "f"}, {Sx(tx[3]), Sy(ty[3]), 6, -25, "h"}});
     Labels(15, 0, 0, {{Sx(tx[2]), Sy(tz[2]), -13, -15, "0"}, {Sx(tx[3]), Sy(ty[3]), 18, -15, "0"}});
     Labels(22, 1, 0, {{Sx(tx[2]), Sy(tz[2]), -3, -26, "(S)"}, {Sx(tx[3]), Sy(ty[3]), 28, -26, "(S)"}});

@@ -91,7 +91,7 @@ struct Name {
     const char* text;
 };
 // LineTo the point, continuing a polyline.
-void To(Pt p) { LineTo(ScreenDC, Trunc(p.x), Trunc(p.y)); }
+void To(Pt p) { PathTo({p.x, p.y}); }
 void Names(double h, int style, std::initializer_list<Name> names) {
     LabelFont(h, 0, style);
     for (const Name& n : names) Label(n.at.x, n.at.y, n.dx, n.dy, n.text);
@@ -162,7 +162,7 @@ void Step0() {
     }
     ScratchK = 0;
     Cone13_6DrawBase();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenNames(21);
     Text13_6Page1();
 }
@@ -366,8 +366,7 @@ void Illustration13_6() {
         ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
         Select(ThinPen(14));
         Select(ColorBrush(14));
-        Rectangle(ScreenDC, Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY),
-                  Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
+        DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
         Line(ThickPen(10), F(0), Kp());
         Line(ThickPen(6), H(11), Kp());
         Leader();

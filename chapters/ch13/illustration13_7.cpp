@@ -44,7 +44,7 @@ void Step0() {
     d.Circle(3, Length1);
     d.Line(ThickPen(10), 3, 4);
     d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     d.Labels(20, 0, 3,
            {{3, -20, -14, "A"},
             {4, 2, 0, "A'"},

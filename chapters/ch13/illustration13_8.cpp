@@ -47,7 +47,7 @@ void Store(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
 void Triangle(int first) {
     Select(ThickPen(4));
     Select(ButtonBrush);
-    Polygon(ScreenDC, &QuadPts[first], 3);
+    DrawPolygon(&QuadPts[first], 3);
     Select(ColorBrush(14));
 }
 void Axis() {
@@ -77,7 +77,7 @@ void Step0() {
     Triangle(0);
     Line(ThickPen(10), Dev(A()), Dev(A1()));
     Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisName();
     Text13_8Page1();
@@ -101,7 +101,7 @@ void Step11() {
     Store(7, C2());
     Store(8, B2());
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Axis();
     StageOne();
     Triangle(6);

@@ -65,7 +65,7 @@ void DrawQuestion1() {
     }
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
@@ -83,14 +83,14 @@ void DrawOrderingQuestion(int question) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     const double right = question == 3 ? 420 : 440;
-    Rectangle(ScreenDC, DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(14));
     ScratchK = 0;
     ScratchL = 0;
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
     DrawDoneButton(0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), Headings[question]);
     TextAt(DevX(80), DevY(35), "Расположите этапы построения в должной последовательности.");

@@ -184,7 +184,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     const double top = g.top0 * Sy() + g.pitch * b * Sy();
     RoundRect(ScreenDC, DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
               Trunc(20 * Sy()));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const double base = g.base0 * Sy() + g.pitch * b * Sy();
     const double shift = ScaleY > 1.65 ? 1.0 : 0.0;
     // One font for each group of pieces that share it.
@@ -327,7 +327,7 @@ void Quiz13_9Click(LPARAM lParam) {
 void Quiz13_9Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     int right = 0, wrong = 0;
     tx[0] = Quiz13_9Points(question, &right, &wrong);
     ScratchI = static_cast<short>(right);

@@ -16,7 +16,7 @@ Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 void Polygon5(std::initializer_list<Pt> pts) {
     int n = 0;
     for (const Pt& p : pts) QuadPts[n++] = {Trunc(p.x * Sx()), Trunc(p.y * Sy())};
-    Polygon(ScreenDC, QuadPts.data(), n);
+    DrawPolygon(QuadPts.data(), n);
 }
 // The whole outline of the circle with centre c and radius r.
 void Circle(Pt c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
@@ -28,7 +28,7 @@ struct Tag {
     const char* text;
 };
 void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(Trunc((t.at.x + t.dx) * Sx()), Trunc((t.at.y + t.dy) * Sy()), t.text);
     ReleaseFont();

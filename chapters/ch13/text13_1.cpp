@@ -224,8 +224,8 @@ void Text13_1Page5() {
     if (TextHidden) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(169 * ScaleY));
-    Rectangle(ScreenDC, Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
+    DrawRectangle(0, 0, ScreenWidth, Trunc(169 * ScaleY));
+    DrawRectangle(Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
     PrintPage(Page5Head);
     const PageFont body = PageBodyFont(Page5Head);
     const double formulaX = Trunc(Sx(419) + Page5PlanesShift.Pixels());
@@ -240,7 +240,7 @@ void Text13_1Page6() {
     if (TextHidden == 1) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, Trunc(160 * ScaleY));
+    DrawRectangle(0, 0, ScreenWidth, Trunc(160 * ScaleY));
     PrintPage(Page6);
 }
 

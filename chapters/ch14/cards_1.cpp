@@ -225,7 +225,7 @@ void Card14_10() {
     QuadPts[0] = {Trunc(cx - r), yb};
     QuadPts[1] = {Trunc(cx + r), yb};
     QuadPts[2] = {Trunc(cx), apex};
-    Polygon(ScreenDC, QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data(), 3);
     DrawCircle(cx, cy, r);
     Select(hovered ? ColorBrush(9) : ColorBrush(4));
     UseCardPen('t', hovered);

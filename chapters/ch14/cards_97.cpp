@@ -244,8 +244,8 @@ void Card14_105() {
               {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
     const auto band = [&](double y) { return std::sqrt((y - 6226.55) / kc); };
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
-    Rectangle(ScreenDC, Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
-    Rectangle(ScreenDC, Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
+    DrawRectangle(Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
+    DrawRectangle(Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
     Select(hovered ? ThickPen(9) : ThickPen(15));
     for (double sign : {-1.0, 1.0}) {
         double d = 0;
@@ -263,7 +263,7 @@ void Card14_105() {
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();
         DrawLine(CardX(p[0].x), CardY(p[0].y), CardX(p[1].x), CardY(p[1].y));
-        for (std::size_t i = 2; i < points.size(); ++i) LineTo(ScreenDC, Trunc(CardX(p[i].x)), Trunc(CardY(p[i].y)));
+        for (std::size_t i = 2; i < points.size(); ++i) PathTo({CardX(p[i].x), CardY(p[i].y)});
     };
     chain({jl, {596.45, 6292}, {foot, 6292}});
     chain({jr, {703.55, 6292}, {1300 - foot, 6292}});

@@ -26,7 +26,7 @@ void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, R
     const Pt p3 = AlongLine(p1, k2, s, r3);
     Select(ThinPen(0));
     DrawLine(p1.x, p1.y, p3.x, p3.y);
-    LineTo(ScreenDC, Trunc(p2.x), Trunc(p2.y));
+    PathTo({p2.x, p2.y});
     Select(ColorBrush(0));
     Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
 }
@@ -98,7 +98,7 @@ void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dot
     const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
     Select(ThinPen(0));
     DrawLine(p1.x, p1.y, p2.x, p2.y);
-    LineTo(ScreenDC, Trunc(p3.x), Trunc(p3.y));
+    PathTo({p3.x, p3.y});
     if (dotR <= 0) return;
     Select(brush);
     DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));

@@ -166,7 +166,7 @@ void Step0() {
     f.Dots({2}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     f.Dots({3}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 4, -2, "A'"},
                  {tx[2], tz[2], -7, 2, "A''"},
                  {tx[3], ty[3], -19, -20, "B'"},
@@ -230,7 +230,7 @@ void Step4() {
     h.Circle(4, Length1);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
+    DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
     AxisX();
 }
 
@@ -289,7 +289,7 @@ void Step7() {
     h.Circle(6, Length1);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Polygon(ScreenDC, QuadPts.data(), 4);
+    DrawPolygon(QuadPts.data(), 4);
     Line(ThinPen(10), h.At(4), Foot());
     h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     AxisX1();
@@ -387,7 +387,7 @@ void Step13() {
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
     AxisX();
     LineA();
     Select(ThickPen(6));

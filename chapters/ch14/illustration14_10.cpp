@@ -104,7 +104,7 @@ void Step0() {
     Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
     Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
     Text14_10Page1();
 }

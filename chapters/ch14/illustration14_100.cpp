@@ -56,7 +56,7 @@ void DrawGiven() {
 }
 
 void GivenLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {{v.X(O), v.Y(O), -24, -19, "O''"},
             {h.X(O), h.Y(O), -22, -19, "O'"},
@@ -99,7 +99,7 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(L1, L2);
-    LineTo(ScreenDC, Trunc(Sx(tx[L2] - 50)), Trunc(h.Y(L2)));
+    PathTo({Sx(tx[L2] - 50), h.Y(L2)});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
     h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();

@@ -63,7 +63,7 @@ void Step0() {
     tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
     DrawPyramid();
     v.Dots(ThinPen(4), NoBrush, {A1}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
     h.Labels(19, 0, 3, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
@@ -373,8 +373,8 @@ void Step22() {
     }
     Select(ThinPen(14));
     Select(LavenderBrush);
-    Polygon(ScreenDC, QuadPts.data(), 3);
-    Polygon(ScreenDC, QuadPts.data() + 3, 3);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(QuadPts.data() + 3, 3);
     Select(DashedPen(12));
     v.Line(A1, B1);
     h.Line(A1, C1);

@@ -57,8 +57,8 @@ void Step0() {
     v.Line(T, J);
     h.Line(T, Kend);
     h.Line(D1, D2);
-    LineTo(ScreenDC, Trunc(v.X(S)), Trunc(v.Y(S)));
-    LineTo(ScreenDC, Trunc(h.X(D1)), Trunc(h.Y(D1)));
+    PathTo({v.X(S), v.Y(S)});
+    PathTo({h.X(D1), h.Y(D1)});
     h.Circle(O, R);
     Select(CentreLine);
     Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
@@ -67,7 +67,7 @@ void Step0() {
     Select(ThinPen(4));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{J, -23, -10, "k''"}});
     Labels(19, 0, 3, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
     Labels(20, 0, 0, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});

@@ -54,7 +54,7 @@ void Step0() {
     Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{O, -24, 3, "O''"}});
     h.Labels(19, 0, 3, {{O, -20, -19, "O'"}});
     Labels(19, 0, 0,

@@ -48,7 +48,7 @@ void Step0() {
     v.Dots({A}, FloatScaled{3});
     h.Dots({M}, FloatScaled{3});
     v.Dots({M}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
     h.Labels(19, 0, 3, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
     Text14_104Page1();
@@ -66,8 +66,8 @@ void Step1() {
     DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(0));
     Line(ThickPen(6), v.At(C), Dev(tx[Q], tz[C]));
     Select(ThickPen(3));
-    LineTo(ScreenDC, Trunc(h.X(Q)), Trunc(h.Y(Q)));
-    LineTo(ScreenDC, Trunc(v.X(C)), Trunc(v.Y(C)));
+    PathTo({h.X(Q), h.Y(Q)});
+    PathTo({v.X(C), v.Y(C)});
     v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});

@@ -171,7 +171,7 @@ void Step0() {
     BuildP();
     // The labels of steps 2 and 7 are black even while the text is hidden
     // (the pages, which leave black, then print nothing).
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawProfile(true);
     Line(DottedPen(12), Dev(385 - F.chord, 16), Dev(385 + F.chord, 16));
     ProfileCentreLines();

@@ -58,7 +58,7 @@ void Step0() {
     h.Line(B2s, B2e);
     h.Line(B1s, B1e);
     Line(ThinPen(0), Dev(10, AxisY), Dev(492, AxisY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
     Text14_106Page1();
 }
@@ -80,7 +80,7 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(C1, Q2);
-    LineTo(ScreenDC, Trunc(Sx(tx[Q2] + 20)), Trunc(h.Y(Q2)));
+    PathTo({Sx(tx[Q2] + 20), h.Y(Q2)});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
     h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});

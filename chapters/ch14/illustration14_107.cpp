@@ -55,7 +55,7 @@ void Step0() {
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     Line(ThinPen(0), Dev(10, AxisY), Dev(430, AxisY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 0, {{Sx(15), Sy(313), 0, 0, "X"}});
     v.Labels(19, 0, 3, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
     h.Labels(19, 0, 3, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});

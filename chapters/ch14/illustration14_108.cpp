@@ -57,7 +57,7 @@ void Step0() {
     Select(ThinPen(4));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{M, 8, -8, "m''"}});
     h.Labels(19, 0, 3, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
     Labels(20, 0, 0, {{Sx(18), Sy(345), 0, 0, "X"}});
@@ -154,7 +154,7 @@ void Step7() {
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
     Select(ThickPen(4));
     h.Line(S, K3);
-    LineTo(ScreenDC, Trunc(h.X(K3)), Trunc(Sy(345)));
+    PathTo({h.X(K3), Sy(345)});
     Select(ThinPen(4));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
@@ -172,7 +172,7 @@ void Step8() {
     Line(h.At(F2), v.At(K4));
     Line(Dev(tx[K4], ty[K4] + 60), v.At(K4));
     Select(DashedCyanPen);
-    LineTo(ScreenDC, Trunc(h.X(F1)), Trunc(h.Y(F1)));
+    PathTo({h.X(F1), h.Y(F1)});
     Select(ThinPen(4));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});

@@ -45,8 +45,8 @@ void Step0() {
     Line(ThinPen(0), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
     Select(ThickPen(4));
     Line(Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY));
-    LineTo(ScreenDC, Trunc(v.X(S1)), Trunc(v.Y(S1)));
-    LineTo(ScreenDC, Trunc(Sx(tx[S1] - L)), Trunc(Sy(AxisY)));
+    PathTo({v.X(S1), v.Y(S1)});
+    PathTo({Sx(tx[S1] - L), Sy(AxisY)});
     h.Circle(S1, L);
     Select(CentreLine);
     Line(Dev(tx[S1], ty[S1] + L), v.At(S1));
@@ -62,7 +62,7 @@ void Step0() {
     h.Dots({S1}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
     h.Dots({S2}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, 0, 3, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
     v.Labels(14, 0, 0, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});

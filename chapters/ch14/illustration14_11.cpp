@@ -162,7 +162,7 @@ void Step0() {
     Line(f.At(6), h.At(6));
     Line(f.At(2), h.At(2));
     Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), f.At(6), h.At(6)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(f.At(2), 20, -50, "a''"),
             LabelNear(h.At(1), -31, -7, "a'"),
             {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
@@ -276,7 +276,7 @@ void Step8() {
     DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
     h.Line(25, 24);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), 27, 10, "R")});
 }
 
@@ -284,7 +284,7 @@ void Step8() {
 void Step9() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
 }
 

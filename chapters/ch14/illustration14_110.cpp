@@ -69,7 +69,7 @@ void Step0() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(L32, L33);
-    LineTo(ScreenDC, Trunc(Sx(tx[L33] + 20)), Trunc(h.Y(L33)));
+    PathTo({Sx(tx[L33] + 20), h.Y(L33)});
     DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
     Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});
@@ -93,7 +93,7 @@ void Step0() {
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     v.Dots({Ci}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{Ci, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {L33, 5, -19, "R"}});
     Text14_110Page1();

@@ -39,7 +39,7 @@ void Step0() {
     h.Line(A0, A1);
     h.Line(B0, B1);
     Line(ThinPen(0), Dev(10, OriginY), Dev(tx[B1] + 30, OriginY));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {{Sx(tx[A0] + 20), Sy(tz[A0] - 35), 0, 0, "a''"},
             {Sx(tx[A0] + 20), Sy(ty[A0] - 30), 0, 0, "a'"},

@@ -99,7 +99,7 @@ void Step0() {
     h.Dots({P}, FloatScaled{3});
     v.Dots({A, C, B}, FloatScaled{2});
     h.Dots({A, C, B}, FloatScaled{2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3,
              {{O1, -23, -24, "O''"}, {O2, -5, -25, "O''"}, {P, -23, -10, "P''"}, {A, -15, -19, "A''"},
               {C, -5, 2, "C''"}, {B, -5, -19, "B''"}});

@@ -113,5 +113,5 @@ void Illustration14_114() { RunStep(Steps114); }
 void UnfinishedProblemClick(LPARAM lParam) {
     MouseX = static_cast<short>(LOWORD(lParam));
     MouseY = static_cast<short>(HIWORD(lParam));
-    Rectangle(ScreenDC, MouseX, MouseY, Trunc(MouseX + Length16), Trunc(MouseY + Length16));
+    DrawRectangle(MouseX, MouseY, Trunc(MouseX + Length16), Trunc(MouseY + Length16));
 }

@@ -142,7 +142,7 @@ void Step0() {
     Select(ThinPen(2));
     for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
             LabelNear(Dev(f.Stored(0)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(0)), 15, 4, "f '")});
@@ -320,7 +320,7 @@ void Step12() {
     h.Line(40, 64);
     EndMarks({h.Stored(42), h.Stored(40)});
     RedMarks({h.Stored(60), h.Stored(61)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
     DoubleBar(h.Stored(60), 9, 25, -17);
     DoubleBar(h.Stored(61), 11, 28, -17);

@@ -134,7 +134,7 @@ void Step0() {
     Line(ThinPen(2), f.At(2), h.At(2));
     CentreLines(OSecond());
     Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), Dev(OSecond())}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_13Page1();
 }

@@ -143,7 +143,7 @@ void Step0() {
     f.Path({0, 1, 2, 0});
     h.Path({0, 1, 2, 0});
     Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), f.At(1), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
             LabelNear(Dev(f.Stored(2)), -6, -23, "S''"), LabelNear(Dev(h.Stored(2)), 8, -10, "C'")});

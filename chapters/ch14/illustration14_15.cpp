@@ -296,7 +296,7 @@ void Step0() {
     LinesAB();
     OutlineOfGamma();
     GivenDots();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_15Page1();
 }

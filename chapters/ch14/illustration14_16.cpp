@@ -92,7 +92,7 @@ void Theta(Pt at) {
     DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(30 * Pi / 180), 0);
 }
 void ThetaLetter(Pt at) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(0, Trunc(19 * ScaleY), 1, 0);
     Label(Sx(at.x), Sy(at.y), 33, -20, "q");
     ReleaseFont();
@@ -118,7 +118,7 @@ void Step0() {
     ty[4] = ty[0] + Length1;
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
+    DrawRectangle(Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
     DrawCircle(Sx(tx[2]), Sy(ty[0]), Length1 * ScaleX);
     f.Line(3, 4);
     h.Line(3, 4);
@@ -128,7 +128,7 @@ void Step0() {
     Select(DashDotPen(0));
     Line(Dev(335, 10), Dev(335, 410));
     Line(Dev(265, 340), Dev(405, 340));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
              LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
     Text14_16Page1();
@@ -149,9 +149,9 @@ void Step2() {
     Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
     Dots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 

@@ -198,7 +198,7 @@ void Step0() {
     Link({f.Stored(0), h.Stored(0)});
     Link({f.Stored(1), h.Stored(1)});
     Given({f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(2)), -10, -22, "i''"), LabelNear(Dev(f.Stored(1)), -9, -26, "B''"),
              LabelNear(Dev(f.Stored(0)), -2, -24, "A''"), LabelNear(Dev(h.Stored(1)), 8, -10, "B'"),
              LabelNear(Dev(h.Stored(0)), 8, -10, "A'")});

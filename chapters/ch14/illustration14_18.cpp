@@ -114,7 +114,7 @@ void Step0() {
     Line(LinkPen, f.At(0), h.At(0));
     f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots({0}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Sx(tx[1]), f.Y(0), -20, -22, "b''"}});
     h.Labels(22, 0, 3, {{2, -20, 5, "c'"}, {3, -25, -13, "a'"}});
     Page14_18_1();
@@ -162,7 +162,7 @@ void Step4() {
     RadiusAndOutline(h, 68, 69, 18);
     h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{69, 5, -20, "R"}});
 }
 
@@ -174,7 +174,7 @@ void Step5() {
     const Pt p3 = Dev(tx[10], tz[0]);   // 3'', where b'' touches the outline
     Dots(PointPen, ColorBrush(14), {p3}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
 }
 

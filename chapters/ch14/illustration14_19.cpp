@@ -67,8 +67,8 @@ void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
 void Faces(bool both) {
     Select(FigurePen);
     Select(FaceBrush);
-    DrawQuadPts(0, 3);
-    if (both) DrawQuadPts(4, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    if (both) DrawPolygon(&QuadPts[4], 3);
 }
 
 void Ticks() {
@@ -122,7 +122,7 @@ void Step0() {
     f.Dots({1}, FloatScaled{3});
     h.Dots({1}, FloatScaled{3});
     f.Dots({2}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Page14_19_1();
 }
@@ -137,7 +137,7 @@ void Step1() {
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     Ticks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     MidpointLabels();
     Page14_19_2();
 }
@@ -153,7 +153,7 @@ void Step2() {
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneLabels();
 }
 
@@ -271,7 +271,7 @@ void Step13() {
     f.Dots(ThinPen(0), ColorBrush(0), {23}, FloatScaled{2});
     h.Path(ThinPen(0), {24, 26, 25});
     h.Dots({27}, FloatScaled{2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneLabels();
     HorizontalLabels();
     MidpointLabels();
@@ -297,7 +297,7 @@ void Step14() {
     h.Dots({0, 1, 2}, FloatScaled{3});
     f.Dots({3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     MidpointLabels();
     GivenLabels();
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});

@@ -110,7 +110,7 @@ void Step0() {
     Line({WorkX14, WorkY13 - Sy(10)}, {WorkX14, WorkY14 + Sy(10)});
     Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {APrime(), ASecond()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{WorkX16, WorkY12, 10, 0, "O'"},
                  {WorkX15, WorkY12, 10, 2, "A'"},
                  {WorkX15, WorkY15, 10, -12, "A''"}});
@@ -189,13 +189,13 @@ void Text14_2Page1() {
     const PageFont italic = {body.height, 0, 3};
     const double y1 = Sy(20), y2 = Sy(43);
     double x = PieceAfterText(body, Sx(450), "Задача:", "Задача:", body, "Точка", y1, 6);
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     x = PieceAfterText(body, x, "Точка", "Точка", italic, "A", y1, Blank);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PieceAfterText(italic, x, "A", "A", body, "лежит на окружности,", y1, Blank);
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     x = PieceAfterText(body, Sx(450), Page1Lines[0].text, Page1Lines[0].text, italic, "S(O, A)", y2, Blank);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
 }
 

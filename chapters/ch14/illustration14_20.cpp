@@ -137,7 +137,7 @@ void Step0() {
     Select(PointPen);
     Select(ColorBrush(14));
     Points({h.At(2), h.At(3), f.At(3)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
     h.Labels(22, 1, 0, {{0, -8, -25, "S"}});
@@ -165,7 +165,7 @@ void Step1() {
     h.TakeB(51);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
     DrawCircle(h.X(50) + Sx(26), h.Y(50) + Sy(1), 2.8 * ScaleY);
     Page14_20_2();
@@ -285,7 +285,7 @@ void Step13() {
     for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);
-    for (int first : {0, 3, 6}) DrawQuadPts(first, 3);
+    for (int first : {0, 3, 6}) DrawPolygon(&QuadPts[first], 3);
     Line(LinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
     BaseCircle();

@@ -138,7 +138,7 @@ void Step0() {
     f.Line(1, 3);             // s2''
     h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
     f.Dots({0, 1}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
     f.Labels(20, 0, 3, {{1, -2, -26, "B''"}, {0, -25, 0, "A''"}});
     PathName(h.At(0), 90, -75, "s'", "1");
@@ -159,7 +159,7 @@ void Step2() {
     ty[5] = (ty[0] + ty[1]) / 2;
     tz[5] = (tz[0] + tz[1]) / 2;
     RedMidpoints();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{5, -14, 5, "M '"}});
     f.Labels(20, 0, 3, {{5, -35, -6, "M ''"}});
     Page14_21_3();
@@ -173,7 +173,7 @@ void Step3() {
     f.Line(5, 7);
     RedMidpoints();
     TableRightAngle(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
     Page14_21_4();
@@ -187,7 +187,7 @@ void Step4() {
     h.Line(5, 9);
     RedMidpoints();
     TableRightAngle(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
 }
@@ -205,7 +205,7 @@ void Step5() {
     Line(GivenPen, Two1(), h.At(10));
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(5), Two1()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
     Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
     Page14_21_5();
@@ -214,7 +214,7 @@ void Step5() {
 void Step6() {
     Line(LinkPen, h.At(10), One2());
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), One2()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
 }
 
@@ -223,7 +223,7 @@ void Step7() {
     Line(LinkPen, Two1(), Two2());
     Line(FrontalPen, f.At(5), Two2());
     Dots(ThinPen(9), ColorBrush(9), {Two2(), f.At(5), Two1()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
 }
 
@@ -234,7 +234,7 @@ void Step9() {
     Slope6 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
     f.Meet(12, 11, Slope5, 1, Slope6);   // C''
     f.Dots(PointPen, ColorBrush(14), {12}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
 }
 
@@ -244,7 +244,7 @@ void Step10() {
     Select(PointPen);
     f.Dots({12}, FloatScaled{3});
     h.Dots({12}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{12, -22, -16, "C'"}});
 }
 
@@ -264,7 +264,7 @@ void Step12() {
     ArrowHead(h, 1, 12, 0.65, Slope7, true, 35);
     ArrowHead(f, 0, 12, 0.45, Slope8, false, 40);
     ArrowHead(f, 1, 12, 0.35, Slope6, true, 45);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PathName(f.At(0), -14, -75, "s''", "1");
     PathName(h.At(38), -15, -34, "s'", "2");
 }

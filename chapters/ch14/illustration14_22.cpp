@@ -128,7 +128,7 @@ void Step0() {
     Select(PointPen);
     Select(ColorBrush(14));
     Dots({f.At(0), h.At(0), f.At(1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -10, "B''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}});
     f.Labels(22, 0, 3, {{2, -3, -22, "n''"}});
@@ -224,8 +224,8 @@ void Step10() {
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Line(BisectorPen, h.At(0), M1());
     f.Line(0, 3);
     Line(DepthPen, h.At(0), DepthEnd());

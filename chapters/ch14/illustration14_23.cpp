@@ -124,13 +124,13 @@ void Step0() {
     tz[11] = (tz[0] + tz[2]) / 2;
     Select(FigurePen);
     Select(FaceBrush);
-    DrawQuadPts(0, 3);
+    DrawPolygon(&QuadPts[0], 3);
     Line(LinkPen, f.At(0), h.At(0));
     Select(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);
     Tick(Dev(tx[10], tz[11]), -7, 0, 7, 0);
     Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), h.At(0)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 5, -22, "B''"}, {2, 5, 2, "C''"}});
     h.Labels(20, 0, 3, {{0, -24, -10, "A'"}});
     Page14_23_1();

@@ -125,7 +125,7 @@ void Step0() {
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
     Dots(PointPen, ColorBrush(14), {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{3, 2, -27, "A''"}, {4, 10, -12, "B''"}, {2, 2, 3, "D''"}});
     h.Labels(20, 0, 3, {{3, -8, 4, "A'"}, {4, 10, -20, "B'"}, {2, 2, 3, "D'"}});
     Labels(20, 0, 3, {{Sx(tx[1]), f.Y(2), -10, 3, "h''"}});
@@ -226,8 +226,8 @@ void Step10() {
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Line(AltitudePen, f.At(2), C2());
     h.Line(2, 9);
     Select(TickPen);

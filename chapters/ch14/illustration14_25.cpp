@@ -132,7 +132,7 @@ void GivenLines(int bFrom) {
 }
 
 void GivenLabels(bool again) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelAt(20, 3, WorkX6 - 23, OriginY + 3, "B''");
     LabelAt(20, 3, WorkX6 - (again ? 18 : 16), KTop + 3, "B'");
     if (again)

@@ -118,7 +118,7 @@ MORLIN_PAGE("14.26", Page4);
 // in tenths of a degree.
 void LabelAt(double height, int style, double x, double y, const char* text, double bar0 = 0, double bar1 = 0,
              int escapement = 0) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SelectFont(escapement, Trunc(height * ScaleY), 0, style);
     TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);
     ReleaseFont();
@@ -288,7 +288,7 @@ void Step5() {
     h.Line(GammaPen, 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(14)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 1, 0, {{Sx(tx[15] - 18), Sy(ty[15] - 5), 0, 0, "G"}});
 }
 

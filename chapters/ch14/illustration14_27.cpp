@@ -134,7 +134,7 @@ void Step0() {
     // The right-angle sign between a' and h'.
     h.Meet(100, 0, Slope3, 5, -1 / Slope3);
     TableRightAngle(h, 100, Slope3, true, -1 / Slope3, false, 101, 13);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
     Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});
     h.Labels(20, 0, 3, {{2, 7, -18, "h'"}, {7, -100, 60, "a'"}, {10, -23, -14, "A'"}});

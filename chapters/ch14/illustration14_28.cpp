@@ -100,7 +100,7 @@ void Step0() {
     Line(ThickPen(6), h.At(5), SideEnd());
     Line(LinkPen, f.At(0), h.At(0));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), h.At(1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
     h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
     Page14_28_1();
@@ -111,7 +111,7 @@ void Step1() {
     ty[50] = 0.6 * ty[5] + 0.4 * ty[6];
     Line(ThickPen(6), SideEnd(), h.At(6));
     Select(ThickPen(9));
-    LineTo(ScreenDC, Trunc(h.X(5)), Trunc(h.Y(5)));
+    PathTo({h.X(5), h.Y(5)});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));

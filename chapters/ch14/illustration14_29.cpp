@@ -70,7 +70,7 @@ MORLIN_PAGE("14.29", Page3);
 // p + (b0, dy) to p + (b1, dy).
 void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
 
@@ -100,7 +100,7 @@ void Step0() {
     h.Line(0, 1);
     h.Line(2, 3);
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -12, "C''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}, {1, 8, -10, "C'"}, {3, -10, -20, "'"}});
     h.Labels(20, 1, 0, {{3, -20, -20, "G"}});

@@ -149,7 +149,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
     Select(DashedPen(12));
     BaseArc(2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
     Text14_3Page1();
 }
@@ -169,7 +169,7 @@ void Step2() {
     Length4 = std::sqrt(Length1 * Length1 + (tz[6] - tz[1]) * (tz[6] - tz[1]));
     Line(ThickPen(9), CSecond(), {tx[6] - Length1, tz[1]});
     Dots(ThinPen(4), ColorBrush(14), {CSecond()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 255);
+    SelectTextColour(RedText);
     Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -20, -35, "R"}});
 }
 
@@ -199,7 +199,7 @@ void Step5() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     FrontalPointMarks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FrontalPointLabels();
 }
 

@@ -104,7 +104,7 @@ void Step0() {
     tz[3] = tz[0] + 10 * s;
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
     f.Line(GivenPen, 2, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});
     h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {1, 12, -12, "B'"}});
     Page14_31_1();

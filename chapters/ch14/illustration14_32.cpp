@@ -120,7 +120,7 @@ void Step0() {
     Line(f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{1, -45, 10, "a''"}, {3, -50, -12, "b''"}, {4, -60, -25, "f ''"}});
     h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
     f.Labels(17, 0, 0, {{0, -20, -2, "1''"}, {2, -20, -2, "2''"}});

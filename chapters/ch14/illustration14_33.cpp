@@ -103,7 +103,7 @@ void Step0() {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, 30, -50, "a''"}, {2, 35, 32, "m''"}, {5, -10, -33, "n''"}});
     h.Labels(20, 0, 3, {{0, 28, -30, "a'"}, {2, 35, 38, "m'"}, {5, -10, 3, "n'"}});
     Page14_33_1();

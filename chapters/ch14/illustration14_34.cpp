@@ -145,7 +145,7 @@ void Step0() {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[0] + 60), Sy(tz[0] + 45), 0, 0, "k''"},
                       {Sx(tx[1] - 35), Sy(ty[1] + 2), 0, 0, "k'"},
                       {Sx(tx[3] - 30), Sy(tz[3] + 3), 0, 0, "h''"},
@@ -178,9 +178,9 @@ void Step2() {
 void Step3() {
     Raise(10, 6, 3);   // B̄'' = h̄''
     Line(ThinLink, OnAxis(3), h.At(3));
-    LineTo(ScreenDC, Trunc(h.X(6)), Trunc(h.Y(6)));
+    PathTo({h.X(6), h.Y(6)});
     Select(LinkPen);
-    LineTo(ScreenDC, Trunc(h.X(10)), Trunc(h.Y(10)));
+    PathTo({h.X(10), h.Y(10)});
     Line(f.At(3), OnAxis(3));
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     Line(ThinPen(0), Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
@@ -198,7 +198,7 @@ void Step4() {
     h.Set(16, 1.15 * tx[14] - 0.15 * tx[12], 1.15 * ty[14] - 0.15 * ty[12]);
     for (int i : {1, 15}) {
         Line(ThinLink, OnAxis(i), h.At(i));
-        LineTo(ScreenDC, Trunc(h.X(i == 1 ? 11 : 13)), Trunc(h.Y(i == 1 ? 11 : 13)));
+        PathTo({h.X(i == 1 ? 11 : 13), h.Y(i == 1 ? 11 : 13)});
     }
     Select(LinkPen);
     h.Line(11, 12);
@@ -215,7 +215,7 @@ void Step5() {
     Raise(20, 19, 5);
     for (int i : {4, 5}) {
         Line(ThinLink, OnAxis(i), h.At(i));
-        LineTo(ScreenDC, Trunc(h.X(i == 4 ? 18 : 19)), Trunc(h.Y(i == 4 ? 18 : 19)));
+        PathTo({h.X(i == 4 ? 18 : 19), h.Y(i == 4 ? 18 : 19)});
     }
     Select(LinkPen);
     Line(f.At(5), OnAxis(5));
@@ -246,7 +246,7 @@ void Step7() {
     Select(ColorBrush(14));
     h.Dots({31}, FloatScaled{3});
     LabelsIn(Red, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{31, 8, -12, "M"}});
     h.Labels(15, 0, 0, {{31, 23, -2, "0"}});
 }

@@ -118,7 +118,7 @@ void Step0() {
     Line(h.At(0), f.At(0));
     Line(Dev(tx[1], ty[0]), D2());
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
                       {Sx(tx[0] - 22), Sy(ty[0] - 12), 0, 0, "B'"},

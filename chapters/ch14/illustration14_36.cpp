@@ -147,7 +147,7 @@ void Step0() {
     f.Line(0, 3);
     Line(ThinLink, f.At(0), h.At(0));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), f.At(3), h.At(0)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[2] + 7), Sy(tz[2]), 0, 0, "A''"},
                       {Sx(tx[3] - 12), Sy(tz[3] - 22), 0, 0, "C''"},

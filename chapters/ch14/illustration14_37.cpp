@@ -84,7 +84,7 @@ void Step0() {
     Line(f.At(0), h.At(0));
     Line(f.At(3), h.At(3));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(3), h.At(3)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
     f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
     Page14_37_1();

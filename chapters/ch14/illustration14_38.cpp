@@ -78,7 +78,7 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dots({f.At(0), h.At(0), h.At(3)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
                       {h.X(3), h.Y(3), 9, -5, "B'"}, {h.X(2), h.Y(2), -48, 5, "b'"}});
     Text14_38Page1();

@@ -102,7 +102,7 @@ void Step0() {
     Line(f.At(2), h.At(2));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
                       {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
                       {h.X(2), h.Y(2), -24, -12, "B'"}, {h.X(1), h.Y(1), -24, -12, "C'"}});

@@ -67,7 +67,7 @@ Pt KPrime() { return {AxisX, WorkY12}; }
 Pt KSecond() { return {AxisX, WorkY16}; }
 
 void GammaLabel() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{22}, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
     SelectFont(0, Trunc(23 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(365)), Trunc(WorkY15 - Sy(25)), "G");
@@ -75,7 +75,7 @@ void GammaLabel() {
 }
 void Cylinder() {
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
+    DrawRectangle(Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
     DrawCircleArcBetweenSlopes(AxisX, WorkY12, Length1, 0, 0, 0);
     f.Line(0, 1);
     h.Line(0, 1);
@@ -288,15 +288,15 @@ void Text14_4Page1() {
     const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
     const PageFont italic = {body.height, 0, 3};
     const double y3 = Sy(96);
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     double x = PieceAfterText(body, Sx(415), Page1Lines[2].text, Page1Lines[2].text, sign, "G", Sy(94), Blank);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, y3, 1);
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
-    SetTextColor(ScreenDC, GivenBlue);
+    SelectTextColour(GivenBlue);
     PieceAfterText(body, Sx(415), Page1Lines[3].text, Page1Lines[3].text, sign, "G .", Sy(117), Blank);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 void Text14_4Page2() {

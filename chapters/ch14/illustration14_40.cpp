@@ -276,7 +276,7 @@ void Step3() {
     Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     KLetters();
     DeltaY();
     KIndices();

@@ -119,7 +119,7 @@ void Step0() {
     Line(ThinPen(10), F.At(4), H.At(4));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_41Page1();
 }
@@ -398,7 +398,7 @@ void Step20() {
     H.Line(4, 53);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     SolutionFrontalLabels();
     SolutionHorizontalLabels();

@@ -60,7 +60,7 @@ void Step0() {
     F.Line(0, 1);
     H.Line(4, 5);
     LabelBar(H.At(4), 48, 66, 50);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(21, 0, 3, {{F.X(1), F.Y(1), -48, 5, "a''"}, {H.X(4), H.Y(4), 48, 50, "a''"}});
     Labels(20, 0, 0, {{Sx(25), Sy(tz[0]), 0, -21, "X"}, {H.X(3), H.Y(3), 7, -20, "X"}});
     H.Labels(15, 0, 0, {{3, 22, -10, "1"}});

@@ -97,7 +97,7 @@ void Step0() {
     Line(F.At(0), H.At(0));
     Line(F.At(2), H.At(2));
     Dots(ThinPen(4), ColorBrush(4), {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
     Text14_43Page1();
@@ -212,7 +212,7 @@ void Step9() {
     ClearScreen();
     GivenLinesAB(F, H);
     Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
                       {F.X(0), F.Y(0), 28, -14, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
     Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"},

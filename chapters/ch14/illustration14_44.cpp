@@ -112,7 +112,7 @@ void Step0() {
     GivenLines();
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
     Text14_44Page1();
@@ -290,7 +290,7 @@ void Step11() {
     H.Line(50, 48);
     Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
     Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
                       {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},
                       {H.X(47), H.Y(47), -25, 2, "h'"}, {H.X(48), H.Y(48), -80, 15, "h'"},

@@ -117,7 +117,7 @@ void Step0() {
     tz[6] = tz[5] + 12 * s;
     ty[6] = ty[5] - 10 * s;
     GivenData();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_45Page1();
 }

@@ -136,7 +136,7 @@ void Step0() {
     H.Line(5, 6);
     Stubs(0, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
                       {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
                       {F.X(4), F.Y(4), -100, -22, "h''"}, {Sx(tx[7]), Sy(ty[4]), -40, -55, "h'"},

@@ -94,7 +94,7 @@ void Step0() {
     Select(EmeraldPen);
     for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
                       {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
                       {F.X(1), F.Y(1), 9, -12, "f ''"}, {H.X(1), H.Y(0), 12, -15, "f '"},

@@ -92,7 +92,7 @@ void Step0() {
     ty[4] = ty[3] - 120 * s;
     GivenData();
     GivenMarks(true);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_48Page1();
 }

@@ -68,7 +68,7 @@ void Step0() {
     F.Line(ThickPen(4), 0, 1);
     Line(EmeraldPen, F.At(2), H.At(2));
     Dots(ThinPen(4), NoBrush, {F.At(2), H.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     F.Labels(20, 1, 0, {{1, -59, 20, "S"}});
     F.Labels(20, 0, 3, {{1, -48, 20, "''"}, {2, -10, -25, "A''"}});
     H.Labels(20, 0, 3, {{2, -4, 5, "A'"}});

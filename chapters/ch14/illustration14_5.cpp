@@ -81,7 +81,7 @@ void LinesP() {
     Line(f.At(6), {tx[11], tz[11]});
 }
 void GivenLabels(const char* b1, const char* b2) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[6], ty[6], 10, -8, "A'"},
                  {tx[6], tz[6], 10, -15, "A''"},
                  {tx[7], ty[7], 2, -25, b1},
@@ -128,7 +128,7 @@ void Step1() {
     tz[11] = p.y;
     Select(ThinPen(9));
     LinesP();
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
     Text14_5Page2();
 }
@@ -158,14 +158,14 @@ void Step4() {
     Select(ColorBrush(9));
     f.Line(7, 16);
     f.Dots({16}, FloatScaled{3});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{16}, 0, {{tx[16], tz[16], -25, -5, "1''"}});
 }
 
 void Step5() {
     Line(ThinPen(10), f.At(16), h.At(16));
     h.Dots(ThinPen(9), ColorBrush(9), {16}, FloatScaled{3});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
 }
 
@@ -210,14 +210,14 @@ void Step9() {
     h.Line(0, 18);
     h.Line(7, 17);
     Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{16}, 0, {{tx[18], ty[18], 0, 7, "2'"}});
 }
 
 void Step10() {
     Line(ThinPen(10), h.At(18), f.At(18));
     f.Dots(ThinPen(9), ColorBrush(9), {18}, FloatScaled{3});
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
 }
 
@@ -244,7 +244,7 @@ void Step12() {
     Select(ThinPen(9));
     Line(f.At(16), OnAxis(WorkX13));
     Line(h.At(16), OnAxis(WorkX14));
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
 }
 
@@ -258,7 +258,7 @@ void Step13() {
     Line(f.At(6), OnAxis(WorkX16));
     Line(h.At(6), {WorkX15, ty[6]});
     Line(h.At(6), {WorkX16, WorkY16});
-    SetTextColor(ScreenDC, Violet);
+    SelectTextColour(Violet);
     Labels(FloatScaled{21}, 3, {{WorkX15, OriginY, 28, -30, "a''"},
                  {WorkX15, ty[6], 5, 1, "a'"},
                  {WorkX16, OriginY, 5, -25, "b''"},
@@ -277,7 +277,7 @@ void Step14() {
     Select(ColorBrush(13));
     Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
     f.Dots({21}, FloatScaled{3});
-    SetTextColor(ScreenDC, Violet);
+    SelectTextColour(Violet);
     Labels(FloatScaled{16}, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
 }
 
@@ -287,7 +287,7 @@ void Step15() {
     Line(ThinPen(10), f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
-    SetTextColor(ScreenDC, Violet);
+    SelectTextColour(Violet);
     Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
 }
 
@@ -298,7 +298,7 @@ void Step16() {
     tz[22] = (tx[22] - tx[16]) * Slope25 + tz[16];
     h.Line(ThinPen(13), 21, 22);
     h.Dots(ThinPen(4), ColorBrush(4), {22}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[22], ty[22], -25, -18, "D '"}});
 }
 
@@ -309,7 +309,7 @@ void Step18() {
     f.Line(ThickPen(4), 6, 22);
     Select(ColorBrush(4));
     f.Dots({22}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
 }
 
@@ -332,7 +332,7 @@ void Step20() {
     h.Line(22, 23);
     f.Line(7, 23);
     f.Line(22, 23);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"}, {tx[23], tz[23], -25, 0, "C ''"}});
 }
 
@@ -346,8 +346,8 @@ void Step21() {
     WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
     Select(ThickPen(4));
     Select(CreamBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Problem14_5DrawGiven();
     GivenLabels("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
@@ -383,7 +383,7 @@ void Text14_5Page1() {
 // Black although the step before drew its labels in red.
 void Text14_5Page2() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintPage(Page2);
 }
 

@@ -98,7 +98,7 @@ void Step0() {
     Line(EmeraldPen, F.At(5), H.At(5));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
     F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
     H.Labels(22, 1, 0, {{1, -10, 2, "S"}});

@@ -86,7 +86,7 @@ void Step0() {
     }
     Line(F.At(2), H.At(2));
     Dots(ThinPen(4), NoBrush, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
                       {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
                       {F.X(2), F.Y(2), -3, -25, "A''"}, {H.X(2), H.Y(2), -13, 5, "A'"}});

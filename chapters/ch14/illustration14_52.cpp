@@ -94,7 +94,7 @@ void Step0() {
     Line(F.At(2), H.At(2));
     Line(H.At(5), F.At(5));
     Dots(ThinPen(4), NoBrush, {H.At(2), F.At(2), H.At(5), F.At(5)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
                       {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
                       {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},

@@ -76,7 +76,7 @@ void Step0() {
     Line(F.At(0), Dev(tx[0], tz[0] + 30));
     Line(F.At(1), Dev(tx[1], tz[1] + 30));
     Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsA();
     Text14_53Page1();
 }

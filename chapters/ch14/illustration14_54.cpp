@@ -91,7 +91,7 @@ void Step0() {
     for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels(-4, 4);
     Text14_54Page1();
 }
@@ -169,8 +169,8 @@ void Step8() {
     ClearScreen();
     Select(PaleLavenderBrush);
     GivenLinesAB(F, H);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     Select(EmeraldPen);
     for (int i : {0, 2}) {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));

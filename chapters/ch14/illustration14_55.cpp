@@ -87,7 +87,7 @@ void Step0() {
     Line(F.At(3), H.At(3));
     Line(F.At(2), Dev(tx[2], tz[2] + 30));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
                       {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
                       {F.X(3), F.Y(3), 90, -77, "b''"}, {H.X(3), H.Y(3), 90, 97, "b'"},

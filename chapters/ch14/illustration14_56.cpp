@@ -80,7 +80,7 @@ void Step0() {
     tz[4] = tz[3];
     tx[5] = tx[3] + 40 * u;
     tz[5] = tz[3] - 55 * u;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(0, 1);

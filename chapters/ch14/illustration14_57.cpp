@@ -71,7 +71,7 @@ void Step0() {
     Select(ThickPen(4));
     F.Line(0, 1);
     H.Line(6, 7);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -12, "a''"}, {H.X(7), H.Y(7), 10, -12, "a''"}});
     const Pt t = H.At(3), k = H.At(5), o = Dev(tx[3], OriginY);
     Labels(22, 1, 0, {{o.x, o.y, 7, -25, "P"}, {o.x, o.y, 7, 2, "P"}, {t.x, t.y, -5, -35, "P"},

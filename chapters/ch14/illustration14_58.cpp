@@ -79,11 +79,11 @@ void Step0() {
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     F.Line(ThickPen(6), 3, 4);
     Dots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
                       {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
                       {H.X(0), H.Y(0), -15, -22, "A'"}, {H.X(1), H.Y(1), 5, -17, "C'"},

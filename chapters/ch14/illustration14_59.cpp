@@ -60,7 +60,7 @@ void Step0() {
     plan.Path({A, C, B, A});
     front.Dots(DotPen, NoBrush, {A, C, B, D});
     plan.Dots({A, C, B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
     plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
     Text14_59Page1();

@@ -244,7 +244,7 @@ void Step0() {
     AxisX();
     DotsOfM();
     GivenLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_6Page1();
 }
@@ -615,7 +615,7 @@ void Text14_6Page1() {
 
 void Text14_6Page2() {
     if (TextHidden) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PrintPage(Page2);
 }
 

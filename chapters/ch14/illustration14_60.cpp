@@ -72,7 +72,7 @@ void Step0() {
     view.Dots({A});
     front.Dots({O});
     view.Dots({O});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3,
                  {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
     view.Labels(20, 0, 3, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});

@@ -69,7 +69,7 @@ void Step0() {
     view.Dots({A2});
     front.Dots({B5});
     view.Dots({B5});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A3, -70, -17, "a''"}, {B4, 34, -10, "b''"}, {S1, -41, 5, "''"}});
     view.Labels(20, 0, 3, {{A3, -70, -25, "a'"}, {B4, 35, -10, "b'"}});
     front.Labels(20, 1, 0, {{S1, -52, 5, "S"}});

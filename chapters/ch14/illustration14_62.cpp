@@ -64,7 +64,7 @@ void Step0() {
     Line(view.At(C), Dev(tx[C], ty[C] - 20));
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
     view.Labels(20, 0, 3, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
     front.Labels(22, 1, 0, {{S0, 17, 10, "S"}});

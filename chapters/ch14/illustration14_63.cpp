@@ -61,7 +61,7 @@ void Step0() {
     plan.Dots({F0, H2});
     front.Dots({F1, H3});
     plan.Dots({F1});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
     plan.Labels(20, 0, 3, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
     Text14_63Page1();

@@ -71,7 +71,7 @@ void Step0() {
     view.Dots({F0, G2});
     front.Dots({A4});
     view.Dots({A4});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{F1, -185, 21, "f '' = f ''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
     view.Labels(20, 0, 3, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
     front.Labels(15, 0, 0, {{F1, -177, 31, "1"}});

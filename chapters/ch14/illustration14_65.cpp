@@ -71,7 +71,7 @@ void Step0() {
     front.Dots({PB});
     view.Dots({PB});
     front.Dots({A4});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
     view.Labels(20, 0, 3, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
     view.Labels(22, 1, 0, {{S3, 8, -12, "S"}});
@@ -87,7 +87,7 @@ void Step1() {
     ty[A4] = (tx[A4] - tx[S2]) * slope3 + ty[S2];
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
     Select(LinkPen);
     Line(Dev(tx[A4], tz[A4] + 30), view.At(A4));
     Line(front.At(A6), view.At(A6));

@@ -65,7 +65,7 @@ void Step0() {
         front.Dot(p);
         view.Dot(p);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f ''"}, {H2, 30, -22, "h''"}});
     view.Labels(20, 0, 3, {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f '"}, {H2, 30, -15, "h'"}});
     Text14_66Page1();

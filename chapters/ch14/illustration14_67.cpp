@@ -60,7 +60,7 @@ void Step0() {
         front.Dot(p);
         view.Dot(p);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
     view.Labels(20, 0, 3, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
     Text14_67Page1();

@@ -76,7 +76,7 @@ void Step0() {
     view.Dots({Common});
     front.Dots({PA, PB});
     view.Dots({PA});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
     view.Labels(20, 0, 3, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
     front.Labels(16, 0, 0, {{Common, -3, -22, "1''"}});

@@ -65,7 +65,7 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
     plan.Labels(20, 0, 3, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, 0, 3, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});

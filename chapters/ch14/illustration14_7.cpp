@@ -166,7 +166,7 @@ void Step0() {
     StoreAxisPoint(5, 350, 35, 200);
     Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
     GivenLines();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsH(4);
     Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
     SubscriptsH(14);

@@ -55,7 +55,7 @@ void Step0() {
     plan.Dots({A});
     front.Dots({B});
     plan.Dots({B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
     plan.Labels(20, 0, 3, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
     Text14_70Page1();

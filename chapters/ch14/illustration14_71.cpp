@@ -60,7 +60,7 @@ void Step0() {
     plan.Dots({B});
     front.Dots({A, K});
     plan.Dots({K});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
     plan.Labels(20, 0, 3, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
     Text14_71Page1();

@@ -64,7 +64,7 @@ void Step0() {
         front.Dot(p);
         plan.Dot(p);
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(20, 0, 3, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
     Labels(20, 3, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});

@@ -62,7 +62,7 @@ void Step0() {
     Line(front.At(F), plan.At(F));
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{Q, 10, -12, "f ''"}});
     plan.Labels(20, 0, 3, {{Q, 10, -12, "f '"}});
     Text14_73Page1();

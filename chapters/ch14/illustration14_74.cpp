@@ -57,7 +57,7 @@ void Step0() {
     for (int e : {EC, EB, EA}) Line(Dev(tx[e], base), plan.At(e));
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
     plan.Labels(20, 0, 3, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
     Text14_74Page1();

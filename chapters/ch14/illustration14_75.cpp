@@ -54,7 +54,7 @@ void Step0() {
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
     plan.Labels(20, 0, 3, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
     Text14_75Page1();

@@ -62,7 +62,7 @@ void Step0() {
     for (int c : {C0, C1, C2, C3}) plan.Line(Apex, c);
     front.Line(HiddenPen, Apex, C3);
     front.Dots(DotPen, NoBrush, {A});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{A, -20, -20, "A''"}});
     Text14_76Page1();
 }

@@ -52,7 +52,7 @@ void Step0() {
     Line(front.At(C), view.At(C));
     front.Dots(DotPen, ColorBrush(14), {B, C});
     view.Dots({B, C, A});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
     view.Labels(20, 0, 3, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
     Text14_77Page1();

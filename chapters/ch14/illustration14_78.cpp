@@ -62,7 +62,7 @@ void Step0() {
     Line(front.At(A), view.At(A));
     front.Dots(DotPen, ColorBrush(14), {B, A});
     view.Dots({B, A});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
     view.Labels(20, 0, 3, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
     Text14_78Page1();

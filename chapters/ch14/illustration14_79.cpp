@@ -156,7 +156,7 @@ void Step0() {
     plan.Dots(MarkPen, ColorBrush(14), {0});
     front.Dots(MarkPen, ColorBrush(14), {1});
     plan.Dots(MarkPen, ColorBrush(14), {1});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {1, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {1, 10, -8, "L'"}});
     HeightBarLegend();

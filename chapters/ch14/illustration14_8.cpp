@@ -130,7 +130,7 @@ Pt OnAxis(int i) { return {tx[i], OriginY}; }
 void Triangles(int count) {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
-    for (int k = 0; k < count; ++k) DrawQuadPts(3 * k, 3);
+    for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
 void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
@@ -142,9 +142,9 @@ void Cone() {
     DrawCircleArcBetweenSlopes(WorkX16, WorkY16, Sy(12), Slope20, Slope3, 0);
 }
 void Alpha() {
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
     Labels(13, 1, 0, {{WorkX16, WorkY16, 16, -4, "a"}});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 void GivenLabels() {
     Labels(FloatScaled{19}, 3, {{tx[1], tz[1], -5, -20, "A ''"},
@@ -191,7 +191,7 @@ void Step0() {
     Select(ColorBrush(4));
     f.Dots({4}, FloatScaled{3});
     h.Dots({4}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text14_8Page1();
 }
@@ -208,7 +208,7 @@ void Step2() {
     WorkX13 = IsectBX;
     WorkY13 = IsectBY;
     Line(ThinPen(0), E1, W13());
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
     Text14_8Page3();
@@ -242,7 +242,7 @@ void Step3() {
     EdgeLine();
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     View1Labels();
 }
 
@@ -292,10 +292,10 @@ void Step6() {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
     h.Path({1, 2, 3, 1});
-    DrawQuadPts(6, 3);
+    DrawPolygon(&QuadPts[6], 3);
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     View2Labels();
 }
 
@@ -316,7 +316,7 @@ void Step7() {
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4), h.At(24), h.At(14)}, FloatScaled{3});
     Alpha();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
     h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
@@ -448,7 +448,7 @@ void Text14_8Page2() { PrintPage(Page2); }
 // It ends with the text colour red, that of its α.
 void Text14_8Page3() {
     if (!PrintPage(Page3)) return;
-    SetTextColor(ScreenDC, Red);
+    SelectTextColour(Red);
 }
 
 void Text14_8Page4() { PrintPage(Page4); }

@@ -107,7 +107,7 @@ void Step0() {
     Line(LinkPen, plan.At(4), front.At(4));
     front.Dots(MarkPen, NoBrush, {4});
     plan.Dots(MarkPen, NoBrush, {4});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{5, -25, -2, "a''"}});
     plan.Labels(20, 0, 3, {{5, -20, -12, "a'"}});
     front.Labels(16, 0, 0, {{4, -22, 2, "1''"}});
@@ -202,8 +202,8 @@ void Step8() {
     }
     Select(EdgePen);
     Select(SectionBrush);
-    DrawQuadPts(0, 3);
-    DrawQuadPts(3, 3);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&QuadPts[3], 3);
     front.Line(ThickPen(14), 4, 15);
     front.Line(DashedPen(12), 4, 15);
     // What the shading covered.

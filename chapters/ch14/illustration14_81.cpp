@@ -99,7 +99,7 @@ void Step0() {
     front.Dots(MarkPen, NoBrush, {3});
     plan.Dots(MarkPen, NoBrush, {3});
     front.Dots(MarkPen, NoBrush, {4, 5});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
     plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
     Page14_81_1();

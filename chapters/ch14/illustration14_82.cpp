@@ -112,7 +112,7 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(14), {0});
     plan.Dots(MarkPen, ColorBrush(14), {0});
     front.Dots(MarkPen, ColorBrush(14), {3, 4, 5});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3,
                  {{1, 10, -12, "f ''"}, {2, 10, -12, "h''"}, {3, -29, -11, "A''"}, {4, 10, -12, "B''"},
                   {5, -24, 3, "C''"}});

@@ -83,7 +83,7 @@ void Step0() {
     for (int i : {0, 1, 2}) Line(LinkPen, plan.At(i), front.At(i));
     front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
     plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{0, -20, -22, "A''"}, {1, 8, -12, "B''"}, {2, -5, -23, "C''"}});
     plan.Labels(20, 0, 3, {{0, -20, -12, "A'"}, {1, 5, 0, "B'"}, {2, -5, 3, "C'"}});
     Page14_83_1();

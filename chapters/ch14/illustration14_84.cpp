@@ -91,7 +91,7 @@ void Step0() {
     plan.Line(2, 3);
     front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
     plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2, 3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
     plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
     Page14_84_1();

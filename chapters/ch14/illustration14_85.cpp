@@ -110,7 +110,7 @@ void Step0() {
     Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], Y0() + Length1 + 10));
     Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 5, Y0()));
     Dots(MarkPen, ColorBrush(4), {Plan(2)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -23, "S''"},
             {Plan(2).x, Plan(2).y, 7, -22, "S'"},

@@ -101,7 +101,7 @@ void Step0() {
     front.Set(2, tx[0] + Length1, OriginY - 2 * Length1);
     Cone();
     Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -21, "S''"},
             {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},
@@ -190,7 +190,7 @@ void Step5() {
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
+    DrawRectangle(Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
     for (int i : {20, 21}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
     Labels(16, 0, {{two.x, two.y, 3, 3, "2''"}});

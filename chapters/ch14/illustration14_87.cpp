@@ -140,7 +140,7 @@ void Step0() {
     ty[3] = ty[2] + 30 * u;
     tz[3] = tz[2] - 25 * u;
     GivenData();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels(10, -12);
     Page14_87_1();
 }

@@ -92,7 +92,7 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(14), {4});
     plan.Dots(MarkPen, ColorBrush(14), {2});
     front.Dots(MarkPen, ColorBrush(14), {2});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{4, 13, -8, "N''"}, {2, -7, -22, "S''"}});
     plan.Labels(20, 0, 3, {{4, -16, 4, "N'"}, {2, 7, -22, "S'"}, {3, 10, -12, "A'"}});
     front.Labels(20, 0, 0, {{0, 30, -97, "Ф''"}});
@@ -148,7 +148,7 @@ void Step5() {
     const Pt n = front.At(4);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
+    DrawRectangle(Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
     tz[8] = tz[0];
     Line(LinkPen, plan.At(8), front.At(8));
     front.Line(AuxPen, 2, 8);

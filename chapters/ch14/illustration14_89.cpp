@@ -117,7 +117,7 @@ void Step0() {
     Line(AxisPen, Dev(tx[2], ty[0] - r - 2), SPlan());
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     Dots(MarkPen, ColorBrush(14), {plan.At(3), K(), Dev(tx[2], AxisY)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
@@ -311,7 +311,7 @@ void Step18() {
     plan.Path({3, 27, 25, 26, 3});
     Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
           front.At(25)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -15, -15, "S''"},
             {BFront().x, BFront().y, 8, -20, "B''"},

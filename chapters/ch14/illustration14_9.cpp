@@ -149,8 +149,8 @@ void RedRightAngle(Pt p, double k, double s) {
 }
 
 void Bases() {
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
 }
 // The top vertices: C₁ (28), D₁ (29), B₁ (30) by the move A → A₁.
 void MoveByAA1(CheckedArray<double, 200>& ys) {
@@ -187,7 +187,7 @@ void Step0() {
     f.Line(1, 0);
     h.Line(1, 0);
     f.Line(ThickPen(4), 1, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
          LabelNear(Midpoint(h.At(0), h.At(1)), -10, -20, "а'"), LabelNear(Midpoint(f.At(0), f.At(1)), 15, 0, "а''")});
     Text14_9Page1();

@@ -114,7 +114,7 @@ void Step0() {
     Line(front.At(2), front.At(4));
     Line(plan.At(2), plan.At(3));
     Dots(MarkPen, ColorBrush(14), {front.At(0), plan.At(0), front.At(1), plan.At(1)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(0), front.Y(0), -25, -12, "A''"},
             {front.X(1), front.Y(1), 8, -12, "B''"},

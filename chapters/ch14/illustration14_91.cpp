@@ -85,7 +85,7 @@ void Step0() {
     Line(Dev(tx[0] - r - 5, Y0()), Dev(tx[0] + r + 5, Y0()));
     Dots(MarkPen, ColorBrush(14), {plan.At(0), front.At(0), front.At(1), front.At(2)});
     LabelBar(front.At(2), 2, 20, -21);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, 6, 3, "O''"}, {1, 3, -21, "A''"}, {2, 2, -21, "A''"}});
     plan.Labels(19, 0, 3, {{0, -21, -18, "O'"}});
     Page14_91_1();
@@ -140,7 +140,7 @@ void Step6() {
     plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::Second));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
+    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
     RightAngle(plan.At(0), Slope2);
     plan.Line(AxisOfTurnPen, 5, 6);
     plan.Line(EdgePen, 0, 2);

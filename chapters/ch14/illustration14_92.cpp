@@ -64,7 +64,7 @@ MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
 void Box(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
+    DrawRectangle(Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
 }
 void Step0() {
     SetCaption("    14.92  Построить  сферу");
@@ -90,7 +90,7 @@ void Step0() {
     plan.Line(1, 2);
     Line(Dev(tx[1] - 50, 234), Dev(Left, 234));
     Line(Dev(Right, 234), Dev(tx[2] + 30, 234));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{1, -20, -12, "a''"}});
     plan.Labels(20, 0, 3, {{1, -20, -12, "a'"}});
     Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Bottom - 22), 0, 0, "S"}});

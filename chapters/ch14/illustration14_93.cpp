@@ -147,7 +147,7 @@ void Step0() {
     LineN();
     SphereCentreLines(0, Length1, AxisPen);
     GivenLinkAndMarks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}});
     plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}});
     front.Labels(20, 0, 3, {{2, -16, 30, "n''"}});

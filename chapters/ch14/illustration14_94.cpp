@@ -106,7 +106,7 @@ void Step0() {
     plan.Line(1, 2);
     SphereCentreLines(0, Length1, AxisPen);
     Dots(MarkPen, ColorBrush(14), {P(1), P(2)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
     SphereNames();
     Page14_94_1();

@@ -90,7 +90,7 @@ void Step0() {
     Slope2 = front.Slope(1, 2);
     Slope3 = plan.Slope(3, 2);
     Given();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Page14_95_1();
 }

@@ -94,7 +94,7 @@ void Step0() {
     Line(Dev(210, 340), Dev(210, 560));
     Line(Dev(100, 180), Dev(320, 180));
     Line(Dev(100, 450), Dev(320, 450));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, -24, -20, "O''"}});
     plan.Labels(19, 0, 3, {{0, -21, -20, "O'"}, {1, 0, 3, "A'"}});
     Labels(19, 3, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});

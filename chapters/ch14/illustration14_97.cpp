@@ -69,7 +69,7 @@ void Step0() {
         v.Dots({i}, FloatScaled{3});
         h.Dots({i}, FloatScaled{3});
     }
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     v.Labels(19, 0, 3, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
     h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
     LabelFont(20, 0, 0);

@@ -56,7 +56,7 @@ void Step0() {
     h.Dots({C}, FloatScaled{3});
     v.Dots({C}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, 0, 3, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
     Text14_98Page1();

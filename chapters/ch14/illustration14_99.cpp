@@ -70,7 +70,7 @@ void Step0() {
     Select(ThinPen(4));
     v.Dots({C}, FloatScaled{3});
     h.Dots({C, O}, FloatScaled{3});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
     v.Labels(19, 0, 3, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
     Text14_99Page1();

@@ -71,8 +71,8 @@ void BuildViews() {
 void SketchPlanes() {
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
 }
 
 void SketchPlaneNames() {
@@ -85,7 +85,7 @@ void PrincipalFoot(double indexDx) {
     Dots(ThinPen(4), NoBrush, {DevicePt(10)});
     Line(DevicePt(8), DevicePt(10));
     Select(ThinPen(10));
-    LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
+    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
     Labels(21, 0, 3, {LabelNear(DevicePt(10), 5, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(10), indexDx, -14, "1")});
 }
@@ -123,7 +123,7 @@ void Step0() {
     Line(DevicePt(0), DevicePt(1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
     Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SketchPlaneNames();
     Labels(21, 0, 3, {LabelNear(DevicePt(9), -20, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
     Text15_1Page1();
@@ -132,7 +132,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(10), DevicePt(8), DevicePt(9));
     Select(ThinPen(4));
-    LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
+    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
     Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
     Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1")});
@@ -182,8 +182,8 @@ void Step10() {
     CopyTableToDevice(0, 44);
     ClearScreen();
     SketchPlanes();
-    DrawQuadPts(21, 4);
-    DrawQuadPts(25, 4);
+    DrawPolygon(&QuadPts[21], 4);
+    DrawPolygon(&QuadPts[25], 4);
     Line(ThickPen(4), DevicePt(19), DevicePt(20));
     Line(DevicePt(21), DevicePt(22));
     Line(ThinPen(4), DevicePt(0), DevicePt(1));
@@ -193,7 +193,7 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(33), p, DevicePt(35), DevicePt(36), DevicePt(37)});
     Line(ThickPen(4), DevicePt(4), DevicePt(5));
     Line(XOfYOf(DevicePt(21), DevicePt(34)), XOfYOf(DevicePt(22), DevicePt(34)));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 8, 2, "P"),
                       LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 8, 2, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1"), LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 25, 4, "0"),
@@ -204,7 +204,7 @@ void Step10() {
     Line(DevicePt(33), p);
     Line(DevicePt(8), DevicePt(9));
     Select(ThinPen(4));
-    LineTo(ScreenDC, QuadPts[11].x, QuadPts[11].y);
+    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
     Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
     Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(29), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P"), LabelNear(DevicePt(31), -7, -28, "P"),
                       LabelNear(DevicePt(33), -18, -28, "P"), LabelNear(p, -5, -25, "P")});

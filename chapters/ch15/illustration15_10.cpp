@@ -91,7 +91,7 @@ void Step0() {
     Line(DevicePt(17), DevicePt(19));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(17), DevicePt(20), DevicePt(21)}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(F5, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -75, 32, "P")});
     Labels(F4, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -58, 45, "1")});
     Labels(F1, {LabelNear(DevicePt(18), 25, -32, "a"),

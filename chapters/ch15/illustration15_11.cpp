@@ -46,7 +46,7 @@ void Step0() {
     Line(DevicePt(2), DevicePt(3));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5)});
     // The labels are black whatever colour the chapter grid left selected.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(Italic, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(4), 8, -12, "A'"), LabelNear(DevicePt(5), 8, -12, "B'")});
     Labels(Sub, {LabelNear(DevicePt(4), 18, -2, "1"), LabelNear(DevicePt(5), 18, -2, "1")});
     Text15_11Page1();

@@ -128,7 +128,7 @@ void FigureNames(double h) {
 void Figure() {
     Select(ThickPen(4));
     Select(FigureBrush);
-    DrawQuadPts(0, 7);
+    DrawPolygon(&QuadPts[0], 7);
 }
 
 void Step0() {
@@ -145,7 +145,7 @@ void Step0() {
     Line(DevicePt(1), DevicePt(20));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FigureNames(19);
     Labels(I19, {LabelNear(DevicePt(11), -10, 5, "S"),
                    LabelNear(DevicePt(10), -22, -18, "P"),
@@ -329,7 +329,7 @@ void Step19() {
 void Step20() {
     Select(ThickPen(4));
     Select(FigureBrush);
-    Polygon(ScreenDC, QuadPts2.data(), 7);
+    DrawPolygon(QuadPts2.data(), 7);
     Line(ThinPen(4), DevicePt(VanishN), DevicePt(Dp));
     Line(DevicePt(VanishN), DevicePt(Ep));
     Line(DevicePt(VanishL), DevicePt(Dp));

@@ -92,8 +92,7 @@ void ShadePath(Brush brush, Pt lo, Pt hi) {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(brush);
-    Rectangle(ScreenDC, std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1),
-              std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
+    DrawRectangle(std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1), std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
     SelectClipRgn(ScreenDC, nullptr);
 }
 
@@ -112,7 +111,7 @@ void Step0() {
                             {Trunc(r10.x), Trunc(r10.y)},
                             {Trunc(r11.x), Trunc(r11.y)},
                             {Trunc(s11.x), Trunc(s11.y)}};
-    Polygon(ScreenDC, strip, 4);
+    DrawPolygon(strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
     const Pt c = DevicePt(16);
@@ -147,7 +146,7 @@ void Step0() {
     Dots({DevicePt(12), DevicePt(13), DevicePt(18)});
     Select(ColorBrush(14));
     Dots({DevicePt(19), DevicePt(20), DevicePt(22), DevicePt(23), DevicePt(24)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(Sym25, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(DevicePt(10), 7, -40, "S")});
     Labels(T14, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1")});
     Labels(T21i, {LabelNear(DevicePt(18), -5, 4, "P"), LabelNear(DevicePt(9), -18, -5, "h"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -18, -14, "S"), LabelNear(DevicePt(12), -5, 4, "S")});
@@ -431,7 +430,7 @@ void Step16() {
     Select(Link);
     Line(DevicePt(41), FootOf(41));
     Select(ThinPen(4));
-    LineTo(ScreenDC, Trunc(FootOf(32).x), Trunc(FootOf(32).y));
+    PathTo({FootOf(32).x, FootOf(32).y});
 }
 
 void Step17() {

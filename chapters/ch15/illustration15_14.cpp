@@ -190,7 +190,7 @@ void Step0() {
     Frame();
     Curve();
     Marks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     FrameLabels();
     Text15_14Page1();
 }
@@ -278,8 +278,8 @@ void Step15() {
 // LineTo to the other corners.
 void Triangle(Pt a, Pt b, Pt c) {
     Line(a, b);
-    LineTo(ScreenDC, Trunc(c.x), Trunc(c.y));
-    LineTo(ScreenDC, Trunc(a.x), Trunc(a.y));
+    PathTo({c.x, c.y});
+    PathTo({a.x, a.y});
 }
 
 void Triangles() {
@@ -493,7 +493,7 @@ void Step25() {
 
 void Step26() {
     Select(ThickPen(9));
-    Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
+    DrawPolyline(QuadPts.data() + CurvePlan, 24);
     Select(ThinPen(4));
     PlanCurveDots();
 }
@@ -505,14 +505,14 @@ void Step27() {
 
 void Step28() {
     Select(ThickPen(4));
-    Polyline(ScreenDC, QuadPts2.data() + CurvePicture - 100, 24);
+    DrawPolyline(QuadPts2.data() + CurvePicture - 100, 24);
     Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step29() {
     Select(ThickPen(14));
-    Polyline(ScreenDC, QuadPts.data() + CurvePlan, 24);
+    DrawPolyline(QuadPts.data() + CurvePlan, 24);
     Curve();
     Select(ThinPen(4));
     PlanCurveDots();

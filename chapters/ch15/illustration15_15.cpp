@@ -158,7 +158,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(3), DevicePt(10)});
     Dot(DeviceXY(10, 0));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const Pt h = DeviceXY(0, 1), l1 = DeviceXY(10, 0);
     Labels(I18, {LabelNear(DevicePt(9), -18, -12, "O"),
                    LabelNear(DevicePt(5), -40, -47, "r"),

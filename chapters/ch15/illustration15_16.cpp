@@ -108,8 +108,8 @@ void Facade() {
     Line(DevicePt(0), DevicePt(2));
     Line(DeviceXY(1, 0), DevicePt(3));
     Line(DevicePt(2), DevicePt(3));
-    DrawQuadPts(4, 4);
-    DrawQuadPts(8, 4);
+    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&QuadPts[8], 4);
     Path(ThickPen(4), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
 }
 
@@ -156,7 +156,7 @@ void Step0() {
     Facade();
     Wall();
     HorizonAndL();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels0();
     Text15_16Page1();
 }

@@ -200,7 +200,7 @@ void Step0() {
     Select(Link);
     Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
     Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     GivenLabels();
     Text15_17Page1();
 }
@@ -441,7 +441,7 @@ void Step21() {
     Line(DevicePt(43), E0());
     Line(DevicePt(43), DevicePt(49));
     Select(ThinPen(4));
-    LineTo(ScreenDC, Trunc(DevicePt(DeltaTop).x), Trunc(DevicePt(DeltaTop).y));
+    PathTo({DevicePt(DeltaTop).x, DevicePt(DeltaTop).y});
     Select(ThickPen(4));
     Line(E0(), DevicePt(49));
     Dots(ThinPen(9), NoBrush, {DevicePt(43)});

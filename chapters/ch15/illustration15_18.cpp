@@ -71,7 +71,7 @@ void Step0() {
     Line(DevicePt(0), DeviceXY(1, 0));
     Line(ThinPen(4), DevicePt(2), DevicePt(4));
     Line(DevicePt(2), DevicePt(5));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(7), -5, 15, "a'"), LabelNear(DevicePt(9), 5, 10, "a'"), LabelNear(DevicePt(2), -5, -20, "L"),
                    LabelNear(DevicePt(6), -9, 14, "'"), LabelNear(DevicePt(4), 32, -6, "'")});
     Labels(Sym19, {LabelNear(DevicePt(6), -20, 15, "W"), LabelNear(DevicePt(4), 20, -5, "W")});

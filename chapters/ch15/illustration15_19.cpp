@@ -107,11 +107,11 @@ void Step0() {
     Line(DevicePt(7), DevicePt(5));
     Line(DevicePt(7), DevicePt(6));
     Line(DevicePt(7), DevicePt(2));
-    LineTo(ScreenDC, Trunc(DevicePt(5).x), Trunc(DevicePt(5).y));
+    PathTo({DevicePt(5).x, DevicePt(5).y});
     Select(Hidden);
     Line(DevicePt(4), E2());
     Line(DevicePt(6), DevicePt(3));
-    LineTo(ScreenDC, Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
+    PathTo({DevicePt(2).x, DevicePt(2).y});
     Line(DevicePt(7), DevicePt(3));
     Select(ThinPen(0));
     const double x = DevicePt(2).x, y0 = DevicePt(0).y, y4 = DevicePt(4).y;
@@ -119,7 +119,7 @@ void Step0() {
     Line(DevicePt(4), {x + Sx(50), y4});
     Line({x + Sx(45), y4}, {x + Sx(45), y0});
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const Pt c2 = C2(), e2 = E2();
     Labels(I18, {LabelNear(DevicePt(6), -16, -8, "A"), LabelNear(DevicePt(5), -18, -8, "B"), LabelNear(DevicePt(2), -24, -17, "C"), LabelNear(DevicePt(3), -9, 6, "E"), LabelNear(DevicePt(7), -22, -10, "T"),
                    LabelNear(DevicePt(0), -18, -23, "A"), LabelNear(DevicePt(1), -18, -23, "B"), LabelNear(DevicePt(4), -22, -10, "T")});
@@ -292,7 +292,7 @@ void Step16() {
     Select(Hidden);
     Line(Apex(), DevicePt(Ap));
     Line(DevicePt(Bp), DevicePt(Ap));
-    LineTo(ScreenDC, Trunc(DevicePt(Ep).x), Trunc(DevicePt(Ep).y));
+    PathTo({DevicePt(Ep).x, DevicePt(Ep).y});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

@@ -165,8 +165,8 @@ void Step0() {
     PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Line(DevicePt(0), DevicePt(1));
     Line(DevicePt(8), DevicePt(16));
     Line(DevicePt(8), DevicePt(17));
@@ -189,7 +189,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}, 2);
     Path(ThinPen(0), {DevicePt(23), ShiftedBy(DevicePt(23), 10, -20), ShiftedBy(DevicePt(23), 27, -20)});
     Path({DevicePt(20), ShiftedBy(DevicePt(20), -15, 45), ShiftedBy(DevicePt(20), -35, 45)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames();
     Labels(19, 0, 3, {LabelNear(DevicePt(16), 9, -10, "A"), LabelNear(DevicePt(17), -22, 0, "B"), LabelNear(DevicePt(11), -13, 5, "P"), LabelNear(DevicePt(10), -12, -30, "P"),
                       LabelNear(DevicePt(22), 9, -10, "A'"), LabelNear(DevicePt(23), 13, -38, "B'"), LabelNear(DevicePt(21), 6, -15, "B'"), LabelNear(DevicePt(20), -32, 22, "A'"),
@@ -213,7 +213,7 @@ void Step1() {
     Tick(DevicePt(64), -3, -5, 3, 5);
     Tick(DevicePt(66), -3, 5, 3, -5);
     Tick(DevicePt(67), -3, 4, 3, -4);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelNear(DevicePt(62), -5, -22, "P"), LabelNear(DevicePt(63), -5, -22, "D"), LabelNear(DevicePt(54), -3, -25, "A'"), LabelNear(DevicePt(55), -12, 5, "B'"),
                       LabelNear(DevicePt(56), -10, 5, "A'"), LabelNear(DevicePt(57), -10, 5, "B'"), LabelNear(DevicePt(65), 3, -20, "D"), LabelNear(DevicePt(52), 10, 3, "k"),
                       LabelNear(DevicePt(50), 10, -20, "h")});
@@ -250,7 +250,7 @@ void PictureLines(double labelDx) {
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
     Line(DevicePt(6), DevicePt(7));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 0, 3, {LabelNear(DevicePt(0), labelDx, 3, "k"), LabelNear(DevicePt(2), labelDx, 3, "h")});
 }
 
@@ -365,8 +365,8 @@ void Step8() {
     PolygonOf({DevicePt(9), DevicePt(18), DevicePt(19)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(EmeraldPen);
     Line(DevicePt(9), DevicePt(8));
     Line(DevicePt(16), DevicePt(18));
@@ -389,7 +389,7 @@ void Step8() {
     Line(DevicePt(8), DevicePt(17));
     Dots(ThinPen(4), ColorBrush(14),
          {DevicePt(9), DevicePt(8), DevicePt(16), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), t1}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames();
     Labels(19, 0, 3, {LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(8), 5, 2, "S"), LabelNear(DevicePt(18), 10, -10, "A"),
                       LabelNear(DevicePt(19), 8, -10, "B"), LabelNear(DevicePt(20), -10, -20, "A'"), LabelNear(DevicePt(21), 6, 2, "B'"), LabelNear(DevicePt(23), 8, -10, "T"),

@@ -373,7 +373,7 @@ void DrawOutline() {
 void Step0() {
     SetCaption("    15.20    Перспектиа  схематизированного  здания");
     Compute();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawViews();
     DrawNamed(ViewLabels);
     Text15_20Page1();
@@ -453,7 +453,7 @@ void Step7() {
 // --------------------------------------------------------------- stage 2
 void Step8() {
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawViews();
     Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
     DrawRightAngle(Mark7, ThinPen(0), ColorBrush(0));

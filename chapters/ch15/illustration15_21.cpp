@@ -138,7 +138,7 @@ void DrawScheme() {
     Line(Up(71, 72), Up(72, 72));
     Line(Up(71, 73), Up(73, 73));
     Line(Up(71, 74), Up(74, 74));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
     Labels(16, 0, 3,
            {at(Up(71, 70), -13, 2, "A"), at(Down(75, 70), 5, -8, "E"), at(Down(75, 75), -4, 3, "C"),

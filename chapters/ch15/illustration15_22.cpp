@@ -275,7 +275,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
     Line(ThickPen(4), DevicePt(B1), DevicePt(A1));
     Ticks();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsHPD();
     LabelsKBA();
     Text15_22Page1();
@@ -575,7 +575,7 @@ void Step40() {
 void VanishingCurve(const Conoid& c) {
     Select(ThickPen(4));
     Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
-    for (int i = 2; i <= c.n; ++i) LineTo(ScreenDC, Trunc(DevicePt(c.vanishing + i).x), Trunc(DevicePt(c.vanishing + i).y));
+    for (int i = 2; i <= c.n; ++i) PathTo({DevicePt(c.vanishing + i).x, DevicePt(c.vanishing + i).y});
 }
 
 void Step41() { VanishingCurve(Coarse); }

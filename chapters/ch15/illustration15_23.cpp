@@ -199,7 +199,7 @@ void Step0() {
     Line({DevicePt(HLeft).x, DevicePt(KRight).y}, DevicePt(KRight));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
     Line(ThinPen(0), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
     Labels(16, 0, 3,
            {LabelNear(DevicePt(HLeft), 10, -18, "h"),

@@ -142,7 +142,7 @@ void Step0() {
     Select(ThinPen(4));
     CircleAbout(DevicePt(O), CentreRadius);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1)}, 2);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SphereLabels();
     Labels(16, 3, {LabelNear(DevicePt(O), 2, -18, "O"), LabelNear(DevicePt(O1), 7, -2, "O")});
     Labels(12, 0, {LabelNear(DevicePt(O1), 17, 6, "1")});
@@ -503,7 +503,7 @@ void Step24() {
     Select(ThinPen(4));
     Line(Trace(ty[Centre3] + 100), Trace(ty[Centre3] - 90));
     Line(Trace(ty[Ground0]), Trace(ty[Vertex2] - 20));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(Trace(ty[Centre3]), 8, 85, "k")});
     Labels(18, 1, 0, {LabelNear(Trace(ty[Vertex2]), 8, -5, "P")});
     Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});

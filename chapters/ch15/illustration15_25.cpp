@@ -136,7 +136,7 @@ void Step0() {
     SetCaption("    15.25    Выбор  картинной  плоскости  и  точки  зрения");
     ComputeBlock();
     // The labels are black whether or not a page is printed.
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Path(ThickPen(4), {DevicePt(Front), DevicePt(LeftC), DevicePt(BackC), DevicePt(RightC), DevicePt(Front)});
     Elevation();
     Line(ThinPen(0), DevicePt(Ground), DeviceXY(Top, Ground));
@@ -282,7 +282,7 @@ void Step13() {
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
     Dots(ThinPen(4), ColorBrush(4), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
     Delta(DeviceXY(Front, Ground), Red);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
     Labels(16, 3, {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"),
@@ -327,7 +327,7 @@ void Step18() {
     // the line from the right bottom to K, which runs through it, stays
     // whole.
     Delta(DeviceXY(L2k, LFb), RGB(255, 255, 255));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(ThinPen(9), DevicePt(LRb), DevicePt(LKv));
     Line(ThinPen(4), DevicePt(LRt), DevicePt(LKv));
     Line(ThickPen(9), DevicePt(LBg), DevicePt(LBb));
@@ -1136,7 +1136,7 @@ void Step74() { Line(ThickPen(4), DevicePt(J4), DevicePt(J6)); }
 void Step75() {
     Line(ThinPen(4), DevicePt(J6), DeviceXY(J13, J6));
     Select(ThickPen(4));
-    LineTo(ScreenDC, QuadPts[J13].x, QuadPts[J13].y);
+    PathTo(PixelPt(QuadPts[J13].x, QuadPts[J13].y));
 }
 
 void Step76() { Line(ThickPen(4), DevicePt(J5), DeviceXY(J5, J6)); }

@@ -125,7 +125,7 @@ void Scales() {
 void Step0() {
     SetCaption("    15.26    Центральная  аксонометрия");
     Compute();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(ThinPen(0), DevicePt(HLeft), DevicePt(HRight));
     Line(DevicePt(KLeft), DevicePt(KRight));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
@@ -222,7 +222,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(ThinPen(0), DevicePt(HLeft), DevicePt(HorizonO));
     Line(DevicePt(HRight), DevicePt(HorizonFar));
     Line(DevicePt(KLeft), DevicePt(O));

@@ -148,7 +148,7 @@ void GivenFigure() {
     Select(PaleGreenBrush);
     PolygonOf({DevicePt(60), DevicePt(61), DevicePt(62), DevicePt(63)});
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(I18, {LabelNear(DevicePt(0), -2, 3, "h")});
     Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"),
                    LabelNear(DevicePt(B), -2, -20, "B"),
@@ -193,7 +193,7 @@ void Step1() {
 void Step2() {
     Line(ThickPen(4), DevicePt(9), DevicePt(11));
     Select(ThinPen(4));
-    LineTo(ScreenDC, QuadPts[12].x, QuadPts[12].y);
+    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11), DevicePt(12)}, R);
     Labels(I16, {LabelNear(DevicePt(9), -15, -17, "B"), LabelNear(DevicePt(11), 2, -18, "C")});
     Labels(N15, {LabelNear(DevicePt(12), -3, -18, "1")});

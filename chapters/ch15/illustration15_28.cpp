@@ -163,7 +163,7 @@ void Step0() {
     BaseRays();
     BaseOutline();
     PlanPolygon();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PerspectiveLabels();
     PlanLabels();
     Text15_28Page1();

@@ -121,8 +121,7 @@ Pt FrontA() { return DeviceXY(10, 5); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
-    Rectangle(ScreenDC, Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x),
-              Trunc(a.y < b.y ? b.y : a.y));
+    DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x), Trunc(a.y < b.y ? b.y : a.y));
 }
 
 void RightAngleSign(int first, int corner, int second, int dot) {
@@ -188,7 +187,7 @@ void Step0() {
     Line(ThinPen(4), DevicePt(12), DevicePt(9));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), P1(), Ph()}, Dot25);
     GivenCorners();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DataLabels(false);
     Text15_29Page1();
 }

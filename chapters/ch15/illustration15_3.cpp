@@ -48,7 +48,7 @@ void Step0() {
     CopyTableToDevice(0, 14);
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
+    DrawPolygon(&QuadPts[0], 4);
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
     Line(DevicePt(8), DevicePt(9));
@@ -56,7 +56,7 @@ void Step0() {
     Line(ThinPen(9), DevicePt(6), DevicePt(7));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(7)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(6)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(1), 10, -50, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(1), 27, -50, "0")});
     Labels(19, 0, 3, {LabelNear(DevicePt(6), -4, 4, "P"), LabelNear(DevicePt(4), -13, -7, "h"), LabelNear(DevicePt(7), 8, -8, "S"), LabelNear(DevicePt(8), 22, 15, "a"),
@@ -120,7 +120,7 @@ void Step4() {
     CopyTableToDevice(0, 19);
     const Pt l1 = XOfYOf(DevicePt(8), DevicePt(2));
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseAndHorizon(20);
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
@@ -160,7 +160,7 @@ void Step5() {
     PointAtX(d, 12, 6, d.Slope(6, 11), tx[8]);
     CopyTableToDevice(0, 19);
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseAndHorizon(20);
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
@@ -202,7 +202,7 @@ void Step6() {
     const Pt a1 = XOfYOf(DevicePt(4), DevicePt(5)), c1 = XOfYOf(DevicePt(6), DevicePt(8)), d1 = XOfYOf(DevicePt(7), DevicePt(8));
     const Pt e1 = XOfYOf(DevicePt(10), DevicePt(13)), g1 = XOfYOf(DevicePt(12), DevicePt(14));
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseAndHorizon(19);
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
@@ -256,7 +256,7 @@ void Step7() {
     CopyTableToDevice(0, 20);
     const Pt n = XOfYOf(DevicePt(4), DevicePt(6)), l = XOfYOf(DevicePt(5), DevicePt(6)), e = XOfYOf(DevicePt(7), DevicePt(6));
     ClearScreen();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     BaseAndHorizon(19);
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));

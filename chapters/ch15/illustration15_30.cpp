@@ -79,7 +79,7 @@ void Step0() {
     Line(DevicePt(B1), DevicePt(B));
     Dots(ThinPen(4), ColorBrush(4), {Ph(), Dh()}, Dot25);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(I18, 3, {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"), LabelNear(DevicePt(P1), -15, -20, "P"),
                   LabelNear(Dh(), -15, -20, "D"), LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"), LabelNear(DevicePt(A), -7, -22, "A"),
                   LabelNear(DevicePt(B), 3, -22, "B")});

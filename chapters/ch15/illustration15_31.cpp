@@ -262,7 +262,7 @@ void Step0() {
     Select(SecondCreamBrush);
     PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
     Line(DashDotPen(0), Pd(), HalfCentre());
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(I18, 3, {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), -14, 3, "A"),
                   LabelNear(DevicePt(B), -10, -20, "B"), LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
     Text15_31Page1();
@@ -277,8 +277,7 @@ void Step1() {
 void Step2() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
-              Trunc(DevicePt(O).y + Sy(20)));
+    DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)), Trunc(DevicePt(O).y + Sy(20)));
     Select(ThinPen(4));
     Line(Ed(), DevicePt(B));
     Dots({DevicePt(O)}, Dot25);

@@ -81,7 +81,7 @@ constexpr double HorizonPoints1[] = {195, 245, 295, 345, 395, 485, 535, 585};
 
 void Step0() {
     SetCaption("    15.32  Прямые  углы");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ComputeCase1();
     Horizon(DevicePt(0).y);
     VerticalLine();
@@ -203,7 +203,7 @@ void Step6() {
 void Step7() {
     Select(ThinPen(14));
     Select(PlaneBrush22);
-    Rectangle(ScreenDC, DevicePt(5).x, DevicePt(5).y, DevicePt(6).x, DevicePt(6).y);
+    DrawRectangle(DevicePt(5).x, DevicePt(5).y, DevicePt(6).x, DevicePt(6).y);
     Line(ThickPen(4), DevicePt(3), DevicePt(0));
     Select(ThinPen(4));
     const Pt a = DevicePt(4);
@@ -359,7 +359,7 @@ void Step14() {
     Select(PlaneBrush22);
     const Pt a = DevicePt(7);
     const Pt lo = ShiftedBy(U(), 0, -15), hi = ShiftedBy({a.x, UBar().y}, 40, 15);
-    Rectangle(ScreenDC, Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
+    DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Case6Frame();
     LineL();
     Select(ThickPen(4));
@@ -391,7 +391,7 @@ void Step16() {
     const double w = ScreenWidth, yu = UBar().y;
     Select(ThinPen(14));
     Select(PlaneBrush22);
-    Rectangle(ScreenDC, 0, Trunc(ShiftedBy(UBar(), 0, -100).y), ScreenWidth, Trunc(yu));
+    DrawRectangle(0, Trunc(ShiftedBy(UBar(), 0, -100).y), ScreenWidth, Trunc(yu));
     LineL();
     Line(ThickPen(4), {0, yu}, {w, yu});
     Select(ThickPen(4));
@@ -593,7 +593,7 @@ void Step29() {
 void Step30() {
     Select(ThinPen(14));
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
-    Rectangle(ScreenDC, Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
+    DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Line(DesignPt(0, Base1), DesignPt(600, Base1));
     Line(DevicePt(2), DevicePt(19));
     Dot(DeviceXY(19, 18), R);

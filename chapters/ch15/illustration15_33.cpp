@@ -82,11 +82,11 @@ void ToRightEdge(Pen pen, int i) { Line(pen, DevicePt(i), {static_cast<double>(S
 
 void Step0() {
     SetCaption("    15.33  Разные  задачи");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ComputeProblem1();
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    Rectangle(ScreenDC, DevicePt(3).x, DevicePt(3).y, DevicePt(4).x, DevicePt(4).y);
+    DrawRectangle(DevicePt(3).x, DevicePt(3).y, DevicePt(4).x, DevicePt(4).y);
     Line(ThinPen(0), DevicePt(1), DevicePt(2));
     Line(DeviceXY(0, 3), ShiftedBy(DeviceXY(0, 4), 0, 30));
     Line(DevicePt(0), DevicePt(5));

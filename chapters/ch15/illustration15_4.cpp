@@ -84,8 +84,8 @@ void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
 void FillApparatus() {
     Select(ThinPen(14));
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
 }
 
 // The first count planes of QuadPts2, white outlined, then П1 and П0 over
@@ -93,7 +93,7 @@ void FillApparatus() {
 void FillPencil(int count) {
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    for (int k = 0; k < count; ++k) DrawQuadPts(100 + 4 * k, 4);
+    for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[100 + 4 * k], 4);
     FillApparatus();
 }
 
@@ -122,8 +122,8 @@ void PlaneNames(double dx1, double dy1, double idx1, double idy1) {
 void PanelFrames(Pen pen) {
     Select(pen);
     Select(PlaneBrush);
-    DrawQuadPts(31, 4);
-    DrawQuadPts(35, 4);
+    DrawPolygon(&QuadPts[31], 4);
+    DrawPolygon(&QuadPts[35], 4);
     Select(ThickPen(4));
     Line(DevicePt(35), DevicePt(36));
     Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));
@@ -156,7 +156,7 @@ void Step0() {
     Outlines();
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
     Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
     Text15_4Page1();
@@ -186,7 +186,7 @@ void Step2() {
     Path({DevicePt(10), DevicePt(14), DevicePt(15), DevicePt(11)});
     Dots({DevicePt(9), DevicePt(10), DevicePt(11)});
     Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(15), -35, 5, "S"), LabelNear(DevicePt(12), -35, 12, "W")});
     Labels(19, 0, 3, {LabelNear(DevicePt(10), -10, 2, "M"), LabelNear(DevicePt(11), -18, -12, "N")});
     Text15_4Page2();
@@ -260,7 +260,7 @@ void Step7() {
     Outlines();
     PrincipalRays();
     Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P")});
@@ -334,7 +334,7 @@ void Scene3Lines() {
 void Scene3Labels() {
     Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-25, 12, -8, 26);
     Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
     Labels(20, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
@@ -445,7 +445,7 @@ void Scene4Lines() {
 
 void Scene4Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-50, 22, -33, 36);
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), -7, 3, "P")});
@@ -548,7 +548,7 @@ void Scene5Marks(double dy1, double idy1) {
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), Slope2, Slope3, 3);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-55, dy1, -38, idy1);
     Labels(19, 1, 0, {LabelNear(DevicePt(24), -25, -16, "a")});
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
@@ -653,7 +653,7 @@ void Step18() {
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneNames(-70, 28, -53, 44);
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -2, -22, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -12, -32, "h"),
                       LabelNear(DevicePt(15), -30, -20, "m"), LabelNear(DevicePt(8), 5, 0, "S"), LabelNear(DevicePt(10), -7, 5, "P")});

@@ -155,7 +155,7 @@ void Step0() {
     CopyTableToDevice(0, 29);
     Lines1(0);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Names(0);
     Text15_5Page1();
 }
@@ -211,7 +211,7 @@ void Step8() {
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Names(8);
     Alpha();
     Text15_5Page1();
@@ -234,7 +234,7 @@ void Step9() {
     Line(DevicePt(6), DevicePt(7));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(3), DevicePt(5)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
                       {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
     Labels(13, 0, 0, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});

@@ -55,7 +55,7 @@ void Step0() {
     Line(ThickPen(4), DevicePt(5), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"), LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"),
                  LabelNear({0, 0}, 310, 373, "D")});
     Text15_6Page1();
@@ -151,7 +151,7 @@ void Step10() {
     Line(DevicePt(18), DevicePt(20));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(5), DevicePt(8), DevicePt(18)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(10)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(20, 3, {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"), LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"),
                  LabelNear({0, 0}, 78, 467, "A"), LabelNear({0, 0}, 298, 393, "E")});
     Labels(13, 0, {LabelNear({0, 0}, 236, 504, "1")});

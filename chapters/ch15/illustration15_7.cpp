@@ -67,10 +67,10 @@ void Step1() {
     QuadPts2[7] = QuadPts[23];
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    DrawQuadPts(104, 4);
+    DrawPolygon(&QuadPts[104], 4);
     Select(PlaneBrush);
-    DrawQuadPts(0, 4);
-    DrawQuadPts(4, 4);
+    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&QuadPts[4], 4);
     Select(ThinPen(4));
     Line(DevicePt(9), DevicePt(18));
     Line(DevicePt(21), DevicePt(23));
@@ -97,7 +97,7 @@ void Step1() {
     DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), Slope2, Slope3, 3);
     DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), Slope2, Slope3, 0);
     DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), Slope2, Slope3, 3);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
     PlaneName(DevicePt(2), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
@@ -282,7 +282,8 @@ void Step14() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(33)});
     LabelsIn(255, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
-    SetTextColor(ScreenDC, 5);
+    constexpr COLORREF NumberBlack = 5;
+    SelectTextColour(NumberBlack);
     Labels(14, 0, 0, {LabelNear(DevicePt(One), 3, -16, "1"), LabelNear(DevicePt(Three), 3, -16, "2"), LabelNear(DevicePt(Four), 3, -16, "3")});
 }
 

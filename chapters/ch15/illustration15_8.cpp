@@ -69,7 +69,7 @@ void Step0() {
     Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 3, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"), LabelNear(DevicePt(B), -2, -25, "B'"),
                  LabelNear(DevicePt(Lv), 10, -8, "L'"), LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"), LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
     Labels(13, 0, {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"), LabelNear(DevicePt(S1), 20, 0, "1")});

@@ -17,7 +17,7 @@ constexpr COLORREF RatioRed = 195;
 
 void Ratio(std::initializer_list<OffsetLabel> labels) {
     LabelsIn(RatioRed, 19, 0, 3, labels);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 
 // ------------------------------------------------------------ scene 1
@@ -55,7 +55,7 @@ void Step0() {
     Line(DevicePt(E1s), DevicePt(D1s));
     Line(DevicePt(K1s), DevicePt(N1s));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 3, {LabelNear(DevicePt(0), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"), LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
              LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"), LabelNear(DevicePt(N1s), 4, -23, "N'")});
     Text15_9Page1();
@@ -147,7 +147,7 @@ void Step10() {
     Line(DevicePt(A1), DevicePt(A2));
     Line(DevicePt(B1), DevicePt(B2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 3, {LabelNear(DevicePt(0), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"), LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
              LabelNear(DevicePt(B2), 7, -8, "B'")});
     Labels(13, 0, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
@@ -215,7 +215,7 @@ void Step15() {
     Line(DevicePt(B3), DevicePt(A13));
     Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(19, 3, {LabelNear(DevicePt(0), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"), LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
     Labels(13, 0, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
     Text15_9Page3();
@@ -255,8 +255,8 @@ void Step20() {
 void Step21() {
     Select(FaintPinkBrush);
     Select(ThinPen(14));
-    DrawQuadPts(50, 4);
-    DrawQuadPts(54, 4);
+    DrawPolygon(&QuadPts[50], 4);
+    DrawPolygon(&QuadPts[54], 4);
     Select(ThickPen(4));
     Line(DevicePt(B3), DevicePt(A3));
     Line(DevicePt(B3), DevicePt(A13));

@@ -135,8 +135,8 @@ void Text15_33Page6() {
     const double x = Sx(248) + TextShiftX;
     Select(ThinPen(4));
     DrawLine(0, Sy(52), x, Sy(52));
-    LineTo(ScreenDC, Trunc(x), Trunc(Sy(33)));
-    LineTo(ScreenDC, Trunc(Sx(800)), Trunc(Sy(33)));
+    PathTo({x, Sy(33)});
+    PathTo({Sx(800), Sy(33)});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }

@@ -143,12 +143,12 @@ void Text15_5Page3() { PrintPage(Page3); }
 void Text15_5Page4() { PrintPage(Page4); }
 void Text15_5Page5() {
     if (!PrintPage(Page5)) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }
 void Text15_5Page6() { PrintPage(Page6); }
 void Text15_5Page7() {
     if (!PrintPage(Page7)) return;
     Rule(431, 55);
     PrintPage(Page7Remark);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }

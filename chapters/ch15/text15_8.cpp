@@ -125,5 +125,5 @@ void Text15_8Page6() { PrintPage(Page6); }
 void Text15_8Page7() { PrintPage(Page7); }
 void Text15_8Page8() {
     if (!PrintPage(Page8)) return;
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
 }

@@ -74,7 +74,7 @@ void DrawPatchGiven(bool marks) {
 }
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(17, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"), LabelNear(DevicePt(Dh), -14, 4, "D'"),
                       LabelNear(DevicePt(Eh), -4, 5, "E'"), LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
                       LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
@@ -93,7 +93,7 @@ void UseRays() {
     Select(ColorBrush(9));
 }
 
-void Box(Pt a, Pt b) { Rectangle(ScreenDC, Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
+void Box(Pt a, Pt b) { DrawRectangle(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
 
 void UpperHalf(Pt c, double rx, double ry) { DrawEllipseArcBetweenSlopes(c.x, c.y, rx, ry, 0, 0, 1); }
 
@@ -110,8 +110,8 @@ void Hatch(void (*trace)()) {
 void TraceClosed(std::initializer_list<Pt> corners) {
     bool first = true;
     for (const Pt& p : corners) {
-        if (first) MoveToEx(ScreenDC, Trunc(p.x), Trunc(p.y), nullptr);
-        else LineTo(ScreenDC, Trunc(p.x), Trunc(p.y));
+        if (first) PathFrom({p.x, p.y});
+        else PathTo({p.x, p.y});
         first = false;
     }
 }
@@ -136,7 +136,7 @@ void ScenePath(Pen pen, std::initializer_list<int> points) {
     for (int i : points)
         if (n < 32) p[n++] = QuadPts[i];
     Select(pen);
-    Polyline(ScreenDC, p, n);
+    DrawPolyline(p, n);
 }
 
 
@@ -166,7 +166,7 @@ void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
         if (n < 32) p[n++] = QuadPts[i];
     Select(pen);
     Select(brush);
-    Polygon(ScreenDC, p, n);
+    DrawPolygon(p, n);
 }
 
 void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {

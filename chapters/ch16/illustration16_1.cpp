@@ -95,7 +95,7 @@ void Step0() {
     Line(DevicePt(A1), DevicePt(C));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(A0)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 3, {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"), LabelNear(DevicePt(A1), -3, 3, "A'"),
                       LabelNear(DevicePt(LetterA), 0, 0, "a"), LabelNear(DevicePt(Q2), 10, 40, "a'")});
     Labels(20, 1, 0, {LabelNear(DevicePt(Plane0), 20, 10, "P")});

@@ -255,7 +255,7 @@ void Step0() {
     CentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1), DevicePt(K1), K2(), P2(), F2(), A2(),
                              DevicePt(B2), DevicePt(C2), D2(), E2()}, 2.5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     DrawingLabels(-21, -12);
     Text16_11Page1();
 }

@@ -79,7 +79,7 @@ void Cone0() {
     Select(ColorBrush(14));
     Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     LabelsIn(0, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
              LabelNear(DevicePt(Sign2), 2, -2, "s'"),
              LabelNear(DevicePt(Top), 8, -8, "K ''"),
@@ -319,7 +319,7 @@ void Sphere20() {
     DrawPolyBufScaled(199, 0);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
-    Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
     Select(ErasePen);
     DrawPolyBufScaled(200, 400);

@@ -304,7 +304,7 @@ void Step0() {
     Line(DevicePt(A1), DevicePt(E1));
     CentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)}, 2.5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     SignLabels();
     PrismLabels(-4, 4);
     Text16_13Page1();

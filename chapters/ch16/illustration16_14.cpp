@@ -62,7 +62,7 @@ void Step0() {
     Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
     RectangleOpening();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(5), DevicePt(10), DevicePt(13), DevicePt(12)});
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 3, {LabelNear(DevicePt(2), -25, 4, "A' = B'"), LabelNear(DevicePt(5), -5, 4, "C '"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(10), -25, -8, "B''"),
              LabelNear(DevicePt(12), 8, -8, "C ''")});
     Text16_14Page1();

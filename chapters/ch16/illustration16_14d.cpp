@@ -462,7 +462,7 @@ void Step56() { AllConstructions(true, true); }
 
 // The abacus's own shadow right of 4 on its front face.
 void AbacusOwnShadow() {
-    ::Polygon(ScreenDC, QuadPts2.data(), 4);
+    DrawPolygon(QuadPts2.data(), 4);
 }
 
 // The shadows on the column.

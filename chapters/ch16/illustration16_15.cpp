@@ -84,7 +84,7 @@ void CentreLines() {
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
     DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(R()), Sy(R()), 0, 0, 0);
-    Rectangle(ScreenDC, Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
+    DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(4));
@@ -286,7 +286,7 @@ void Step23() {
 void PageField() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(400), 0, ScreenWidth, DevY(100));
+    DrawRectangle(DevX(400), 0, ScreenWidth, DevY(100));
 }
 void Step24() {
     ClearScreen();
@@ -460,13 +460,13 @@ void Solid16_15Draw() {
     FillPolyBuf(1000, 0);
     DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), PixelPt(q[12].x, q[12].y),
               PixelPt(q[11].x, q[11].y));
-    Rectangle(ScreenDC, q[1].x, q[1].y, q[2].x, q[2].y);
+    DrawRectangle(q[1].x, q[1].y, q[2].x, q[2].y);
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(0));
     Select(ShadowBrush);
-    Polygon(ScreenDC, &QuadPts[50], 3);
-    Polygon(ScreenDC, &QuadPts[53], 4);
-    Rectangle(ScreenDC, q[10].x, q[2].y, q[2].x, q[1].y);
+    DrawPolygon(&QuadPts[50], 3);
+    DrawPolygon(&QuadPts[53], 4);
+    DrawRectangle(q[10].x, q[2].y, q[2].x, q[1].y);
     DrawPolyBuf(358, 0);
     // the outline
     Select(OutlinePen);

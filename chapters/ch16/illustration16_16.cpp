@@ -205,19 +205,19 @@ void CastShadowCorners() {
 void OwnShadows(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts[OwnCheek], 11);
-    Polygon(ScreenDC, &QuadPts[OwnSide], 8);
+    DrawPolygon(&QuadPts[OwnCheek], 11);
+    DrawPolygon(&QuadPts[OwnSide], 8);
 }
 void OwnShadowOutlines() {
     Select(OutlinePen);
-    Polyline(ScreenDC, &QuadPts[OwnCheek], 12);
-    Polyline(ScreenDC, &QuadPts[OwnSide], 9);
+    DrawPolyline(&QuadPts[OwnCheek], 12);
+    DrawPolyline(&QuadPts[OwnSide], 9);
 }
 void CastShadows() {
     Select(ThinPen(7));
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts[CastCheek], 18);
-    Polygon(ScreenDC, &QuadPts[CastFlight], 9);
+    DrawPolygon(&QuadPts[CastCheek], 18);
+    DrawPolygon(&QuadPts[CastFlight], 9);
 }
 
 // The parallel sign by a line that climbs the back wall.
@@ -226,7 +226,7 @@ void ParallelSign(Pt p, double dx, double dy) { Labels(18, 3, {LabelNear(p, dx, 
 // ------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.16   Тени  на  лестнице");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Compute();
     Outline();
     LightCube();

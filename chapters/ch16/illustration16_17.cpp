@@ -214,13 +214,13 @@ void OwnShadowFaces() {
 void CastShadow(int first, int n) {
     Select(ThinPen(7));
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts2[first], n);
+    DrawPolygon(&QuadPts2[first], n);
 }
 
 // ------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.17   Тень  здания  в  прямоугольной  диметрии");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Compute();
     Building();
     Text16_17Page1();
@@ -304,13 +304,13 @@ void Step12() {
 void Step13() {
     Contour(0, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
     Select(ThickPen(6));
-    Polyline(ScreenDC, &QuadPts2[0], 10);
+    DrawPolyline(&QuadPts2[0], 10);
     Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27)});
 }
 void Step14() {
     Contour(10, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
     Select(ThickPen(5));
-    Polyline(ScreenDC, &QuadPts2[10], 11);
+    DrawPolyline(&QuadPts2[10], 11);
     Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(27)});
 }
 // The terrace's edges over the fills.
@@ -333,7 +333,7 @@ void Step15() {
 void Step16() {
     CastShadow(10, 10);
     Select(OutlinePen);
-    Polyline(ScreenDC, &QuadPts2[16], 5);
+    DrawPolyline(&QuadPts2[16], 5);
     Line(DevicePt(21), DevicePt(29));
     TerraceEdges();
     Select(RayPen);

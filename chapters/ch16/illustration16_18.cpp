@@ -91,7 +91,7 @@ void ComputeSuns() {
 // Scene 1: the sun in front of the viewer, above the horizon.
 void Step0() {
     SetCaption("    16.18   Источник  света  в  перспективе");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ComputeSuns();
     Line(ThinPen(0), Dev(15, 380), Dev(250, 380));
     Line(ThinPen(2), DevicePt(L1Sun), DeviceXY(L1Sun, Horizon));

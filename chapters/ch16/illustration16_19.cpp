@@ -147,7 +147,7 @@ void SceneLabels(bool redrawn) {
 // ------------------------------------------------ the three segments
 void Step0() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Compute();
     Line(ThinPen(2), L1(), DevicePt(L));
     Sources();

@@ -221,7 +221,7 @@ void SourceNames() {
 // ------------------------------------------------ the staircase, built
 void Step0() {
     SetCaption("    16.20   Тенm  отрезка  на  лестнице  в  перспективе");
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ComputeFirstCase();
     Horizon();
     Poly(EdgePen, {P3, P4, P6, P5, P3});

@@ -54,7 +54,7 @@ void Compute() {
 void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     Compute();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Select(ThinPen(0));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}, 3);

@@ -91,7 +91,7 @@ void Labels1(double l1dx, double l1sub) {
 void Step0() {
     SetCaption("    16.22   Тени  протых  тел");
     ComputeScene1();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Horizon(0, Sx(370));
     SourceTicks();
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
@@ -488,8 +488,7 @@ void Step25() {
               DevicePt(31));
     DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(Rx()), std::fabs(Sy(Length3))), DevicePt(33),
               DevicePt(32));
-    Rectangle(ScreenDC, Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
-              Trunc(DevicePt(TopCentre).y));
+    DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
     CylinderOutline();
     SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon(0, ScreenWidth);

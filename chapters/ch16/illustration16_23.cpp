@@ -128,7 +128,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(P4_1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"), LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
     Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 40, "к  E");

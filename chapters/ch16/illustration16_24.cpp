@@ -98,7 +98,7 @@ void Ray(int arrow, int to, double x) {
 void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     Compute();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(ThinPen(0), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
     Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
     Select(ThickPen(4));
@@ -195,11 +195,11 @@ void Step9() {
     Line(ThinPen(14), DevicePt(N), DevicePt(HStar));
     Select(ThinPen(0));
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts[50], 7);
+    DrawPolygon(&QuadPts[50], 7);
     Select(ThinPen(8));
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts[56], 4);
-    Polygon(ScreenDC, &QuadPts[60], 4);
+    DrawPolygon(&QuadPts[56], 4);
+    DrawPolygon(&QuadPts[60], 4);
     Select(ThickPen(4));
     Path({DevicePt(B), DevicePt(A), DevicePt(H)});
     Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});

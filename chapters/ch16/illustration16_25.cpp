@@ -103,7 +103,7 @@ void CastMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(
 void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     Compute();
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Line(ThinPen(0), {0, DevicePt(Horizon).y}, {static_cast<double>(ScreenWidth), DevicePt(Horizon).y});
     Select(ThickPen(4));
     Select(ColorBrush(14));
@@ -200,7 +200,7 @@ void Step8() {
     QuadPts[44] = QuadPts[TopNear];
     Select(CastPen);
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts[40], 5);
+    DrawPolygon(&QuadPts[40], 5);
     // The fill's edges from point 4 and point 2 to A* do not take the very
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
@@ -219,10 +219,10 @@ void Step9() {
     for (int i : own) QuadPts[n++] = QuadPts[i];
     Select(OwnPen);
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts[45], 11);
+    DrawPolygon(&QuadPts[45], 11);
     ColumnEdges();
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
-    Polyline(ScreenDC, &QuadPts[45], 7);
+    DrawPolyline(&QuadPts[45], 7);
     Line(DevicePt(RightLow), DevicePt(B));
     Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
     Select(ColorBrush(14));

@@ -284,7 +284,7 @@ void ComputeShadows() {
 
 // "h" and "k" at the left end of the horizon and the base line.
 void HorizonLabels() {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3, {{Sx(10), DevicePt(Right).y, 0, 5, "h"}, {Sx(10), DevicePt(Base).y, 0, -20, "k"}});
 }
 
@@ -931,7 +931,7 @@ void Arches() {
 void OwnShadows() {
     Select(ThinPen(8));
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts3[10], 4);
+    DrawPolygon(&QuadPts3[10], 4);
     Select(ThickPen(4));
     FillPolyBufScaled(45, Soffit);
     Arches();
@@ -968,7 +968,7 @@ void Step49() {
 void Step50() {
     Select(ThickPen(4));
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts3[0], 4);
+    DrawPolygon(&QuadPts3[0], 4);
     Select(ThinPen(0));
     Line({0, DevicePt(Right).y}, {static_cast<double>(ScreenWidth), DevicePt(Right).y});
     Line({0, DevicePt(Base).y}, {static_cast<double>(ScreenWidth), DevicePt(Base).y});
@@ -1032,7 +1032,7 @@ void Step54() {
 void Step55() {
     Select(ThinPen(7));
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts3[4], 5);
+    DrawPolygon(&QuadPts3[4], 5);
     Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(21)});
     Line(ThinPen(9), DevicePt(4), DevicePt(125));
     Select(ThinPen(4));
@@ -1126,13 +1126,13 @@ void Step63() {
     ClearScreen();
     Select(ThinPen(7));
     Select(CastBrush);
-    Polygon(ScreenDC, &QuadPts3[4], 5);
-    Polygon(ScreenDC, &QuadPts3[15], 5);
+    DrawPolygon(&QuadPts3[4], 5);
+    DrawPolygon(&QuadPts3[15], 5);
     FillPolyBufScaled(46, CastOutline);
     Select(ThickPen(4));
     Select(OwnBrush);
-    Polygon(ScreenDC, &QuadPts3[0], 4);
-    Polygon(ScreenDC, &QuadPts3[10], 4);
+    DrawPolygon(&QuadPts3[0], 4);
+    DrawPolygon(&QuadPts3[10], 4);
     FillPolyBufScaled(45, Soffit);
     Arches();
     Path({DevicePt(63), DevicePt(30), DevicePt(3)});

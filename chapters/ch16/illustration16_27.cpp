@@ -178,7 +178,7 @@ void Lamp() {
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     Labels(18, 0, 3, {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
              LabelNear(DevicePt(F), -3, -20, "F"),
              LabelNear(DevicePt(L), 10, -8, "(L)"),
@@ -202,7 +202,7 @@ void RedrawRoom() {
     ClearScreen();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, QuadPts[FrameTL].x, QuadPts[FrameTL].y, QuadPts[FrameBR].x, QuadPts[FrameBR].y);
+    DrawRectangle(QuadPts[FrameTL].x, QuadPts[FrameTL].y, QuadPts[FrameBR].x, QuadPts[FrameBR].y);
     RoomLines();
     Lamp();
 }

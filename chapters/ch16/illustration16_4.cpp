@@ -68,7 +68,7 @@ void Step0() {
     Path(ThickPen(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
-    SetTextColor(ScreenDC, 0);
+    SelectTextColour(BlackText);
     ShadowNames(18, 13, {{DevicePt(A), -40, 5, "A = A", "1", -1, 15}, {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
                          {DevicePt(C), -3, -22, "C", "", 0, 0}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
                          {DevicePt(D), -25, 5, "D = D", "1", 18, 15}, {DevicePt(E), -3, -22, "E", "", 0, 0},
