@@ -206,9 +206,9 @@ void SetUp1_3() {
     ty[2] = 110 * t;
     tz[2] = 170 * t;
     Slope25 = 110.0 / 255.0;
-    const double c = std::cos(45 * Pi / 180);
+    const double c = std::cos(Radians(45));
     tx[1] = OriginX + 0.5 * AnswerTop * c;
-    ty[1] = OriginY + 0.5 * AnswerTop * std::sin(45 * Pi / 180);
+    ty[1] = OriginY + 0.5 * AnswerTop * std::sin(Radians(45));
     const double h = 0.5 * ty[2] * c;
     tx[0] = OriginX - tx[2] + h;
     ty[0] = OriginY + h - tz[2];

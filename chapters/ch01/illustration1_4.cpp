@@ -58,7 +58,7 @@ void ComputeScene1() {
     OriginX = 290 * s;
     OriginY = 270 * t;
     AnswerTop = 255;
-    Angle4 = 0.5 * std::cos(45 * Pi / 180);
+    Angle4 = 0.5 * std::cos(Radians(45));
     Angle1 = Angle4;
     tx[1] = OriginX + AnswerTop * Angle4 * s;
     ty[1] = OriginY + AnswerTop * Angle4 * t;

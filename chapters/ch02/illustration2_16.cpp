@@ -254,12 +254,12 @@ void Step6() {
     WhiteArea(390, -1);
     const double cx = 200 * Sx(), cy = OriginY - 30 * Sy();
     for (int i = 1; i <= 5; ++i) {
-        double a = (i * 72.0 - 315.0) * Pi / 180;
+        double a = Radians(i * 72.0 - 315.0);
         tx[10 + i] = cx + 122 * Sx() * std::cos(a);
         ty[10 + i] = cy + 71 * Sy() * std::sin(a);
     }
     for (int i = 1; i <= 4; ++i) {
-        double a = (i * 90.0 - 90.0) * Pi / 180;
+        double a = Radians(i * 90.0 - 90.0);
         tx[20 + i] = cx + 73.2 * Sx() * std::cos(a);
         ty[20 + i] = 90 * Sy() + 42.6 * Sy() * std::sin(a);
     }

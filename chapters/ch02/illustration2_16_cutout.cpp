@@ -28,7 +28,7 @@ void Step29() {
     OriginY += 45 * Sy();
     const double baseY = OriginY - 70 * Sy();
     const double cy = OriginY + 60 * Sy();
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     tx[0] = 200 * Sx();
     tz[0] = baseY - std::sqrt(2.0) * 160 * Sy();
     ty[0] = cy;

@@ -41,7 +41,7 @@ void Hide(View v, int a, int b) {
 void Step8() {
     ClearScreen();
     for (int k = 1; k <= 4; ++k) {
-        double a = (-10.0 + (k - 1) * 90.0) * Pi / 180;
+        double a = Radians(-10.0 + (k - 1) * 90.0);
         tx[k] = 200 * Sx() + 90 * Sx() * std::cos(a);
         ty[k] = OriginY + 15 * Sy() + 90 * Sy() * std::sin(a);
     }

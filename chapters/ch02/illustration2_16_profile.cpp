@@ -73,7 +73,7 @@ void Step23() {
     ty[37] = ty[30] - q;
     tx[38] = tx[34];
     ty[38] = ty[30] + q;
-    const double tilt = std::tan(83.0 * Pi / 180);
+    const double tilt = std::tan(Radians(83.0));
 
     Select(EdgePen);
     EllipseToPolyBuf(tx[30], ty[30], a, b, tilt, 200);
@@ -109,12 +109,12 @@ void Step24() {
     tz[21] = OriginY - 130 * Sy();
     const double cx = 150 * Sx(), cy = OriginY + 150 * Sy();
     for (int i = 1; i <= 5; ++i) {
-        double a = (i * 72.0 + 90.0) * Pi / 180;
+        double a = Radians(i * 72.0 + 90.0);
         tx[10 + i] = cx + 100 * Sx() * std::cos(a);
         ty[10 + i] = cy + 100 * Sy() * std::sin(a);
     }
     for (int i = 1; i <= 4; ++i) {
-        double a = (i * 90.0 - 45.0) * Pi / 180;
+        double a = Radians(i * 90.0 - 45.0);
         tx[20 + i] = cx + 65 * Sx() * std::cos(a);
         ty[20 + i] = cy + 65 * Sy() * std::sin(a);
     }

@@ -83,7 +83,7 @@ void Step0() {
 
 // A point of the pictorial sphere and its competing point.
 void Step1() {
-    const double a = 120 * Pi / 180;
+    const double a = Radians(120);
     const double ax = 620 + 30 * std::cos(a);
     const double ah = 215 + 15 * std::sin(a);
     const double a0 = 52 + 15 * std::sin(a);

@@ -71,7 +71,7 @@ void Generators() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawCircle(tx[0], ty[0], 3 * (double)ScaleY);
-    const double step = 30 * Pi / 180;
+    const double step = Radians(30);
     Angle4 = step;
     Select(OutlinePen);
     for (int j = 0; j < 12; ++j) {

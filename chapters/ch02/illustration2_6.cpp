@@ -154,8 +154,8 @@ void DrawAxis() { Line(AxisPen, 0, OriginY, Sx(410), OriginY); }
 void SetPlane1() {
     OriginY = Sy(270);
     SetTraces(1);
-    const double c7 = std::cos(7.17 * Pi / 180), s7 = std::sin(7.17 * Pi / 180);
-    const double c41 = std::cos(41.42 * Pi / 180), s41 = std::sin(41.42 * Pi / 180);
+    const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
+    const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
     WorkX1 = Sx(680);
     WorkY1 = Sy(170);
     WorkX2 = WorkX1 - Sx(150 * c7);

@@ -280,7 +280,7 @@ void Illustration2_7() {
     case 18:
         ClearScreen();
         SetTraces(410, 60, 290, 540);
-        WorkY8 = 20 * Pi / 180;
+        WorkY8 = Radians(20);
         Length1 = 80 * ScaleY;
         tx[3] = 270 * ScaleX;
         ty[3] = OriginY + 100 * ScaleY;
@@ -291,7 +291,7 @@ void Illustration2_7() {
         PointK = 20;
         break;
     case 38:
-        WorkY8 = 10 * Pi / 180;
+        WorkY8 = Radians(10);
         for (int i = 0; i < 36; i++) {
             const double x = tx[3] + Length1 * std::cos(i * WorkY8);
             const double y = ty[3] + Length1 * std::sin(i * WorkY8);

@@ -152,7 +152,7 @@ void Redraw(std::initializer_list<int> points) {
 void SectionPolylines() {
     Angle1 = 5;
     auto store = [](int i, double sign, int at) {
-        const double a = i * Angle1 * Pi / 180;
+        const double a = Radians(i * Angle1);
         WorkX14 = std::cos(a) * Rx() + WorkX1;
         WorkY14 = WorkY1 + sign * std::sin(a) * Ry();
         WorkX15 = (WorkY14 - OriginY) / Slope2 + tx[0];
@@ -312,8 +312,8 @@ void CylinderStep(int step) {
         Redraw({4, 1, 2, 3});
         break;
     case 17:
-        tx[11] = std::cos(-45 * Pi / 180) * Rx() + WorkX1;
-        ty[11] = std::sin(-45 * Pi / 180) * Ry() + WorkY1;
+        tx[11] = std::cos(Radians(-45)) * Rx() + WorkX1;
+        ty[11] = std::sin(Radians(-45)) * Ry() + WorkY1;
         tx[12] = HAt(ty[11]);
         tz[11] = (tx[11] - tx[12]) * Slope3 + OriginY;
         tx[13] = 2 * WorkX1 - tx[11];
@@ -330,8 +330,8 @@ void CylinderStep(int step) {
         Redraw({5, 6, 4, 1, 2, 3});
         break;
     case 18:
-        tx[14] = std::cos(45 * Pi / 180) * Rx() + WorkX1;
-        ty[14] = std::sin(45 * Pi / 180) * Ry() + WorkY1;
+        tx[14] = std::cos(Radians(45)) * Rx() + WorkX1;
+        ty[14] = std::sin(Radians(45)) * Ry() + WorkY1;
         tx[15] = HAt(ty[14]);
         tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
         SecondFrame(false);

@@ -287,8 +287,8 @@ void Step9() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
     DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
-    const double c = std::cos(50 * Pi / 180) * Length2;
-    const double s = std::sin(50 * Pi / 180) * Length2;
+    const double c = std::cos(Radians(50)) * Length2;
+    const double s = std::sin(Radians(50)) * Length2;
     for (double y : {tz[A], ty[A]}) {
         const double px = tx[A] + c;
         const double py = y + s;

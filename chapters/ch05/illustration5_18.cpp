@@ -135,7 +135,7 @@ void Step2() {
 void Step3() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
-    tz[3] = tz[0] - std::sqrt(std::max(0.0, Length3 * Length3 - Length1 * Length1));
+    tz[3] = tz[0] - ClampedRoot(Length3 * Length3 - Length1 * Length1);
     Slope2 = front.Slope(0, 3);
     tx[11] = (tx[0] + tx[3]) / 2;
     tz[11] = (tz[0] + tz[3]) / 2;

@@ -234,7 +234,7 @@ void TwoViewAxisLabels(bool second) {
 // One animation in the two-view drawing: the point of the true-size circle
 // about (cx, cy) turns through the frames; its other view lies at y oy.
 void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, double limit) {
-    const double delta = AngleStepDeg * Pi / 180;
+    const double delta = Radians(AngleStepDeg);
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
         Dots(ThinPen(14), ColorBrush(14), {{px, py}});
@@ -471,7 +471,7 @@ void Step2() {
 }
 
 void Step3() {
-    const double delta = AngleStepDeg * Pi / 180;
+    const double delta = Radians(AngleStepDeg);
     Scene1Point p{Sx(170), Sy(300)};
     ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
     ClearBox(p.fx(), Sy(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
@@ -600,7 +600,7 @@ void Step8() {
 }
 
 void Step9() {
-    const double delta = AngleStepDeg * Pi / 180;
+    const double delta = Radians(AngleStepDeg);
     Scene2Point p{tx[3], tz[0]};
     ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
     ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);

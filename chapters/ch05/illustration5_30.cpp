@@ -111,7 +111,7 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = -std::tan(30 * Pi / 180);
+    Slope2 = -std::tan(Radians(30));
     IntersectLines(tx[2], tz[2], Slope2, tx[0], tz[0], 0);
     tx[3] = LineIsectX;
     Select(ThickPen(6));

@@ -153,8 +153,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = -std::tan(45 * Pi / 180);
-    Slope3 = std::tan(30 * Pi / 180);
+    Slope2 = -std::tan(Radians(45));
+    Slope3 = std::tan(Radians(30));
     Length1 = 110 * ScaleY;
     IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
     front.TakeA(1);

@@ -227,7 +227,7 @@ void Step5() {
 void Step6() {
     Slope1 = front.Slope(30, 31);
     MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
-    Slope25 = std::tan(65 * Pi / 180);
+    Slope25 = std::tan(Radians(65));
     Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
     Length6 = Length1 / Slope25;
     AlongAt(34, 33, Length6, Slope1, false);

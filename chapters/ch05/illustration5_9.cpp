@@ -408,7 +408,7 @@ void Step12() {
 }
 
 void Step13() {
-    Angle1 = -71 * Pi / 180;
+    Angle1 = Radians(-71);
     const double c = std::cos(Angle1), s = std::sin(Angle1);
     for (int k = 0; k < 2; ++k) {
         const double dx = tx[26 + k] - tx[28], dy = ty[26 + k] - ty[28];

@@ -13,7 +13,7 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
 }
 
 Pt Polar6(Pt p, double rx, double ry, double degrees) {
-    const double a = degrees * Pi / 180;
+    const double a = Radians(degrees);
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 

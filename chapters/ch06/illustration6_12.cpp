@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ void Step10() {
 void Step11() {
     Rho = (M2x - M1x) / 2;
     const double dx = M1x + 45 * ScaleX - Ah.x;
-    L = {M1x + 45 * ScaleX, Ah.y + std::sqrt(std::max(0.0, Rho * Rho - dx * dx))};
+    L = {M1x + 45 * ScaleX, Ah.y + ClampedRoot(Rho * Rho - dx * dx)};
     Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
     Ring6(ThickPen(9), Ah, Rho);
     Dots(ThinPen(4), ColorBrush(4), {Bf});
@@ -313,7 +314,7 @@ void Step11() {
 
 void Step12() {
     const double dx = Bf.x - Ah.x;
-    const double delta = std::sqrt(std::max(0.0, Rho * Rho - dx * dx));
+    const double delta = ClampedRoot(Rho * Rho - dx * dx);
     B1 = {Bf.x, Ah.y + delta};
     B2 = {Bf.x, Ah.y - delta};
     Line(ThinPen(2), Bf, B1);

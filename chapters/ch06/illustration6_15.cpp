@@ -196,7 +196,7 @@ void Step4() {
 }
 
 void Step5() {
-    Z = {M2.x + std::cos(150 * Pi / 180) * D0 * ScaleX, M2.y - std::sin(150 * Pi / 180) * D0 * ScaleY};
+    Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
     Ring6(ThickPen(6), M2, D0 * ScaleY);
     Leader(Z, -30, -30, -20);
     BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
     }
     const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
-    const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+    const double half = ClampedRoot(r1 * r1 - along * along);
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
     const Pt foot = {a.x + along * ux, a.y + along * uy};
     P4 = {foot.x - half * uy, foot.y + half * ux};
@@ -193,8 +194,8 @@ void Step3() {
 void Step4() {
     Ring6(ThickPen(6), A1f, R1);
     Ring6(ThickPen(6), B1f, R2);
-    const Pt t50 = {A1f.x + R1 * std::cos(120 * Pi / 180), A1f.y + R1 * std::sin(120 * Pi / 180)};
-    const Pt t51 = {B1f.x + R2 * std::cos(145 * Pi / 180), B1f.y - R2 * std::sin(145 * Pi / 180)};
+    const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
+    const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));
     Leader(t50, -30, 30, -20);
     Leader(t51, -30, -10, -20);

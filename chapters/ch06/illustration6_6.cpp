@@ -84,7 +84,7 @@ void Tangents() {
 }
 void AngleArc() {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Alpha * Pi / 180), 0, 3);
+    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0, 3);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);
@@ -144,7 +144,7 @@ void Step0() {
 }
 
 void Step1() {
-    R = (Axis - Sf.y) / std::tan(Alpha * Pi / 180);
+    R = (Axis - Sf.y) / std::tan(Radians(Alpha));
     Cc = {Sf.x + R, Axis};
     Select(ThinPen(9));
     DrawLine(Sf.x, Sf.y, Sf.x - R, Axis);

@@ -135,8 +135,8 @@ void Card7_5() {
 // radius in ScaleY units across as well.
 void Card7_6() {
     if (!DrawCard(6, 534, 192, "7.6  Кривая  на  сфере", 0, 0, nullptr, Sketch6)) return;
-    const double px = 650 * ScaleX - std::cos(35 * Pi / 180) * 60 * ScaleY;
-    const double py = CardY(280) + std::sin(35 * Pi / 180) * 60 * ScaleY;
+    const double px = 650 * ScaleX - std::cos(Radians(35)) * 60 * ScaleY;
+    const double py = CardY(280) + std::sin(Radians(35)) * 60 * ScaleY;
     CardPen(6, true);
     DrawLine(CardX(629), CardY(244), px, py);
     CardPen(6, false);
@@ -153,17 +153,17 @@ void Card7_7() {
     CardPen(7, false);
     DrawLine(CardX(188), CardY(462), CardX(188), CardY(462));
     for (int j = 1; j <= 14; ++j) {
-        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
+        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
         CurveLineTo(x, CardY(462 - 6.0 * j));
     }
     for (int j = 1; j <= 5; ++j) {
-        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
+        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
         DrawLine(x, CardY(462), x, CardY(378));
     }
     Select(ColorBrush(14));
     for (int j = 1; j <= 14; ++j) {
-        const double x = CardX(157) + 31 * std::cos(30 * j * Pi / 180) * ScaleX;
-        DrawCircle(x, CardY(500) + 31 * std::sin(30 * j * Pi / 180) * ScaleY, 2 * ScaleY);
+        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
+        DrawCircle(x, CardY(500) + 31 * std::sin(Radians(30 * j)) * ScaleY, 2 * ScaleY);
         DrawCircle(x, CardY(462 - 6.0 * j), 2 * ScaleY);
     }
 }
@@ -172,8 +172,8 @@ void Card7_7() {
 // horizontal, and the three marks.
 void Card7_8() {
     if (!DrawCard(8, 275, 372, "7.8  Кривая  на  торе", 0, 0, nullptr, Sketch8)) return;
-    const double px = CardX(360) - std::cos(60 * Pi / 180) * 54.8 * ScaleX;
-    const double py = CardY(465) + std::sin(60 * Pi / 180) * 54.8 * ScaleY;
+    const double px = CardX(360) - std::cos(Radians(60)) * 54.8 * ScaleX;
+    const double py = CardY(465) + std::sin(Radians(60)) * 54.8 * ScaleY;
     CardPen(8, true);
     DrawLine(CardX(429), CardY(410), px, py);
     CardPen(8, false);

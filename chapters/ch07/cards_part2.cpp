@@ -30,7 +30,7 @@ void Card7_11() {
         Put(run + 2 * i, 0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels);
     };
     for (int i = 0; i < rays; ++i) {
-        const double k = std::tan(i * Pi / 180);
+        const double k = std::tan(Radians(i));
         IntersectLineCircle(cx, py, r, px, py, k);
         const double qx = IsectBX, qy = IsectBY;
         IntersectLineCircle(qx, qy, d, qx, qy, k);
@@ -154,7 +154,7 @@ void Card7_16() {
 void Card7_17() {
     const double cx = 385, cy = 1002, r = 0.38 * 170;
     const double v0y = cy - r, v3y = cy + r;
-    const double v1x = cx + r * std::cos(30 * Pi / 180), v1y = cy - r * std::sin(30 * Pi / 180);
+    const double v1x = cx + r * std::cos(Radians(30)), v1y = cy - r * std::sin(Radians(30));
     const double v2y = 2 * cy - v1y + Sy();
     const CardStroke strokes[] = {
         {'T', 'G', 6, {cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},

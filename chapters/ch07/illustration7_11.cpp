@@ -94,7 +94,7 @@ constexpr double CentreX = 170, Radius = 130, Segment = 100;
 // (whole degrees) counter-clockwise on the screen from the right end.
 void CirclePoint(int i, int n, double offsetDegrees, double* x, double* y) {
     const double alpha = 360 / n;
-    const double t = (i * alpha + offsetDegrees) * Pi / 180;
+    const double t = Radians(i * alpha + offsetDegrees);
     *x = CentreX + Radius * std::cos(t);
     *y = PoleY - Radius * std::sin(t);
 }

@@ -78,7 +78,7 @@ void ParabolaPoints(int count, double h) {
     for (int i = 0; i < count; ++i) {
         const double x = Ox + (i + 1) * h;
         const double rho = (Ox - Dx) + (i + 1) * h;
-        Pts[i] = {x, Y0 - std::sqrt(std::fmax(0.0, rho * rho - (x - Fx) * (x - Fx)))};
+        Pts[i] = {x, Y0 - ClampedRoot(rho * rho - (x - Fx) * (x - Fx))};
     }
 }
 void ParabolaLine(int count, bool mirrored) {

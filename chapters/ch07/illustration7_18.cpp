@@ -96,7 +96,7 @@ Cone ConeOf(int f) {
 void ShadeCones() {
     const double r = 90 * Sx();
     for (int i = 1; i <= 59; ++i) {
-        const double w = std::pow(std::sin((3 * i + 1.8) * Pi / 180), 0.65);
+        const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
         const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
         HPEN pen = CreatePen(PS_SOLID, 1, colour);
         HBRUSH brush = CreateSolidBrush(colour);
@@ -105,8 +105,8 @@ void ShadeCones() {
         for (int f = 0; f < 3; ++f) {
             const Cone c = ConeOf(f);
             const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
-                                      {Trunc(c.vx + r * std::cos((i - 1) * 3 * Pi / 180)), Trunc(c.by)},
-                                      {Trunc(c.vx + r * std::cos(i * 3 * Pi / 180)), Trunc(c.by)}};
+                                      {Trunc(c.vx + r * std::cos(Radians((i - 1) * 3))), Trunc(c.by)},
+                                      {Trunc(c.vx + r * std::cos(Radians(i * 3))), Trunc(c.by)}};
             DrawPolygon(corners, 3);
         }
         SelectObject(ScreenDC, oldPen);

@@ -88,7 +88,7 @@ void CircleOfCommonAxis(double L, double M) {
     const double ax = ox + a * std::cos(Radians(130));
     const double u = (ax - ox) / a;
     const Pt a1 = {ax, hy + bh * std::sin(Radians(130))};
-    const Pt a2 = {ax, fy - bf * std::sqrt(std::fmax(0.0, 1 - u * u))};
+    const Pt a2 = {ax, fy - bf * ClampedRoot(1 - u * u)};
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
     EllipseBox(ox, fy, a, bf);

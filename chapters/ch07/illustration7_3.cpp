@@ -107,7 +107,7 @@ void WholeEllipse() {
     const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
-        const double w = std::sqrt(std::fmax(0.0, S * S - h * h));
+        const double w = ClampedRoot(S * S - h * h);
         IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
         const Pt qa = Meet({IsectAX, IsectAY}, KPD, C2, KAB);
         const Pt qb = Meet({IsectBX, IsectBY}, KPD, C2, KAB);
@@ -256,9 +256,9 @@ void Step5() {
     LabelO(k >= 9);
     Text7_3Page1();
     ++EllipsePointCount;
-    if (EllipsePointCount == 5) Theta = -87 * Pi / 180;
-    if (EllipsePointCount == 10) Theta = -183 * Pi / 180;
-    if (EllipsePointCount == 15) Theta = -267 * Pi / 180;
+    if (EllipsePointCount == 5) Theta = Radians(-87);
+    if (EllipsePointCount == 10) Theta = Radians(-183);
+    if (EllipsePointCount == 15) Theta = Radians(-267);
     if (EllipsePointCount < 20) StepIndex = 1;
 }
 

@@ -39,8 +39,8 @@ void ComputeDivisions() {
         tz[i] = Cx + 1.05 * R * phi;
         phi += Pi / 10;
     }
-    tx[100] = Cx - R * std::sin(153 * Pi / 180);
-    ty[100] = Cy + R * std::cos(153 * Pi / 180);
+    tx[100] = Cx - R * std::sin(Radians(153));
+    ty[100] = Cy + R * std::cos(Radians(153));
 }
 
 void ComputeSecondCircle() {

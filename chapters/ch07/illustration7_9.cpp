@@ -268,7 +268,7 @@ void Step7() {
     K2 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
     R = Distance(C1, P1);
-    LeadSmall = {O1.x + SmallR * std::cos(150 * Pi / 180), O1.y - SmallR * std::sin(150 * Pi / 180)};
+    LeadSmall = {O1.x + SmallR * std::cos(Radians(150)), O1.y - SmallR * std::sin(Radians(150))};
     LeadRR = Blend(O2, 0.7, C1, 0.3);
     LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
     ClearScreen();
@@ -305,7 +305,7 @@ void Step8() {
 }
 
 void Step9() {
-    const double t60 = std::tan(60 * Pi / 180);
+    const double t60 = std::tan(Radians(60));
     Select(ThinPen(0));
     Leader(LeadRR, 30, -30, 60);
     Select(ThickPen(6));
@@ -470,7 +470,7 @@ void Step22() {
 }
 
 void Step23() {
-    LeadEllipse = {O.x + HalfA * std::cos(40 * Pi / 180), Axis + HalfB * std::sin(40 * Pi / 180)};
+    LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
     Select(ThickPen(6));
     DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
     Select(ThinPen(6));
@@ -502,9 +502,9 @@ void Step24() {
     SmallR = Distance(O2, P1);
     E = {O2.x - SmallR, Axis};
     S1 = (C1.y - Axis) / (O1.x - 30 * ScaleX);
-    LeadR = {O1.x + R1 * std::cos(30 * Pi / 180), O1.y + R1 * std::sin(30 * Pi / 180)};
-    LeadSum = {C1.x + (L - SmallR) * std::cos(108 * Pi / 180), C1.y + (L - SmallR) * std::sin(108 * Pi / 180)};
-    LeadSmall = {O2.x + SmallR * std::cos(-162 * Pi / 180), O2.y + SmallR * std::sin(-162 * Pi / 180)};
+    LeadR = {O1.x + R1 * std::cos(Radians(30)), O1.y + R1 * std::sin(Radians(30))};
+    LeadSum = {C1.x + (L - SmallR) * std::cos(Radians(108)), C1.y + (L - SmallR) * std::sin(Radians(108))};
+    LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
     ClearScreen();
     Select(ThinPen(0));
     Leader(LeadR, 40, 40, 60);
@@ -534,7 +534,7 @@ void Step25() {
 }
 
 void Step26() {
-    const double t135 = std::tan(135 * Pi / 180), t100 = std::tan(100 * Pi / 180);
+    const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(0));
     Leader(LeadSum, -80, 90, -160);
     Select(ThinPen(9));

@@ -153,7 +153,7 @@ void Card8_10() {
         const double px = ax - i * step, py = ay;
         const double s4 = (oy - ay) / (ox - px);
         const double x1 = px + (zy - ay) / s4;
-        const double qx = x1, qy = zy - std::sqrt(std::fmax(R * R - (x1 - zx) * (x1 - zx), 0));
+        const double qx = x1, qy = zy - ClampedRoot(R * R - (x1 - zx) * (x1 - zx));
         const double s5 = (qy - ay) / (qx - px);
         const double gx = ox, gy = ay + (ox - px) * s5;
         const double t = i == 6 ? 0.8 : i == 7 ? 0.55 : i == 8 ? 0.3 : 1;
@@ -231,7 +231,7 @@ void Card8_17() {
     if (!CardTitleFrame(17, 275, 912, "8.17 Построить проекцию сферы", 0, 0, nullptr)) return;
     const double R = 30 * 2.25, r1 = 0.68 * R, r2 = 0.6 * R + 0.4 * r1, cx = 380, cy = 1003;
     const double x1 = cx - R / 4, x2 = cx + R / 4;
-    auto root = [](double v) { return std::sqrt(std::fmax(v, 0)); };
+    auto root = [](double v) { return ClampedRoot(v); };
     const double y1 = cy - root(R * R - (x1 - cx) * (x1 - cx)), y2 = 2 * cy - y1;
     const double y5 = cy - root(r1 * r1 - (x1 - cx) * (x1 - cx)), y6 = 2 * cy - y5;
     const double y7 = cy - root(r2 * r2 - (x1 - cx) * (x1 - cx)), y8 = 2 * cy - y7;

@@ -94,8 +94,8 @@ void Step1() {
     const double a = Sy(244), b = Sy(142);
     IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
     const double d = O.x - IsectBX;
-    ThetaX = std::atan(std::sqrt(std::fmax(a * a - d * d, 0)) / -d);
-    Theta1 = ThetaX - 75 * Pi / 180;
+    ThetaX = std::atan(ClampedRoot(a * a - d * d) / -d);
+    Theta1 = ThetaX - Radians(75);
     Delta = (-ThetaX - ThetaX) / 10;
     StoreTurned(Theta1, 0);
     const Pt end = Stored(75);

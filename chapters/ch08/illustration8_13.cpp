@@ -179,7 +179,7 @@ void Step0() {
 
 void Step1() {
     E = {536 * ScaleX, 162 * ScaleY};
-    const double g = 198 * ScaleY, a20 = 20 * Pi / 180;
+    const double g = 198 * ScaleY, a20 = Radians(20);
     G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
     Os = E + Dev(46, 48);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);

@@ -123,7 +123,7 @@ void Step2() {
 }
 
 void Step3() {
-    R1 = std::sqrt(std::fmax(R * R - (C.x - AxisX) * (C.x - AxisX), 0));
+    R1 = ClampedRoot(R * R - (C.x - AxisX) * (C.x - AxisX));
     N = {C.x, RimY + R1};
     Select(ThinPen(2));
     Line(C, N);
@@ -136,7 +136,7 @@ void Step3() {
 }
 
 void Step4() {
-    const double a = 40 * Pi / 180;
+    const double a = Radians(40);
     P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
     Select(ThickPen(9));
     EllipseOutline({C.x, C.y}, R1);

@@ -222,7 +222,7 @@ void Q4Sphere() {
     }
     Circle(ThinPen(0), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;
-    const Pt ah = {af.x, ch.y - std::sqrt(std::fmax(0.0, rho * rho - dx * dx))};
+    const Pt ah = {af.x, ch.y - ClampedRoot(rho * rho - dx * dx)};
     PointA(af, ah, -20, 2, -4, 2);
 }
 
@@ -290,8 +290,8 @@ void Q4Cylinder() {
     const double kf = (uf.y - lf.y) / (uf.x - lf.x);
     const Pt g1 = AtHeight(af, kf, lf.y), g2 = AtHeight(af, kf, uf.y);
     const double d1 = g1.x - lh.x, d2 = g2.x - uh.x;
-    const Pt h1 = {g1.x, lh.y + std::sqrt(std::fmax(0.0, r * r - d1 * d1))};
-    const Pt h2 = {g2.x, uh.y + std::sqrt(std::fmax(0.0, r * r - d2 * d2))};
+    const Pt h1 = {g1.x, lh.y + ClampedRoot(r * r - d1 * d1)};
+    const Pt h2 = {g2.x, uh.y + ClampedRoot(r * r - d2 * d2)};
     Line(ThinPen(0), g1, g2);
     Line(ThinPen(0), g1, h1);
     Line(ThinPen(0), h1, h2);
@@ -441,7 +441,7 @@ void DrawQuiz8_18Part() {
     // The end view: the hexagon with a vertex straight down and two circles.
     const Pt c = at(362, 0);
     for (int i = 0; i < 6; ++i) {
-        const double a = (90 + 60 * i) * Pi / 180;
+        const double a = Radians(90 + 60 * i);
         QuadPts[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
     Select(Outline);

@@ -25,7 +25,7 @@ Pt Ec, M1, M2, S;
 double Ea, Eb;
 
 Pt OnDirectrix(double deg) {
-    const double t = deg * Pi / 180;
+    const double t = Radians(deg);
     return {Ec.x + Ea * std::cos(t), Ec.y + Eb * std::sin(t)};
 }
 
@@ -51,11 +51,11 @@ Pt C1, C2, N1, N2, T1, T2, Tail, Tip, H1, H2;
 double Unit, A1, B1, A2, B2, Kx, Km, Ks, Gen;
 
 Pt OnEllipse1(double deg) {
-    const double t = deg * Pi / 180;
+    const double t = Radians(deg);
     return {C1.x + A1 * std::cos(t), C1.y + B1 * std::sin(t)};
 }
 Pt OnEllipse2(double deg) {
-    const double t = deg * Pi / 180;
+    const double t = Radians(deg);
     return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
@@ -138,7 +138,7 @@ namespace {
 void Step0() {
     SetCaption("    8.6  Конусы,  цилиндры");
     O = Dev(305, 310);
-    const double ax = 7.166666666666667 * Pi / 180, ay = 41.416666666666664 * Pi / 180;
+    const double ax = Radians(7.166666666666667), ay = Radians(41.416666666666664);
     XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
     YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
     ZEnd = {O.x, O.y - Sy(280)};

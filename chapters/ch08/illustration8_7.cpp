@@ -46,7 +46,7 @@ void ComputeSheet() {
     E1 = {Sx(340), Sy(264), Sx(320), Sy(275)};
     E2 = {Sx(340), Sy(264), Sx(300), Sy(255)};
     for (int i = 0; i <= 9; ++i) {
-        const double t = (105 + 20 * i) * Pi / 180;
+        const double t = Radians(105 + 20 * i);
         Px[i] = M.cx + M.a * std::cos(t);
         Py[i] = M.cy - M.b * std::sin(t);
         const double k = TangentSlope(M, Px[i], Py[i]);
@@ -66,7 +66,7 @@ void AxesAndCurveM() {
     DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
     DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
     Select(ThickPen(4));
-    const double t = 290 * Pi / 180;
+    const double t = Radians(290);
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
                                 Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
 }

@@ -164,7 +164,7 @@ void Step0() {
     DrawnCount = 0;
     Extra = 0;
     O = {Sx(300), Sy(400)};
-    const double a7 = 7 * Pi / 180, a42 = 42 * Pi / 180;
+    const double a7 = Radians(7), a42 = Radians(42);
     XEnd = {O.x - Sx(250 * std::cos(a7)), O.y + Sy(250 * std::sin(a7))};
     YEnd = {O.x + Sx(210 * std::cos(a42)), O.y + Sy(210 * std::sin(a42))};
     ZEnd = {O.x, Sy(180)};

@@ -106,7 +106,7 @@ void SlotProfileLabels(int k) {
 // the half-chord the plane cuts from it, into slot k.
 void ParallelPoints(int k, double rho) {
     IntersectLines(WorkX13, WorkY12, Slope4, WorkX2, OriginY - rho, 0);
-    const double eta = std::sqrt(std::fmax(0.0, rho * rho - Length3 * Length3));
+    const double eta = ClampedRoot(rho * rho - Length3 * Length3);
     tx[k] = LineIsectX;
     tz[k] = OriginY - eta;
     ty[k] = OriginY + eta;
@@ -227,7 +227,7 @@ void Illustration9_14() {
         break;
     case 3:
         tx[0] = WorkX14;
-        tz[0] = OriginY - std::sqrt(std::fmax(0.0, Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14)));
+        tz[0] = OriginY - ClampedRoot(Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14));
         ty[0] = 2 * OriginY - tz[0];
         Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
         ClearScreen();

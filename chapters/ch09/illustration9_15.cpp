@@ -118,7 +118,7 @@ void Question3Figure() {
     const double xc = (tx[18] + tx[19]) / 2, yc = (tz[18] + tz[19]) / 2;
     tx[21] = sx2 + (yc - sy2) / kl;
     const double rc = sx2 - tx[21];
-    const double b = std::sqrt(std::fmax(0.0, rc * rc - (xc - sx2) * (xc - sx2)));
+    const double b = ClampedRoot(rc * rc - (xc - sx2) * (xc - sx2));
     Length9 = std::hypot(tx[18] - xh, tz[18] - axis2);
     Length8 = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
     const double xt = xh - Length9 - Length8;

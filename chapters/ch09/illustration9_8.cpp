@@ -227,7 +227,7 @@ void Illustration9_8() {
             const double u = (tx[i] - WorkX1) / EllipseA;
             // The last position is the vertex: its half-chord is nought,
             // whatever rounding leaves of 1 - u * u.
-            const double h = i == 7 ? 0 : EllipseB * std::sqrt(std::fmax(0.0, 1 - u * u));
+            const double h = i == 7 ? 0 : EllipseB * ClampedRoot(1 - u * u);
             ty[i] = WorkY1 - h;
             tz[i] = WorkY1 + h;
         }

@@ -313,7 +313,7 @@ void Card10_10() {
     WorkX1 = 720;
     WorkY1 = 345;
     for (int i = 0; i < 4; ++i) {
-        const double a = (-100.0 - 10 * i) * Pi / 180;
+        const double a = Radians(-100.0 - 10 * i);
         tx[1 + i] = WorkX1 + 28 * std::cos(a);
         ty[1 + i] = WorkY1 + 28 * std::sin(a);
         tx[14 - i] = WorkX1 + 115 * std::cos(a);

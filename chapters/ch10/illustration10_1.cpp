@@ -164,7 +164,7 @@ void SolveLevelPlane10_1() {
     tx[6] = (h - tz[0]) / Slope3 + tx[0];
     tx[4] = (tx[5] + tx[6]) / 2;
     Length5 = std::fabs(tx[6] - tx[5]) / 2;
-    Length6 = std::sqrt(std::fmax(0.0, Length4 * Length4 - (tz[3] - h) * (tz[3] - h)));
+    Length6 = ClampedRoot(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
     if (IntersectCircles(tx[4], ty[0], Length5, tx[3], ty[0], Length6) == 0) {

@@ -270,7 +270,7 @@ void Step7() {
 
 void Step8() {
     tx[4] = WorkX14 + (WorkY11 - WorkY14) * (tx[3] - WorkX14) / (tz[3] - WorkY14);
-    ty[4] = WorkY1 - std::sqrt(std::fmax(0.0, EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1)));
+    ty[4] = WorkY1 - ClampedRoot(EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1));
     ty[3] = WorkY1 + (ty[4] - WorkY1) * (tx[3] - WorkX14) / (tx[4] - WorkX14);
     Length3 = (tx[1] - WorkX19) / 2;
     Length4 = WorkY1 - ty[3];

@@ -249,7 +249,7 @@ void Step1() {
 }
 
 void Step2() {
-    const double h = std::sqrt(std::fmax(0.0, Length4 * Length4 - Length3 * Length3));
+    const double h = ClampedRoot(Length4 * Length4 - Length3 * Length3);
     ty[1] = WorkY2 - h;
     ty[2] = WorkY2 + h;
     Slope2 = (ty[1] - ty[2]) / (Left() - Right());

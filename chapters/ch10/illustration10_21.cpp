@@ -223,7 +223,7 @@ void Step6() {
 }
 
 void Step7() {
-    Length6 = std::sqrt(std::fmax(0.0, Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
+    Length6 = ClampedRoot(Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5]));
     EllipseTangentsFromPoint(tx[0], WorkY1, Length4, Length6, WorkX3, WorkY1);
     tx[7] = IsectAX, ty[7] = IsectAY;
     tx[8] = IsectBX, ty[8] = IsectBY;

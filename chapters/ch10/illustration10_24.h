@@ -34,7 +34,7 @@ inline void Box(double x1, double y1, double x2, double y2) {
 // ray at a2 (degrees from +x, upward first); equal rays draw the whole
 // outline.
 inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double a2) {
-    const double t1 = a1 * Pi / 180, t2 = a2 * Pi / 180;
+    const double t1 = Radians(a1), t2 = Radians(a2);
     DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {cx + 100 * std::cos(t1), cy - 100 * std::sin(t1)}, {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
 }
 // The same from the direction of the point (px, py) to that of (qx, qy).

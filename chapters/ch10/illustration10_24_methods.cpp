@@ -323,7 +323,7 @@ void ConeCylinder7() {
 // Two surfaces whose line of intersection falls into two plane curves,
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
-    const double ox = BoxX(105), oy = M, k = std::tan(60 * Pi / 180);
+    const double ox = BoxX(105), oy = M, k = std::tan(Radians(60));
     IntersectLineCircle(ox, oy, R(70), BoxX(125), oy, k);
     const double d1x = IsectAX, d1y = IsectAY, d2x = IsectBX, d2y = IsectBY;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
@@ -428,7 +428,7 @@ void ConeTorus8() {
     Select(ColorBrush(9));
     Line({tX, tY}, {example.ex, example.ey});
     Line({example.dx, example.dy}, {example.kx, example.ky});
-    const double t30 = std::tan(30 * Pi / 180);
+    const double t30 = std::tan(Radians(30));
     DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, 1);
     Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
     Dot(example.kx, example.ky, 2);

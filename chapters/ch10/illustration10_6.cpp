@@ -129,7 +129,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
 // The upper crossing of the vertical x with the circle of radius r about
 // the torus's centre; the radicand is taken at 0 where the line misses.
 double Height(double x, double r) {
-    return WorkY11 - std::sqrt(std::fmax(0.0, r * r - (WorkX11 - x) * (WorkX11 - x)));
+    return WorkY11 - ClampedRoot(r * r - (WorkX11 - x) * (WorkX11 - x));
 }
 
 void Trace(double d) {

@@ -28,12 +28,12 @@ void Circle(double cx, double cy, double r) {
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
 double TopY(double profileX) { return OriginY - OriginX + profileX; }
-double PlaneX(double r) { return WorkX1 - std::sqrt(std::fmax(0.0, Length4 * Length4 - r * r)); }
+double PlaneX(double r) { return WorkX1 - ClampedRoot(Length4 * Length4 - r * r); }
 
 // The plane of section radius r: x, and its two points in the profile view.
 void SolvePlane(double r) {
     Length5 = r;
-    Length6 = std::sqrt(std::fmax(0.0, Length4 * Length4 - r * r));
+    Length6 = ClampedRoot(Length4 * Length4 - r * r);
     tx[4] = WorkX1 - Length6;
     IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, r);
     tx[3] = IsectAX;

@@ -43,7 +43,7 @@ void Section(double y) {
     tx[11] = (y - TopY) / Slope20 + WorkX16;
     Length3 = ConeX - tx[11];
     const double d = tx[10] - ConeX;
-    Length4 = tx[10] > ConeX ? Length3 : std::sqrt(std::fmax(0.0, Length3 * Length3 - d * d));
+    Length4 = tx[10] > ConeX ? Length3 : ClampedRoot(Length3 * Length3 - d * d);
 }
 
 void Store(int stretch, int k, double x, double y) {

@@ -7,6 +7,7 @@
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
     const double yP = tz[100];
     if (!(tz[102] < yP && yP < 2 * WorkY14 - tz[102])) return;
     const double dx = tx[102] - WorkX1;
-    const double s = std::sqrt(std::fmax(0.0, Length8 * Length8 - dx * dx));
+    const double s = ClampedRoot(Length8 * Length8 - dx * dx);
     Append(b, tx[102], yP, WorkY1 - s, false);
 }
 

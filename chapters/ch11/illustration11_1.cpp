@@ -43,7 +43,7 @@ void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, dou
 // its elbow at design distance reach, its head on the circle of radius r
 // (design units, times rs on both axes).
 Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
-    const double u = std::cos(deg * Pi / 180), w = -std::sin(deg * Pi / 180);
+    const double u = std::cos(Radians(deg)), w = -std::sin(Radians(deg));
     const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
     const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
     Leader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
@@ -86,7 +86,7 @@ void Cylinder() {
     Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
 
-    const Pt p50 = {Ot.x + A * std::cos(130 * Pi / 180), Ot.y - B * std::sin(130 * Pi / 180)};
+    const Pt p50 = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
     Leader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
     const Pt p51 = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
     CentreMark(bottom, 10, 9);

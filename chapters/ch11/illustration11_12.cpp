@@ -201,7 +201,7 @@ void Step9() {
 
 void Step10() {
     Dd = St.y - V[E].y;
-    P22 = {Q.x + std::sqrt(std::fmax(0.0, Hh * Hh - Dd * Dd)), St.y};
+    P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
     if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
     Select(ThickPen(13));
     Line(Q, P22);

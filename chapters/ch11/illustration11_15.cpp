@@ -149,7 +149,7 @@ void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
     Tick(Midpoint({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
 }
 void Compasses() {
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(200 * Pi / 180), std::tan(150 * Pi / 180), 3);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(Radians(200)), std::tan(Radians(150)), 3);
     DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, C, 0, 0, 0);
     Tick(T, 0, -6, 0, 6);
 }
@@ -163,8 +163,8 @@ void FrontFaceMarks() {
     DrawLine(X1 - Sx(6), Y4 - Sy(6), X1 - Sx(8), Y4 + Sy(6));
     Tick(T2, -6, -5, 5, 6);
     Tick(T, -6, 5, 5, -6);
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(150 * Pi / 180), std::tan(269 * Pi / 180), 2);
-    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(273 * Pi / 180), std::tan(30 * Pi / 180), 2);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(Radians(150)), std::tan(Radians(269)), 2);
+    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), 2);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void Step0() {
     F2 = {Xc + R, Yt};
     FrontUp = {Xc, Yt};
     {
-        const double in = std::sqrt(std::fmax(0.0, R * R - W * W));
+        const double in = ClampedRoot(R * R - W * W);
         Sb = {Xc - in, Yc - W};
         Sf = {Xc - in, Yc + W};
     }

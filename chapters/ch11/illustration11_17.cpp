@@ -76,7 +76,7 @@ void ComputeForm() {
     E1 = {C.x, E.y - R};
     E2 = {C.x, E.y + R};
     auto along = [](double radius, double degrees) {
-        return Pt{C.x + radius * std::cos(degrees * Pi / 180), C.y + radius * std::sin(degrees * Pi / 180)};
+        return Pt{C.x + radius * std::cos(Radians(degrees)), C.y + radius * std::sin(Radians(degrees))};
     };
     M1 = along(Ro, -120);
     N1 = along(Ri, -120);
@@ -328,7 +328,7 @@ void Step4() {
 }
 void Step5() {
     for (int i = 0; i <= 12; ++i) {
-        const double a = (90 + 30 * i) * Pi / 180;
+        const double a = Radians(90 + 30 * i);
         Zd[i] = {Z.x + RS * std::cos(a), Z.y + RS * std::sin(a)};
     }
     Sdiv = RS * 2 * Pi / 12;
@@ -410,7 +410,7 @@ void Step11() {
 }
 void Step12() {
     EraseDrawingArea();
-    const double c15 = std::cos(15 * Pi / 180), s15 = std::sin(15 * Pi / 180);
+    const double c15 = std::cos(Radians(15)), s15 = std::sin(Radians(15));
     Xm = D.x * c15 - D.y * s15;
     for (int i = 0; i <= 12; ++i) {
         const Pt r = {static_cast<double>(Trunc(V[i].x * c15 - V[i].y * s15)),
@@ -448,7 +448,7 @@ void Step14() {
 }
 void Step15() {
     Cdiv = Rb * 2 * Pi / 12;
-    for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(30 * i * Pi / 180), Yp - Rb * std::sin(30 * i * Pi / 180)};
+    for (int i = 0; i <= 12; ++i) Pb[i] = {B.x + Rb * std::cos(Radians(30 * i)), Yp - Rb * std::sin(Radians(30 * i))};
     for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Pb[i]});
 }
 void Step16() {
@@ -553,7 +553,7 @@ void Step21() {
     Pt d[13];
     d[0] = B2;
     for (int i = 1; i <= 12; ++i) {
-        const Pt p = {B.x + Rb * std::cos(15 * i * Pi / 180), Yp - Rb * std::sin(15 * i * Pi / 180)};
+        const Pt p = {B.x + Rb * std::cos(Radians(15 * i)), Yp - Rb * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
         if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)

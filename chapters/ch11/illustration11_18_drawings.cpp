@@ -273,7 +273,7 @@ void TruncatedCylinder() {
     const double step = Pi * r / 36;
     Pt dev[39];
     for (int j = 0; j <= 36; ++j) {
-        const double a = (5 + 5 * j) * Pi / 180;
+        const double a = Radians(5 + 5 * j);
         dev[j] = {x0 + j * step, cutY(c.x + r * std::cos(a))};
     }
     dev[37] = {dev[36].x, b0.y};
@@ -281,7 +281,7 @@ void TruncatedCylinder() {
     FillOf(BodyPen, dev, 39);
     // The generatrix of point 10 (55 degrees) on the drawing and on the
     // development.
-    const double a10 = 55 * Pi / 180;
+    const double a10 = Radians(55);
     const Pt g10 = {c.x + r * std::cos(a10), b0.y};
     const Pt g10Top = {g10.x, cutY(g10.x)};
     const Pt g10Plan = {g10.x, c.y - r * std::sin(a10)};
@@ -337,7 +337,7 @@ void InclinedCylinder() {
     Pt q[26];
     q[0] = P;
     for (int i = 1; i <= 25; ++i) {
-        const double a = (7 * i + 180) * Pi / 180;
+        const double a = Radians(7 * i + 180);
         const Pt through = {lc.x + r * std::cos(a), P.y};
         const Pt n = LineCircle(q[i - 1], arcStep, through, -1 / g, false);
         q[i] = {std::trunc(n.x), std::trunc(n.y)};
@@ -369,7 +369,7 @@ void InclinedCylinder() {
     Line(AxisPen, Dev(uc.x, uc.y - (r - 0.5) - 5), Dev(uc.x, uc.y + (r - 1) + 5));
     Line(AxisPen, Dev(Add(P, r, 0)), Dev(Add(U, r, 0)));
     // A sample point M on the lower base and its generatrix.
-    const double am = (62.4 + 180) * Pi / 180;
+    const double am = Radians(62.4 + 180);
     const Pt M = {lc.x + r * std::cos(am), lc.y - r * std::sin(am)};
     const Pt foot = {M.x, P.y};
     Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
@@ -426,14 +426,14 @@ void SphereByGores(double L, double Ym) {
     const double R = 115;
     const double equator = Ym + 82;
     const double pole = 0.45 * Pi * R;
-    const double halfWidth = R * std::tan(15 * Pi / 180);
+    const double halfWidth = R * std::tan(Radians(15));
     const double phi[5] = {0, 15, 30, 45, 60};
     for (int g = 0; g < 3; ++g) {
         const double ax = L + 60 + g * 2 * halfWidth;
         Pt side[11];
         for (int i = 0; i < 5; ++i) {
             const double y = equator - pole * phi[i] / 90;
-            const double w = halfWidth * std::cos(phi[i] * Pi / 180);
+            const double w = halfWidth * std::cos(Radians(phi[i]));
             side[i] = {ax - w, y};
             side[10 - i] = {ax + w, y};
         }
@@ -454,7 +454,7 @@ void ObliqueCone(double L, double Ym) {
     const double step = Pi * R / 18;
     Pt dev[19];
     for (int j = 0; j <= 18; ++j) {
-        const double a = 10 * j * Pi / 180;
+        const double a = Radians(10 * j);
         const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
         const double length = std::hypot(Distance(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
@@ -472,7 +472,7 @@ void HalfConoid(double L, double Ym) {
     const double directrixX = L + 50 - R - 16.5;
     Pt base[7], dir[7];
     for (int j = 0; j <= 6; ++j) {
-        const double a = 30 * j * Pi / 180;
+        const double a = Radians(30 * j);
         base[j] = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
         dir[j] = {directrixX, base[j].y};
     }

@@ -64,7 +64,7 @@ void GivenData() {
     X1 = Sx(75);
     X3 = X1 + Av + Bv + Sx(40 * m);
     Y12 = Yb - Sy(40 * m);
-    Y13 = Y12 - 2 * std::sqrt(std::fmax(0.0, Bv * Bv - Av * Av));
+    Y13 = Y12 - 2 * ClampedRoot(Bv * Bv - Av * Av);
     K = (Y13 - Y12) / (2 * Av);
 }
 
@@ -100,7 +100,7 @@ void Division() {
         Ct[i] = {X3 + Bv * std::cos(i * Pi / 8), Yc + Bv * std::sin(i * Pi / 8)};
         Cf[i] = {Ct[i].x, Yb};
         const double t = (Ct[i].y - Yc) / Bv;
-        const double w = Av * std::sqrt(std::fmax(0.0, 1 - t * t));
+        const double w = Av * ClampedRoot(1 - t * t);
         const double e = i < 4 ? X1 + w : i == 4 ? X1 : X1 - w;
         Et[i] = {e, i == 4 ? Yc + Bv : Ct[i].y};
         Ef[i] = {e, Y12 + K * (e - (X1 - Av))};

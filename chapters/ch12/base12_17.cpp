@@ -47,7 +47,7 @@ const M Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.
 
 // A horizontal hole rim about a device centre into PolyBuf.
 void Rim(double cx, double cy) {
-    const double k = -std::tan(7.233333333333333 * Pi / 180);
+    const double k = -std::tan(Radians(7.233333333333333));
     EllipseToPolyBuf(cx, cy, 1.07 * 5 * K * ScaleX, 0.33 * 5 * K * ScaleY, k, 100);
 }
 

@@ -381,13 +381,13 @@ void Card12_8() {
     HoverPen(8, ThickPen(9), ThickPen(15));
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
-        const double x = 390 + 28.6 * u, y = 460.4 + 10 * std::sqrt(std::fmax(0.0, 1 - u * u));
+        const double x = 390 + 28.6 * u, y = 460.4 + 10 * ClampedRoot(1 - u * u);
         if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
         else PathTo(PixelPt(IX(x), IY(y)));
     }
     for (int i = 0; i < 19; ++i) {
         const double u = -1 + 2.0 * i / 18;
-        const double x = 390 + 23 * u, y = 466 - 4.4 * std::sqrt(std::fmax(0.0, 1 - u * u));
+        const double x = 390 + 23 * u, y = 466 - 4.4 * ClampedRoot(1 - u * u);
         if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
         else PathTo(PixelPt(IX(x), IY(y)));
     }

@@ -226,8 +226,8 @@ void Step0() {
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
     Oy = 400 * sy;
-    tx[0] = Ox - 130 * sx * std::cos(30 * Pi / 180);
-    ty[0] = Oy + 130 * sy * std::sin(30 * Pi / 180);
+    tx[0] = Ox - 130 * sx * std::cos(Radians(30));
+    ty[0] = Oy + 130 * sy * std::sin(Radians(30));
     HatchViews();
     Plan();
     FrontView();

@@ -386,7 +386,7 @@ void Step20() {
     tx[41] = (tx[1] + tx[2]) / 2;
     Tz41 = (tz[35] + tz[36]) / 2;
     tz[41] = Tz41;
-    K20 = -std::tan(82.76666666666667 * Pi / 180);
+    K20 = -std::tan(Radians(82.76666666666667));
     EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
     Select(ThickPen(4));

@@ -34,7 +34,7 @@ enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
 
 void SetAxonometry(Axo a) {
-    const double d30 = Pi / 6, d7 = 7.166666666666667 * Pi / 180, d42 = 42.416666666666664 * Pi / 180;
+    const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
     switch (a) {
     case Iso:
         O = {260, 290};

@@ -26,7 +26,7 @@ enum Axo { Iso, Dim, Oblique };
 
 // The axis directions, axis ends, the cube's corners and its faces.
 void SetAxonometry(Axo a) {
-    const double d30 = Pi / 6, d7 = 7.166666666666667 * Pi / 180, d42 = 42.416666666666664 * Pi / 180;
+    const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
     const double r2 = 1 / std::sqrt(2);
     Pt yAxis;   // the direction the Y axis is drawn along, device per design unit
     switch (a) {
@@ -186,7 +186,7 @@ void DimetricAxesAndDots() {
 void ObliqueEllipses() {
     D -= 2 * ScaleY;
     Select(ThickPen(6));
-    const double k1 = std::tan(7 * Pi / 180), k2 = std::tan(83 * Pi / 180);
+    const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};

@@ -204,7 +204,7 @@ void Step13() {
     for (int j = 0; j < 180; ++j) {
         const int c = Trunc(0.425 * j);
         SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - c, 228 - c, 231 - c));
-        const double a = j * Pi / 180;
+        const double a = Radians(j);
         const double x = O.x + HoleA() * std::cos(a), y = O.y - HoleB() * std::sin(a);
         DrawLine(x, y, x, y + 30 * ScaleY);
         ReleaseTempPen(SecondTemporaryPen, ThinPen(7));

@@ -55,7 +55,7 @@ void SetModel() {
     Rho = 120 * ScaleY;
     const double angle[3] = {-30, 90, 210};
     for (int i = 0; i < 3; ++i) {
-        const double t = angle[i] * Pi / 180;
+        const double t = Radians(angle[i]);
         Pc[i] = {C.x + Rho * std::cos(t), C.y - Rho * std::sin(t)};
     }
     R = 50 * ScaleY;

@@ -83,7 +83,7 @@ void Step1() {
 // view and in the axonometry.
 void Step2() {
     const double t = Ys - O1.y;
-    const double r = std::sqrt(std::fmax(0.0, R * R - t * t));
+    const double r = ClampedRoot(R * R - t * t);
     const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     Select(ThinPen(9));
     DrawLine(XM - r, Ys, XM + r, Ys);

@@ -87,7 +87,7 @@ void Step2() {
     Circle(q.x, q.y, Rs);
     Select(ThinPen(9));
     for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
-    const double deg45 = 45 * Pi / 180;
+    const double deg45 = Radians(45);
     if (Pass == 9) {
         A1 = Pi / 10;
         A2 = deg45 + A1;
@@ -182,7 +182,7 @@ void Step1() {
     Select(ColorBrush(9));
     Pass = 0;
     A1 = 0;
-    A2 = 45 * Pi / 180;
+    A2 = Radians(45);
     A4 = Pi / 5;
 }
 

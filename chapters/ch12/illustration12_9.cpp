@@ -53,7 +53,7 @@ void PlaneLabels() {
 
 void Step0() {
     SetCaption("    12.9  Прямая  и  плоскость");
-    const double d1 = (7 + 1.0 / 6) * Pi / 180, d2 = (42 + 5.0 / 12) * Pi / 180;
+    const double d1 = Radians(7 + 1.0 / 6), d2 = Radians(42 + 5.0 / 12);
     const Pt ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
     auto at = [&](double a, double b) { return Pt{O.x + a * ex.x + b * ey.x, O.y + a * ex.y + b * ey.y}; };
     O = {350, 320};

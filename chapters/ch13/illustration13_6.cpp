@@ -141,10 +141,10 @@ void Step0() {
     tx[0] = WorkX1 + 115 * Slope25;
     tz[0] = OriginY - 200 * Slope25;
     ty[0] = OriginY + 190 * Slope25;
-    Angle1 = 150 * Pi / 180;
+    Angle1 = Radians(150);
     tx[1] = WorkX1 + Length3 * std::cos(Angle1);
     tz[1] = WorkY1 + Length4 * std::sin(Angle1);
-    Angle1 = 310 * Pi / 180;
+    Angle1 = Radians(310);
     tx[2] = WorkX1 + Length3 * std::cos(Angle1);
     tz[2] = WorkY1 - Length4 * std::sin(Angle1);
     ty[1] = UpperBaseY(tx[1]);

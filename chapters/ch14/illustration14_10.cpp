@@ -118,7 +118,7 @@ void Step1() {
     Select(ColorBrush(0));
     const double r = Sy(25);
     DrawArc(CurveBox::AboutDevice({tx[1], tz[1]}, r, r), {tx[4], tz[4]}, {tx[3], tz[3]});
-    const double c = std::cos(45 * Pi / 180), s = std::sin(45 * Pi / 180);
+    const double c = std::cos(Radians(45)), s = std::sin(Radians(45));
     h.Set(10, tx[0] - Length1 * c, ty[0] + Length1 * s);
     h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
     Path({h.At(0), h.At(11), MovedBy(h.At(11), -20, 0)});

@@ -14,6 +14,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void Step0() {
 
 void Step1() {
     Rd = 1.6 * R;
-    const double alpha = 65 * Pi / 180;
+    const double alpha = Radians(65);
     h.Set(L1, tx[O] - std::cos(alpha) * Rd, tz[O] - std::sin(alpha) * Rd);
     h.Set(L2, tx[O] - std::cos(alpha) * (Rd + 30), tz[O] - std::sin(alpha) * (Rd + 30));
     Select(ThickPen(6));
@@ -122,7 +123,7 @@ void Step3() {
 }
 
 void Step4() {
-    ty[A] = ty[O] - std::sqrt(std::max(0.0, Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O])));
+    ty[A] = ty[O] - ClampedRoot(Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(Link, Dev(tx[A], tz[A] + 20), h.At(A));
     Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});

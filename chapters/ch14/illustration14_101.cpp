@@ -72,7 +72,7 @@ void Step0() {
 }
 
 void Step1() {
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(F, tx[B] + 330 * c30, ty[B]);
     tz[F] = 250 - 330 * s30;
     h.Set(P1, tx[B] + 205, tz[B]);

@@ -14,6 +14,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void Step5() {
 // level of the chord's midpoint.
 void MinorAxis(int i) {
     const double dx = tx[M0 + i] - AxisX;
-    h.Set(B0 + i, tx[M0 + i], CentreY - std::sqrt(std::max(0.0, Radius(i) * Radius(i) - dx * dx)));
+    h.Set(B0 + i, tx[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
     Select(Link);
     h.Line(M0 + i, B0 + i);
     Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
@@ -232,8 +233,8 @@ void Step16() {
 
 void Step17() {
     RK = tx[K] - tx[N];
-    const double c80 = std::cos(80 * Pi / 180), s80 = std::sin(80 * Pi / 180);
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c80 = std::cos(Radians(80)), s80 = std::sin(Radians(80));
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
     h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
     Line(Link, h.At(N), Dev(tx[N], ty[K]));

@@ -14,6 +14,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(45 * Pi / 180));
+    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(Radians(45)));
     h.TakeB(Pa);
-    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(60 * Pi / 180));
+    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(Radians(60)));
     h.TakeB(Pb);
     const Pt o = h.At(O0);
     Select(ThinPen(0));
@@ -112,18 +113,18 @@ void Step3() {
 void Step4() {
     Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
     Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
-    const double c20 = std::cos(20 * Pi / 180), s20 = std::sin(20 * Pi / 180);
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(G1, tx[O] - Lambda1 * c20, ty[O] + Lambda1 * s20);
     h.Set(G2, tx[O] - (Lambda1 + 50) * c20, ty[O] + (Lambda1 + 50) * s20);
     h.Set(G3, tx[O] - Lambda2 * c30, tz[O] + Lambda2 * s30);
     h.Set(G4, tx[O] - (Lambda2 + 50) * c30, tz[O] + (Lambda2 + 50) * s30);
     Select(ThinPen(0));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(20 * Pi / 180), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);
     Select(ThinPen(0));
     Path({h.At(G3), h.At(G4), Dev(tx[G4] - 57, ty[G4])});
-    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(30 * Pi / 180), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), 9 * ScaleY, 0, 2);
     Select(ThickPen(6));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
@@ -131,9 +132,9 @@ void Step4() {
 }
 
 void Step5() {
-    tx[A] = tx[O] - std::sqrt(std::max(0.0, Lambda2 * Lambda2 - Lambda1 * Lambda1));
+    tx[A] = tx[O] - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
     tz[A] = tz[O] - Lambda1;
-    const double depth = std::sqrt(std::max(0.0, 2 * Lambda1 * Lambda1 - Lambda2 * Lambda2));
+    const double depth = ClampedRoot(2 * Lambda1 * Lambda1 - Lambda2 * Lambda2);
     ty[A] = ty[O] + depth;
     LowerY = tz[O] + Lambda1;
     UpperY = ty[O] - depth;

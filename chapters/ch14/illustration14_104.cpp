@@ -57,7 +57,7 @@ void Step0() {
 void Step1() {
     h.Set(C, tx[A] - 235, tz[A] + 30);
     tz[C] = tz[A];
-    const double t30 = std::tan(30 * Pi / 180);
+    const double t30 = std::tan(Radians(30));
     h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
     h.Set(U, AlongLine({tx[C], tz[C]}, -t30, 35, Root::Second));
     Select(ThinPen(0));

@@ -67,7 +67,7 @@ void Step1() {
     IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0);
     h.Set(C2, LineIsectX, LineIsectY);
     h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
-    const double c40 = std::cos(40 * Pi / 180), s40 = std::sin(40 * Pi / 180);
+    const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
     h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
     h.Set(Q2, tx[C1] + (D + 25) * c40, ty[C1] + (D + 25) * s40);
     Select(ThickPen(4));
@@ -81,7 +81,7 @@ void Step1() {
     Select(ColorBrush(0));
     h.Line(C1, Q2);
     PathTo({Sx(tx[Q2] + 20), h.Y(Q2)});
-    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(40 * Pi / 180), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
     h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();

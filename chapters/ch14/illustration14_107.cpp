@@ -173,13 +173,13 @@ void Step9() {
     ty[K3] = AxisY;
     tz[K3] = tz[O];
     Rf = tx[O] - tx[S1];
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(G1, tx[O] + Rf * c30, tz[O] - Rf * s30);
     h.Set(G2, tx[O] + (Rf + 25) * c30, tz[O] - (Rf + 25) * s30);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
     Line(Link, h.At(K3), v.At(K3));
     Select(ThickPen(4));

@@ -101,7 +101,7 @@ void Step3() {
     IntersectLines(tx[S], tz[S], kd, tx[K1], tz[K1], -1 / Km);
     h.Set(K2, LineIsectX, LineIsectY);
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
-    h.Set(L0, tx[S] + 35 * std::cos(8 * Pi / 180), tz[S] + 35 * std::sin(8 * Pi / 180));
+    h.Set(L0, tx[S] + 35 * std::cos(Radians(8)), tz[S] + 35 * std::sin(Radians(8)));
     const Pt onM = AlongLine(v.Stored(S), Km, 35, Root::Second), onD = AlongLine(v.Stored(S), kd, 35, Root::Second);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});

@@ -63,14 +63,14 @@ void Step0() {
     IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
     h.TakeA(A);
     h.TakeB(B);
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(L32, tx[O] + Rs * c30, tz[O] - Rs * s30);
     h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(L32, L33);
     PathTo({Sx(tx[L33] + 20), h.Y(L33)});
-    DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(30 * Pi / 180), 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, R);
@@ -149,7 +149,7 @@ void Step2() {
 }
 
 void Step3() {
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(P10, tx[S] + RhoS * c30, ty[S] - RhoS * s30);
     h.Set(P11, tx[S] - RhoS * c30, ty[S] - RhoS * s30);
     tx[P12] = tx[S] + RhoS * c30;

@@ -189,13 +189,13 @@ void Step3() {
     IntersectCircles(tx[6], ty[6], Length1, tx[10], ty[10], Length1);
     h.TakeA(11);
     h.TakeB(12);
-    const double c = std::cos(50 * Pi / 180), s = std::sin(50 * Pi / 180);
+    const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
     h.Set(50, tx[10] + Length1 * c, ty[10] + Length1 * s);
     h.Set(51, tx[10] + (Length1 + 20) * c, ty[10] + (Length1 + 20) * s);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Path({h.At(10), h.At(51), Dev(tx[51] + 25, ty[51])});
-    DrawArrowHead(h.X(50), h.Y(50), std::tan(50 * Pi / 180), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(50), h.Y(50), std::tan(Radians(50)), 9 * ScaleY, 0, 2);
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     Select(ThickPen(6));

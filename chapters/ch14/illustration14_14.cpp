@@ -203,7 +203,7 @@ void Step4() {
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void Step5() {
     Length3 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
-    h.Set(7, tx[6] + Length3 * std::cos(10 * Pi / 180), ty[6] + Length3 * std::sin(10 * Pi / 180));
+    h.Set(7, tx[6] + Length3 * std::cos(Radians(10)), ty[6] + Length3 * std::sin(Radians(10)));
     Slope3 = h.Slope(6, 7);
     h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);

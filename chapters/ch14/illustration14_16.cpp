@@ -89,7 +89,7 @@ Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(30 * Pi / 180), 0);
+    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(Radians(30)), 0);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);

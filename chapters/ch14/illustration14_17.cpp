@@ -249,7 +249,7 @@ void Step3() {
 // N' on the link of N'', as far from M' as N̄' is.
 void Step4() {
     Length1 = tx[6] - tx[4];
-    ty[5] = ty[4] + std::sqrt(std::max(0.0, Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5])));
+    ty[5] = ty[4] + ClampedRoot(Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5]));
     Slope2 = h.Slope(5, 4);
     h.Line(ThickPen(9), 4, 5);
     Select(ThinPen(0));

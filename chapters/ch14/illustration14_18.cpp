@@ -69,7 +69,7 @@ MORLIN_PAGE("14.18", Page2);
 // A point on the circle of radius r about entry c of a view, at angle a
 // (degrees, a positive sine pointing down the screen).
 Pt AtAngle(const Drawing& v, int c, double r, double a) {
-    const double t = a * Pi / 180;
+    const double t = Radians(a);
     return {v.Stored(c).x + r * std::cos(t), v.Stored(c).y + r * std::sin(t)};
 }
 
@@ -82,7 +82,7 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
     const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
     Path(ThinPen(0), {v.At(near), v.At(far), shelf});
     Select(ColorBrush(0));
-    DrawArrowHead(v.X(near), v.Y(near), std::tan(a * Pi / 180), 9 * Sy(), 1, 2);
+    DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), 9 * Sy(), 1, 2);
     Select(OutlinePen);
     DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), Length1 * Sy(), 0, 0, 0);
 }

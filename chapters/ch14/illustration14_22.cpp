@@ -163,7 +163,7 @@ void Step3() {
 
 void Step4() {
     Length1 = std::hypot(tx[4] - tx[1], tz[4] - tz[1]);   // R
-    const double a = 80 * Pi / 180;
+    const double a = Radians(80);
     f.Set(40, tx[1] + Length1 * std::cos(a), tz[1] + Length1 * std::sin(a));
     Slope1 = std::tan(a);
     f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);

@@ -179,8 +179,8 @@ void Step4() {
 void Step5() {
     Length1 = tx[5] - tx[0];   // R
     const double run = tx[1] - tx[0];
-    ty[1] = ty[0] - std::sqrt(std::max(0.0, Length1 * Length1 - run * run));
-    const double a = 30 * Pi / 180;
+    ty[1] = ty[0] - ClampedRoot(Length1 * Length1 - run * run);
+    const double a = Radians(30);
     h.Set(7, tx[0] + Length1 * std::cos(a), ty[0] - Length1 * std::sin(a));
     IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], Length1);
     h.TakeA(8);

@@ -352,7 +352,7 @@ void Step11() {
 
 void Step12() {
     Length4 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]) / 2;   // R
-    const double a = 70 * Pi / 180;
+    const double a = Radians(70);
     h.Set(120, tx[23] + Length4 * std::cos(a), ty[23] - Length4 * std::sin(a));
     h.Set(121, tx[23] + (Length4 + 30) * std::cos(a), ty[23] - (Length4 + 30) * std::sin(a));
     Path(ThinPen(0), {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});

@@ -142,7 +142,7 @@ void Step3() {
     IntersectLineCircle(tx[2], ty[2], Length1, tx[2], ty[2], -1 / Slope2);
     h.TakeA(7);   // B'
     h.TakeB(8);   // D'
-    const double a = 120 * Pi / 180;
+    const double a = Radians(120);
     h.Set(51, tx[2] + Length1 * std::cos(a), ty[2] - Length1 * std::sin(a));
     h.Set(52, tx[2] + (Length1 + 30) * std::cos(a), ty[2] - (Length1 + 30) * std::sin(a));
     Slope1 = h.Slope(51, 52);

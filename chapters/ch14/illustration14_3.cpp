@@ -131,7 +131,7 @@ void Step0() {
     Slope3 = Slope({WorkX1, ty[0]}, T2());
     Length3 = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
     tx[3] = tx[1] + EllipseB;
-    tz[3] = tz[0] + std::sqrt(std::max(0.0, Length3 * Length3 - (tx[0] - tx[3]) * (tx[0] - tx[3])));
+    tz[3] = tz[0] + ClampedRoot(Length3 * Length3 - (tx[0] - tx[3]) * (tx[0] - tx[3]));
     WorkY17 = (tz[1] + tz[3]) / 2;
     Slope25 = (tz[0] - WorkY17) / (tx[0] - WorkX1);
     tx[6] = WorkX1 + Length1 + Sx(4);
@@ -206,8 +206,8 @@ void Step5() {
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void Step6() {
     const double r2 = Length1 * Length1;
-    ty[13] = std::sqrt(std::max(0.0, r2 - (tx[11] - tx[6]) * (tx[11] - tx[6])));
-    ty[14] = std::sqrt(std::max(0.0, r2 - (tx[12] - tx[6]) * (tx[12] - tx[6])));
+    ty[13] = ClampedRoot(r2 - (tx[11] - tx[6]) * (tx[11] - tx[6]));
+    ty[14] = ClampedRoot(r2 - (tx[12] - tx[6]) * (tx[12] - tx[6]));
     ty[15] = ty[0] + ty[13];
     ty[16] = ty[0] - ty[13];
     ty[17] = ty[0] + ty[14];

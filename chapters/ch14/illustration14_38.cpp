@@ -87,7 +87,7 @@ void Step0() {
 void Step1() {
     Length2 = 30;
     Length3 = tx[3] - tx[0] + Length2;
-    const double a120 = 120 * Pi / 180, a105 = 105 * Pi / 180;
+    const double a120 = Radians(120), a105 = Radians(105);
     tx[4] = tx[0] + Length3 * std::cos(a120);
     tz[4] = tz[0] + Length3 * std::sin(a120);
     tx[5] = tx[4];
@@ -111,7 +111,7 @@ void Step1() {
 }
 
 void Step2() {
-    tz[10] = tz[0] + std::sqrt(std::fmax(0.0, Length3 * Length3 - (tx[3] - tx[0]) * (tx[3] - tx[0])));
+    tz[10] = tz[0] + ClampedRoot(Length3 * Length3 - (tx[3] - tx[0]) * (tx[3] - tx[0]));
     tz[11] = 2 * tz[0] - tz[10];
     tx[10] = tx[11] = tx[3];
     Line(ThickPen(10), h.At(3), f.At(11));

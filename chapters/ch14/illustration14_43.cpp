@@ -112,7 +112,7 @@ void Step2() {
     Length1 = 38 * Slope25;
     Slope2 = F.Slope(0, 1);
     tx[4] = tx[0] + (OriginY - tz[0]) / Slope2;
-    const double a50 = 50 * Pi / 180;
+    const double a50 = Radians(50);
     H.Set(20, tx[4] + Length1 * std::cos(a50), ty[0] + Length1 * std::sin(a50));
     H.Set(21, tx[4] + (Length1 + 40) * std::cos(a50), ty[0] + (Length1 + 40) * std::sin(a50));
     Slope1 = std::tan(a50);

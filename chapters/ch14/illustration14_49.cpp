@@ -94,7 +94,7 @@ void Step2() {
     Length1 = 30;
     // The angle of the statement; the triangle at B'' has 90 - alpha.
     Angle1 = 30;
-    Slope3 = std::tan(Angle1 * Pi / 180);
+    Slope3 = std::tan(Radians(Angle1));
     tx[4] = tx[3] + (tz[2] - tz[3]) / Slope3;
     Line(ThinPen(0), F.At(2), Dev(B0()));
     Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
@@ -130,7 +130,7 @@ void Step4() {
 void Step5() {
     Length4 = tx[4] - tx[3];
     const double dx = tx[2] - tx[3];
-    ty[3] = ty[2] - std::sqrt(std::fmax(0.0, Length4 * Length4 - dx * dx));
+    ty[3] = ty[2] - ClampedRoot(Length4 * Length4 - dx * dx);
     const double r = Length4;
     H.Set(7, tx[2] + r * std::cos(Pi / 18), ty[2] + r * std::sin(Pi / 18));
     H.Set(8, tx[2] + r * std::cos(4 * Pi / 9), ty[2] - r * std::sin(4 * Pi / 9));

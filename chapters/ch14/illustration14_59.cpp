@@ -207,10 +207,10 @@ void Step10() {
 // N' on h1' at the distance R from A'.
 void Step11() {
     const double R = Length1;
-    tx[ArcFrom] = tx[A] + R * std::cos(12 * Pi / 180);
-    ty[ArcFrom] = ty[A] + R * std::sin(12 * Pi / 180);
-    tx[ArcTo] = tx[A] + R * std::cos(-25 * Pi / 180);
-    ty[ArcTo] = ty[A] + R * std::sin(-25 * Pi / 180);
+    tx[ArcFrom] = tx[A] + R * std::cos(Radians(12));
+    ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
+    tx[ArcTo] = tx[A] + R * std::cos(Radians(-25));
+    ty[ArcTo] = ty[A] + R * std::sin(Radians(-25));
     IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / Slope3);
     plan.TakeB(N);
     Select(RadiusPen);

@@ -129,11 +129,11 @@ void Step4() {
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
 void Step5() {
     Length1 = ty[PA] - ty[F1];
-    const double angle = -110 * Pi / 180;
+    const double angle = Radians(-110);
     const Pt c = view.Stored(HPoint);
     view.Set(Leader1, c.x + Length1 * std::cos(angle), c.y + Length1 * std::sin(angle));
     view.Set(Leader2, c.x + (Length1 + 40) * std::cos(angle), c.y + (Length1 + 40) * std::sin(angle));
-    const double slope1 = -std::tan(110 * Pi / 180);
+    const double slope1 = -std::tan(Radians(110));
     Select(GivenPen);
     view.Circle(HPoint, Length1);
     Select(SignPen);

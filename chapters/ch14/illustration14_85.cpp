@@ -18,6 +18,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void Step3() {
 
 void Step4() {
     Length3 = tx[6] - tx[2];
-    const double a = 10 * Pi / 180;
+    const double a = Radians(10);
     const Pt p30 = {tx[2] + Length3 * std::cos(a), Y0() + Length3 * std::sin(a)};
     Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
     Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], Y0()));
@@ -167,7 +168,7 @@ void Step4() {
 
 // The minor axis C'D' of m' on k'.
 void Step5() {
-    Length4 = std::sqrt(std::fmax(0, Length3 * Length3 - (tx[2] - tx[5]) * (tx[2] - tx[5])));
+    Length4 = ClampedRoot(Length3 * Length3 - (tx[2] - tx[5]) * (tx[2] - tx[5]));
     ty[6] = Y0() - Length4;
     ty[7] = Y0() + Length4;
     const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
@@ -249,7 +250,7 @@ void Step12() {
 
 // The minor axis of n'.
 void Step13() {
-    Length8 = std::sqrt(std::fmax(0, Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20])));
+    Length8 = ClampedRoot(Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20]));
     ty[22] = Y0() - Length8;
     ty[23] = Y0() + Length8;
     Line(ThickPen(14), Dev(tx[20], ty[22]), Plan(20));

@@ -15,6 +15,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void Step2() {
 
 // The minor axis A'B': the chord of m' of length R.
 void Step3() {
-    tx[5] = tx[2] - std::sqrt(std::fmax(0, Length4 * Length4 - 0.25 * Length1 * Length1));
+    tx[5] = tx[2] - ClampedRoot(Length4 * Length4 - 0.25 * Length1 * Length1);
     ty[6] = Y0() - Length1 / 2;
     ty[7] = Y0() + Length1 / 2;
     const double ox = tx[5];

@@ -323,7 +323,7 @@ void Step13() {
 void Step14() {
     Length5 = 220;
     Length2 = 95;
-    const double a = 30 * Pi / 180;
+    const double a = Radians(30);
     front.Set(20, tx[16] + Length5 * std::cos(a), tz[16] - Length5 * std::sin(a));
     front.Set(60, tx[16] + Length2 * std::cos(a), tz[16] - Length2 * std::sin(a));
     Slope1 = -std::tan(a);

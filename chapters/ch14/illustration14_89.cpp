@@ -108,8 +108,8 @@ void Step0() {
     tx[2] = tx[0] + r;
     ty[2] = ty[0] + r;
     tz[2] = tz[0] - 1.61 * r;
-    tx[3] = tx[2] + r * std::cos(120 * Pi / 180);
-    ty[3] = ty[0] + r * std::sin(120 * Pi / 180);
+    tx[3] = tx[2] + r * std::cos(Radians(120));
+    ty[3] = ty[0] + r * std::sin(Radians(120));
     tz[3] = AxisY;
     Cone();
     Line(SPlan(), K());

@@ -18,6 +18,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -282,8 +283,8 @@ void Step10() {
     Length6 = Distance(16, 17) / 2;
     Length7 = Distance(26, 50);
     Length8 = Distance(26, 51);
-    const double s1 = std::sqrt(std::fmax(0, Length6 * Length6 - Length7 * Length7));
-    const double s3 = std::sqrt(std::fmax(0, Length6 * Length6 - Length8 * Length8));
+    const double s1 = ClampedRoot(Length6 * Length6 - Length7 * Length7);
+    const double s3 = ClampedRoot(Length6 * Length6 - Length8 * Length8);
     tx[32] = tx[33] = OX - Length7;
     ty[32] = ty[31] - s1;
     ty[33] = ty[31] + s1;

@@ -13,6 +13,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void Step0() {
 
 // Ā' on the near half of the base circle.
 void Step1() {
-    ty[2] = Y0() + std::sqrt(std::fmax(0, Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0])));
+    ty[2] = Y0() + ClampedRoot(Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0]));
     Line(LinkPen, front.At(2), plan.At(2));
     Dots(MarkPen, ColorBrush(14), {front.At(2), plan.At(2)});
     LabelBar(plan.At(2), 2, 18, 6);
@@ -103,7 +104,7 @@ void Step1() {
 
 // The parallel m of the sphere through A.
 void Step2() {
-    tx[3] = tx[0] - std::sqrt(std::fmax(0, Length1 * Length1 - (tz[1] - tz[0]) * (tz[1] - tz[0])));
+    tx[3] = tx[0] - ClampedRoot(Length1 * Length1 - (tz[1] - tz[0]) * (tz[1] - tz[0]));
     tx[4] = 2 * tx[0] - tx[3];
     Line(ParallelPen, Dev(tx[3], tz[1]), Dev(tx[4], tz[1]));
     Dots(MarkPen, ColorBrush(14), {front.At(1)});
@@ -120,7 +121,7 @@ void Step3() {
 
 // A' on m'.
 void Step4() {
-    ty[1] = Y0() + std::sqrt(std::fmax(0, Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0])));
+    ty[1] = Y0() + ClampedRoot(Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0]));
     Line(LinkPen, front.At(1), plan.At(1));
     Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
     plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});

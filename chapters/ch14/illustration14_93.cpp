@@ -157,7 +157,7 @@ void Step0() {
 
 // The sphere Φ of radius R + d, with its radius marked.
 void Step1() {
-    const double a = 25 * Pi / 180;
+    const double a = Radians(25);
     const Pt d1 = {tx[0] + Length2 * std::cos(a), tz[0] + Length2 * std::sin(a)};
     const Pt d2 = {tx[0] + (Length2 + 20) * std::cos(a), tz[0] + (Length2 + 20) * std::sin(a)};
     Select(SignPen);

@@ -16,6 +16,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void Step1() {
     plan.TakeB(4);
     Length3 = tx[4] - tx[0];
     Slope2 = plan.Slope(1, 2);
-    const double w = 15 * Pi / 180;
+    const double w = Radians(15);
     const Pt mid = {tx[4] - 25 * std::cos(w), ty[0] + 25 * std::sin(w)};
     const double r = Length1, x = tx[0], y = ty[0];
     Select(ThinPen(14));
@@ -133,7 +134,7 @@ void Step1() {
     Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(P(4).x, P(4).y, 25 * Sy(), 0, -std::tan(30 * Pi / 180), 3);
+    DrawCircleArcBetweenSlopes(P(4).x, P(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), 3);
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, 3, 4);
@@ -169,7 +170,7 @@ void Step3() {
 }
 
 void Step4() {
-    tz[5] = tz[0] - std::sqrt(std::fmax(0, Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
+    tz[5] = tz[0] - ClampedRoot(Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5]));
     Line(LinkPen, P(5), F(5));
     front.Line(ConePen, 3, 5);
     Dots(MarkPen, ColorBrush(14), {F(3)});

@@ -11,6 +11,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -77,10 +78,10 @@ void Step0() {
     tx[0] = 210;
     tz[0] = 315 - r - 30;
     ty[0] = 315 + r + 30;
-    const double a = 40 * Pi / 180;
+    const double a = Radians(40);
     tx[1] = tx[0] + r * std::cos(a);
     ty[1] = ty[0] + r * std::sin(a);
-    const double q = 45 * Pi / 180;
+    const double q = Radians(45);
     const Pt on = {tx[0] - r * std::cos(q), tz[0] + r * std::sin(q)};
     const Pt out = {tx[0] - (r + 30) * std::cos(q), tz[0] + (r + 30) * std::sin(q)};
     Callout(on, out, -20, -1.0, 0);
@@ -107,7 +108,7 @@ void Step1() {
     const double big = Length1 + Length2;
     IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
     const Pt left = IsectA(), right = IsectB();
-    const double a = 30 * Pi / 180;
+    const double a = Radians(30);
     const Pt on = {tx[0] + big * std::cos(a), tz[0] - big * std::sin(a)};
     const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
@@ -122,7 +123,7 @@ void Step1() {
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void Step2() {
     const double big = Length1 + Length2;
-    tz[1] = tz[0] - std::sqrt(std::fmax(0, big * big - Length1 * Length1));
+    tz[1] = tz[0] - ClampedRoot(big * big - Length1 * Length1);
     Line(LinkPen, Dev(315, 450), Dev(315, tz[1]));
     Line(AuxPen, Dev(315, tz[1]), Dev(105, tz[1]));
     Labels(20, 3, {{Sx(145), Sy(tz[1] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[1] + 15), 0, 0, "m'"}});

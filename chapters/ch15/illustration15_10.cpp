@@ -242,7 +242,7 @@ void Step9() {
 // --------------------------- drawing 3: the horizon beyond the drawing
 void ComputeFarHorizon() {
     const double ss1 = 170, delta = 0.23 * 170;
-    const double t = ss1 / std::tan(60 * Pi / 180);
+    const double t = ss1 / std::tan(Radians(60));
     d.Set(0, 20, 290);
     d.Set(1, tx[0] + 350, ty[0]);
     d.Set(2, tx[1] + 50, ty[0] + 200);

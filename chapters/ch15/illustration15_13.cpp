@@ -37,7 +37,7 @@ constexpr Brush ShadeBrush = PaleGreenBrush;
 constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in isometry
 
 void ComputeSketch() {
-    const double c30 = std::cos(30 * Pi / 180), c60 = std::cos(60 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), c60 = std::cos(Radians(60));
     d.Set(0, 20, 450);
     d.Set(1, tx[0] + 322 * c30, ty[0] - 322 * c60);
     d.Set(2, tx[1] + 161 * c30, ty[1] + 161 * c60);
@@ -58,7 +58,7 @@ void ComputeSketch() {
     EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
     d.TakeA(17);
     d.Set(18, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);
-    const double k = std::tan(30 * Pi / 180);   // the base line
+    const double k = std::tan(Radians(30));   // the base line
     IntersectLineEllipse(tx[16], ty[16], EllA, EllB, tx[4], ty[4], k);
     d.TakeA(19);
     d.TakeB(20);

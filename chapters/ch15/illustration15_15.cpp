@@ -88,7 +88,7 @@ void ComputeConstruction() {
     d.Meet(41, 10, kl, 27, d2730);
     d.Meet(42, 10, kl, 28, d2829);
     d.Set(43, AtX(d.Stored(27), d2730, tx[10]));
-    const double a = 28 * Pi / 180;
+    const double a = Radians(28);
     d.Set(60, tx[35] + r * std::cos(a), ty[35] + r * std::sin(a));
     d.Set(61, tx[35] + (r + 30) * std::cos(a), ty[35] + (r + 30) * std::sin(a));
     CopyTableToDevice(0, 99);
@@ -257,8 +257,8 @@ void Step7() {
     Swing(DevicePt(21));
     Select(ThinPen(9));
     const Pt l = DevicePt(10);
-    Swing({l.x + Sx(Length4) * std::cos(60 * Pi / 180), l.y + Sy(Length4) * std::sin(60 * Pi / 180)});
-    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(Length4), Sy(Length4), std::tan(18 * Pi / 180), 0, 2);
+    Swing({l.x + Sx(Length4) * std::cos(Radians(60)), l.y + Sy(Length4) * std::sin(Radians(60))});
+    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(Length4), Sy(Length4), std::tan(Radians(18)), 0, 2);
     Select(ThickPen(0));
     Line(DeviceXY(0, 1), DevicePt(1));
     Dots(ThinPen(4), NoBrush, {DevicePt(10), DevicePt(21)});

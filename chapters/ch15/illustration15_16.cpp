@@ -74,7 +74,7 @@ void Compute() {
         d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, Ep));
         d.Set(T2 + k, AtX(d.Stored(L), d.Slope(L, Cp), tx[W2 + k]));
     }
-    const double k70 = std::tan(70 * Pi / 180);
+    const double k70 = std::tan(Radians(70));
     IntersectLineCircle(tx[Cp], ty[Cp], ty[0] - ty[2], tx[Cp], ty[Cp], k70);
     d.TakeB(I8);
     const double heights[4] = {ty[0] - ty[1], ty[0] - ty[4], ty[0] - ty[6], ty[0] - ty[13]};

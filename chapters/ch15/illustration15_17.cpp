@@ -44,8 +44,8 @@ void Compute() {
     d.Set(6, tx[1], ty[5] - 60);
     d.Set(7, tx[0], ty[6]);
     // The end K of the 45-degree line through E2, and the profile view.
-    RandomValue = tx[5] + 200 * std::cos(45 * Pi / 180);
-    WorkY12 = ty[5] + 200 * std::sin(45 * Pi / 180);
+    RandomValue = tx[5] + 200 * std::cos(Radians(45));
+    WorkY12 = ty[5] + 200 * std::sin(Radians(45));
     tx[8] = RandomValue + (ty[0] - WorkY12);
     tx[9] = RandomValue + (ty[2] - WorkY12);
     // The trace k of the picture plane, P1 and S1.

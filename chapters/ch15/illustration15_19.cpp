@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Compute() {
     d.Set(0, 40, 190);
     d.Set(1, tx[0] + 40, ty[0]);
     d.Set(5, tx[1], ty[0] + 210);
-    d.Set(6, tx[0], ty[5] - std::sqrt(std::max(0.0, 90 * 90 - (tx[0] - tx[5]) * (tx[0] - tx[5]))));
+    d.Set(6, tx[0], ty[5] - ClampedRoot(90 * 90 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
     const double m = d.Slope(6, 5);
     PointAlong(d, 3, 6, -1 / m, 90, LargerX);
     PointAlong(d, 2, 3, m, 90, LargerX);

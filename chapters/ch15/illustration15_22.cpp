@@ -162,7 +162,7 @@ void ComputeFrontCylinder() {
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
     for (const GeneratorAt& g : Generators) {
-        const double a = g.degrees * Pi / 180;
+        const double a = Radians(g.degrees);
         d.Set(g.front, tx[FrontCentre] + FrontRadius * std::cos(a), ty[FrontCentre] + FrontRadius * std::sin(a));
         d.Set(g.front + 1, tx[BackCentre] + BackRadius * std::cos(a), ty[BackCentre] + BackRadius * std::sin(a));
     }

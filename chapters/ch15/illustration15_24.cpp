@@ -10,6 +10,7 @@
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ double R = 0;         // the sphere's true radius
 double Rho[44] = {};  // the perspective radius of the section about each centre
 
 // The true radius of the sections at f R.
-double TrueRadius(double f) { return R * std::sqrt(std::fmax(0.0, 1 - f * f)); }
+double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
 
 void ComputeSphere() {
     d.Set(KLeft, 300, 280);
@@ -436,7 +437,7 @@ struct SectionData {
 SectionData Cut = {};
 
 void ComputeSection(double y12, double e1, double e2) {
-    Cut.rho = V.L * std::sqrt(std::fmax(0.0, (y12 - ty[Vertex2]) / V.H));
+    Cut.rho = V.L * ClampedRoot((y12 - ty[Vertex2]) / V.H);
     d.Set(Left12, tx[Vertex2] - Cut.rho, y12);
     d.Set(Right13, tx[Vertex2] + Cut.rho, y12);
     double x1, y1, x2, y2;

@@ -217,7 +217,7 @@ void ComputeAngle() {
     PointAlong(d, 16, P2, kN, 12, SmallerX);
     PointAlong(d, 17, 16, kEF, 12, SmallerX);
     PointAlong(d, 18, P2, kEF, 12, SmallerX);
-    d.Set(19, tx[P2] + Length1 * std::cos(155 * Pi / 180), ty[P2] + Length1 * std::sin(155 * Pi / 180));
+    d.Set(19, tx[P2] + Length1 * std::cos(Radians(155)), ty[P2] + Length1 * std::sin(Radians(155)));
     PointAlong(d, SBar, P2, kEF, Length1, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
     Length4 = 40;
@@ -343,7 +343,7 @@ void Step18() {
     DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)),
                              Trunc(p.y + Sy(Length1))),
             dd, DevicePt(SBar));
-    DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
+    DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, Dot25);
     Line(ThinPen(0), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));

@@ -61,7 +61,7 @@ void ComputeCase1() {
     d.Set(0, 330, 300);
     d.Set(1, tx[0] - 150, ty[0]);
     d.Set(2, tx[0] + 150, ty[0]);
-    ty[4] = ty[0] + 170 + 80 * std::sin(55 * Pi / 180) + 5;
+    ty[4] = ty[0] + 170 + 80 * std::sin(Radians(55)) + 5;
     d.Set(6, tx[2] - 40, ty[0] - 50);
     ty[5] = ty[4] - 30;
     d.Set(7, tx[2] - 40, ty[4] - 100);
@@ -177,9 +177,9 @@ void ComputeCase3() {
     Lerp(d, 4, 0, 3, 0.8);
     d.Set(5, tx[4] - 100, ty[4] - 100);
     d.Set(6, tx[4] + 100, ty[4] + 100);
-    d.Set(7, tx[4] + 105 * std::cos(30 * Pi / 180), ty[4] + 105 * std::sin(30 * Pi / 180));
+    d.Set(7, tx[4] + 105 * std::cos(Radians(30)), ty[4] + 105 * std::sin(Radians(30)));
     d.Set(8, 2 * tx[4] - tx[7], 2 * ty[4] - ty[7]);
-    d.Set(9, tx[4] + 105 * std::cos(55 * Pi / 180), ty[4] - 105 * std::sin(55 * Pi / 180));
+    d.Set(9, tx[4] + 105 * std::cos(Radians(55)), ty[4] - 105 * std::sin(Radians(55)));
     d.Set(10, 2 * tx[4] - tx[9], 2 * ty[4] - ty[9]);
     d.Set(11, tx[8] + 5, ty[8] - 20);
     d.Set(12, tx[4] + 30, ty[4] + 95);

@@ -243,7 +243,7 @@ void ComputeProblem2() {
     IntersectLineCircle(tx[10], ty[10], r, tx[10], ty[10], -1 / kEF);
     d.TakeA(12);
     const double kSE = d.Slope(12, 8);
-    const double k2 = std::tan(std::atan(kSE) - 60 * Pi / 180);
+    const double k2 = std::tan(std::atan(kSE) - Radians(60));
     d.Meet(13, 12, k2, 8, kEF);
     PointAlong(d, 15, 10, kEF, 13, LargerX);
     PointAlong(d, 16, 10, -1 / kEF, 13, LargerX);
@@ -251,7 +251,7 @@ void ComputeProblem2() {
     PointAlong(d, 18, 0, kEF, 17, SmallerX);
     PointAlong(d, 19, 0, -1 / kEF, 13, SmallerX);
     PointAlong(d, 20, 18, -1 / kEF, 13, SmallerX);
-    d.Set(14, tx[0] + Distance2 * std::cos(155 * Pi / 180), ty[0] + Distance2 * std::sin(155 * Pi / 180));
+    d.Set(14, tx[0] + Distance2 * std::cos(Radians(155)), ty[0] + Distance2 * std::sin(Radians(155)));
     PointAlong(d, 21, 12, kSE, 50, LargerX);
     PointAlong(d, 22, 12, k2, 50, LargerX);
     d.Set(23, 0.2 * tx[2] + 0.8 * tx[13], 0.2 * ty[2] + 0.8 * ty[13]);
@@ -319,7 +319,7 @@ void Step18() {
     DrawArc(CurveBox::Pixels(Trunc(DevicePt(1).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
                              Trunc(p.y + Sy(Distance2))),
             DevicePt(1), DevicePt(11));
-    DrawCircleNeedle(tx[14], ty[14], 13, -1 / std::tan(155 * Pi / 180) + 0.46, 0);
+    DrawCircleNeedle(tx[14], ty[14], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
 void Step19() {

@@ -135,7 +135,7 @@ enum Scene2 {
 };
 
 void BuildScene2() {
-    const double s = 1.2, c20 = std::cos(20 * Pi / 180), s20 = std::sin(20 * Pi / 180);
+    const double s = 1.2, c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
     d.Set(P0, 170, 330);
     d.Set(P1, tx[P0] + 200 * s * c20, ty[P0] + 200 * s * s20);
     d.Set(P2, tx[P1] - 100 * s * c20, ty[P1] + 100 * s * c20);

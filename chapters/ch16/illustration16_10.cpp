@@ -56,9 +56,9 @@ void Compute() {
     d.Set(P3, tx[P0] + Radius + 45 * s, ty[P0] + 4.25 * Radius);
     d.Set(P4, tx[P3] - Radius, ty[P0] - 3.5 * Radius);
     d.Set(P5, tx[P3] + Radius, ty[P0]);
-    d.Set(P6, tx[P3] + 170 * s, ty[P0] - hex * std::cos(30 * Pi / 180));
+    d.Set(P6, tx[P3] + 170 * s, ty[P0] - hex * std::cos(Radians(30)));
     d.Set(P7, tx[P6] + hex, ty[P6]);
-    d.Set(P8, tx[P6] + hex * std::cos(60 * Pi / 180), ty[P0]);
+    d.Set(P8, tx[P6] + hex * std::cos(Radians(60)), ty[P0]);
     d.Set(P9, 2 * tx[P6] - tx[P8], ty[P0]);
     d.Set(P10, tx[P6] - hex, ty[P6]);
     d.Set(P11, tx[P9], 2 * ty[P6] - ty[P9]);

@@ -107,7 +107,7 @@ void ComputePoints() {
     d.Set(P1, tx[K1] - 0.4 * R, 0.66 * 230 + 0.34 * ty[K1]);
     d.Set(E1, tx[K1] + 2.4 * R, ty[P1]);
     // Both coordinates of B' are taken from the x of E'.
-    d.Set(B1, tx[E1] + 1.5 * R * std::cos(120 * Pi / 180), tx[E1] + 1.5 * R * std::sin(120 * Pi / 180));
+    d.Set(B1, tx[E1] + 1.5 * R * std::cos(Radians(120)), tx[E1] + 1.5 * R * std::sin(Radians(120)));
     d.Set(F1, 365, 368);
     d.Set(A1, 338, 430);
     d.Set(C1, 279, 409);

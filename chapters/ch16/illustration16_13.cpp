@@ -106,10 +106,10 @@ void ComputePoints() {
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
     d.Set(OStar, o.x, ty[O1] - (o.x - tx[O1]));
     const double b = r / std::sqrt(3.0);
-    EllipsePointPair(tx[O1], ty[O1], r, b, 1, 90 * Pi / 180);
+    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(90));
     d.TakeA(N1);
     d.TakeB(L1);
-    EllipsePointPair(tx[O2], ty[O2], r, b, -1, -30 * Pi / 180);
+    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(-30));
     d.TakeA(L2);
     d.TakeB(N2);
     for (int k : {L2, N2}) {
@@ -140,10 +140,10 @@ void ComputePoints() {
 // (WorkX18/WorkY18), whose plan is M*1 (WorkX19/WorkY19).
 void ShadowOfM() {
     const double r = Length1, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Angle1 * Pi / 180);
+    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(Angle1));
     WorkX14 = IsectBX;
     WorkY14 = IsectBY;
-    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Angle2 * Pi / 180);
+    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(Angle2));
     WorkX15 = IsectAX;
     WorkY15 = IsectAY;
     const Pt m1 = {WorkX14, WorkY14};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "kit/drawing.h"
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
@@ -41,7 +42,7 @@ void ColumnPoints() {
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
-    d.Set(24, tx[14], ty[23] + std::sqrt(std::max(0.0, R() * R() - dx * dx)) - 2);
+    d.Set(24, tx[14], ty[23] + ClampedRoot(R() * R() - dx * dx) - 2);
     IntersectLineCircle(tx[24], ty[24], R(), tx[3], ty[12], 1);
     d.Set(25, IsectAX, IsectAY);
     d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));

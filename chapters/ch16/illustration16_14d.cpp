@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "kit/drawing.h"
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
@@ -61,7 +62,7 @@ Pt ReverseRay(double x, double y) {
 // plan ray meets the wall line.
 double FrontArcY(double x) {
     const double d = x - tx[14];
-    return ty[1] + std::sqrt(std::max(0.0, Ra() * Ra() - d * d));
+    return ty[1] + ClampedRoot(Ra() * Ra() - d * d);
 }
 double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 
@@ -196,8 +197,8 @@ void Step42() {
     Dots({DevicePt(23), DevicePt(24)});
     Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, -2, "2''")});
     ScratchI = 0;
-    Angle1 = 80 * Pi / 180;
-    Angle4 = 25 * Pi / 180;
+    Angle1 = Radians(80);
+    Angle4 = Radians(25);
 }
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.

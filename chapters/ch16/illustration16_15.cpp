@@ -13,6 +13,7 @@
 #include "chapters/ch16/ch16_15.h"
 
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -108,10 +109,10 @@ BallSample SampleBall(int c) {
     WorkX14 = PolyBuf[2 * k] / Sx();
     WorkY14 = PolyBuf[2 * k + 1] / Sy();
     const double x0 = X0();
-    Length5 = std::sqrt(std::fmax(0.0, R() * R() - (ty[0] - WorkY14) * (ty[0] - WorkY14)));
+    Length5 = ClampedRoot(R() * R() - (ty[0] - WorkY14) * (ty[0] - WorkY14));
     WorkX15 = x0 - Length5;
     WorkX16 = 2 * x0 - WorkX15;
-    WorkY15 = ty[2] + std::sqrt(std::fmax(0.0, Length5 * Length5 - (x0 - WorkX14) * (x0 - WorkX14))) - 1;
+    WorkY15 = ty[2] + ClampedRoot(Length5 * Length5 - (x0 - WorkX14) * (x0 - WorkX14)) - 1;
     IntersectLineCircle(x0, ty[2], Length3, WorkX14, WorkY15, -1);
     WorkX17 = IsectAX;
     WorkY17 = IsectAY - 2;

@@ -54,8 +54,8 @@ Pt T(int i) { return T(i, i); }
 
 // The drawing directions: width u (15 degrees down to the right), depth v
 // (20 degrees up to the right), and the vertical.
-Pt U(double t) { return {t * std::cos(15 * Pi / 180), t * std::sin(15 * Pi / 180)}; }
-Pt V(double t) { return {t * std::cos(20 * Pi / 180), -t * std::sin(20 * Pi / 180)}; }
+Pt U(double t) { return {t * std::cos(Radians(15)), t * std::sin(Radians(15))}; }
+Pt V(double t) { return {t * std::cos(Radians(20)), -t * std::sin(Radians(20))}; }
 void SetAt(int i, Pt from, Pt by) { d.Set(i, from.x + by.x, from.y + by.y); }
 void Store(int i, Pt p) { d.Set(i, p); }
 

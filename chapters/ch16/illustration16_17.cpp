@@ -43,8 +43,8 @@ double W() { return WorkY8; }
 // ------------------------------------------------------- the construction
 // The dimetric directions: X along ex, Y along ey (towards the viewer);
 // back is -ey.
-Pt Ex(double t) { return {t * std::cos(7 * Pi / 180), t * std::sin(7 * Pi / 180)}; }
-Pt Ey(double t) { return {-t * std::cos(41 * Pi / 180), t * std::sin(41 * Pi / 180)}; }
+Pt Ex(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
+Pt Ey(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
 Pt T(int i) { return d.Stored(i); }
 void From(int into, int i, Pt by) { d.Set(into, tx[i] + by.x, ty[i] + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }

@@ -83,7 +83,7 @@ void ComputeSuns() {
     d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
     d.Set(RayStart, 1.3 * tx[A3Pt] - 0.3 * tx[A3Shadow], 1.3 * ty[A3Pt] - 0.3 * ty[A3Shadow]);
     Length1 = 30;
-    const double a = 45 * Pi / 180;
+    const double a = Radians(45);
     d.Set(ArcStart, tx[A3Shadow] - Length1 * std::cos(a), ty[A3Shadow] - Length1 * std::sin(a));
     CopyTableToDevice(0, 14);
 }

@@ -265,7 +265,7 @@ void ComputeCylinder() {
     d.Set(Top2, tx[T2], TopY(tx[T2], false));
     PointShadow(Shadow1, L, Top1, L1, T1);
     PointShadow(Shadow2, L, Top2, L1, T2);
-    const double t = 58 * Pi / 180;
+    const double t = Radians(58);
     d.Set(Base3, tx[O] + a * std::cos(t), ty[O] - b * std::sin(t));
     d.Set(Top3, tx[Base3], TopY(tx[Base3], false));
     PointShadow(Shadow3, L, Top3, L1, Base3);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "chapters/ch16/ch16_26.h"
+#include "kit/drawing.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ComputeBlock() {
     Length1 = (tx[F1] - tx[F2]) / 2;
     Set(Centre7, tx[F1] - Length1, 340);
     const double dx = tx[C4] + 20 * s - tx[Centre7];
-    Set(S, tx[C4] + 20 * s, 340 - std::sqrt(std::max(0.0, Length1 * Length1 - dx * dx)));
+    Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(Length1 * Length1 - dx * dx));
     Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
     Length3 = ty[Right] - ty[S];
     Length4 = std::sqrt(Length3 * Length3 + (tx[F1] - tx[S]) * (tx[F1] - tx[S]));
@@ -208,7 +209,7 @@ void ComputeArch() {
 
     double a = 0;
     for (int k = 1; k <= 16; ++k) {
-        a += -5 * Pi / 180;
+        a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
         Vertex(FrontLeft, k, left);
@@ -243,7 +244,7 @@ void ComputeShadows() {
     }
     double a = 0;
     for (int k = 1; k <= 16; ++k) {
-        a += -5 * Pi / 180;
+        a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
         Vertex(ShadowCurve, k, ShadowPoint(left));

@@ -63,7 +63,7 @@ struct RayPass {
     Pt front, foot, plan, shadow;
 };
 RayPass PassAt(Pt centre, double planY, double theta) {
-    const double t = theta * Pi / 180;
+    const double t = Radians(theta);
     const Pt p = {centre.x + r * std::cos(t), centre.y + r * std::sin(t)};
     // The foot lies on the axis itself (the solver's y may stray from it by
     // a rounding), so that the erasing pass draws the very same line.

@@ -152,7 +152,7 @@ enum : int {
 
 void ComputePrism() {
     const double s = 1.3, t = 1.56;
-    const double c30 = std::cos(30 * Pi / 180), s30 = std::sin(30 * Pi / 180);
+    const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     d.Set(O, 550, 320);
     d.Set(F1, tx[O] + 200 * s * c30, ty[O] + 200 * s * s30);
     d.Set(F2, tx[O], ty[O] - 120 * s);

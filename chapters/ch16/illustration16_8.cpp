@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "kit/drawing.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void ComputeScene2() {
     X36 = LeftGeneratorX(ty[Centre]);
     X37 = 2 * tx[S1] - X36;
     R3 = tx[S1] - X36;
-    R4 = std::sqrt(std::max(0.0, R3 * R3 - (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1])));
+    R4 = ClampedRoot(R3 * R3 - (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1]));
     CopyTableToDevice(0, 99);
 }
 
@@ -417,7 +418,7 @@ constexpr int LastPass = 32;
 double RaySlope, SegmentSlope;
 
 Pt BasePoint(double degrees) {
-    const double t = degrees * Pi / 180;
+    const double t = Radians(degrees);
     return {tx[C] + EllipseA * std::cos(t), ty[C] + EllipseB * std::sin(t)};
 }
 // Entry into := where the line from S* through the base point w meets the
@@ -442,7 +443,7 @@ void ComputeScene3() {
     d.Set(B, tx[C] + 20 * s, ty[C] - 110 * s);
     d.Set(Bfoot, tx[B], ty[C] + 80 * s);
     d.Set(L0, 100, 150);
-    d.Set(Ls, tx[L0] - 50 * std::cos(32 * Pi / 180), ty[L0] - 50 * std::sin(32 * Pi / 180));
+    d.Set(Ls, tx[L0] - 50 * std::cos(Radians(32)), ty[L0] - 50 * std::sin(Radians(32)));
     d.Set(Ls1, tx[Ls], ty[L0] + 5);
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);

@@ -36,7 +36,7 @@ enum : int {
 double K2, K3, K4, K5, K6, K7;
 
 Pt Along(Pt p, double length, double degrees) {
-    const double t = degrees * Pi / 180;
+    const double t = Radians(degrees);
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
 }
 void Blend(int into, double wa, int a, double wb, int b) {
@@ -57,7 +57,7 @@ void ComputeHouse() {
     d.Set(P9, tx[P8], ty[P8] - 80 * s);
     Lerp(d, P10, P9, P5, 1.2);
     Lerp(d, P11, P9, P6, 1.2);
-    const double bx = 95 * s * std::cos(35 * Pi / 180), by = 95 * s * std::sin(35 * Pi / 180);
+    const double bx = 95 * s * std::cos(Radians(35)), by = 95 * s * std::sin(Radians(35));
     d.Set(P12, tx[P11] - bx, ty[P11] - by);
     d.Set(P13, tx[P10] - bx, ty[P10] - by);
     d.Set(P14, tx[P9] - bx, ty[P9] - by);
