@@ -143,10 +143,19 @@ void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
 void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
 
 // ------------------------------------------------------------------- steps
+namespace {
+bool StepHeld = false;   // set by HoldStep during the step RunStep runs
+}
+
+void HoldStep() { StepHeld = true; }
+
 void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex == count) return;
+    const bool outerHeld = StepHeld;
+    StepHeld = false;
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
-    ++StepIndex;
+    if (!StepHeld) ++StepIndex;
+    StepHeld = outerHeld;
 }
 
 // ---------------------------------------------------------- the axis
@@ -154,7 +163,7 @@ void ProjectionAxis(double right, Pen pen) { Line(pen, 0, OriginY, right, Origin
 
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, int face, int style, std::initializer_list<OffsetLabel> labels) {
-    SetTextColor(ScreenDC, colour);
+    SelectTextColour(colour);
     ::Labels(h, face, style, labels);
 }
 

@@ -226,8 +226,13 @@ void SetCaption(const char* caption);
 // names (none when it names no entry), then StepIndex moves on by one.  A
 // step that sets StepIndex itself (to repeat or go back) is moved on from
 // the value it set, as a switch over StepIndex would be.
+//
+// A step that is to run again at the next press (an animation that draws a
+// frame a press, a construction that takes one vertex a press) calls
+// HoldStep: RunStep then leaves StepIndex where it was.
 using StepRoutine = void (*)();
 void RunStep(const StepRoutine* steps, int count);
+void HoldStep();
 template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);

@@ -108,7 +108,7 @@ void Step3() {
     Select(ThickPen(9));
     DrawLine(Ax, OriginY, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}});
-    LabelsIn(255, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
+    LabelsIn(RedText, 22, 0, 3, {{B0x, B0y, -87, 130, "| AB |"}});
 }
 
 void Step4() {
@@ -117,7 +117,7 @@ void Step4() {
     Select(ThickPen(9));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}});
-    LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
     LabelsIn(BlackText, 22, 0, 3, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
 }
 
@@ -145,7 +145,7 @@ void Step6() {
     DrawLine(Bx, Bh, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
     DepthSign();
-    LabelsIn(255, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
+    LabelsIn(RedText, 22, 0, 3, {{Cx, OriginY, -200, 5, "| AB |"}});
     LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, -16, 105, "y"}});
 }
 

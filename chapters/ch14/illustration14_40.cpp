@@ -347,7 +347,7 @@ void Step7() {
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
     GivenLabels(Grey);
-    LabelsIn(0, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
+    LabelsIn(BlackText, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
     KNames();
     AxisName();

@@ -295,7 +295,7 @@ void Step13() {
     H.Dot(53, 2);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {H.At(40)}, FloatScaled{3});
-    LabelsIn(255, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
+    LabelsIn(RedText, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
 }
 
 void Step14() {
@@ -312,7 +312,7 @@ void Step14() {
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
     Dots(ThinPen(4), NoBrush, {H.At(22), H.At(41)}, FloatScaled{3});
-    LabelsIn(0, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
+    LabelsIn(BlackText, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void Step15() {

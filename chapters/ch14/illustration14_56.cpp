@@ -131,7 +131,7 @@ void Step4() {
     H.Line(ThickPen(4), 3, 5);
     Dots(ThinPen(4), ColorBrush(14), {H.At(3)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.
-    LabelsIn(0, 20, 0, 3, {{H.X(5), H.Y(5), -10, 20, "a'"}});
+    LabelsIn(BlackText, 20, 0, 3, {{H.X(5), H.Y(5), -10, 20, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -280,7 +280,7 @@ void Step14() {
     Line(DevicePt(Three), DevicePt(Four));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(One), DevicePt(Three), DevicePt(Four)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(33)});
-    LabelsIn(255, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
+    LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(One), -38, -17, "n"), LabelNear(DevicePt(Four), -25, 0, "m")});
     // Colour 5, next to black, as the numbers of the perspective have it.
     constexpr COLORREF NumberBlack = 5;
     SelectTextColour(NumberBlack);
@@ -304,8 +304,8 @@ void Step16() {
     Line(DevicePt(55), DevicePt(56));
     Line(DevicePt(57), DevicePt(Lp));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(55), DevicePt(56), DevicePt(57), DevicePt(Lp)});
-    LabelsIn(255, 18, 0, 3, {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(58), 20, -15, "m")});
-    LabelsIn(0, 14, 0, 0, {LabelNear(DevicePt(55), -13, -8, "4"), LabelNear(DevicePt(57), -2, -18, "5")});
+    LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(58), 20, -15, "m")});
+    LabelsIn(BlackText, 14, 0, 0, {LabelNear(DevicePt(55), -13, -8, "4"), LabelNear(DevicePt(57), -2, -18, "5")});
     Labels(18, 3, {LabelNear(DevicePt(56), -16, -8, "B")});
 }
 

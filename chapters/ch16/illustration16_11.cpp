@@ -203,8 +203,8 @@ void FrontalPyramid() {
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(K1), -20, 4, "K'"),
+    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(K1), -20, 4, "K'"),
              LabelNear(K2(), -27, -8, "K''"),
              LabelNear(DevicePt(P1), pdx, -8, "P'"),
              LabelNear(P2(), -12, 4, "P''"),
@@ -266,8 +266,8 @@ void Step1() {
     Line(DevicePt(K1), DevicePt(KStar));
     Line(LinkPen, DevicePt(KStar), Ax(KStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(K1), K2(), Ax(KStar), DevicePt(KStar)}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(KStar), -2, 4, "(K*)")});
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 14, 13, "1")});
 }
 
 // Step 2: the contour of the cone's shadow on the horizontal plane.
@@ -323,7 +323,7 @@ void Step5() {
     Line(DevicePt(KStar), DevicePt(Touch1));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(),
                              P2(), DevicePt(KStar), DevicePt(Touch2)}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
 }
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
@@ -334,8 +334,8 @@ void Step6() {
     Line(LinkPen, DevicePt(DImag), Ax(DImag));
     Line(DevicePt(DImag), D2Star());
     Dots(BuildPen, ColorBrush(14), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
     FormatCaption16_11();
     FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
     SetCaption(FormatBuf2.data());
@@ -347,8 +347,8 @@ void Step7() {
     Line(DevicePt(C1), DevicePt(CStar));
     Line(LinkPen, DevicePt(CStar), Ax(CStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(CStar), DevicePt(C2), DevicePt(C1)}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(CStar), 8, -7, "C*")});
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
 
 void Step8() {
@@ -356,8 +356,8 @@ void Step8() {
     Line(DevicePt(B1), DevicePt(BStar));
     Line(LinkPen, DevicePt(BStar), Ax(BStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(B2)}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*")});
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1")});
 }
 
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
@@ -401,9 +401,9 @@ void Step13() {
     Line(DevicePt(KStar), DevicePt(Touch2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
     DrawingLabels(-20, -8);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"), LabelNear(D2Star(), -3, -21, "D*"),
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"), LabelNear(D2Star(), -3, -21, "D*"),
              LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"), LabelNear(D2Star(), 10, -12, "2"),
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"), LabelNear(D2Star(), 10, -12, "2"),
              LabelNear(DevicePt(KStar), 20, 5, "1")});
     Text16_11Page1();
 }
@@ -419,7 +419,7 @@ void Step14() {
 void Step15() {
     Line(AxisPen, DevicePt(Two1), DevicePt(Two1, -65, 0));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), 8, -12, "1'"), LabelNear(DevicePt(Two1), -60, -17, "2'")});
     Text16_11Page2();
 }
 
@@ -484,7 +484,7 @@ void Step23() {
     Line(DevicePt(FrontPB2), DevicePt(FrontPB2, 0, 25));
     Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
     Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
 }
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
@@ -551,8 +551,8 @@ void Step25() {
     PlanCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar), DevicePt(EdgePB1),
                              DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
-    LabelsIn(0, 12, 0, 0, {LabelNear(DevicePt(KStar), 20, 5, "1")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
+    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 20, 5, "1")});
 }
 
 // The pyramid's own shadow: both hexagons in the grey brush.
@@ -574,7 +574,7 @@ void Step26() {
     Line(DevicePt(EdgePB1), DevicePt(OnPB1));
     FoundPoints();
     Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(P1), DevicePt(EdgePB1)}, 2.5);
-    LabelsIn(0, 17, 0, 3, {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
+    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(DevicePt(C1), 7, -1, "C'")});
 }
 
 // Step 27: the final picture, every shadow filled, with the three pages.

@@ -80,7 +80,7 @@ void Cone0() {
     Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     SelectTextColour(BlackText);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
              LabelNear(DevicePt(Sign2), 2, -2, "s'"),
              LabelNear(DevicePt(Top), 8, -8, "K ''"),
              LabelNear(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
@@ -92,22 +92,22 @@ void Cone1() {
     Line(CentrePen, Point1(), DevicePt(Top));
     Semicircle();
     Dots(BuildPen, ColorBrush(14), {Point1()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point1(), 7, 3, "1")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point1(), 7, 3, "1")});
 }
 
 // Step 2: from 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     Line(BuildPen, Point1(), Point2());
     Dots(BuildPen, ColorBrush(14), {Point1(), Point2()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point2(), -2, -18, "2")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), -2, -18, "2")});
 }
 
 // Step 3: from 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     Line(BuildPen, Point2(), Point3());
     Dots(BuildPen, ColorBrush(14), {Point2(), Point3()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3")});
-    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), 17, 3, "45")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3")});
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 17, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(33), Point2().y + Sy(8)}}, 2.5);
 }
 
@@ -116,7 +116,7 @@ void Cone3() {
 void Cone4() {
     Line(BuildPen, Point3(), Point4());
     Dots(BuildPen, ColorBrush(14), {Point4(), Point3()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4")});
 }
 
 // Step 5: the cone's own shadow right of the generator through 4.
@@ -132,8 +132,8 @@ void Cone6() {
     Line(BuildPen, Point2(), Point5());
     Dots(BuildPen, ColorBrush(14), {Point2(), Point5()}, 2.5);
     WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point5(), -8, 3, "5")});
-    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point5(), -8, 3, "5")});
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
@@ -141,7 +141,7 @@ void Cone6() {
 void Cone7() {
     Line(BuildPen, Point5(), Point6());
     Dots(BuildPen, ColorBrush(14), {Point6(), Point5()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
 }
 
 // Step 8: the hidden terminator through 6.
@@ -171,7 +171,7 @@ void Cylinder9() {
     ComputeCylinder();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
-    LabelsIn(0, 18, 0, 3, {LabelNear(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
@@ -180,7 +180,7 @@ void Cylinder10() {
     Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
     Semicircle();
     Dots(BuildPen, ColorBrush(14), {Point2()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point2(), 7, -18, "2")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point2(), 7, -18, "2")});
 }
 
 // Step 11: both radii at 45 degrees.
@@ -188,8 +188,8 @@ void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
     Line(Point2(), Point5());
     Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), Point5()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(Point5(), -8, 3, "5")});
-    LabelsIn(0, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(Point5(), -8, 3, "5")});
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
@@ -198,7 +198,7 @@ void Cylinder12() {
     Line(BuildPen, Point3(), Point4());
     Line(Point5(), Point6());
     Dots(BuildPen, ColorBrush(14), {Point6(), Point5(), Point4(), Point3()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
 }
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
@@ -277,7 +277,7 @@ void Sphere16() {
     Line(BuildPen, S2(), S1());
     Line(DevicePt(Two), DevicePt(Three));
     Dots(BuildPen, ColorBrush(14), {DevicePt(Top), S2(), S1()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(S2(), -12, 2, "2"), LabelNear(S1(), 10, -12, "1")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S2(), -12, 2, "2"), LabelNear(S1(), 10, -12, "1")});
 }
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
@@ -285,8 +285,8 @@ void Sphere17() {
     Line(BuildPen, S1(), S3());
     Line(S1(), S4());
     Dots(BuildPen, ColorBrush(14), {S3(), S4(), S1()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
-    LabelsIn(0, 15, 0, 0, {LabelNear(S1(), -41, 13, "30"), LabelNear(S1(), -30, 31, "30")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(S1(), -41, 13, "30"), LabelNear(S1(), -30, 31, "30")});
     Dots(AxisPen, NoBrush, {Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}}, 2.5);
 }
 
@@ -298,7 +298,7 @@ void Sphere18() {
     Line(S2(), S7());
     Line(S2(), S8());
     Dots(BuildPen, ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8()}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
              LabelNear(S8(), -12, -17, "8")});
 }
 
@@ -336,7 +336,7 @@ void Sphere20() {
     // apart along it, and the sliver between them was painted grey.
     Line(S2(), S1());
     SpherePoints();
-    LabelsIn(0, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
 }
 
 const StepRoutine Steps[] = {

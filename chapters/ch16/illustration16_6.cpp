@@ -65,7 +65,7 @@ void Pyramid0() {
     Line(DevicePt(S2), DevicePt(B2));
     Line(HiddenPen, DevicePt(S2), DevicePt(D2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2), DevicePt(D2), DevicePt(C2), DevicePt(S2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {{0, 0, 32, 293, "s''"},
+    LabelsIn(BlackText, 18, 0, 3, {{0, 0, 32, 293, "s''"},
                 {0, 0, 32, 368, "s'"},
                 LabelNear(DevicePt(A1), -20, -7, "A'"),
                 LabelNear(DevicePt(B1), -22, -8, "B'"),
@@ -86,8 +86,8 @@ void Pyramid1() {
     Line(DevicePt(S1), DevicePt(SImag1));
     Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
@@ -101,8 +101,8 @@ void Pyramid2() {
 void Pyramid3() {
     Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
@@ -110,7 +110,7 @@ void Pyramid4() {
     Line(RayPen, DevicePt(Break1), DevicePt(SReal2));
     Line(DevicePt(Break2), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SReal2), DevicePt(Break1), DevicePt(Break2)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break1), -6, -18, "1"), LabelNear(DevicePt(Break2), 2, 4, "2")});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
@@ -128,10 +128,10 @@ void Pyramid5() {
     Line(HiddenPen, DevicePt(Break1), DevicePt(K));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1), DevicePt(SImag1),
                              DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(D1), 6, -14, "D'"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(D1), 6, -14, "D'"),
                 LabelNear(DevicePt(SReal1), -1, 4, "S*"),
                 {DevicePt(C1).x, 0, -14, 343, "C''"}});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
@@ -189,7 +189,7 @@ void Prism7() {
     Path({DevicePt(PA1), DevicePt(PB1), DevicePt(PC1)});
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PA1), -21, -9, "A'"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(PA1), -21, -9, "A'"),
                 LabelNear(DevicePt(PB1), -4, 3, "B'"),
                 LabelNear(DevicePt(PC1), -2, 4, "C'"),
                 LabelNear(DevicePt(PA), -15, -10, "A"),
@@ -205,7 +205,7 @@ void Prism8() {
     Line(RayPen, DevicePt(PB1), DevicePt(BStar));
     Line(DevicePt(PB), DevicePt(BStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PB1), DevicePt(PB), DevicePt(BStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 4, "B*")});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
@@ -214,15 +214,15 @@ void Prism9() {
     Line(DevicePt(PC), DevicePt(CImag));
     Line(BuildPen, DevicePt(BStar), DevicePt(CImag));
     Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(CImag)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(CImag), -10, -30, "(C*)")});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
     Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
@@ -230,7 +230,7 @@ void Prism10() {
 void Prism11() {
     Line(DevicePt(Break), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2)}, 2.5);
-    LabelsIn(0, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Break), 11, -8, "1")});
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
@@ -240,8 +240,8 @@ void Prism12() {
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(DevicePt(CStar1), DevicePt(CImag));
     Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1), DevicePt(CImag)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again

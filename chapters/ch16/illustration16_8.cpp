@@ -150,7 +150,7 @@ void OwnShadow() {
 }
 
 void SignAndLabels() {
-    LabelsIn(0, 18, 0, 3, {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
+    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
                 LabelNear(DevicePt(SignDown), 2, -2, "s'"),
                 LabelNear(DevicePt(S1), -16, 3, "S'"),
                 LabelNear(DevicePt(S2), -24, -8, "S''")});
@@ -192,7 +192,7 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels();
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A2), -4, 4, "A''"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(A2), -4, 4, "A''"),
                 LabelNear(DevicePt(B2), -4, -22, "B''"),
                 LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
@@ -300,12 +300,12 @@ void Scene2Marks() {
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
 }
 void SegmentLabels() {
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
 }
-void FrontLabel() { LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
+void FrontLabel() { LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
 void StarLabel() {
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
-    LabelsIn(0, 13, 0, 0, {LabelNear(DevicePt(BStar), 6, 15, "1")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
+    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(BStar), 6, 15, "1")});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
@@ -370,7 +370,7 @@ void Step23() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     SegmentLabels();
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
     StarLabel();
     FrontLabel();
 }
@@ -399,7 +399,7 @@ void Step25() {
     PlanCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // ------------------------------------------------- scene 3, axonometry
@@ -508,7 +508,7 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
                            LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
                            LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
@@ -523,14 +523,14 @@ void Step26() {
     Line(CentrePen, DevicePt(S), DevicePt(C));
     Dots(BuildPen, ColorBrush(14), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
     Scene3Names();
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void Step27() {
     Line(RayPen, DevicePt(S), DevicePt(SStar));
     Line(DevicePt(C), DevicePt(SStar));
     Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 void Step28() {
     Line(RayPen, DevicePt(SStar), DevicePt(F1));
@@ -545,7 +545,7 @@ void Step30() {
     Line(RayPen, DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
 }
 void Step31() {
     Line(BuildPen, DevicePt(A), DevicePt(BStar3));
@@ -562,18 +562,18 @@ void Step32() {
     Select(ColorBrush(14));
     Line(BuildPen, DevicePt(F1), DevicePt(S));
     Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
     Dots(RayPen, ColorBrush(9), {DevicePt(Foot)}, 2.5);
     Dots({DevicePt(KStar)}, 1.8);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
 void Step34() {
     Line(RayPen, DevicePt(KStar), DevicePt(K));
     Dots({DevicePt(KStar)}, 1.8);
     Dots({DevicePt(K)}, 2.5);
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
     ScratchI = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
@@ -632,7 +632,7 @@ void Step38() {
     Line(DevicePt(KStar), DevicePt(K));
     Dots(BuildPen, ColorBrush(14), {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar), DevicePt(Foot), DevicePt(K)}, 2.5);
     Scene3Names();
-    LabelsIn(0, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*"),
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*"),
                 LabelNear(DevicePt(K), 3, -21, "K"),
                 LabelNear(DevicePt(BStar3), 8, -10, "B*"),
                 LabelNear(DevicePt(SStar), 8, -10, "S*")});
