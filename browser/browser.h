@@ -23,8 +23,11 @@ extern short MouseX, MouseY;     // pointer position of the last mouse message
 extern int ContentsLeft;         // left edge of the contents rows, pixels
 
 constexpr int ChapterCount = 16;
-extern const short MaxScroll[ChapterCount + 1];    // largest ScrollPos per chapter
-extern const short ChapterItems[ChapterCount + 1]; // cards per chapter
+// Both from the chapter's registered tables (browser/registry.cpp): the
+// number of its cards (its highest item), and the largest ScrollPos of its
+// grid.
+int ChapterItems(int chapter);
+int MaxScroll(int chapter);
 
 // Chapter titles for the contents rows and the grid captions, [1..16].
 constexpr int ChapterTitleSize = 160;

@@ -4,8 +4,9 @@
 // its card function and step function, and for exercises and games the click
 // (and mouse-move) handlers with the ExerciseMode flag that routes input to
 // them.  It registers the table with MORLIN_CHAPTER(table); the browser finds
-// every registered table at start-up, so adding a chapter touches nothing
-// outside its own folder.  A chapter built in several parts may register one
+// every registered table at start-up and takes from them each chapter's
+// number of cards and the reach of its grid (ChapterItems, MaxScroll), so
+// adding a chapter or an item touches nothing outside its own folder.  A chapter built in several parts may register one
 // table per part (each with the same `chapter` and its own items): the
 // registry merges them, and FindIllustration looks through all of them.
 #pragma once

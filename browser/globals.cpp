@@ -15,8 +15,6 @@ int ContentsLeft = 0;
 
 // 10 * (rows - 3) for each chapter; chapter 14 stops one row short, so its
 // last row (items 112 to 114) never comes into view.
-const short MaxScroll[ChapterCount + 1] = {0, 20, 30, 30, 70, 80, 30, 30, 30, 20, 50, 30, 30, 0, 340, 80, 60};
-const short ChapterItems[ChapterCount + 1] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 114, 33, 27};
 
 char ChapterTitles[ChapterCount + 1][ChapterTitleSize];
 

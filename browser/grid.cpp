@@ -56,7 +56,8 @@ int CardUnderPointer() {
     if (MouseX < 10 * ScaleX || MouseX > 770 * ScaleX || MouseY < 10 * ScaleY || MouseY > 540 * ScaleY) return 0;
     for (int c = 0; c <= 2; ++c) {
         if (!((258 * c + 10) * ScaleX < MouseX && MouseX < (258 * c + 258) * ScaleX)) continue;
-        for (int r = 0; 10 * r < MaxScroll[CurrentChapter] + 30; ++r) {
+        const int limit = MaxScroll(CurrentChapter);
+        for (int r = 0; 10 * r < limit + 30; ++r) {
             if ((180 * r + 10 - 18 * ScrollPos) * ScaleY < MouseY && MouseY < (180 * r + 180 - 18 * ScrollPos) * ScaleY)
                 return 3 * r + c + 1;
         }
@@ -84,7 +85,7 @@ void SelectCardTitleFont() {
 
 void OpenChapterGrid() {
     ClearGridScreen();
-    SetScrollRange(MainWindow, SB_VERT, 0, MaxScroll[CurrentChapter], FALSE);
+    SetScrollRange(MainWindow, SB_VERT, 0, MaxScroll(CurrentChapter), FALSE);
     SetScrollPos(MainWindow, SB_VERT, ScrollPos, TRUE);
     ShowScrollBar(MainWindow, SB_VERT, TRUE);
     DrawEmptyFrames();
@@ -201,6 +202,6 @@ void DrawChapterCards() {
     // The merged table lists the items in ascending order.
     for (int i = 0; i < table->count; ++i) {
         const IllustrationEntry& e = table->items[i];
-        if (e.item <= ChapterItems[CurrentChapter] && e.card) e.card();
+        if (e.card) e.card();
     }
 }

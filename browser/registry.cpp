@@ -167,6 +167,21 @@ StepFunction RouteStepFunction(const ExerciseRoute* route) {
     return nullptr;
 }
 
+int ChapterItems(int chapter) {
+    const ChapterTable* table = FindChapterTable(chapter);
+    // The merged table holds the items in ascending order.
+    return table && table->count > 0 ? table->items[table->count - 1].item : 0;
+}
+
+int MaxScroll(int chapter) {
+    // Three rows fill the window; every further row of three cards scrolls
+    // ten units.  Chapter 14's grid ends a row short: its last row (14.112 to
+    // 14.114, problems left unfinished) is never shown.
+    const int rows = (ChapterItems(chapter) + 2) / 3;
+    const int shortRows = chapter == 14 ? 1 : 0;
+    return 10 * std::max(0, rows - 3 - shortRows);
+}
+
 void ClearExerciseModes() {
     int n = ExerciseRouteCount();
     for (int i = 0; i < n; ++i) {

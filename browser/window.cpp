@@ -88,7 +88,7 @@ void OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 }
 
 void OnVScroll(WPARAM wParam) {
-    const int limit = MaxScroll[CurrentChapter];
+    const int limit = MaxScroll(CurrentChapter);
     switch (LOWORD(wParam)) {
         case SB_LINEDOWN:
             if (ScrollPos < limit) ScrollTo(ScrollPos + 10);

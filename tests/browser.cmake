@@ -23,3 +23,12 @@ if(TARGET morlin_app AND TARGET morlin_driver)
   target_link_libraries(registry_faults_tests PRIVATE morlin_testable GTest::gtest_main)
   gtest_discover_tests(registry_faults_tests PROPERTIES LABELS browser TIMEOUT 120)
 endif()
+
+# A chapter table's items are all the registry needs: a program of its own
+# that registers an extra card in chapter 1 and opens it.
+if(TARGET morlin_app AND TARGET morlin_driver)
+  add_executable(registry_counts_tests ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/registry_counts.cpp)
+  target_link_libraries(registry_counts_tests PRIVATE morlin_testable GTest::gtest_main)
+  gtest_discover_tests(registry_counts_tests PROPERTIES LABELS browser TIMEOUT 300)
+endif()

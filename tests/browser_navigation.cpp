@@ -195,8 +195,9 @@ TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
             for (int i = 0; i < 4; ++i) bt::Scroll(SB_LINEDOWN);
         },
         [] {
-            EXPECT_EQ(ScrollPos, MaxScroll[1]);
-            EXPECT_EQ(headless::ScrollPos(), MaxScroll[1]);
+            EXPECT_EQ(MaxScroll(1), 20);
+            EXPECT_EQ(ScrollPos, 20);
+            EXPECT_EQ(headless::ScrollPos(), 20);
             // The pointer, still where the grid put it on card 1, is now
             // over card 7.
             EXPECT_EQ(HoverItem, 7);

@@ -43,7 +43,7 @@ inline Kind KindOf(const Item& it) {
 inline std::vector<Item> Registered() {
     std::vector<Item> items;
     for (int c = 1; c <= ChapterCount; ++c)
-        for (int i = 1; i <= ChapterItems[c]; ++i) {
+        for (int i = 1; i <= ChapterItems(c); ++i) {
             const IllustrationEntry* e = FindIllustration(c, i);
             if (e && e->step && morlin_driver::CardReachable(c, i)) items.push_back({c, i});
         }

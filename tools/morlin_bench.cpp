@@ -173,7 +173,7 @@ bool Hook(const std::vector<std::string>& words) {
             morlin_driver::ParseItem(words[1], &chapter, &item);
             Post(GridKind, "grid-" + std::to_string(chapter));
         } else if (stage == StageFindCard && ScreenLevel == 1 && ChapterView != 2 && CurrentChapter >= 1 &&
-                   CurrentChapter <= ChapterCount && !b.gridTried[CurrentChapter] && ChapterItems[CurrentChapter] >= 2) {
+                   CurrentChapter <= ChapterCount && !b.gridTried[CurrentChapter] && ChapterItems(CurrentChapter) >= 2) {
             // Once a chapter: the pointer from card 1 onto card 2 (the two
             // cards redrawn), a line down and back up, then on with `open`.
             b.gridTried[CurrentChapter] = true;
@@ -190,7 +190,7 @@ bool Hook(const std::vector<std::string>& words) {
         } else if (words[1] == "hover") {
             Post(HoverKind, "hover grid-" + chapter);
             headless::PostInput(WM_MOUSEMOVE, 0, CardCentre(2));
-        } else if (MaxScroll[CurrentChapter] > 0) {
+        } else if (MaxScroll(CurrentChapter) > 0) {
             Post(ScrollKind, "scroll " + words[1] + " grid-" + chapter);
             headless::PostInput(WM_VSCROLL, words[1] == "down" ? SB_LINEDOWN : SB_LINEUP, 0);
         }
@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= ChapterCount; ++c) {
         if (!wanted[c]) continue;
         int lastReachable = 0;
-        for (int i = 1; i <= ChapterItems[c]; ++i) {
+        for (int i = 1; i <= ChapterItems(c); ++i) {
             const IllustrationEntry* e = FindIllustration(c, i);
             if (!e || !e->step) continue;
             std::string item = std::to_string(c) + "." + std::to_string(i);

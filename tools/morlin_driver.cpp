@@ -70,7 +70,7 @@ bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets*
 // from the top while the row lies below the view.
 int ScrollFor(int chapter, int r) {
     int s = 0;
-    while (10 * r > s + 20 && s < MaxScroll[chapter]) s += 10;
+    while (10 * r > s + 20 && s < MaxScroll(chapter)) s += 10;
     return s;
 }
 
@@ -86,7 +86,7 @@ bool Open(const std::vector<std::string>& words) {
         headless::ScriptError("open: expected C.I, for example open 4.13");
         return true;
     }
-    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter]) {
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems(chapter)) {
         headless::ScriptError("open: no item " + words[1]);
         return true;
     }
@@ -147,7 +147,7 @@ bool Open(const std::vector<std::string>& words) {
                 Continue(target, Back, round);
                 return true;
             }
-            if (10 * r > ScrollPos + 20 && ScrollPos < MaxScroll[chapter]) {
+            if (10 * r > ScrollPos + 20 && ScrollPos < MaxScroll(chapter)) {
                 // The card is below the view: one line down.
                 Post(WM_VSCROLL, SB_LINEDOWN, 0);
                 Continue(target, FindCard, round);
@@ -193,7 +193,7 @@ std::string CheckCommand(const std::vector<std::string>& words) {
     if (words.empty() || words[0] != "open") return "";
     int chapter = 0, item = 0;
     if (words.size() != 2 || !ParseItem(words[1], &chapter, &item)) return "open takes C.I, for example open 4.13";
-    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter])
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems(chapter))
         return "open: no item " + words[1];
     if (!CardReachable(chapter, item)) return "open: the card of " + words[1] + " never comes into view";
     // The client's size is known before the start: the programs' scale is
@@ -208,9 +208,9 @@ std::string CheckCommand(const std::vector<std::string>& words) {
 }
 
 bool CardReachable(int chapter, int item) {
-    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems[chapter]) return false;
+    if (chapter < 1 || chapter > ChapterCount || item < 1 || item > ChapterItems(chapter)) return false;
     int row = (item - 1) / 3;
-    return 10 * (row - 2) <= MaxScroll[chapter];
+    return 10 * (row - 2) <= MaxScroll(chapter);
 }
 
 bool HandleCommand(const std::vector<std::string>& words) {
