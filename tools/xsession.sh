@@ -65,9 +65,11 @@ wait_window() {
 }
 
 # The picture: the largest 4:3 rectangle of the drawing area, centred; the
-# area begins at the first row of its grey (#8C8C8C) below the menu bar.
+# area begins at the first row of its grey (#8C8C8C) below the menu bar and
+# ends left of the scroll bar's column (16 pixels, times GDK_SCALE), which
+# the window keeps whether the bar is shown or not.
 place_picture() {
-  local info X Y W H grey AH k shot
+  local info X Y W H AW grey AH k shot
   info=$(xwininfo -id "$wid")
   X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info"); Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
   W=$(awk '/^ *Width:/ { print $2 }' <<<"$info"); H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
@@ -77,8 +79,9 @@ place_picture() {
     awk 'NR > 1 && $3 == "#8C8C8C" { split($1, p, ","); sub(":", "", p[2]); print p[2]; exit }')
   rm -f "$shot"
   [ -n "$grey" ] || return 1
-  AH=$(( H - grey )); k=$(( W / 4 < AH / 3 ? W / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
-  PL=$(( X + (W - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
+  AW=$(( W - 16 * ${GDK_SCALE:-1} )); AH=$(( H - grey ))
+  k=$(( AW / 4 < AH / 3 ? AW / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
+  PL=$(( X + (AW - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
 }
 
 at() { echo "$(( PL + $1 * PW / 800 )) $(( PT + $2 * PH / 600 ))"; }
