@@ -2,8 +2,9 @@
 // exercise that grades by a routine of its own, the points (or the right
 // answers less the wrong ones) at the threshold and just below it give the
 // lower mark, just above it the higher.  The exercises that grade inside
-// their summary step are graded at their edges by whole runs in their own
-// tables (tests/chNN*_exercise.cpp).
+// their summary step (1.14, 2.18, 6.18, 9.15 and 12.18) are graded at their
+// edges by whole runs in their own tables of the play-through fixture, at
+// the nearest points their answers reach on either side of each threshold.
 #include <functional>
 #include <string>
 #include <vector>
