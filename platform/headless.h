@@ -115,11 +115,17 @@ void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action)
 // printable UTF-8 character as \xNN (a message never writes a control or a
 // broken sequence to the terminal); Echo does the same for an argument
 // quoted in a message and cuts it after MaxEchoBytes of its bytes (never
-// inside a character), marking the cut with "…".  ScriptError and every
-// message the driver prints pass through Printable.
+// inside a character), marking the cut with "…".  Every message, the
+// script's errors and notes included, is printed by Tell, which starts it
+// with the program's name and passes it through Printable.
 constexpr size_t MaxEchoBytes = 200;
 std::string Printable(const std::string& s);
 std::string Echo(const std::string& s);
+// The name every message starts with: the driver's as it was started
+// (RunDriver sets it from argv[0]); "headless" until a driver names itself.
+void SetProgramName(const std::string& name);
+// Prints "NAME: MESSAGE" on standard error, the message made printable.
+void Tell(const std::string& message);
 
 // The strict numbers that scripts and command lines take: ASCII digits, a
 // leading '-' only where min is negative, for a decimal an optional fraction

@@ -113,6 +113,14 @@ std::vector<std::vector<int>> RightBut(int unanswered, bool halfOfQuestion2) {
     return answers;
 }
 
+// The right answers with question q cut to its first n right boxes, for
+// each (q, n) given (n 0: the question left without ticks).
+std::vector<std::vector<int>> RightCut(const std::vector<std::pair<int, size_t>>& cuts) {
+    std::vector<std::vector<int>> answers = AllRight();
+    for (const auto& [q, n] : cuts) answers[q].resize(n);
+    return answers;
+}
+
 const ex::Exercise Exercise1_14 = {
     "1.14", &ExerciseMode1_14, 10, ClickBox, nullptr,
     {AllRight(), "33", "0", "5.0", "5"},
@@ -126,6 +134,15 @@ const ex::Exercise Exercise1_14 = {
         {RightBut(4, false), "19", "4", "3.0", "3"},   // P = 6
         {RightBut(6, false), "13", "4", "2.0", "2"},   // P = 4
         {RightBut(7, false), "10", "4", "1.5", "0"},   // P = 3
+        // The nearest points to each threshold on either side, all but
+        // one printed as the threshold itself.
+        {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}), "14", "0", "1.9", "2"},
+        {RightCut({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 3}, {9, 0}}), "14", "0", "1.9", "0"},
+        {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 0}, {7, 0}}), "21", "0", "2.9", "3"},   // P = 5 5/6
+        {RightCut({{5, 0}, {6, 0}, {7, 0}, {8, 3}, {9, 0}}), "20", "0", "2.9", "2"},          // P = 5.75
+        {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}}), "27", "0", "3.9", "4"},                  // P = 7 5/6
+        {RightCut({{5, 0}, {6, 0}, {8, 3}}), "26", "0", "3.9", "3"},                          // P = 7.75
+        {RightCut({{1, 3}}), "31", "0", "4.8", "5"},                                          // P = 9.6
     },
     // A wrong tick costs as much as a right one gains.
     {

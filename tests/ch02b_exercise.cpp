@@ -45,6 +45,11 @@ std::vector<std::vector<int>> AllRight() {
 
 const std::vector<int> None;
 
+// The first n right boxes of question q.
+std::vector<int> FirstRight(int q, size_t n) {
+    return std::vector<int>(RightBoxes[q].begin(), RightBoxes[q].begin() + n);
+}
+
 const ex::Exercise Exercise2_18 = {
     "2.18", &ExerciseMode2_18, 5, ClickBox, nullptr,
     {AllRight(), "17", "0", "5.0", "5"},
@@ -65,6 +70,16 @@ const ex::Exercise Exercise2_18 = {
         {{None, None, None, None, None, None}, "0", "0", "0.0", "0"},
         // Three wrong ticks in question 1 and nothing else.
         {{None, WrongBoxes[1], None, None, None, None}, "0", "3", "-0.6", "0"},
+        // The nearest points to each threshold on either side: 1/2 + 1/3 + 1
+        // and 1/4 + 2/3 + 1 (printed 1.9, and above it); 2 + 1/5 + 2/3;
+        // 4/5 + 3 and 3 + 1/5 + 2/3; 4/5 + 4.
+        {{None, None, None, FirstRight(3, 1), FirstRight(4, 1), RightBoxes[5]}, "5", "0", "1.8", "0"},
+        {{None, None, FirstRight(2, 1), None, FirstRight(4, 2), RightBoxes[5]}, "6", "0", "1.9", "2"},
+        {{None, FirstRight(1, 1), RightBoxes[2], RightBoxes[3], FirstRight(4, 2), None}, "9", "0", "2.9", "3"},
+        {{None, FirstRight(1, 4), RightBoxes[2], RightBoxes[3], RightBoxes[4], None}, "13", "0", "3.8", "3"},
+        {{None, FirstRight(1, 1), RightBoxes[2], RightBoxes[3], FirstRight(4, 2), RightBoxes[5]}, "12", "0", "3.9",
+         "4"},
+        {{None, FirstRight(1, 4), RightBoxes[2], RightBoxes[3], RightBoxes[4], RightBoxes[5]}, "16", "0", "4.8", "5"},
     },
     // A wrong tick costs 1 / divisor of its question.
     {

@@ -79,6 +79,10 @@ const ex::Exercise Exercise6_18 = {
         // 3.75 is not above 3.85.
         {SolvedBut({2}), "16", "2", "3.8", "3"},
         {SolvedBut({2, 3}), "14", "4", "2.5", "2"},
+        // The scores nearest to 1.9 and 2.85 from the side the runs above
+        // leave: 1/3 + 1 and 1/3 + 2, times 5/4.
+        {SolvedBut({1, 2, 3}), "12", "6", "1.7", "0"},
+        {SolvedBut({1, 2}), "14", "4", "2.9", "3"},
     },
     // A spoiled task shows its two exchanged rows wrong, each with a red "?".
     {

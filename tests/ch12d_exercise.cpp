@@ -107,6 +107,18 @@ const ex::Exercise Exercise12_18 = {
         // points below zero.
         {{{}, {1, 2, 3, 4, 5}, ExchangedOptions, Sorted, Sorted}, "13", "3", "3.0", "3"},
         {{{}, {1, 5, 6}, ExchangedOptions, {}, {}}, "2", "12", "-0.7", "0"},
+        // The mark at each edge of its scale (the right answers less the
+        // wrong ones above 4, 6, 8, 10 and 12): at the edge and one above.
+        // The dealt pictures of question 4 are four wrong answers.
+        {{{}, TrueStatements, {}, Sorted, {}}, "8", "4", "2.5", "0"},
+        {{{}, TrueStatements, {1}, Sorted, {}}, "9", "4", "2.9", "1"},
+        {{{}, TrueStatements, {1, 5}, Sorted, {}}, "10", "4", "3.3", "1"},
+        {{{}, TrueStatements, RightOptions, Sorted, {}}, "11", "4", "3.8", "2"},
+        {{{}, {}, {}, Sorted, Sorted}, "8", "0", "2.5", "2"},
+        {{{}, {1}, {}, Sorted, Sorted}, "9", "0", "2.8", "3"},
+        {{{}, {1, 2}, {}, Sorted, Sorted}, "10", "0", "3.1", "3"},
+        {{{}, {1, 2, 3}, {}, Sorted, Sorted}, "11", "0", "3.4", "4"},
+        {{{}, TrueStatements, {1}, Sorted, Sorted}, "13", "0", "4.2", "5"},
     },
     // Every wrong answer gets a red "?"; the dealt pictures are all wrong.
     {

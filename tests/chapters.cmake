@@ -158,6 +158,9 @@ morlin_chapter_tests(ch13a ch13 PAGE_WIDTHS)
 # Chapter 13, item 9: the exercise 13.9 played through real clicks.
 morlin_chapter_tests(ch13b ch13 EXERCISE)
 
+# The mark scales of the exercises of chapters 1-13 at their thresholds.
+morlin_chapter_tests(exercise_marks exercises SOURCES exercise_marks.cpp)
+
 # Chapter 14, problems 14.38 to 14.58: the text pages inside the right
 # margin, and what the constructions leave on the screen.
 morlin_chapter_tests(ch14c ch14 PAGE_WIDTHS)

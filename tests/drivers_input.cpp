@@ -54,6 +54,21 @@ bool PrintableMessage(const std::string& s) {
     return true;
 }
 
+// Whether every line of a driver's messages starts with its name, as the
+// driver was started (the usage line that follows a refused command line
+// names it after "usage: ").
+bool EveryLineNamesTheProgram(const std::string& program, const std::string& err) {
+    size_t start = 0;
+    while (start < err.size()) {
+        size_t end = err.find('\n', start);
+        if (end == std::string::npos) end = err.size();
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind(program + ": ", 0) != 0 && line.rfind("usage: " + program + " ", 0) != 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string Repeat(const std::string& s, size_t times) {
     std::string out;
     out.reserve(s.size() * times);
@@ -72,6 +87,7 @@ void ExpectRefused(const std::string& program, const Refused& c) {
     EXPECT_TRUE(r.ErrHas(c.message)) << r.err;
     EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
     EXPECT_TRUE(PrintableMessage(r.err)) << r.err;
+    EXPECT_TRUE(EveryLineNamesTheProgram(program, r.err)) << r.err;
     if (c.beforeStart) {
         EXPECT_EQ(r.out, "");
     }
@@ -167,6 +183,8 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         // Faults that only show while the script runs stop it there.
         {{"--time", "9999-12-31T00:00:00", "clock +90000"}, "the clock would pass the end of the year 9999", false},
         {{"clock +200000000000", "clock +200000000000"}, "the clock would pass the end of the year 9999", false},
+        {{"menu 65535"}, "script error: menu 65535: the window's menu has no such item", false},
+        {{"shot /proc/unwritable.png"}, "script error: shot: cannot write /proc/unwritable.png", false},
     };
     for (const std::string& program : Drivers)
         for (const Refused& c : cases) ExpectRefused(program, c);
@@ -236,6 +254,7 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
             if (!c.err.empty()) {
                 EXPECT_TRUE(r.ErrHas(c.err)) << r.err;
             }
+            EXPECT_TRUE(EveryLineNamesTheProgram(program, r.err)) << r.err;
             EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err;
         }
     }

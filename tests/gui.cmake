@@ -21,7 +21,7 @@ if(TARGET platform_gtk)
           add_test(NAME ${test}
                    COMMAND bash ${GUI_WM} $<TARGET_FILE:${program}> $<TARGET_FILE:${program}-headless>
                            ${screen} ${layout} ${CMAKE_BINARY_DIR}/gui-wm)
-          set_tests_properties(${test} PROPERTIES LABELS gui TIMEOUT 180)
+          set_tests_properties(${test} PROPERTIES LABELS gui TIMEOUT 600)
         endforeach()
       endif()
     endforeach()
@@ -44,7 +44,7 @@ if(TARGET platform_gtk)
         add_test(NAME gui_dialogs.${program}
                  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/under_xvfb.sh 1280x1024
                          $<TARGET_FILE:gtk_dialog_layout_${program}>)
-        set_tests_properties(gui_dialogs.${program} PROPERTIES LABELS gui TIMEOUT 60
+        set_tests_properties(gui_dialogs.${program} PROPERTIES LABELS gui TIMEOUT 300
                              ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0")
       endif()
     endforeach()
@@ -65,7 +65,7 @@ if(TARGET platform_gtk AND TARGET morlin)
   if(XVFB_HOVER AND OPENBOX_HOVER AND XDOTOOL_HOVER AND IMPORT_HOVER AND XWININFO_HOVER AND XDPYINFO_HOVER)
     add_test(NAME gui_hover.morlin
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/gui_hover.sh $<TARGET_FILE:morlin> ${CMAKE_BINARY_DIR}/gui-hover)
-    set_tests_properties(gui_hover.morlin PROPERTIES LABELS gui TIMEOUT 180)
+    set_tests_properties(gui_hover.morlin PROPERTIES LABELS gui TIMEOUT 900)
   else()
     message(STATUS "The GUI hover test needs Xvfb, openbox, xdotool, xwininfo, xdpyinfo and imagemagick: skipped")
   endif()

@@ -46,11 +46,8 @@ wait_window "$pid" Zantu || fail "no window titled Zantu appeared"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 # The picture's place, once the contents are drawn.
-for _ in $(seq 1 80); do
-  place_picture && [ "$PW" -gt 400 ] && break
-  sleep 0.25
-done
-[ "${PW:-0}" -gt 400 ] || fail "no picture in the window"
+wide_picture() { place_picture && [ "$PW" -gt 400 ]; }
+wait_for 90 wide_picture || fail "no picture in the window"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$PL" -gt $(( X + 40 )) ] || fail "the picture (at x $PL in the window at $X) has no margin to its left"
 echo "gui hover: picture ${PW}x${PH} at $PL,$PT in the window ${WIDTH}x${HEIGHT} at $X,$Y"
@@ -73,38 +70,49 @@ card_red() {   # card_red S K: card K, the grid scrolled by S rows
   local r=$(( ($2 - 1) / 3 - $1 )) c=$(( ($2 - 1) % 3 ))
   red $(( 258 * c + 12 )) $(( 180 * r + 12 )) $(( 258 * c + 256 )) $(( 180 * r + 178 ))
 }
-# Waits (up to 5 s) until, of the rows or cards named, the one given is red
-# and the others are not; fails with what the last screenshot shows.
+# Waits (up to a minute) until, of the rows or cards named, the one given
+# is red and the others are not; fails with what the last screenshot shows.
 #   only_red WHAT KIND RED OTHERS...   (KIND row_red or "card_red S"; RED
 #   may be "none")
+bad=""
 only_red() {
-  local what=$1 kind=$2 want=$3 k bad
-  shift 3
-  for _ in $(seq 1 20); do
-    sleep 0.25
+  local what=$1
+  shift
+  as_asked() {
+    local kind=$1 want=$2 k
+    shift 2
     shoot
     bad=""
     if [ "$want" != none ] && [ "$($kind "$want")" -le 40 ]; then bad="$want is not red"; fi
     for k in "$@"; do
       [ -z "$bad" ] && [ "$($kind "$k")" -ge 5 ] && bad="$k is red"
     done
-    [ -z "$bad" ] && return 0
-  done
-  fail "$what: $bad (screenshot $out/$n.png)"
+    [ -z "$bad" ]
+  }
+  wait_for 60 as_asked "$@" || fail "$what: $bad (screenshot $out/$n.png)"
+}
+# Waits until the pointer stands at X Y (the program gets the moves in the
+# order they were made, so what it does next comes from there).
+pointer_at() {
+  local x=$1 y=$2
+  there() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$x y:$y" ]; }
+  wait_for 60 there || fail "the pointer did not come to $x $y"
 }
 # Places the pointer jumps from: the menu bar, the window's title bar.
 from() {
+  local y
   case $1 in
-    menu) xdotool mousemove "$(( PL + PW / 2 ))" "$(( Y + 10 ))" ;;
-    title) xdotool mousemove "$(( PL + PW / 2 ))" "$(( Y - 10 ))" ;;
+    menu) y=$(( Y + 10 )) ;;
+    title) y=$(( Y - 10 )) ;;
   esac
-  sleep 0.4
+  xdotool mousemove --sync "$(( PL + PW / 2 ))" "$y"
+  pointer_at "$(( PL + PW / 2 ))" "$y"
 }
 jump() { xdotool mousemove $(at "$1" "$2"); }
 caption() { xdotool getwindowname "$wid"; }
 wait_caption() {   # wait_caption PATTERN: the window's caption comes to match it
-  for _ in $(seq 1 40); do caption | grep -q -- "$1" && return 0; sleep 0.1; done
-  return 1
+  matches() { caption | grep -q -- "$1"; }
+  wait_for 60 matches "$1"
 }
 
 # ------------------------------------------------------------ contents
@@ -115,16 +123,16 @@ for place in menu title; do
   jump 200 292                            # row 8, in one jump
   only_red "one jump from the $place bar onto row 8" row_red 8 2
 done
-xdotool mousemove "$(( PL - 30 ))" "$(( PT + 412 * PH / 600 ))"   # the margin at row 12's height
-sleep 0.5
+xdotool mousemove --sync "$(( PL - 30 ))" "$(( PT + 412 * PH / 600 ))"   # the margin at row 12's height
 only_red "the pointer in the margin beside row 12" row_red 8 12
-jump 200 292; sleep 0.3
+jump 200 292
 xdotool click 1
 wait_caption ' 8\.  ПОВЕРХНОСТИ' || fail "the click on row 8 opened \"$(caption)\", not chapter 8"
 
 # ------------------------------------------------------------ grid
-xdotool key Escape; sleep 0.5
-jump 200 82; sleep 0.3                    # row 1
+xdotool key Escape
+wait_caption 'ГЕОМЕТРИЯ  *Zantu' || fail "ESC from chapter 8 showed \"$(caption)\", not the contents"
+jump 200 82                               # row 1
 xdotool click 1
 wait_caption ' 1\.  ПРОЕЦИРОВАНИЕ' || fail "the click on row 1 opened \"$(caption)\", not chapter 1"
 for place in menu title; do
@@ -143,9 +151,15 @@ only_red "the pointer on card 6" "card_red 0" 6 5
 xdotool mousemove "$(( X + WIDTH - 8 ))" "$(( Y + HEIGHT / 2 ))"
 only_red "the pointer on the scroll bar" "card_red 0" none 6
 
-# The down arrow of the scroll bar, clicked: the rows move up by one.
+# The down arrow of the scroll bar, clicked: the rows move up by one (card
+# 2, below the pointer's way, is seen to move before the pointer jumps).
+shoot; before=$n
 xdotool mousemove "$(( X + WIDTH - 8 ))" "$(( Y + HEIGHT - 8 ))" click 1
-sleep 0.6
+scrolled() {
+  shoot
+  [ "$(compare -metric AE "$out/$before.png" "$out/$n.png" null: 2>&1 | cut -d' ' -f1)" -gt 1000 ]
+}
+wait_for 60 scrolled || fail "the click on the down arrow scrolled nothing (screenshot $out/$n.png)"
 jump 392 275                              # where card 8 now stands, in one jump
 only_red "one jump from the scroll bar's arrow onto card 8" "card_red 1" 8 5 7 11
 # A wheel step with the pointer resting on a card: the card now under it
@@ -155,10 +169,12 @@ only_red "a wheel step under the resting pointer" "card_red 2" 11 8 10 14
 xdotool click 1
 wait_caption '^ *1\.11 ' || fail "the click on the red card 1.11 opened \"$(caption)\""
 
-xdotool key Escape; sleep 0.3
-xdotool key Escape; sleep 0.3
 xdotool key Escape
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "three ESC did not end the program"
+wait_caption ' 1\.  ПРОЕЦИРОВАНИЕ' || fail "ESC from 1.11 showed \"$(caption)\", not chapter 1"
+xdotool key Escape
+wait_caption 'ГЕОМЕТРИЯ  *Zantu' || fail "ESC from chapter 1 showed \"$(caption)\", not the contents"
+xdotool key Escape
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for 60 ended || fail "three ESC did not end the program"
 echo "gui hover: passed; screenshots in $out"
 exit 0

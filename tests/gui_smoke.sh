@@ -11,6 +11,10 @@
 # "demo", PROGRAM is the platform demo: its report of every input message
 # is checked too (keys typed while it sleeps are handled after the sleep, in
 # order; its dialog answers ESC and ENTER; ESC quits it with status 0).
+#
+# Every step waits for what it needs (the window shown, a line of the
+# demo's report, a change on the screen), never for a fixed time, each with
+# a limit generous enough for a machine under heavy load.
 set -u
 
 program=$1
@@ -29,6 +33,11 @@ if ! start_xvfb 1280x1024 "$out/xvfb.log"; then
   echo "gui smoke ($name): Xvfb did not start: $(tail -n 3 "$out/xvfb.log")"
   exit 1
 fi
+# The Latin layout with the Russian one as its second group, as a Russian
+# user has it: xdotool types a letter the layout lacks by binding it to a
+# spare key for that one press, and a program busy when the press comes
+# translates it after the binding is gone.
+setxkbmap -layout us,ru || { echo "gui smoke ($name): cannot set the keyboard layouts us,ru"; exit 1; }
 # Leaks at exit count when they are the project's own: what the system
 # libraries keep for the whole run is suppressed.  (A program that is
 # killed at the end is not checked.)
@@ -51,61 +60,96 @@ fail() {
   exit 1
 }
 
-# Waits up to $2 seconds for a line matching $1 in the program's output.
+running() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! running; }
+
+# Waits up to $2 seconds for a line matching $1 in the program's output
+# (fails at once should the program end).
 wait_for_line() {
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    grep -q -- "$1" "$log" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  has_line() { grep -q -- "$1" "$log" || ended; }
+  wait_for "$2" has_line "$1" && grep -q -- "$1" "$log"
+}
+# Waits up to $3 seconds until at least $2 lines match $1.
+wait_for_lines() {
+  has_lines() { [ "$(grep -c -- "$1" "$log")" -ge "$2" ] || ended; }
+  wait_for "$3" has_lines "$1" "$2" && [ "$(grep -c -- "$1" "$log")" -ge "$2" ]
+}
+
+# The pixel at screen point X Y of the screenshot FILE, as "r g b" (0-255).
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+# Takes screenshots into FILE until the pixel at X Y is red (the demo's
+# mark of a click).
+wait_red_at() {   # wait_red_at FILE X Y
+  red_at() {
+    local r g b
+    import -window root "$1" 2>/dev/null || return 1
+    read -r r g b < <(pixel "$1" "$2" "$3")
+    [ "$r" -gt 200 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ]
+  }
+  wait_for 60 red_at "$@"
+}
+# Takes screenshots into FILE until the window shows a picture (not one
+# flat colour); sets `colours`.
+colours=0
+wait_drawn() {   # wait_drawn FILE
+  drawn() {
+    import -window root "$1" 2>/dev/null || return 1
+    convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name-window.png" || return 1
+    colours=$(convert "$out/$name-window.png" -format %k info:)
+    [ "${colours:-0}" -ge 4 ]
+  }
+  wait_for 60 drawn "$1"
+}
+# The window's upper left part, where its menus open.
+snapshot() { import -window root -crop "320x240+${X}+${Y}" +repage "$1" 2>/dev/null; }
+# Takes snapshots until one differs from REF (a menu has opened over it).
+wait_changed() {   # wait_changed REF
+  changed() { snapshot "$out/now.png" && ! cmp -s "$1" "$out/now.png"; }
+  wait_for 60 changed "$1"
 }
 
 # The program's captioned window (a splash screen has no caption).
 wid=""
-for _ in $(seq 1 300); do
-  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+captioned() {
+  ended && return 0
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
     [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && wid=$w
   done
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no captioned window appeared within 30 s"
+  [ -n "$wid" ]
+}
+wait_for 90 captioned
+running || fail "the program ended early"
+[ -n "$wid" ] || fail "no captioned window appeared within 90 s"
 if [ "$mode" = demo ]; then
-  wait_for_line '^ready' 10 || fail "the demo did not get ready"
+  wait_for_line '^ready' 60 || fail "the demo did not get ready"
 fi
-sleep 1
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 cx=$(( X + WIDTH / 2 ))
 cy=$(( Y + HEIGHT * 3 / 4 ))
 xdotool mousemove --sync "$cx" "$cy"
-sleep 0.3
 xdotool click 1
-sleep 0.3
 xdotool key space
-sleep 1.5
-
-import -window root "$shot" 2>/dev/null || fail "no screenshot"
-convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name-window.png" || fail "cannot crop the screenshot"
-colours=$(convert "$out/$name-window.png" -format %k info:)
-[ "${colours:-0}" -ge 4 ] || fail "the window shows a blank picture ($colours colours)"
-kill -0 "$pid" 2>/dev/null || fail "the program ended after the input"
+if [ "$mode" = demo ]; then
+  # The key comes after the click: once the key is reported both were
+  # handled, and the click's red disc is drawn.
+  wait_for_line '^char 32$' 60 || fail "the key did not arrive"
+  wait_red_at "$shot" "$cx" "$cy"
+fi
+wait_drawn "$shot" || fail "the window shows a blank picture ($colours colours)"
+running || fail "the program ended after the input"
 gl=$(grep -E '/(libGL|libGLX|libEGL|libGLESv[0-9]|libglapi|libGLdispatch)[^/]*\.so|/dri/' "/proc/$pid/maps" | awk '{ print $6 }' | sort -u | tr '\n' ' ')
 [ -z "$gl" ] || fail "a GL driver is loaded: $gl"
 
 if [ "$mode" = demo ]; then
   grep -q '^down ' "$log" && grep -q '^up ' "$log" || fail "the click did not arrive"
-  grep -q '^char 32$' "$log" || fail "the key did not arrive"
   # The demo marks a click with a red disc at the client point it got: the
   # disc must lie under the pointer, at any device scale.
-  under=$(convert "$shot" -format "%[pixel:p{$cx,$cy}]" info:)
-  case "$under" in
-    red|"srgb(255,0,0)"|"rgb(255,0,0)") ;;
-    *) fail "the click landed elsewhere: the pixel under the pointer is $under" ;;
-  esac
+  under=$(pixel "$shot" "$cx" "$cy")
+  [ "$under" = "255 0 0" ] || fail "the click landed elsewhere: the pixel under the pointer is $under"
   # The picture has device pixels: with GDK_SCALE=2 the client is wider
   # than the screen's logical width.
   if [ -n "${GDK_SCALE:-}" ]; then
@@ -115,72 +159,102 @@ if [ "$mode" = demo ]; then
 
   # Keys typed while the demo sleeps wait for the sleep to end.
   xdotool type --delay 80 sab
-  wait_for_line '^char 98$' 10 || fail "the typed keys did not arrive"
+  wait_for_line '^char 98$' 60 || fail "the typed keys did not arrive"
   order=$(grep -E '^(char (115|97|98)|sleep|slept)' "$log" | tail -n 5 | cut -d' ' -f1-2 | tr '\n' ',')
   [ "$order" = "char 115,sleep 1,slept 1,char 97,char 98," ] || \
     [ "$(echo "$order" | sed 's/sleep [0-9]*/sleep/; s/slept [0-9]*/slept/')" = "char 115,sleep,slept,char 97,char 98," ] || \
     fail "keys typed during a sleep came out of order: $order"
 
-  # Pointer moves made while the demo sleeps arrive as one move.
-  xdotool key s
-  wait_for_line '^sleep ' 10 || fail "the demo did not sleep"
-  for i in 1 2 3 4 5 6; do xdotool mousemove "$(( cx - 12 * i ))" "$(( cy - 8 * i ))"; done
-  for _ in $(seq 1 30); do [ "$(grep -c '^slept' "$log")" -ge 2 ] && break; sleep 0.1; done
-  sleep 0.5
-  moves=$(awk '/^slept/ { n = 0; on = 1; next } on && /^move/ { n++ } END { print n + 0 }' "$log")
+  # Pointer moves made while the demo sleeps arrive as one move.  The moves
+  # count only when all of them were made before the sleep ended (the demo
+  # had not reported its end when the last was made); on a machine too busy
+  # for that the round is played again.  A key after the moves ('x', which
+  # the demo only reports) tells when every move before it was handled.
+  moves=""
+  for _ in $(seq 1 10); do
+    sleeps=$(grep -c '^sleep ' "$log") slept=$(grep -c '^slept' "$log") keys=$(grep -c '^char 120$' "$log")
+    xdotool key s
+    wait_for_lines '^sleep ' $(( sleeps + 1 )) 60 || fail "the demo did not sleep"
+    xdotool $(for i in 1 2 3 4 5 6; do echo mousemove "$(( cx - 12 * i ))" "$(( cy - 8 * i ))"; done)
+    during=$(( $(grep -c '^slept' "$log") == slept ))
+    xdotool key x
+    wait_for_lines '^char 120$' $(( keys + 1 )) 60 || fail "the key after the moves did not arrive"
+    if [ "$during" -eq 1 ]; then
+      moves=$(awk '/^slept/ { n = 0; on = 1; next } on && /^move/ { n++ } /^char 120$/ { on = 0 } END { print n + 0 }' "$log")
+      break
+    fi
+  done
+  [ -n "$moves" ] || fail "in ten rounds the six pointer moves were never made while the demo slept"
   [ "$moves" -eq 1 ] || fail "pointer moves made during a sleep arrived as $moves moves, not one"
 
   # A Cyrillic letter arrives as its code page 1251 byte, ENTER as 13.
   xdotool type 'Ж'
   xdotool key Return
-  wait_for_line '^char 13$' 10 || fail "ENTER did not arrive"
+  wait_for_line '^char 13$' 60 || fail "ENTER did not arrive"
   grep -q '^char 198$' "$log" || fail "a typed Ж did not arrive as byte 198"
 
-  # The dialog from the menu (F10 opens the menu bar): ESC cancels it,
-  # ENTER presses its default button.
-  xdotool key F10; sleep 0.5; xdotool key Down Return
-  wait_for_line '^en_change 10' 10 || fail "the dialog did not open from the menu"
-  sleep 0.5
+  # The dialog from the menu: F10 opens the menu bar, and once the menu is
+  # seen open Down and ENTER choose the dialog; each key for the dialog
+  # waits until its window is shown (the program makes it modal first, so
+  # that keys go to it from then on).  ESC cancels it, ENTER presses its
+  # default button.
+  dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Настройка$' 2>/dev/null)" ]; }
+  dialog_gone() { [ -z "$(xdotool search --onlyvisible --name '^Настройка$' 2>/dev/null)" ]; }
+  open_dialog() {   # open_dialog N: the dialog's Nth opening
+    snapshot "$out/before-menu.png" || fail "no screenshot before the menu"
+    xdotool key F10
+    wait_changed "$out/before-menu.png" || fail "F10 opened no menu"
+    xdotool key Down Return
+    wait_for_lines '^en_change 10' "$1" 60 || fail "the dialog did not open from the menu"
+    wait_for 60 dialog_shown || fail "the dialog was not shown"
+  }
+  open_dialog 1
   xdotool key Escape
-  wait_for_line '^dialog result 2' 10 || fail "ESC did not cancel the dialog"
-  xdotool key F10; sleep 0.5; xdotool key Down Return
-  for _ in $(seq 1 50); do [ "$(grep -c '^en_change 10' "$log")" -ge 2 ] && break; sleep 0.1; done
-  sleep 0.5
+  wait_for_line '^dialog result 2' 60 || fail "ESC did not cancel the dialog"
+  wait_for 60 dialog_gone || fail "the cancelled dialog stayed on the screen"
+  open_dialog 2
   xdotool key Return
-  wait_for_line '^dialog result 1' 10 || fail "ENTER did not press the default button"
+  wait_for_line '^dialog result 1' 60 || fail "ENTER did not press the default button"
+  wait_for 60 dialog_gone || fail "the dialog stayed on the screen after ENTER"
 
   # A smaller window shows the picture scaled down; a click still lands
-  # under the pointer.
+  # under the pointer.  The click is made once the window has its new size
+  # and shows the same picture in two screenshots in a row.
   xdotool windowsize --sync "$wid" 800 700 2>/dev/null || xdotool windowsize "$wid" 800 700
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  resized() { eval "$(xdotool getwindowgeometry --shell "$wid")"; [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 700 ]; }
+  wait_for 60 resized || fail "the window did not take the size 800x700 (it is ${WIDTH}x${HEIGHT})"
+  still() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/still-a.png" 2>/dev/null &&
+      import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/still-b.png" 2>/dev/null &&
+      cmp -s "$out/still-a.png" "$out/still-b.png"
+  }
+  wait_for 60 still || fail "the resized window did not come to rest"
   rx=$(( X + WIDTH * 3 / 10 ))
   ry=$(( Y + HEIGHT * 85 / 100 ))
-  xdotool mousemove --sync "$rx" "$ry"
-  sleep 0.3
-  xdotool click 1
-  sleep 1
-  import -window root "$out/$name-resized.png" 2>/dev/null || fail "no screenshot after the resize"
-  rgb=$(convert "$out/$name-resized.png" -format "%[fx:int(255*p{$rx,$ry}.r)] %[fx:int(255*p{$rx,$ry}.g)] %[fx:int(255*p{$rx,$ry}.b)]" info:)
-  read -r r g b <<<"$rgb"
-  [ "$r" -gt 200 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ] || \
-    fail "after the resize the click landed elsewhere: the pixel under the pointer is $rgb"
+  ups=$(grep -c '^up ' "$log")
+  xdotool mousemove --sync "$rx" "$ry" click 1
+  wait_for_lines '^up ' $(( ups + 1 )) 60 || fail "the click after the resize did not arrive"
+  wait_red_at "$out/$name-resized.png" "$rx" "$ry" ||
+    fail "after the resize the click landed elsewhere: the pixel under the pointer is $(pixel "$out/$name-resized.png" "$rx" "$ry")"
 
   # SetCursorPos puts the real pointer on the client point asked: a click
-  # there arrives at that point.
+  # there arrives at that point.  The click is made once the pointer has
+  # left the place it rested at.
+  before=$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)
   xdotool key c
-  wait_for_line '^cursor ' 10 || fail "the demo did not move the pointer"
-  sleep 0.5
+  wait_for_line '^cursor ' 60 || fail "the demo did not move the pointer"
+  pointer_moved() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" != "$before" ]; }
+  wait_for 60 pointer_moved || fail "the pointer stayed where it was after SetCursorPos"
   read -r _ want_x want_y < <(grep '^cursor ' "$log" | tail -n 1)
+  ups=$(grep -c '^up ' "$log")
   xdotool click 1
-  for _ in $(seq 1 30); do [ "$(grep -c '^up ' "$log")" -ge 3 ] && break; sleep 0.1; done
+  wait_for_lines '^up ' $(( ups + 1 )) 60 || fail "the click at the pointer's new place did not arrive"
   read -r _ got_x got_y _ < <(grep '^up ' "$log" | tail -n 1)
   [ "${got_x:-x}" = "$want_x" ] && [ "${got_y:-x}" = "$want_y" ] || \
     fail "SetCursorPos($want_x, $want_y) put the pointer at client ($got_x, $got_y)"
 
   xdotool key Escape
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "ESC did not end the demo"
+  wait_for 60 ended || fail "ESC did not end the demo"
   wait "$pid"
   status=$?
   grep -q 'LeakSanitizer' "$err" && fail "leaks at exit"

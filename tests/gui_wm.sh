@@ -51,19 +51,16 @@ start_xvfb "$screen" "$out/xvfb.log" || fail "Xvfb did not start: $(tail -n 3 "$
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
 unset GDK_SCALE GDK_DPI_SCALE
 
-# openbox, started again should it fail to connect the first time.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# openbox (wm_ready: tools/xsession.sh), started again should it fail to
+# connect the first time.
 for _ in 1 2 3; do
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
-  for _ in $(seq 1 100); do
-    wm_ready && break
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-  done
+  wm_up_or_gone() { wm_ready || ! kill -0 "$wm" 2>/dev/null; }
+  wait_for 60 wm_up_or_gone
   wm_ready && break
   kill "$wm" 2>/dev/null
-  sleep 0.5
+  wait "$wm" 2>/dev/null
 done
 pids+=("$wm")
 kill -0 "$xserver" 2>/dev/null || fail "the X server on $DISPLAY ended"
@@ -117,11 +114,14 @@ differ() {   # differ A GEO_A B GEO_B: pixels that differ by more than 10%
 }
 
 # waits until two screenshots a moment apart agree and CHECK (a command on
-# the file) passes: the program has drawn and stopped drawing.
+# the file) passes: the program has drawn and stopped drawing.  SECONDS is
+# the limit on a machine under heavy load (a minute at least).
 settle() {   # settle NAME SECONDS CHECK...
-  local name=$1 seconds=$2; shift 2
+  local name=$1 seconds=$2 end; shift 2
   local prev=""
-  for _ in $(seq 1 $(( seconds * 4 ))); do
+  [ "$seconds" -ge 60 ] || seconds=60
+  end=$(( SECONDS + seconds ))
+  while [ "$SECONDS" -lt "$end" ]; do
     shoot "$name"
     if [ -n "$prev" ] && cmp -s "$prev" "$out/$name.png" && "$@" "$out/$name.png"; then return 0; fi
     cp "$out/$name.png" "$out/$name-prev.png"; prev=$out/$name-prev.png
@@ -146,12 +146,13 @@ esac
 # (A search can fail when a window it looks at vanishes meanwhile, as the
 # splash window does: it is repeated.)
 wid=""
-for _ in $(seq 1 400); do
-  running || fail "the program ended early"
+titled() {
+  running || return 0
   wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
+  [ -n "$wid" ]
+}
+wait_for 90 titled
+running || fail "the program ended early"
 [ -n "$wid" ] || fail "no window titled $title appeared"
 geometry() {
   local info
@@ -161,11 +162,8 @@ geometry() {
   WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
   HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
-for _ in $(seq 1 50); do
-  geometry "$wid"
-  [ "$WIDTH" -gt $(( swidth / 2 )) ] && [ "$HEIGHT" -gt $(( sheight / 2 )) ] && break
-  sleep 0.1
-done
+maximised() { geometry "$wid"; [ "$WIDTH" -gt $(( swidth / 2 )) ] && [ "$HEIGHT" -gt $(( sheight / 2 )) ]; }
+wait_for 60 maximised
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 has_picture() { picture "$1" && [ "$(ink "$1" "${PW}x${PH}+${PL}+${PT}")" -gt 2000 ]; }
@@ -180,8 +178,8 @@ letter_key() {   # letter_key CYRILLIC_KEYSYM LATIN_KEY
 }
 
 end_program() {   # waits for the program to end by itself, then checks how
-  for _ in $(seq 1 100); do running || break; sleep 0.1; done
-  running && fail "the program did not end"
+  ended() { ! running; }
+  wait_for 60 ended || fail "the program did not end"
   wait "$pid"; status=$?
   grep -q 'LeakSanitizer' "$out/$name.err" && fail "leaks at exit (see $out/$name.err)"
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
@@ -245,21 +243,25 @@ if [ "$name" = hallor ]; then
   # Titles that share a letter: Alt+В opens ВЫХОД, Alt+В again moves on to
   # ВИД further right; ESC closes it.
   # (Below the menu bar: Alt underlines the letters of every title.)
-  menu_box() {   # menu_box NAME: the left x and width of the menu opened since the picture "typed"
-    convert "$out/typed.png" "$out/$1.png" -compose difference -composite -threshold 5% \
+  menu_box() {   # menu_box FILE: the left x and width of the menu opened since the picture "typed"
+    convert "$out/typed.png" "$1" -compose difference -composite -threshold 5% \
       -crop "${WIDTH}x$(( HEIGHT / 3 ))+${X}+$(( Y + 40 ))" -trim -format '%X %w' info: 2>/dev/null |
       awk -v x0="$X" '{ sub(/^\+/, "", $1); print $1 - x0, $2 }'
   }
+  # Each press waits until its menu is seen open (the second one further
+  # right than the first), ESC until no menu is.
+  ex="" ew=""
+  first_menu() { read -r ex ew < <(menu_box "$1"); [ "${ew:-0}" -gt 40 ]; }
+  second_menu() { read -r vx vw < <(menu_box "$1"); [ "${vw:-0}" -gt 40 ] && [ "${vx:-0}" -gt $(( ${ex:-0} + 60 )) ]; }
+  no_menu() { local mx mw; read -r mx mw < <(menu_box "$1"); [ "${mw:-0}" -le 40 ]; }
   xdotool key "alt+$(letter_key Cyrillic_ve d)"
-  sleep 0.7
-  shoot exit-menu
+  settle exit-menu 60 first_menu
   xdotool key "alt+$(letter_key Cyrillic_ve d)"
-  sleep 0.7
-  shoot view-menu
+  settle view-menu 60 second_menu
   xdotool key Escape
-  sleep 0.5
-  read -r ex ew < <(menu_box exit-menu)
-  read -r vx vw < <(menu_box view-menu)
+  settle menu-closed 60 no_menu || fail "ESC did not close the menu"
+  read -r ex ew < <(menu_box "$out/exit-menu.png")
+  read -r vx vw < <(menu_box "$out/view-menu.png")
   [ "${ew:-0}" -gt 40 ] && [ "${vw:-0}" -gt 40 ] || fail "Alt+В twice did not open two menus ($ex $ew, $vx $vw)"
   [ "${vx:-0}" -gt $(( ${ex:-0} + 60 )) ] || fail "the second Alt+В opened the menu at x $vx, not ВИД right of ВЫХОД at $ex"
   running || fail "the program ended on Alt+В"
@@ -270,65 +272,70 @@ if [ "$name" = hallor ]; then
   xprop -id "$wid" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL)' || fail "the window has no icon"
   read -r _ _ fl fr ft fb < <(xprop -id "$wid" _NET_FRAME_EXTENTS | tr -d ',')
   xdotool mousemove "$(( swidth / 2 ))" "$(( Y - ft / 2 ))" click --repeat 2 --delay 80 1
-  for _ in $(seq 1 50); do
-    xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED || break
-    sleep 0.1
-  done
-  xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED && fail "a double click on the title bar did not un-maximise the window"
-  sleep 0.5
-  geometry "$wid"
+  maximised_width=$WIDTH
+  restored() { ! xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED; }
+  wait_for 60 restored || fail "a double click on the title bar did not un-maximise the window"
+  # The window manager gives the window its new size after the state.
+  new_size() { geometry "$wid"; [ "$WIDTH" -ne "$maximised_width" ]; }
+  wait_for 60 new_size
   read -r _ _ fl fr ft fb < <(xprop -id "$wid" _NET_FRAME_EXTENTS | tr -d ',')
   [ $(( X - fl )) -ge 0 ] && [ $(( Y - ft )) -ge 0 ] && [ $(( X + WIDTH + fr )) -le "$swidth" ] &&
     [ $(( Y + HEIGHT + fb )) -le "$sheight" ] ||
     fail "the un-maximised window (${WIDTH}x${HEIGHT} at ${X},${Y}, frame $fl $fr $ft $fb) does not fit the screen"
   shoot restored
+  restored_width=$WIDTH restored_height=$HEIGHT
   xdotool windowsize "$wid" 120 300
-  sleep 0.7
-  geometry "$wid"
+  resized() { geometry "$wid"; [ "$WIDTH" -ne "$restored_width" ] || [ "$HEIGHT" -ne "$restored_height" ]; }
+  wait_for 60 resized || fail "the window kept its size ${WIDTH}x${HEIGHT} when asked for 120x300"
   [ "$WIDTH" -gt 200 ] || fail "the window became $WIDTH pixels wide, narrower than its menu bar"
   grep -q 'Gtk-CRITICAL' "$out/$name.err" && fail "GTK complained: $(grep -m 1 'Gtk-CRITICAL' "$out/$name.err")"
 
   # Alt with В opens ВЫХОД, and Alt with З in it ends the program.
+  settle small 60 true
   xdotool key "alt+$(letter_key Cyrillic_ve d)"
-  sleep 0.7
-  shoot menu
+  menu_over() { [ "$(compare -metric AE "$out/small.png" "$1" null: 2>&1 | cut -d' ' -f1)" -gt 300 ]; }
+  settle menu 60 menu_over || fail "Alt+В opened no menu on the small window"
   running || fail "the program ended on Alt+В"
   xdotool key "alt+$(letter_key Cyrillic_ze p)"
   end_program
 else
   # Alt with a menu's letter opens that menu: ФАЙЛ at the left, СПРАВКА
   # further right.  ESC closes it again.
+  # The box of what differs from the first picture in the upper half of the
+  # window: bx (from the window's left) by bw bh.
+  change_box() {   # change_box FILE
+    convert "$out/first.png" "$1" -compose difference -composite -threshold 5% \
+      -crop "${WIDTH}x$(( HEIGHT / 2 ))+${X}+${Y}" -trim -format '%X %Y %w %h' info: >"$out/box" 2>/dev/null
+    read -r bx by bw bh <"$out/box"
+    bx=${bx#+}; bx=$(( ${bx:-0} - X ))
+  }
+  menu_open() { change_box "$1"; [ "${bw:-0}" -gt 60 ] && [ "${bh:-0}" -gt 20 ]; }
+  menu_closed() { ! menu_open "$1"; }
   menu_opens() {   # menu_opens KEY NAME MIN_X MAX_X
     xdotool key "alt+$1"
-    sleep 0.7
-    shoot "$2"
-    convert "$out/first.png" "$out/$2.png" -compose difference -composite -threshold 5% \
-      -crop "${WIDTH}x$(( HEIGHT / 2 ))+${X}+${Y}" -trim -format '%X %Y %w %h' info: >"$out/$2.box" 2>/dev/null
-    read -r bx by bw bh <"$out/$2.box"
-    bx=${bx#+}; bx=$(( bx - X ))
+    settle "$2" 60 menu_open || fail "Alt+$1 opened no menu"
+    change_box "$out/$2.png"
+    local at=$bx
     xdotool key Escape
-    sleep 0.5
-    [ "${bw:-0}" -gt 60 ] && [ "${bh:-0}" -gt 20 ] || fail "Alt+$1 opened no menu"
-    [ "$bx" -ge "$3" ] && [ "$bx" -le "$4" ] || fail "Alt+$1 opened a menu at x $bx, not $2"
+    settle "$2-closed" 60 menu_closed || fail "ESC did not close the menu of Alt+$1"
+    [ "$at" -ge "$3" ] && [ "$at" -le "$4" ] || fail "Alt+$1 opened a menu at x $at, not $2"
   }
   menu_opens "$(letter_key Cyrillic_ef a)" file 0 30
   menu_opens "$(letter_key Cyrillic_es c)" help 120 400
   # Entries that share a letter: in СПРАВКА, К first chooses "К сведению",
   # a second К moves on to "Каким образом"; ENTER picks the chosen one.
+  # The keys go to the menu once it is seen open, and in order.
   dialog_opens() {   # dialog_opens TITLE KEY...: Alt+С, the keys, then the dialog TITLE is shown
-    local title=$1 found=""
+    local title=$1
     shift
     xdotool key "alt+$(letter_key Cyrillic_es c)"
-    sleep 0.7
-    for k in "$@"; do xdotool key "$k"; sleep 0.4; done
-    for _ in $(seq 1 30); do
-      found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-      [ -n "$found" ] && break
-      sleep 0.1
-    done
-    [ -n "$found" ] || fail "Alt+С then $* did not open the dialog \"$title\""
+    settle help-menu 60 menu_open || fail "Alt+С opened no menu"
+    xdotool key --delay 100 "$@"
+    shown() { [ -n "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ]; }
+    gone() { ! shown; }
+    wait_for 60 shown || fail "Alt+С then $* did not open the dialog \"$title\""
     xdotool key Escape
-    sleep 0.7
+    wait_for 60 gone || fail "ESC did not close the dialog \"$title\""
   }
   ka=$(letter_key Cyrillic_ka r)
   dialog_opens "К сведению" "$ka" Return
@@ -361,7 +368,8 @@ else
     [ "${best:-1}" -lt $(( bw * bh / 50 )) ] || fail "after the arrow click row $(( r + 1 )) is not the old row $(( r + 2 )) ($best pixels differ)"
   done
   xdotool key Escape
-  sleep 0.5
+  contents() { xdotool getwindowname "$wid" 2>/dev/null | grep -q 'ГЕОМЕТРИЯ  *Zantu'; }
+  wait_for 60 contents || fail "ESC from the chapter did not return to the contents"
   xdotool key Escape
   end_program
 fi

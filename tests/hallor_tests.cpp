@@ -209,6 +209,8 @@ TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
     };
     const Case cases[] = {
         {"clock +100", "5 +", "44.6", "partly"},
+        // At exactly the limit the time is not yet over; a second past it, it is.
+        {"clock +300", "5 +", "44.6", "0 of 143"},
         {"clock +301", "5 -", "43.6", "0 of 143"},
     };
     for (const Case& c : cases) {

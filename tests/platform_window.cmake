@@ -30,24 +30,25 @@ if(TARGET platform_gtk)
   find_program(XDPYINFO_SMOKE xdpyinfo)
   find_program(XDOTOOL xdotool)
   find_program(IMPORT_TOOL import)
-  if(XVFB_SMOKE AND XDPYINFO_SMOKE AND XDOTOOL AND IMPORT_TOOL)
+  find_program(SETXKBMAP_SMOKE setxkbmap)
+  if(XVFB_SMOKE AND XDPYINFO_SMOKE AND XDOTOOL AND IMPORT_TOOL AND SETXKBMAP_SMOKE)
     set(GUI_SMOKE ${CMAKE_CURRENT_LIST_DIR}/gui_smoke.sh)
     add_test(NAME gui_smoke.platform_demo
              COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:platform_demo> demo ${CMAKE_BINARY_DIR}/gui-smoke)
-    set_tests_properties(gui_smoke.platform_demo PROPERTIES LABELS gui TIMEOUT 120 RUN_SERIAL TRUE)
+    set_tests_properties(gui_smoke.platform_demo PROPERTIES LABELS gui TIMEOUT 300 RUN_SERIAL TRUE)
     # The same on a screen of device scale 2.
     add_test(NAME gui_smoke.platform_demo_hidpi
              COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:platform_demo> demo ${CMAKE_BINARY_DIR}/gui-smoke-hidpi)
-    set_tests_properties(gui_smoke.platform_demo_hidpi PROPERTIES LABELS gui TIMEOUT 120 RUN_SERIAL TRUE
+    set_tests_properties(gui_smoke.platform_demo_hidpi PROPERTIES LABELS gui TIMEOUT 300 RUN_SERIAL TRUE
                          ENVIRONMENT GDK_SCALE=2)
     foreach(program morlin hallor)
       if(TARGET ${program})
         add_test(NAME gui_smoke.${program}
                  COMMAND bash ${GUI_SMOKE} $<TARGET_FILE:${program}> program ${CMAKE_BINARY_DIR}/gui-smoke)
-        set_tests_properties(gui_smoke.${program} PROPERTIES LABELS gui TIMEOUT 120 RUN_SERIAL TRUE)
+        set_tests_properties(gui_smoke.${program} PROPERTIES LABELS gui TIMEOUT 300 RUN_SERIAL TRUE)
       endif()
     endforeach()
   else()
-    message(STATUS "GUI smoke tests need Xvfb, xdpyinfo, xdotool and imagemagick's import: skipped")
+    message(STATUS "GUI smoke tests need Xvfb, xdpyinfo, xdotool, setxkbmap and imagemagick's import: skipped")
   endif()
 endif()

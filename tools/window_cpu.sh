@@ -29,8 +29,7 @@ xdotool mousemove "$(( swidth / 2 ))" "$(( sheight / 2 ))"
 pid=$!
 pids+=($pid)
 wait_window "$pid" Zantu || fail "no window appeared"
-sleep 1.5
-place_picture || fail "no drawing area found"
+wait_picture || fail "no drawing area found"
 
 # The CPU time a process has spent, in nanoseconds.
 cpu() { awk '{ print $1 }' "/proc/$1/schedstat"; }
@@ -53,7 +52,7 @@ idle() {
 }
 idle || fail "the window did not come to rest before the input"
 before=$(cpu "$pid") xbefore=$(cpu "$xserver")
-play_5_3 "$presses"
+play_5_3 "$presses" || fail "5.3 did not open"
 idle || fail "the window did not come to rest within a minute of the last key"
 window=$(( $(cpu "$pid") - before )) server=$(( $(cpu "$xserver") - xbefore ))
 title=$(xdotool getwindowname "$wid")

@@ -68,14 +68,14 @@ for run in $(seq 1 "$runs"); do
   pid=$!
   pids+=($pid)
   wait_window "$pid" Zantu || fail "no window appeared"
-  sleep 1.5
-  place_picture || fail "no drawing area found"
-  play_5_3 "$presses"
+  wait_picture || fail "no drawing area found"
+  play_5_3 "$presses" || fail "5.3 did not open"
   settle
-  xdotool key Escape; sleep 1
-  xdotool mousemove $(at 150 95); sleep 0.3
-  xdotool click 1; sleep 1
-  for _ in $(seq 1 5); do xdotool key space; sleep 0.15; done
+  xdotool key Escape
+  wait_title '5\.  ' || fail "ESC did not return to chapter 5"
+  xdotool mousemove --sync $(at 150 95) click 1
+  wait_title '5\.1' || fail "5.1 did not open"
+  xdotool key --delay 150 space space space space space
   settle
   title=$(xdotool getwindowname "$wid")
   case $title in *5.1*) ;; *) fail "the window shows \"$title\", not 5.1" ;; esac

@@ -2,6 +2,7 @@
 # Xvfb of its own, with openbox, a program's window and the picture's place
 # in it.
 #
+#   wait_for SECONDS CMD...   runs CMD until it succeeds, at most SECONDS
 #   start_xvfb SCREEN_WxH LOG the Xvfb alone; sets DISPLAY and `xserver`
 #   start_x SCREEN_WxH        Xvfb and openbox; sets DISPLAY
 #   wait_window PID NAME      the program's visible window named NAME: `wid`
@@ -12,7 +13,24 @@
 #                             of 5.3, then PRESSES steps of its animation
 #
 # The caller kills "${pids[@]}" when it ends.
+#
+# Nothing here waits a fixed time for the program: every wait is for what
+# it waits on (a window shown, a picture drawn, a title changed), polled,
+# with a limit generous enough for a machine under heavy load.
 pids=()
+
+# Runs CMD every tenth of a second until it succeeds (status 0) or SECONDS
+# have passed (status 1); CMD runs at least once.
+wait_for() {
+  local limit=$1 end
+  shift
+  end=$(( SECONDS + limit ))
+  while :; do
+    "$@" && return 0
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
 
 # An Xvfb of its own on a display number nobody uses: neither a server of
 # this machine (its socket or lock) nor one that answers (a server of
@@ -29,11 +47,8 @@ start_xvfb() {
     xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
     Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp 2>"$log" &
     xserver=$!
-    for _ in $(seq 1 100); do
-      kill -0 "$xserver" 2>/dev/null || break
-      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-      sleep 0.1
-    done
+    server_answers() { ! kill -0 "$xserver" 2>/dev/null || xdpyinfo -display ":$n" >/dev/null 2>&1; }
+    wait_for 60 server_answers
     if kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
       pids+=("$xserver")
       export DISPLAY=:$n
@@ -45,29 +60,50 @@ start_xvfb() {
   return 1
 }
 
+# Whether a window manager runs on the display (openbox names its check
+# window on the root once it manages the screen).
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 start_x() {
   start_xvfb "$1" /dev/null || { echo "Xvfb did not start" >&2; return 1; }
   export NO_AT_BRIDGE=1 GDK_BACKEND=x11
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
-  sleep 1
+  wait_for 60 wm_ready || { echo "openbox did not start" >&2; return 1; }
 }
 
+# (A search can fail when a window it looks at vanishes meanwhile, as a
+# splash window does: it is repeated.)
 wait_window() {
   local pid=$1 name=$2
   wid=""
-  for _ in $(seq 1 400); do
+  found_window() {
     wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && return 0
-    sleep 0.1
-  done
-  return 1
+    [ -n "$wid" ]
+  }
+  wait_for 90 found_window
+}
+
+# Waits until the window's title matches the pattern (grep -E).
+wait_title() {
+  local pattern=$1
+  title_matches() { xdotool getwindowname "$wid" 2>/dev/null | grep -Eq -- "$pattern"; }
+  wait_for 60 title_matches
+}
+
+# Waits until place_picture finds a picture of some size (the first screen
+# drawn).
+wait_picture() {
+  picture_found() { place_picture && [ "$PW" -gt 200 ]; }
+  wait_for 90 picture_found
 }
 
 # The picture: the largest 4:3 rectangle of the drawing area, centred; the
-# area begins at the first row of its grey (#8C8C8C) below the menu bar.
+# area begins at the first row of its grey (#8C8C8C) below the menu bar and
+# ends left of the scroll bar's column (16 pixels, times GDK_SCALE), which
+# the window keeps whether the bar is shown or not.
 place_picture() {
-  local info X Y W H grey AH k shot
+  local info X Y W H AW grey AH k shot
   info=$(xwininfo -id "$wid")
   X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info"); Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
   W=$(awk '/^ *Width:/ { print $2 }' <<<"$info"); H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
@@ -77,16 +113,20 @@ place_picture() {
     awk 'NR > 1 && $3 == "#8C8C8C" { split($1, p, ","); sub(":", "", p[2]); print p[2]; exit }')
   rm -f "$shot"
   [ -n "$grey" ] || return 1
-  AH=$(( H - grey )); k=$(( W / 4 < AH / 3 ? W / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
-  PL=$(( X + (W - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
+  AW=$(( W - 16 * ${GDK_SCALE:-1} )); AH=$(( H - grey ))
+  k=$(( AW / 4 < AH / 3 ? AW / 4 : AH / 3 )); PW=$(( 4 * k )); PH=$(( 3 * k ))
+  PL=$(( X + (AW - PW) / 2 )); PT=$(( Y + grey + (AH - PH) / 2 ))
 }
 
 at() { echo "$(( PL + $1 * PW / 800 )) $(( PT + $2 * PH / 600 ))"; }
 
+# The keys are typed 150 ms apart, as a hand presses them; presses made
+# while the animation runs wait their turn in the program.
 play_5_3() {
-  xdotool mousemove $(at 200 202); sleep 0.3
-  xdotool click 1; sleep 1
-  xdotool mousemove $(at 650 95); sleep 0.3
-  xdotool click 1; sleep 1
-  for _ in $(seq 1 "$1"); do xdotool key space; sleep 0.15; done
+  xdotool mousemove --sync $(at 200 202) click 1
+  wait_title '5\.  ' || return 1
+  xdotool mousemove --sync $(at 650 95) click 1
+  wait_title '5\.3' || return 1
+  [ "$1" -gt 0 ] && xdotool key --delay 150 $(for _ in $(seq 1 "$1"); do echo space; done)
+  return 0
 }

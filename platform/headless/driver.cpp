@@ -36,7 +36,7 @@ constexpr size_t MaxScriptBytes = 4 << 20;
 constexpr int ScriptWaitSeconds = 5;
 
 int Usage(const std::string& program, const std::string& complaint) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(complaint).c_str());
+    Tell(complaint);
     std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n",
                  program.c_str());
     return 2;
@@ -228,6 +228,7 @@ std::string ReadScript(const std::string& path, std::vector<std::string>* lines)
 
 int RunDriver(int argc, char** argv) {
     const std::string program = Printable(argc > 0 ? argv[0] : "driver");
+    SetProgramName(program);
     std::vector<std::string> args = Regroup(argc, argv);
     Config config;
     std::vector<std::string> fileLines, argLines;
@@ -274,8 +275,7 @@ int RunDriver(int argc, char** argv) {
         std::string complaint = CheckCommand(words, &known);
         if (!known) complaint = "unknown command";
         if (!complaint.empty()) {
-            std::fprintf(stderr, "%s: malformed command '%s': %s\n", program.c_str(), Echo(line).c_str(),
-                         Printable(complaint).c_str());
+            Tell("malformed command '" + Echo(line) + "': " + complaint);
             return 2;
         }
     }
@@ -288,10 +288,8 @@ int RunDriver(int argc, char** argv) {
     if (const int status = WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL); status != 0) return status;
     if (HadScriptError()) return 2;
     if (size_t left = RemainingCommands())
-        std::fprintf(stderr, "%s: note: the program ended with %zu command(s) of the script left\n", program.c_str(),
-                     left);
-    for (const std::string& note : UnusedDialogAnswers())
-        std::fprintf(stderr, "%s: note: %s\n", program.c_str(), Printable(note).c_str());
+        Tell("note: the program ended with " + std::to_string(left) + " command(s) of the script left");
+    for (const std::string& note : UnusedDialogAnswers()) Tell("note: " + note);
     return 0;
 }
 

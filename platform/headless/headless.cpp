@@ -385,7 +385,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
                 }
         if (!found) return Fail(c, "menu " + Echo(w[1]) + ": the window's menu has no such item");
         if (grayed)
-            std::fprintf(stderr, "note: menu %ld is greyed; nothing happens\n", id);
+            Tell("note: menu " + std::to_string(id) + " is greyed; nothing happens");
         else
             PostInput(WM_COMMAND, MAKEWPARAM(id, 0), 0);
         return Outcome::Ran;
@@ -404,7 +404,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
             return Fail(c, "scroll takes up, down or thumb N (N 0-65535)");
         if (!c.run) return Outcome::Ran;
         if (!ScrollBarVisible())
-            std::fprintf(stderr, "note: the scroll bar is hidden; '%s' does nothing\n", Echo(Join(w, 0)).c_str());
+            Tell("note: the scroll bar is hidden; '" + Echo(Join(w, 0)) + "' does nothing");
         else
             PostInput(WM_VSCROLL, wp, 0);
         return Outcome::Ran;
@@ -520,7 +520,7 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
             return;
         }
         if (!d->controls[index].enabled) {
-            std::fprintf(stderr, "note: control %s of dialog %d is disabled; the press does nothing\n", a[1].c_str(), number);
+            Tell("note: control " + a[1] + " of dialog " + std::to_string(number) + " is disabled; the press does nothing");
             return;
         }
         plat::DialogUserClick(d, index);
@@ -563,7 +563,7 @@ void HeadlessBackend::RunDialog(DialogState* d) {
     if (!d->ended) plat::DialogPressEnter(d);
     if (!d->ended) plat::DialogPressEscape(d);
     if (!d->ended) {
-        std::fprintf(stderr, "note: dialog %d stayed open after ENTER and ESC; closed\n", d->tmpl->number);
+        Tell("note: dialog " + std::to_string(d->tmpl->number) + " stayed open after ENTER and ESC; closed");
         d->ended = true;
         d->result = IDCANCEL;
     }
@@ -614,14 +614,14 @@ void SetScaleHook(ScaleHook hook) { S().scaleHook = std::move(hook); }
 void PostInput(UINT message, WPARAM wParam, LPARAM lParam) {
     Window* top = plat::TopWindow();
     if (!top) {
-        std::fprintf(stderr, "note: no window is shown; input dropped\n");
+        Tell("note: no window is shown; input dropped");
         return;
     }
     plat::PostInputMessage(top->handle, message, wParam, lParam);
 }
 
 void ScriptError(const std::string& message) {
-    std::fprintf(stderr, "script error: %s\n", Printable(message).c_str());
+    Tell("script error: " + message);
     S().error = true;
     S().script.clear();
 }

@@ -71,4 +71,17 @@ std::string Echo(const std::string& s) {
     return out;
 }
 
+namespace {
+std::string& ProgramName() {
+    static std::string name = "headless";
+    return name;
+}
+}  // namespace
+
+void SetProgramName(const std::string& name) { ProgramName() = Printable(name); }
+
+void Tell(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), Printable(message).c_str());
+}
+
 }  // namespace headless
