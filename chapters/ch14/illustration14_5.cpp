@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int StepCount = 22;
-constexpr COLORREF Red = 255;
-constexpr COLORREF Violet = 16711935;
 
 // ------------------------------------------------------------------ pages
 
@@ -36,6 +34,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(432, 144),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.5", Page1);
@@ -71,7 +70,6 @@ MORLIN_PAGE("14.5", Page2);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-Pt OnAxis(double x) { return {x, OriginY}; }
 Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
 Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
 
@@ -80,7 +78,7 @@ void LinesP() {
     h.Line(6, 10);
     Line(f.At(6), {tx[11], tz[11]});
 }
-void GivenLabels(const char* b1, const char* b2) {
+void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[6], ty[6], 10, -8, "A'"},
                  {tx[6], tz[6], 10, -15, "A''"},
@@ -116,7 +114,7 @@ void Step0() {
     Slope10 = h.Slope(6, 7);
     Slope11 = f.Slope(6, 7);
     Problem14_5DrawGiven();
-    GivenLabels("B '", "B ''");
+    LabelsOfPlaneAndPointA("B '", "B ''");
     Text14_5Page1();
 }
 
@@ -128,7 +126,7 @@ void Step1() {
     tz[11] = p.y;
     Select(ThinPen(9));
     LinesP();
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
     Text14_5Page2();
 }
@@ -158,14 +156,14 @@ void Step4() {
     Select(ColorBrush(9));
     f.Line(7, 16);
     f.Dots({16}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[16], tz[16], -25, -5, "1''"}});
 }
 
 void Step5() {
     Line(ThinPen(10), f.At(16), h.At(16));
     h.Dots(ThinPen(9), ColorBrush(9), {16}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
 }
 
@@ -210,14 +208,14 @@ void Step9() {
     h.Line(0, 18);
     h.Line(7, 17);
     Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[18], ty[18], 0, 7, "2'"}});
 }
 
 void Step10() {
     Line(ThinPen(10), h.At(18), f.At(18));
     f.Dots(ThinPen(9), ColorBrush(9), {18}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
 }
 
@@ -242,9 +240,9 @@ void Step12() {
     WorkX13 = AxisMeet(f.At(16), Slope25).x;
     WorkX14 = AxisMeet(h.At(16), Slope1).x;
     Select(ThinPen(9));
-    Line(f.At(16), OnAxis(WorkX13));
-    Line(h.At(16), OnAxis(WorkX14));
-    SelectTextColour(Red);
+    Line(f.At(16), Pt{WorkX13, OriginY});
+    Line(h.At(16), Pt{WorkX14, OriginY});
+    SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
 }
 
@@ -254,11 +252,11 @@ void Step13() {
     WorkX16 = AxisMeet(f.At(6), Slope5).x;
     WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
     Select(ThinPen(13));
-    Line(f.At(6), OnAxis(WorkX15));
-    Line(f.At(6), OnAxis(WorkX16));
+    Line(f.At(6), Pt{WorkX15, OriginY});
+    Line(f.At(6), Pt{WorkX16, OriginY});
     Line(h.At(6), {WorkX15, ty[6]});
     Line(h.At(6), {WorkX16, WorkY16});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{21}, 3, {{WorkX15, OriginY, 28, -30, "a''"},
                  {WorkX15, ty[6], 5, 1, "a'"},
                  {WorkX16, OriginY, 5, -25, "b''"},
@@ -277,7 +275,7 @@ void Step14() {
     Select(ColorBrush(13));
     Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
     f.Dots({21}, FloatScaled{3});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{16}, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
 }
 
@@ -287,7 +285,7 @@ void Step15() {
     Line(ThinPen(10), f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
 }
 
@@ -349,7 +347,7 @@ void Step21() {
     DrawPolygon(&QuadPts[0], 4);
     DrawPolygon(&QuadPts[4], 4);
     Problem14_5DrawGiven();
-    GivenLabels("B'", "B''");
+    LabelsOfPlaneAndPointA("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
                  {tx[23], tz[23], -25, 0, "C ''"},
                  {tx[22], ty[22], -25, -18, "D '"},
@@ -364,7 +362,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Problem14_5DrawGiven() {
-    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});
+    ProjectionAxis(Sy(400));
     Select(ThinPen(4));
     f.Path({1, 0, 2});
     h.Path({1, 0, 2});
@@ -375,10 +373,7 @@ void Problem14_5DrawGiven() {
     h.Line(6, 7);
 }
 
-void Text14_5Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(432, 144);
-}
+void Text14_5Page1() { PrintPage(Page1); }
 
 // Black although the step before drew its labels in red.
 void Text14_5Page2() {
