@@ -348,3 +348,6 @@ Pt PointAlong(Pt c, double k, double r, bool largerX) {
     IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
     return largerX ? IsectB() : IsectA();
 }
+
+// ---- Bezier curves through stored corners
+void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }

@@ -423,3 +423,8 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x);
 // or steeper than 1e12) the lower point (LargerX) or the upper one.
 // IsectA and IsectB stay set when the line is not vertical.
 Pt PointAlong(Pt c, double k, double r, bool largerX);
+
+// ---- Bezier curves through stored corners
+// The cubic Bezier curve through n corners (a start, then three a segment)
+// in the pen in force, as DrawPolyline draws a polyline.
+void DrawBezier(const POINT* corners, int n);

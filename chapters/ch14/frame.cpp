@@ -67,7 +67,7 @@ POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * Sca
 void FreeCurve7(int first, std::initializer_list<POINT> points) {
     int k = first;
     for (const POINT& p : points) QuadPts[k++] = p;
-    PolyBezier(ScreenDC, QuadPts.data() + first, 7);
+    DrawBezier(QuadPts.data() + first, 7);
 }
 
 // ------------------------------------------- dimensions with two arrowheads

@@ -101,7 +101,7 @@ void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen =
 POINT DevicePoint(double x, double y);
 POINT DeviceOffset(POINT p, double dx, double dy);
 // A free curve (a break line, the closing curve of a cone's contour): the
-// seven device points into QuadPts[first ..] and one PolyBezier through
+// seven device points into QuadPts[first ..] and one DrawBezier through
 // them (start, then two cubic segments), in the current pen.
 void FreeCurve7(int first, std::initializer_list<POINT> points);
 

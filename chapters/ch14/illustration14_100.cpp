@@ -97,8 +97,7 @@ void Step1() {
     v.Circle(O, Rd);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(L1, L2);
-    PathTo({Sx(tx[L2] - 50), h.Y(L2)});
+    Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
     h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();

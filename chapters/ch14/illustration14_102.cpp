@@ -55,9 +55,7 @@ void Step0() {
     Select(ThickPen(4));
     v.Line(T, J);
     h.Line(T, Kend);
-    h.Line(D1, D2);
-    PathTo(v.At(S));
-    PathTo(h.At(D1));
+    Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
     h.Circle(O, R);
     Select(CentreLine);
     Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));

@@ -78,8 +78,7 @@ void Step1() {
     h.Line(LinkPen, C2, C1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(C1, Q2);
-    PathTo({Sx(tx[Q2] + 20), h.Y(Q2)});
+    Path({h.At(C1), h.At(Q2), {Sx(tx[Q2] + 20), h.Y(Q2)}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
     h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});

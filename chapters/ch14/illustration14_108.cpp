@@ -151,8 +151,7 @@ void Step7() {
     ty[K3] = AxisY;
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
     Select(ThickPen(4));
-    h.Line(S, K3);
-    PathTo({h.X(K3), Sy(345)});
+    Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
     Select(ThinPen(4));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});

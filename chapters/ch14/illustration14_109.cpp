@@ -42,9 +42,7 @@ void Step0() {
     tz[I] = tz[S1] + 0.67 * L;
     Line(ThinPen(0), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
     Select(ThickPen(4));
-    Line(Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY));
-    PathTo(v.At(S1));
-    PathTo({Sx(tx[S1] - L), Sy(AxisY)});
+    Path({Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY), v.At(S1), Dev(tx[S1] - L, AxisY)});
     h.Circle(S1, L);
     Select(CentreLine);
     Line(Dev(tx[S1], ty[S1] + L), v.At(S1));

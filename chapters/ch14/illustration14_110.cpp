@@ -66,8 +66,7 @@ void Step0() {
     h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(L32, L33);
-    PathTo({Sx(tx[L33] + 20), h.Y(L33)});
+    Path({h.At(L32), h.At(L33), {Sx(tx[L33] + 20), h.Y(L33)}});
     DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});

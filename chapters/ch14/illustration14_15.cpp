@@ -206,14 +206,14 @@ void GivenDots() {
 }
 void LabelsOfTriangleABC() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
-             LabelNear(Dev(f.Stored(2)), 6, -10, "C''"), LabelNear(Dev(h.Stored(0)), -20, -12, "A'"),
-             LabelNear(Dev(h.Stored(1)), 6, -18, "B'"), LabelNear(Dev(h.Stored(2)), 7, -10, "C'"),
-             LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
-             LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
+                                LabelNear(Dev(f.Stored(2)), 6, -10, "C''"), LabelNear(Dev(h.Stored(0)), -20, -12, "A'"),
+                                LabelNear(Dev(h.Stored(1)), 6, -18, "B'"), LabelNear(Dev(h.Stored(2)), 7, -10, "C'"),
+                                LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
+                                LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(10)), 3, -38, "n'"), LabelNear(Dev(f.Stored(10)), 26, -45, "n''"),
-             LabelNear(Dev(f.Stored(17)), 165, -85, "m''"), LabelNear(Dev(h.Stored(14)), -50, -30, "m'")});
+                                LabelNear(Dev(f.Stored(17)), 165, -85, "m''"), LabelNear(Dev(h.Stored(14)), -50, -30, "m'")});
 }
 void ViewOne() {
     h.Path({23, 24, 25, 23});
@@ -230,8 +230,8 @@ void ViewOneBars() {
 }
 void ViewOneLabels() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(23)), -25, -10, "A''"), LabelNear(Dev(h.Stored(24)), 8, 3, "B''"),
-             LabelNear(Dev(h.Stored(25)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
-             LabelNear(Dev(h.Stored(33)), -50, 3, "a''"), LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
+                                LabelNear(Dev(h.Stored(25)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
+                                LabelNear(Dev(h.Stored(33)), -50, 3, "a''"), LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
 }
 void NameX1() {
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(19)), -10, -20, "X")});
@@ -398,8 +398,8 @@ void Step12() {
     LabelsNM();
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(h.Stored(10)), -20, -6, "1'"),
-            LabelNear(Dev(h.Stored(17)), -15, 3, "7'"), LabelNear(Dev(h.Stored(14)), 2, 3, "4'"),
-            LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
+                                LabelNear(Dev(h.Stored(17)), -15, 3, "7'"), LabelNear(Dev(h.Stored(14)), 2, 3, "4'"),
+                                LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -428,7 +428,7 @@ void Step15() {
     LabelBar(Dev(h.Stored(24)), 8, 28, 3);
     LabelBar(Dev(h.Stored(25)), 8, 28, -8);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(23)), -25, -10, "A''"), LabelNear(Dev(h.Stored(24)), 8, 3, "B''"),
-             LabelNear(Dev(h.Stored(25)), 8, -8, "C''")});
+                                LabelNear(Dev(h.Stored(25)), 8, -8, "C''")});
 }
 
 void Step16() {
@@ -449,7 +449,7 @@ void Step16() {
     LabelBar(Dev(h.Stored(30)), -10, 3, 6);
     LabelBar(Dev(h.Stored(33)), 8, 21, -10);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(33)), -50, 3, "a''"),
-             LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
+                                LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(30)), -10, 6, "7''"), LabelNear(Dev(h.Stored(33)), 8, -10, "4''")});
 }
 
@@ -593,7 +593,7 @@ void Step23() {
     LabelsNM();
     ViewOneLabels();
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 11, -11, "m'"), LabelNear(Dev(h.Stored(54)), -22, 6, "B'"),
-             LabelNear(Dev(h.Stored(35)), 8, 20, "n''")});
+                                LabelNear(Dev(h.Stored(35)), 8, 20, "n''")});
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(50), -70, 20, "S", -59, 20);

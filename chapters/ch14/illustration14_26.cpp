@@ -111,7 +111,7 @@ MORLIN_PAGE("14.26", Page4);
 // from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
 // in tenths of a degree.
 void TextAtDesign(double height, int style, double x, double y, const char* text, double bar0 = 0, double bar1 = 0,
-             int escapement = 0) {
+                  int escapement = 0) {
     SelectTextColour(BlackText);
     SelectFont(escapement, Trunc(height * ScaleY), 0, style);
     TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);

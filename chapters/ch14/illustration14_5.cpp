@@ -93,7 +93,19 @@ void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
                  {tx[4], ty[4], 15, 0, "b'"},
                  {tx[4], tz[4], 12, -5, "b''"}});
 }
-// The red lines of a stage, wiped by drawing them again in white.
+// The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen 4
+// selected.
+void GivenLinesAndSideAB() {
+    ProjectionAxis(Sy(400));
+    Select(ThinPen(4));
+    f.Path({1, 0, 2});
+    h.Path({1, 0, 2});
+    f.Path({4, 3, 5});
+    h.Path({4, 3, 5});
+    Select(ThickPen(4));
+    f.Line(6, 7);
+    h.Line(6, 7);
+}
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
@@ -113,7 +125,7 @@ void Step0() {
     Slope6 = h.Slope(3, 4);
     Slope10 = h.Slope(6, 7);
     Slope11 = f.Slope(6, 7);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B '", "B ''");
     Text14_5Page1();
 }
@@ -174,7 +186,7 @@ void Step6() {
     Line(f.At(16), h.At(16));
     Line(h.At(7), TraceEnd());
     f.Line(0, 2);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
@@ -226,7 +238,7 @@ void Step11() {
     Line(h.At(18), f.At(18));
     h.Line(0, 18);
     h.Line(7, 17);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
@@ -316,7 +328,7 @@ void Step19() {
     Line(f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     Line(h.At(22), f.At(22));
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
 }
 
 // C: the parallels to AB through D and to AD through B.
@@ -346,7 +358,7 @@ void Step21() {
     Select(CreamBrush);
     DrawPolygon(&QuadPts[0], 4);
     DrawPolygon(&QuadPts[4], 4);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
                  {tx[23], tz[23], -25, 0, "C ''"},
@@ -360,18 +372,6 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
-
-void Problem14_5DrawGiven() {
-    ProjectionAxis(Sy(400));
-    Select(ThinPen(4));
-    f.Path({1, 0, 2});
-    h.Path({1, 0, 2});
-    f.Path({4, 3, 5});
-    h.Path({4, 3, 5});
-    Select(ThickPen(4));
-    f.Line(6, 7);
-    h.Line(6, 7);
-}
 
 void Text14_5Page1() { PrintPage(Page1); }
 

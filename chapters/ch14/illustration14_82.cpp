@@ -70,7 +70,7 @@ void SmallRightAngle(Pt v, double k) { RightAngleBetween(v.x, v.y, -1 / k, k, -1
 
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
 void BarredLabelOf(const Drawing& view, int i, double dx, double dy, const char* text, double dx1, double dx2,
-                 double barDy) {
+                   double barDy) {
     LabelBar(view.At(i), dx1, dx2, barDy);
     view.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
