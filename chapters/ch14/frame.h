@@ -1,6 +1,6 @@
 // The frame every problem of chapter 14 follows: the pages' body height,
-// the colour of the given data, points along lines of the two-view drawing,
-// the right-angle sign and the degree sign.  Pages print from
+// the colour of the given data, the pen roles of the problems, the
+// right-angle sign and the degree sign.  Pages print from
 // page descriptions (kit/text_page.h), whose `box` and `rule` draw the
 // source box and the separator under a statement.
 #pragma once
@@ -25,7 +25,7 @@ constexpr HeightRule Ch14Index = FixedHeight(15);
 // subscript, a prime or a comma half a unit clear of the ink before it.
 constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 
-// "Задача:" and the given names and values of a statement.
+// "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;
 
 // The separator under a statement: ThinPen 4 from design
