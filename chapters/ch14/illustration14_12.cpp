@@ -93,7 +93,6 @@ MORLIN_PAGE("14.12", Page5);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void CylinderCircle(Pt centre) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), Length1 * ScaleY, 0, 0, 0); }
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(6));
     Select(ColorBrush(14));
@@ -195,8 +194,8 @@ void Step3() {
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     Select(ThickPen(6));
-    CylinderCircle(h.Stored(6));
-    CylinderCircle(h.Stored(10));
+    DrawCircleArcBetweenSlopes(h.X(6), h.Y(6), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(10), h.Y(10), Length1 * ScaleY, 0, 0, 0);
     Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
@@ -271,7 +270,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(6));
-    CylinderCircle(h.Stored(35));
+    DrawCircleArcBetweenSlopes(h.X(35), h.Y(35), Length1 * ScaleY, 0, 0, 0);
 }
 
 // The ends of b'' and a'' carried to X2.

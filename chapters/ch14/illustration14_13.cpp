@@ -89,7 +89,6 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void OutlineAbout(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
 void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
     const double e = Length1 + 15;
@@ -109,7 +108,6 @@ void LabelsOfLineAAndO() {
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
             LabelNear(Dev(f.Stored(0)), 6, -20, "O''")});
 }
-void ArrowHeadAt(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
 
 void Step0() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
@@ -127,7 +125,7 @@ void Step0() {
     tx[2] = tx[0] + ((tz[2] - tz[0]) - Length1) / Slope2;
     ty[2] = ty[1] - 80 * s;
     Select(ThickPen(4));
-    OutlineAbout(f.Stored(0), Length1);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
     FrontalA();
     h.Line(ThickPen(4), 1, 2);
     Line(ThinPen(2), f.At(2), h.At(2));
@@ -193,8 +191,8 @@ void Step4() {
     f.Line(14, 15);
     Line(Dev(Rightmost()), f.At(16));
     f.Line(17, 18);
-    ArrowHeadAt(f.Stored(17), Slope2, 1);
-    ArrowHeadAt(f.Stored(18), Slope2, 0);
+    DrawArrowHead(f.X(17), f.Y(17), Slope2, 9 * ScaleY, 1, 2);
+    DrawArrowHead(f.X(18), f.Y(18), Slope2, 9 * ScaleY, 0, 2);
     Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(f.Stored(0))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
@@ -217,8 +215,8 @@ void Step5() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(22, 23);
-    ArrowHeadAt(h.Stored(22), -1 / Slope3, 0);
-    ArrowHeadAt(h.Stored(23), -1 / Slope3, 1);
+    DrawArrowHead(h.X(22), h.Y(22), -1 / Slope3, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(23), h.Y(23), -1 / Slope3, 9 * ScaleY, 1, 2);
     const Pt l = h.At(24);
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(25), -32, -16, -27);
@@ -233,11 +231,11 @@ void Step5() {
 void Step6() {
     h.Set(26, tx[25] - Length3, ty[25]);
     Select(ThickPen(4));
-    OutlineAbout(h.Stored(25), Length3);
+    DrawCircleArcBetweenSlopes(h.X(25), h.Y(25), Length3 * ScaleY, 0, 0, 0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[26] - 30, ty[25]), h.At(25));
-    ArrowHeadAt(h.Stored(26), 0.01, 1);
+    DrawArrowHead(h.X(26), h.Y(26), 0.01, 9 * ScaleY, 1, 2);
     Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
 }
@@ -262,7 +260,7 @@ void Step8() {
     h.Line(25, 5);
     Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
-    OutlineAbout(h.Stored(0), Length1);
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0)), h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
 }
@@ -309,8 +307,8 @@ void Step12() {
 void Step13() {
     ClearScreen();
     Select(ThickPen(4));
-    OutlineAbout(f.Stored(0), Length1);
-    OutlineAbout(h.Stored(0), Length1);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
     FrontalA();
     Select(ThickPen(4));
     h.Line(41, 40);

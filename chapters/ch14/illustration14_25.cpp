@@ -135,7 +135,6 @@ void LabelsOfPlaneAndB(bool again) {
 }
 
 void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatScaled{3}); }
-void RedRings(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(14), points, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -240,7 +239,7 @@ void Step6() {
 
 void Step7() {
     ty[5] = ty[3] - (tx[5] - tx[3]) / Slope3;
-    RedRings({f.At(4), Three2()});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2()}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[4] - 2), Sy(tz[4] - 22), 0, 0, "2''"}});
     Labels(16, 0, 0, {{Sx(tx[5] - 9), Sy(tz[3] - 20), 0, 0, "3''"}});
 }
@@ -248,7 +247,7 @@ void Step7() {
 void Step8() {
     Line(ThickLinkPen, f.At(4), Two1());
     Line(Three2(), Three1());
-    RedRings({f.At(4), Three2(), Two1(), Three1()});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[4] - 13), Sy(ty[3] - 19), 0, 0, "2'"}});
     Labels(16, 0, 0, {{Sx(tx[5] + 8), Sy(ty[5] - 5), 0, 0, "3'"}});
@@ -261,7 +260,7 @@ void Step9() {
     tz[8] = tz[0] + (tx[8] - tx[0]) * Slope2;
     Line(OlivePen, Two1(), Three1());
     Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
-    RedRings({Two1(), Three1()});
+    Dots(ThinPen(9), ColorBrush(14), {Two1(), Three1()}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[8] - 26), Sy(ty[8] - 9), 0, 0, "L'"}});
 }
 
@@ -307,7 +306,7 @@ void Step12() {
     Line(GammaPen, h.At(3), Dev(tx[27], ty[3]));
     Line(LegPen, f.At(3), Dev(tx[3], OriginY));
     Dots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)}, FloatScaled{3});
-    RedRings({f.At(4), Three2(), Two1(), Three1()});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
     BlueRingsK();
     Labels(21, 0, 3, {{Sx(tx[3] + 10), Sy(OriginY - 55), 0, 0, "z"}});
     Labels(21, 0, 3, {{Sx(tx[3] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
@@ -387,7 +386,7 @@ void Step17() {
 
 void Step18() {
     Line(ThickLinkPen, h.At(53), f.At(53));
-    RedRings({h.At(53), f.At(53)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(53), f.At(53)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(tz[53] - 22), 0, 0, "D''"}});
 }
 
@@ -396,7 +395,7 @@ void Step19() {
     h.Meet(55, 53, Slope3, B, Slope5);   // C'
     f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
-    RedRings({f.At(54), h.At(55), h.At(53), f.At(53)});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[55] - 22), Sy(ty[55] - 12), 0, 0, "C'"}});
     Labels(20, 0, 3, {{Sx(tx[54] - 25), Sy(tz[54] - 12), 0, 0, "C''"}});
     Text14_25Page5();

@@ -70,7 +70,6 @@ MORLIN_PAGE("14.5", Page2);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
 Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
 
 // p' perpendicular to h', p'' perpendicular to f''.
@@ -132,8 +131,8 @@ void Step0() {
 
 // The perpendicular p from A to Σ.
 void Step1() {
-    h.Set(10, AxisMeet(h.At(6), -1 / Slope2));
-    const Pt p = AxisMeet(f.At(6), -1 / Slope3);
+    h.Set(10, Meet(h.At(6), -1 / Slope2, {0, OriginY}, 0));
+    const Pt p = Meet(f.At(6), -1 / Slope3, {0, OriginY}, 0);
     tx[11] = p.x;
     tz[11] = p.y;
     Select(ThinPen(9));
@@ -249,8 +248,8 @@ void Step11() {
 void Step12() {
     Slope25 = f.Slope(16, 18);
     Slope1 = h.Slope(16, 18);
-    WorkX13 = AxisMeet(f.At(16), Slope25).x;
-    WorkX14 = AxisMeet(h.At(16), Slope1).x;
+    WorkX13 = Meet(f.At(16), Slope25, {0, OriginY}, 0).x;
+    WorkX14 = Meet(h.At(16), Slope1, {0, OriginY}, 0).x;
     Select(ThinPen(9));
     Line(f.At(16), Pt{WorkX13, OriginY});
     Line(h.At(16), Pt{WorkX14, OriginY});
@@ -260,8 +259,8 @@ void Step12() {
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void Step13() {
-    WorkX15 = AxisMeet(f.At(6), Slope4).x;
-    WorkX16 = AxisMeet(f.At(6), Slope5).x;
+    WorkX15 = Meet(f.At(6), Slope4, {0, OriginY}, 0).x;
+    WorkX16 = Meet(f.At(6), Slope5, {0, OriginY}, 0).x;
     WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
     Select(ThinPen(13));
     Line(f.At(6), Pt{WorkX15, OriginY});

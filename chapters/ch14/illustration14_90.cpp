@@ -72,9 +72,6 @@ MORLIN_PAGE("14.90", Page2);
 // ------------------------------------------------------------- figures
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
 Pt OnX2(double x) { return Dev(x, X2Y); }
-// The point at distance d from the design point p on the perpendicular to
-// X1, on the side of larger x (LargerX) or smaller (SmallerX).
-Pt OffX1(Pt p, double d, bool largerX) { return PointAlong(p, -1 / Slope1, d, largerX); }
 
 void Step0() {
     SetCaption("    14.90  Касательные  сферы");
@@ -170,8 +167,8 @@ void Step4() {
 void Step5() {
     plan.Set(12, Meet(plan.Stored(0), -1 / Slope1, plan.Stored(10), Slope1));
     plan.Set(13, Meet(plan.Stored(1), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(14, OffX1(plan.Stored(12), SigmaY - tz[0], LargerX));
-    plan.Set(15, OffX1(plan.Stored(13), SigmaY - tz[1], LargerX));
+    plan.Set(14, PointAlong(plan.Stored(12), -1 / Slope1, SigmaY - tz[0], LargerX));
+    plan.Set(15, PointAlong(plan.Stored(13), -1 / Slope1, SigmaY - tz[1], LargerX));
     Select(LinkPen);
     plan.Line(0, 12);
     plan.Line(1, 13);
@@ -200,8 +197,8 @@ void Step6() {
 // Γ seen edge-on: 1̄2̄.
 void Step7() {
     plan.Set(18, Meet({tx[4], ty[2]}, -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(19, OffX1(plan.Stored(3), SigmaY - tz[2], LargerX));
-    plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], LargerX));
+    plan.Set(19, PointAlong(plan.Stored(3), -1 / Slope1, SigmaY - tz[2], LargerX));
+    plan.Set(20, PointAlong(plan.Stored(18), -1 / Slope1, SigmaY - tz[4], LargerX));
     const Pt two = Dev(tx[4], ty[2]);
     Path(LinkPen, {OnSigma(tx[4]), two, plan.At(18)});
     Select(DarkGreenHeightPen);
@@ -336,11 +333,11 @@ void Step12() {
 // The centres in the plan: as far from X1 as they lie from X2.
 void Step13() {
     plan.Set(27, Meet(plan.Stored(50), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(29, OffX1(plan.Stored(27), X2Y - ty[32], SmallerX));
-    plan.Set(28, OffX1(plan.Stored(27), X2Y - ty[33], SmallerX));
+    plan.Set(29, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[32], SmallerX));
+    plan.Set(28, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[33], SmallerX));
     plan.Set(52, Meet(plan.Stored(51), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(53, OffX1(plan.Stored(52), X2Y - ty[34], SmallerX));
-    plan.Set(54, OffX1(plan.Stored(52), X2Y - ty[35], SmallerX));
+    plan.Set(53, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[34], SmallerX));
+    plan.Set(54, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[35], SmallerX));
     plan.Line(LinkPen, 51, 52);
     Select(ThickPen(10));
     plan.Line(27, 29);
