@@ -341,3 +341,13 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
     if (brush != NoBrush) Select(brush);
     Dots(points, r);
 }
+
+// ---- a point along a line, as a point
+Pt PointAlong(Pt c, double k, double r, bool largerX) {
+    if (!std::isfinite(k) || std::fabs(k) > 1e12) return {c.x, largerX ? c.y + r : c.y - r};
+    IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    return largerX ? IsectB() : IsectA();
+}
+
+// ---- Bezier curves through stored corners
+void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }

@@ -415,3 +415,16 @@ void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels)
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
+
+// ---- a point along a line, as a point
+// The point at distance r from c along the line through c of slope k (c and
+// r in the same units), the one of larger x (LargerX) or of smaller x
+// (SmallerX), as PointAlong above stores it; on a vertical line (k infinite
+// or steeper than 1e12) the lower point (LargerX) or the upper one.
+// IsectA and IsectB stay set when the line is not vertical.
+Pt PointAlong(Pt c, double k, double r, bool largerX);
+
+// ---- Bezier curves through stored corners
+// The cubic Bezier curve through n corners (a start, then three a segment)
+// in the pen in force, as DrawPolyline draws a polyline.
+void DrawBezier(const POINT* corners, int n);

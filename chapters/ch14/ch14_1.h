@@ -33,9 +33,6 @@ void Illustration14_2();
 void Illustration14_3();
 void Illustration14_4();
 void Illustration14_5();
-// The given data of 14.5: the axis, h, f, a, b and the side AB; it leaves
-// ThickPen 4 selected.
-void Problem14_5DrawGiven();
 void Illustration14_6();
 void Illustration14_7();
 void Illustration14_8();

@@ -13,11 +13,7 @@ void DegreeSign(double x, double y, double r, Pen pen) {
     DrawCircle(Sx(x), Sy(y), Sy(r));
 }
 
-Pt AlongLine(Pt c, double k, double r, Root root) {
-    if (!std::isfinite(k) || std::fabs(k) > 1e12) return {c.x, root == Root::First ? c.y - r : c.y + r};
-    IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
-    return root == Root::First ? IsectA() : IsectB();
-}
+Pt AlongLine(Pt c, double k, double r, Root root) { return PointAlong(c, k, r, root == Root::Second); }
 
 void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3) {
     const double s = Sy(side);
@@ -71,13 +67,7 @@ POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * Sca
 void FreeCurve7(int first, std::initializer_list<POINT> points) {
     int k = first;
     for (const POINT& p : points) QuadPts[k++] = p;
-    PolyBezier(ScreenDC, QuadPts.data() + first, 7);
-}
-
-// -------------------------------------------------- the rule under a page
-void DrawStatementRule(double x0, double y) {
-    Select(ThinPen(4));
-    DrawLine(x0 * Sx(), y * Sy(), ScreenWidth, y * Sy());
+    DrawBezier(QuadPts.data() + first, 7);
 }
 
 // ------------------------------------------- dimensions with two arrowheads
@@ -117,4 +107,15 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan) {
     plan.Line(0, 1);
     front.Line(2, 3);
     plan.Line(2, 3);
+}
+
+// ------------------------------------------------- points and bars of the views
+void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
+    LabelBar(Dev(design), dx1, dx2, dy1);
+    LabelBar(Dev(design), dx1, dx2, dy2);
+}
+
+void StoreDevicePoints(int first, std::initializer_list<Pt> design) {
+    int k = first;
+    for (const Pt& p : design) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }

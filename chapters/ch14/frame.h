@@ -1,6 +1,6 @@
 // The frame every problem of chapter 14 follows: the pages' body height,
-// the colour of the given data, points along lines of the two-view drawing,
-// the right-angle sign and the degree sign.  Pages print from
+// the colour of the given data, the pen roles of the problems, the
+// right-angle sign and the degree sign.  Pages print from
 // page descriptions (kit/text_page.h), whose `box` and `rule` draw the
 // source box and the separator under a statement.
 #pragma once
@@ -25,8 +25,8 @@ constexpr HeightRule Ch14Index = FixedHeight(15);
 // subscript, a prime or a comma half a unit clear of the ink before it.
 constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 
-// "Задача:" and the given names and values of a statement.
-constexpr COLORREF GivenBlue = 0xFF0000;
+// "Задача:" and the given names and values of a statement: blue.
+constexpr COLORREF GivenBlue = BlueText;
 
 // The separator under a statement: ThinPen 4 from design
 // (x0, y) to the right edge of the client, for a description's `rule`.
@@ -48,13 +48,13 @@ constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
 
 // ------------------------------------------------- the two-view drawing
-// Which of the two points a line meets a circle in: the one of smaller x
-// (First) or of larger x (Second); on a vertical line the upper one (First)
-// or the lower.
+// Which corner of a right-angle sign lies on which side of its vertex: the
+// point of smaller x (First) or of larger x (Second) a line meets a circle
+// in; on a vertical line the upper one (First) or the lower.
 enum class Root { First, Second };
 
-// The point at distance r from c along the line through c of slope k (all
-// in the same units; k may be infinite: a vertical line).
+// The corner points of the right-angle signs: PointAlong (kit/drawing.h)
+// with its side as a Root.
 Pt AlongLine(Pt c, double k, double r, Root root);
 
 // The right-angle sign at vertex v (device pixels) between the line of
@@ -101,15 +101,9 @@ void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen =
 POINT DevicePoint(double x, double y);
 POINT DeviceOffset(POINT p, double dx, double dy);
 // A free curve (a break line, the closing curve of a cone's contour): the
-// seven device points into QuadPts[first ..] and one PolyBezier through
+// seven device points into QuadPts[first ..] and one DrawBezier through
 // them (start, then two cubic segments), in the current pen.
 void FreeCurve7(int first, std::initializer_list<POINT> points);
-
-// -------------------------------------------------- the rule under a page
-// The separator under a statement drawn by the page itself, after its text:
-// ThinPen 4 (left selected) from design (x0, y) to the right edge
-// of the client area.  A page description then holds text only.
-void DrawStatementRule(double x0, double y);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the device points `from` and `to` on a line of slope
@@ -141,3 +135,62 @@ void SphereCentreLines(int c, double r, Pen pen);
 // The given lines a (table entries 0-1) and b (2-3) in both views, in
 // ThickPen 4 (left selected).
 void GivenLinesAB(const Drawing& front, const Drawing& plan);
+
+// ------------------------------------------------- points and bars of the views
+// The point (1 - t) a + t b, weighted as the constructions weigh their
+// divisions (not PointAt's a + t (b - a), which rounds otherwise).
+inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
+
+// The two bars over a name of a second auxiliary view: LabelBar from the
+// design point's device place, dx1 to dx2, at dy1 and at dy2.
+void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2);
+
+// The design points as whole device points, (trunc(x ScaleX), trunc(y
+// ScaleY)), into QuadPts[first ..] (the corners of a break line's curve).
+void StoreDevicePoints(int first, std::initializer_list<Pt> design);
+
+// ------------------------------------------------------------ pen roles
+// The roles the problems give their pens, one pen each throughout the
+// chapter; a problem whose pen of a role differs names it otherwise.
+constexpr Pen ArcPen = ThinPen(9);
+constexpr Pen AuxPen = ThickPen(6);
+constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen BisectorPen = ThickPen(6);
+constexpr Pen CentreLine = DashDotPen(0);
+constexpr Pen CirclePen = ThickPen(6);
+constexpr Pen ConePen = ThickPen(6);
+constexpr Pen DepthPen = ThickPen(10);
+constexpr Pen DotPen = ThinPen(4);
+constexpr Pen EdgePen = ThickPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen FacePen = ThickPen(6);
+constexpr Pen FigurePen = ThickPen(4);
+constexpr Pen FrontalPen = ThickPen(5);
+constexpr Pen GammaPen = ThickPen(6);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen HorizontalPen = ThickPen(5);
+constexpr Pen LegPen = ThickPen(2);
+constexpr Pen LevelPen = ThickPen(6);
+constexpr Pen LinePen = ThickPen(6);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen PlanePen = ThickPen(5);
+constexpr Pen PointPen = ThinPen(4);
+constexpr Pen PurpleHeightPen = ThickPen(5);
+constexpr Pen PurpleLegPen = ThickPen(5);
+constexpr Pen PurpleLevelPen = ThickPen(5);
+constexpr Pen RadiusPen = ThickPen(9);
+constexpr Pen RedBisectorPen = ThickPen(9);
+constexpr Pen RedSoughtPen = ThickPen(9);
+constexpr Pen SectionPen = ThickPen(5);
+constexpr Pen SidePen = ThickPen(4);
+constexpr Pen SignPen = ThinPen(0);
+constexpr Pen SoughtPen = ThickPen(6);
+constexpr Pen SquarePen = ThickPen(9);
+constexpr Pen TealFrontalPen = ThickPen(6);
+constexpr Pen TealPlanePen = ThickPen(6);
+constexpr Pen ThickLinkPen = ThickPen(10);
+constexpr Pen ThinLink = ThinPen(10);
+constexpr Pen TickPen = ThickPen(0);

@@ -111,20 +111,16 @@ void NewView(int into, Pt foot, double z) {
     IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / Slope3);
     h.TakeA(into);
 }
-Pt OnAxis(int i) { return {tx[i], OriginY}; }
-Pt Foot() { return {WorkX15, WorkY15}; }
 
-void AxisX() { Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY}); }
-void AxisX1() { Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14}); }
 void LineA() {
     f.Line(ThickPen(4), 0, 1);
     h.Line(0, 1);
 }
-void LabelsA() {
+void LabelsOfLineA() {
     Labels(FloatScaled{21}, 3, {{tx[0], ty[0], 6, 10, "a'"}, {tx[0], tz[0], -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
-void Triangles() {
+void TrianglesAtC1C2() {
     h.Path({2, 15, 3});
     f.Path({2, 15, 3});
     h.Path({2, 16, 3});
@@ -140,7 +136,7 @@ void TriangleMarks() {
     h.Dots({3}, FloatScaled{3});
     f.Dots({3}, FloatScaled{3});
 }
-void SolutionLabels() {
+void LabelsOfC1C2() {
     Labels(FloatScaled{20}, 3, {{tx[15], tz[15], -14, -26, "C ''"},
                  {tx[16], tz[16], -12, -27, "C ''"},
                  {tx[15], ty[15], -29, -3, "C '"},
@@ -158,7 +154,7 @@ void Step0() {
     StoreAxisPoint(1, 710, 170, 65);
     StoreAxisPoint(2, 599, 39, 152);
     StoreAxisPoint(3, 700, 129, 40);
-    AxisX();
+    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
     LineA();
     f.Line(2, 3);
     h.Line(2, 3);
@@ -171,7 +167,7 @@ void Step0() {
                  {tx[2], tz[2], -7, 2, "A''"},
                  {tx[3], ty[3], -19, -20, "B'"},
                  {tx[3], tz[3], -2, 4, "B''"}});
-    LabelsA();
+    LabelsOfLineA();
     Text14_1Page1();
 }
 
@@ -231,7 +227,7 @@ void Step4() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
-    AxisX();
+    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
 }
 
 // The new axis X1 parallel to a', its name turned with it.
@@ -241,7 +237,7 @@ void Step5() {
     WorkY13 = OriginY + Sy(140);
     WorkY14 = Sy(480);
     WorkX14 = (Sy(480) - WorkY13) / Slope3 + WorkX13;
-    AxisX1();
+    Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14});
     SelectFont(-205, Trunc(21 * ScaleY), 0, 0);
     Label(WorkX13, WorkY13, 0, -1, "X");
     ReleaseFont();
@@ -253,10 +249,10 @@ void Step5() {
 
 // The links of O to X and to X1, drawn at step 6 and wiped at step 8.
 void LinksOfO() {
-    Line(h.At(4), OnAxis(4));
-    Line(h.At(4), Foot());
-    Line(f.At(4), OnAxis(4));
-    Line(Foot(), h.At(6));
+    Line(h.At(4), Pt{tx[4], OriginY});
+    Line(h.At(4), Pt{WorkX15, WorkY15});
+    Line(f.At(4), Pt{tx[4], OriginY});
+    Line(Pt{WorkX15, WorkY15}, h.At(6));
 }
 void NewLabelO(const char* name) {
     Labels(FloatScaled{20}, 3, {{tx[6], ty[6], -27, -18, name}});
@@ -268,9 +264,9 @@ void Step6() {
     WorkX15 = foot.x;
     WorkY15 = foot.y;
     NewView(6, foot, tz[4]);
-    Line(ThinPen(10), h.At(4), OnAxis(4));
+    Line(ThinPen(10), h.At(4), Pt{tx[4], OriginY});
     Line(h.At(4), foot);
-    Line(ThinPen(9), f.At(4), OnAxis(4));
+    Line(ThinPen(9), f.At(4), Pt{tx[4], OriginY});
     Line(foot, h.At(6));
     h.Dots({6}, FloatScaled{3});
     f.Dots({4}, FloatScaled{3});
@@ -290,9 +286,9 @@ void Step7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawPolygon(QuadPts.data(), 4);
-    Line(ThinPen(10), h.At(4), Foot());
+    Line(ThinPen(10), h.At(4), Pt{WorkX15, WorkY15});
     h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    AxisX1();
+    Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14});
 }
 
 void Step8() {
@@ -310,13 +306,13 @@ void Step9() {
     WorkX15 = foot1.x;
     WorkY15 = foot1.y;
     NewView(8, foot1, tz[1]);
-    Line(ThinPen(10), h.At(1), OnAxis(1));
+    Line(ThinPen(10), h.At(1), Pt{tx[1], OriginY});
     Line(h.At(1), foot1);
-    Line(h.At(0), OnAxis(0));
+    Line(h.At(0), Pt{tx[0], OriginY});
     Line(h.At(0), foot0);
-    Line(ThinPen(9), f.At(1), OnAxis(1));
+    Line(ThinPen(9), f.At(1), Pt{tx[1], OriginY});
     Line(foot1, h.At(8));
-    Line(f.At(0), OnAxis(0));
+    Line(f.At(0), Pt{tx[0], OriginY});
     Line(foot0, h.At(7));
     h.Line(ThickPen(4), 7, 8);
     f.Dots(ThinPen(4), ColorBrush(14), {0, 1}, FloatScaled{2});
@@ -374,12 +370,12 @@ void Step12() {
     f.Dots({15}, FloatScaled{3});
     h.Dots({16}, FloatScaled{3});
     f.Dots({16}, FloatScaled{3});
-    SolutionLabels();
+    LabelsOfC1C2();
 }
 
 void Step13() {
     Select(ThickPen(6));
-    Triangles();
+    TrianglesAtC1C2();
     TriangleMarks();
 }
 
@@ -388,10 +384,10 @@ void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
-    AxisX();
+    Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
     LineA();
     Select(ThickPen(6));
-    Triangles();
+    TrianglesAtC1C2();
     f.Line(2, 3);
     h.Line(2, 3);
     TriangleMarks();
@@ -399,8 +395,8 @@ void Step14() {
                  {tx[2], tz[2], -7, 2, "A''"},
                  {tx[3], ty[3], 5, -10, "B'"},
                  {tx[3], tz[3], -2, 4, "B''"}});
-    SolutionLabels();
-    LabelsA();
+    LabelsOfC1C2();
+    LabelsOfLineA();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

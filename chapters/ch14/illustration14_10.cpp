@@ -112,8 +112,8 @@ void Step0() {
 // The base angle α and the radius R.
 void Step1() {
     Slope2 = f.Slope(0, 1);
-    f.Set(3, AlongLine(f.At(1), Slope2, Sy(25), Root::Second));
-    f.Set(4, AlongLine(f.At(1), 0, Sy(25), Root::Second));
+    f.Set(3, PointAlong(f.At(1), Slope2, Sy(25), LargerX));
+    f.Set(4, PointAlong(f.At(1), 0, Sy(25), LargerX));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double r = Sy(25);
@@ -168,8 +168,8 @@ void Step3() {
 void Step4() {
     Slope3 = f.Slope(0, 5);
     Slope4 = h.Slope(0, 5);
-    f.Set(7, AlongLine(f.At(0), -1 / Slope3, Sy(50), Root::First));
-    f.Set(6, AlongLine(f.At(0), -1 / Slope3, Length3 - Sy(15), Root::Second));
+    f.Set(7, PointAlong(f.At(0), -1 / Slope3, Sy(50), SmallerX));
+    f.Set(6, PointAlong(f.At(0), -1 / Slope3, Length3 - Sy(15), LargerX));
     RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
     f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
@@ -180,8 +180,8 @@ void Step4() {
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void Step5() {
-    h.Set(9, AlongLine(h.At(0), -1 / Slope4, Sy(80), Root::First));
-    h.Set(8, AlongLine(h.At(0), -1 / Slope4, Length1 + Sy(20), Root::Second));
+    h.Set(9, PointAlong(h.At(0), -1 / Slope4, Sy(80), SmallerX));
+    h.Set(8, PointAlong(h.At(0), -1 / Slope4, Length1 + Sy(20), LargerX));
     RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
     h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});

@@ -35,11 +35,9 @@ double& S = Slope1;       // f''
 double& P = Slope2;       // k'', perpendicular to f''
 double& S4 = Slope4;      // k'
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 // The sphere in both views with its centre lines, and the frontal f.
-void DrawGiven() {
+void GivenSphereAndLineF() {
     Select(ThickPen(4));
     h.Circle(O, R);
     v.Circle(O, R);
@@ -56,7 +54,7 @@ void DrawGiven() {
     }
 }
 
-void GivenLabels() {
+void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
            {{v.X(O), v.Y(O), -24, -19, "O''"},
@@ -81,12 +79,12 @@ void Step0() {
     tz[F2] = tz[O] + 5 * u;
     tx[A] = tx[O] + 5.55 * u;
     tz[A] = tz[O] - R - 6 * u;
-    DrawGiven();
-    Select(Link);
+    GivenSphereAndLineF();
+    Select(LinkPen);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), Dev(tx[A], tz[A] + 20));
     Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfSphereAndF();
     Text14_100Page1();
 }
 
@@ -99,8 +97,7 @@ void Step1() {
     v.Circle(O, Rd);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(L1, L2);
-    PathTo({Sx(tx[L2] - 50), h.Y(L2)});
+    Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
     h.Labels(19, 0, 3, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
@@ -117,14 +114,14 @@ void Step2() {
 
 void Step3() {
     Rh = tx[H2] - tx[O];
-    Line(Link, h.At(H1), Dev(tx[H1], ty[O]));
+    Line(LinkPen, h.At(H1), Dev(tx[H1], ty[O]));
     Select(ThickPen(6));
     h.Circle(O, Rh);
 }
 
 void Step4() {
     ty[A] = ty[O] - ClampedRoot(Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O]));
-    Line(Link, Dev(tx[A], tz[A] + 20), h.At(A));
+    Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
     Dots(ThinPen(4), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -17, 2, "A'"}});
 }
@@ -132,7 +129,7 @@ void Step4() {
 void Step5() {
     S = v.Slope(F1, F2);
     P = -1 / S;
-    h.Set(N, AlongLine(v.Stored(A), P, 265, Root::Second));
+    h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
     IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S);
     h.Set(Foot, LineIsectX, LineIsectY);
     RightAngleSign(h.At(Foot), S, P, 11, Root::Second, Root::Second, Root::Second);
@@ -143,8 +140,8 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(U1, AlongLine(v.Stored(F2), P, 250, Root::First));
-    h.Set(U2, AlongLine(v.Stored(F2), P, 60, Root::Second));
+    h.Set(U1, PointAlong(v.Stored(F2), P, 250, SmallerX));
+    h.Set(U2, PointAlong(v.Stored(F2), P, 60, LargerX));
     Select(ThinPen(0));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
@@ -157,8 +154,8 @@ void Step6() {
 void Step7() {
     IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P);
     h.Set(D, LineIsectX, LineIsectY);
-    h.Set(A4, AlongLine(h.Stored(D), S, ty[O] - ty[A], Root::First));
-    Line(Link, v.At(A), h.At(A4));
+    h.Set(A4, PointAlong(h.Stored(D), S, ty[O] - ty[A], SmallerX));
+    Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(10));
     h.Line(D, A4);
     Line(Dev(tx[A], ty[O]), h.At(A));
@@ -192,7 +189,7 @@ void Step9() {
     RightAngleSign(h.At(C), S, P, 11, Root::First, Root::First, Root::First);
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(O), h.At(O4));
     h.Line(M1, T1);
     h.Line(M2, T2);
@@ -221,7 +218,7 @@ void Step11() {
     IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
     h.Set(K1, LineIsectX, ty[O]);
     tz[K1] = LineIsectY;
-    Path(Link, {h.At(P14), v.At(K1), h.At(K1)});
+    Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
     Dots(ThinPen(4), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
     h.Labels(16, 0, 0, {{K1, 6, -18, "1'"}});
@@ -240,7 +237,7 @@ void Step13() {
     tz[K] = LineIsectY;
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
-    Path(Link, {h.At(K4), v.At(K), h.At(K)});
+    Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
     Dots(ThinPen(4), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -1, "K''"}});
     h.Labels(19, 0, 3, {{K, 7, -14, "K'"}});
@@ -249,16 +246,16 @@ void Step13() {
 // The answer on a cleared screen: the given data, k and K, both pages.
 void Step14() {
     ClearScreen();
-    DrawGiven();
+    GivenSphereAndLineF();
     Select(ThickPen(4));
     h.Line(A, E);
     v.Line(A, K1);
-    Select(Link);
+    Select(LinkPen);
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
     Dots(ThinPen(4), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfSphereAndF();
     Labels(19, 0, 3,
            {{h.X(A), h.Y(A), -17, 2, "A'"},
             {h.X(Foot), h.Y(Foot), -42, -40, "k''"},

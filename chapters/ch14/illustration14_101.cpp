@@ -34,7 +34,6 @@ double& KSA2 = Slope6;    // S''A''
 double& KSA1 = Slope7;    // S'A'
 double& K56 = Slope8;     // 5'6'
 
-constexpr Pen Link = EmeraldPen;
 constexpr Brush LavenderBrush = ButtonBrush;
 
 // The pyramid's outline in both views, then its hidden edges.
@@ -110,7 +109,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
@@ -139,7 +138,7 @@ void Step5() {
 
 void Step6() {
     ty[P3] = ty[B];
-    Line(Link, v.At(P3), h.At(P3));
+    Line(LinkPen, v.At(P3), h.At(P3));
     Select(ThinPen(4));
     v.Dots({P3}, FloatScaled{3});
     h.Dots({P3}, FloatScaled{3});
@@ -172,7 +171,7 @@ void Step8() {
 
 void Step9() {
     tz[L] = 16 + (tx[L] - 330.8) * -2.6;
-    Line(Link, h.At(L), v.At(L));
+    Line(LinkPen, h.At(L), v.At(L));
     Select(ThinPen(4));
     h.Dots({L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
@@ -232,7 +231,7 @@ void Step12() {
     Select(ThinPen(0));
     Tick(h.At(T1), -6, -2, 6, 2);
     Tick(h.At(T2), -6, -2, 6, 2);
-    Line(Link, h.At(M4), v.At(M4));
+    Line(LinkPen, h.At(M4), v.At(M4));
     Select(ThinPen(9));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
@@ -242,8 +241,8 @@ void Step12() {
 
 void Step13() {
     KBL = v.Slope(B, L);
-    h.Set(H1e, AlongLine(h.Stored(M4), -1 / KB3, 140, Root::First));
-    h.Set(F1e, AlongLine(v.Stored(M4), -1 / KBL, 130, Root::First));
+    h.Set(H1e, PointAlong(h.Stored(M4), -1 / KB3, 140, SmallerX));
+    h.Set(F1e, PointAlong(v.Stored(M4), -1 / KBL, 130, SmallerX));
     RightAngleSign(h.At(M4), KB3, -1 / KB3, 7, Root::Second, Root::First, Root::First);
     RightAngleSign(v.At(M4), KBL, -1 / KBL, 7, Root::Second, Root::First, Root::First);
     Select(ThickPen(9));
@@ -281,7 +280,7 @@ void Step14() {
 }
 
 void Step15() {
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
     Select(ThinPen(4));
@@ -304,7 +303,7 @@ void Step16() {
 }
 
 void Step17() {
-    Line(Link, h.At(E), v.At(E));
+    Line(LinkPen, h.At(E), v.At(E));
     Select(ThinPen(4));
     h.Dots({E}, FloatScaled{3});
     v.Dots({E}, FloatScaled{3});
@@ -327,7 +326,7 @@ void Step19() { Restage(true); }
 
 void Step20() {
     ty[A1] = 548.8 + (tx[A1] - 330.8) * KSA1;
-    Line(Link, v.At(A1), h.At(A1));
+    Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(4));
     h.Dots({A1}, FloatScaled{3});
     v.Dots({A1}, FloatScaled{3});

@@ -34,8 +34,6 @@ double& RK = Length7;     // the auxiliary cone's base
 double& KZW = Slope1;     // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 double& Radius(int i) { return i == 0 ? Length3 : i == 1 ? Length4 : i == 2 ? Length5 : Length6; }
 
@@ -57,14 +55,12 @@ void Step0() {
     Select(ThickPen(4));
     v.Line(T, J);
     h.Line(T, Kend);
-    h.Line(D1, D2);
-    PathTo({v.X(S), v.Y(S)});
-    PathTo({h.X(D1), h.Y(D1)});
+    Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
     h.Circle(O, R);
     Select(CentreLine);
     Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
     Line(Dev(151, CentreY), Dev(404.6, CentreY));
-    Line(Link, v.At(T), h.At(T));
+    Line(LinkPen, v.At(T), h.At(T));
     Select(ThinPen(4));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
@@ -142,7 +138,7 @@ void Step5() {
 void MinorAxis(int i) {
     const double dx = tx[M0 + i] - AxisX;
     h.Set(B0 + i, tx[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
-    Select(Link);
+    Select(LinkPen);
     h.Line(M0 + i, B0 + i);
     Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
     Select(ThinPen(9));
@@ -166,7 +162,7 @@ void Step11() {
     ty[Z] = CentreY - A / 4;
     tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
     tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
-    Line(Link, v.At(Z), h.At(Z));
+    Line(LinkPen, v.At(Z), h.At(Z));
     Select(ThinPen(9));
     Select(ColorBrush(9));
     v.Dots({Z}, FloatScaled{2});
@@ -209,7 +205,7 @@ void Step15() {
     tx[K] = 0.4 * tx[T] + 0.6 * tx[J];
     tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
     ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
-    Line(Link, v.At(K), h.At(K));
+    Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     v.Dots({K}, FloatScaled{3});
@@ -221,7 +217,7 @@ void Step15() {
 
 void Step16() {
     h.Set(N, tx[K] + (Base - tz[K]) / KZW, Base);
-    h.Set(N1, AlongLine(h.Stored(N), KZW, 20, Root::Second));
+    h.Set(N1, PointAlong(h.Stored(N), KZW, 20, LargerX));
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
     Line(v.At(T), Dev(tx[K] + 5, Base));
@@ -237,7 +233,7 @@ void Step17() {
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(E80, tx[K] + RK * c80, ty[K] - RK * s80);
     h.Set(E30, tx[K] + RK * c30, ty[K] + RK * s30);
-    Line(Link, h.At(N), Dev(tx[N], ty[K]));
+    Line(LinkPen, h.At(N), Dev(tx[N], ty[K]));
     Select(CentreLine);
     Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
     Line(h.At(K), Dev(tx[K], ty[K] + RK + 8));

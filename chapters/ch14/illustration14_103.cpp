@@ -37,8 +37,6 @@ double& Sb = Slope2;
 double& S2 = Slope3;          // n''
 double& S1 = Slope4;          // n'
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.103  Касательнная  к  сфере  наклонная  плоскость ");
@@ -158,7 +156,7 @@ void Step5() {
 }
 
 void Step6() {
-    Line(Link, v.At(A), h.At(A));
+    Line(LinkPen, v.At(A), h.At(A));
     Dots(ThinPen(4), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
 }
 
@@ -198,7 +196,7 @@ void Step8() {
     tx[N] = IsectAX;
     ty[N] = IsectAY;
     tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
-    Line(Link, h.At(T), Dev(tx[T], ty[O]));
+    Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
     Select(ThinPen(4));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
@@ -208,7 +206,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(Link, h.At(N), v.At(N));
+    Line(LinkPen, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
     Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
@@ -217,10 +215,10 @@ void Step9() {
 }
 
 void Step10() {
-    h.Set(F1, AlongLine(v.Stored(N), -1 / S2, 50, Root::First));
-    h.Set(F2, AlongLine(v.Stored(N), -1 / S2, 150, Root::Second));
-    h.Set(H1, AlongLine(h.Stored(N), -1 / S1, 60, Root::First));
-    h.Set(H2, AlongLine(h.Stored(N), -1 / S1, 130, Root::Second));
+    h.Set(F1, PointAlong(v.Stored(N), -1 / S2, 50, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(N), -1 / S2, 150, LargerX));
+    h.Set(H1, PointAlong(h.Stored(N), -1 / S1, 60, SmallerX));
+    h.Set(H2, PointAlong(h.Stored(N), -1 / S1, 130, LargerX));
     Select(ThinPen(14));
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));

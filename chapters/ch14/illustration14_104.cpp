@@ -31,7 +31,6 @@ double& K4 = Slope3;         // Σ on П4
 double& K5 = Slope4;         // Λ on П4
 constexpr double AxisY = 180;
 
-constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
@@ -40,7 +39,7 @@ void Step0() {
     tz[A] = 180;
     h.Set(M, 260 + 50 * u, 180 + 40 * u);
     tz[M] = 180 - 55 * u;
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
     Select(ThinPen(4));
@@ -59,15 +58,15 @@ void Step1() {
     tz[C] = tz[A];
     const double t30 = std::tan(Radians(30));
     h.Set(Q, tx[C] + 95, tz[A] - 95 * t30);
-    h.Set(U, AlongLine({tx[C], tz[C]}, -t30, 35, Root::Second));
+    h.Set(U, PointAlong({tx[C], tz[C]}, -t30, 35, LargerX));
     Select(ThinPen(0));
     Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
     DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(0));
     Line(ThickPen(6), v.At(C), Dev(tx[Q], tz[C]));
     Select(ThickPen(3));
-    PathTo({h.X(Q), h.Y(Q)});
-    PathTo({v.X(C), v.Y(C)});
+    PathTo(h.At(Q));
+    PathTo(v.At(C));
     v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
     Labels(18, 0, 3, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
@@ -79,7 +78,7 @@ void Step2() {
     tx[D] = IsectBX;
     tz[D] = IsectBY;
     ty[D] = ty[C] + (tz[C] - ty[Q]);
-    Select(Link);
+    Select(LinkPen);
     Line(h.At(Q), v.At(D));
     DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
     Select(ThickPen(6));
@@ -90,7 +89,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(D), h.At(D));
     Line(v.At(C), h.At(C));
     Select(ThickPen(6));
@@ -121,9 +120,9 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(F1, AlongLine(v.Stored(A), -1 / K2, 200, Root::First));
+    h.Set(F1, PointAlong(v.Stored(A), -1 / K2, 200, SmallerX));
     h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
-    h.Set(H1, AlongLine(h.Stored(A), -1 / K1s, 100, Root::First));
+    h.Set(H1, PointAlong(h.Stored(A), -1 / K1s, 100, SmallerX));
     h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
     RightAngleSign(v.At(A), K2, -1 / K2, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(h.At(A), K1s, -1 / K1s, 11, Root::Second, Root::First, Root::First);
@@ -155,7 +154,7 @@ void Step6() {
 }
 
 void Step7() {
-    Line(Link, v.At(K1), h.At(K1));
+    Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
@@ -163,8 +162,8 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(E1, AlongLine(h.Stored(H1), K1s, 120, Root::First));
-    h.Set(E2, AlongLine(h.Stored(H1), K1s, 140, Root::Second));
+    h.Set(E1, PointAlong(h.Stored(H1), K1s, 120, SmallerX));
+    h.Set(E2, PointAlong(h.Stored(H1), K1s, 140, LargerX));
     h.Line(ThinPen(0), E1, E2);
     Labels(20, 0, 0, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
     h.Labels(15, 0, 0, {{E2, 19, -9, "1"}});
@@ -172,8 +171,8 @@ void Step8() {
 
 void Step9() {
     h.Meet(Kf, K1, -1 / K1s, H1, K1s);
-    h.Set(P14, AlongLine(h.Stored(Kf), -1 / K1s, tz[A] - tz[M], Root::First));
-    Line(Link, h.At(K1), h.At(Kf));
+    h.Set(P14, PointAlong(h.Stored(Kf), -1 / K1s, tz[A] - tz[M], SmallerX));
+    Line(LinkPen, h.At(K1), h.At(Kf));
     Select(ThickPen(10));
     h.Line(Kf, P14);
     Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
@@ -194,7 +193,7 @@ void Step10() {
 
 void Step11() {
     h.Meet(M4, M, -1 / K1s, P14, K1s);
-    Line(Link, h.At(M), h.At(M4));
+    Line(LinkPen, h.At(M), h.At(M4));
     h.Line(ThickPen(4), P14, M4);
     h.Dots(ThinPen(4), NoBrush, {M, P14, M4}, FloatScaled{3});
     LabelBar(h.At(P14), 65, 84, 65);
@@ -208,8 +207,8 @@ void Step11() {
 
 void Step12() {
     K4 = h.Slope(H1, P14);
-    h.Set(T1, AlongLine(h.Stored(P14), K4, 50, Root::Second));
-    h.Set(T2, AlongLine(h.Stored(P14), K1s, 50, Root::Second));
+    h.Set(T1, PointAlong(h.Stored(P14), K4, 50, LargerX));
+    h.Set(T2, PointAlong(h.Stored(P14), K1s, 50, LargerX));
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }

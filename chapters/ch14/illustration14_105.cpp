@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen, CentreLine = DashDotPen(0);
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
 // again in ThickPen 14, clipped to the device box of the design corners
@@ -50,38 +49,38 @@ double Radius(double y) { return 120 - XL(y); }
 // PolyBuf layout: the curves' first indices.
 enum { PLeft = 0, PRight = 400, C1f = 800, C1u = 898, C1l = 996, C2 = 1094, C3u = 1586, C3l = 1680 };
 
-void Store(int at, int i, double x, double y) {
+void StorePolyPoint(int at, int i, double x, double y) {
     PolyBuf[at + 2 * i] = Trunc(Sx(x));
     PolyBuf[at + 2 * i + 1] = Trunc(Sy(y));
 }
 
 void BuildP() {
-    Store(PLeft, 0, 385, 157.6);
-    Store(PRight, 0, 385, 157.6);
+    StorePolyPoint(PLeft, 0, 385, 157.6);
+    StorePolyPoint(PRight, 0, 385, 157.6);
     double d = 0;
     for (int j = 1; j < 200; ++j) {
         d += 0.005 * H;
-        Store(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
-        Store(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
+        StorePolyPoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
+        StorePolyPoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
 void BuildC1() {
-    Store(C1f, 0, XL(50.6), 50.6);
-    Store(C1u, 0, XL(50.6), 437);
-    Store(C1l, 0, XL(50.6), 437);
+    StorePolyPoint(C1f, 0, XL(50.6), 50.6);
+    StorePolyPoint(C1u, 0, XL(50.6), 437);
+    StorePolyPoint(C1l, 0, XL(50.6), 437);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
         const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
         const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-        Store(C1f, j, x, y);
-        Store(C1u, j, x, 437 - depth);
-        Store(C1l, j, x, 437 + depth);
+        StorePolyPoint(C1f, j, x, y);
+        StorePolyPoint(C1u, j, x, 437 - depth);
+        StorePolyPoint(C1l, j, x, 437 + depth);
     }
-    Store(C1f, 48, XL(144.6), 144.6);
-    Store(C1u, 48, XL(144.6), 437);
-    Store(C1l, 48, XL(144.6), 437);
+    StorePolyPoint(C1f, 48, XL(144.6), 144.6);
+    StorePolyPoint(C1u, 48, XL(144.6), 437);
+    StorePolyPoint(C1l, 48, XL(144.6), 437);
 }
 
 void BuildC2() {
@@ -90,22 +89,22 @@ void BuildC2() {
         const int f = C2 + 246 * half, u = f + 82, l = f + 164;
         const double y0 = half == 0 ? 50.6 : 97.6;
         const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
-        Store(f, 0, x0, y0);
-        Store(u, 0, x0, 437 - d0);
-        Store(l, 0, x0, 437 + d0);
+        StorePolyPoint(f, 0, x0, y0);
+        StorePolyPoint(u, 0, x0, 437 - d0);
+        StorePolyPoint(l, 0, x0, 437 + d0);
         double y = y0;
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
             const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-            Store(f, j, x, y);
-            Store(u, j, x, 437 - depth);
-            Store(l, j, x, 437 + depth);
+            StorePolyPoint(f, j, x, y);
+            StorePolyPoint(u, j, x, 437 - depth);
+            StorePolyPoint(l, j, x, 437 + depth);
         }
         const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
-        Store(f, 40, x1, y1);
-        Store(u, 40, x1, 437 - d1);
-        Store(l, 40, x1, 437 + d1);
+        StorePolyPoint(f, 40, x1, y1);
+        StorePolyPoint(u, 40, x1, 437 - d1);
+        StorePolyPoint(l, 40, x1, 437 + d1);
     }
 }
 
@@ -114,17 +113,17 @@ double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
-    Store(C3u, 0, XL(157.6), 437);
-    Store(C3l, 0, XL(157.6), 437);
+    StorePolyPoint(C3u, 0, XL(157.6), 437);
+    StorePolyPoint(C3l, 0, XL(157.6), 437);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        Store(C3u, j, CutX(y), 437 - CutDepth(y));
-        Store(C3l, j, CutX(y), 437 + CutDepth(y));
+        StorePolyPoint(C3u, j, CutX(y), 437 - CutDepth(y));
+        StorePolyPoint(C3l, j, CutX(y), 437 + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        Store(C3u, j, CutX(level), 437 - CutDepth(level));
-        Store(C3l, j, CutX(level), 437 + CutDepth(level));
+        StorePolyPoint(C3u, j, CutX(level), 437 - CutDepth(level));
+        StorePolyPoint(C3l, j, CutX(level), 437 + CutDepth(level));
     }
 }
 
@@ -375,7 +374,7 @@ double CircleHalf() { return ClampedRoot(S * S - HalfS * HalfS); }
 double LeftX(double y) { return 120 - ClampedRoot(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
 double RightX(double y) { return 120 + ClampedRoot(Radius(y) * Radius(y) - HalfS * HalfS); }
 
-void Parallels(Pen thick, double y) {
+void ParallelCircles(Pen thick, double y) {
     const double r = Radius(y);
     Line(thick, Dev(385 - r, y), Dev(385 + r, y));
     Line(thick, Dev(120 - r, y), Dev(120 + r, y));
@@ -396,7 +395,7 @@ void CircleChain(Pen pen, double y) {
 }
 
 void Step15() {
-    Parallels(ThickPen(6), 74.1);
+    ParallelCircles(ThickPen(6), 74.1);
     ProfileMarks(74.1);
 }
 
@@ -415,8 +414,8 @@ void Step17() {
 void Step18() {
     SquareChain(ThinPen(14), 74.1);
     CircleChain(ThinPen(14), 74.1);
-    Parallels(ThickPen(14), 74.1);
-    Parallels(ThickPen(6), 121.1);
+    ParallelCircles(ThickPen(14), 74.1);
+    ParallelCircles(ThickPen(6), 121.1);
     Dots(ThinPen(9), NoBrush, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
                Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
     ProfileMarks(74.1);
@@ -438,7 +437,7 @@ void Step20() {
 void Step21() {
     SquareChain(ThinPen(14), 121.1);
     CircleChain(ThinPen(14), 121.1);
-    Parallels(ThickPen(14), 121.1);
+    ParallelCircles(ThickPen(14), 121.1);
     Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
                Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
                Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
@@ -460,7 +459,7 @@ void DrawC2() {
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
 void OutlineChain() { Path({Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())}); }
-void BaseCircle() { DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120})); }
+void BaseCircleArc() { DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120})); }
 
 void Step22() {
     BuildC1();
@@ -503,7 +502,7 @@ void Step25() {
 }
 
 // One band level of the lower part: its links, its parallel and marks.
-void Band(double y, double endX, double circle) {
+void BandAt(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
     Line(LinkPen, Dev(endX, y), Dev(x, y));
     Line(LinkPen, Dev(240 - XL(y), y), Dev(240 - XL(y), 437));
@@ -516,9 +515,9 @@ void Band(double y, double endX, double circle) {
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
 
-void Step26() { Band(191.2, BandEnd(191.2), Radius(191.2) + 1); }
-void Step27() { Band(224.8, BandEnd(224.8), Radius(224.8) + 1); }
-void Step28() { Band(258.4, BandEnd(258.4), Radius(258.4)); }
+void Step26() { BandAt(191.2, BandEnd(191.2), Radius(191.2) + 1); }
+void Step27() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
+void Step28() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
     for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
@@ -555,7 +554,7 @@ void LowerPlanRight() {
 
 void Step32() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    EraseWithin(at(292, 1).x, 437 - 125, 245, 437 + 125, BaseCircle);
+    EraseWithin(at(292, 1).x, 437 - 125, 245, 437 + 125, BaseCircleArc);
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as step 33 marks those
     // of the left one.
@@ -566,7 +565,7 @@ void Step32() {
 void Step33() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
-    EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircle);
+    EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
     Select(ThickPen(4));
     DrawPolyBuf(46, C3u);
     DrawPolyBuf(46, C3l);

@@ -34,7 +34,6 @@ double& Kb2 = Slope3;
 double& Kb1 = Slope4;
 constexpr double AxisY = 210;
 
-constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
@@ -76,11 +75,10 @@ void Step1() {
     Select(ThickPen(6));
     h.Circle(C1, D);
     Line(Dev(tx[C2] - D, AxisY), Dev(tx[C2] + D, AxisY));
-    h.Line(Link, C2, C1);
+    h.Line(LinkPen, C2, C1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(C1, Q2);
-    PathTo({Sx(tx[Q2] + 20), h.Y(Q2)});
+    Path({h.At(C1), h.At(Q2), {Sx(tx[Q2] + 20), h.Y(Q2)}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
     h.Dots(ThinPen(4), ColorBrush(14), {C2, C1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
@@ -90,15 +88,15 @@ void Step1() {
 void Step2() {
     h.Set(E1f, tx[C2] - D, AxisY);
     h.Set(E2f, tx[C2] + D, AxisY);
-    h.Set(F1f, AlongLine(h.Stored(E1f), Ka2, 130 * 2.3, Root::First));
-    h.Set(F2f, AlongLine(h.Stored(E2f), Ka2, 160 * 2.3, Root::First));
-    h.Set(Gf, AlongLine(h.Stored(C2), Ka2, 150 * 2.3, Root::First));
+    h.Set(F1f, PointAlong(h.Stored(E1f), Ka2, 130 * 2.3, SmallerX));
+    h.Set(F2f, PointAlong(h.Stored(E2f), Ka2, 160 * 2.3, SmallerX));
+    h.Set(Gf, PointAlong(h.Stored(C2), Ka2, 150 * 2.3, SmallerX));
     IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
     h.TakeA(E1h);
     h.TakeB(E2h);
-    h.Set(F1h, AlongLine(h.Stored(E1h), Ka1, 170 * 2.3, Root::First));
-    h.Set(F2h, AlongLine(h.Stored(E2h), Ka1, 130 * 2.3, Root::First));
-    h.Set(Gh, AlongLine(h.Stored(C1), Ka1, 165 * 2.3, Root::First));
+    h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
+    h.Set(F2h, PointAlong(h.Stored(E2h), Ka1, 130 * 2.3, SmallerX));
+    h.Set(Gh, PointAlong(h.Stored(C1), Ka1, 165 * 2.3, SmallerX));
     Select(ThickPen(6));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
@@ -122,7 +120,7 @@ void Step3() {
     Select(ThickPen(4));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
-    Line(Link, v.At(K1), h.At(K1));
+    Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
@@ -136,7 +134,7 @@ void Step4() {
     tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
     ty[K2] = ty[B1s] + (tx[K2] - tx[B1s]) * Kb1;
-    Line(Link, v.At(K2), h.At(K2));
+    Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(4));
     v.Dots({K2}, FloatScaled{3});
     h.Dots({K2}, FloatScaled{3});
@@ -161,7 +159,7 @@ void Step5() {
 }
 
 void Step6() {
-    Line(Link, v.At(K3), h.At(K3));
+    Line(LinkPen, v.At(K3), h.At(K3));
     Select(ThinPen(4));
     v.Dots({K3}, FloatScaled{3});
     h.Dots({K3}, FloatScaled{3});
@@ -194,7 +192,7 @@ void Step8() {
 }
 
 void Step9() {
-    Select(Link);
+    Select(LinkPen);
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
     Select(ThinPen(9));
@@ -218,7 +216,7 @@ void Step10() {
 
 void Step11() {
     for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * Ka1;
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));
     Select(ThickPen(9));

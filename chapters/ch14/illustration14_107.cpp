@@ -31,8 +31,6 @@ double& K12 = Slope3;        // 1''2''
 double& KAO = Slope4;        // A'O'
 constexpr double AxisY = 310;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
@@ -65,8 +63,8 @@ void Step0() {
 void Step1() {
     Kn2 = v.Slope(I1, I2);
     Kn1 = h.Slope(I1, I2);
-    h.Set(F, AlongLine(v.Stored(A), -1 / Kn2, 63 * 4.1, Root::Second));
-    h.Set(H, AlongLine(h.Stored(A), -1 / Kn1, 60 * 4.1, Root::Second));
+    h.Set(F, PointAlong(v.Stored(A), -1 / Kn2, 63 * 4.1, LargerX));
+    h.Set(H, PointAlong(h.Stored(A), -1 / Kn1, 60 * 4.1, LargerX));
     h.Meet(K1, A, -1 / Kn1, I1, Kn1);
     tz[K1] = tz[A];
     tx[K2] = tx[I1] + (ty[A] - ty[I1]) / Kn1;
@@ -100,7 +98,7 @@ void Step2() {
 }
 
 void Step3() {
-    Select(Link);
+    Select(LinkPen);
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
     Select(ThinPen(9));
@@ -121,7 +119,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(Link, v.At(O), h.At(O));
+    Line(LinkPen, v.At(O), h.At(O));
     Select(ThinPen(9));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
@@ -144,7 +142,7 @@ void Step6() {
 void Step7() {
     KAO = h.Slope(A, O);
     const double delta = tz[A] - tz[O];
-    h.Set(E, AlongLine(h.Stored(A), -1 / KAO, delta, Root::First));
+    h.Set(E, PointAlong(h.Stored(A), -1 / KAO, delta, SmallerX));
     Select(ThickPen(10));
     Line(v.At(O), Dev(tx[O], tz[A]));
     h.Line(A, E);
@@ -181,7 +179,7 @@ void Step9() {
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
-    Line(Link, h.At(K3), v.At(K3));
+    Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(4));
     v.Circle(O, Rf);
     h.Line(S1, K3);
@@ -207,7 +205,7 @@ void Step10() {
 }
 
 void Step11() {
-    Line(Link, h.At(K4), v.At(K4));
+    Line(LinkPen, h.At(K4), v.At(K4));
     v.Line(ThickPen(5), A, K4);
     v.Dots(ThinPen(4), NoBrush, {A}, FloatScaled{3});
     Select(ColorBrush(14));
@@ -217,7 +215,7 @@ void Step11() {
 }
 
 void Step12() {
-    h.Set(T, AlongLine(v.Stored(K4), -1 / Kn2, 63 * 4.1, Root::Second));
+    h.Set(T, PointAlong(v.Stored(K4), -1 / Kn2, 63 * 4.1, LargerX));
     Line(ThickPen(6), v.At(K4), h.At(T));
     v.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K4, 20, -70, "f ''"}});
@@ -238,7 +236,7 @@ void Step13() {
 }
 
 void Step14() {
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
     Select(ThinPen(4));

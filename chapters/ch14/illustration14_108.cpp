@@ -33,8 +33,6 @@ double& Kn = Slope1;     // n'
 double& Km = Slope2;     // m''
 constexpr double AxisY = 365;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.108  Построить  заданный  угол");
@@ -45,12 +43,12 @@ void Step0() {
     tz[M] = tz[S] + 25 * u;
     h.Set(N, tx[M] - 5 * u, ty[S] + 30 * u);
     Kn = h.Slope(S, N);
-    h.Set(P, AlongLine(h.Stored(S), Kn, 40, Root::Second));
+    h.Set(P, PointAlong(h.Stored(S), Kn, 40, LargerX));
     Select(ThickPen(4));
     v.Line(S, M);
     h.Line(S, M);
     h.Line(S, N);
-    Line(Link, v.At(S), h.At(S));
+    Line(LinkPen, v.At(S), h.At(S));
     Select(ThinPen(0));
     Line(Dev(10, AxisY), Dev(410, AxisY));
     DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, Sx(40), Sy(40)), {h.X(P), h.Y(P)}, {Sx(260), Sy(407.5)});
@@ -70,7 +68,7 @@ void Step1() {
     tz[K1] = 0.38 * tz[S] + 0.62 * tz[M];
     ty[K1] = ty[S];
     Km = v.Slope(S, M);
-    Line(Link, v.At(K1), h.At(K1));
+    Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(4));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
@@ -80,8 +78,8 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(F1, AlongLine(v.Stored(K1), -1 / Km, 80 * 4.25, Root::First));
-    h.Set(F2, AlongLine(v.Stored(K1), -1 / Km, 35 * 4.25, Root::Second));
+    h.Set(F1, PointAlong(v.Stored(K1), -1 / Km, 80 * 4.25, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(K1), -1 / Km, 35 * 4.25, LargerX));
     RightAngleSign(v.At(K1), Km, -1 / Km, 11, Root::First, Root::First, Root::First);
     h.Line(ThickPen(6), F1, F2);
     v.Dots(ThinPen(4), ColorBrush(14), {K1}, FloatScaled{3});
@@ -92,9 +90,9 @@ void Step2() {
 
 void Step3() {
     R1 = tx[K1] - tx[S];
-    h.Set(Q, AlongLine(h.Stored(S), Kn, R1, Root::Second));
+    h.Set(Q, PointAlong(h.Stored(S), Kn, R1, LargerX));
     C = std::hypot(tx[Q] - tx[K1], ty[Q] - ty[K1]);
-    h.Set(B, AlongLine(v.Stored(S), Km, R1, Root::Second));
+    h.Set(B, PointAlong(v.Stored(S), Km, R1, LargerX));
     IntersectCircles(tx[S], tz[S], R1, tx[B], ty[B], C);
     h.TakeB(D);
     const double kd = Slope(tx[S], tz[S], tx[D], ty[D]);
@@ -102,7 +100,7 @@ void Step3() {
     h.Set(K2, LineIsectX, LineIsectY);
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
     h.Set(L0, tx[S] + 35 * std::cos(Radians(8)), tz[S] + 35 * std::sin(Radians(8)));
-    const Pt onM = AlongLine(v.Stored(S), Km, 35, Root::Second), onD = AlongLine(v.Stored(S), kd, 35, Root::Second);
+    const Pt onM = PointAlong(v.Stored(S), Km, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
@@ -113,8 +111,8 @@ void Step3() {
 }
 
 void Step4() {
-    h.Set(N1, AlongLine(v.Stored(S), -1 / Km, 90 * 4.25, Root::First));
-    h.Set(N2, AlongLine(v.Stored(S), -1 / Km, 50 * 4.25, Root::Second));
+    h.Set(N1, PointAlong(v.Stored(S), -1 / Km, 90 * 4.25, SmallerX));
+    h.Set(N2, PointAlong(v.Stored(S), -1 / Km, 50 * 4.25, LargerX));
     h.Line(ThinPen(0), N1, N2);
     v.Dots(ThinPen(4), NoBrush, {S}, FloatScaled{3});
     h.Labels(20, 0, 0, {{N1, 7, -5, "X"}});
@@ -122,7 +120,7 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(K1b, AlongLine(v.Stored(S), Km, ty[S] - AxisY, Root::First));
+    h.Set(K1b, PointAlong(v.Stored(S), Km, ty[S] - AxisY, SmallerX));
     Select(ThickPen(5));
     Line(Dev(tx[K1], AxisY), h.At(K1));
     Line(h.At(K1b), v.At(S));
@@ -140,7 +138,7 @@ void Step6() {
     h.TakeB(C2);
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
          Dev(1.2 * tx[C2] - 0.2 * tx[K1b], 1.2 * ty[C2] - 0.2 * ty[K1b]));
-    h.Line(Link, K2, C2);
+    h.Line(LinkPen, K2, C2);
     Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
     h.Dots(ThinPen(4), NoBrush, {K2, C2}, FloatScaled{3});
@@ -153,8 +151,7 @@ void Step7() {
     ty[K3] = AxisY;
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / Km;
     Select(ThickPen(4));
-    h.Line(S, K3);
-    PathTo({h.X(K3), Sy(345)});
+    Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
     Select(ThinPen(4));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N, 26, -8, "= h'"}});
@@ -172,7 +169,7 @@ void Step8() {
     Line(h.At(F2), v.At(K4));
     Line(Dev(tx[K4], ty[K4] + 60), v.At(K4));
     Select(DashedCyanPen);
-    PathTo({h.X(F1), h.Y(F1)});
+    PathTo(h.At(F1));
     Select(ThinPen(4));
     h.Dots({K4}, FloatScaled{3});
     v.Dots({K4}, FloatScaled{3});
@@ -199,7 +196,7 @@ void Step9() {
 void Step10() {
     IntersectLines(tx[S], tz[S], -1 / Km, tx[K3], tz[K3], Km);
     h.Set(K3b, LineIsectX, LineIsectY);
-    Line(Link, v.At(K3), h.At(K3b));
+    Line(LinkPen, v.At(K3), h.At(K3b));
     Select(ThinPen(4));
     h.Dots({K3b}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});
@@ -210,8 +207,8 @@ void Step10() {
 void Step11() {
     IntersectLines(tx[K4], tz[K4], Km, tx[S], tz[S], -1 / Km);
     h.Set(T, LineIsectX, LineIsectY);
-    h.Set(K4b, AlongLine(h.Stored(T), Km, ty[K4] - AxisY, Root::First));
-    Line(Link, v.At(K4), h.At(T));
+    h.Set(K4b, PointAlong(h.Stored(T), Km, ty[K4] - AxisY, SmallerX));
+    Line(LinkPen, v.At(K4), h.At(T));
     Select(ThickPen(5));
     Line(v.At(K4), h.At(K4));
     h.Line(T, K4b);
@@ -241,7 +238,7 @@ void Step13() {
         tx[into] = LineIsectX;
         tz[into] = LineIsectY;
     }
-    Select(Link);
+    Select(LinkPen);
     Line(h.At(P5b), v.At(P5));
     Line(h.At(P6b), v.At(P6));
     Select(ThinPen(4));

@@ -30,8 +30,6 @@ double& K3 = Slope2;         // i2 on П4
 double& K4 = Slope3;         // the common generator on П4
 constexpr double AxisY = 170;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.109  Построить  очерк  конуса");
@@ -44,16 +42,14 @@ void Step0() {
     tz[I] = tz[S1] + 0.67 * L;
     Line(ThinPen(0), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
     Select(ThickPen(4));
-    Line(Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY));
-    PathTo({v.X(S1), v.Y(S1)});
-    PathTo({Sx(tx[S1] - L), Sy(AxisY)});
+    Path({Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY), v.At(S1), Dev(tx[S1] - L, AxisY)});
     h.Circle(S1, L);
     Select(CentreLine);
     Line(Dev(tx[S1], ty[S1] + L), v.At(S1));
     Line(Dev(tx[S1] - L - 10, ty[S1]), Dev(tx[S1] + L + 10, ty[S1]));
     v.Line(S2, I);
     h.Line(S2, I);
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(S2), Dev(tx[S2], tz[S2] + 40));
     Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
     Select(ThinPen(4));
@@ -73,11 +69,11 @@ void Step0() {
 
 void Step1() {
     K1 = h.Slope(S1, S2);
-    h.Set(C, AlongLine(h.Stored(S2), K1, 40, Root::Second));
+    h.Set(C, PointAlong(h.Stored(S2), K1, 40, LargerX));
     IntersectLineCircle(tx[C], ty[C], 150, tx[C], ty[C], -1 / K1);
     h.TakeA(E1);
     h.TakeB(E2);
-    h.Set(S4, AlongLine(h.Stored(C), K1, 2 * L, Root::Second));
+    h.Set(S4, PointAlong(h.Stored(C), K1, 2 * L, LargerX));
     IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
     h.TakeA(N1);
     h.TakeB(N2);
@@ -103,10 +99,10 @@ void Step2() {
     tz[O] = 0.25 * tz[S2] + 0.75 * tz[I];
     Height = AxisY - tz[O];
     h.Meet(K, O, K1, C, -1 / K1);
-    h.Set(O4, AlongLine(h.Stored(K), K1, Height, Root::Second));
+    h.Set(O4, PointAlong(h.Stored(K), K1, Height, LargerX));
     K3 = h.Slope(O4, S4);
-    h.Set(J, AlongLine(h.Stored(S4), K3, 190, Root::First));
-    Path(Link, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
+    h.Set(J, PointAlong(h.Stored(S4), K3, 190, SmallerX));
+    Path(LinkPen, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
     Select(ThickPen(10));
     Line(Dev(tx[O], AxisY), v.At(O));
     h.Line(K, O4);

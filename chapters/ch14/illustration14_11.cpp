@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int StepCount = 11;
-constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
 
@@ -33,6 +32,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(405, 65),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.11", Page1);
@@ -120,10 +120,10 @@ double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
-    h.Set(into, AlongLine(h.At(foot), -1 / Slope2, d, Root::Second));
+    h.Set(into, PointAlong(h.At(foot), -1 / Slope2, d, LargerX));
 }
 // A plane's name with its primes and bar, led from the point c.
-void PlaneName(Pt c, double leadDy, double nameDy, const char* letter) {
+void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* letter) {
     Path(ThinPen(0), {c, MovedBy(c, 80, leadDy), MovedBy(c, 105, leadDy)});
     LabelBar(c, 85, 105, nameDy);
     SelectFont(0, Trunc(20 * ScaleY), 1, 0);
@@ -223,7 +223,7 @@ void Step3() {
     h.Line(ThickPen(4), 14, 15);
     Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(13)}, FloatScaled{3});
     h.Set(30, Midpoint(h.At(14), h.At(15)));
-    PlaneName(h.At(30), -90, -110, "S");
+    NameOfPlaneWithLeader(h.At(30), -90, -110, "S");
 }
 
 // Γ, the level plane through M, parallel to X1.
@@ -235,7 +235,7 @@ void Step4() {
     h.Line(ThickPen(4), 17, 16);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     h.Set(31, Midpoint(h.At(16), h.At(17)));
-    PlaneName(h.At(31), 60, 40, "G");
+    NameOfPlaneWithLeader(h.At(31), 60, 40, "G");
 }
 
 void Step5() {
@@ -251,8 +251,8 @@ void Step5() {
 
 // The bisector of the angle that opens towards smaller x.
 void Step6() {
-    h.Set(21, AlongLine(h.At(20), Slope2, Sy(280), Root::First));
-    h.Set(22, AlongLine(h.At(20), Slope3, Sy(280), Root::First));
+    h.Set(21, PointAlong(h.At(20), Slope2, Sy(280), SmallerX));
+    h.Set(22, PointAlong(h.At(20), Slope3, Sy(280), SmallerX));
     h.Set(23, Midpoint(h.At(21), h.At(22)));
     h.Line(ThickPen(4), 20, 23);
 }
@@ -276,7 +276,7 @@ void Step8() {
     DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
     h.Line(25, 24);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), 27, 10, "R")});
 }
 
@@ -310,25 +310,14 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_11Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(405, 65);
-}
+void Text14_11Page1() { PrintPage(Page1); }
 
-void Text14_11Page2() {
-    if (!PrintPage(Page2)) return;
-}
+void Text14_11Page2() { PrintPage(Page2); }
 
-void Text14_11Page3() {
-    if (!PrintPage(Page3)) return;
-}
+void Text14_11Page3() { PrintPage(Page3); }
 
-void Text14_11Page4() {
-    if (!PrintPage(Page4)) return;
-}
+void Text14_11Page4() { PrintPage(Page4); }
 
-void Text14_11Page5() {
-    if (!PrintPage(Page5)) return;
-}
+void Text14_11Page5() { PrintPage(Page5); }
 
 void Illustration14_11() { RunStep(Steps); }

@@ -39,8 +39,6 @@ double& K2s = Slope2;       // the right contour generator
 double& K3s = Slope3;       // k'
 double& K4s = Slope4;       // k''
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
@@ -68,8 +66,7 @@ void Step0() {
     h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(L32, L33);
-    PathTo({Sx(tx[L33] + 20), h.Y(L33)});
+    Path({h.At(L32), h.At(L33), {Sx(tx[L33] + 20), h.Y(L33)}});
     DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});
@@ -106,7 +103,7 @@ void Step1() {
     IntersectLines(tx[P4], ty[P4], K2s, 0, tz[BaseL] - 5, 0);
     h.Set(P5, LineIsectX, tz[BaseL] - 5);
     tx[X6] = 2 * tx[S] - tx[P5];
-    h.Set(P7, AlongLine(v.Stored(S), -1 / K2s, Rs, Root::Second));
+    h.Set(P7, PointAlong(v.Stored(S), -1 / K2s, Rs, LargerX));
     tx[X8] = 2 * tx[S] - tx[P7];
     h.Set(P34, 0.85 * tx[X8] + 0.15 * tx[X6], 0.85 * ty[P7] + 0.15 * ty[P5]);
     IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s);
@@ -188,7 +185,7 @@ void Step5() {
 
 void Step6() {
     ty[O1] = ty[O];
-    Line(Link, v.At(O1), h.At(O1));
+    Line(LinkPen, v.At(O1), h.At(O1));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     v.Dots({O1}, FloatScaled{3});
@@ -211,7 +208,7 @@ void Step7() {
 }
 
 void Step8() {
-    Line(Link, h.At(K1), v.At(K1));
+    Line(LinkPen, h.At(K1), v.At(K1));
     v.Line(ThickPen(9), S, K1);
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -236,7 +233,7 @@ void Step9() {
 }
 
 void Step10() {
-    Line(Link, h.At(O2), v.At(O2));
+    Line(LinkPen, h.At(O2), v.At(O2));
     v.Line(ThickPen(9), O1, O2);
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -271,7 +268,7 @@ void Step12() {
 }
 
 void Step13() {
-    Line(Link, v.At(K), h.At(K));
+    Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(9));
     Select(ColorBrush(14));
     h.Dots({K}, FloatScaled{3});

@@ -17,7 +17,6 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // the ends of a1' and b1', the centres of the ticks.
 enum { A0 = 0, A1 = 1, B0 = 2, B1 = 3, X5 = 5, Y6 = 6, C = 10, P11 = 11, P12 = 12, P13 = 13, P14 = 14, T20 = 20, T21 = 21 };
 
-constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
@@ -65,7 +64,7 @@ void Step2() {
     Slope5 = h.Slope(B0, B1);
     ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * Slope4;
     ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * Slope5;
-    Line(Link, v.At(X5), Dev(tx[X5], OriginY));
+    Line(LinkPen, v.At(X5), Dev(tx[X5], OriginY));
     Line(ThickPen(9), Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
     v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
 }
@@ -90,10 +89,10 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(P11, AlongLine(h.Stored(C), Slope4, 180, Root::First));
-    h.Set(P12, AlongLine(h.Stored(C), Slope4, 65, Root::Second));
-    h.Set(P13, AlongLine(h.Stored(C), Slope5, 160, Root::First));
-    h.Set(P14, AlongLine(h.Stored(C), Slope5, 110, Root::Second));
+    h.Set(P11, PointAlong(h.Stored(C), Slope4, 180, SmallerX));
+    h.Set(P12, PointAlong(h.Stored(C), Slope4, 65, LargerX));
+    h.Set(P13, PointAlong(h.Stored(C), Slope5, 160, SmallerX));
+    h.Set(P14, PointAlong(h.Stored(C), Slope5, 110, LargerX));
     Select(ThickPen(4));
     h.Line(P11, P12);
     h.Line(P13, P14);

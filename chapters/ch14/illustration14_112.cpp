@@ -29,18 +29,17 @@ double& R = Length1;
 double& Arm = Length3;       // |O1'O2'|
 double& Chord = Length4;     // the chord of φ on a circle of radius R
 
-constexpr Pen CentreLine = DashDotPen(0);
 constexpr Pen RedCentre = DashDotPen(9);
 
 // The triangle turned about the vertical axis through C by the angle of
 // the chord: the turned horizontal projection of corner i into `into`.
-void TurnAboutC(int i, int into, int u, int x, Root first) {
+void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
-    h.Set(u, AlongLine(h.Stored(C), k, R, first));
+    h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
     IntersectCircles(tx[C], ty[C], R, tx[u], ty[u], Chord);
     h.TakeB(x);
     const double length = std::hypot(tx[i] - tx[C], ty[i] - ty[C]);
-    h.Set(into, AlongLine(h.Stored(C), h.Slope(C, x), length, Root::Second));
+    h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
     tz[into] = tz[i];
 }
 
@@ -146,11 +145,11 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Q17, AlongLine(h.Stored(O1), Slope2, R, Root::Second));
+    h.Set(Q17, PointAlong(h.Stored(O1), Slope2, R, LargerX));
     h.Set(Q18, tx[O1] + R, ty[O1]);
     Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
-    TurnAboutC(A, Ar, U, Vv, Root::First);
-    TurnAboutC(B, Br, W, X, Root::Second);
+    TurnAboutC(A, Ar, U, Vv, SmallerX);
+    TurnAboutC(B, Br, W, X, LargerX);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])), Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))), Dev(h.Stored(A)), Dev(h.Stored(Ar)));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])), Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))), Dev(h.Stored(B)), Dev(h.Stored(Br)));

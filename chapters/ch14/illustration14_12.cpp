@@ -32,6 +32,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(405, 85),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.12", Page1);
@@ -92,12 +93,6 @@ MORLIN_PAGE("14.12", Page5);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-// Two bars over a label (a point of the second auxiliary view).
-void DoubleBar(Pt design, double dx1, double dx2, double dy) {
-    LabelBar(Dev(design), dx1, dx2, dy);
-    LabelBar(Dev(design), dx1, dx2, dy - 3);
-}
-void Cylinder(Pt centre) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), Length1 * ScaleY, 0, 0, 0); }
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(6));
     Select(ColorBrush(14));
@@ -169,7 +164,7 @@ void Step2() {
     h.TakeA(7);
     h.TakeB(8);
     h.Set(9, Meet(h.Stored(3), Slope2, h.Stored(6), -1 / Slope2));
-    h.Set(10, AlongLine(h.Stored(9), Slope2, tz[4] - tz[2], Root::Second));
+    h.Set(10, PointAlong(h.Stored(9), Slope2, tz[4] - tz[2], LargerX));
     Select(ThinPen(2));
     h.Line(5, 6);
     h.Line(3, 10);
@@ -199,8 +194,8 @@ void Step3() {
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     Select(ThickPen(6));
-    Cylinder(h.Stored(6));
-    Cylinder(h.Stored(10));
+    DrawCircleArcBetweenSlopes(h.X(6), h.Y(6), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(10), h.Y(10), Length1 * ScaleY, 0, 0, 0);
     Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
@@ -254,7 +249,7 @@ void Step6() {
 // X2 perpendicular to f'', beyond its end.
 void Step7() {
     Slope3 = f.Slope(0, 1);
-    h.Set(30, AlongLine(f.Stored(1), Slope3, 60, Root::Second));
+    h.Set(30, PointAlong(f.Stored(1), Slope3, 60, LargerX));
     IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / Slope3);
     h.TakeA(31);
     IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
@@ -266,16 +261,16 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(35, AlongLine(h.Stored(30), Slope3, ty[0] - OriginY, Root::Second));
+    h.Set(35, PointAlong(h.Stored(30), Slope3, ty[0] - OriginY, LargerX));
     Line(ThinPen(2), f.At(1), h.At(35));
     Dots(ThinPen(4), ColorBrush(4), {h.At(35)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
-    DoubleBar(h.Stored(35), -5, 10, -25);
+    DoubleLabelBar(h.Stored(35), -5, 10, -25, -25 - 3);
 }
 
 void Step9() {
     Select(ThickPen(6));
-    Cylinder(h.Stored(35));
+    DrawCircleArcBetweenSlopes(h.X(35), h.Y(35), Length1 * ScaleY, 0, 0, 0);
 }
 
 // The ends of b'' and a'' carried to X2.
@@ -294,7 +289,7 @@ void Step11() {
     const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(40 + k, AlongLine(h.Stored(36 + k), Slope3, ys[k] - OriginY, Root::Second));
+        h.Set(40 + k, PointAlong(h.Stored(36 + k), Slope3, ys[k] - OriginY, LargerX));
         h.Line(36 + k, 40 + k);
     }
     Select(ThickPen(6));
@@ -302,8 +297,8 @@ void Step11() {
     h.Line(42, 43);
     EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
-    DoubleBar(h.Stored(40), 10, 23, 19);
-    DoubleBar(h.Stored(42), 15, 28, -15);
+    DoubleLabelBar(h.Stored(40), 10, 23, 19, 19 - 3);
+    DoubleLabelBar(h.Stored(42), 15, 28, -15, -15 - 3);
     Text14_12Page5();
 }
 
@@ -322,8 +317,8 @@ void Step12() {
     RedMarks({h.Stored(60), h.Stored(61)});
     SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
-    DoubleBar(h.Stored(60), 9, 25, -17);
-    DoubleBar(h.Stored(61), 11, 28, -17);
+    DoubleLabelBar(h.Stored(60), 9, 25, -17, -17 - 3);
+    DoubleLabelBar(h.Stored(61), 11, 28, -17, -17 - 3);
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
 }
 
@@ -360,20 +355,13 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_12Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(405, 85);
-}
+void Text14_12Page1() { PrintPage(Page1); }
 
 void Text14_12Page2() { PrintPage(Page2); }
 
-void Text14_12Page3() {
-    if (!PrintPage(Page3)) return;
-}
+void Text14_12Page3() { PrintPage(Page3); }
 
-void Text14_12Page4() {
-    if (!PrintPage(Page4)) return;
-}
+void Text14_12Page4() { PrintPage(Page4); }
 
 // It leaves the text colour blue.
 void Text14_12Page5() { PrintPage(Page5); }

@@ -32,6 +32,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(445, 85),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.13", Page1);
@@ -88,15 +89,12 @@ const char Page4Tangency[] = "=>  1'  =>";
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void Outline(Pt centre, double r) { DrawCircleArcBetweenSlopes(Sx(centre.x), Sy(centre.y), r * ScaleY, 0, 0, 0); }
-void CentreLines(Pt c) {
+void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
     const double e = Length1 + 15;
     Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
     Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
 }
-Pt OSecond() { return f.Stored(0); }
-Pt OPrime() { return h.Stored(0); }
 Pt Lowest() { return {tx[0], tz[0] + Length1}; }
 Pt Rightmost() { return {tx[0] + Length1, tz[0]}; }
 void FrontalA() {
@@ -106,11 +104,10 @@ void FrontalA() {
     Select(DashedPen(12));
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
-void GivenLabels() {
+void LabelsOfLineAAndO() {
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
-            LabelNear(Dev(OSecond()), 6, -20, "O''")});
+            LabelNear(Dev(f.Stored(0)), 6, -20, "O''")});
 }
-void Arrow(Pt design, double k, int side) { DrawArrowHead(Sx(design.x), Sy(design.y), k, 9 * ScaleY, side, 2); }
 
 void Step0() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
@@ -128,14 +125,14 @@ void Step0() {
     tx[2] = tx[0] + ((tz[2] - tz[0]) - Length1) / Slope2;
     ty[2] = ty[1] - 80 * s;
     Select(ThickPen(4));
-    Outline(OSecond(), Length1);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
     FrontalA();
     h.Line(ThickPen(4), 1, 2);
     Line(ThinPen(2), f.At(2), h.At(2));
-    CentreLines(OSecond());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), Dev(OSecond())}, FloatScaled{3});
+    CentreLinesAbout(f.Stored(0));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), Dev(f.Stored(0))}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
@@ -148,7 +145,7 @@ void Step1() {
 
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
-    h.Set(5, AlongLine(OSecond(), -1 / Slope2, Length1 + 20, Root::First));
+    h.Set(5, PointAlong(f.Stored(0), -1 / Slope2, Length1 + 20, SmallerX));
     IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], Slope2);
     h.TakeA(6);
     h.TakeB(7);
@@ -168,7 +165,7 @@ void Step2() {
 // ā' from the new projections of 2 and 1.
 void Step3() {
     h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
-    h.Set(12, AlongLine(h.Stored(11), -1 / Slope2, ty[1] - ty[2], Root::First));
+    h.Set(12, PointAlong(h.Stored(11), -1 / Slope2, ty[1] - ty[2], SmallerX));
     Select(ThinPen(10));
     Path({Dev(tx[1], ty[2]), f.At(1), h.At(11)});
     Select(ThinPen(2));
@@ -182,10 +179,10 @@ void Step3() {
 
 // C'', the middle of the chord, and the dimension of r.
 void Step4() {
-    h.Set(13, AlongLine(OSecond(), -1 / Slope2, 280, Root::First));
-    f.Set(14, Meet(OSecond(), -1 / Slope2, f.Stored(1), Slope2));
-    f.Set(15, AlongLine(f.Stored(14), -1 / Slope2, 60, Root::Second));
-    f.Set(16, AlongLine(Rightmost(), -1 / Slope2, 60, Root::Second));
+    h.Set(13, PointAlong(f.Stored(0), -1 / Slope2, 280, SmallerX));
+    f.Set(14, Meet(f.Stored(0), -1 / Slope2, f.Stored(1), Slope2));
+    f.Set(15, PointAlong(f.Stored(14), -1 / Slope2, 60, LargerX));
+    f.Set(16, PointAlong(Rightmost(), -1 / Slope2, 60, LargerX));
     f.Set(17, tx[15] - 5, tz[15] + 5 / Slope2);
     f.Set(18, Meet(f.Stored(17), Slope2, f.Stored(16), -1 / Slope2));
     Line(ThinPen(10), f.At(14), h.At(13));
@@ -194,9 +191,9 @@ void Step4() {
     f.Line(14, 15);
     Line(Dev(Rightmost()), f.At(16));
     f.Line(17, 18);
-    Arrow(f.Stored(17), Slope2, 1);
-    Arrow(f.Stored(18), Slope2, 0);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(OSecond())}, FloatScaled{3});
+    DrawArrowHead(f.X(17), f.Y(17), Slope2, 9 * ScaleY, 1, 2);
+    DrawArrowHead(f.X(18), f.Y(18), Slope2, 9 * ScaleY, 0, 2);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(f.Stored(0))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
     ReleaseFont();
@@ -208,18 +205,18 @@ void Step4() {
 void Step5() {
     Length3 = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
     Slope3 = h.Slope(10, 12);
-    h.Set(21, AlongLine(h.Stored(10), -1 / Slope3, Length3, Root::First));
+    h.Set(21, PointAlong(h.Stored(10), -1 / Slope3, Length3, SmallerX));
     tx[20] = tx[12] - 5;
     ty[20] = LineYAt(tx[21], ty[21], Slope3, tx[20]);
-    h.Set(22, AlongLine(h.Stored(10), Slope3, 30, Root::First));
-    h.Set(23, AlongLine(h.Stored(21), Slope3, 30, Root::First));
+    h.Set(22, PointAlong(h.Stored(10), Slope3, 30, SmallerX));
+    h.Set(23, PointAlong(h.Stored(21), Slope3, 30, SmallerX));
     h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
-    h.Set(25, Meet(h.Stored(20), Slope3, OSecond(), -1 / Slope2));
+    h.Set(25, Meet(h.Stored(20), Slope3, f.Stored(0), -1 / Slope2));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(22, 23);
-    Arrow(h.Stored(22), -1 / Slope3, 0);
-    Arrow(h.Stored(23), -1 / Slope3, 1);
+    DrawArrowHead(h.X(22), h.Y(22), -1 / Slope3, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(23), h.Y(23), -1 / Slope3, 9 * ScaleY, 1, 2);
     const Pt l = h.At(24);
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(25), -32, -16, -27);
@@ -234,11 +231,11 @@ void Step5() {
 void Step6() {
     h.Set(26, tx[25] - Length3, ty[25]);
     Select(ThickPen(4));
-    Outline(h.Stored(25), Length3);
+    DrawCircleArcBetweenSlopes(h.X(25), h.Y(25), Length3 * ScaleY, 0, 0, 0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[26] - 30, ty[25]), h.At(25));
-    Arrow(h.Stored(26), 0.01, 1);
+    DrawArrowHead(h.X(26), h.Y(26), 0.01, 9 * ScaleY, 1, 2);
     Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
 }
@@ -263,14 +260,14 @@ void Step8() {
     h.Line(25, 5);
     Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
-    Outline(OPrime(), Length1);
-    Dots(ThinPen(4), ColorBrush(14), {Dev(OSecond()), Dev(OPrime()), h.At(25)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0)), h.At(25)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
 }
 
 void Step9() {
-    CentreLines(OPrime());
-    Dots(ThinPen(4), ColorBrush(14), {Dev(OPrime())}, FloatScaled{3});
+    CentreLinesAbout(h.Stored(0));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(h.Stored(0))}, FloatScaled{3});
 }
 
 // a' redrawn with its hidden part under the sphere.
@@ -303,26 +300,26 @@ void Step12() {
     Select(ThinPen(9));
     Line(f.At(0), f.At(45));
     Line(h.At(0), h.At(45));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(OSecond()), Dev(OPrime())}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0))}, FloatScaled{3});
 }
 
 // The solved drawing alone.
 void Step13() {
     ClearScreen();
     Select(ThickPen(4));
-    Outline(OSecond(), Length1);
-    Outline(OPrime(), Length1);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
     FrontalA();
     Select(ThickPen(4));
     h.Line(41, 40);
     h.Line(42, 2);
     h.Line(DashedPen(12), 41, 42);
-    CentreLines(OSecond());
-    CentreLines(OPrime());
+    CentreLinesAbout(f.Stored(0));
+    CentreLinesAbout(h.Stored(0));
     Line(ThinPen(10), f.At(45), h.At(45));
     Dots(ThinPen(9), ColorBrush(9), {f.At(45), h.At(45)}, FloatScaled{3});
-    GivenLabels();
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(OPrime()), 6, 3, "O'")});
+    LabelsOfLineAAndO();
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
@@ -343,14 +340,9 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
 
 }  // namespace
 
-void Text14_13Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(445, 85);
-}
+void Text14_13Page1() { PrintPage(Page1); }
 
-void Text14_13Page2() {
-    if (!PrintPage(Page2)) return;
-}
+void Text14_13Page2() { PrintPage(Page2); }
 
 // X1 || a'' => ā', the bar over the last a'.
 void Text14_13Page3() { PrintPage(Page3); }

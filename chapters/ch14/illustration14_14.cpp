@@ -28,7 +28,8 @@ const PageDescription Page1 = {.height = Body1,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(445, 65)};
 MORLIN_PAGE("14.14", Page1);
 
 // The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
@@ -112,7 +113,7 @@ const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 // A plane's letter in the Symbol face and its primes in Times italic.
-void PlaneName(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
+void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
     ReleaseFont();
@@ -166,13 +167,13 @@ void Step2() {
     Slope2 = (ty[3] - ty[1]) / (tx[1] - tx[3]);
     h.Set(5, Meet(h.Stored(0), Slope1, h.Stored(1), -1 / Slope2));
     tz[5] = tz[0];
-    h.Set(4, AlongLine(h.Stored(1), -1 / Slope2, 220, Root::First));
+    h.Set(4, PointAlong(h.Stored(1), -1 / Slope2, 220, SmallerX));
     h.Line(ThickPen(4), 1, 4);
     Dots(ThinPen(4), NoBrush, {h.At(1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
-    PlaneName(h.Stored(4), -25, -10, "G", -13, "'");
+    NameOfPlaneAt(h.Stored(4), -25, -10, "G", -13, "'");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
 }
@@ -205,7 +206,7 @@ void Step5() {
     Length3 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
     h.Set(7, tx[6] + Length3 * std::cos(Radians(10)), ty[6] + Length3 * std::sin(Radians(10)));
     Slope3 = h.Slope(6, 7);
-    h.Set(8, AlongLine(h.Stored(6), -1 / Slope3, tz[1] - tz[2], Root::Second));
+    h.Set(8, PointAlong(h.Stored(6), -1 / Slope3, tz[1] - tz[2], LargerX));
     h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
     Select(ThinPen(2));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Length3, Length3), h.At(2), h.At(7));
@@ -226,9 +227,9 @@ void Step5() {
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void Step6() {
-    h.Set(9, AlongLine(h.Stored(7), Slope3, 100, Root::Second));
+    h.Set(9, PointAlong(h.Stored(7), Slope3, 100, LargerX));
     Slope4 = h.Slope(8, 7);
-    h.Set(10, AlongLine(h.Stored(7), Slope4, 100, Root::Second));
+    h.Set(10, PointAlong(h.Stored(7), Slope4, 100, LargerX));
     h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
     Slope5 = h.Slope(11, 7);
     h.Set(12, Meet(h.Stored(6), -1 / Slope3, h.Stored(7), Slope5));
@@ -241,7 +242,7 @@ void Step6() {
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
-    PlaneName(h.Stored(13), -25, 3, "L", -14, "''");
+    NameOfPlaneAt(h.Stored(13), -25, 3, "L", -14, "''");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
 
@@ -269,7 +270,7 @@ void Step8() {
     Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
-    PlaneName(f.Stored(16), -25, 3, "S", -14, "''");
+    NameOfPlaneAt(f.Stored(16), -25, 3, "S", -14, "''");
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
     Text14_14Page5();
 }
@@ -296,10 +297,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_14Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(445, 65);
-}
+void Text14_14Page1() { PrintPage(Page1); }
 
 void Text14_14Page2() { PrintPage(Page2); }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int StepCount = 8;
-constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
 
@@ -31,6 +30,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(437, 75),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.16", Page1);
@@ -151,7 +151,7 @@ void Step2() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
     SelectTextColour(GivenBlue);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 182}), 0, 0, "2")});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
@@ -221,16 +221,11 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_16Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(437, 75);
-}
+void Text14_16Page1() { PrintPage(Page1); }
 
 void Text14_16Page2() { PrintPage(Page2); }
 
-void Text14_16Page3() {
-    if (!PrintPage(Page3)) return;
-}
+void Text14_16Page3() { PrintPage(Page3); }
 
 void Text14_16Page4() { PrintPage(Page4); }
 

@@ -159,7 +159,7 @@ MORLIN_PAGE("14.17", Page6);
 const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-void Given(std::initializer_list<Pt> design) {
+void GivenPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
@@ -169,9 +169,8 @@ void Found(std::initializer_list<Pt> design) {
     Select(ColorBrush(14));
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
-Pt Lerp(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-void Link(std::initializer_list<Pt> design) {
+void LinkLines(std::initializer_list<Pt> design) {
     Select(ThinPen(10));
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
@@ -195,9 +194,9 @@ void Step0() {
     tx[3] = 1.3 * tx[1] - 0.3 * tx[2];
     tz[3] = 1.3 * tz[1] - 0.3 * tz[2];
     f.Line(DashDotPen(12), 2, 3);
-    Link({f.Stored(0), h.Stored(0)});
-    Link({f.Stored(1), h.Stored(1)});
-    Given({f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1)});
+    LinkLines({f.Stored(0), h.Stored(0)});
+    LinkLines({f.Stored(1), h.Stored(1)});
+    GivenPoints({f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1)});
     SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(2)), -10, -22, "i''"), LabelNear(Dev(f.Stored(1)), -9, -26, "B''"),
              LabelNear(Dev(f.Stored(0)), -2, -24, "A''"), LabelNear(Dev(h.Stored(1)), 8, -10, "B'"),
@@ -207,8 +206,8 @@ void Step0() {
 
 // M'' and N'' on i''; M' taken below.
 void Step1() {
-    f.Set(4, Lerp(f.Stored(2), f.Stored(3), 0.9));
-    f.Set(5, Lerp(f.Stored(2), f.Stored(3), 0.24));
+    f.Set(4, PointBetween(f.Stored(2), f.Stored(3), 0.9));
+    f.Set(5, PointBetween(f.Stored(2), f.Stored(3), 0.24));
     ty[4] = tz[5] + 50;
     Found({f.Stored(4), h.Stored(4)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(4)), 8, -22, "M '")});
@@ -218,7 +217,7 @@ void Step1() {
 void Step2() {
     f.Line(ThickPen(9), 4, 5);
     Found({f.Stored(4), f.Stored(5)});
-    Given({f.Stored(1)});
+    GivenPoints({f.Stored(1)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(5)), -10, -27, "N ''")});
     Text14_17Page3();
 }
@@ -263,24 +262,24 @@ void Step4() {
 void Step5() {
     Slope3 = f.Slope(5, 4);
     h.Set(10, Meet(f.Stored(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
-    h.Set(11, AlongLine(h.Stored(10), Slope3, 180, Root::Second));
-    h.Set(12, AlongLine(h.Stored(10), Slope3, 50, Root::First));
+    h.Set(11, PointAlong(h.Stored(10), Slope3, 180, LargerX));
+    h.Set(12, PointAlong(h.Stored(10), Slope3, 50, SmallerX));
     const int from[] = {4, 0, 1};
     for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(f.Stored(from[k]), -1 / Slope3, h.Stored(10), Slope3));
-    h.Set(16, AlongLine(h.Stored(10), -1 / Slope3, ty[5] - tz[5], Root::First));
-    h.Set(17, AlongLine(h.Stored(13), -1 / Slope3, ty[4] - tz[5], Root::First));
-    h.Set(18, AlongLine(h.Stored(14), -1 / Slope3, ty[0] - tz[5], Root::First));
-    h.Set(19, AlongLine(h.Stored(15), -1 / Slope3, ty[1] - tz[5], Root::First));
+    h.Set(16, PointAlong(h.Stored(10), -1 / Slope3, ty[5] - tz[5], SmallerX));
+    h.Set(17, PointAlong(h.Stored(13), -1 / Slope3, ty[4] - tz[5], SmallerX));
+    h.Set(18, PointAlong(h.Stored(14), -1 / Slope3, ty[0] - tz[5], SmallerX));
+    h.Set(19, PointAlong(h.Stored(15), -1 / Slope3, ty[1] - tz[5], SmallerX));
     h.Line(ThinPen(0), 12, 11);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
-    Link({f.Stored(5), h.Stored(10), h.Stored(16)});
-    Link({f.Stored(4), h.Stored(13), h.Stored(17)});
-    Link({f.Stored(5), h.Stored(5)});
-    Link({{tx[4], tz[5]}, h.Stored(4)});
+    LinkLines({f.Stored(5), h.Stored(10), h.Stored(16)});
+    LinkLines({f.Stored(4), h.Stored(13), h.Stored(17)});
+    LinkLines({f.Stored(5), h.Stored(5)});
+    LinkLines({{tx[4], tz[5]}, h.Stored(4)});
     h.Line(ThickPen(9), 16, 17);
     Found({h.Stored(16), h.Stored(17), h.Stored(4), h.Stored(5), f.Stored(4), f.Stored(5)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(16)), -12, 5, "N '"), LabelNear(Dev(h.Stored(17)), 14, -7, "M '")});
@@ -288,9 +287,9 @@ void Step6() {
 }
 
 void Step7() {
-    Link({f.Stored(0), h.Stored(14), h.Stored(18)});
-    Link({f.Stored(1), h.Stored(15), h.Stored(19)});
-    Given({h.Stored(18), h.Stored(19), f.Stored(0), f.Stored(1)});
+    LinkLines({f.Stored(0), h.Stored(14), h.Stored(18)});
+    LinkLines({f.Stored(1), h.Stored(15), h.Stored(19)});
+    GivenPoints({h.Stored(18), h.Stored(19), f.Stored(0), f.Stored(1)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(18)), -25, -10, "A'"), LabelNear(Dev(h.Stored(19)), -25, -10, "B'")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(18)), -13, 0, "2"), LabelNear(Dev(h.Stored(19)), -14, 0, "2")});
 }
@@ -298,10 +297,10 @@ void Step7() {
 // X3 perpendicular to M'2N'2.
 void Step8() {
     Slope4 = h.Slope(16, 17);
-    h.Set(20, AlongLine(h.Stored(17), Slope4, 90, Root::Second));
-    h.Set(21, AlongLine(h.Stored(20), -1 / Slope4, 110, Root::First));
-    h.Set(22, AlongLine(h.Stored(20), -1 / Slope4, 90, Root::Second));
-    Link({h.Stored(17), h.Stored(20)});
+    h.Set(20, PointAlong(h.Stored(17), Slope4, 90, LargerX));
+    h.Set(21, PointAlong(h.Stored(20), -1 / Slope4, 110, SmallerX));
+    h.Set(22, PointAlong(h.Stored(20), -1 / Slope4, 90, LargerX));
+    LinkLines({h.Stored(17), h.Stored(20)});
     h.Line(ThinPen(0), 21, 22);
     RightAngleSign(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second);
     Found({h.Stored(17)});
@@ -315,11 +314,11 @@ void Step9() {
     h.Set(24, Meet(h.Stored(19), Slope4, h.Stored(20), -1 / Slope4));
     Length3 = Distance(f.Stored(0), h.Stored(14));
     Length4 = Distance(f.Stored(1), h.Stored(15));
-    h.Set(25, AlongLine(h.Stored(23), Slope4, Length3, Root::Second));
-    h.Set(26, AlongLine(h.Stored(24), Slope4, Length4, Root::Second));
-    Link({h.Stored(18), h.Stored(23), h.Stored(25)});
-    Link({h.Stored(19), h.Stored(24), h.Stored(26)});
-    Given({h.Stored(18), h.Stored(19), h.Stored(25), h.Stored(26)});
+    h.Set(25, PointAlong(h.Stored(23), Slope4, Length3, LargerX));
+    h.Set(26, PointAlong(h.Stored(24), Slope4, Length4, LargerX));
+    LinkLines({h.Stored(18), h.Stored(23), h.Stored(25)});
+    LinkLines({h.Stored(19), h.Stored(24), h.Stored(26)});
+    GivenPoints({h.Stored(18), h.Stored(19), h.Stored(25), h.Stored(26)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(25)), -3, 3, "A''"), LabelNear(Dev(h.Stored(26)), -18, -28, "B''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(25)), 9, 13, "3"), LabelNear(Dev(h.Stored(26)), -7, -18, "3")});
     Text14_17Page5();
@@ -328,15 +327,15 @@ void Step9() {
 // Γ: parallel to X3 at the distance of i'' from X2.
 void Step10() {
     Length5 = Distance(f.Stored(5), h.Stored(10));
-    h.Set(27, AlongLine(h.Stored(20), Slope4, Length5, Root::Second));
-    h.Set(28, AlongLine(h.Stored(27), -1 / Slope4, 70, Root::First));
-    h.Set(29, AlongLine(h.Stored(27), -1 / Slope4, 70, Root::Second));
-    h.Set(34, Lerp(h.Stored(28), h.Stored(29), 0.8));
+    h.Set(27, PointAlong(h.Stored(20), Slope4, Length5, LargerX));
+    h.Set(28, PointAlong(h.Stored(27), -1 / Slope4, 70, SmallerX));
+    h.Set(29, PointAlong(h.Stored(27), -1 / Slope4, 70, LargerX));
+    h.Set(34, PointBetween(h.Stored(28), h.Stored(29), 0.8));
     h.Set(35, Meet(h.Stored(34), Slope4, h.Stored(20), -1 / Slope4));
     h.Set(36, Midpoint(h.Stored(34), h.Stored(35)));
     h.Set(37, Midpoint(f.Stored(4), h.Stored(13)));
-    h.Set(38, Lerp(h.Stored(28), h.Stored(29), 0.9));
-    Link({h.Stored(34), h.Stored(35)});
+    h.Set(38, PointBetween(h.Stored(28), h.Stored(29), 0.9));
+    LinkLines({h.Stored(34), h.Stored(35)});
     h.Line(ThickPen(6), 28, 29);
     Select(ThickPen(2));
     Line(Dev(Plus(h.Stored(36), -5, -3)), Dev(Plus(h.Stored(36), 5, 3)));
@@ -352,14 +351,14 @@ void Step10() {
 void Step11() {
     h.Set(40, Midpoint(h.Stored(25), h.Stored(26)));
     Slope5 = h.Slope(26, 25);
-    h.Set(41, AlongLine(h.Stored(40), -1 / Slope5, 30, Root::First));
-    h.Set(42, AlongLine(h.Stored(40), -1 / Slope5, 80, Root::Second));
-    h.Set(43, AlongLine(h.Stored(40), Slope5, 8.8, Root::First));
-    h.Set(44, AlongLine(h.Stored(40), -1 / Slope5, 9.6, Root::First));
-    h.Set(45, AlongLine(h.Stored(43), -1 / Slope5, 9, Root::First));
+    h.Set(41, PointAlong(h.Stored(40), -1 / Slope5, 30, SmallerX));
+    h.Set(42, PointAlong(h.Stored(40), -1 / Slope5, 80, LargerX));
+    h.Set(43, PointAlong(h.Stored(40), Slope5, 8.8, SmallerX));
+    h.Set(44, PointAlong(h.Stored(40), -1 / Slope5, 9.6, SmallerX));
+    h.Set(45, PointAlong(h.Stored(43), -1 / Slope5, 9, SmallerX));
     h.Set(46, Midpoint(h.Stored(40), h.Stored(45)));
     h.Set(47, Midpoint(h.Stored(25), h.Stored(40)));
-    h.Set(48, Lerp(h.Stored(26), h.Stored(40), 0.3));
+    h.Set(48, PointBetween(h.Stored(26), h.Stored(40), 0.3));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Path({43, 45, 44});
@@ -379,7 +378,7 @@ void Step12() {
     Found({h.Stored(50)});
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
-    Given({h.Stored(25), h.Stored(26)});
+    GivenPoints({h.Stored(25), h.Stored(26)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 4, -25, "L''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(50)), 14, -15, "3")});
     Text14_17Page6();
@@ -387,8 +386,8 @@ void Step12() {
 
 void Step13() {
     h.Set(51, Meet(h.Stored(50), Slope4, f.Stored(4), -1 / Slope3));
-    h.Set(52, AlongLine(h.Stored(51), Slope4, 130, Root::First));
-    Link({h.Stored(50), h.Stored(51), h.Stored(17)});
+    h.Set(52, PointAlong(h.Stored(51), Slope4, 130, SmallerX));
+    LinkLines({h.Stored(50), h.Stored(51), h.Stored(17)});
     h.Line(DashDotPen(12), 51, 52);
     Found({h.Stored(51), h.Stored(17), h.Stored(50)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(51)), -4, -30, "L'"), LabelNear(Dev(h.Stored(52)), 13, -40, "i '")});
@@ -399,7 +398,7 @@ void Step14() {
     Length8 = Distance(h.Stored(51), h.Stored(13));
     ty[55] = tz[5] + Length8;
     const Pt l = {tx[4], ty[55]};
-    Link({{tx[4], tz[5]}, l});
+    LinkLines({{tx[4], tz[5]}, l});
     Found({l, h.Stored(4)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
@@ -407,7 +406,7 @@ void Step14() {
 // i' through L' parallel to M'N'.
 void Step15() {
     const Pt l = {tx[4], ty[55]};
-    h.Set(56, AlongLine(l, Slope2, 130, Root::First));
+    h.Set(56, PointAlong(l, Slope2, 130, SmallerX));
     Line(DashDotPen(12), Dev(l), h.At(56));
     Found({l});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(56)), 8, -30, "i '")});

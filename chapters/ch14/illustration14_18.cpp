@@ -16,13 +16,8 @@ namespace {
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-constexpr Pen LinePen = ThickPen(4);  // the lines of the cone
-constexpr Pen PointPen = ThinPen(4);  // the points
-constexpr Pen LinkPen = ThinPen(10);
+constexpr Pen DarkBlueLinePen = ThickPen(4);  // the lines of the cone
 constexpr Pen OutlinePen = ThickPen(6);  // the sphere's outlines
-constexpr Pen CentreLinePen = DashDotPen(0);
-constexpr Pen TickPen = ThickPen(0);
-constexpr COLORREF Red = 255;
 
 const RunLine Page1Runs[] = {
     {445, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти недостающие проекции пря-", BlackText}}},
@@ -89,9 +84,9 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
 
 // The dash-dot centre line through the centre of a view: half-length R + 5
 // to either side, taken across.
-void CentreLine(const Drawing& v) {
+void CentreLineThrough(const Drawing& v) {
     const double y = v.Y(10);
-    Line(CentreLinePen, {Sx(v.Stored(10).x) - Sx(Length1) - Sx(5), y},
+    Line(CentreLine, {Sx(v.Stored(10).x) - Sx(Length1) - Sx(5), y},
          {Sx(v.Stored(10).x) + Sx(Length1) + Sx(5), y});
 }
 
@@ -108,16 +103,16 @@ void Step0() {
     ty[2] = ty[0] - 25 * u;
     tx[3] = tx[1] - 20 * u;
     ty[3] = ty[0] - 105 * u;
-    Line(LinePen, f.At(0), Dev(tx[1], tz[0]));   // b''
+    Line(DarkBlueLinePen, f.At(0), Dev(tx[1], tz[0]));   // b''
     h.Line(0, 2);                                // c'
     h.Line(0, 3);                                // a'
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(ThinLink, f.At(0), h.At(0));
     f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots({0}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Sx(tx[1]), f.Y(0), -20, -22, "b''"}});
     h.Labels(22, 0, 3, {{2, -20, 5, "c'"}, {3, -25, -13, "a'"}});
-    Page14_18_1();
+    Text14_18Page1();
 }
 
 void Step1() {
@@ -134,7 +129,7 @@ void Step1() {
     Tick(h.At(7), -8, -4, 8, 4);
     Tick(h.At(8), -8, -4, 8, 4);
     h.Labels(16, 0, 0, {{5, -2, 5, "1'"}, {6, -20, -12, "2'"}});
-    Page14_18_2();
+    Text14_18Page2();
 }
 
 void Step2() {
@@ -150,7 +145,7 @@ void Step2() {
 void Step3() {
     Slope4 = h.Slope(0, 10);
     ty[1] = ty[0] + (tx[1] - tx[0]) * Slope4;
-    h.Line(LinePen, 0, 1);   // b'
+    h.Line(DarkBlueLinePen, 0, 1);   // b'
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     h.Labels(22, 0, 3, {{1, -20, 12, "b'"}});
@@ -161,19 +156,19 @@ void Step4() {
     Length3 = Length1 + 35;
     RadiusAndOutline(h, 68, 69, 18);
     h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
-    LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
+    LabelsIn(RedText, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
     SelectTextColour(BlackText);
     h.Labels(19, 0, 3, {{69, 5, -20, "R"}});
 }
 
 void Step5() {
     tz[10] = tz[0] - Length1;   // O''
-    Line(LinkPen, h.At(10), f.At(10));
+    Line(ThinLink, h.At(10), f.At(10));
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     f.Dots({10}, FloatScaled{3});
     const Pt p3 = Dev(tx[10], tz[0]);   // 3'', where b'' touches the outline
     Dots(PointPen, ColorBrush(14), {p3}, FloatScaled{3});
-    LabelsIn(Red, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
+    LabelsIn(RedText, 19, 0, 3, {{f.X(10), f.Y(10), -22, 5, "O''"}});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{p3.x, p3.y, -17, 4, "3''"}});
 }
@@ -190,7 +185,7 @@ void Step7() {
     tx[13] = 2 * tx[12] - tx[0];
     tz[13] = 2 * tz[12] - tz[0];
     ty[13] = 2 * ty[10] - ty[0];
-    f.Line(LinePen, 0, 13);   // d''
+    f.Line(DarkBlueLinePen, 0, 13);   // d''
     f.Dots(PointPen, ColorBrush(14), {0, 12}, FloatScaled{3});
     f.Labels(22, 0, 3, {{13, -20, 10, "d''"}});
     f.Labels(16, 0, 0, {{12, -10, -21, "4''"}});
@@ -200,15 +195,15 @@ void Step7() {
 
 void Step8() {
     const Pt p4 = Dev(tx[12], ty[10]);   // 4'
-    Line(LinkPen, f.At(12), p4);
-    CentreLine(h);
+    Line(ThinLink, f.At(12), p4);
+    CentreLineThrough(h);
     Dots(PointPen, ColorBrush(14), {p4, f.At(12)}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     Labels(16, 0, 0, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void Step9() {
-    h.Line(LinePen, 0, 13);   // d'
+    h.Line(DarkBlueLinePen, 0, 13);   // d'
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     Dots({Dev(tx[12], ty[10])}, FloatScaled{3});
     h.Labels(22, 0, 3, {{13, -20, -15, "d'"}});
@@ -221,9 +216,9 @@ void SecondView(int end, int touch, double& slope, const char* line, const char*
     const Pt t = Dev(tx[touch], tz[10]);
     slope = (tz[10] - tz[0]) / (tx[touch] - tx[0]);
     tz[end] = tz[0] + (tx[end] - tx[0]) * slope;
-    f.Line(LinePen, 0, end);
-    if (end == 2) CentreLine(f);
-    Line(LinkPen, h.At(touch), t);
+    f.Line(DarkBlueLinePen, 0, end);
+    if (end == 2) CentreLineThrough(f);
+    Line(ThinLink, h.At(touch), t);
     h.Dots(PointPen, ColorBrush(14), {touch}, FloatScaled{3});
     Dots({t}, FloatScaled{3});
     f.Dots({0}, FloatScaled{3});
@@ -239,7 +234,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
 
 }  // namespace
 
-void Page14_18_1() { PrintPage(Page1); }
-void Page14_18_2() { PrintPage(Page2); }
+void Text14_18Page1() { PrintPage(Page1); }
+void Text14_18Page2() { PrintPage(Page2); }
 
 void Illustration14_18() { RunStep(Steps); }

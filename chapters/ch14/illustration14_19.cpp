@@ -12,12 +12,8 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen FigurePen = ThickPen(4);
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen PlanePen = ThickPen(6);  // f, h and 1-2
-constexpr Pen TickPen = ThickPen(0);
+constexpr Pen DarkGreenLinkPen = ThinPen(2);
 constexpr Pen MedianPen = DashDotPen(0);  // in the result picture
 
 const RunLine Page1Runs[] = {
@@ -71,13 +67,13 @@ void Faces(bool both) {
     if (both) DrawPolygon(&QuadPts[4], 3);
 }
 
-void Ticks() {
+void TicksOnPlan() {
     Select(TickPen);
     Tick(h.At(30), 0, -7, 0, 7);
     Tick(h.At(31), 0, -7, 0, 7);
 }
 
-void GivenLabels() {
+void LabelsOfABC() {
     f.Labels(20, 0, 3, {{0, -22, -15, "A''"}, {1, -8, -22, "C''"}, {2, -8, -22, "B''"}});
     h.Labels(20, 0, 3, {{0, -22, -15, "A'"}, {1, 8, -15, "C'"}});
 }
@@ -85,22 +81,21 @@ void MidpointLabels() {
     f.Labels(20, 0, 3, {{3, 10, 0, "N''"}});
     h.Labels(20, 0, 3, {{3, 10, 0, "N'"}});
 }
-void PlaneLabels() {
+void LabelsOfPlaneF() {
     Labels(21, 0, 3, {{Sx(tx[3] + 80), h.Y(3), 8, -10, "f '"}});
     f.Labels(21, 0, 3, {{5, 4, 3, "f ''"}});
 }
 void HorizontalLabels() {
     Labels(21, 0, 3, {{Sx(tx[3] + 80), f.Y(3), 8, -10, "h''"}, {f.X(5), h.Y(7), 5, 4, "h'"}});
 }
-Pt Two2() { return Dev(tx[6], tz[3]); }   // 2'', on h''
 void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
-    if (frontal12) Labels(16, 0, 0, {{f.X(4), f.Y(4), 8, -10, "1''"}, {Two2().x, Two2().y, -20, -10, "2''"}});
+    if (frontal12) Labels(16, 0, 0, {{f.X(4), f.Y(4), 8, -10, "1''"}, {Dev(tx[6], tz[3]).x, Dev(tx[6], tz[3]).y, -20, -10, "2''"}});
     if (horizontal12) h.Labels(16, 0, 0, {{4, -20, -18, "1'"}, {6, -18, -10, "2'"}});
     if (three1) f.Labels(16, 0, 0, {{10, 9, -10, "3''"}});
     if (three2) h.Labels(16, 0, 0, {{10, -17, -2, "3'"}});
 }
 void RedRings() {
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Two2(), h.At(4), h.At(6)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Dev(tx[6], tz[3]), h.At(4), h.At(6)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -115,7 +110,7 @@ void Step0() {
     StoreQuad(0, f, {0, 1, 2});
     Faces(false);
     h.Line(FigurePen, 0, 1);
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(DarkGreenLinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
     f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots({0}, FloatScaled{3});
@@ -123,8 +118,8 @@ void Step0() {
     h.Dots({1}, FloatScaled{3});
     f.Dots({2}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels();
-    Page14_19_1();
+    LabelsOfABC();
+    Text14_19Page1();
 }
 
 void Step1() {
@@ -133,13 +128,13 @@ void Step1() {
     ty[3] = (ty[0] + ty[1]) * 0.5;
     h.Set(30, (tx[0] + tx[3]) * 0.5, (ty[0] + ty[3]) * 0.5);
     h.Set(31, (tx[1] + tx[3]) * 0.5, (ty[1] + ty[3]) * 0.5);
-    Line(LinkPen, f.At(3), h.At(3));
+    Line(DarkGreenLinkPen, f.At(3), h.At(3));
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    Ticks();
+    TicksOnPlan();
     SelectTextColour(BlackText);
     MidpointLabels();
-    Page14_19_2();
+    Text14_19Page2();
 }
 
 void Step2() {
@@ -148,20 +143,20 @@ void Step2() {
     IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / Slope3);
     f.TakeA(4);
     f.TakeB(5);
-    Line(PlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
+    Line(TealPlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
     TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
     SelectTextColour(BlackText);
-    PlaneLabels();
+    LabelsOfPlaneF();
 }
 
 void Step3() {
     IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / Slope2);
     h.TakeA(6);
     h.TakeB(7);
-    Line(PlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
+    Line(TealPlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
@@ -171,15 +166,15 @@ void Step3() {
 
 void Step4() {
     tx[6] = tx[3] - 80;   // 2'', the left end of h''
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Two2()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Dev(tx[6], tz[3])}, FloatScaled{3});
     NumberLabels(true, false, false, false);
 }
 
 void Step5() {
     ty[4] = ty[3];
     ty[6] = ty[3] - (tx[6] - tx[3]) / Slope2;
-    h.Line(PlanePen, 6, 7);
-    Line(LinkPen, Two2(), h.At(6));
+    h.Line(TealPlanePen, 6, 7);
+    Line(DarkGreenLinkPen, Dev(tx[6], tz[3]), h.At(6));
     Line(f.At(4), h.At(4));
     RedRings();
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
@@ -188,7 +183,7 @@ void Step5() {
 }
 
 void Step6() {
-    Line(PlanePen, f.At(4), Two2());
+    Line(TealPlanePen, f.At(4), Dev(tx[6], tz[3]));
     h.Line(4, 6);
     RedRings();
 }
@@ -210,7 +205,7 @@ void Step8() {
 void Step9() {
     Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
     ty[10] = (tx[10] - tx[4]) * Slope6 + ty[3];
-    Line(LinkPen, f.At(10), h.At(10));
+    Line(DarkGreenLinkPen, f.At(10), h.At(10));
     f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     h.Dots({10}, FloatScaled{3});
     NumberLabels(false, false, false, true);
@@ -227,7 +222,7 @@ void Step10() {
 void Step11() {
     Slope8 = h.Slope(3, 11);
     ty[2] = (tx[2] - tx[3]) * Slope8 + ty[3];   // B'
-    Line(LinkPen, f.At(2), h.At(2));
+    Line(DarkGreenLinkPen, f.At(2), h.At(2));
     f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
     h.Dots({2}, FloatScaled{3});
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
@@ -246,19 +241,19 @@ void Step13() {
     Faces(true);
     f.Line(FigurePen, 2, 3);
     h.Line(2, 3);
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(DarkGreenLinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
     Line(f.At(2), h.At(2));
     Line(f.At(10), h.At(10));
-    Line(Two2(), h.At(6));
+    Line(Dev(tx[6], tz[3]), h.At(6));
     Line(f.At(4), h.At(4));
     Line(f.At(3), h.At(3));
-    Ticks();
-    Line(PlanePen, Two2(), Dev(tx[3] + 80, tz[3]));
+    TicksOnPlan();
+    Line(TealPlanePen, Dev(tx[6], tz[3]), Dev(tx[3] + 80, tz[3]));
     h.Line(6, 7);
     Line(Dev(tx[6], ty[3]), Dev(tx[3] + 80, ty[3]));
     f.Line(4, 5);
-    Line(f.At(4), Two2());
+    Line(f.At(4), Dev(tx[6], tz[3]));
     h.Line(4, 6);
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
@@ -272,21 +267,21 @@ void Step13() {
     h.Path(ThinPen(0), {24, 26, 25});
     h.Dots({27}, FloatScaled{2});
     SelectTextColour(BlackText);
-    PlaneLabels();
+    LabelsOfPlaneF();
     HorizontalLabels();
     MidpointLabels();
-    GivenLabels();
+    LabelsOfABC();
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
     NumberLabels(true, true, true, true);
-    Page14_19_1();
-    Page14_19_2();
+    Text14_19Page1();
+    Text14_19Page2();
 }
 
 // The result alone: the two triangles with their medians.
 void Step14() {
     ClearScreen();
     Faces(true);
-    Select(LinkPen);
+    Select(DarkGreenLinkPen);
     for (int i : {0, 1, 2, 3}) {
         Tick(f.At(i), 0, 0, 0, 30);
         Tick(h.At(i), 0, -30, 0, 0);
@@ -299,10 +294,10 @@ void Step14() {
     h.Dots({3}, FloatScaled{3});
     SelectTextColour(BlackText);
     MidpointLabels();
-    GivenLabels();
+    LabelsOfABC();
     h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
-    Page14_19_1();
-    Page14_19_2();
+    Text14_19Page1();
+    Text14_19Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
@@ -310,7 +305,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 
 }  // namespace
 
-void Page14_19_1() { PrintPage(Page1); }
-void Page14_19_2() { PrintPage(Page2); }
+void Text14_19Page1() { PrintPage(Page1); }
+void Text14_19Page2() { PrintPage(Page2); }
 
 void Illustration14_19() { RunStep(Steps); }

@@ -48,7 +48,8 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Body2,
                                .colour = BlackText,
-                               .lines = Page2Lines};
+                               .lines = Page2Lines,
+                               .rule = StatementRule(450, 113)};
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
@@ -60,7 +61,7 @@ Pt ASecond() { return {WorkX15, WorkY15}; }
 Pt OPrime() { return {WorkX16, WorkY12}; }
 Pt OSecond() { return {WorkX16, ty[11]}; }
 // The left end of m1'' on the left generator, and its horizontal view.
-Pt E() { return {WorkX15 - Sx(150), WorkY15}; }
+Pt ESecond() { return {WorkX15 - Sx(150), WorkY15}; }
 Pt EPrime() { return {WorkX15 - Sx(150), WorkY12}; }
 
 void MarksA(bool both) {
@@ -90,7 +91,7 @@ void Step0() {
     tz[20] = OriginY - Sy(255);
     tx[20] = (tz[20] - OriginY) / Slope25 + WorkX13;
 
-    Line(ThinPen(0), {0, OriginY}, {Sx(350), OriginY});
+    ProjectionAxis(Sx(350));
     Line(EmeraldPen, ASecond(), APrime());
     Select(ThickPen(4));
     f.Path({0, 1, 3, 2, 0});
@@ -121,11 +122,11 @@ void Step1() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
 void Step2() {
-    Line(ThickPen(9), ASecond(), E());
+    Line(ThickPen(9), ASecond(), ESecond());
     DrawCircleArcBetweenSlopes(WorkX15 - Sx(75), WorkY12, Sx(75), 0, 0, 0);
     MarksA(true);
-    Labels(FloatScaled{21}, 3, {{E().x, E().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
-    Labels(FloatScaled{14}, 0, {{E().x, E().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
+    Labels(FloatScaled{21}, 3, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
+    Labels(FloatScaled{14}, 0, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
 }
 
 // The perpendicular from A'' to the left generator, its foot N = P(5).
@@ -138,7 +139,7 @@ void Step3() {
 
 // m2: the left end of m1'' reflected through N, its centre P(10).
 void Step4() {
-    p.Set(9, 2 * tx[5] - E().x, 2 * ty[5] - WorkY15);
+    p.Set(9, 2 * tx[5] - ESecond().x, 2 * ty[5] - WorkY15);
     p.Set(10, Midpoint(ASecond(), p.At(9)));
     Slope1 = Slope(ASecond(), p.At(9));
     Line(ThickPen(9), ASecond(), p.At(9));
@@ -147,7 +148,7 @@ void Step4() {
     Labels(FloatScaled{21}, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
     Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
     Select(ThickPen(0));
-    for (const Pt c : {Midpoint(E(), p.At(5)), Midpoint(p.At(5), p.At(9))})
+    for (const Pt c : {Midpoint(ESecond(), p.At(5)), Midpoint(p.At(5), p.At(9))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
@@ -199,9 +200,6 @@ void Text14_2Page1() {
     PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
 }
 
-void Text14_2Page2() {
-    if (!PrintPage(Page2)) return;
-    DrawStatementRule(450, 113);
-}
+void Text14_2Page2() { PrintPage(Page2); }
 
 void Illustration14_2() { RunStep(Steps); }

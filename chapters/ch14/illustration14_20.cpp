@@ -15,14 +15,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen FigurePen = ThickPen(4);
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ConePen = ThickPen(6);
 constexpr Pen AxisOfCone = DashDotPen(0);  // i'
-constexpr Pen HeightPen = ThickPen(9);  // the heights carried over
-constexpr Pen TickPen = ThickPen(0);
+constexpr Pen RedHeightPen = ThickPen(9);  // the heights carried over
 
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равнобедренный тре-", BlackText}}},
@@ -95,17 +90,15 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.20", Page4);
 
-void Points(std::initializer_list<Pt> points) { Dots(points, FloatScaled{3}); }
-
 // A label of a projection on П4: the letters and the bar over them.
-void BarredLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
+void BarredViewLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
     Select(ThinPen(0));
     LabelBar(h.At(i), bar0, bar1, dy);
 }
 
 // "П" with its index at a point plus the offsets of each.
-void PlaneName(Pt p, double dx, double dy, double idx, double idy, const char* index) {
+void NameOfPlanePi(Pt p, double dx, double dy, double idx, double idy, const char* index) {
     Labels(20, 0, 0, {{p.x, p.y, dx, dy, "П"}});
     Labels(15, 0, 0, {{p.x, p.y, idx, idy, index}});
 }
@@ -115,7 +108,7 @@ void Tick55() {
     Tick(h.At(55), -4, 9, 4, -9);
 }
 
-void BaseCircle() {
+void ConeBase() {
     Select(ConePen);
     DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Length1, Length1), Dev(tx[10], ty[10] - Length1), Dev(tx[10], ty[10] - Length1));
 }
@@ -133,16 +126,16 @@ void Step0() {
     tz[3] = OriginY - 170 * u;
     h.Line(FigurePen, 0, 1);   // Σ'
     h.Line(2, 3);              // A'B'
-    Line(LinkPen, h.At(3), f.At(3));
+    Line(ThickLinkPen, h.At(3), f.At(3));
     Select(PointPen);
     Select(ColorBrush(14));
-    Points({h.At(2), h.At(3), f.At(3)});
+    Dots({h.At(2), h.At(3), f.At(3)}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
     h.Labels(22, 1, 0, {{0, -8, -25, "S"}});
     h.Labels(20, 0, 3, {{0, 4, -25, "'"}});
-    Page14_20_1();
+    Text14_20Page1();
 }
 
 void Step1() {
@@ -168,7 +161,7 @@ void Step1() {
     SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
     DrawCircle(h.X(50) + Sx(26), h.Y(50) + Sy(1), 2.8 * ScaleY);
-    Page14_20_2();
+    Text14_20Page2();
 }
 
 void Step2() {
@@ -179,9 +172,9 @@ void Step2() {
     h.TakeA(11);
     h.TakeB(12);
     h.Line(ThinPen(0), 11, 12);
-    PlaneName(h.At(11), 8, -2, 23, 7, "4");
-    PlaneName(h.At(11), -12, -32, 3, -23, "2");
-    Page14_20_3();
+    NameOfPlanePi(h.At(11), 8, -2, 23, 7, "4");
+    NameOfPlanePi(h.At(11), -12, -32, 3, -23, "2");
+    Text14_20Page3();
 }
 
 void Step3() {
@@ -189,20 +182,20 @@ void Step3() {
     h.TakeA(54);
     h.Line(AxisOfCone, 10, 4);
     Select(PointPen);
-    Points({h.At(10), h.At(3)});
-    h.Line(LinkPen, 6, 54);
-    BaseCircle();
-    BarredLabel(10, 0, -25, 0, 19, "B''");
+    Dots({h.At(10), h.At(3)}, FloatScaled{3});
+    h.Line(ThickLinkPen, 6, 54);
+    ConeBase();
+    BarredViewLabel(10, 0, -25, 0, 19, "B''");
 }
 
 void Step4() {
     IntersectLineCircle(tx[10], ty[10], Length1, tx[2], ty[2], -1 / Slope2);
     h.TakeB(20);   // Ā''
-    h.Line(LinkPen, 2, 20);
+    h.Line(ThickLinkPen, 2, 20);
     h.Line(FigurePen, 10, 20);
     Select(PointPen);
-    Points({h.At(10), h.At(2), h.At(20)});
-    BarredLabel(20, 6, 2, 7, 24, "A''");
+    Dots({h.At(10), h.At(2), h.At(20)}, FloatScaled{3});
+    BarredViewLabel(20, 6, 2, 7, 24, "A''");
 }
 
 void Step5() {
@@ -213,11 +206,11 @@ void Step5() {
     h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
     h.Line(FigurePen, 10, 21);
     Select(PointPen);
-    Points({h.At(10), h.At(21)});
+    Dots({h.At(10), h.At(21)}, FloatScaled{3});
     Tick55();
     TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
-    BarredLabel(21, 3, 7, 3, 21, "C''");
-    Page14_20_4();
+    BarredViewLabel(21, 3, 7, 3, 21, "C''");
+    Text14_20Page4();
 }
 
 void Step6() {
@@ -227,48 +220,48 @@ void Step6() {
 
 void Step7() {
     h.Meet(22, 0, Slope2, 21, -1 / Slope2);   // C'
-    h.Line(LinkPen, 21, 22);
+    h.Line(ThickLinkPen, 21, 22);
     Select(PointPen);
-    Points({h.At(22), h.At(21)});
+    Dots({h.At(22), h.At(21)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{22, 10, -6, "C'"}});
 }
 
 void Step8() {
     h.Line(FigurePen, 22, 2);
     Select(PointPen);
-    Points({h.At(22), h.At(2)});
+    Dots({h.At(22), h.At(2)}, FloatScaled{3});
 }
 
 void Step9() {
     const Pt end = Dev(tx[3] - 150, tz[3]);
     Line(ThinPen(0), end, Dev(tx[3] + 150, tz[3]));
     Select(PointPen);
-    Points({f.At(3)});
-    PlaneName(end, 0, -25, 13, -16, "1");
-    PlaneName(end, 0, 3, 13, 12, "2");
+    Dots({f.At(3)}, FloatScaled{3});
+    NameOfPlanePi(end, 0, -25, 13, -16, "1");
+    NameOfPlanePi(end, 0, 3, 13, 12, "2");
 }
 
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
 // the height of B''; foot into entry foot, the height into tz[into].
-void Height(int onP4, int foot, int at, int into, double& length) {
+void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
     h.Meet(foot, 10, Slope2, onP4, -1 / Slope2);
     length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
     tz[into] = tz[3] - length;
     const Pt top = Dev(tx[at], tz[into]);
-    Line(LinkPen, h.At(at), top);
-    Line(HeightPen, Dev(tx[at], tz[3]), top);
+    Line(ThickLinkPen, h.At(at), top);
+    Line(RedHeightPen, Dev(tx[at], tz[3]), top);
     h.Line(onP4, foot);
     Select(PointPen);
-    Points({h.At(onP4), h.At(at), top});
+    Dots({h.At(onP4), h.At(at), top}, FloatScaled{3});
 }
 
 void Step10() {
-    Height(20, 23, 2, 2, Length4);
+    LayOffHeight(20, 23, 2, 2, Length4);
     f.Labels(20, 0, 3, {{2, -26, -10, "A''"}});
 }
 
 void Step11() {
-    Height(21, 24, 22, 4, Length5);
+    LayOffHeight(21, 24, 22, 4, Length5);
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[4]), 8, -10, "C''"}});
 }
 
@@ -277,7 +270,7 @@ Pt TopC() { return Dev(tx[22], tz[4]); }
 void Step12() {
     Path(FigurePen, {f.At(3), f.At(2), TopC(), f.At(3)});
     Select(PointPen);
-    Points({f.At(3), f.At(2), TopC()});
+    Dots({f.At(3), f.At(2), TopC()}, FloatScaled{3});
 }
 
 void Step13() {
@@ -286,9 +279,9 @@ void Step13() {
     Select(FigurePen);
     Select(FaceBrush);
     for (int first : {0, 3, 6}) DrawPolygon(&QuadPts[first], 3);
-    Line(LinkPen, h.At(3), f.At(3));
+    Line(ThickLinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
-    BaseCircle();
+    ConeBase();
     h.Line(AxisOfCone, 3, 4);
     Tick55();
     h.Path(ThinPen(0), {56, 58, 57});
@@ -305,9 +298,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 
 }  // namespace
 
-void Page14_20_1() { PrintPage(Page1); }
-void Page14_20_2() { PrintPage(Page2); }
-void Page14_20_3() { PrintPage(Page3); }
-void Page14_20_4() { PrintPage(Page4); }
+void Text14_20Page1() { PrintPage(Page1); }
+void Text14_20Page2() { PrintPage(Page2); }
+void Text14_20Page3() { PrintPage(Page3); }
+void Text14_20Page4() { PrintPage(Page4); }
 
 void Illustration14_20() { RunStep(Steps); }

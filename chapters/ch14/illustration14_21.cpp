@@ -13,11 +13,7 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen FrontalPen = ThickPen(6);  // f
-constexpr Pen LevelPen = ThickPen(3);  // h
+constexpr Pen OliveLevelPen = ThickPen(3);  // h
 
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Точки", BlackText}, {RunFont::Italic, " A"},
@@ -107,7 +103,7 @@ void RedMidpoints() {
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
 // the share t, wings 4 off the path, tip 14 along it.
-void ArrowHead(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
+void ArrowHeadOnLine(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
     v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
           v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
     PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
@@ -132,7 +128,7 @@ void Step0() {
     ty[2] = ty[0] - 45 * q;
     tx[3] = tx[1] - 140 * q;
     tz[3] = tz[1] + 20 * q;
-    Line(LinkPen, h.At(0), f.At(0));
+    Line(ThickLinkPen, h.At(0), f.At(0));
     Line(h.At(1), f.At(1));
     h.Line(GivenPen, 0, 2);   // s1'
     f.Line(1, 3);             // s2''
@@ -143,7 +139,7 @@ void Step0() {
     f.Labels(20, 0, 3, {{1, -2, -26, "B''"}, {0, -25, 0, "A''"}});
     PathName(h.At(0), 90, -75, "s'", "1");
     PathName(f.At(1), -120, -14, "s''", "2");
-    Page14_21_1();
+    Text14_21Page1();
 }
 
 void Step1() {
@@ -151,7 +147,7 @@ void Step1() {
     f.Line(0, 1);
     h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
     f.Dots({0, 1}, FloatScaled{3});
-    Page14_21_2();
+    Text14_21Page2();
 }
 
 void Step2() {
@@ -162,28 +158,28 @@ void Step2() {
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{5, -14, 5, "M '"}});
     f.Labels(20, 0, 3, {{5, -35, -6, "M ''"}});
-    Page14_21_3();
+    Text14_21Page3();
 }
 
 void Step3() {
     Slope2 = f.Slope(0, 1);
     h.Set(6, tx[5] + 100, ty[5]);
     PointAlong(f, 7, 5, -1 / Slope2, 100, LargerX);
-    h.Line(FrontalPen, 5, 6);
+    h.Line(TealFrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
     TableRightAngle(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
-    Page14_21_4();
+    Text14_21Page4();
 }
 
 void Step4() {
     Slope3 = h.Slope(0, 1);
     f.Set(8, tx[5] + 100, tz[5]);
     PointAlong(h, 9, 5, -1 / Slope3, 100, LargerX);
-    f.Line(LevelPen, 5, 8);
+    f.Line(OliveLevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();
     TableRightAngle(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
@@ -192,42 +188,40 @@ void Step4() {
     h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
 }
 
-Pt Two2() { return Dev(tx[11], tz[11]); }
-Pt One2() { return Dev(tx[10], tz[5]); }
 Pt Two1() { return Dev(tx[11], ty[5]); }
 
 void Step5() {
     Slope4 = h.Slope(0, 2);
     h.Meet(10, 0, Slope4, 5, -1 / Slope3);   // 1'
     tx[11] = tx[0] + (ty[5] - ty[0]) / Slope4;
-    h.Line(LevelPen, 5, 10);
-    Line(FrontalPen, h.At(5), Two1());
+    h.Line(OliveLevelPen, 5, 10);
+    Line(TealFrontalPen, h.At(5), Two1());
     Line(GivenPen, Two1(), h.At(10));
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(5), Two1()}, FloatScaled{3});
     SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
     Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
-    Page14_21_5();
+    Text14_21Page5();
 }
 
 void Step6() {
-    Line(LinkPen, h.At(10), One2());
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10), One2()}, FloatScaled{3});
+    Line(ThickLinkPen, h.At(10), Dev(tx[10], tz[5]));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(10), Dev(tx[10], tz[5])}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{One2().x, One2().y, 7, 3, "1''"}});
+    Labels(16, 0, 0, {{Dev(tx[10], tz[5]).x, Dev(tx[10], tz[5]).y, 7, 3, "1''"}});
 }
 
 void Step7() {
     tz[11] = tz[5] - (tx[11] - tx[5]) / Slope2;
-    Line(LinkPen, Two1(), Two2());
-    Line(FrontalPen, f.At(5), Two2());
-    Dots(ThinPen(9), ColorBrush(9), {Two2(), f.At(5), Two1()}, FloatScaled{3});
+    Line(ThickLinkPen, Two1(), Dev(tx[11], tz[11]));
+    Line(TealFrontalPen, f.At(5), Dev(tx[11], tz[11]));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[11], tz[11]), f.At(5), Two1()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{Two2().x, Two2().y, -18, -10, "2''"}});
+    Labels(16, 0, 0, {{Dev(tx[11], tz[11]).x, Dev(tx[11], tz[11]).y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(ThickPen(9), Two2(), One2()); }
+void Step8() { Line(ThickPen(9), Dev(tx[11], tz[11]), Dev(tx[10], tz[5])); }
 
 void Step9() {
     Slope5 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
@@ -240,7 +234,7 @@ void Step9() {
 
 void Step10() {
     ty[12] = ty[0] + (tx[12] - tx[0]) * Slope4;   // C'
-    Line(LinkPen, f.At(12), h.At(12));
+    Line(ThickLinkPen, f.At(12), h.At(12));
     Select(PointPen);
     f.Dots({12}, FloatScaled{3});
     h.Dots({12}, FloatScaled{3});
@@ -260,10 +254,10 @@ void Step11() {
 void Step12() {
     Slope7 = h.Slope(1, 12);
     Slope8 = f.Slope(0, 12);
-    ArrowHead(h, 0, 12, 0.45, Slope4, false, 30);
-    ArrowHead(h, 1, 12, 0.65, Slope7, true, 35);
-    ArrowHead(f, 0, 12, 0.45, Slope8, false, 40);
-    ArrowHead(f, 1, 12, 0.35, Slope6, true, 45);
+    ArrowHeadOnLine(h, 0, 12, 0.45, Slope4, false, 30);
+    ArrowHeadOnLine(h, 1, 12, 0.65, Slope7, true, 35);
+    ArrowHeadOnLine(f, 0, 12, 0.45, Slope8, false, 40);
+    ArrowHeadOnLine(f, 1, 12, 0.35, Slope6, true, 45);
     SelectTextColour(BlackText);
     PathName(f.At(0), -14, -75, "s''", "1");
     PathName(h.At(38), -15, -34, "s'", "2");
@@ -274,10 +268,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,
 
 }  // namespace
 
-void Page14_21_1() { PrintPage(Page1); }
-void Page14_21_2() { PrintPage(Page2); }
-void Page14_21_3() { PrintPage(Page3); }
-void Page14_21_4() { PrintPage(Page4); }
-void Page14_21_5() { PrintPage(Page5); }
+void Text14_21Page1() { PrintPage(Page1); }
+void Text14_21Page2() { PrintPage(Page2); }
+void Text14_21Page3() { PrintPage(Page3); }
+void Text14_21Page4() { PrintPage(Page4); }
+void Text14_21Page5() { PrintPage(Page5); }
 
 void Illustration14_21() { RunStep(Steps); }

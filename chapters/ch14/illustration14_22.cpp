@@ -14,14 +14,9 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen SidePen = ThickPen(4);
-constexpr Pen BisectorPen = ThickPen(6);  // n
 constexpr Pen FirstLink = EmeraldPen;
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen TickPen = ThickPen(0);
-constexpr Pen ArcPen = ThickPen(3);  // the arc R and B''K
-constexpr Pen DepthPen = ThickPen(9);  // A''K and the depth at A'
+constexpr Pen ThickArcPen = ThickPen(3);  // the arc R and B''K
+constexpr Pen RedDepthPen = ThickPen(9);  // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
 
 const RunLine Page1Runs[] = {
@@ -96,12 +91,9 @@ void DepthLabel(Pt p, double dx, double dy) {
     Labels(15, 0, 3, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
 }
 
-Pt B1() { return Dev(tx[1], ty[3]); }
-Pt C1() { return Dev(tx[4], ty[3]); }
-Pt M1() { return Dev(tx[3], ty[3]); }
 Pt DepthEnd() { return Dev(tx[0], ty[3]); }
 
-void Ticks() {
+void TicksOnFront() {
     Select(TickPen);
     Tick(f.At(30), -6, 6, 6, -6);
     Tick(f.At(31), -6, 6, 6, -6);
@@ -132,7 +124,7 @@ void Step0() {
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -10, "B''"}});
     h.Labels(20, 0, 3, {{0, -23, -10, "A'"}});
     f.Labels(22, 0, 3, {{2, -3, -22, "n''"}});
-    Page14_22_1();
+    Text14_22Page1();
 }
 
 void Step1() {
@@ -143,8 +135,8 @@ void Step1() {
     f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, false, Slope2, true, 20, 13);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
-    Page14_22_2();
-    Page14_22_3();
+    Text14_22Page2();
+    Text14_22Page3();
 }
 
 void Step2() {
@@ -152,7 +144,7 @@ void Step2() {
     f.Set(31, (tx[3] + tx[4]) / 2, (tz[3] + tz[4]) / 2);
     f.Line(SidePen, 3, 4);
     f.Dots(PointPen, ColorBrush(14), {4, 3}, FloatScaled{3});
-    Ticks();
+    TicksOnFront();
     f.Labels(20, 0, 3, {{4, -29, -13, "C''"}});
 }
 
@@ -167,7 +159,7 @@ void Step4() {
     f.Set(40, tx[1] + Length1 * std::cos(a), tz[1] + Length1 * std::sin(a));
     Slope1 = std::tan(a);
     f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);
-    Select(ArcPen);
+    Select(ThickArcPen);
     DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, Length1, Length1), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
     f.Line(ThinPen(0), 1, 40);
     Select(ColorBrush(0));
@@ -176,7 +168,7 @@ void Step4() {
     Path(ThinPen(0), {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
     f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
     f.Labels(20, 0, 3, {{41, -65, -133, "R = |B''C''| = |BC|"}});
-    Page14_22_4();
+    Text14_22Page4();
 }
 
 void Step5() {
@@ -184,8 +176,8 @@ void Step5() {
     IntersectLineCircle(tx[1], tz[1], Length1, tx[0], tz[0], -1 / Slope3);
     f.TakeB(5);   // K
     TableRightAngle(f, 0, -1 / Slope3, false, Slope3, false, 25, 13);
-    f.Line(ArcPen, 1, 5);
-    f.Line(DepthPen, 0, 5);
+    f.Line(ThickArcPen, 1, 5);
+    f.Line(RedDepthPen, 0, 5);
     f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
     DepthLabel(f.At(0), 40, 30);
 }
@@ -193,46 +185,46 @@ void Step5() {
 void Step6() {
     Length3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
     ty[3] = ty[0] + Length3;
-    Line(DepthPen, h.At(0), DepthEnd());
+    Line(RedDepthPen, h.At(0), DepthEnd());
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     DepthLabel(h.At(0), 8, 60);
 }
 
 void Step7() {
-    Line(LinkPen, f.At(4), C1());
-    Line(f.At(1), B1());
-    Line(SidePen, C1(), B1());
-    Dots(PointPen, ColorBrush(14), {C1(), B1(), f.At(1), f.At(4)}, FloatScaled{3});
-    Labels(20, 0, 3, {{B1().x, B1().y, -4, 4, "B'"}, {C1().x, C1().y, -7, 4, "C'"}});
+    Line(ThickLinkPen, f.At(4), Dev(tx[4], ty[3]));
+    Line(f.At(1), Dev(tx[1], ty[3]));
+    Line(SidePen, Dev(tx[4], ty[3]), Dev(tx[1], ty[3]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), f.At(1), f.At(4)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[1], ty[3]).x, Dev(tx[1], ty[3]).y, -4, 4, "B'"}, {Dev(tx[4], ty[3]).x, Dev(tx[4], ty[3]).y, -7, 4, "C'"}});
 }
 
 void Step8() {
-    Path(SidePen, {C1(), h.At(0), B1()});
-    Dots(PointPen, ColorBrush(14), {C1(), B1(), h.At(0)}, FloatScaled{3});
+    Path(SidePen, {Dev(tx[4], ty[3]), h.At(0), Dev(tx[1], ty[3])});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0)}, FloatScaled{3});
 }
 
 void Step9() {
-    Line(LinkPen, Dev(tx[3], tz[3] + 20), M1());
-    Line(BisectorPen, h.At(0), M1());
-    Dots(PointPen, ColorBrush(14), {M1(), f.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{M1().x, M1().y, -4, 4, "M '"}});
+    Line(ThickLinkPen, Dev(tx[3], tz[3] + 20), Dev(tx[3], ty[3]));
+    Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[3], ty[3]).x, Dev(tx[3], ty[3]).y, -4, 4, "M '"}});
     NLabel();
 }
 
 void Step10() {
-    const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), B1(), C1()};
+    const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), Dev(tx[1], ty[3]), Dev(tx[4], ty[3])};
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[3], 3);
-    Line(BisectorPen, h.At(0), M1());
+    Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
     f.Line(0, 3);
-    Line(DepthPen, h.At(0), DepthEnd());
-    Line(LinkPen, f.At(3), M1());
-    Dots(PointPen, ColorBrush(14), {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)}, FloatScaled{3});
+    Line(RedDepthPen, h.At(0), DepthEnd());
+    Line(ThickLinkPen, f.At(3), Dev(tx[3], ty[3]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0), f.At(4), f.At(1), f.At(0), Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
     TableRightAngle(f, 3, -1 / Slope2, true, Slope2, true, 20, 13);
-    Ticks();
+    TicksOnFront();
     DepthLabel(h.At(0), 8, 60);
     NLabel();
 }
@@ -241,9 +233,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_22_1() { PrintPage(Page1); }
-void Page14_22_2() { PrintPage(Page2); }
-void Page14_22_3() { PrintPage(Page3); }
-void Page14_22_4() { PrintPage(Page4); }
+void Text14_22Page1() { PrintPage(Page1); }
+void Text14_22Page2() { PrintPage(Page2); }
+void Text14_22Page3() { PrintPage(Page3); }
+void Text14_22Page4() { PrintPage(Page4); }
 
 void Illustration14_22() { RunStep(Steps); }

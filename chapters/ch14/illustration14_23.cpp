@@ -16,12 +16,7 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen FigurePen = ThickPen(4);
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen AxisPen = DashDotPen(0);  // the axis i
-constexpr Pen TickPen = ThickPen(0);
-constexpr Pen PointPen = ThinPen(4);
 constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
 
@@ -100,7 +95,7 @@ Pt FoundH() { return Dev(tx[1], ty[1]); }    // B' = C'
 
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
-void BarredLabel(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
+void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
     Select(ThinPen(0));
     for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
@@ -125,7 +120,7 @@ void Step0() {
     Select(FigurePen);
     Select(FaceBrush);
     DrawPolygon(&QuadPts[0], 3);
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(ThickLinkPen, f.At(0), h.At(0));
     Select(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);
     Tick(Dev(tx[10], tz[11]), -7, 0, 7, 0);
@@ -133,10 +128,10 @@ void Step0() {
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 5, -22, "B''"}, {2, 5, 2, "C''"}});
     h.Labels(20, 0, 3, {{0, -24, -10, "A'"}});
-    Page14_23_1();
+    Text14_23Page1();
 }
 
-void Step1() { Page14_23_2(); }
+void Step1() { Text14_23Page2(); }
 
 void Step2() {
     Line(ThickPen(14), f.At(0), h.At(0));
@@ -144,7 +139,7 @@ void Step2() {
     Dots(PointPen, ColorBrush(14), {f.At(0), h.At(0)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{0, -63, -10, "i'' ="}});
     h.Labels(20, 0, 3, {{0, -54, -10, "i' ="}});
-    Page14_23_3();
+    Text14_23Page3();
 }
 
 void Step3() {
@@ -164,16 +159,16 @@ void Step3() {
     DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope2, Slope2, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
     DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
-    BarredLabel(TurnedB(), 6, -22, "B''", {{0, 18}});
-    BarredLabel(TurnedC(), 6, 2, "C''", {{0, 18}});
-    Page14_23_4();
+    LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
+    LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
+    Text14_23Page4();
 }
 
 void Step4() {
     Line(TurnedPen, h.At(0), TurnedH());
-    Line(LinkPen, TurnedC(), TurnedH());
+    Line(ThickLinkPen, TurnedC(), TurnedH());
     Dots(PointPen, ColorBrush(14), {h.At(0), TurnedH(), TurnedC()}, FloatScaled{3});
-    BarredLabel(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
+    LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void Step5() {
@@ -190,20 +185,20 @@ void Step5() {
     Select(ColorBrush(9));
     DrawArrowHead(h.X(8), h.Y(8), Slope3, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
-    Line(LinkPen, f.At(2), FoundH());
+    Line(ThickLinkPen, f.At(2), FoundH());
     Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});
     Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
-    Page14_23_5();
+    Text14_23Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-void Page14_23_1() { PrintPage(Page1); }
-void Page14_23_2() { PrintPage(Page2); }
-void Page14_23_3() { PrintPage(Page3); }
-void Page14_23_4() { PrintPage(Page4); }
-void Page14_23_5() { PrintPage(Page5); }
+void Text14_23Page1() { PrintPage(Page1); }
+void Text14_23Page2() { PrintPage(Page2); }
+void Text14_23Page3() { PrintPage(Page3); }
+void Text14_23Page4() { PrintPage(Page4); }
+void Text14_23Page5() { PrintPage(Page5); }
 
 void Illustration14_23() { RunStep(Steps); }

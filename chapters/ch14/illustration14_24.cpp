@@ -14,14 +14,10 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen SidePen = ThickPen(4);
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(6);  // h'' and the lines |CD|
 constexpr Pen ExtensionPen = ThinPen(5);
 constexpr Pen DimensionPen = ThickPen(5);
-constexpr Pen TickPen = ThickPen(0);
-constexpr Pen PointPen = ThinPen(4);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равносторонний тре-", BlackText}}},
@@ -79,8 +75,6 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
 MORLIN_PAGE("14.24", Page4);
 
-Pt C2() { return Dev(tx[9], tz[2]); }   // C'', on h''
-
 // Two ticks at the shares 0.5 and 0.47 of the way from a to b, into the
 // entries into and into + 1.
 void DoubleTick(const Drawing& v, int a, int b, int into) {
@@ -129,7 +123,7 @@ void Step0() {
     f.Labels(20, 0, 3, {{3, 2, -27, "A''"}, {4, 10, -12, "B''"}, {2, 2, 3, "D''"}});
     h.Labels(20, 0, 3, {{3, -8, 4, "A'"}, {4, 10, -20, "B'"}, {2, 2, 3, "D'"}});
     Labels(20, 0, 3, {{Sx(tx[1]), f.Y(2), -10, 3, "h''"}});
-    Page14_24_1();
+    Text14_24Page1();
 }
 
 void Step1() {
@@ -146,7 +140,7 @@ void Step1() {
     const Pt at = Dev(tx[4] - 30, ty[2] + 4);
     Labels(20, 0, 3, {{at.x, at.y, 0, 0, "y   -  y"}});
     Labels(15, 0, 3, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
-    Page14_24_2();
+    Text14_24Page2();
 }
 
 void Step2() {
@@ -182,7 +176,7 @@ void Step4() {
     f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{2});
     f.Line(ThickPen(9), 6, 8);
     Labels(20, 0, 3, {{Sx(tx[3] + 160), Sy(tz[8] - 70), 0, 0, "0.5 | AB|"}});
-    Page14_24_3();
+    Text14_24Page3();
 }
 
 void Step5() {
@@ -201,7 +195,7 @@ void Step6() {
     h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();
-    Page14_24_4();
+    Text14_24Page4();
 }
 
 void Step7() {
@@ -210,31 +204,31 @@ void Step7() {
 }
 
 void Step8() {
-    Line(LinkPen, h.At(9), C2());
-    Line(AltitudePen, Dev(tx[0], tz[2]), C2());
-    Dots(PointPen, ColorBrush(14), {C2(), h.At(9)}, FloatScaled{3});
-    Labels(20, 0, 3, {{C2().x, C2().y, -23, -12, "C''"}});
+    Line(ThickLinkPen, h.At(9), Dev(tx[9], tz[2]));
+    Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[9], tz[2]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), h.At(9)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[9], tz[2]).x, Dev(tx[9], tz[2]).y, -23, -12, "C''"}});
 }
 
 void Step9() {
-    Path(SidePen, {f.At(3), C2(), f.At(4)});
-    Dots(PointPen, ColorBrush(14), {C2(), f.At(3), f.At(4)}, FloatScaled{3});
+    Path(SidePen, {f.At(3), Dev(tx[9], tz[2]), f.At(4)});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), f.At(3), f.At(4)}, FloatScaled{3});
 }
 
 void Step10() {
-    const Pt corners[] = {f.At(3), f.At(4), C2(), h.At(3), h.At(4), h.At(9)};
+    const Pt corners[] = {f.At(3), f.At(4), Dev(tx[9], tz[2]), h.At(3), h.At(4), h.At(9)};
     for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[3], 3);
-    Line(AltitudePen, f.At(2), C2());
+    Line(AltitudePen, f.At(2), Dev(tx[9], tz[2]));
     h.Line(2, 9);
     Select(TickPen);
     Tick(h.At(30), -4, 7, 4, -7);
     Tick(h.At(31), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(14), {C2(), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.
@@ -245,9 +239,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_24_1() { PrintPage(Page1); }
-void Page14_24_2() { PrintPage(Page2); }
-void Page14_24_3() { PrintPage(Page3); }
-void Page14_24_4() { PrintPage(Page4); }
+void Text14_24Page1() { PrintPage(Page1); }
+void Text14_24Page2() { PrintPage(Page2); }
+void Text14_24Page3() { PrintPage(Page3); }
+void Text14_24Page4() { PrintPage(Page4); }
 
 void Illustration14_24() { RunStep(Steps); }

@@ -18,12 +18,7 @@ constexpr double Unit = 1.55;
 // The y of K', the horizontal projection of the common point K of h and f.
 constexpr double KTop = 217 + 58 * Unit;
 
-constexpr Pen GivenPen = ThickPen(4);     // ThickPen 4
-constexpr Pen GammaPen = ThickPen(6);     // ThickPen 6: Γ and f1
-constexpr Pen LinkPen = ThickPen(10);      // ThickPen 10
-constexpr Pen LevelPen = ThickPen(5);     // ThickPen 5: h1
 constexpr Pen OlivePen = ThickPen(3);     // ThickPen 3: 2'3'
-constexpr Pen LegPen = ThickPen(2);       // ThickPen 2
 constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
 
 // Entries of the table besides the given points: B and K.
@@ -108,20 +103,13 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.25", Page5);
 
 // Projections of table points that have no entry of their own.
-Pt H1() { return Dev(WorkX6, ty[2]); }    // 1'
-Pt Two2() { return f.At(4); }             // 2''
 Pt Two1() { return Dev(tx[4], ty[3]); }   // 2'
 Pt Three2() { return Dev(tx[5], tz[3]); } // 3''
 Pt Three1() { return h.At(5); }           // 3'
 
-// A label at a design place (its top-left corner).
-void LabelAt(double h20, int style, double x, double y, const char* text) {
-    Labels(h20, 0, style, {{Sx(x), Sy(y), 0, 0, text}});
-}
-
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
-void GivenLines(int bFrom) {
+void GivenLinesFHB(int bFrom) {
     Select(GivenPen);
     Line(f.At(K), Dev(tx[2], OriginY));
     Line(h.At(K), Dev(tx[2], KTop));
@@ -131,24 +119,22 @@ void GivenLines(int bFrom) {
     h.Line(bFrom, 1);
 }
 
-void GivenLabels(bool again) {
+void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    LabelAt(20, 3, WorkX6 - 23, OriginY + 3, "B''");
-    LabelAt(20, 3, WorkX6 - (again ? 18 : 16), KTop + 3, "B'");
+    Labels(20, 0, 3, {{Sx(WorkX6 - 23), Sy(OriginY + 3), 0, 0, "B''"}});
+    Labels(20, 0, 3, {{Sx(WorkX6 - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
     if (again)
-        LabelAt(20, 3, tx[0] - 128, ty[0] - 102, "h'");
+        Labels(20, 0, 3, {{Sx(tx[0] - 128), Sy(ty[0] - 102), 0, 0, "h'"}});
     else
-        LabelAt(20, 3, tx[0] - 133, ty[0] - 100, "h'");
-    LabelAt(20, 3, tx[0] - 133, tz[0] + 70, "f ''");
-    LabelAt(20, 3, tx[1] + 8, ty[1] - 10, "b'");
-    LabelAt(20, 3, tx[1] + 8, tz[1] - 10, "b''");
-    LabelAt(20, 3, tx[2] - 15, OriginY - 22, "h''");
-    LabelAt(20, 3, tx[2] - 15, KTop + 3, "f '");
+        Labels(20, 0, 3, {{Sx(tx[0] - 133), Sy(ty[0] - 100), 0, 0, "h'"}});
+    Labels(20, 0, 3, {{Sx(tx[0] - 133), Sy(tz[0] + 70), 0, 0, "f ''"}});
+    Labels(20, 0, 3, {{Sx(tx[1] + 8), Sy(ty[1] - 10), 0, 0, "b'"}});
+    Labels(20, 0, 3, {{Sx(tx[1] + 8), Sy(tz[1] - 10), 0, 0, "b''"}});
+    Labels(20, 0, 3, {{Sx(tx[2] - 15), Sy(OriginY - 22), 0, 0, "h''"}});
+    Labels(20, 0, 3, {{Sx(tx[2] - 15), Sy(KTop + 3), 0, 0, "f '"}});
 }
 
 void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatScaled{3}); }
-void RedDots(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(9), points, FloatScaled{3}); }
-void RedRings(std::initializer_list<Pt> points) { Dots(ThinPen(9), ColorBrush(14), points, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
@@ -169,36 +155,36 @@ void Step0() {
     tz[1] = OriginY + (tx[1] - WorkX6) * Slope2;
     ty[1] = KTop + (tx[1] - WorkX6) * Slope3;
     tx[2] = WorkX6 + 100 * Unit;
-    GivenLines(B);
+    GivenLinesFHB(B);
     BlueRingsK();
-    RedDots({f.At(B), h.At(B)});
-    GivenLabels(false);
-    Page14_25_1();
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
+    LabelsOfPlaneAndB(false);
+    Text14_25Page1();
 }
 
 void Step1() {
     ty[2] = KTop + (WorkX6 - OriginX) * Slope3;
     f.Line(GammaPen, B, 1);
     Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
-    Line(LinkPen, f.At(B), H1());
-    RedDots({f.At(B), h.At(B)});
-    Dots(ThinPen(4), ColorBrush(14), {H1()}, FloatScaled{3});
-    LabelAt(16, 0, WorkX6 - 9, ty[2] + 4, "1'");
-    Page14_25_2();
+    Line(ThickLinkPen, f.At(B), Dev(WorkX6, ty[2]));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX6, ty[2])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(WorkX6 - 9), Sy(ty[2] + 4), 0, 0, "1'"}});
+    Text14_25Page2();
 }
 
 void Step2() {
     tx[3] = WorkX6 + (ty[2] - KTop) / Slope3;
     ty[3] = ty[2];
-    RedDots({h.At(3)});
-    LabelAt(20, 3, tx[3] + 9, ty[3] - 22, "A'");
+    Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(ty[3] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
     tz[3] = OriginY + (tx[3] - WorkX6) * Slope2;
-    Line(LinkPen, f.At(3), h.At(3));
-    RedDots({h.At(3), f.At(3)});
-    LabelAt(20, 3, tx[3] + 9, tz[3] - 8, "A''");
+    Line(ThickLinkPen, f.At(3), h.At(3));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(tz[3] - 8), 0, 0, "A''"}});
 }
 
 // AB in both views, red.
@@ -209,15 +195,15 @@ void SideAB() {
 
 void Step4() {
     ClearScreen();
-    GivenLines(3);
+    GivenLinesFHB(3);
     SideAB();
     BlueRingsK();
-    RedDots({f.At(B), h.At(B), h.At(3), f.At(3)});
-    GivenLabels(true);
-    LabelAt(20, 3, tx[3] + 9, ty[3] - 22, "A'");
-    LabelAt(20, 3, tx[3] + 9, tz[3] - 8, "A''");
-    Page14_25_1();
-    Page14_25_2();
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B), h.At(3), f.At(3)}, FloatScaled{3});
+    LabelsOfPlaneAndB(true);
+    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(ty[3] - 22), 0, 0, "A'"}});
+    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(tz[3] - 8), 0, 0, "A''"}});
+    Text14_25Page1();
+    Text14_25Page2();
 }
 
 void Step5() {
@@ -231,40 +217,40 @@ void Step5() {
     tx[27] = tx[7] - 70;
     f.Line(GammaPen, 3, 24);
     Line(h.At(3), Dev(tx[27], ty[3]));
-    RedDots({h.At(3), f.At(3)});
-    LabelAt(20, 3, tx[24] - 25, tz[24] - 10, "f ''");
-    LabelAt(16, 0, tx[24] - 17, tz[24], "1");
-    LabelAt(20, 3, tx[27] - 20, ty[3] - 10, "f '");
-    LabelAt(16, 0, tx[27] - 12, ty[3], "1");
-    Page14_25_3();
+    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[24] - 25), Sy(tz[24] - 10), 0, 0, "f ''"}});
+    Labels(16, 0, 0, {{Sx(tx[24] - 17), Sy(tz[24]), 0, 0, "1"}});
+    Labels(20, 0, 3, {{Sx(tx[27] - 20), Sy(ty[3] - 10), 0, 0, "f '"}});
+    Labels(16, 0, 0, {{Sx(tx[27] - 12), Sy(ty[3]), 0, 0, "1"}});
+    Text14_25Page3();
 }
 
-void H1Frontal() { Line(LevelPen, f.At(3), Dev(tx[25], tz[3])); }
+void H1Frontal() { Line(PurpleLevelPen, f.At(3), Dev(tx[25], tz[3])); }
 
 void Step6() {
     H1Frontal();
     h.Line(3, 26);
-    RedDots({h.At(3), f.At(3)});
-    LabelAt(20, 3, tx[26] - 25, ty[26] - 10, "h'");
-    LabelAt(15, 0, tx[26] - 15, ty[26], "1");
-    LabelAt(20, 3, tx[25] - 25, tz[3] - 10, "h''");
-    LabelAt(15, 0, tx[25] - 15, tz[3], "1");
+    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[26] - 25), Sy(ty[26] - 10), 0, 0, "h'"}});
+    Labels(15, 0, 0, {{Sx(tx[26] - 15), Sy(ty[26]), 0, 0, "1"}});
+    Labels(20, 0, 3, {{Sx(tx[25] - 25), Sy(tz[3] - 10), 0, 0, "h''"}});
+    Labels(15, 0, 0, {{Sx(tx[25] - 15), Sy(tz[3]), 0, 0, "1"}});
 }
 
 void Step7() {
     ty[5] = ty[3] - (tx[5] - tx[3]) / Slope3;
-    RedRings({Two2(), Three2()});
-    LabelAt(16, 0, tx[4] - 2, tz[4] - 22, "2''");
-    LabelAt(16, 0, tx[5] - 9, tz[3] - 20, "3''");
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2()}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[4] - 2), Sy(tz[4] - 22), 0, 0, "2''"}});
+    Labels(16, 0, 0, {{Sx(tx[5] - 9), Sy(tz[3] - 20), 0, 0, "3''"}});
 }
 
 void Step8() {
-    Line(LinkPen, Two2(), Two1());
+    Line(ThickLinkPen, f.At(4), Two1());
     Line(Three2(), Three1());
-    RedRings({Two2(), Three2(), Two1(), Three1()});
-    RedDots({f.At(B), h.At(B)});
-    LabelAt(16, 0, tx[4] - 13, ty[3] - 19, "2'");
-    LabelAt(16, 0, tx[5] + 8, ty[5] - 5, "3'");
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[4] - 13), Sy(ty[3] - 19), 0, 0, "2'"}});
+    Labels(16, 0, 0, {{Sx(tx[5] + 8), Sy(ty[5] - 5), 0, 0, "3'"}});
 }
 
 void Step9() {
@@ -273,15 +259,15 @@ void Step9() {
     // L'' is taken on f'' at the x of L'.
     tz[8] = tz[0] + (tx[8] - tx[0]) * Slope2;
     Line(OlivePen, Two1(), Three1());
-    RedDots({h.At(8)});
-    RedRings({Two1(), Three1()});
-    LabelAt(20, 3, tx[8] - 26, ty[8] - 9, "L'");
+    Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Two1(), Three1()}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[8] - 26), Sy(ty[8] - 9), 0, 0, "L'"}});
 }
 
 void Step10() {
-    Line(LinkPen, h.At(8), f.At(8));
-    RedDots({f.At(8), h.At(8)});
-    LabelAt(20, 3, tx[8] - 9, tz[8] - 25, "L''");
+    Line(ThickLinkPen, h.At(8), f.At(8));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[8] - 9), Sy(tz[8] - 25), 0, 0, "L''"}});
 }
 
 void LinesAlongAL() {
@@ -298,18 +284,18 @@ void Step11() {
     IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], Slope5);
     h.TakeA(10);
     LinesAlongAL();
-    Page14_25_4();
+    Text14_25Page4();
 }
 
 void Step12() {
     Select(WhiteThick);
     Line(h.At(8), f.At(8));
-    Line(Two2(), Two1());
+    Line(f.At(4), Two1());
     Line(Three2(), Three1());
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
     f.Line(GivenPen, K, 0);
     h.Line(K, 0);
-    h.Line(LevelPen, 3, 26);
+    h.Line(PurpleLevelPen, 3, 26);
     Line(OlivePen, Two1(), Three1());
     SideAB();
     LinesAlongAL();
@@ -319,29 +305,29 @@ void Step12() {
     Line(h.At(K), Dev(tx[2], KTop));
     Line(GammaPen, h.At(3), Dev(tx[27], ty[3]));
     Line(LegPen, f.At(3), Dev(tx[3], OriginY));
-    RedDots({f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)});
-    RedRings({Two2(), Three2(), Two1(), Three1()});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
     BlueRingsK();
-    LabelAt(21, 3, tx[3] + 10, OriginY - 55, "z");
-    LabelAt(21, 3, tx[3] + 30, OriginY - 55, "- z");
-    LabelAt(15, 3, tx[3] + 19, OriginY - 44, "A");
-    LabelAt(15, 3, tx[3] + 49, OriginY - 44, "B");
+    Labels(21, 0, 3, {{Sx(tx[3] + 10), Sy(OriginY - 55), 0, 0, "z"}});
+    Labels(21, 0, 3, {{Sx(tx[3] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
+    Labels(15, 0, 3, {{Sx(tx[3] + 19), Sy(OriginY - 44), 0, 0, "A"}});
+    Labels(15, 0, 3, {{Sx(tx[3] + 49), Sy(OriginY - 44), 0, 0, "B"}});
 }
 
 // The point at distance d from entry p of the horizontal view along k.
-void Along(int into, int p, double d, double k, bool a) {
+void PlanPointAlong(int into, int p, double d, double k, bool a) {
     IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
     a ? h.TakeA(into) : h.TakeB(into);
 }
 
 void Step13() {
-    Along(50, B, OriginY - tz[3], -1 / Slope3, false);
+    PlanPointAlong(50, B, OriginY - tz[3], -1 / Slope3, false);
     h.Set(60, (tx[B] + tx[50]) / 2, (ty[B] + ty[50]) / 2);
     tz[60] = 0.7 * OriginY + 0.3 * tz[3];
     h.Set(61, (tx[3] + tx[50]) / 2, (ty[3] + ty[50]) / 2);
-    Along(62, B, 11, -1 / Slope3, false);
-    Along(63, B, 15, Slope3, false);
-    Along(64, 62, 14, Slope3, false);
+    PlanPointAlong(62, B, 11, -1 / Slope3, false);
+    PlanPointAlong(63, B, 15, Slope3, false);
+    PlanPointAlong(64, 62, 14, Slope3, false);
     h.Line(LegPen, B, 50);
     h.Line(ThickPen(9), 3, 50);
     Select(ThinPen(0));
@@ -349,18 +335,18 @@ void Step13() {
     Line(Dev(tx[3] - 7, tz[60] - 3), Dev(tx[3] + 7, tz[60] + 3));
     h.Path({62, 64, 63});
     Path({h.At(61), Dev(tx[61] + 40, ty[61] - 50), Dev(tx[61] + 85, ty[61] - 50)});
-    RedDots({h.At(B)});
-    LabelAt(20, 3, tx[61] + 45, ty[61] - 72, "| AB |");
+    Dots(ThinPen(9), ColorBrush(9), {h.At(B)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[61] + 45), Sy(ty[61] - 72), 0, 0, "| AB |"}});
 }
 
 void Step14() {
-    Along(51, 8, tz[3] - tz[8], -1 / Slope5, true);
+    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / Slope5, true);
     Slope7 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
-    Along(70, 8, 10, -1 / Slope5, true);
-    Along(71, 8, 10, Slope5, false);
-    Along(72, 70, 10, Slope5, false);
+    PlanPointAlong(70, 8, 10, -1 / Slope5, true);
+    PlanPointAlong(71, 8, 10, Slope5, false);
+    PlanPointAlong(72, 70, 10, Slope5, false);
     Line(LegPen, f.At(8), Dev(tx[8], tz[3]));
-    RedDots({f.At(8)});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(8)}, FloatScaled{3});
     Labels(20, 1, 0, {{Sx(tx[8] + 6), Sy(tz[8] + 9), 0, 0, "D"}});
 }
 
@@ -369,7 +355,7 @@ void Step15() {
     tz[64] = (tz[3] + tz[8]) / 2;
     h.Line(LegPen, 8, 51);
     h.Line(ThickPen(9), 3, 51);
-    RedDots({h.At(8)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
     Select(ThinPen(0));
     Line(Dev(tx[64] - 4, ty[64]), Dev(tx[64] + 5, ty[64]));
     Line(Dev(tx[64] - 6, ty[64] - 3), Dev(tx[64] + 3, ty[64] - 3));
@@ -380,7 +366,7 @@ void Step15() {
 
 void Step16() {
     Length3 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
-    Along(52, 3, Length3, Slope7, true);
+    PlanPointAlong(52, 3, Length3, Slope7, true);
     h.Line(ThickPen(9), 3, 52);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Length3, Length3), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
@@ -390,18 +376,18 @@ void Step17() {
     h.Meet(53, 3, Slope5, 52, -1 / Slope5);   // D'
     tz[53] = tz[3] + (tx[53] - tx[3]) * Slope6;
     h.Line(LegPen, 52, 53);
-    RedDots({h.At(53)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(53)}, FloatScaled{3});
     WhiteRect(WorkX6 - 25, OriginY + 3, WorkX6 - 3, OriginY + 23);
     WhiteRect(WorkX6 - 20, KTop + 3, WorkX6 + 2, KTop + 23);
-    LabelAt(20, 3, tx[53] + 1, ty[53] + 3, "D'");
-    LabelAt(20, 3, WorkX6 - 15, OriginY + 5, "B''");
-    LabelAt(20, 3, WorkX6 - 12, KTop + 8, "B'");
+    Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(ty[53] + 3), 0, 0, "D'"}});
+    Labels(20, 0, 3, {{Sx(WorkX6 - 15), Sy(OriginY + 5), 0, 0, "B''"}});
+    Labels(20, 0, 3, {{Sx(WorkX6 - 12), Sy(KTop + 8), 0, 0, "B'"}});
 }
 
 void Step18() {
-    Line(LinkPen, h.At(53), f.At(53));
-    RedRings({h.At(53), f.At(53)});
-    LabelAt(20, 3, tx[53] + 1, tz[53] - 22, "D''");
+    Line(ThickLinkPen, h.At(53), f.At(53));
+    Dots(ThinPen(9), ColorBrush(14), {h.At(53), f.At(53)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(tz[53] - 22), 0, 0, "D''"}});
 }
 
 void Step19() {
@@ -409,10 +395,10 @@ void Step19() {
     h.Meet(55, 53, Slope3, B, Slope5);   // C'
     f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
-    RedRings({f.At(54), h.At(55), h.At(53), f.At(53)});
-    LabelAt(20, 3, tx[55] - 22, ty[55] - 12, "C'");
-    LabelAt(20, 3, tx[54] - 25, tz[54] - 12, "C''");
-    Page14_25_5();
+    Dots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[55] - 22), Sy(ty[55] - 12), 0, 0, "C'"}});
+    Labels(20, 0, 3, {{Sx(tx[54] - 25), Sy(tz[54] - 12), 0, 0, "C''"}});
+    Text14_25Page5();
 }
 
 // Step 20 draws nothing: one empty press before the end.
@@ -422,10 +408,10 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_25_1() { PrintPage(Page1); }
-void Page14_25_2() { PrintPage(Page2); }
-void Page14_25_3() { PrintPage(Page3); }
-void Page14_25_4() { PrintPage(Page4); }
-void Page14_25_5() { PrintPage(Page5); }
+void Text14_25Page1() { PrintPage(Page1); }
+void Text14_25Page2() { PrintPage(Page2); }
+void Text14_25Page3() { PrintPage(Page3); }
+void Text14_25Page4() { PrintPage(Page4); }
+void Text14_25Page5() { PrintPage(Page5); }
 
 void Illustration14_25() { RunStep(Steps); }

@@ -18,17 +18,11 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr double Unit = 1.25;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen TickPen = ThickPen(0);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ThinLink = EmeraldPen;
 constexpr Pen SecondLink = ThinPen(2);
-constexpr Pen GammaPen = ThickPen(6);
 constexpr Pen H1Pen = ThickPen(3);
 constexpr Pen MPen = ThickPen(5);
 constexpr Pen LevelLine = DashDotPen(0);
-constexpr Pen CirclePen = ThinPen(9);
-constexpr Pen SquarePen = ThickPen(9);
+constexpr Pen ThinRedCirclePen = ThinPen(9);
 
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
@@ -116,8 +110,8 @@ MORLIN_PAGE("14.26", Page4);
 // A label at a design place in Times (italic 3 or normal 0), with a bar
 // from its x + bar0 to x + bar1 at its own y when bar1 > 0; the escapement
 // in tenths of a degree.
-void LabelAt(double height, int style, double x, double y, const char* text, double bar0 = 0, double bar1 = 0,
-             int escapement = 0) {
+void TextAtDesign(double height, int style, double x, double y, const char* text, double bar0 = 0, double bar1 = 0,
+                  int escapement = 0) {
     SelectTextColour(BlackText);
     SelectFont(escapement, Trunc(height * ScaleY), 0, style);
     TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text);
@@ -126,10 +120,9 @@ void LabelAt(double height, int style, double x, double y, const char* text, dou
 }
 
 Pt AxisAt(int i) { return Dev(tx[i], tz[2]); }   // the foot on the axis X
-Pt Two2() { return Dev(tx[17], tz[2]); }
 Pt Three2() { return Dev(tx[18], tz[0]); }
 
-void GivenLines() {
+void GivenLinesACH() {
     Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
@@ -137,44 +130,44 @@ void GivenLines() {
     h.Line(2, 3);
 }
 
-void Ticks() {
+void TicksOnFrontAB() {
     Select(TickPen);
     Tick(f.At(100), 0, -6, 0, 6);
     Tick(f.At(101), 0, -6, 0, 6);
 }
 
-void Axes() {
+void AxesX12() {
     Select(ThinPen(0));
     Line(Dev(tx[0] - 60, tz[2]), Dev(tx[3] + 30, tz[2]));
     h.Line(4, 5);
 }
 
-void AxisLabels() {
-    LabelAt(19, 0, tx[0] - 60, tz[2] + 3, "X");
-    LabelAt(19, 0, tx[4] - 18, ty[4] - 15, "X", 0, 0, -200);
-    LabelAt(15, 0, tx[4] - 9, ty[4] - 3, "1", 0, 0, -200);
+void NamesOfX12() {
+    TextAtDesign(19, 0, tx[0] - 60, tz[2] + 3, "X");
+    TextAtDesign(19, 0, tx[4] - 18, ty[4] - 15, "X", 0, 0, -200);
+    TextAtDesign(15, 0, tx[4] - 9, ty[4] - 3, "1", 0, 0, -200);
 }
 
-void GivenLabels() {
-    LabelAt(20, 3, tx[0] - 22, ty[0] - 12, "A'");
-    LabelAt(20, 3, tx[1] + 10, ty[1] - 8, "C'");
-    LabelAt(20, 3, tx[0] - 22, tz[0] - 12, "A''");
-    LabelAt(20, 3, tx[1] + 8, tz[1] - 10, "C''");
-    LabelAt(20, 3, tx[3] + 5, ty[3] - 10, "h'");
-    LabelAt(20, 3, tx[3] + 5, tz[3] - 20, "h''");
+void LabelsOfACH() {
+    TextAtDesign(20, 3, tx[0] - 22, ty[0] - 12, "A'");
+    TextAtDesign(20, 3, tx[1] + 10, ty[1] - 8, "C'");
+    TextAtDesign(20, 3, tx[0] - 22, tz[0] - 12, "A''");
+    TextAtDesign(20, 3, tx[1] + 8, tz[1] - 10, "C''");
+    TextAtDesign(20, 3, tx[3] + 5, ty[3] - 10, "h'");
+    TextAtDesign(20, 3, tx[3] + 5, tz[3] - 20, "h''");
 }
 
-void CentreLabels() {
-    LabelAt(19, 3, tx[12] - 3, tz[12] - 23, "O''");
-    LabelAt(19, 3, tx[12] - 8, ty[12] - 22, "O'");
+void LabelsOfO() {
+    TextAtDesign(19, 3, tx[12] - 3, tz[12] - 23, "O''");
+    TextAtDesign(19, 3, tx[12] - 8, ty[12] - 22, "O'");
 }
 
 // The labels of the first new plane with their bars.
 void NewPlaneLabels() {
-    LabelAt(20, 3, tx[10] - 25, ty[10] - 12, "A''", 0, 18);
-    LabelAt(20, 3, tx[11] - 15, ty[11] + 8, "C''", 0, 18);
-    LabelAt(20, 3, tx[7] + 5, ty[7] - 20, "h''", 0, 18);
-    LabelAt(19, 3, tx[13] - 30, ty[13] - 2, "O''", 0, 18);
+    TextAtDesign(20, 3, tx[10] - 25, ty[10] - 12, "A''", 0, 18);
+    TextAtDesign(20, 3, tx[11] - 15, ty[11] + 8, "C''", 0, 18);
+    TextAtDesign(20, 3, tx[7] + 5, ty[7] - 20, "h''", 0, 18);
+    TextAtDesign(19, 3, tx[13] - 30, ty[13] - 2, "O''", 0, 18);
 }
 
 void NewPlaneLines() {
@@ -201,13 +194,13 @@ void Step0() {
     tx[3] = tx[1] + 40 * Unit;
     tz[3] = tz[2];
     ty[3] = ty[2] + (tx[3] - tx[2]) * Slope2;
-    GivenLines();
-    Line(ThinLink, h.At(2), f.At(2));
+    GivenLinesACH();
+    Line(LinkPen, h.At(2), f.At(2));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
-    GivenLabels();
-    LabelAt(15, 0, tx[2] + 5, ty[2] - 15, "1'");
-    LabelAt(15, 0, tx[2] + 5, tz[2] - 20, "1''");
-    Page14_26_1();
+    LabelsOfACH();
+    TextAtDesign(15, 0, tx[2] + 5, ty[2] - 15, "1'");
+    TextAtDesign(15, 0, tx[2] + 5, tz[2] - 20, "1''");
+    Text14_26Page1();
 }
 
 void Step1() {
@@ -216,22 +209,22 @@ void Step1() {
     ty[12] = (ty[0] + ty[1]) / 2;
     f.Set(100, (tx[0] + tx[12]) / 2, (tz[0] + tz[12]) / 2);
     f.Set(101, (tx[12] + tx[1]) / 2, (tz[12] + tz[1]) / 2);
-    Ticks();
-    Line(LinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
+    TicksOnFrontAB();
+    Line(ThickLinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
     Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12)}, FloatScaled{3});
-    CentreLabels();
-    Page14_26_2();
+    LabelsOfO();
+    Text14_26Page2();
 }
 
 void Step2() {
     h.Set(4, tx[0] - 50, ty[1] + 28);
     tx[5] = tx[1] + 20;
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
-    Axes();
+    AxesX12();
     Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
     Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
-    AxisLabels();
-    Page14_26_3();
+    NamesOfX12();
+    Text14_26Page3();
 }
 
 void Step3() {
@@ -243,40 +236,40 @@ void Step3() {
     PointAlong(h, 10, 8, -1 / Slope2, tz[2] - tz[0], SmallerX);
     PointAlong(h, 11, 9, -1 / Slope2, tz[2] - tz[1], SmallerX);
     h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Line(f.At(0), AxisAt(0));
     h.Line(8, 10);
     Line(f.At(1), AxisAt(1));
     h.Line(9, 11);
     h.Line(12, 13);
-    Path(ThinLink, {AxisAt(0), h.At(0), h.At(8)});
+    Path(LinkPen, {AxisAt(0), h.At(0), h.At(8)});
     Path({AxisAt(1), h.At(1), h.At(9)});
     h.Line(2, 6);
     NewPlaneLines();
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(12), h.At(13)}, FloatScaled{3});
     NewPlaneLabels();
-    LabelAt(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
+    TextAtDesign(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
 }
 
 void Step4() {
     ClearScreen();
-    Axes();
+    AxesX12();
     NewPlaneLabels();
-    Path(ThinLink, {f.At(2), h.At(2), h.At(6)});
+    Path(LinkPen, {f.At(2), h.At(2), h.At(6)});
     NewPlaneLines();
-    GivenLines();
+    GivenLinesACH();
     NewPlaneLines();
-    Ticks();
-    Line(ThinLink, h.At(2), f.At(2));
+    TicksOnFrontAB();
+    Line(LinkPen, h.At(2), f.At(2));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12), h.At(13)}, FloatScaled{3});
-    GivenLabels();
-    CentreLabels();
-    AxisLabels();
-    Page14_26_1();
-    Page14_26_2();
-    Page14_26_3();
+    LabelsOfACH();
+    LabelsOfO();
+    NamesOfX12();
+    Text14_26Page1();
+    Text14_26Page2();
+    Text14_26Page3();
 }
 
 void Step5() {
@@ -284,7 +277,7 @@ void Step5() {
     h.Meet(14, 13, -1 / Slope3, 8, Slope2);   // 2 on the new plane
     h.Set(15, 2.5 * tx[13] - 1.5 * tx[14], 2.5 * ty[13] - 1.5 * ty[14]);
     TableRightAngle(h, 13, -1 / Slope3, true, Slope3, false, 102, 13);
-    LabelAt(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
+    TextAtDesign(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
     h.Line(GammaPen, 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(14)}, FloatScaled{3});
@@ -296,9 +289,9 @@ void Step6() {
     h.Meet(16, 10, Slope2, 13, -1 / Slope3);   // 3 on the new plane
     h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
     Path(ThinPen(0), {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
-    LabelAt(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
-    LabelAt(15, 0, tx[110] - 50, ty[110] + 35, "1");
-    LabelAt(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
+    TextAtDesign(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
+    TextAtDesign(15, 0, tx[110] - 50, ty[110] + 35, "1");
+    TextAtDesign(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
     h.Line(H1Pen, 10, 16);
     Dots(ThinPen(9), ColorBrush(14), {h.At(16)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(10)}, FloatScaled{3});
@@ -306,33 +299,33 @@ void Step6() {
 
 void Step7() {
     h.Meet(17, 14, -1 / Slope2, 2, Slope2);   // 2'
-    Path(LinkPen, {h.At(14), h.At(17), Two2()});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Two2()}, FloatScaled{3});
-    LabelAt(16, 0, tx[17] + 3, ty[17] + 5, "2'");
-    LabelAt(16, 0, tx[17] + 6, tz[2] - 19, "2''");
+    Path(ThickLinkPen, {h.At(14), h.At(17), Dev(tx[17], tz[2])});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Dev(tx[17], tz[2])}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[17] + 3, ty[17] + 5, "2'");
+    TextAtDesign(16, 0, tx[17] + 6, tz[2] - 19, "2''");
 }
 
 void Step8() {
     h.Meet(18, 16, -1 / Slope2, 0, Slope2);   // 3'
     Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
-    h.Line(LinkPen, 16, 18);
+    h.Line(ThickLinkPen, 16, 18);
     Dots(ThinPen(9), ColorBrush(14), {h.At(16), h.At(18)}, FloatScaled{3});
-    LabelAt(16, 0, tx[18] + 55, ty[18] - 57, "3'");
+    TextAtDesign(16, 0, tx[18] + 55, ty[18] - 57, "3'");
 }
 
 void Step9() {
     Path(ThinPen(0), {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
-    Line(LinkPen, h.At(18), Three2());
+    Line(ThickLinkPen, h.At(18), Three2());
     Line(H1Pen, f.At(0), Three2());
     Dots(ThinPen(4), ColorBrush(14), {f.At(0)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {Three2(), h.At(18)}, FloatScaled{3});
-    LabelAt(16, 0, tx[18] + 55, tz[0] - 42, "3''");
+    TextAtDesign(16, 0, tx[18] + 55, tz[0] - 42, "3''");
 }
 
 void Step10() {
     h.Line(MPen, 17, 18);
-    Line(Two2(), Three2());
-    Dots(ThinPen(9), ColorBrush(14), {h.At(17), h.At(18), Two2(), Three2()}, FloatScaled{3});
+    Line(Dev(tx[17], tz[2]), Three2());
+    Dots(ThinPen(9), ColorBrush(14), {h.At(17), h.At(18), Dev(tx[17], tz[2]), Three2()}, FloatScaled{3});
 }
 
 void Step11() {
@@ -342,12 +335,12 @@ void Step11() {
     Length3 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
     PointAlong(h, 23, 20, Slope3, Length3, LargerX);   // O on the second new plane
     h.Line(ThinPen(0), 21, 22);
-    LabelAt(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
-    h.Line(LinkPen, 20, 23);
+    TextAtDesign(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
+    h.Line(ThickLinkPen, 20, 23);
     Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
-    LabelAt(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
-    LabelAt(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
-    Page14_26_4();
+    TextAtDesign(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
+    TextAtDesign(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
+    Text14_26Page4();
 }
 
 void Step12() {
@@ -361,9 +354,9 @@ void Step12() {
     const double y = ty[121] - 22;
     Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
     Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
-    Select(CirclePen);
+    Select(ThinRedCirclePen);
     DrawCircleArcBetweenSlopes(h.X(23), h.Y(23), Length4 * Sy(), 0, 0, 0);
-    LabelAt(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
+    TextAtDesign(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
 }
 
 void Step13() {
@@ -371,9 +364,9 @@ void Step13() {
     h.Meet(24, 14, Slope3, 22, -1 / Slope3);
     PointAlong(h, 25, 24, Slope3, Length5, LargerX);   // 2 on the second new plane
     h.Line(SecondLink, 14, 24);
-    h.Line(LinkPen, 24, 25);
+    h.Line(ThickLinkPen, 24, 25);
     Dots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)}, FloatScaled{3});
-    LabelAt(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
+    TextAtDesign(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
 }
 
 void Step14() {
@@ -383,10 +376,10 @@ void Step14() {
     h.Meet(29, 16, Slope3, 27, -1 / Slope3);   // 3 on the second new plane
     h.Line(LevelLine, 26, 27);
     h.Line(SecondLink, 16, 28);
-    h.Line(LinkPen, 28, 29);
+    h.Line(ThickLinkPen, 28, 29);
     Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(16)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
-    LabelAt(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
+    TextAtDesign(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
 }
 
 void Step15() {
@@ -396,19 +389,19 @@ void Step15() {
     h.Line(MPen, 25, 30);
     Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(25)}, FloatScaled{3});
     Path(ThinPen(0), {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
-    LabelAt(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
+    TextAtDesign(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
 }
 
 void Step16() {
     IntersectLineCircle(tx[23], ty[23], Length4, tx[25], ty[25], Slope4);
     h.TakeB(31);   // B on the second new plane: the vertex below A
     Dots(ThinPen(9), ColorBrush(9), {h.At(31)}, FloatScaled{3});
-    LabelAt(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
+    TextAtDesign(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
 }
 
 void Step17() {
     h.Meet(32, 31, Slope3, 13, -1 / Slope3);
-    h.Line(LinkPen, 31, 32);
+    h.Line(ThickLinkPen, 31, 32);
     Dots(ThinPen(9), ColorBrush(9), {h.At(31), h.At(32)}, FloatScaled{3});
 }
 
@@ -416,16 +409,16 @@ void Step18() {
     Slope5 = (ty[17] - ty[18]) / (tx[17] - tx[18]);
     Slope6 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
     h.Meet(33, 32, -1 / Slope2, 18, Slope5);   // B'
-    h.Line(LinkPen, 32, 33);
+    h.Line(ThickLinkPen, 32, 33);
     Dots(ThinPen(9), ColorBrush(9), {h.At(33), h.At(32)}, FloatScaled{3});
-    LabelAt(20, 3, tx[33] + 8, ty[33] - 10, "B'");
+    TextAtDesign(20, 3, tx[33] + 8, ty[33] - 10, "B'");
 }
 
 void Step19() {
     tz[33] = tz[0] + (tx[33] - tx[18]) * Slope6;   // B''
-    Line(LinkPen, h.At(33), f.At(33));
+    Line(ThickLinkPen, h.At(33), f.At(33));
     Dots(ThinPen(9), ColorBrush(9), {h.At(33), f.At(33)}, FloatScaled{3});
-    LabelAt(20, 3, tx[33] + 8, tz[33] - 19, "B''");
+    TextAtDesign(20, 3, tx[33] + 8, tz[33] - 19, "B''");
 }
 
 void Step20() {
@@ -434,16 +427,16 @@ void Step20() {
     ty[34] = 2 * ty[12] - ty[33];
     f.Line(GivenPen, 33, 34);
     Dots(ThinPen(9), ColorBrush(9), {f.At(33), f.At(34), f.At(12)}, FloatScaled{3});
-    LabelAt(20, 3, tx[34] - 25, tz[34] - 12, "D''");
+    TextAtDesign(20, 3, tx[34] - 25, tz[34] - 12, "D''");
 }
 
 void Step21() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Tick(f.At(34), 0, 0, 0, 30);
     Tick(h.At(34), 0, -30, 0, 0);
     h.Line(GivenPen, 33, 34);
     Dots(ThinPen(9), ColorBrush(9), {f.At(34), h.At(33), h.At(34), h.At(12)}, FloatScaled{3});
-    LabelAt(20, 3, tx[34] - 25, ty[34] - 5, "D'");
+    TextAtDesign(20, 3, tx[34] - 25, ty[34] - 5, "D'");
 }
 
 void Step22() {
@@ -458,9 +451,9 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_26_1() { PrintPage(Page1); }
-void Page14_26_2() { PrintPage(Page2); }
-void Page14_26_3() { PrintPage(Page3); }
-void Page14_26_4() { PrintPage(Page4); }
+void Text14_26Page1() { PrintPage(Page1); }
+void Text14_26Page2() { PrintPage(Page2); }
+void Text14_26Page3() { PrintPage(Page3); }
+void Text14_26Page4() { PrintPage(Page4); }
 
 void Illustration14_26() { RunStep(Steps); }

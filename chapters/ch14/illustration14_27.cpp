@@ -14,9 +14,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen SquarePen = ThickPen(9);
 
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
@@ -128,7 +125,7 @@ void Step0() {
     Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
     f.Line(5, 6);
     h.Line(5, 7);
-    Line(LinkPen, h.At(0), f.At(0));
+    Line(ThickLinkPen, h.At(0), f.At(0));
     Line(h.At(10), f.At(10));
     Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
@@ -138,7 +135,7 @@ void Step0() {
     f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
     Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});
     h.Labels(20, 0, 3, {{2, 7, -18, "h'"}, {7, -100, 60, "a'"}, {10, -23, -14, "A'"}});
-    Page14_27_1();
+    Text14_27Page1();
 }
 
 void Step1() {
@@ -148,7 +145,7 @@ void Step1() {
     f.Line(5, 6);
     Dots(ThinPen(4), ColorBrush(14), {One1(), f.At(10)}, FloatScaled{3});
     Labels(16, 0, 0, {{One1().x, One1().y, -20, -8, "1'"}});
-    Page14_27_2();
+    Text14_27Page2();
 }
 
 void Step2() {
@@ -159,10 +156,10 @@ void Step2() {
 
 void Step3() {
     tz[11] = tz[5] + (tx[11] - tx[5]) * Slope2;   // O''
-    Line(LinkPen, h.At(11), f.At(11));
+    Line(ThickLinkPen, h.At(11), f.At(11));
     Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
-    Page14_27_3();
+    Text14_27Page3();
 }
 
 void Step4() {
@@ -195,18 +192,18 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(13)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{13, 8, -10, "B'"}});
-    Page14_27_4();
+    Text14_27Page4();
 }
 
 void Step7() {
     tz[13] = tz[11];
     tz[14] = tz[11];
-    Line(LinkPen, h.At(13), f.At(13));
+    Line(ThickLinkPen, h.At(13), f.At(13));
     f.Line(GivenPen, 11, 13);
     Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(13), f.At(13)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{13, 8, -10, "B''"}});
-    Page14_27_5();
+    Text14_27Page5();
 }
 
 void Step8() {
@@ -244,10 +241,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_27_1() { PrintPage(Page1); }
-void Page14_27_2() { PrintPage(Page2); }
-void Page14_27_3() { PrintPage(Page3); }
-void Page14_27_4() { PrintPage(Page4); }
-void Page14_27_5() { PrintPage(Page5); }
+void Text14_27Page1() { PrintPage(Page1); }
+void Text14_27Page2() { PrintPage(Page2); }
+void Text14_27Page3() { PrintPage(Page3); }
+void Text14_27Page4() { PrintPage(Page4); }
+void Text14_27Page5() { PrintPage(Page5); }
 
 void Illustration14_27() { RunStep(Steps); }

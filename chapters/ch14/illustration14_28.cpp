@@ -15,8 +15,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
@@ -98,12 +96,12 @@ void Step0() {
     Length1 = 120 * s / std::sqrt(2.0);   // R
     h.Line(GivenPen, 0, 1);
     Line(ThickPen(6), h.At(5), SideEnd());
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(ThickLinkPen, f.At(0), h.At(0));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), h.At(1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
     h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
-    Page14_28_1();
+    Text14_28Page1();
 }
 
 void Step1() {
@@ -111,7 +109,7 @@ void Step1() {
     ty[50] = 0.6 * ty[5] + 0.4 * ty[6];
     Line(ThickPen(6), SideEnd(), h.At(6));
     Select(ThickPen(9));
-    PathTo({h.X(5), h.Y(5)});
+    PathTo(h.At(5));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));
@@ -119,7 +117,7 @@ void Step1() {
     Path({Dev(tx[6] - 13, ty[5]), Dev(tx[6] - 13, ty[5] - 13), Dev(tx[6], ty[5] - 13)});
     Dots({Dev(tx[6] - 6.5, ty[5] - 6.5)}, FloatScaled{2});
     h.Labels(20, 0, 3, {{5, -75, -95, "2R = | BD | = | AC |"}});
-    Page14_28_2();
+    Text14_28Page2();
 }
 
 void Step2() {
@@ -134,7 +132,7 @@ void Step2() {
     }
     Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{2, -5, 8, "O'"}});
-    Page14_28_3();
+    Text14_28Page3();
 }
 
 void Step3() {
@@ -175,13 +173,13 @@ void Step5() {
     Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
     h.Labels(20, 1, 0, {{10, 42, -61, "D"}});
     h.Labels(20, 0, 3, {{10, 56, -61, "z"}});
-    Page14_28_4();
+    Text14_28Page4();
 }
 
 void Step6() {
     tz[2] = tz[0] - Length3;   // O''
     const Pt level = Dev(tx[2], tz[0]);
-    Line(LinkPen, h.At(2), level);
+    Line(ThickLinkPen, h.At(2), level);
     Line(ThickPen(3), level, f.At(2));
     const double x = tx[1] - 20;
     Select(ThinPen(0));
@@ -201,7 +199,7 @@ void Step6() {
 void Step7() {
     Slope3 = f.Slope(0, 2);
     tz[1] = tz[0] + (tx[1] - tx[0]) * Slope3;   // C''
-    Line(LinkPen, h.At(1), f.At(1));
+    Line(ThickLinkPen, h.At(1), f.At(1));
     f.Line(GivenPen, 0, 1);
     Select(ThinPen(9));
     f.Dots({2}, FloatScaled{3});
@@ -212,7 +210,7 @@ void Step7() {
 void Step8() {
     tz[7] = tz[2];
     tz[8] = tz[2];
-    Line(LinkPen, h.At(7), f.At(7));
+    Line(ThickLinkPen, h.At(7), f.At(7));
     Line(h.At(8), f.At(8));
     f.Line(GivenPen, 8, 7);
     Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(7), f.At(8), h.At(8)}, FloatScaled{3});
@@ -229,9 +227,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_28_1() { PrintPage(Page1); }
-void Page14_28_2() { PrintPage(Page2); }
-void Page14_28_3() { PrintPage(Page3); }
-void Page14_28_4() { PrintPage(Page4); }
+void Text14_28Page1() { PrintPage(Page1); }
+void Text14_28Page2() { PrintPage(Page2); }
+void Text14_28Page3() { PrintPage(Page3); }
+void Text14_28Page4() { PrintPage(Page4); }
 
 void Illustration14_28() { RunStep(Steps); }

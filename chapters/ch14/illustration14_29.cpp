@@ -13,10 +13,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen HeightPen = ThickPen(5);
-constexpr Pen TickPen = ThickPen(0);
 
 const RunLine Page1Runs[] = {
     {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить проекции ромба", BlackText},
@@ -68,13 +64,11 @@ MORLIN_PAGE("14.29", Page3);
 
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
-void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
+void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
-
-Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
 
 void Step0() {
     SetCaption("    14.29  Построить  ромб");
@@ -93,7 +87,7 @@ void Step0() {
     tx[3] = tx[2] + 150 * s;
     ty[3] = ty[2] - 60 * s;
     Line(ThinPen(0), Dev(25, OriginY), Dev(290, OriginY));
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(ThickLinkPen, f.At(0), h.At(0));
     Line(f.At(1), h.At(1));
     Select(GivenPen);
     f.Line(0, 1);
@@ -106,7 +100,7 @@ void Step0() {
     h.Labels(20, 1, 0, {{3, -20, -20, "G"}});
     Labels(20, 1, 0, {{Sx(30), Sy(OriginY - 25), 0, 0, "Х"}, {Sx(30), Sy(OriginY + 3), 0, 0, "Х"}});
     Labels(15, 0, 0, {{Sx(44), Sy(OriginY - 15), 0, 0, "2"}, {Sx(44), Sy(OriginY + 13), 0, 0, "1"}});
-    Page14_29_1();
+    Text14_29Page1();
 }
 
 void Step1() {
@@ -121,7 +115,7 @@ void Step1() {
     TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
     TurnedLabel(15, 0, 0, 232, h.At(4), 12, -23, "1");
     TurnedLabel(15, 0, 0, 232, h.At(4), 24, 2, "4");
-    Page14_29_2();
+    Text14_29Page2();
 }
 
 void Step2() {
@@ -134,21 +128,21 @@ void Step2() {
     IntersectLineCircle(tx[7], ty[7], Length4, tx[7], ty[7], -1 / Slope2);
     h.TakeB(9);   // C4
     Select(ThickPen(14));
-    Line(f.At(1), OnAxis(1));
-    Line(f.At(0), OnAxis(0));
-    Select(LinkPen);
+    Line(f.At(1), Dev(tx[1], OriginY));
+    Line(f.At(0), Dev(tx[0], OriginY));
+    Select(ThickLinkPen);
     h.Line(0, 6);
     h.Line(1, 7);
-    Select(HeightPen);
+    Select(PurpleHeightPen);
     h.Line(6, 8);
     h.Line(7, 9);
-    Line(f.At(1), OnAxis(1));
-    Line(f.At(0), OnAxis(0));
+    Line(f.At(1), Dev(tx[1], OriginY));
+    Line(f.At(0), Dev(tx[0], OriginY));
     h.Line(GivenPen, 9, 8);
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)}, FloatScaled{3});
-    Barred(8, -28, -10, -28, -10, "A''");
-    Barred(9, 10, -10, 10, 28, "C''");
-    Page14_29_3();
+    BarredPlanLabel(8, -28, -10, -28, -10, "A''");
+    BarredPlanLabel(9, 10, -10, 10, 28, "C''");
+    Text14_29Page3();
 }
 
 void Step3() {
@@ -158,7 +152,7 @@ void Step3() {
     Select(TickPen);
     Tick(h.At(50), -2, 7, 2, -7);
     Tick(h.At(51), -2, 7, 2, -7);
-    Barred(10, -30, 0, -30, -10, "O''");
+    BarredPlanLabel(10, -30, 0, -30, -10, "O''");
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
 }
 
@@ -169,7 +163,7 @@ void Step4() {
     TableRightAngle(h, 10, -1 / Slope3, false, Slope3, false, 52, 13);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
-    Barred(11, 5, 3, 5, 23, "B''");
+    BarredPlanLabel(11, 5, 3, 5, 23, "B''");
 }
 
 void Step5() {
@@ -177,7 +171,7 @@ void Step5() {
     h.Line(GivenPen, 10, 12);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(12)}, FloatScaled{3});
-    Barred(12, 5, 3, 5, 25, "D''");
+    BarredPlanLabel(12, 5, 3, 5, 25, "D''");
 }
 
 void Step6() {
@@ -188,7 +182,7 @@ void Step6() {
 void Step7() {
     Slope4 = h.Slope(0, 1);
     h.Meet(13, 10, -1 / Slope2, 0, Slope4);   // O'
-    h.Line(LinkPen, 10, 13);
+    h.Line(ThickLinkPen, 10, 13);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
 }
@@ -196,7 +190,7 @@ void Step7() {
 void Step8() {
     h.Meet(14, 11, -1 / Slope2, 13, Slope2);   // B'
     h.Meet(15, 12, -1 / Slope2, 13, Slope2);   // D'
-    Select(LinkPen);
+    Select(ThickLinkPen);
     h.Line(11, 14);
     h.Line(12, 15);
     h.Line(GivenPen, 14, 15);
@@ -208,7 +202,7 @@ void Step8() {
 void Step9() {
     tz[14] = OriginY;                 // B'' on the axis
     tz[13] = (tz[0] + tz[1]) / 2;     // O''
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Line(h.At(14), f.At(14));
     Line(h.At(13), f.At(13));
     Dots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)}, FloatScaled{3});
@@ -218,7 +212,7 @@ void Step9() {
 
 void Step10() {
     tz[15] = 2 * tz[13] - tz[14];   // D''
-    Line(LinkPen, h.At(15), f.At(15));
+    Line(ThickLinkPen, h.At(15), f.At(15));
     f.Line(GivenPen, 15, 14);
     Dots(ThinPen(9), ColorBrush(9), {f.At(13)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(15), f.At(15), f.At(14)}, FloatScaled{3});
@@ -236,8 +230,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
 
 }  // namespace
 
-void Page14_29_1() { PrintPage(Page1); }
-void Page14_29_2() { PrintPage(Page2); }
-void Page14_29_3() { PrintPage(Page3); }
+void Text14_29Page1() { PrintPage(Page1); }
+void Text14_29Page2() { PrintPage(Page2); }
+void Text14_29Page3() { PrintPage(Page3); }
 
 void Illustration14_29() { RunStep(Steps); }

@@ -55,14 +55,15 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
-                               .lines = Page2Lines};
+                               .lines = Page2Lines,
+                               .rule = StatementRule(412, 190)};
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
 const Drawing f(DevicePixels, tx, tz);   // the frontal view
 const Drawing h(DevicePixels);           // the horizontal view
 
-Pt Apex() { return {tx[0], ty[0]}; }     // S'
+Pt ApexPlan() { return {tx[0], ty[0]}; }     // S'
 Pt T1() { return {tx[2], tz[2]}; }
 Pt T2() { return {tx[2], ty[2]}; }
 Pt OPrime() { return {tx[6], ty[0]}; }
@@ -70,10 +71,10 @@ Pt OSecond() { return {tx[6], tz[1]}; }
 Pt CSecond() { return f.At(6); }
 // The points of the horizontal view: 1' and 3' share the x of F(11), 2' and
 // 4' that of F(12).
-Pt P1() { return {tx[11], ty[15]}; }
-Pt P3() { return {tx[11], ty[16]}; }
-Pt P2() { return {tx[12], ty[17]}; }
-Pt P4() { return {tx[12], ty[18]}; }
+Pt Plan1() { return {tx[11], ty[15]}; }
+Pt Plan3() { return {tx[11], ty[16]}; }
+Pt Plan2() { return {tx[12], ty[17]}; }
+Pt Plan4() { return {tx[12], ty[18]}; }
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
@@ -82,15 +83,15 @@ void BaseArc(int which) {
 }
 void CircleFrontal() { Line({tx[6] - Length1, tz[1]}, {tx[6] + Length1, tz[1]}); }
 void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, 0, 0, 0); }
-void CentreLines() {
+void ConeCentreLines() {
     Select(DashDotPen(0));
     Line({WorkX1, tz[2] - Sy(15)}, {WorkX1, ty[2] + Sy(15)});
     Line({tx[1] - Sx(15), ty[0]}, {tx[0] + Sx(15), ty[0]});
     f.Line(5, 4);
 }
-void Outline() {
-    Line(T1(), Apex());
-    Line(T2(), Apex());
+void ConeOutline() {
+    Line(T1(), ApexPlan());
+    Line(T2(), ApexPlan());
     f.Path({0, 1, 3, 0});
 }
 void VisibleArcs() {
@@ -99,14 +100,14 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
 }
 void PointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {MovedBy(P1(), 0, -1), MovedBy(P3(), 0, 1), MovedBy(P2(), 0, -1), MovedBy(P4(), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)}, FloatScaled{3});
 }
 void FrontalPointMarks() { Dots({f.At(11), MovedBy(f.At(12), 1, 1)}, FloatScaled{3}); }
-void PointLabels(double dy2) {
-    Labels(FloatScaled{16}, 0, {{P3().x, P3().y, 6, -1, "3'"},
-                 {P4().x, P4().y, -16, -1, "4'"},
-                 {P1().x, P1().y, 6, -15, "1'"},
-                 {P2().x, P2().y, -15, dy2, "2'"}});
+void LabelsOf1234(double dy2) {
+    Labels(FloatScaled{16}, 0, {{Plan3().x, Plan3().y, 6, -1, "3'"},
+                 {Plan4().x, Plan4().y, -16, -1, "4'"},
+                 {Plan1().x, Plan1().y, 6, -15, "1'"},
+                 {Plan2().x, Plan2().y, -15, dy2, "2'"}});
 }
 void FrontalPointLabels() {
     Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 8, 1, "1''"}, {tx[12], tz[12], -19, 1, "2''"}});
@@ -140,11 +141,11 @@ void Step0() {
     IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], Slope25);
     f.TakeB(5);
 
-    CentreLines();
+    ConeCentreLines();
     Select(ThickPen(4));
     CircleWhole();
     CircleFrontal();
-    Outline();
+    ConeOutline();
     BaseArc(1);
     Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
     Select(DashedPen(12));
@@ -212,18 +213,18 @@ void Step6() {
     ty[16] = ty[0] - ty[13];
     ty[17] = ty[0] + ty[14];
     ty[18] = ty[0] - ty[14];
-    Line(ThinPen(10), f.At(11), P1());
-    Line(f.At(12), P2());
+    Line(ThinPen(10), f.At(11), Plan1());
+    Line(f.At(12), Plan2());
     PointMarks();
-    PointLabels(-15);
+    LabelsOf1234(-15);
 }
 
 // The circle split into its hidden (dashed) and visible arcs.
 void Step7() {
-    Slope4 = Slope(OPrime(), P1());
-    Slope5 = Slope(OPrime(), P2());
-    Slope6 = Slope(OPrime(), P3());
-    Slope7 = Slope(OPrime(), P4());
+    Slope4 = Slope(OPrime(), Plan1());
+    Slope5 = Slope(OPrime(), Plan2());
+    Slope6 = Slope(OPrime(), Plan3());
+    Slope7 = Slope(OPrime(), Plan4());
     Select(ThickPen(14));
     CircleWhole();
     CircleFrontal();
@@ -240,19 +241,19 @@ void Step7() {
 // The result alone, without the sphere.
 void Step8() {
     WhiteRectPx(0, 0, Trunc(tx[5]), ScreenHeight);
-    CentreLines();
+    ConeCentreLines();
     Select(ThickPen(4));
-    Outline();
+    ConeOutline();
     VisibleArcs();
     BaseArc(1);
     Select(DashedPen(12));
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    Dots(ThinPen(9), ColorBrush(14), {P1(), MovedBy(P3(), 0, 1), P2(), P4(), f.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(11)}, FloatScaled{3});
     Dots({MovedBy(f.At(12), 0, 1)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
-    PointLabels(-14);
+    LabelsOf1234(-14);
     FrontalPointLabels();
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
 }
@@ -263,10 +264,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Text14_3Page1() { PrintPage(Page1); }
-void Text14_3Page2() {
-    if (!PrintPage(Page2)) return;
-    DrawStatementRule(412, 190);
-}
+void Text14_3Page2() { PrintPage(Page2); }
 
 void Illustration14_3() { RunStep(Steps); }
 

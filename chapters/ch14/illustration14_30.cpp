@@ -15,9 +15,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen TickPen = ThickPen(0);
 constexpr Pen DistancePen = ThickPen(2);
 
 const RunLine Page1Runs[] = {
@@ -63,10 +60,8 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page3);
 
-Pt OnAxis(int i) { return Dev(tx[i], OriginY); }
-
 // A label of the new view with its bar, both at offsets from entry i.
-void Barred(int i, double dx, double dy, double b0, double b1, const char* text) {
+void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(0), Dev(tx[i] + b0, ty[i] + dy), Dev(tx[i] + b1, ty[i] + dy));
     h.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
@@ -86,14 +81,14 @@ void Step0() {
     tz[2] = tz[0] - 30 * s;
     ty[2] = ty[0] + 20 * s;
     f.Path(GivenPen, {0, 1, 2});
-    Line(LinkPen, f.At(0), h.At(0));
+    Line(ThickLinkPen, f.At(0), h.At(0));
     Line(f.At(2), h.At(2));
     Select(ThinPen(4));
     Dots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -28, -10, "A''"}, {1, -27, -8, "B''"}, {2, 8, -10, "C''"}});
     h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {2, 8, -10, "C'"}});
-    Page14_30_1();
+    Text14_30Page1();
 }
 
 void Step1() {
@@ -101,7 +96,7 @@ void Step1() {
     h.Line(0, 2);
     Select(ThinPen(4));
     Dots({f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
-    Page14_30_2();
+    Text14_30Page2();
 }
 
 void Step2() {
@@ -113,11 +108,11 @@ void Step2() {
     Select(TickPen);
     Tick(f.At(50), 0, -6, 0, 6);
     Tick(f.At(51), 0, -6, 0, 6);
-    Line(LinkPen, f.At(3), h.At(3));
+    Line(ThickLinkPen, f.At(3), h.At(3));
     Dots(ThinPen(9), ColorBrush(9), {f.At(3), h.At(3)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{3, 8, -3, "O''"}});
     h.Labels(20, 0, 3, {{3, -25, 0, "O'"}});
-    Page14_30_3();
+    Text14_30Page3();
 }
 
 void Step3() {
@@ -181,32 +176,32 @@ void Step8() {
     h.TakeA(15);   // C4
     h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
     Select(ThickPen(14));
-    Line(OnAxis(0), h.At(0));
-    Line(OnAxis(2), h.At(2));
+    Line(Dev(tx[0], OriginY), h.At(0));
+    Line(Dev(tx[2], OriginY), h.At(2));
     Select(DistancePen);
     h.Line(12, 14);
     h.Line(13, 15);
-    Line(OnAxis(0), h.At(0));
-    Line(OnAxis(2), h.At(2));
-    Select(LinkPen);
+    Line(Dev(tx[0], OriginY), h.At(0));
+    Line(Dev(tx[2], OriginY), h.At(2));
+    Select(ThickLinkPen);
     Line(f.At(0), h.At(12));
     Line(f.At(2), h.At(13));
     h.Line(ThickPen(6), 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {h.At(16), f.At(3)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)}, FloatScaled{3});
-    Barred(14, -25, -6, -25, -11, "A'");
-    Barred(15, 10, -10, 10, 25, "C'");
-    Barred(16, -12, -22, -12, 4, "O'");
+    BarredNewLabel(14, -25, -6, -25, -11, "A'");
+    BarredNewLabel(15, 10, -10, 10, 25, "C'");
+    BarredNewLabel(16, -12, -22, -12, 4, "O'");
 }
 
 void Step9() {
     Slope3 = h.Slope(14, 15);
     IntersectLines(tx[16], ty[16], -1 / Slope3, tx[1], tz[1], -1 / Slope2);
     h.Set(17, LineIsectX, LineIsectY);   // B4
-    Line(LinkPen, f.At(1), h.At(17));
+    Line(ThickLinkPen, f.At(1), h.At(17));
     h.Line(ThickPen(6), 17, 16);
     TableRightAngle(h, 16, -1 / Slope3, false, Slope3, false, 55, 13);
-    Barred(17, -25, -3, -25, -10, "B'");
+    BarredNewLabel(17, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});
 }
@@ -216,15 +211,15 @@ void Step10() {
     ty[1] = OriginY + Length5;   // B'
     Line(ThickPen(14), h.At(11), h.At(17));
     Line(DistancePen, h.At(11), h.At(17));
-    Line(LinkPen, f.At(1), OnAxis(1));
-    Line(DistancePen, OnAxis(1), h.At(1));
+    Line(ThickLinkPen, f.At(1), Dev(tx[1], OriginY));
+    Line(DistancePen, Dev(tx[1], OriginY), h.At(1));
     Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(1), h.At(17)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{1, -25, -10, "B'"}});
 }
 
 void Step11() {
     ty[18] = 2 * ty[3] - ty[1];   // D'
-    Line(LinkPen, f.At(18), h.At(18));
+    Line(ThickLinkPen, f.At(18), h.At(18));
     h.Line(ThickPen(6), 1, 18);
     Dots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(18), f.At(1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
@@ -241,8 +236,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
 
 }  // namespace
 
-void Page14_30_1() { PrintPage(Page1); }
-void Page14_30_2() { PrintPage(Page2); }
-void Page14_30_3() { PrintPage(Page3); }
+void Text14_30Page1() { PrintPage(Page1); }
+void Text14_30Page2() { PrintPage(Page2); }
+void Text14_30Page3() { PrintPage(Page3); }
 
 void Illustration14_30() { RunStep(Steps); }

@@ -13,9 +13,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen TickPen = ThickPen(0);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Фронталь равноудалена от точек", BlackText}}},
@@ -107,7 +104,7 @@ void Step0() {
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});
     h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {1, 12, -12, "B'"}});
-    Page14_31_1();
+    Text14_31Page1();
 }
 
 void Step1() {
@@ -115,7 +112,7 @@ void Step1() {
     h.Line(0, 1);
     Select(ThinPen(4));
     Dots({f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
-    Page14_31_2();
+    Text14_31Page2();
 }
 
 void Step2() {
@@ -130,7 +127,7 @@ void Step2() {
     Tick(f.At(11), -3, 6, 3, -6);
     f.Labels(20, 0, 3, {{5, -7, -24, "C''"}});
     h.Labels(20, 0, 3, {{5, -7, -24, "C'"}});
-    Page14_31_3();
+    Text14_31Page3();
 }
 
 void Step3() {
@@ -141,18 +138,18 @@ void Step3() {
     f.Dots({5, 6}, FloatScaled{3});
     TableRightAngle(f, 6, Slope2, true, -1 / Slope2, true, 12, 13);
     f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
-    Page14_31_4();
+    Text14_31Page4();
 }
 
 void Step4() {
     Slope3 = h.Slope(0, 1);
     ty[6] = ty[5] - (tx[6] - tx[5]) / Slope3;   // K'
-    Line(LinkPen, f.At(6), h.At(6));
+    Line(ThickLinkPen, f.At(6), h.At(6));
     h.Line(ThickPen(5), 5, 6);
     TableRightAngle(h, 5, Slope3, true, -1 / Slope3, false, 16, 13);
     Dots(ThinPen(9), ColorBrush(9), {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
-    Page14_31_5();
+    Text14_31Page5();
 }
 
 void Step5() {
@@ -166,10 +163,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-void Page14_31_1() { PrintPage(Page1); }
-void Page14_31_2() { PrintPage(Page2); }
-void Page14_31_3() { PrintPage(Page3); }
-void Page14_31_4() { PrintPage(Page4); }
-void Page14_31_5() { PrintPage(Page5); }
+void Text14_31Page1() { PrintPage(Page1); }
+void Text14_31Page2() { PrintPage(Page2); }
+void Text14_31Page3() { PrintPage(Page3); }
+void Text14_31Page4() { PrintPage(Page4); }
+void Text14_31Page5() { PrintPage(Page5); }
 
 void Illustration14_31() { RunStep(Steps); }

@@ -15,9 +15,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
@@ -69,12 +66,10 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at offsets from the device point p.
-void Barred(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
+void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
     Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(height, 0, style, {{p.x, p.y, dx, dy, text}});
 }
-
-Pt OnAxis(int i) { return Dev(tx[i], ty[0]); }
 
 // The new projection of the point i: the foot on X1 of the link line from
 // its frontal projection into entry foot, the projection (its depth below
@@ -125,7 +120,7 @@ void Step0() {
     h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
     f.Labels(17, 0, 0, {{0, -20, -2, "1''"}, {2, -20, -2, "2''"}});
     h.Labels(17, 0, 0, {{0, -19, 2, "1'"}, {2, -19, -4, "2'"}});
-    Page14_32_1();
+    Text14_32Page1();
 }
 
 void Step1() {
@@ -133,7 +128,7 @@ void Step1() {
     Select(ThinPen(4));
     h.Dots({0}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
-    Page14_32_2();
+    Text14_32Page2();
 }
 
 void Step2() {
@@ -146,22 +141,22 @@ void Step2() {
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
-    Page14_32_3();
+    Text14_32Page3();
 }
 
 void Step3() {
     NewProjection(1, 9, 10);
     Length3 = ty[1] - ty[0];
     Select(ThinLink);
-    Path({OnAxis(1), f.At(1), h.At(9)});
+    Path({Dev(tx[1], ty[0]), f.At(1), h.At(9)});
     Line(f.At(5), h.At(6));
-    Select(LinkPen);
+    Select(ThickLinkPen);
     h.Line(9, 10);
-    Line(h.At(1), OnAxis(1));
+    Line(h.At(1), Dev(tx[1], ty[0]));
     h.Line(GivenPen, 6, 10);
     Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
-    Barred(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
-    Barred(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
+    BarredLabelAt(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
+    BarredLabelAt(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
 }
 
 void Step4() {
@@ -170,16 +165,16 @@ void Step4() {
     Length4 = ty[2] - ty[0];
     Length5 = ty[3] - ty[0];
     Select(ThinLink);
-    Path({OnAxis(2), f.At(2), h.At(11)});
-    Path({OnAxis(3), f.At(3), h.At(13)});
-    Select(LinkPen);
+    Path({Dev(tx[2], ty[0]), f.At(2), h.At(11)});
+    Path({Dev(tx[3], ty[0]), f.At(3), h.At(13)});
+    Select(ThickLinkPen);
     h.Line(11, 12);
-    Line(h.At(2), OnAxis(2));
+    Line(h.At(2), Dev(tx[2], ty[0]));
     h.Line(13, 14);
-    Line(h.At(3), OnAxis(3));
+    Line(h.At(3), Dev(tx[3], ty[0]));
     h.Line(GivenPen, 12, 14);
     Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), h.At(12)}, FloatScaled{3});
-    Barred(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
+    BarredLabelAt(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
     Line(ThinPen(0), Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
     h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
 }
@@ -191,7 +186,7 @@ void Step5() {
     h.Line(GivenPen, 10, 15);
     Select(ThinPen(9));
     h.Dots({15}, FloatScaled{3});
-    Barred(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
+    BarredLabelAt(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
 }
 
 void Step6() {
@@ -222,17 +217,17 @@ void Step6() {
 void Step7() {
     h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
-    h.Line(LinkPen, 6, 25);
+    h.Line(ThickLinkPen, 6, 25);
     Dots(ThinPen(4), ColorBrush(4), {h.At(25)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
-    Barred(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
+    BarredLabelAt(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
 }
 
 void Step8() {
     Length6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
     ty[5] = ty[0] + Length6;   // 1₁'
     const Pt p = Dev(tx[0], ty[5]);
-    Line(LinkPen, h.At(0), p);
+    Line(ThickLinkPen, h.At(0), p);
     Dots(ThinPen(4), ColorBrush(14), {p, h.At(0)}, FloatScaled{3});
     Line(ThinPen(0), Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
@@ -251,8 +246,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_32_1() { PrintPage(Page1); }
-void Page14_32_2() { PrintPage(Page2); }
-void Page14_32_3() { PrintPage(Page3); }
+void Text14_32Page1() { PrintPage(Page1); }
+void Text14_32Page2() { PrintPage(Page2); }
+void Text14_32Page3() { PrintPage(Page3); }
 
 void Illustration14_32() { RunStep(Steps); }

@@ -12,9 +12,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  прямую", BlackText},
@@ -106,7 +103,7 @@ void Step0() {
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{0, 30, -50, "a''"}, {2, 35, 32, "m''"}, {5, -10, -33, "n''"}});
     h.Labels(20, 0, 3, {{0, 28, -30, "a'"}, {2, 35, 38, "m'"}, {5, -10, 3, "n'"}});
-    Page14_33_1();
+    Text14_33Page1();
 }
 
 void Step1() {
@@ -117,7 +114,7 @@ void Step1() {
     Dots(ThinPen(9), ColorBrush(9), {f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{10, -7, -25, "A''"}});
     h.Labels(20, 0, 3, {{10, -9, 5, "A'"}});
-    Page14_33_2();
+    Text14_33Page2();
 }
 
 void Step2() {
@@ -134,7 +131,7 @@ void Step2() {
     Dots({f.At(10), h.At(10)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{11, -7, -23, "d''"}});
     h.Labels(20, 0, 3, {{12, -7, -23, "d'"}});
-    Page14_33_3();
+    Text14_33Page3();
 }
 
 void Step3() {
@@ -144,13 +141,13 @@ void Step3() {
     f.Line(GivenPen, 4, 13);
     Dots(ThinPen(9), ColorBrush(14), {f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
-    Page14_33_4();
+    Text14_33Page4();
 }
 
 void Step4() {
     Slope6 = h.Slope(12, 10);
     ty[13] = ty[10] + (tx[13] - tx[10]) * Slope6;   // 1'
-    Line(LinkPen, f.At(13), h.At(13));
+    Line(ThickLinkPen, f.At(13), h.At(13));
     Select(ThinPen(9));
     Dots({f.At(13), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{13, -20, -10, "1'"}});
@@ -171,7 +168,7 @@ void Step6() {
     Slope8 = h.Slope(2, 3);
     ty[14] = ty[2] + (tx[14] - tx[2]) * Slope8;   // 2'
     h.Line(GivenPen, 3, 14);
-    Line(LinkPen, f.At(14), h.At(14));
+    Line(ThickLinkPen, f.At(14), h.At(14));
     Select(ThinPen(9));
     Dots({f.At(14), h.At(14)}, FloatScaled{3});
     h.Labels(20, 0, 0, {{14, 8, -12, "2'"}});
@@ -191,7 +188,7 @@ void Step7() {
 
 void Step8() {
     tz[15] = tz[5] + (tx[15] - tx[5]) * Slope4;   // N''
-    Line(LinkPen, h.At(15), f.At(15));
+    Line(ThickLinkPen, h.At(15), f.At(15));
     Select(ThinPen(6));
     Dots({h.At(15), f.At(15)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{15, -5, -27, "N''"}});
@@ -216,9 +213,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_33_1() { PrintPage(Page1); }
-void Page14_33_2() { PrintPage(Page2); }
-void Page14_33_3() { PrintPage(Page3); }
-void Page14_33_4() { PrintPage(Page4); }
+void Text14_33Page1() { PrintPage(Page1); }
+void Text14_33Page2() { PrintPage(Page2); }
+void Text14_33Page3() { PrintPage(Page3); }
+void Text14_33Page4() { PrintPage(Page4); }
 
 void Illustration14_33() { RunStep(Steps); }

@@ -15,11 +15,7 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen BackLink = EmeraldPen;
-constexpr COLORREF Red = 255;
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
@@ -109,16 +105,14 @@ const PageDescription Page6 = {.height = Ch14Body,
 MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).
-void Barred(Pt p, double dx, double dy, double b0, double b1, const char* text) {
+void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const char* text) {
     Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
     Labels(20, 0, 3, {{p.x, p.y, dx, dy, text}});
 }
 
-Pt OnAxis(int i) { return Dev(tx[i], tz[4]); }
-
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void Foot(int into, int i) { h.Meet(into, i, Slope2, 7, -1 / Slope2); }
+void FootOnX1Of(int into, int i) { h.Meet(into, i, Slope2, 7, -1 / Slope2); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
@@ -152,13 +146,13 @@ void Step0() {
                       {Sx(tx[3] - 30), Sy(ty[3] - 50), 0, 0, "h'"},
                       {Sx(tx[5] - 60), Sy(tz[5]), 0, 0, "f ''"},
                       {Sx(tx[5] - 40), Sy(ty[5] - 25), 0, 0, "f '"}});
-    Page14_34_1();
+    Text14_34Page1();
 }
 
 void Step1() {
     Line(ThinPen(0), Dev(tx[0] - 30, tz[4]), Dev(tx[5] + 80, tz[4]));
     Labels(20, 0, 0, {{Sx(tx[0] - 30), Sy(tz[4] - 22), 0, 0, "X"}});
-    Page14_34_2();
+    Text14_34Page2();
 }
 
 void Step2() {
@@ -172,56 +166,56 @@ void Step2() {
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
-    Page14_34_3();
+    Text14_34Page3();
 }
 
 void Step3() {
     Raise(10, 6, 3);   // B̄'' = h̄''
-    Line(ThinLink, OnAxis(3), h.At(3));
-    PathTo({h.X(6), h.Y(6)});
-    Select(LinkPen);
-    PathTo({h.X(10), h.Y(10)});
-    Line(f.At(3), OnAxis(3));
+    Line(ThinLink, Dev(tx[3], tz[4]), h.At(3));
+    PathTo(h.At(6));
+    Select(ThickLinkPen);
+    PathTo(h.At(10));
+    Line(f.At(3), Dev(tx[3], tz[4]));
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     Line(ThinPen(0), Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
-    Barred(h.At(10), -10, 6, -10, 8, "h'' = B''");
+    BarredLabelNear(h.At(10), -10, 6, -10, 8, "h'' = B''");
 }
 
 void Step4() {
-    Foot(11, 1);
+    FootOnX1Of(11, 1);
     Raise(12, 11, 1);
     tx[15] = 0.76 * tx[0] + 0.24 * tx[1];
     tz[15] = 0.76 * tz[0] + 0.24 * tz[1];
     ty[15] = 0.76 * ty[0] + 0.24 * ty[1];
-    Foot(13, 15);
+    FootOnX1Of(13, 15);
     Raise(14, 13, 15);
     h.Set(16, 1.15 * tx[14] - 0.15 * tx[12], 1.15 * ty[14] - 0.15 * ty[12]);
     for (int i : {1, 15}) {
-        Line(ThinLink, OnAxis(i), h.At(i));
-        PathTo({h.X(i == 1 ? 11 : 13), h.Y(i == 1 ? 11 : 13)});
+        Line(ThinLink, Dev(tx[i], tz[4]), h.At(i));
+        PathTo(h.At(i == 1 ? 11 : 13));
     }
-    Select(LinkPen);
+    Select(ThickLinkPen);
     h.Line(11, 12);
-    Line(f.At(1), OnAxis(1));
+    Line(f.At(1), Dev(tx[1], tz[4]));
     h.Line(13, 14);
-    Line(f.At(15), OnAxis(15));
+    Line(f.At(15), Dev(tx[15], tz[4]));
     h.Line(GivenPen, 12, 16);
-    Barred(h.At(14), 10, -30, 10, 26, "k''");
+    BarredLabelNear(h.At(14), 10, -30, 10, 26, "k''");
 }
 
 void Step5() {
-    Foot(18, 4);
-    Foot(19, 5);
+    FootOnX1Of(18, 4);
+    FootOnX1Of(19, 5);
     Raise(20, 19, 5);
     for (int i : {4, 5}) {
-        Line(ThinLink, OnAxis(i), h.At(i));
-        PathTo({h.X(i == 4 ? 18 : 19), h.Y(i == 4 ? 18 : 19)});
+        Line(ThinLink, Dev(tx[i], tz[4]), h.At(i));
+        PathTo(h.At(i == 4 ? 18 : 19));
     }
-    Select(LinkPen);
-    Line(f.At(5), OnAxis(5));
+    Select(ThickLinkPen);
+    Line(f.At(5), Dev(tx[5], tz[4]));
     h.Line(19, 20);
     h.Line(GivenPen, 18, 20);
-    Barred(h.At(20), -40, 18, -40, -20, "f ''");
+    BarredLabelNear(h.At(20), -40, 18, -40, -20, "f ''");
 }
 
 void Step6() {
@@ -234,8 +228,8 @@ void Step6() {
     Select(ThinPen(0));
     Path({Dev(tx[30], ty[30] - 12), Dev(tx[30] - 12, ty[30] - 12), Dev(tx[30] - 12, ty[30])});
     Dots(ThinPen(0), ColorBrush(0), {Dev(tx[30] - 6, ty[30] - 6)}, FloatScaled{2});
-    LabelsIn(Red, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
-    Page14_34_4();
+    LabelsIn(RedText, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
+    Text14_34Page4();
 }
 
 void Step7() {
@@ -245,7 +239,7 @@ void Step7() {
     h.Line(ThinPen(9), 30, 31);
     Select(ColorBrush(14));
     h.Dots({31}, FloatScaled{3});
-    LabelsIn(Red, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
+    LabelsIn(RedText, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{31, 8, -12, "M"}});
     h.Labels(15, 0, 0, {{31, 23, -2, "0"}});
@@ -265,8 +259,8 @@ void Step9() {
     h.Set(35, 1.4 * tx[32] - 0.4 * tx[20], 1.4 * ty[32] - 0.4 * ty[20]);
     h.Line(GivenPen, 20, 35);
     Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
-    Barred(h.At(32), -25, -18, -25, -7, "C''");
-    Page14_34_5();
+    BarredLabelNear(h.At(32), -25, -18, -25, -7, "C''");
+    Text14_34Page5();
 }
 
 void Step10() {
@@ -277,14 +271,14 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     Line(ThinPen(0), Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
     h.Labels(20, 0, 3, {{32, -68, 68, "n''"}});
-    Page14_34_6();
+    Text14_34Page6();
 }
 
 void Step11() {
     h.Set(37, 1.3 * tx[12] - 0.3 * tx[14], 1.3 * ty[12] - 0.3 * ty[14]);
     h.Line(GivenPen, 12, 37);
     Dots(ThinPen(4), ColorBrush(14), {h.At(36)}, FloatScaled{3});
-    Barred(h.At(36), 9, -5, 9, 27, "A''");
+    BarredLabelNear(h.At(36), 9, -5, 9, 27, "A''");
 }
 
 void Step12() {
@@ -345,14 +339,13 @@ void Step15() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
 
-
 }  // namespace
 
-void Page14_34_1() { PrintPage(Page1); }
-void Page14_34_2() { PrintPage(Page2); }
-void Page14_34_3() { PrintPage(Page3); }
-void Page14_34_4() { PrintPage(Page4); }
-void Page14_34_5() { PrintPage(Page5); }
-void Page14_34_6() { PrintPage(Page6); }
+void Text14_34Page1() { PrintPage(Page1); }
+void Text14_34Page2() { PrintPage(Page2); }
+void Text14_34Page3() { PrintPage(Page3); }
+void Text14_34Page4() { PrintPage(Page4); }
+void Text14_34Page5() { PrintPage(Page5); }
+void Text14_34Page6() { PrintPage(Page6); }
 
 void Illustration14_34() { RunStep(Steps); }

@@ -15,10 +15,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = EmeraldPen;
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen LevelPen = ThickPen(6);
 
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " BD"},
@@ -78,10 +74,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-Pt C1() { return Dev(tx[1], ty[2]); }         // C'
 Pt D2() { return Dev(tx[1], tz[3]); }         // D''
-Pt One2() { return Dev(tx[6], tz[5]); }
-Pt Two2() { return Dev(tx[7], tz[5]); }
 
 void Step0() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
@@ -112,12 +105,12 @@ void Step0() {
     Select(GivenPen);
     h.Line(0, 1);
     h.Line(0, 3);
-    Line(h.At(0), C1());
+    Line(h.At(0), Dev(tx[1], ty[2]));
     Line(f.At(0), D2());
-    Select(ThinLink);
+    Select(LinkPen);
     Line(h.At(0), f.At(0));
     Line(Dev(tx[1], ty[0]), D2());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), C1(), h.At(1), h.At(3), D2()}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), Dev(tx[1], ty[2]), h.At(1), h.At(3), D2()}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
                       {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
@@ -125,17 +118,17 @@ void Step0() {
                       {Sx(tx[1] + 9), Sy(ty[3] - 12), 0, 0, "D'"},
                       {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "A'"},
                       {Sx(tx[1] + 9), Sy(ty[2] - 12), 0, 0, "C'"}});
-    Page14_35_1();
+    Text14_35Page1();
 }
 
 void Step1() {
     tx[5] = 0.3 * tx[0] + 0.7 * tx[3];
     ty[5] = 0.3 * ty[0] + 0.7 * ty[3];
     tz[5] = 0.3 * tz[0] + 0.7 * tz[3];
-    Line(LinkPen, h.At(5), f.At(5));
+    Line(ThickLinkPen, h.At(5), f.At(5));
     Dots(ThinPen(9), ColorBrush(9), {f.At(5), h.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] - 13), Sy(tz[5] - 22), 0, 0, "E''"}, {Sx(tx[5] + 10), Sy(ty[5] - 6), 0, 0, "E'"}});
-    Page14_35_2();
+    Text14_35Page2();
 }
 
 void Step2() {
@@ -150,21 +143,21 @@ void Step2() {
     Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
     Labels(17, 0, 0, {{Sx(tx[6] - 16), Sy(ty[6] - 12), 0, 0, "1'"}, {Sx(tx[7] - 3), Sy(ty[7] + 4), 0, 0, "2'"}});
-    Page14_35_3();
+    Text14_35Page3();
 }
 
 void Step3() {
     Line(LevelPen, Dev(tx[0] + 10, tz[5]), Dev(tx[1] + 20, tz[5]));
     Dots(ThinPen(9), ColorBrush(9), {f.At(5)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[0] + 30), Sy(tz[5] - 22), 0, 0, "h''"}});
-    Page14_35_4();
+    Text14_35Page4();
 }
 
 void Step4() {
-    Select(LinkPen);
-    Line(h.At(6), One2());
-    Line(h.At(7), Two2());
-    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7), One2(), Two2()}, FloatScaled{3});
+    Select(ThickLinkPen);
+    Line(h.At(6), Dev(tx[6], tz[5]));
+    Line(h.At(7), Dev(tx[7], tz[5]));
+    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7), Dev(tx[6], tz[5]), Dev(tx[7], tz[5])}, FloatScaled{3});
     Labels(17, 0, 0, {{Sx(tx[6] - 10), Sy(tz[5] - 18), 0, 0, "1''"}, {Sx(tx[7] + 5), Sy(tz[5] + 3), 0, 0, "2''"}});
 }
 
@@ -174,11 +167,11 @@ void Step5() {
     tz[1] = tz[0] + Slope4 * (tx[1] - tx[0]);   // A''
     tz[2] = tz[0] + Slope5 * (tx[1] - tx[0]);   // C''
     const Pt a2 = Dev(tx[1], tz[1]), c2 = Dev(tx[1], tz[2]);
-    Line(ThinLink, D2(), a2);
+    Line(LinkPen, D2(), a2);
     Select(GivenPen);
     Line(f.At(0), a2);
     Line(f.At(0), c2);
-    Dots(ThinPen(9), ColorBrush(14), {One2(), Two2()}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[6], tz[5]), Dev(tx[7], tz[5])}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(0), D2()}, FloatScaled{3});
 }
 
@@ -187,9 +180,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr};
 
 }  // namespace
 
-void Page14_35_1() { PrintPage(Page1); }
-void Page14_35_2() { PrintPage(Page2); }
-void Page14_35_3() { PrintPage(Page3); }
-void Page14_35_4() { PrintPage(Page4); }
+void Text14_35Page1() { PrintPage(Page1); }
+void Text14_35Page2() { PrintPage(Page2); }
+void Text14_35Page3() { PrintPage(Page3); }
+void Text14_35Page4() { PrintPage(Page4); }
 
 void Illustration14_35() { RunStep(Steps); }

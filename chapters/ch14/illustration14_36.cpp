@@ -16,9 +16,7 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen DepthPen = ThickPen(2);
+constexpr Pen DarkGreenDepthPen = ThickPen(2);
 
 const RunLine Page1Runs[] = {
     {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
@@ -117,12 +115,10 @@ void WithZero(double x, double y, const char* text, double sx, double sy) {
 }
 
 // A label of П4 with its bar, at offsets from entry i.
-void Barred(int i, double dx, double dy, const char* text) {
+void BarredShortLabel(int i, double dx, double dy, const char* text) {
     Line(ThinPen(0), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
     h.Labels(19, 0, 3, {{i, dx, dy, text}});
 }
-
-Pt OnAxis(int i) { return Dev(tx[i], ty[0]); }
 
 void Step0() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
@@ -154,10 +150,10 @@ void Step0() {
                       {Sx(tx[1] + 9), Sy(tz[1] - 12), 0, 0, "a''"},
                       {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "a'"},
                       {Sx(tx[0] - 18), Sy(ty[0] + 4), 0, 0, "B'"}});
-    Page14_36_1();
+    Text14_36Page1();
 }
 
-void Step1() { Page14_36_2(); }
+void Step1() { Text14_36Page2(); }
 
 void Step2() {
     Slope2 = f.Slope(0, 1);
@@ -171,7 +167,7 @@ void Step2() {
     Dots(ThinPen(9), ColorBrush(14), {f.At(5)}, FloatScaled{3});
     WithZero(tx[5] + 10, tz[5] - 17, "N", tx[5] + 21, tz[5] - 7);
     WithZero(tx[34] + 35, tz[34] - 5, "n", tx[34] + 45, tz[34] + 4);
-    Page14_36_3();
+    Text14_36Page3();
 }
 
 void Step3() {
@@ -179,7 +175,7 @@ void Step3() {
     f.Line(ThickPen(9), 5, 6);
     Dots(ThinPen(9), ColorBrush(14), {f.At(5), f.At(6)}, FloatScaled{3});
     WithZero(tx[6] + 11, tz[6] - 12, "M", tx[6] + 26, tz[6] - 2);
-    Page14_36_4();
+    Text14_36Page4();
 }
 
 void Step4() {
@@ -189,7 +185,7 @@ void Step4() {
     Dots(ThinPen(9), ColorBrush(14), {f.At(7), f.At(6)}, FloatScaled{3});
     WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
     f.Labels(19, 0, 3, {{7, -20, -21, "L''"}});
-    Page14_36_5();
+    Text14_36Page5();
 }
 
 void Step5() {
@@ -221,7 +217,7 @@ void Step7() {
     Labels(19, 0, 0, {{Sx(tx[0] - 35), Sy(ty[0] - 20), 0, 0, "X"}});
     h.Labels(19, 0, 0, {{11, 5, -17, "X"}});
     h.Labels(14, 0, 0, {{11, 18, -7, "1"}});
-    Page14_36_6();
+    Text14_36Page6();
 }
 
 void Step8() {
@@ -232,12 +228,12 @@ void Step8() {
     Select(ThinLink);
     Line(f.At(0), h.At(10));
     Line(f.At(8), h.At(13));
-    Select(DepthPen);
-    Line(OnAxis(8), h.At(8));
+    Select(DarkGreenDepthPen);
+    Line(Dev(tx[8], ty[0]), h.At(8));
     h.Line(13, 14);
     Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)}, FloatScaled{3});
-    Barred(10, -26, 3, "B'");
-    Barred(14, 7, -18, "D'");
+    BarredShortLabel(10, -26, 3, "B'");
+    BarredShortLabel(14, 7, -18, "D'");
 }
 
 void Step9() {
@@ -264,8 +260,8 @@ void Step11() {
     Line(f.At(6), h.At(18));
     Dots(ThinPen(9), ColorBrush(14), {f.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18)}, FloatScaled{3});
-    Barred(18, 7, -12, "A'");
-    Barred(17, 7, -18, "L'");
+    BarredShortLabel(18, 7, -12, "A'");
+    BarredShortLabel(17, 7, -18, "L'");
 }
 
 void Step12() {
@@ -285,12 +281,12 @@ void Step13() {
     ty[7] = ty[0] + Length3;   // L'
     ty[2] = ty[0] + Length4;   // A'
     Select(ThinLink);
-    Line(f.At(7), OnAxis(7));
-    Line(f.At(2), OnAxis(2));
-    Select(DepthPen);
-    Line(OnAxis(7), h.At(7));
+    Line(f.At(7), Dev(tx[7], ty[0]));
+    Line(f.At(2), Dev(tx[2], ty[0]));
+    Select(DarkGreenDepthPen);
+    Line(Dev(tx[7], ty[0]), h.At(7));
     h.Line(20, 17);
-    Line(OnAxis(2), h.At(2));
+    Line(Dev(tx[2], ty[0]), h.At(2));
     h.Line(21, 18);
     Select(GivenPen);
     h.Line(0, 7);
@@ -315,11 +311,11 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 
 }  // namespace
 
-void Page14_36_1() { PrintPage(Page1); }
-void Page14_36_2() { PrintPage(Page2); }
-void Page14_36_3() { PrintPage(Page3); }
-void Page14_36_4() { PrintPage(Page4); }
-void Page14_36_5() { PrintPage(Page5); }
-void Page14_36_6() { PrintPage(Page6); }
+void Text14_36Page1() { PrintPage(Page1); }
+void Text14_36Page2() { PrintPage(Page2); }
+void Text14_36Page3() { PrintPage(Page3); }
+void Text14_36Page4() { PrintPage(Page4); }
+void Text14_36Page5() { PrintPage(Page5); }
+void Text14_36Page6() { PrintPage(Page6); }
 
 void Illustration14_36() { RunStep(Steps); }

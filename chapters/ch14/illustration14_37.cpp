@@ -13,9 +13,6 @@ namespace {
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen ThinLink = ThinPen(10);
-constexpr Pen LinkPen = ThickPen(10);
 
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через точку", BlackText},
@@ -59,8 +56,6 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.37", Page2);
 
-Pt V() { return h.At(5); }
-
 void Step0() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     OriginX = 100;
@@ -87,7 +82,7 @@ void Step0() {
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
     f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
-    Page14_37_1();
+    Text14_37Page1();
 }
 
 void Step1() {
@@ -95,7 +90,7 @@ void Step1() {
     Line(ThinPen(0), Dev(tx[0] - 55, ty[5]), Dev(tx[5] + 30, ty[5]));
     Labels(22, 1, 0, {{Sx(tx[0] - 50), Sy(ty[5] + 3), 0, 0, "P"}, {Sx(tx[0] - 50), Sy(ty[5] - 25), 0, 0, "P"}});
     Labels(15, 0, 0, {{Sx(tx[0] - 35), Sy(ty[5] + 13), 0, 0, "1"}, {Sx(tx[0] - 35), Sy(ty[5] - 15), 0, 0, "2"}});
-    Page14_37_2();
+    Text14_37Page2();
 }
 
 void Step2() {
@@ -105,8 +100,8 @@ void Step2() {
     h.TakeA(20);
     tz[20] = 2 * ty[5] - ty[20];
     h.Set(21, tx[5] - Length3, ty[5]);
-    Line(ThickPen(6), V(), h.At(3));
-    Dots(ThinPen(4), NoBrush, {h.At(3), V()}, FloatScaled{3});
+    Line(ThickPen(6), h.At(5), h.At(3));
+    Dots(ThinPen(4), NoBrush, {h.At(3), h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
@@ -114,8 +109,8 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThickPen(6), f.At(3), V());
-    Dots(ThinPen(4), NoBrush, {f.At(3), V()}, FloatScaled{3});
+    Line(ThickPen(6), f.At(3), h.At(5));
+    Dots(ThinPen(4), NoBrush, {f.At(3), h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
@@ -151,7 +146,7 @@ void Step6() {
     Select(ThickPen(6));
     h.Line(3, 6);
     h.Line(3, 7);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Line(h.At(6), f.At(6));
     Line(h.At(7), f.At(7));
     Dots(ThinPen(4), NoBrush, {h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)}, FloatScaled{3});
@@ -169,7 +164,7 @@ void Step7() {
 }
 
 void Step8() {
-    Line(LinkPen, h.At(8), f.At(8));
+    Line(ThickLinkPen, h.At(8), f.At(8));
     Dots(ThinPen(4), NoBrush, {f.At(8), h.At(8)}, FloatScaled{3});
     f.Labels(20, 0, 3, {{8, -3, -25, "B''"}});
 }
@@ -193,7 +188,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_37_1() { PrintPage(Page1); }
-void Page14_37_2() { PrintPage(Page2); }
+void Text14_37Page1() { PrintPage(Page1); }
+void Text14_37Page2() { PrintPage(Page2); }
 
 void Illustration14_37() { RunStep(Steps); }

@@ -26,7 +26,6 @@ const RunLine Page1[] = {
     {470, 50, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  до  прямой  "}, {RunFont::Italic, "a", GivenBlue},
                           {RunFont::Body, "  равно  "}, {RunFont::Italic, "| AB | =", GivenBlue}, {RunFont::Body, " 20.", GivenBlue}}},
     {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
-    {458, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -49,9 +48,10 @@ const RunLine Page2[] = {
     {460, 360, BlackText, {{RunFont::Body, "этих  точках  -  два  решения."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 97), .flow = Page1};
+MORLIN_PAGE("14.38", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.38", Page2Text);

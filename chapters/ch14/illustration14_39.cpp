@@ -26,7 +26,6 @@ const RunLine Page1[] = {
                           {RunFont::Body, ".  Найти  недо-"}}},
     {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
                           {RunFont::Body, "  и  фронтали."}}},
-    {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -53,9 +52,10 @@ const RunLine Page4[] = {
                            {RunFont::Italic, "  =>  f '"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 77), .flow = Page1};
+MORLIN_PAGE("14.39", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.39", Page2Text);

@@ -51,7 +51,8 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
-                               .lines = Page2Lines};
+                               .lines = Page2Lines,
+                               .rule = StatementRule(412, 144)};
 MORLIN_PAGE("14.4", Page2);
 // The rest of the fifth line after its Γ; the degree ring follows the 45.
 const char Page2Angle[] = "под углом 45  .";
@@ -73,7 +74,7 @@ void GammaLabel() {
     TextAt(Trunc(Sx(365)), Trunc(WorkY15 - Sy(25)), "G");
     ReleaseFont();
 }
-void Cylinder() {
+void CylinderInBothViews() {
     Select(ColorBrush(14));
     DrawRectangle(Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
     DrawCircleArcBetweenSlopes(AxisX, WorkY12, Length1, 0, 0, 0);
@@ -87,13 +88,13 @@ void AxisLines() {
 }
 void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
 void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
-void Spheres() {
+void SpheresAboutO1O2() {
     h.Circle(9, Length3);
     h.Circle(10, Length4);
     f.Circle(9, Length3);
     f.Circle(10, Length4);
 }
-void CentreLabels(int subH) {
+void LabelsOfO1O2(int subH) {
     Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"},
                  {tx[10], ty[10], -8, 4, "O'"},
                  {tx[9], tz[9], -5, -24, "O''"},
@@ -122,7 +123,7 @@ void Step0() {
     tz[1] = WorkY15 + Sy(13);
     ty[1] = WorkY12 + Length1 + Sy(39);
     Select(ThickPen(4));
-    Cylinder();
+    CylinderInBothViews();
     Select(ThickPen(9));
     TraceOfGamma();
     AxisLines();
@@ -255,7 +256,7 @@ void Step13() {
     Length3 = WorkY15 - tz[9];
     Length4 = WorkY15 - tz[10];
     Select(ThickPen(4));
-    Spheres();
+    SpheresAboutO1O2();
     MarksFourFive();
 }
 
@@ -263,15 +264,15 @@ void Step13() {
 void Step14() {
     WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
     Select(ThickPen(4));
-    Cylinder();
-    Spheres();
+    CylinderInBothViews();
+    SpheresAboutO1O2();
     TraceOfGamma();
     h.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
     f.Dots({9, 10}, FloatScaled{3});
     MarksFourFive();
     AxisLines();
     GammaLabel();
-    CentreLabels(15);
+    LabelsOfO1O2(15);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
@@ -301,7 +302,6 @@ void Text14_4Page1() {
 
 void Text14_4Page2() {
     if (!PrintPage(Page2)) return;
-    DrawStatementRule(412, 144);
     const PageFont body = PageBodyFont(Page2);
     const PageFont sign = {ScaledFontHeight(SignHeight), 1, 0};
     const PageFont italic = {ScaledFontHeight(LetterHeight), 0, 3};

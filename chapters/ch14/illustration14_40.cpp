@@ -19,14 +19,12 @@ constexpr COLORREF Grey = 13158600;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
     {430, 30, BlackText, {{RunFont::Body, "к  данным  прямым  "}, {RunFont::Italic, "a,  b,  c", GivenBlue},
                           {RunFont::Body, "  и  равноудалён-"}}},
     {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},
-    {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -74,9 +72,10 @@ const RunLine Page6[] = {
     {415, 520, BlackText, {{RunFont::Body, "4  положения  оси  цилиндра."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 77), .flow = Page1};
+MORLIN_PAGE("14.40", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.40", Page2Text);
@@ -94,7 +93,7 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.40", Page6Text);
 
 // ------------------------------------------------- what the stages redraw
-void GivenLines(Pen pen) {
+void GivenLinesABC(Pen pen) {
     Select(pen);
     f.Line(0, 1);
     h.Line(0, 1);
@@ -117,7 +116,7 @@ void GivenMarkers(Pen pen) {
     Dots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
 }
 
-void GivenLabels(COLORREF colour) {
+void LabelsOfLinesABC(COLORREF colour) {
     LabelsIn(colour, 20, 0, 3,
              {{f.X(3), f.Y(3), -20, 3, "a''"}, {f.X(1), f.Y(1), 7, -12, "b''"}, {f.X(4), f.Y(4), -15, -43, "c''"},
               {h.X(3), h.Y(3), 8, -15, "a'"}, {h.X(1), h.Y(1), -10, -20, "b'"}, {h.X(4), h.Y(4), -20, 8, "c'"}});
@@ -158,8 +157,6 @@ void KNames() {
     KLetters();
     KIndices();
 }
-
-void AxisName() { Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}}); }
 
 // The two depth differences: extension lines, the dimension line and its
 // four heads, filled black.
@@ -211,11 +208,11 @@ void Step0() {
     tx[5] = tx[4] - 70 * s;
     tz[5] = tz[4] - 75 * s;
     ty[5] = ty[4] + Slope2 * (tx[5] - tx[4]);
-    GivenLines(ThickPen(4));
+    GivenLinesABC(ThickPen(4));
     GivenStubs();
     Select(ColorBrush(14));
     GivenMarkers(ThinPen(4));
-    GivenLabels(0);
+    LabelsOfLinesABC(0);
     Text14_40Page1();
 }
 
@@ -238,7 +235,7 @@ void Step1() {
     KLines();
     RedK();
     KNames();
-    AxisName();
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -263,10 +260,10 @@ void Step3() {
     tz[17] = tz[6] + Slope4 * (tx[14] - tx[6]);
     tz[16] = tz[6] + Slope3 * (tx[16] - tx[6]);
     ClearScreen();
-    GivenLines(ThickPen(8));
+    GivenLinesABC(ThickPen(8));
     GivenStubs();
     GivenMarkers(ThinPen(8));
-    GivenLabels(Grey);
+    LabelsOfLinesABC(Grey);
     KLines();
     Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     DepthDimensions();
@@ -280,7 +277,7 @@ void Step3() {
     KLetters();
     DeltaY();
     KIndices();
-    AxisName();
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
     DeltaLetters();
     Text14_40Page1();
     Text14_40Page2();
@@ -321,15 +318,15 @@ void Step5() {
     f.Line(22, 25);
 }
 
-void Foot(int into, int from, double k) {
+void FrontFootOn(int into, int from, double k) {
     IntersectLines(tx[from], tz[from], -1 / k, tx[6], tz[6], k);
     f.Set(into, LineIsectX, LineIsectY);
 }
 
 void Step6() {
-    Foot(26, 23, Slope4);
-    Foot(27, 24, Slope5);
-    Foot(28, 25, Slope3);
+    FrontFootOn(26, 23, Slope4);
+    FrontFootOn(27, 24, Slope5);
+    FrontFootOn(28, 25, Slope3);
     Select(ThickPen(3));
     f.Line(23, 26);
     f.Line(24, 27);
@@ -341,16 +338,16 @@ void Step6() {
 
 void Step7() {
     ClearScreen();
-    GivenLines(ThickPen(8));
+    GivenLinesABC(ThickPen(8));
     Line(ThinPen(0), Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
-    GivenLabels(Grey);
+    LabelsOfLinesABC(Grey);
     LabelsIn(BlackText, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
     KNames();
-    AxisName();
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -396,10 +393,10 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    GivenLines(ThickPen(4));
+    GivenLinesABC(ThickPen(4));
     KAxis(tx[6]);
     RedK();
-    GivenLabels(0);
+    LabelsOfLinesABC(0);
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -429,12 +426,12 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    GivenLines(ThickPen(4));
+    GivenLinesABC(ThickPen(4));
     KAxis(tx[45]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots({h.At(45)}, FloatScaled{3});
-    GivenLabels(0);
+    LabelsOfLinesABC(0);
     Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});
     Text14_40Page1();
     Text14_40Page2();

@@ -20,7 +20,6 @@ constexpr int StepCount = 21;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {538, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
@@ -29,7 +28,6 @@ const RunLine Page1[] = {
                           {RunFont::Body, ",  наклонённую  к  прямым"}}},
     {480, 50, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "b"}, {RunFont::Body, "  под  углом  ", BlackText}, {RunFont::Body, "30"},
                           {RunFont::Degree}, {RunFont::Body, "."}}},
-    {458, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -62,9 +60,10 @@ const RunLine Page6[] = {
     {490, 290, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Symbol, "F З Q"}, {RunFont::Italic, "  =  k, l"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 77), .flow = Page1};
+MORLIN_PAGE("14.41", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.41", Page2Text);
@@ -81,7 +80,7 @@ MORLIN_PAGE("14.41", Page5Text);
 const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
 MORLIN_PAGE("14.41", Page6Text);
 
-void GivenLabels() {
+void LabelsOfLinesABAndA() {
     Labels(20, 0, 3, {{F.X(0), F.Y(0), 5, -38, "a''"}, {F.X(2), F.Y(2), 5, -28, "b''"},
                       {H.X(0), H.Y(0), 5, 16, "a'"}, {H.X(2), H.Y(2), 5, 3, "b'"},
                       {F.X(4), F.Y(4), 8, -12, "A''"}, {H.X(4), H.Y(4), 8, -12, "A'"}});
@@ -120,7 +119,7 @@ void Step0() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfLinesABAndA();
     Text14_41Page1();
 }
 
@@ -238,7 +237,7 @@ void Step9() {
 }
 
 // The two outline generators at 30 degrees to an axis of slope m.
-void Generators(double m) {
+void GeneratorSlopes(double m) {
     const double t = 1 / std::sqrt(3.0);
     Slope10 = (m + t) / (1 - m * t);
     Slope1 = (m - t) / (1 + m * t);
@@ -247,10 +246,10 @@ void Generators(double m) {
 void Step10() {
     Slope8 = H.Slope(20, 22);
     Slope9 = H.Slope(21, 22);
-    Generators(Slope8);
+    GeneratorSlopes(Slope8);
     PointAlong(H, 24, 22, Slope10, 90, LargerX);
     PointAlong(H, 26, 22, Slope1, 90, LargerX);
-    Generators(Slope9);
+    GeneratorSlopes(Slope9);
     PointAlong(H, 27, 22, Slope10, 90, SmallerX);
     PointAlong(H, 30, 22, Slope1, 90, LargerX);
     Select(ThickPen(5));
@@ -399,7 +398,7 @@ void Step20() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfLinesABAndA();
     SolutionFrontalLabels();
     SolutionHorizontalLabels();
     Text14_41Page1();

@@ -21,7 +21,6 @@ const RunLine Page1[] = {
     {518, 10, BlackText, {{RunFont::Body, "Даны  фронтальная  проекция"}}},
     {457, 30, BlackText, {{RunFont::Body, "прямой  и  её  дополнительная  проек-"}}},
     {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
-    {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -34,9 +33,10 @@ const RunLine Page2[] = {
     {460, 185, BlackText, {{RunFont::Body, "находим  по  линиям  связи."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 77), .flow = Page1};
+MORLIN_PAGE("14.42", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.42", Page2Text);

@@ -17,13 +17,11 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
     {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
                           {RunFont::Body, " 20.", GivenBlue}}},
-    {450, 55, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -56,9 +54,10 @@ const RunLine Page4[] = {
     {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 55), .flow = Page1};
+MORLIN_PAGE("14.43", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.43", Page2Text);
@@ -69,7 +68,7 @@ MORLIN_PAGE("14.43", Page3Text);
 const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
 MORLIN_PAGE("14.43", Page4Text);
 
-void LabelsA() {
+void LabelsOfA1() {
     Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"}});
     Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}});
 }
@@ -205,7 +204,7 @@ void Step8() {
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
     Dots(ThinPen(9), NoBrush, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
-    LabelsA();
+    LabelsOfA1();
 }
 
 void Step9() {

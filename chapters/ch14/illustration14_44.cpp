@@ -21,7 +21,6 @@ constexpr int StepCount = 18;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
@@ -31,7 +30,6 @@ const RunLine Page1[] = {
     {450, 50, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
                           {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  -  линия  ската"}}},
     {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
-    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -65,9 +63,10 @@ const RunLine Page6[] = {
     {500, 185, BlackText, {{RunFont::Body, "Решений  -  два варианта."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+MORLIN_PAGE("14.44", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.44", Page2Text);
@@ -84,7 +83,7 @@ MORLIN_PAGE("14.44", Page5Text);
 const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
 MORLIN_PAGE("14.44", Page6Text);
 
-void GivenLines() {
+void GivenLinesOfPlane() {
     Select(ThickPen(4));
     Line(F.At(0), F.At(1));
     Line(H.At(0), H.At(2));
@@ -109,7 +108,7 @@ void Step0() {
     tx[3] = tx[2] + 12 * s;
     tz[3] = tz[1] + 10 * s;
     ty[3] = OriginY + 50 * s;
-    GivenLines();
+    GivenLinesOfPlane();
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -265,7 +264,7 @@ void Step9() {
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
 }
 
-void SolutionLabels() {
+void LabelsOfH1H2() {
     H.Labels(20, 0, 3, {{47, -25, 2, "h'"}, {48, -80, 15, "h'"}});
     H.Labels(14, 0, 0, {{47, -15, 12, "1"}, {48, -70, 25, "2"}});
 }
@@ -277,14 +276,14 @@ void Step10() {
     H.Line(3, 47);
     H.Line(3, 48);
     Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46)}, FloatScaled{3});
-    SolutionLabels();
+    LabelsOfH1H2();
 }
 
 void Step11() {
     Lerp(H, 49, 45, 3, 1.6);
     Lerp(H, 50, 46, 3, 1.6);
     ClearScreen();
-    GivenLines();
+    GivenLinesOfPlane();
     Select(ThickPen(6));
     H.Line(49, 47);
     H.Line(50, 48);

@@ -17,7 +17,6 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Найти  одну  из  прямых,  равно-"}}},
@@ -26,7 +25,6 @@ const RunLine Page1[] = {
     {470, 50, GivenBlue, {{RunFont::Symbol, "G"}, {RunFont::Body, "  и  прямой  ", BlackText},
                           {RunFont::Italic, "b."}}},
     {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
-    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -52,9 +50,10 @@ const RunLine Page4[] = {
     {550, 315, BlackText, {{RunFont::Body, "Решений - четыре."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+MORLIN_PAGE("14.45", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.45", Page2Text);
@@ -65,7 +64,7 @@ MORLIN_PAGE("14.45", Page3Text);
 const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
 MORLIN_PAGE("14.45", Page4Text);
 
-void GivenData() {
+void GivenTriangleAndLineB() {
     Select(ThickPen(4));
     F.Path({0, 1, 2, 0});
     H.Path({0, 1, 2, 0});
@@ -78,7 +77,7 @@ void GivenData() {
     Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)}, FloatScaled{3});
 }
 
-void GivenLabels() {
+void LabelsOfABCAndB() {
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -20, -18, "A''"}, {H.X(0), H.Y(0), -12, 5, "A'"},
                       {F.X(1), F.Y(1), -5, -24, "B''"}, {H.X(1), H.Y(1), 10, -15, "B'"},
                       {F.X(2), F.Y(2), 3, -20, "C''"}, {H.X(2), H.Y(2), 10, -12, "C'"},
@@ -116,9 +115,9 @@ void Step0() {
     tx[6] = tx[5] + 30 * s;
     tz[6] = tz[5] + 12 * s;
     ty[6] = ty[5] - 10 * s;
-    GivenData();
+    GivenTriangleAndLineB();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCAndB();
     Text14_45Page1();
 }
 
@@ -271,10 +270,10 @@ void Step12() {
 
 void Step13() {
     ClearScreen();
-    GivenData();
+    GivenTriangleAndLineB();
     Solution();
     Labels(20, 0, 3, {{H.X(41), H.Y(41), -40, -15, "n'"}, {Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
-    GivenLabels();
+    LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();
     Text14_45Page3();

@@ -18,7 +18,6 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "M", GivenBlue},
@@ -27,7 +26,6 @@ const RunLine Page1[] = {
     {440, 50, BlackText, {{RunFont::Body, "прямым  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, "  и  "},
                           {RunFont::Italic, "h.", GivenBlue}}},
     {475, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
-    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -72,9 +70,10 @@ const RunLine Page6[] = {
     {460, 495, BlackText, {{RunFont::Body, "положения  искомой  плоскости."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+MORLIN_PAGE("14.46", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.46", Page2Text);
@@ -93,7 +92,7 @@ MORLIN_PAGE("14.46", Page6Text);
 
 // The link-line stubs of point i: down from its frontal projection, up
 // from its horizontal one, each of its own length.
-void Stubs(int i, double down, double up) {
+void LinkStubs(int i, double down, double up) {
     Select(EmeraldPen);
     Line(F.At(i), Dev(tx[i], tz[i] + down));
     Line(H.At(i), Dev(tx[i], ty[i] - up));
@@ -134,7 +133,7 @@ void Step0() {
     Line(H.At(3), Dev(tx[7], ty[4]));
     F.Line(5, 6);
     H.Line(5, 6);
-    Stubs(0, 30, 30);
+    LinkStubs(0, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
@@ -158,8 +157,8 @@ void Step2() {
     Select(ThickPen(4));
     H.Line(2, 8);
     F.Line(2, 8);
-    Stubs(8, 25, 30);
-    Stubs(1, 30, 30);
+    LinkStubs(8, 25, 30);
+    LinkStubs(1, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(8), H.At(8), F.At(1), H.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
                       {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
@@ -208,8 +207,8 @@ void Step5() {
     Select(ThickPen(9));
     F.Line(5, 11);
     H.Line(5, 11);
-    Stubs(11, 15, 30);
-    Stubs(5, 30, 30);
+    LinkStubs(11, 15, 30);
+    LinkStubs(5, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(5), F.At(11), H.At(5), H.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
                       {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
@@ -220,7 +219,7 @@ void Step6() {
     tx[13] = tx[12] - tx[3] + tx[5];
     ty[13] = ty[12] - ty[3] + ty[5];
     tz[13] = tz[5];
-    Stubs(13, 30, 30);
+    LinkStubs(13, 30, 30);
     Select(ThickPen(9));
     H.Line(5, 13);
     F.Line(5, 13);
@@ -236,7 +235,7 @@ void Step7() {
     Select(ThickPen(5));
     H.Line(5, 14);
     F.Line(5, 14);
-    Stubs(14, 30, 30);
+    LinkStubs(14, 30, 30);
     Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5), F.At(14), H.At(14)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
     Text14_46Page5();

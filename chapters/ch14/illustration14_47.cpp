@@ -27,7 +27,6 @@ const RunLine Page1[] = {
                           {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, ","}}},
     {450, 50, BlackText, {{RunFont::Body, "удалённую  от  точки  "}, {RunFont::Italic, "B", GivenBlue}, {RunFont::Body, "  на  расстояние  "},
                           {RunFont::Italic, "d.", GivenBlue}}},
-    {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -51,9 +50,10 @@ const RunLine Page4[] = {
     {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 77), .flow = Page1};
+MORLIN_PAGE("14.47", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.47", Page2Text);

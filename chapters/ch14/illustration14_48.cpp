@@ -16,7 +16,6 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "В  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h", GivenBlue}, {RunFont::Symbol, " З ", GivenBlue},
@@ -24,7 +23,6 @@ const RunLine Page1[] = {
     {450, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "b", GivenBlue},
                           {RunFont::Body, ",  пересекающую  прямую  "}, {RunFont::Italic, "a", GivenBlue}}},
     {450, 50, BlackText, {{RunFont::Body, "под  прямым  углом."}}},
-    {440, 75, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -37,21 +35,22 @@ const RunLine Page2[] = {
     {450, 140, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, ",  с  плоскостью  "}, {RunFont::Symbol, "S."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 75), .flow = Page1};
+MORLIN_PAGE("14.48", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.48", Page2Text);
 
 // Stubs 20 long from both projections of point i toward the axis.
-void Stubs(int i) {
+void EmeraldStubs(int i) {
     Select(EmeraldPen);
     Line(F.At(i), Dev(tx[i], tz[i] + 20));
     Line(H.At(i), Dev(tx[i], ty[i] - 20));
 }
 
-void GivenData() {
+void GivenLinesAFH() {
     Select(ThickPen(4));
     Line(F.At(0), Dev(tx[1], tz[0]));
     F.Line(0, 2);
@@ -59,16 +58,16 @@ void GivenData() {
     Line(H.At(0), Dev(tx[2], ty[0]));
     F.Line(3, 4);
     H.Line(3, 4);
-    Stubs(0);
-    Stubs(3);
+    EmeraldStubs(0);
+    EmeraldStubs(3);
 }
 
-void GivenMarks(bool whiteBrush) {
+void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
 }
 
-void GivenLabels() {
+void LabelsOfLinesAFH() {
     Labels(20, 0, 3, {{F.X(3), F.Y(3), 50, 0, "a''"}, {H.X(3), H.Y(3), 50, -55, "a'"},
                       {F.X(2), F.Y(2), -15, 15, "f ''"}, {H.X(2), H.Y(0), -15, -25, "f '"},
                       {H.X(1), F.Y(0), 9, -12, "h''"}, {H.X(1), H.Y(1), -13, -40, "h'"}});
@@ -90,10 +89,10 @@ void Step0() {
     ty[3] = OriginY + 160 * s;
     F.Set(4, tx[3] + 100 * s, tz[3] + 45 * s);
     ty[4] = ty[3] - 120 * s;
-    GivenData();
-    GivenMarks(true);
+    GivenLinesAFH();
+    GivenDotsA(true);
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfLinesAFH();
     Text14_48Page1();
 }
 
@@ -136,10 +135,10 @@ void Step4() {
 
 void Step5() {
     ClearScreen();
-    GivenData();
-    GivenMarks(true);
+    GivenLinesAFH();
+    GivenDotsA(true);
     Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfLinesAFH();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -20, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"}});
     Text14_48Page1();
     Text14_48Page2();
@@ -218,15 +217,15 @@ void Step12() {
 
 void Step13() {
     ClearScreen();
-    GivenData();
-    Stubs(15);
-    Stubs(7);
-    GivenMarks(false);
+    GivenLinesAFH();
+    EmeraldStubs(15);
+    EmeraldStubs(7);
+    GivenDotsA(false);
     Select(ThickPen(9));
     F.Line(16, 15);
     H.Line(16, 15);
     Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15), F.At(7), H.At(7)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfLinesAFH();
     Labels(20, 0, 3, {{F.X(7), F.Y(7), -2, -23, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"},
                       {F.X(16), F.Y(16), 8, -12, "b''"}, {H.X(16), H.Y(16), 8, -12, "b'"}});
     Text14_48Page1();

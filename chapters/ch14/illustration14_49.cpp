@@ -28,7 +28,6 @@ const RunLine Page1[] = {
     {450, 70, BlackText, {{RunFont::Body, "наклонённую  к  "}, {RunFont::Symbol, "P", GivenBlue}, {RunFont::Index, "1", GivenBlue}, {RunFont::Body, "  под  углом  "},
                           {RunFont::Symbol, "a =", GivenBlue}, {RunFont::Body, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
                           {RunFont::Body, ".", GivenBlue}}},
-    {440, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -45,9 +44,10 @@ const RunLine Page2[] = {
     {480, 220, BlackText, {{RunFont::Body, "-  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+MORLIN_PAGE("14.49", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.49", Page2Text);

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int StepCount = 22;
-constexpr COLORREF Red = 255;
-constexpr COLORREF Violet = 16711935;
 
 // ------------------------------------------------------------------ pages
 
@@ -36,6 +34,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(432, 144),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.5", Page1);
@@ -71,8 +70,6 @@ MORLIN_PAGE("14.5", Page2);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-Pt OnAxis(double x) { return {x, OriginY}; }
-Pt AxisMeet(Pt p, double k) { return Meet(p, k, {0, OriginY}, 0); }
 Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
 
 // p' perpendicular to h', p'' perpendicular to f''.
@@ -80,7 +77,7 @@ void LinesP() {
     h.Line(6, 10);
     Line(f.At(6), {tx[11], tz[11]});
 }
-void GivenLabels(const char* b1, const char* b2) {
+void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {{tx[6], ty[6], 10, -8, "A'"},
                  {tx[6], tz[6], 10, -15, "A''"},
@@ -95,7 +92,19 @@ void GivenLabels(const char* b1, const char* b2) {
                  {tx[4], ty[4], 15, 0, "b'"},
                  {tx[4], tz[4], 12, -5, "b''"}});
 }
-// The red lines of a stage, wiped by drawing them again in white.
+// The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen 4
+// selected.
+void GivenLinesAndSideAB() {
+    ProjectionAxis(Sy(400));
+    Select(ThinPen(4));
+    f.Path({1, 0, 2});
+    h.Path({1, 0, 2});
+    f.Path({4, 3, 5});
+    h.Path({4, 3, 5});
+    Select(ThickPen(4));
+    f.Line(6, 7);
+    h.Line(6, 7);
+}
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
@@ -115,20 +124,20 @@ void Step0() {
     Slope6 = h.Slope(3, 4);
     Slope10 = h.Slope(6, 7);
     Slope11 = f.Slope(6, 7);
-    Problem14_5DrawGiven();
-    GivenLabels("B '", "B ''");
+    GivenLinesAndSideAB();
+    LabelsOfPlaneAndPointA("B '", "B ''");
     Text14_5Page1();
 }
 
 // The perpendicular p from A to Σ.
 void Step1() {
-    h.Set(10, AxisMeet(h.At(6), -1 / Slope2));
-    const Pt p = AxisMeet(f.At(6), -1 / Slope3);
+    h.Set(10, Meet(h.At(6), -1 / Slope2, {0, OriginY}, 0));
+    const Pt p = Meet(f.At(6), -1 / Slope3, {0, OriginY}, 0);
     tx[11] = p.x;
     tz[11] = p.y;
     Select(ThinPen(9));
     LinesP();
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
     Text14_5Page2();
 }
@@ -158,14 +167,14 @@ void Step4() {
     Select(ColorBrush(9));
     f.Line(7, 16);
     f.Dots({16}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[16], tz[16], -25, -5, "1''"}});
 }
 
 void Step5() {
     Line(ThinPen(10), f.At(16), h.At(16));
     h.Dots(ThinPen(9), ColorBrush(9), {16}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
 }
 
@@ -176,7 +185,7 @@ void Step6() {
     Line(f.At(16), h.At(16));
     Line(h.At(7), TraceEnd());
     f.Line(0, 2);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
@@ -210,14 +219,14 @@ void Step9() {
     h.Line(0, 18);
     h.Line(7, 17);
     Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[18], ty[18], 0, 7, "2'"}});
 }
 
 void Step10() {
     Line(ThinPen(10), h.At(18), f.At(18));
     f.Dots(ThinPen(9), ColorBrush(9), {18}, FloatScaled{3});
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
     Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
 }
 
@@ -228,7 +237,7 @@ void Step11() {
     Line(h.At(18), f.At(18));
     h.Line(0, 18);
     h.Line(7, 17);
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
@@ -239,26 +248,26 @@ void Step11() {
 void Step12() {
     Slope25 = f.Slope(16, 18);
     Slope1 = h.Slope(16, 18);
-    WorkX13 = AxisMeet(f.At(16), Slope25).x;
-    WorkX14 = AxisMeet(h.At(16), Slope1).x;
+    WorkX13 = Meet(f.At(16), Slope25, {0, OriginY}, 0).x;
+    WorkX14 = Meet(h.At(16), Slope1, {0, OriginY}, 0).x;
     Select(ThinPen(9));
-    Line(f.At(16), OnAxis(WorkX13));
-    Line(h.At(16), OnAxis(WorkX14));
-    SelectTextColour(Red);
+    Line(f.At(16), Pt{WorkX13, OriginY});
+    Line(h.At(16), Pt{WorkX14, OriginY});
+    SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void Step13() {
-    WorkX15 = AxisMeet(f.At(6), Slope4).x;
-    WorkX16 = AxisMeet(f.At(6), Slope5).x;
+    WorkX15 = Meet(f.At(6), Slope4, {0, OriginY}, 0).x;
+    WorkX16 = Meet(f.At(6), Slope5, {0, OriginY}, 0).x;
     WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
     Select(ThinPen(13));
-    Line(f.At(6), OnAxis(WorkX15));
-    Line(f.At(6), OnAxis(WorkX16));
+    Line(f.At(6), Pt{WorkX15, OriginY});
+    Line(f.At(6), Pt{WorkX16, OriginY});
     Line(h.At(6), {WorkX15, ty[6]});
     Line(h.At(6), {WorkX16, WorkY16});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{21}, 3, {{WorkX15, OriginY, 28, -30, "a''"},
                  {WorkX15, ty[6], 5, 1, "a'"},
                  {WorkX16, OriginY, 5, -25, "b''"},
@@ -277,7 +286,7 @@ void Step14() {
     Select(ColorBrush(13));
     Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
     f.Dots({21}, FloatScaled{3});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{16}, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
 }
 
@@ -287,7 +296,7 @@ void Step15() {
     Line(ThinPen(10), f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
-    SelectTextColour(Violet);
+    SelectTextColour(MagentaText);
     Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
 }
 
@@ -318,7 +327,7 @@ void Step19() {
     Line(f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     Line(h.At(22), f.At(22));
-    Problem14_5DrawGiven();
+    GivenLinesAndSideAB();
 }
 
 // C: the parallels to AB through D and to AD through B.
@@ -348,8 +357,8 @@ void Step21() {
     Select(CreamBrush);
     DrawPolygon(&QuadPts[0], 4);
     DrawPolygon(&QuadPts[4], 4);
-    Problem14_5DrawGiven();
-    GivenLabels("B'", "B''");
+    GivenLinesAndSideAB();
+    LabelsOfPlaneAndPointA("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
                  {tx[23], tz[23], -25, 0, "C ''"},
                  {tx[22], ty[22], -25, -18, "D '"},
@@ -363,22 +372,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Problem14_5DrawGiven() {
-    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});
-    Select(ThinPen(4));
-    f.Path({1, 0, 2});
-    h.Path({1, 0, 2});
-    f.Path({4, 3, 5});
-    h.Path({4, 3, 5});
-    Select(ThickPen(4));
-    f.Line(6, 7);
-    h.Line(6, 7);
-}
-
-void Text14_5Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(432, 144);
-}
+void Text14_5Page1() { PrintPage(Page1); }
 
 // Black although the step before drew its labels in red.
 void Text14_5Page2() {

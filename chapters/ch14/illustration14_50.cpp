@@ -24,7 +24,6 @@ const RunLine Page1[] = {
     {450, 30, BlackText, {{RunFont::Body, "удалённую  от  плоскостей  "}, {RunFont::Symbol, "S", GivenBlue},
                           {RunFont::Body, "  и  "}, {RunFont::Symbol, "G.", GivenBlue}}},
     {480, 50, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
-    {440, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -54,9 +53,10 @@ const RunLine Page3[] = {
     {450, 360, BlackText, {{RunFont::Body, "но  провести  двумя  способами."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 77), .flow = Page1};
+MORLIN_PAGE("14.50", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.50", Page2Text);

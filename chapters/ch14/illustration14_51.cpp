@@ -22,7 +22,6 @@ const RunLine Page1[] = {
                           {RunFont::Body, "  если"}}},
     {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
                           {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},
-    {420, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -33,9 +32,10 @@ const RunLine Page2[] = {
     {430, 160, BlackText, {{RunFont::Body, "лельны  горизонталям  через  точку  "}, {RunFont::Italic, "A."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 77), .flow = Page1};
+MORLIN_PAGE("14.51", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.51", Page2Text);

@@ -27,7 +27,6 @@ const RunLine Page1[] = {
     {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
                           {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
     {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
-    {460, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -50,9 +49,10 @@ const RunLine Page3[] = {
                            {RunFont::Italic, " a  =>  a''"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(460, 97), .flow = Page1};
+MORLIN_PAGE("14.52", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.52", Page2Text);
@@ -130,7 +130,7 @@ void Step2() {
 
 void Step3() {
     Slope6 = F.Slope(10, 11);
-    H.Set(12, AlongLine(F.Stored(11), Slope6, 50, Root::Second));
+    H.Set(12, PointAlong(F.Stored(11), Slope6, 50, LargerX));
     PointAlong(H, 13, 12, -1 / Slope6, 110, SmallerX);
     PointAlong(H, 14, 12, -1 / Slope6, 110, LargerX);
     H.Line(ThinPen(0), 13, 14);

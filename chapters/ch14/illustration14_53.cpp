@@ -15,7 +15,6 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {518, 10, BlackText, {{RunFont::Body, "Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
@@ -23,7 +22,6 @@ const RunLine Page1[] = {
     {460, 30, BlackText, {{RunFont::Body, "удалены  от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
                           {RunFont::Body, ".  Найти"}}},
     {460, 50, BlackText, {{RunFont::Body, "недостающие  проекции  этих  точек."}}},
-    {450, 77, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -35,20 +33,21 @@ const RunLine Page2[] = {
     {460, 160, BlackText, {{RunFont::Body, "пересекают  прямую  "}, {RunFont::Italic, "a."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 77), .flow = Page1};
+MORLIN_PAGE("14.53", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.53", Page2Text);
 
-void GivenLines() {
+void GivenLineA() {
     Select(ThickPen(4));
     F.Line(2, 3);
     H.Line(2, 3);
 }
 
-void LabelsA() {
+void LabelsOfABa() {
     Labels(20, 0, 3, {{F.X(0), F.Y(0), -3, -24, "A''"}, {F.X(1), F.Y(1), -3, -26, "B''"},
                       {F.X(3), F.Y(3), -40, -90, "a''"}, {H.X(3), H.Y(3), -40, 60, "a'"}});
 }
@@ -71,13 +70,13 @@ void Step0() {
     tx[3] = tx[2] + 40 * u;
     ty[3] = ty[2] - 55 * u;
     tz[3] = tz[2] + 60 * u;
-    GivenLines();
+    GivenLineA();
     Select(EmeraldPen);
     Line(F.At(0), Dev(tx[0], tz[0] + 30));
     Line(F.At(1), Dev(tx[1], tz[1] + 30));
     Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    LabelsA();
+    LabelsOfABa();
     Text14_53Page1();
 }
 
@@ -171,13 +170,13 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    GivenLines();
+    GivenLineA();
     Select(EmeraldPen);
     Line(F.At(0), H.At(0));
     Line(F.At(1), H.At(1));
     Dots(ThinPen(4), NoBrush, {H.At(0), H.At(1), F.At(0), F.At(1)}, FloatScaled{3});
     LabelsFound();
-    LabelsA();
+    LabelsOfABa();
     Text14_53Page1();
     Text14_53Page2();
 }

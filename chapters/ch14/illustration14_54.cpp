@@ -14,14 +14,12 @@ constexpr int StepCount = 9;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
-
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
                           {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, "),", GivenBlue}}},
     {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
                           {RunFont::Symbol, ").", GivenBlue}}},
-    {420, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -42,9 +40,10 @@ const RunLine Page3[] = {
                            {RunFont::Italic, " a''  =>  C''"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n''"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 57), .flow = Page1};
+MORLIN_PAGE("14.54", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.54", Page2Text);
@@ -52,7 +51,7 @@ MORLIN_PAGE("14.54", Page2Text);
 const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
 MORLIN_PAGE("14.54", Page3Text);
 
-void GivenLabels(double cDx, double cDy) {
+void LabelsOfABCab(double cDx, double cDy) {
     Labels(20, 0, 3, {{F.X(4), F.Y(4), -26, -12, "A''"}, {F.X(5), F.Y(5), -5, -26, "B''"},
                       {H.X(4), H.Y(4), -24, -12, "A'"}, {H.X(5), H.Y(5), -5, 4, "B'"},
                       {H.X(6), H.Y(6), cDx, cDy, "C'"}, {F.X(1), F.Y(1), -40, 0, "a''"},
@@ -92,7 +91,7 @@ void Step0() {
     Line(H.At(6), Dev(tx[6], ty[6] - 30));
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels(-4, 4);
+    LabelsOfABCab(-4, 4);
     Text14_54Page1();
 }
 
@@ -177,7 +176,7 @@ void Step8() {
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
     Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)}, FloatScaled{3});
-    GivenLabels(8, -12);
+    LabelsOfABCab(8, -12);
     F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
     Text14_54Page1();
     Text14_54Page2();

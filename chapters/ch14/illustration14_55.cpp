@@ -23,7 +23,6 @@ const RunLine Page1[] = {
                           {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
     {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
                           {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},
-    {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -48,9 +47,10 @@ const RunLine Page3[] = {
                            {RunFont::Italic, " a  =>  a'"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 57), .flow = Page1};
+MORLIN_PAGE("14.55", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.55", Page2Text);

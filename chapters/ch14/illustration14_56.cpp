@@ -21,7 +21,6 @@ const RunLine Page1[] = {
     {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
                           {RunFont::Body, ".  Найти", BlackText}}},
     {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
-    {440, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -46,9 +45,10 @@ const RunLine Page3[] = {
     {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 57), .flow = Page1};
+MORLIN_PAGE("14.56", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.56", Page2Text);

@@ -23,7 +23,6 @@ const RunLine Page1[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {535, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
     {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
-    {470, 57, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -42,9 +41,10 @@ const RunLine Page2[] = {
     {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n ."}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(470, 57), .flow = Page1};
+MORLIN_PAGE("14.57", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.57", Page2Text);

@@ -25,7 +25,6 @@ const RunLine Page1[] = {
                           {RunFont::Body, "  и  параллельной"}}},
     {460, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue},
                           {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
-    {450, 97, BlackText, {{RunFont::Rule}}},
 };
 
 const RunLine Page2[] = {
@@ -48,9 +47,10 @@ const RunLine Page2[] = {
                            {RunFont::Italic, "  =>  a'"}}},
 };
 
-const PageDescription Page1Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page1};
-// The statement ends in its separator, drawn to the window's edge: the
-// chapter's page table measures it with the rule left out.
+// The statement ends in its separator, drawn to the window's edge.
+const PageDescription Page1Text = {
+    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 97), .flow = Page1};
+MORLIN_PAGE("14.58", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.58", Page2Text);

@@ -36,14 +36,7 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3, Slope4, Slope5, Length1;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen FrontalPen = ThickPen(6);
-constexpr Pen LevelPen = ThickPen(5);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen TrianglePen = ThickPen(10);
-constexpr Pen RadiusPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
@@ -80,12 +73,12 @@ void Step1() {
 void Step2() {
     Slope2 = front.Slope(A, C);
     Slope3 = plan.Slope(A, C);
-    front.Set(FEnd, AlongLine(front.Stored(E), -1 / Slope2, 160, Root::First));
-    plan.Set(HEnd, AlongLine(plan.Stored(E), -1 / Slope3, 150, Root::First));
-    Select(FrontalPen);
+    front.Set(FEnd, PointAlong(front.Stored(E), -1 / Slope2, 160, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / Slope3, 150, SmallerX));
+    Select(TealFrontalPen);
     front.Line(E, FEnd);
     Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
-    Select(LevelPen);
+    Select(PurpleLevelPen);
     Line(front.At(E), Dev(tx[HEnd], tz[E]));
     plan.Line(E, HEnd);
     RightTriangleMark(front.X(E), front.Y(E), Slope2, -1, 1, 13, 0, 0, 0);
@@ -147,7 +140,7 @@ void Step6() {
 // other leg.
 void Step7() {
     const double depth = ty[A] - ty[L];
-    front.Set(Leg, AlongLine(front.Stored(L), -1 / Slope5, depth, Root::First));
+    front.Set(Leg, PointAlong(front.Stored(L), -1 / Slope5, depth, SmallerX));
     Length1 = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     Select(TrianglePen);
@@ -176,7 +169,7 @@ void Step8() {
     tx[P3] = tx[E] - (tz[D] - tz[E]) * Slope2;
     ty[P3] = ty[E];
     Lerp(front, FLong, E, P3, 1.8);
-    front.Line(FrontalPen, E, FLong);
+    front.Line(TealFrontalPen, E, FLong);
     front.Dots(ThinPen(9), ColorBrush(9), {E});
     front.Dots(DotPen, ColorBrush(14), {P3});
     front.Labels(20, 1, 0, {{D, -50, -22, "G"}});
@@ -185,7 +178,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(FrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
+    Line(TealFrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
     Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
     plan.Dots(ThinPen(9), ColorBrush(9), {E});
@@ -196,9 +189,9 @@ void Step9() {
 
 // h1' through 3' parallel to h'.
 void Step10() {
-    plan.Set(H1Lo, AlongLine(plan.Stored(P3), -1 / Slope3, 30, Root::First));
-    plan.Set(H1Hi, AlongLine(plan.Stored(P3), -1 / Slope3, 90, Root::Second));
-    plan.Line(LevelPen, H1Lo, H1Hi);
+    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / Slope3, 30, SmallerX));
+    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / Slope3, 90, LargerX));
+    plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
     plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});
     plan.Labels(14, 0, 0, {{H1Hi, 18, -2, "1"}});

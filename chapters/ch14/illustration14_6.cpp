@@ -38,6 +38,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(382, 75),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.6", Page1);
@@ -153,25 +154,22 @@ void MeetAt(int into, Pt p, double kp, Pt q, double kq) {
     h.Set(into, LineIsectX, LineIsectY);
 }
 // The point at distance r from entry c along slope k, the larger x.
-void Beyond(int into, int c, double r, double k) {
+void FarPointAlong(int into, int c, double r, double k) {
     IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
     h.TakeB(into);
 }
-Pt D(double x, double y) { return Dev(x, y); }
-Pt At(int i, double dx, double dy) { return {tx[i] + dx, ty[i] + dy}; }
-void Bar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
-void DoubleBar(Pt design, double w) {
-    Bar(design, w);
-    Bar({design.x, design.y - 3}, w);
+void NameBar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
+void TwoNameBars(Pt design, double w) {
+    NameBar(design, w);
+    NameBar({design.x, design.y - 3}, w);
 }
 // The right-angle mark at a vertex of b (slope s) and its perpendicular.
 void RightAngleOnB(Pt vertex, double s) {
     RightAngleSign(vertex, -1 / s, s, 11, Root::Second, Root::First, Root::First);
 }
 
-void AxisX() { Line(ThinPen(0), D(0, OriginY), D(300, OriginY)); }
 void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(6), h.At(6)}, FloatScaled{3}); }
-void GivenLines() {
+void GivenLinesMAB() {
     Select(ThickPen(4));
     for (const int i : {0, 2, 4}) {
         h.Line(i, i + 1);
@@ -182,7 +180,7 @@ void LineK() {
     f.Line(ThickPen(9), 9, 8);
     h.Line(9, 8);
 }
-void GivenLabels() {
+void LabelsOfLinesABM() {
     h.Labels(18, 0, 3, {{6, -5, -23, "M '"}});
     f.Labels(18, 0, 3, {{6, -5, -23, "M ''"}});
     f.Labels(20, 0, 3, {{2, 10, -16, "b''"}, {0, 0, 3, "m''"}, {4, -19, 0, "a''"}});
@@ -193,14 +191,13 @@ void LabelsK() {
     h.Labels(20, 0, 3, {{8, 8, -10, "k'"}});
 }
 // The first auxiliary view: X1 and its name, a and b with their labels.
-void AxisX1() { h.Line(ThinPen(0), 11, 12); }
 void NameX1() {
     h.Labels(20, 0, 0, {{11, -10, 5, "X"}});
     h.Labels(15, 0, 0, {{11, 5, 14, "1"}});
 }
 void LabelsView1() {
-    Bar(At(32, -10, 5), 18);
-    Bar(At(35, -25, 2), 18);
+    NameBar(Pt{tx[32] - 10, ty[32] + 5}, 18);
+    NameBar(Pt{tx[35] - 25, ty[35] + 2}, 18);
 }
 void AxisX2() { h.Line(ThinPen(0), 41, 42); }
 void NameX2() {
@@ -208,13 +205,13 @@ void NameX2() {
     h.Labels(15, 0, 0, {{41, 20, -7, "2"}});
 }
 void BarsView2() {
-    DoubleBar(At(62, -10, 10), 16);
-    DoubleBar(At(65, -15, 10), 16);
+    TwoNameBars(Pt{tx[62] - 10, ty[62] + 10}, 16);
+    TwoNameBars(Pt{tx[65] - 15, ty[65] + 10}, 16);
 }
 void LeaderAB() {
-    Path(ThinPen(0), {h.At(66), D(tx[66] - 20, ty[66] - 65), D(tx[66] - 75, ty[66] - 65)});
-    DoubleBar(At(66, -70, -85), 16);
-    DoubleBar(At(66, -33, -85), 16);
+    Path(ThinPen(0), {h.At(66), Dev(tx[66] - 20, ty[66] - 65), Dev(tx[66] - 75, ty[66] - 65)});
+    TwoNameBars(Pt{tx[66] - 70, ty[66] - 85}, 16);
+    TwoNameBars(Pt{tx[66] - 33, ty[66] - 85}, 16);
 }
 void LabelAB() { h.Labels(19, 0, 3, {{66, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() {
@@ -241,11 +238,11 @@ void Step0() {
     tz[5] = OriginY - 80 * s;
     h.Set(6, OriginX + 65 * s, ty[2]);
     tz[6] = OriginY - 120 * s;
-    AxisX();
+    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
-    GivenLines();
+    GivenLinesMAB();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfLinesABM();
     Text14_6Page1();
 }
 
@@ -275,8 +272,8 @@ void Step3() {
     WorkX14 = LineIsectX;
     WorkY14 = OriginY + 30;
     RightAngleOnB(f.At(N), Slope3);
-    Line(ThickPen(6), h.At(N), D(tx[N] + 85, ty[N]));
-    Line(f.At(N), D(WorkX13, WorkY13));
+    Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
+    Line(f.At(N), Dev(WorkX13, WorkY13));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(19, 3, {{Sx(WorkX13), Sy(WorkY13), -5, -25, "f ''"}});
     h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
@@ -285,8 +282,8 @@ void Step3() {
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
     RightAngleOnB(h.At(N), Slope2);
-    Line(ThickPen(6), f.At(N), D(tx[N] + 85, tz[N]));
-    Line(h.At(N), D(WorkX14, WorkY14));
+    Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
+    Line(h.At(N), Dev(WorkX14, WorkY14));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     Labels(20, 3, {{Sx(WorkX14), Sy(WorkY14), -10, -20, "h'"}});
     f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
@@ -306,7 +303,7 @@ void Step6() {
     WorkX15 = LineIsectX;
     MeetAt(8, h.Stored(6), Slope4, h.Stored(7), -1 / Slope2);
     tz[8] = tz[6];
-    Line(ThickPen(5), D(320, tz[6]), f.At(6));
+    Line(ThickPen(5), Dev(320, tz[6]), f.At(6));
     f.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
     f.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[6] + 3), 0, 0, "Г''"}});
@@ -324,7 +321,7 @@ void Step8() {
     tx[109] = 1.15 * tx[8] - 0.15 * tx[6];
     ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
     h.Line(ThickPen(5), 6, 109);
-    Line(ThickPen(6), h.At(7), D(WorkX15, OriginY + 30));
+    Line(ThickPen(6), h.At(7), Dev(WorkX15, OriginY + 30));
     h.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {8}, FloatScaled{3});
     h.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
@@ -341,16 +338,16 @@ void Step9() {
 void Step10() {
     IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / Slope3);
     WorkX15 = LineIsectX;
-    Line(ThickPen(5), D(320, tz[1]), f.At(1));
-    Dots(ThinPen(4), ColorBrush(14), {D(WorkX15, tz[1])}, FloatScaled{3});
+    Line(ThickPen(5), Dev(320, tz[1]), f.At(1));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX15, tz[1])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
     Labels(16, 0, {{Sx(WorkX15 + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
 }
 
 void Step11() {
-    Line(EmeraldPen, D(WorkX15, tz[1]), D(WorkX15, ty[N]));
-    Dots(ThinPen(4), ColorBrush(14), {D(WorkX15, tz[1]), D(WorkX15, ty[N])}, FloatScaled{3});
+    Line(EmeraldPen, Dev(WorkX15, tz[1]), Dev(WorkX15, ty[N]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX15, tz[1]), Dev(WorkX15, ty[N])}, FloatScaled{3});
     Labels(16, 0, {{Sx(WorkX15 + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
@@ -364,11 +361,11 @@ void Step12() {
     WorkY18 = ty[1] + (220 - tx[1]) * Slope4;
     MeetAt(9, {WorkX16, WorkY16}, -1 / Slope2, h.Stored(1), Slope4);
     tz[9] = tz[1];
-    Line(ThickPen(6), D(WorkX16, WorkY16), D(WorkX17, WorkY17));
-    Line(ThickPen(5), h.At(1), D(220, WorkY18));
+    Line(ThickPen(6), Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
+    Line(ThickPen(5), h.At(1), Dev(220, WorkY18));
     Select(ColorBrush(14));
     h.Dots(ThinPen(9), NoBrush, {9}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {D(WorkX15, ty[N])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(WorkX15, ty[N])}, FloatScaled{3});
     h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
 }
 
@@ -388,7 +385,7 @@ void Step14() {
     ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
     tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
     LineK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), D(WorkX16, WorkY16), D(WorkX16, WorkY17)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), Dev(WorkX16, WorkY16), Dev(WorkX16, WorkY17)}, FloatScaled{3});
     LabelsK();
 }
 
@@ -398,11 +395,11 @@ void Step15() {
     ty[9] = 0.9 * ty[9] + 0.1 * ty[8];
     tz[9] = 0.9 * tz[9] + 0.1 * tz[8];
     ClearScreen();
-    AxisX();
+    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
-    GivenLines();
+    GivenLinesMAB();
     LineK();
-    GivenLabels();
+    LabelsOfLinesABM();
     LabelsK();
     Text14_6Page1();
     Text14_6Page2();
@@ -412,12 +409,12 @@ void Step15() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
-    Beyond(10, 9, 15, -1 / Slope1);
+    FarPointAlong(10, 9, 15, -1 / Slope1);
     IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope1);
     h.TakeA(11);
     IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], Slope1);
     h.TakeB(12);
-    AxisX1();
+    h.Line(ThinPen(0), 11, 12);
     NameX1();
     Text14_6Page5();
 }
@@ -426,7 +423,7 @@ void Step16() {
 void Step17() {
     for (int i = 2; i <= 5; ++i) {
         MeetAt(20 + i, h.Stored(i), -1 / Slope1, h.Stored(10), Slope1);
-        Beyond(30 + i, 20 + i, OriginY - tz[i], -1 / Slope1);
+        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / Slope1);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
@@ -441,7 +438,7 @@ void Step17() {
 // X2 parallel to b in the first auxiliary view.
 void Step18() {
     Slope5 = h.Slope(32, 33);
-    Beyond(40, 33, 40, -1 / Slope5);
+    FarPointAlong(40, 33, 40, -1 / Slope5);
     IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], Slope5);
     h.TakeA(41);
     IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], Slope5);
@@ -458,7 +455,7 @@ void Step19() {
         MeetAt(50 + i, h.Stored(30 + i), -1 / Slope5, h.Stored(40), Slope5);
         WorkX16 = tx[i] - tx[20 + i];
         WorkY16 = ty[i] - ty[20 + i];
-        Beyond(60 + i, 50 + i, std::hypot(WorkX16, WorkY16), -1 / Slope5);
+        FarPointAlong(60 + i, 50 + i, std::hypot(WorkX16, WorkY16), -1 / Slope5);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
@@ -484,21 +481,21 @@ void Step20() {
 // A clean drawing with both auxiliary views, and the pages so far.
 void Step21() {
     ClearScreen();
-    AxisX();
+    Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
-    GivenLines();
+    GivenLinesMAB();
     h.Line(32, 33);
     h.Line(34, 35);
     h.Line(64, 65);
     h.Line(62, 63);
     LineK();
     h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
-    AxisX1();
+    h.Line(ThinPen(0), 11, 12);
     LabelsView1();
     AxisX2();
     BarsView2();
     LeaderAB();
-    GivenLabels();
+    LabelsOfLinesABM();
     LabelsK();
     LabelsAuxLines();
     LabelAB();
@@ -520,22 +517,22 @@ void Step22() {
     h.Line(EmeraldPen, 66, 67);
     h.Line(ThickPen(9), 67, 68);
     h.Dots(ThinPen(9), ColorBrush(9), {66, 67, 68}, FloatScaled{3});
-    Bar(At(67, 3, -23), 18);
-    Bar(At(68, -25, -5), 18);
+    NameBar(Pt{tx[67] + 3, ty[67] - 23}, 18);
+    NameBar(Pt{tx[68] - 25, ty[68] - 5}, 18);
     h.Labels(19, 0, 3, {{67, 3, -23, "B''"}, {68, -25, -5, "A''"}});
 }
 
 // C on b at |AB| from B in the second auxiliary view.
 void Step23() {
     Length1 = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
-    Beyond(69, 66, Length1, Slope20);
+    FarPointAlong(69, 66, Length1, Slope20);
     h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
     h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
     h.Line(ThickPen(9), 66, 69);
     h.Dots(ThinPen(9), NoBrush, {69}, FloatScaled{3});
     Select(ThinPen(0));
-    for (const int i : {56, 57}) Line(D(tx[i] + 3, ty[i] - 5), D(tx[i] - 3, ty[i] + 5));
-    DoubleBar(At(69, 10, -10), 18);
+    for (const int i : {56, 57}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
+    TwoNameBars(Pt{tx[69] + 10, ty[69] - 10}, 18);
     h.Labels(19, 0, 3, {{66, 18, -15, "| BC |"}, {69, 10, -10, "C'"}});
 }
 
@@ -544,7 +541,7 @@ void Step24() {
     h.Line(ThickPen(9), 67, 70);
     h.Line(EmeraldPen, 69, 70);
     h.Dots(ThinPen(9), NoBrush, {69, 70}, FloatScaled{3});
-    Bar(At(70, 4, -20), 18);
+    NameBar(Pt{tx[70] + 4, ty[70] - 20}, 18);
     h.Labels(19, 0, 3, {{70, 4, -20, "C''"}});
 }
 
@@ -608,10 +605,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_6Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(382, 75);
-}
+void Text14_6Page1() { PrintPage(Page1); }
 
 void Text14_6Page2() {
     if (TextHidden) return;
@@ -619,21 +613,13 @@ void Text14_6Page2() {
     PrintPage(Page2);
 }
 
-void Text14_6Page3() {
-    if (!PrintPage(Page3)) return;
-}
+void Text14_6Page3() { PrintPage(Page3); }
 
-void Text14_6Page4() {
-    if (!PrintPage(Page4)) return;
-}
+void Text14_6Page4() { PrintPage(Page4); }
 
-void Text14_6Page5() {
-    if (!PrintPage(Page5)) return;
-}
+void Text14_6Page5() { PrintPage(Page5); }
 
-void Text14_6Page6() {
-    if (!PrintPage(Page6)) return;
-}
+void Text14_6Page6() { PrintPage(Page6); }
 
 void Text14_6Page7() { PrintPage(Page7); }
 

@@ -44,12 +44,7 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Slope3, Slope4, Length5;
 
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen CirclePen = ThickPen(9);
-constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen ThickRedCirclePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
@@ -82,9 +77,9 @@ void Step0() {
 // The axis X and the new axis X1 ⊥ h'.
 void Step1() {
     Slope2 = view.Slope(O, H2);
-    view.Set(AxisFoot, AlongLine(view.Stored(H2), Slope2, 30, Root::Second));
-    view.Set(X1Lo, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(AxisFoot), -1 / Slope2, 120, Root::Second));
+    view.Set(AxisFoot, PointAlong(view.Stored(H2), Slope2, 30, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / Slope2, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / Slope2, 120, LargerX));
     Select(SignPen);
     Line(Dev(10, OriginY), Dev(tx[O], OriginY));
     Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
@@ -98,11 +93,11 @@ void Step1() {
 // The Π4 images: each height carried along a link parallel to h'.
 void Step2() {
     view.Meet(AFoot, A, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(A4, AlongLine(view.Stored(AFoot), Slope2, OriginY - tz[A], Root::Second));
+    view.Set(A4, PointAlong(view.Stored(AFoot), Slope2, OriginY - tz[A], LargerX));
     view.Meet(F1Foot, F1, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(One4, AlongLine(view.Stored(F1Foot), Slope2, OriginY - tz[F1], Root::Second));
+    view.Set(One4, PointAlong(view.Stored(F1Foot), Slope2, OriginY - tz[F1], LargerX));
     ty[Under1] = (tx[F1] - tx[O]) * Slope2 + ty[O];
-    view.Set(A4Line, AlongLine(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], Root::Second));
+    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], LargerX));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
@@ -136,8 +131,8 @@ void Step2() {
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
 void Step3() {
     Slope3 = view.Slope(AxisFoot, One4);
-    view.Set(B4Lo, AlongLine(view.Stored(A4), Slope3, 58, Root::First));
-    view.Set(B4Hi, AlongLine(view.Stored(A4), Slope3, 110, Root::Second));
+    view.Set(B4Lo, PointAlong(view.Stored(A4), Slope3, 58, SmallerX));
+    view.Set(B4Hi, PointAlong(view.Stored(A4), Slope3, 110, LargerX));
     view.Meet(SigmaFoot, A4, -1 / Slope3, AxisFoot, Slope3);
     Lerp(view, Vertex, A4, SigmaFoot, 0.5);
     view.Line(GivenPen, B4Lo, B4Hi);
@@ -150,7 +145,7 @@ void Step3() {
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
 void Step4() {
     Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    view.Set(CircleEnd, AlongLine(view.Stored(A4), Slope3, Length5, Root::First));
+    view.Set(CircleEnd, PointAlong(view.Stored(A4), Slope3, Length5, SmallerX));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
     Select(ThinPen(9));
@@ -170,9 +165,9 @@ void Step4() {
 
 // The axis X2 parallel to Σ₄.
 void Step5() {
-    view.Set(X2Mid, AlongLine(view.Stored(A4Line), -1 / Slope3, 30, Root::Second));
-    view.Set(X2Hi, AlongLine(view.Stored(X2Mid), Slope3, 70, Root::Second));
-    view.Set(X2Lo, AlongLine(view.Stored(X2Mid), Slope3, 140, Root::First));
+    view.Set(X2Mid, PointAlong(view.Stored(A4Line), -1 / Slope3, 30, LargerX));
+    view.Set(X2Hi, PointAlong(view.Stored(X2Mid), Slope3, 70, LargerX));
+    view.Set(X2Lo, PointAlong(view.Stored(X2Mid), Slope3, 140, SmallerX));
     view.Line(SignPen, X2Hi, X2Lo);
     view.Labels(20, 0, 0, {{X2Hi, -10, 4, "X"}});
     view.Labels(15, 0, 0, {{X2Hi, 4, 14, "2"}});
@@ -187,9 +182,9 @@ void Step6() {
     const double length2 = SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]);
     const double length4 = SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]);
     const double length3 = SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]);
-    view.Set(O5, AlongLine(view.Stored(Foot25), normal, length2, Root::Second));
-    view.Set(Thirty, AlongLine(view.Stored(Foot29), normal, length4, Root::Second));
-    view.Set(A5, AlongLine(view.Stored(Foot27), normal, length3, Root::Second));
+    view.Set(O5, PointAlong(view.Stored(Foot25), normal, length2, LargerX));
+    view.Set(Thirty, PointAlong(view.Stored(Foot29), normal, length4, LargerX));
+    view.Set(A5, PointAlong(view.Stored(Foot27), normal, length3, LargerX));
     Lerp(view, A5End, O5, Thirty, 1.3);
     Select(LinkPen);
     view.Line(AxisFoot, Foot25);
@@ -209,8 +204,8 @@ void Step6() {
 // b₅ through A₅ perpendicular to a₅.
 void Step7() {
     Slope4 = view.Slope(O5, Thirty);
-    view.Set(B5Lo, AlongLine(view.Stored(A5), -1 / Slope4, 60, Root::First));
-    view.Set(B5Hi, AlongLine(view.Stored(A5), -1 / Slope4, 75, Root::Second));
+    view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / Slope4, 60, SmallerX));
+    view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / Slope4, 75, LargerX));
     view.Meet(Corner, O5, Slope4, A5, -1 / Slope4);
     RightTriangleMark(view.X(Corner), view.Y(Corner), Slope4, 1, 1, 11, 0, 0, 0);
     LabelBar(view.At(A5), -3, 13, 28);
@@ -222,10 +217,10 @@ void Step7() {
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
 void Step8() {
     Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    view.Set(One5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::First));
-    view.Set(Two5, AlongLine(view.Stored(A5), -1 / Slope4, Length5, Root::Second));
-    view.Set(CircleEnd5, AlongLine(view.Stored(A5), Slope3, Length5, Root::First));
-    Select(CirclePen);
+    view.Set(One5, PointAlong(view.Stored(A5), -1 / Slope4, Length5, SmallerX));
+    view.Set(Two5, PointAlong(view.Stored(A5), -1 / Slope4, Length5, LargerX));
+    view.Set(CircleEnd5, PointAlong(view.Stored(A5), Slope3, Length5, SmallerX));
+    Select(ThickRedCirclePen);
     view.Circle(A5, Length5);
     view.Line(LinkPen, CircleEnd, CircleEnd5);
     view.Dots(ThinPen(9), NoBrush, {One5, Two5});
@@ -257,8 +252,8 @@ void Step10() {
     const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
     view.Meet(Foot40, One4b, Slope2, AxisFoot, -1 / Slope2);
     view.Meet(Foot41, Two4b, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(One, AlongLine(view.Stored(Foot40), Slope2, length6, Root::First));
-    view.Set(Two, AlongLine(view.Stored(Foot41), Slope2, length7, Root::First));
+    view.Set(One, PointAlong(view.Stored(Foot40), Slope2, length6, SmallerX));
+    view.Set(Two, PointAlong(view.Stored(Foot41), Slope2, length7, SmallerX));
     Select(LinkPen);
     view.Line(One4b, One);
     view.Line(Two4b, Two);

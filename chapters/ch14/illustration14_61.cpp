@@ -35,13 +35,6 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope3, Slope4, Slope5;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DepthPen = ThickPen(10);
-constexpr Pen ArcPen = ThinPen(9);
-constexpr Pen BisectorPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
@@ -79,10 +72,10 @@ void Step0() {
 // The new axis X1 ⊥ Σ''.
 void Step1() {
     Slope3 = front.Slope(S0, S1);
-    front.Set(Axis1, AlongLine(front.Stored(S1), Slope3, 30, Root::Second));
+    front.Set(Axis1, PointAlong(front.Stored(S1), Slope3, 30, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope3, 120, Root::Second));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope3, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope3, 120, LargerX));
     Select(SignPen);
     Line(Dev(10, ty[A2]), Dev(tx[B5] + 20, ty[A2]));
     view.Line(X1Lo, X1Hi);
@@ -102,10 +95,10 @@ void Step2() {
     for (const auto& m : moves) {
         view.Set(m.foot, Meet(front.Stored(m.point), Slope3, view.Stored(Axis1), -1 / Slope3));
         if (m.image != m.foot)
-            view.Set(m.image, AlongLine(view.Stored(m.foot), Slope3, ty[m.point] - depthAxis, Root::Second));
+            view.Set(m.image, PointAlong(view.Stored(m.foot), Slope3, ty[m.point] - depthAxis, LargerX));
     }
-    view.Set(SigmaLo, AlongLine(view.Stored(Axis1), Slope3, 30, Root::Second));
-    view.Set(SigmaHi, AlongLine(view.Stored(Axis1), Slope3, 170, Root::Second));
+    view.Set(SigmaLo, PointAlong(view.Stored(Axis1), Slope3, 30, LargerX));
+    view.Set(SigmaHi, PointAlong(view.Stored(Axis1), Slope3, 170, LargerX));
     Select(LinkPen);
     Line(front.At(B5), view.At(Foot5));
     Line(front.At(A2), view.At(New2));
@@ -151,8 +144,8 @@ void Step3() {
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
 void Step4() {
     const Pt c = view.Stored(Cross);
-    view.Set(OnB, AlongLine(view.Stored(Cross), Slope4, 70, Root::First));
-    view.Set(OnA, AlongLine(view.Stored(Cross), Slope5, 70, Root::First));
+    view.Set(OnB, PointAlong(view.Stored(Cross), Slope4, 70, SmallerX));
+    view.Set(OnA, PointAlong(view.Stored(Cross), Slope5, 70, SmallerX));
     IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70);
     view.TakeB(ArcFrom);
     IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
@@ -173,15 +166,15 @@ void Step5() {
     Tick(view.At(TickB), 0, -5, 0, 5);
     Tick(view.At(TickA), 0, -5, 0, 5);
     LabelBar(view.At(F), -27, -11, -12);
-    view.Line(BisectorPen, Cross, F);
+    view.Line(RedBisectorPen, Cross, F);
     view.Dots(DotPen, NoBrush, {Cross, F});
     view.Labels(20, 0, 3, {{F, -27, -12, "f '"}, {Mid, -8, -35, "m"}});
 }
 
 // Δ, the distance of f̄' from X1, with a dimension line.
 void Step6() {
-    view.Set(Ext, AlongLine(view.Stored(F), -1 / Slope3, 80, Root::First));
-    view.Set(Dim1, AlongLine(view.Stored(F), -1 / Slope3, 75, Root::First));
+    view.Set(Ext, PointAlong(view.Stored(F), -1 / Slope3, 80, SmallerX));
+    view.Set(Dim1, PointAlong(view.Stored(F), -1 / Slope3, 75, SmallerX));
     view.Meet(Dim2, Dim1, Slope3, Axis1, -1 / Slope3);
     Select(SignPen);
     Select(ColorBrush(0));

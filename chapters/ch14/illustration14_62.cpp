@@ -37,14 +37,6 @@ double Slope2, Slope7;
 // The axis X2 of the Π5 view: the y, and where it starts and ends.
 constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DepthPen = ThickPen(10);
-constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen BisectorPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
@@ -125,10 +117,10 @@ void Step5() {
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void Step6() {
-    front.Set(Axis1, AlongLine(front.Stored(FEnd), -1 / Slope2, 20, Root::Second));
+    front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / Slope2, 20, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope2, 100, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope2, 170, Root::Second));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), Slope2, 100, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), Slope2, 170, LargerX));
     Select(SignPen);
     Line(Dev(10, ty[C]), Dev(tx[C] + 50, ty[C]));
     view.Line(X1Lo, X1Hi);
@@ -144,8 +136,8 @@ void Step7() {
     view.Set(A4Foot, view.Stored(Axis1));
     view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), Slope2));
     view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), Slope2));
-    view.Set(A4, AlongLine(view.Stored(A4Foot), normal, ty[A] - ty[C], Root::Second));
-    view.Set(B4, AlongLine(view.Stored(B4Foot), normal, ty[B] - ty[C], Root::Second));
+    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, ty[A] - ty[C], LargerX));
+    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, ty[B] - ty[C], LargerX));
     Select(LinkPen);
     Line(front.At(B), view.At(B4Foot));
     Line(front.At(C), view.At(C4));
@@ -225,7 +217,7 @@ void Step11() {
     }
     for (int t : {Tick85, Tick86}) Tick(view.At(t), -3, -7, 3, 7);
     LabelBar(view.At(O5), 10, 28, -9);
-    Select(BisectorPen);
+    Select(RedBisectorPen);
     view.Line(MidCA, Bisector77);
     view.Line(MidBA, Bisector87);
     view.Dots(ThinPen(6), ColorBrush(6), {O5});
@@ -235,7 +227,7 @@ void Step11() {
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void Step12() {
     Slope7 = view.Slope(B4, C4);
-    view.Set(Two4, AlongLine(view.Stored(C4), Slope7, tx[O5] - tx[C5], Root::Second));
+    view.Set(Two4, PointAlong(view.Stored(C4), Slope7, tx[O5] - tx[C5], LargerX));
     const Pt onX2 = Dev(tx[O5], X2Y);
     Select(LinkPen);
     Line(view.At(O5), onX2);
@@ -265,11 +257,11 @@ void Step13() {
 void Step14() {
     const double normal = -1 / Slope2;
     view.Meet(TwoFoot, Two4, normal, Axis1, Slope2);
-    const Pt two = AlongLine(view.Stored(TwoFoot), normal, ty[O5] - X2Y, Root::First);
+    const Pt two = PointAlong(view.Stored(TwoFoot), normal, ty[O5] - X2Y, SmallerX);
     tx[Two] = two.x;
     tz[Two] = two.y;
-    front.Set(A2Lo, AlongLine(front.Stored(Two), Slope2, 95, Root::First));
-    front.Set(A2Hi, AlongLine(front.Stored(Two), Slope2, 95, Root::Second));
+    front.Set(A2Lo, PointAlong(front.Stored(Two), Slope2, 95, SmallerX));
+    front.Set(A2Hi, PointAlong(front.Stored(Two), Slope2, 95, LargerX));
     Select(LinkPen);
     Line(view.At(Two4), front.At(Two));
     front.Line(SoughtPen, A2Lo, A2Hi);

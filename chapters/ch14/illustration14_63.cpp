@@ -28,11 +28,6 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LevelPen = ThickPen(6);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SoughtPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.63  Построить  плоскость");
@@ -84,11 +79,11 @@ void Step1() {
 void Step2() {
     Slope2 = front.Slope(F0, F1);
     Slope3 = plan.Slope(H2, H3);
-    front.Set(NFront, AlongLine(front.Stored(N), -1 / Slope2, 130, Root::First));
+    front.Set(NFront, PointAlong(front.Stored(N), -1 / Slope2, 130, SmallerX));
     Lerp(front, NFrontStart, NFront, N, 1.2);
     Lerp(front, FLong, F0, F1, 1.3);
     front.Meet(FrontFoot, N, -1 / Slope2, F0, Slope2);
-    front.Line(SoughtPen, NFrontStart, NFront);
+    front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
     RightTriangleMark(front.X(FrontFoot), front.Y(FrontFoot), Slope2, 1, -1, 13, 0, 0, 0);
     front.Dots(DotPen, ColorBrush(14), {F1});
@@ -97,11 +92,11 @@ void Step2() {
 
 // n' ⊥ h'.
 void Step3() {
-    plan.Set(NPlan, AlongLine(plan.Stored(N), -1 / Slope3, 185, Root::First));
+    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / Slope3, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / Slope3, H2, Slope3);
     RightTriangleMark(plan.X(PlanFoot), plan.Y(PlanFoot), Slope3, 1, -1, 13, 0, 0, 0);
-    plan.Line(SoughtPen, NPlanStart, NPlan);
+    plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, 0, 3, {{NPlan, 40, 33, "n'"}});
 }
 

@@ -35,11 +35,6 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DepthPen = ThickPen(10);
 constexpr Pen CurvePen = ThickPen(5);
 
 void Step0() {
@@ -82,10 +77,10 @@ void Step0() {
 // The new axis X1 ⊥ f''.
 void Step1() {
     Slope2 = front.Slope(F0, F1);
-    front.Set(Axis1, AlongLine(front.Stored(F1), Slope2, 80, Root::Second));
+    front.Set(Axis1, PointAlong(front.Stored(F1), Slope2, 80, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope2, 115, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope2, 130, Root::Second));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope2, 115, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope2, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));

@@ -38,14 +38,8 @@ double Slope2, Slope4, Slope5;
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DepthPen = ThickPen(10);
 constexpr Pen FrontDepthPen = ThickEmeraldPen;
-constexpr Pen SoughtPen = ThickPen(9);
-constexpr Pen BisectorPen = ThickPen(5);
+constexpr Pen PurpleBisectorPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
@@ -103,9 +97,9 @@ void Step1() {
 
 // The axis X and the new axis X1 ∥ a''.
 void Step2() {
-    view.Set(FootB, AlongLine(front.Stored(PB), -1 / Slope2, 80, Root::Second));
-    view.Set(X1Lo, AlongLine(view.Stored(FootB), Slope2, 200, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(FootB), Slope2, 100, Root::Second));
+    view.Set(FootB, PointAlong(front.Stored(PB), -1 / Slope2, 80, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FootB), Slope2, 200, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(FootB), Slope2, 100, LargerX));
     AxisEnd = tx[A5] + 30;
     AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
     Select(SignPen);
@@ -123,7 +117,7 @@ void Step3() {
     } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
     for (const auto& m : moves) {
         if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), Slope2));
-        view.Set(m.image, AlongLine(view.Stored(m.foot), normal, ty[m.point] - AxisY, Root::Second));
+        view.Set(m.image, PointAlong(view.Stored(m.foot), normal, ty[m.point] - AxisY, LargerX));
     }
     Select(LinkPen);
     for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
@@ -149,9 +143,9 @@ void Step3() {
 // The new axis X2 ⊥ ā1'.
 void Step4() {
     Slope4 = view.Slope(New4, New6);
-    view.Set(Axis2, AlongLine(view.Stored(New6), Slope4, 20, Root::Second));
-    view.Set(X2Lo, AlongLine(view.Stored(Axis2), -1 / Slope4, 140, Root::First));
-    view.Set(X2Hi, AlongLine(view.Stored(Axis2), -1 / Slope4, 50, Root::Second));
+    view.Set(Axis2, PointAlong(view.Stored(New6), Slope4, 20, LargerX));
+    view.Set(X2Lo, PointAlong(view.Stored(Axis2), -1 / Slope4, 140, SmallerX));
+    view.Set(X2Hi, PointAlong(view.Stored(Axis2), -1 / Slope4, 50, LargerX));
     view.Line(SignPen, X2Lo, X2Hi);
     view.Labels(20, 0, 0, {{X2Hi, -8, -22, "X"}});
     view.Labels(15, 0, 0, {{X2Hi, 5, -12, "2"}});
@@ -163,8 +157,8 @@ void Step5() {
     view.Meet(FootB2, NewB, Slope4, Axis2, -1 / Slope4);
     const double length2 = SegmentLength(tx[PA], tz[PA], tx[FootA], ty[FootA]);
     const double length3 = SegmentLength(tx[PB], tz[PB], tx[FootB], ty[FootB]);
-    view.Set(A5v, AlongLine(view.Stored(FootA2), Slope4, length2, Root::Second));
-    view.Set(B5v, AlongLine(view.Stored(FootB2), Slope4, length3, Root::Second));
+    view.Set(A5v, PointAlong(view.Stored(FootA2), Slope4, length2, LargerX));
+    view.Set(B5v, PointAlong(view.Stored(FootB2), Slope4, length3, LargerX));
     Select(LinkPen);
     view.Line(NewA, FootA2);
     view.Line(NewB, FootB2);
@@ -183,7 +177,7 @@ void Step5() {
 }
 
 void Step6() {
-    view.Line(SoughtPen, A5v, B5v);
+    view.Line(RedSoughtPen, A5v, B5v);
     view.Dots(DotPen, NoBrush, {A5v, B5v});
 }
 
@@ -191,14 +185,14 @@ void Step6() {
 void Step7() {
     Lerp(view, Mid, A5v, B5v, 0.5);
     Slope5 = view.Slope(A5v, B5v);
-    view.Set(NLo, AlongLine(view.Stored(Mid), -1 / Slope5, 18, Root::Second));
-    view.Set(NHi, AlongLine(view.Stored(Mid), -1 / Slope5, 120, Root::First));
+    view.Set(NLo, PointAlong(view.Stored(Mid), -1 / Slope5, 18, LargerX));
+    view.Set(NHi, PointAlong(view.Stored(Mid), -1 / Slope5, 120, SmallerX));
     Lerp(view, Tick73, A5v, Mid, 0.58);
     Lerp(view, Tick74, B5v, Mid, 0.42);
     RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, ColorBrush(0));
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
-    view.Line(BisectorPen, NLo, NHi);
+    view.Line(PurpleBisectorPen, NLo, NHi);
     view.Labels(20, 0, 3, {{NLo, -18, -90, "n"}});
 }
 
@@ -217,9 +211,9 @@ void Step8() {
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
 void Step9() {
     const double length4 = SegmentLength(tx[A4], tz[A4], tx[Foot4], ty[Foot4]);
-    view.Set(GammaFoot, AlongLine(view.Stored(Axis2), Slope4, length4, Root::Second));
-    view.Set(GammaLo, AlongLine(view.Stored(GammaFoot), -1 / Slope4, 55, Root::Second));
-    view.Set(GammaHi, AlongLine(view.Stored(GammaFoot), -1 / Slope4, 120, Root::First));
+    view.Set(GammaFoot, PointAlong(view.Stored(Axis2), Slope4, length4, LargerX));
+    view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / Slope4, 55, LargerX));
+    view.Set(GammaHi, PointAlong(view.Stored(GammaFoot), -1 / Slope4, 120, SmallerX));
     view.Meet(Answer, GammaFoot, -1 / Slope4, Mid, -1 / Slope5);
     Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
     view.Meet(Dim4, Dim3, Slope4, Axis2, -1 / Slope4);
@@ -241,7 +235,7 @@ void Step10() {
     Select(DepthPen);
     view.Line(New6, AEnd2);
     view.Line(New4, AEnd1);
-    view.Line(SoughtPen, AEnd1, AEnd2);
+    view.Line(RedSoughtPen, AEnd1, AEnd2);
     view.Dots(ThinPen(9), ColorBrush(9), {Answer});
     view.Dots(DotPen, ColorBrush(14), {AEnd1, AEnd2, New4, New6});
     LabelBar(view.At(AEnd1), 65, 81, -4);
@@ -256,7 +250,7 @@ void Step11() {
     ty[Moved2] = ty[S2] + length5;
     ty[Moved3] = ty[S3] + length5;
     const Pt m4 = Dev(tx[A4], ty[Moved4]), m6 = Dev(tx[A6], ty[Moved6]);
-    Line(SoughtPen, Dev(tx[S2], ty[Moved2]), Dev(tx[S3], ty[Moved3]));
+    Line(RedSoughtPen, Dev(tx[S2], ty[Moved2]), Dev(tx[S3], ty[Moved3]));
     Select(DepthPen);
     Line(view.At(A4), m4);
     Line(view.At(A6), m6);
@@ -266,7 +260,7 @@ void Step11() {
 
 // The answer's frontal projection, a'' over the given line.
 void Step12() {
-    front.Line(SoughtPen, A4, A5);
+    front.Line(RedSoughtPen, A4, A5);
     front.Dots(DotPen, NoBrush, {A6, A4});
 }
 

@@ -34,12 +34,6 @@ double Slope2, Length1;
 // The y of the axis X.
 double AxisY;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen HeightPen = ThickPen(10);
-constexpr Pen SoughtPen = ThickPen(6);
 
 void Step0() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
@@ -95,8 +89,8 @@ void Step2() {
 void Step3() {
     Slope2 = view.Slope(H2, H3);
     Lerp(view, Axis1, H3, H2, 1.1);
-    view.Set(X1Lo, AlongLine(view.Stored(Axis1), -1 / Slope2, 120, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Axis1), -1 / Slope2, 120, Root::Second));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope2, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope2, 120, LargerX));
     view.Line(SignPen, X1Lo, X1Hi);
     view.Labels(20, 0, 0, {{X1Lo, -20, 5, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -6, 14, "1"}});
@@ -104,9 +98,9 @@ void Step3() {
 
 // The view on Π4: h as the point h̄'', and Ā''.
 void Step4() {
-    view.Set(HPoint, AlongLine(view.Stored(Axis1), Slope2, AxisY - tz[H3], Root::First));
+    view.Set(HPoint, PointAlong(view.Stored(Axis1), Slope2, AxisY - tz[H3], SmallerX));
     view.Meet(FootA, Axis1, -1 / Slope2, PA, Slope2);
-    view.Set(NewA, AlongLine(view.Stored(FootA), Slope2, AxisY - tz[PA], Root::First));
+    view.Set(NewA, PointAlong(view.Stored(FootA), Slope2, AxisY - tz[PA], SmallerX));
     Select(LinkPen);
     view.Line(H2, Axis1);
     view.Line(PA, FootA);

@@ -30,13 +30,6 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Length1;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen LegPen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
-constexpr Pen DepthPen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
@@ -72,7 +65,7 @@ void Step1() {
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleMark(corner.x, corner.y, 1, 1, 11, 5.5, 5.5, 2);
-    Select(LegPen);
+    Select(PurpleLegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
     Line(LinkPen, front.At(PB), corner);
@@ -85,13 +78,13 @@ void Step1() {
 // The true length R = |AB| by the right triangle on A'B'.
 void Step2() {
     const double slope3 = view.Slope(PA, PB);
-    view.Set(Leg, AlongLine(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], Root::First));
+    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], SmallerX));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
     RightTriangleMark(view.X(PB), view.Y(PB), slope3, -1, -1, 11, 0, 0, 0);
     Select(SignPen);
     Line(Dev(tx[PA] - 5, tz[PB] - 23), Dev(tx[PA] + 5, tz[PB] - 27));
     Tick(legMid, -5, 0, 5, 0);
-    view.Line(LegPen, Leg, PB);
+    view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
     view.Dots(DotPen, ColorBrush(14), {PA, PB});
     view.Labels(20, 0, 3, {{PA, 17, 45, "R"}});
@@ -102,8 +95,8 @@ void Step3() {
     Slope2 = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
     ty[FPoint] = tz[FPoint];
-    view.Set(X1Hi, AlongLine(view.Stored(FPoint), -1 / Slope2, 100, Root::Second));
-    view.Set(X1Lo, AlongLine(view.Stored(FPoint), -1 / Slope2, 190, Root::First));
+    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / Slope2, 100, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / Slope2, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[Common], OriginY));

@@ -36,15 +36,7 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope3, Slope4, Slope5, Length1, Length3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen LinePen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
-constexpr Pen LegPen = ThickPen(2);
-constexpr Pen HeightPen = ThickPen(10);
+constexpr Pen PurpleLinePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
@@ -93,7 +85,7 @@ void Step1() {
     Lerp(view, K10, B0, B1, 0.45);
     front.Meet(K11, K10, Slope3, A3, Slope4);
     ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * Slope5;
-    front.Line(LinePen, K10, K11);
+    front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
     front.Labels(20, 0, 3, {{K11, -40, -10, "k''"}});
@@ -104,7 +96,7 @@ void Step2() {
     Select(LinkPen);
     Line(front.At(K10), view.At(K10));
     Line(front.At(K11), view.At(K11));
-    view.Line(LinePen, K10, K11);
+    view.Line(PurpleLinePen, K10, K11);
     Select(DotPen);
     for (int p : {K10, K11}) {
         front.Dot(p);
@@ -142,7 +134,7 @@ void Step4() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void Step5() {
-    front.Set(Leg, AlongLine(front.Stored(PB), -1 / Slope3, ty[PB] - ty[O], Root::Second));
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / Slope3, ty[PB] - ty[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
     const Pt m = Dev(tx[PB], ty[O]);
     RightTriangleMark(front.X(PB), front.Y(PB), Slope3, 1, -1, 11, 0, 0, 0);
@@ -180,9 +172,9 @@ void Step6() {
 
 // The new axis X1 ∥ a', and the axis X through O''.
 void Step7() {
-    view.Set(Axis1, AlongLine(view.Stored(O), -1 / Slope5, 180, Root::First));
-    view.Set(X1Lo, AlongLine(view.Stored(Axis1), Slope5, 165, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Axis1), Slope5, 120, Root::Second));
+    view.Set(Axis1, PointAlong(view.Stored(O), -1 / Slope5, 180, SmallerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), Slope5, 165, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), Slope5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, tz[O]), Dev(tx[O] + Length1 + 10, tz[O]));
@@ -217,9 +209,9 @@ void Step8() {
 void Step9() {
     const double normal = -1 / Slope5;
     view.Meet(Foot21, K11, normal, Axis1, Slope5);
-    view.Set(New11, AlongLine(view.Stored(Foot21), normal, tz[K11] - tz[O], Root::First));
+    view.Set(New11, PointAlong(view.Stored(Foot21), normal, tz[K11] - tz[O], SmallerX));
     view.Meet(Foot23, Common, normal, Axis1, Slope5);
-    view.Set(New4, AlongLine(view.Stored(Foot23), normal, tz[O] - tz[Common], Root::First));
+    view.Set(New4, PointAlong(view.Stored(Foot23), normal, tz[O] - tz[Common], SmallerX));
     Select(LinkPen);
     view.Line(K11, Foot21);
     view.Line(Common, Foot23);

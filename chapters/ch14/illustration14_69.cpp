@@ -28,14 +28,6 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope5, Length1;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen LegPen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
-constexpr Pen ErasePen = ThickPen(14);
 
 void Step0() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
@@ -107,9 +99,9 @@ void Step4() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void Step5() {
-    plan.Set(Leg, AlongLine(plan.Stored(PA), Slope5, OriginY - tz[PA], Root::Second));
+    plan.Set(Leg, PointAlong(plan.Stored(PA), Slope5, OriginY - tz[PA], LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
-    Select(LegPen);
+    Select(PurpleLegPen);
     plan.Line(PA, Leg);
     Line(front.At(PA), Dev(tx[PA], OriginY));
     plan.Line(RadiusPen, Leg, PB);
@@ -128,7 +120,7 @@ void Step5() {
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
 void Step6() {
     Length1 = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
-    plan.Set(PC, AlongLine(plan.Stored(PB), Slope5, Length1, Root::First));
+    plan.Set(PC, PointAlong(plan.Stored(PB), Slope5, Length1, SmallerX));
     Lerp(plan, Tick55, PB, Leg, 0.4);
     Lerp(plan, Tick56, PB, PC, 0.5);
     plan.Line(ErasePen, H3, H2);

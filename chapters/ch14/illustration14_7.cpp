@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int StepCount = 14;
-constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
 
@@ -33,6 +32,7 @@ const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(430, 110),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.7", Page1);
@@ -55,7 +55,7 @@ constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic
 const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
-const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = Red, .lines = {}, .flow = Page2Lines,
+const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = RedText, .lines = {}, .flow = Page2Lines,
                                   .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
@@ -133,7 +133,7 @@ MORLIN_PAGE("14.7", Page5);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-void GivenLines() {
+void GivenThreeLines() {
     Select(ThickPen(4));
     for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
         h.Line(ScratchI, ScratchI + 1);
@@ -164,8 +164,8 @@ void Step0() {
     ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
     StoreAxisPoint(4, 230, 140, 55);
     StoreAxisPoint(5, 350, 35, 200);
-    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
-    GivenLines();
+    ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
+    GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
     Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
@@ -300,8 +300,8 @@ void Step12() {
 // The result alone, with the statement and the idea.
 void Step13() {
     ClearScreen();
-    Line(ThinPen(0), {0, OriginY}, {Sy(400), OriginY});  // the axis X, 400 units scaled by ScaleY
-    GivenLines();
+    ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
+    GivenThreeLines();
     h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     f.Dots({13}, FloatScaled{3});
     LabelsH(2);
@@ -320,10 +320,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_7Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(430, 110);
-}
+void Text14_7Page1() { PrintPage(Page1); }
 
 // Red at its first showing (mode 1), black otherwise (the colour every
 // path that reaches it leaves in force); it ends black.
@@ -332,9 +329,7 @@ void Text14_7Page2(int mode) {
     PrintPage(page);
 }
 
-void Text14_7Page3() {
-    if (!PrintPage(Page3)) return;
-}
+void Text14_7Page3() { PrintPage(Page3); }
 
 // The formula of the perpendicular on the fourth line, b' ⊥ h3', b'' ⊥ f'':
 // its index after the first h', its signs centred in the blanks after b'
@@ -362,8 +357,6 @@ void Text14_7Page4() {
     }
 }
 
-void Text14_7Page5() {
-    if (!PrintPage(Page5)) return;
-}
+void Text14_7Page5() { PrintPage(Page5); }
 
 void Illustration14_7() { RunStep(Steps); }

@@ -24,13 +24,6 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Length1, Length3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen LegPen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
@@ -94,10 +87,10 @@ void Step3() {
 // R = |OB| by the right triangle on O'B'.
 void Step4() {
     const double slope3 = plan.Slope(A, B);
-    plan.Set(Leg, AlongLine(plan.Stored(B), -1 / slope3, tz[O] - tz[A], Root::First));
+    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, tz[O] - tz[A], SmallerX));
     const Pt foot = Dev(tx[A], tz[O]);
     Line(LinkPen, front.At(O), foot);
-    Select(LegPen);
+    Select(PurpleLegPen);
     Line(foot, front.At(A));
     plan.Line(B, Leg);
     RightTriangleMark(plan.X(B), plan.Y(B), slope3, -1, -1, 13, 0, 0, 0);

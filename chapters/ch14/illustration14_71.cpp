@@ -26,11 +26,7 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope4, Slope5, Slope7;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
 constexpr Pen CutPen = ThickPen(5);
-constexpr Pen SoughtPen = ThickPen(6);
 
 void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
@@ -147,9 +143,9 @@ void Step6() {
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void Step7() {
-    front.Set(F1End, AlongLine(front.Stored(A), -1 / Slope2, 200, Root::Second));
+    front.Set(F1End, PointAlong(front.Stored(A), -1 / Slope2, 200, LargerX));
     ty[F1End] = ty[A];
-    plan.Set(H1End, AlongLine(plan.Stored(A), -1 / Slope4, 200, Root::Second));
+    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / Slope4, 200, LargerX));
     tz[H1End] = tz[A];
     Select(GivenPen);
     front.Line(A, F1End);

@@ -28,15 +28,6 @@ double Slope2, Slope3, Slope4, Slope5;
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen SoughtPen = ThickPen(6);
-constexpr Pen PlanePen = ThickPen(5);
-constexpr Pen RadiusPen = ThickPen(9);
-constexpr Pen LegPen = ThickPen(2);
-constexpr Pen ErasePen = ThickPen(14);
 
 void Step0() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
@@ -105,9 +96,9 @@ void Step2() {
 void Step3() {
     Slope3 = front.Slope(A, N);
     Slope4 = plan.Slope(A, N);
-    front.Set(FEnd, AlongLine(front.Stored(A), -1 / Slope3, 120, Root::First));
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / Slope3, 120, SmallerX));
     ty[FEnd] = ty[A];
-    plan.Set(HEnd, AlongLine(plan.Stored(A), -1 / Slope4, 170, Root::First));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / Slope4, 170, SmallerX));
     tz[HEnd] = tz[A];
     RightTriangleMark(front.X(A), front.Y(A), Slope3, -1, 1, 13, 0, 0, 0);
     RightTriangleMark(plan.X(A), plan.Y(A), Slope4, -1, 1, 13, 0, 0, 0);
@@ -169,7 +160,7 @@ void Step7() {
 // The true length of AC1 by the right triangle on A'C1'.
 void Step8() {
     Slope5 = plan.Slope(A, C1);
-    plan.Set(Leg, AlongLine(plan.Stored(C1), -1 / Slope5, tz[A] - tz[C1], Root::First));
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / Slope5, tz[A] - tz[C1], SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
@@ -195,7 +186,7 @@ void Step8() {
 // it, beside the 120 of the sample).
 void Step9() {
     const double slope6 = plan.Slope(Leg, A);
-    plan.Set(OnTrue, AlongLine(plan.Stored(A), slope6, 130, Root::First));
+    plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
     Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});

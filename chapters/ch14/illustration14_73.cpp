@@ -27,17 +27,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
 constexpr Pen DiagonalPen = ThickPen(3);
-constexpr Pen LevelPen = ThickPen(5);
-constexpr Pen PlanePen = ThickPen(6);
-constexpr Pen HiddenPen = DashedPen(3);
-constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen OliveHiddenPen = DashedPen(3);
 constexpr Pen OutsidePen = DashedPen(9);
-constexpr Pen SectionPen = ThickPen(9);
+constexpr Pen RedSectionPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
@@ -77,7 +70,7 @@ void Step1() {
     Select(DiagonalPen);
     Line(Dev(x0, yf), Dev(x1, yb));
     Line(Dev(x0, yb), Dev(x1, yf));
-    Select(LevelPen);
+    Select(PurpleLevelPen);
     Line(front.At(F), Dev(tx[Q], tz[P0]));
     plan.Line(F, H);
     front.Dots(DotPen, NoBrush, {F});
@@ -96,11 +89,11 @@ void Step2() {
     plan.Set(One, Meet(plan.Stored(F), slope2, {0, yf}, 0));
     tz[One] = zb;
     const double slope3 = front.Slope(F, Q);
-    front.Set(F1End, AlongLine(front.Stored(One), slope3, 280, Root::Second));
+    front.Set(F1End, PointAlong(front.Stored(One), slope3, 280, LargerX));
     tx[Two] = x0, tz[Two] = zb + (x0 - tx[One]) * slope3, ty[Two] = yf;
     tx[Three] = x1, tz[Three] = zb + (x1 - tx[One]) * slope3, ty[Three] = yf;
     Line(LinkPen, plan.At(One), front.At(One));
-    Select(PlanePen);
+    Select(TealPlanePen);
     Line(Dev(x1, yf), Dev(x1 + 60, yf));
     Line(Dev(x0, yf), plan.At(One));
     front.Line(One, F1End);
@@ -151,7 +144,7 @@ void Step6() {
     tz[Six] = tz[Three] + (tx[P0] - tx[P1]) * slope4;
     ty[Six] = ty[P0];
     front.Line(DiagonalPen, Three, OnAxis);
-    front.Line(HiddenPen, OnAxis, Six);
+    front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
     front.Dots(ThinPen(9), NoBrush, {Five, Three, Six});
     plan.Dots({Six});
@@ -167,7 +160,7 @@ void Step7() {
     Select(OutsidePen);
     Line(front.At(Six), front.At(Ten));
     Line(front.At(Six), m);
-    Path(SectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
+    Path(RedSectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
     Dots(ThinPen(9), NoBrush, {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m,
                      plan.At(Six), four});
 }

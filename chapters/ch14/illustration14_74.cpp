@@ -26,15 +26,7 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen LevelPen = ThickPen(6);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen HeightPen = DashedPen(9);
+constexpr Pen DashedHeightPen = DashedPen(9);
 
 void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
@@ -85,10 +77,10 @@ void Step1() {
 void Step2() {
     Slope2 = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
     Slope3 = plan.Slope(EA, EB);
-    front.Set(FLo, AlongLine(front.Stored(N), -1 / Slope2, 90, Root::First));
-    front.Set(FHi, AlongLine(front.Stored(N), -1 / Slope2, 90, Root::Second));
-    plan.Set(HLo, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::First));
-    plan.Set(HHi, AlongLine(plan.Stored(N), -1 / Slope3, 90, Root::Second));
+    front.Set(FLo, PointAlong(front.Stored(N), -1 / Slope2, 90, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(N), -1 / Slope2, 90, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / Slope3, 90, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / Slope3, 90, LargerX));
     // The link line goes for 18 units below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
@@ -147,7 +139,7 @@ void Step6() {
 
 // The height CN.
 void Step7() {
-    Line(HeightPen, front.At(C), front.At(N));
+    Line(DashedHeightPen, front.At(C), front.At(N));
     front.Dots(DotPen, NoBrush, {C});
     front.Dots(ThinPen(9), NoBrush, {N});
 }

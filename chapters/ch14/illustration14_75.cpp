@@ -26,12 +26,6 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope2, Slope3;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen LevelPen = ThickPen(6);
-constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
@@ -70,10 +64,10 @@ void Step1() {
 void Step2() {
     Slope2 = front.Slope(A, B);
     Slope3 = plan.Slope(A, B);
-    front.Set(FLo, AlongLine(front.Stored(B), -1 / Slope2, 110, Root::First));
-    front.Set(FHi, AlongLine(front.Stored(B), -1 / Slope2, 110, Root::Second));
-    plan.Set(HLo, AlongLine(plan.Stored(B), -1 / Slope3, 30, Root::First));
-    plan.Set(HHi, AlongLine(plan.Stored(B), -1 / Slope3, 90, Root::Second));
+    front.Set(FLo, PointAlong(front.Stored(B), -1 / Slope2, 110, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(B), -1 / Slope2, 110, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / Slope3, 30, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / Slope3, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));

@@ -33,15 +33,7 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double Slope5, Slope6, Slope7, Slope8, Slope9, Slope11, Slope12, Slope17, Slope18;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen FacePen = ThickPen(6);
-constexpr Pen PlanePen = ThickPen(5);
-constexpr Pen SidePen = ThickPen(9);
+constexpr Pen RedSidePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
@@ -70,7 +62,7 @@ void Step0() {
 // A' on the plan of the edge.
 void Step1() {
     ty[A] = (tx[A] - tx[Apex]) * plan.Slope(Apex, C2) + ty[Apex];
-    Line(LinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
+    Line(ThickLinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, 0, 3, {{A, -7, -26, "A'"}});
@@ -108,7 +100,7 @@ void Step2() {
 
 void Step3() {
     Line(SignPen, Dev(10, OriginY), front.At(C0));
-    Line(LinkPen, plan.At(One), front.At(One));
+    Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(9), NoBrush, {One});
     front.Dots({One});
     front.Labels(16, 0, 0, {{One, -15, -18, "1''"}});
@@ -133,7 +125,7 @@ void Step5() {
     Slope8 = plan.Slope(C1, Apex);
     plan.Meet(B, A, Slope6, Apex, Slope8);
     front.Meet(B, A, Slope5, Apex, Slope7);
-    Select(SidePen);
+    Select(RedSidePen);
     plan.Line(A, B);
     front.Line(A, B);
     Select(DotPen);
@@ -176,7 +168,7 @@ void Step7() {
 
 void Step8() {
     front.Line(DotPen, Apex, Three);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Line(plan.At(Two), front.At(Two));
     Line(plan.At(Three), front.At(Three));
     Select(ThinPen(9));
@@ -206,7 +198,7 @@ void Step10() {
 }
 
 void Step11() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     Line(plan.At(Five), front.At(Five));
     Line(plan.At(Four), front.At(Four));
     Select(ThinPen(9));
@@ -237,7 +229,7 @@ void Step13() {
 }
 
 void Step14() {
-    Line(LinkPen, front.At(N), plan.At(N));
+    Line(ThickLinkPen, front.At(N), plan.At(N));
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(9), NoBrush, {N});
     plan.Dots({N});
@@ -251,7 +243,7 @@ void Step15() {
     Slope18 = front.Slope(Apex, NEnd);
     plan.Meet(C, B, Slope17, Apex, plan.Slope(Apex, C3));
     tz[C] = Meet(front.Stored(B), Slope18, front.Stored(Apex), front.Slope(Apex, C3)).y;
-    Select(SidePen);
+    Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
     Select(DotPen);
@@ -267,7 +259,7 @@ void Step15() {
 void Step16() {
     plan.Meet(D, A, Slope17, Apex, Slope11);
     tz[D] = Meet(front.Stored(A), Slope18, front.Stored(Apex), Slope12).y;
-    Select(SidePen);
+    Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);
     Select(DotPen);
@@ -280,7 +272,7 @@ void Step16() {
 }
 
 void Step17() {
-    Select(SidePen);
+    Select(RedSidePen);
     plan.Line(D, A);
     front.Line(D, A);
     Select(DotPen);

@@ -23,13 +23,6 @@ const Drawing view(DesignUnits, tx, ty);
 
 double Slope2, Length1;
 
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen ArcPen = ThinPen(9);
-constexpr Pen HeightPen = ThickPen(10);
-constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.77  Достроить  куб");
@@ -102,7 +95,7 @@ void Step3() {
 // BF at a right angle to BA on Π4.
 void Step4() {
     const double slope3 = view.Slope(B, A4);
-    view.Set(F4, AlongLine(view.Stored(B), -1 / slope3, Length1, Root::First));
+    view.Set(F4, PointAlong(view.Stored(B), -1 / slope3, Length1, SmallerX));
     // The arc of radius |BC| about B' from F4 round to A4.
     const Pt b = view.Stored(B);
     Select(ArcPen);

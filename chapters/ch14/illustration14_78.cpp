@@ -32,17 +32,8 @@ double Slope2, Slope3, Slope4, Slope5, Slope7, Slope8, Length4;
 // The y of the axis x.
 double AxisY;
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen LinePen = ThickPen(6);
-constexpr Pen FrontalPen = ThickPen(3);
-constexpr Pen HeightPen = ThickPen(10);
-constexpr Pen LegPen = ThickPen(2);
+constexpr Pen OliveFrontalPen = ThickPen(3);
 constexpr Pen TruePen = ThickPen(9);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen DotPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen HiddenPen = DashedPen(12);
 
 void Step0() {
     SetCaption("    14.78  Достроить  куб");
@@ -72,9 +63,9 @@ void Step0() {
 void Step1() {
     AxisY = tz[A];
     Slope2 = view.Slope(A, B);
-    view.Set(Foot5, AlongLine(view.Stored(B), -1 / Slope2, 162, Root::Second));
-    view.Set(X1Lo, AlongLine(view.Stored(Foot5), Slope2, 90, Root::First));
-    view.Set(X1Hi, AlongLine(view.Stored(Foot5), Slope2, 200, Root::Second));
+    view.Set(Foot5, PointAlong(view.Stored(B), -1 / Slope2, 162, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Foot5), Slope2, 90, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Foot5), Slope2, 200, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
@@ -88,8 +79,8 @@ void Step1() {
 void Step2() {
     const double normal = -1 / Slope2;
     view.Meet(Foot8, A, normal, Foot5, Slope2);
-    view.Set(B4, AlongLine(view.Stored(Foot5), normal, AxisY - tz[B], Root::Second));
-    view.Set(A4, AlongLine(view.Stored(Foot8), normal, AxisY - tz[A], Root::Second));
+    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
+    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - tz[A], LargerX));
     const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
     Select(HeightPen);
     view.Line(Foot5, B4);
@@ -110,7 +101,7 @@ void Step2() {
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
 void Step3() {
     Slope3 = view.Slope(B4, A4);
-    view.Set(N4End, AlongLine(view.Stored(B4), -1 / Slope3, 110, Root::Second));
+    view.Set(N4End, PointAlong(view.Stored(B4), -1 / Slope3, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
     RightAngleCornerDot(view.At(B4), Slope3, 1, 1, 13, 2, ColorBrush(0));
@@ -168,7 +159,7 @@ void Step7() {
 // |BN| by the right triangle on B''N''.
 void Step8() {
     Slope5 = front.Slope(B, NFront);
-    front.Set(Leg16, AlongLine(front.Stored(N), -1 / Slope5, ty[B] - ty[N], Root::First));
+    front.Set(Leg16, PointAlong(front.Stored(N), -1 / Slope5, ty[B] - ty[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
     RightAngleCornerDot(front.At(N), Slope5, -1, -1, 6, 0, ColorBrush(0));
@@ -181,7 +172,7 @@ void Step8() {
 void Step9() {
     Length4 = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
     const double slope6 = front.Slope(B, Leg16);
-    front.Set(OnTrue17, AlongLine(front.Stored(B), slope6, Length4, Root::Second));
+    front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, Length4, LargerX));
     front.Meet(C, OnTrue17, -1 / Slope5, B, Slope5);
     ty[C] = ty[B] + (tx[C] - tx[B]) * Slope4;
     front.Line(TruePen, Leg16, OnTrue17);
@@ -243,7 +234,7 @@ void Step14() {
     tx[Two] = Meet(view.Stored(A), Slope7, view.Stored(C), 0).x;
     ty[Two] = ty[C];
     tz[Two] = tz[A];
-    Line(FrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
+    Line(OliveFrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
     view.Dots(DotPen, NoBrush, {C, Two});
     Labels(20, 3, {{Sx(x46), Sy(ty[C]), -20, -12, "f '"}});
     view.Labels(16, 0, 0, {{Two, 2, -20, "2'"}});
@@ -259,7 +250,7 @@ void Step15() {
 
 void Step16() {
     Lerp(front, FMid, Two, C, 0.5);
-    front.Line(FrontalPen, C, Two);
+    front.Line(OliveFrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
     Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
     front.Dots(DotPen, NoBrush, {C, Two});
@@ -268,8 +259,8 @@ void Step16() {
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
 void Step17() {
-    front.Set(MFront, AlongLine(front.Stored(B), -1 / Slope8, 110, Root::Second));
-    view.Set(MPlan, AlongLine(view.Stored(B), -1 / Slope7, 148, Root::Second));
+    front.Set(MFront, PointAlong(front.Stored(B), -1 / Slope8, 110, LargerX));
+    view.Set(MPlan, PointAlong(view.Stored(B), -1 / Slope7, 148, LargerX));
     view.Meet(Foot70, A, Slope7, MPlan, -1 / Slope7);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
     RightAngleCornerDot(view.At(Foot70), Slope7, -1, -1, 9, 1, ColorBrush(14));
@@ -301,7 +292,7 @@ void Step18() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void Step19() {
-    view.Set(Leg33, AlongLine(view.Stored(M), Slope7, tz[M] - tz[B], Root::First));
+    view.Set(Leg33, PointAlong(view.Stored(M), Slope7, tz[M] - tz[B], SmallerX));
     RightAngleCornerDot(view.At(M), Slope7, -1, -1, 6, 0, ColorBrush(0));
     const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
@@ -324,7 +315,7 @@ void Step19() {
 // F': |AB| laid off on the true length of BM, brought back onto m'.
 void Step20() {
     const double slope9 = view.Slope(B, Leg33);
-    view.Set(OnTrue35, AlongLine(view.Stored(B), slope9, Length4, Root::Second));
+    view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, Length4, LargerX));
     view.Meet(F, OnTrue35, Slope7, B, -1 / Slope7);
     tz[F] = tz[B] - (tx[F] - tx[B]) / Slope8;
     view.Line(TruePen, Leg33, OnTrue35);

@@ -28,9 +28,6 @@ const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
 constexpr int StepCount = 31;
 
 // Pens and brushes of the palette.
-constexpr Pen SignPen = ThinPen(0);       // ticks, the callout
-constexpr Pen MarkPen = ThinPen(4);       // point marks
-constexpr Pen LinkPen = EmeraldPen;       // linking lines
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -95,7 +92,7 @@ void GivenLine() {
 }
 
 // The base ABCD in both views, AB lying on a.
-void Base() {
+void BaseABCD() {
     GivenLine();
     plan.Path(ThickPen(4), {14, 16, 17, 15});
     front.Path({14, 16, 17, 15});
@@ -110,7 +107,7 @@ void BaseMarks() {
     front.Dots(MarkPen, ColorBrush(14), {17, 16});
 }
 // The labels of a and of the base that stay in place from step 17 on.
-void BaseLabels() {
+void LabelsOfBase() {
     plan.Labels(20, 0, 3,
                 {{0, -9, -23, "O'"},
                  {2, -18, -11, "a'"},
@@ -122,9 +119,9 @@ void BaseLabels() {
                  {{2, -23, -11, "a''"}, {15, -15, 6, "B''"}, {17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
 }
 
-void Pages() {
-    Page14_79_1();
-    Page14_79_2();
+void PrintPages1And2() {
+    Text14_79Page1();
+    Text14_79Page2();
 }
 
 // ----------------------------------------------------------- stage 1
@@ -160,7 +157,7 @@ void Step0() {
     front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {1, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {1, 10, -8, "L'"}});
     HeightBarLegend();
-    Page14_79_1();
+    Text14_79Page1();
 }
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
@@ -188,7 +185,7 @@ void Step1() {
             {plan.X(4), plan.Y(4), 10, -12, "h'"},
             {front.X(6), front.Y(6), -7, -25, "f ''"},
             {Sx(tx[1] - 80), Sy(ty[0] + 3), 0, 0, "f '"}});
-    Page14_79_2();
+    Text14_79Page2();
 }
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
@@ -254,7 +251,7 @@ void Step6() {
     front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {10, 9, -20, "M''"}, {1, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {10, 10, -16, "M'"}, {1, 10, -8, "L'"}});
     HeightBarLegend();
-    Pages();
+    PrintPages1And2();
 }
 
 // The difference of the heights of O and M.
@@ -268,7 +265,7 @@ void Step7() {
 void Step8() {
     Slope5 = (tz[10] - tz[0]) / (tx[10] - tx[0]);
     Slope6 = (ty[10] - ty[0]) / (tx[10] - tx[0]);
-    plan.Set(11, AlongLine({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], Root::Second));
+    plan.Set(11, PointAlong({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], LargerX));
     const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
     const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
     plan.Line(ThickPen(5), 0, 11);
@@ -299,7 +296,7 @@ void Step9() {
 
 // The true size of LM by the right triangle on L'M'.
 void Step10() {
-    plan.Set(12, AlongLine({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], Root::First));
+    plan.Set(12, PointAlong({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], SmallerX));
     const Pt tick1 = Dev(tx[1], tz[1] - 55);
     const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
     Select(SignPen);
@@ -318,7 +315,7 @@ void Step10() {
 void Step11() {
     Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
     Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
-    plan.Set(13, AlongLine({tx[10], ty[10]}, Slope7, Length3, Root::Second));
+    plan.Set(13, PointAlong({tx[10], ty[10]}, Slope7, Length3, LargerX));
     plan.Line(ThickPen(14), 10, 12);
     plan.Line(ThickPen(6), 12, 13);
     plan.Line(ThickPen(9), 10, 13);
@@ -357,10 +354,10 @@ void Step14() {
 void Step15() {
     Length4 = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
     Length5 = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
-    plan.Set(16, AlongLine({tx[14], ty[14]}, Slope6, Length4, Root::First));
-    plan.Set(17, AlongLine({tx[15], ty[15]}, Slope6, Length4, Root::First));
-    tz[16] = AlongLine({tx[14], tz[14]}, Slope5, Length5, Root::First).y;
-    tz[17] = AlongLine({tx[15], tz[15]}, Slope5, Length5, Root::First).y;
+    plan.Set(16, PointAlong({tx[14], ty[14]}, Slope6, Length4, SmallerX));
+    plan.Set(17, PointAlong({tx[15], ty[15]}, Slope6, Length4, SmallerX));
+    tz[16] = PointAlong({tx[14], tz[14]}, Slope5, Length5, SmallerX).y;
+    tz[17] = PointAlong({tx[15], tz[15]}, Slope5, Length5, SmallerX).y;
     plan.Line(ThickPen(4), 14, 16);
     plan.Line(15, 17);
     front.Line(14, 16);
@@ -383,14 +380,14 @@ void Step16() {
 // ----------------------------------------------------------- stage 3
 void Step17() {
     ClearScreen();
-    Base();
+    BaseABCD();
     HeightBarLine();
     HeightBarEnds();
     BaseMarks();
-    BaseLabels();
+    LabelsOfBase();
     front.Labels(20, 0, 3, {{0, -12, 3, "O''"}, {14, 2, -23, "A''"}});
     HeightBarLegend();
-    Pages();
+    PrintPages1And2();
 }
 
 // The frontal f1 of the base plane through O, in the plan.
@@ -451,7 +448,7 @@ void Step21() {
 void Step22() {
     Slope8 = (tz[20] - tz[21]) / (tx[20] - tx[21]);
     Slope9 = (ty[22] - ty[23]) / (tx[22] - tx[23]);
-    front.Set(25, AlongLine({tx[0], tz[0]}, -1 / Slope8, 115, Root::Second));
+    front.Set(25, PointAlong({tx[0], tz[0]}, -1 / Slope8, 115, LargerX));
     ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
     RightAngleSign(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First);
@@ -468,7 +465,7 @@ void Step22() {
 
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
-    plan.Set(26, AlongLine({tx[25], ty[25]}, Slope9, tz[0] - tz[25], Root::Second));
+    plan.Set(26, PointAlong({tx[25], ty[25]}, Slope9, tz[0] - tz[25], LargerX));
     RightAngleSign(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second);
     plan.Line(ThickPen(3), 0, 26);
     plan.Line(ThickPen(5), 26, 25);
@@ -480,7 +477,7 @@ void Step23() {
 // The height 190 laid off on the hypotenuse.
 void Step24() {
     Slope10 = (ty[0] - ty[26]) / (tx[0] - tx[26]);
-    plan.Set(27, AlongLine({tx[0], ty[0]}, Slope10, Length1, Root::Second));
+    plan.Set(27, PointAlong({tx[0], ty[0]}, Slope10, Length1, LargerX));
     const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
     plan.Line(ThickPen(9), 0, 27);
@@ -512,7 +509,7 @@ void Step26() {
 // ----------------------------------------------------------- stage 4
 void Step27() {
     ClearScreen();
-    Base();
+    BaseABCD();
     HeightBarLine();
     front.Line(ThinPen(9), 0, 28);
     plan.Line(0, 28);
@@ -520,11 +517,11 @@ void Step27() {
     BaseMarks();
     plan.Dots(MarkPen, ColorBrush(14), {28});
     front.Dots(MarkPen, ColorBrush(14), {28});
-    BaseLabels();
+    LabelsOfBase();
     front.Labels(20, 0, 3, {{0, -15, 3, "O''"}, {14, 3, -23, "A''"}, {28, 10, -11, "S''"}});
     plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
     HeightBarLegend();
-    Pages();
+    PrintPages1And2();
 }
 
 // The lateral edges.
@@ -561,8 +558,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step
 
 }  // namespace
 
-void Page14_79_1() { PrintPage(Page1); }
+void Text14_79Page1() { PrintPage(Page1); }
 
-void Page14_79_2() { PrintPage(Page2); }
+void Text14_79Page2() { PrintPage(Page2); }
 
 void Illustration14_79() { RunStep(Steps); }

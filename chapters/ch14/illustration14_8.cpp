@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int StepCount = 14;
-constexpr COLORREF Red = 255;
 
 // ------------------------------------------------------------------ pages
 
@@ -24,7 +23,7 @@ const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const RunLine Page1Lines[] = {
     {490, 60, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Italic, " M", GivenBlue},
                           {RunFont::Body, " провести горизонталь"}}},
-    {435, 83, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a", Red, -2},
+    {435, 83, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a", RedText, -2},
                           {RunFont::Body, " к плоскости"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, "."}}},
 };
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
@@ -34,6 +33,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(430, 110),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.8", Page1);
@@ -53,7 +53,7 @@ const RunLine Page3Lines[] = {
     {430, 238, BlackText, {{RunFont::Body, "так, чтобы она была перпендикулярна плос-"}}},
     {430, 261, BlackText, {{RunFont::Body, "кости ABC (используем горизонталь AB)."}}},
     {430, 284, BlackText, {{RunFont::Body, "В этой проекции конус — равнобедренный"}}},
-    {430, 307, BlackText, {{RunFont::Body, "треугольник с углом"}, {RunFont::SymbolOn, " a", Red, -3},
+    {430, 307, BlackText, {{RunFont::Body, "треугольник с углом"}, {RunFont::SymbolOn, " a", RedText, -3},
                            {RunFont::Body, " при основании."}}},
 };
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
@@ -125,28 +125,27 @@ Pt W16() { return {WorkX16, WorkY16}; }
 Pt W17() { return {WorkX17, WorkY17}; }
 Pt W18() { return {WorkX18, WorkY18}; }
 Pt W19() { return {WorkX19, WorkY19}; }
-Pt OnAxis(int i) { return {tx[i], OriginY}; }
 
-void Triangles(int count) {
+void ShadedTriangles(int count) {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
     for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
 void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
-void Cone() {
+void ConeAboutEdge() {
     Select(ThickPen(9));
     Path({h.At(14), W16()});
     Path({h.At(14), W17(), h.At(11)});
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(WorkX16, WorkY16, Sy(12), Slope20, Slope3, 0);
 }
-void Alpha() {
-    SelectTextColour(Red);
+void LabelAlpha() {
+    SelectTextColour(RedText);
     Labels(13, 1, 0, {{WorkX16, WorkY16, 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
-void GivenLabels() {
+void LabelsOfABCM() {
     Labels(FloatScaled{19}, 3, {{tx[1], tz[1], -5, -20, "A ''"},
                  {tx[1], ty[1], -16, -12, "A '"},
                  {tx[2], tz[2], 0, -20, "B ''"},
@@ -156,22 +155,21 @@ void GivenLabels() {
                  {tx[4], tz[4], -5, -22, "M ''"},
                  {tx[4], ty[4], -8, 3, "M '"}});
 }
-void View1Labels() {
+void LabelsOfViewX1() {
     h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
     Labels(FloatScaled{15}, 0, {{tx[13], ty[13], 15, 7, "1"}, {tx[12], ty[12], 17, 6, "1"}, {tx[14], ty[14], 9, 11, "1"}});
 }
-void View2Labels() {
+void LabelsOfViewX2() {
     h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
     Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
                  {tx[22], ty[22], -12, -12, "2"},
                  {tx[23], ty[23], -14, -2, "2"},
                  {tx[24], ty[24], 1, 12, "2"}});
 }
-void NameX2() {
+void NameOfX2AtW14() {
     Labels(FloatScaled{21}, 0, {{WorkX14, WorkY14, -26, -9, "X"}});
     Labels(FloatScaled{16}, 0, {{WorkX14, WorkY14, -12, -1, "2"}});
 }
-void BaseCircle() { DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0); }
 
 void Step0() {
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
@@ -186,13 +184,13 @@ void Step0() {
         QuadPts[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
         QuadPts[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
     }
-    Line(ThinPen(0), {0, OriginY}, {Sx(300), OriginY});
-    Triangles(2);
+    ProjectionAxis(Sx(300));
+    ShadedTriangles(2);
     Select(ColorBrush(4));
     f.Dots({4}, FloatScaled{3});
     h.Dots({4}, FloatScaled{3});
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCM();
     Text14_8Page1();
 }
 
@@ -223,10 +221,10 @@ void Step3() {
         h.TakeB(i + 10);
         Select(DottedPen(9));
         h.Line(i, i + 5);
-        Line(h.At(i), OnAxis(i));
+        Line(h.At(i), Pt{tx[i], OriginY});
         Select(ThinPen(2));
         h.Line(i + 10, i + 5);
-        Line(f.At(i), OnAxis(i));
+        Line(f.At(i), Pt{tx[i], OriginY});
     }
     h.Set(11, h.Stored(12));
     h.Set(6, h.Stored(7));
@@ -243,7 +241,7 @@ void Step3() {
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    View1Labels();
+    LabelsOfViewX1();
 }
 
 // The cone in the first auxiliary view: its base points on the edge line
@@ -257,15 +255,15 @@ void Step4() {
     WorkX17 = IsectBX;
     WorkY17 = IsectBY;
     Slope20 = Slope(h.At(14), W16());
-    Cone();
+    ConeAboutEdge();
     h.Dots(ThinPen(4), ColorBrush(14), {12}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
-    Alpha();
+    LabelAlpha();
 }
 
 void Step5() {
     Line(ThinPen(0), W14(), W15());
-    NameX2();
+    NameOfX2AtW14();
     Text14_8Page4();
 }
 
@@ -296,7 +294,7 @@ void Step6() {
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    View2Labels();
+    LabelsOfViewX2();
 }
 
 // A clean drawing of both auxiliary views, with pages 1 to 4.
@@ -310,14 +308,14 @@ void Step7() {
     Line(W14(), W15());
     Line(E1, W13());
     Line({0, OriginY}, {Sx(300), OriginY});
-    Triangles(3);
+    ShadedTriangles(3);
     EdgeLine();
-    Cone();
+    ConeAboutEdge();
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4), h.At(24), h.At(14)}, FloatScaled{3});
-    Alpha();
+    LabelAlpha();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCM();
     h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
     h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
     Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
@@ -340,7 +338,7 @@ void Step8() {
     Line(W16(), h.At(35));
     Line(W17(), h.At(36));
     Select(ThickPen(9));
-    BaseCircle();
+    DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0);
 }
 
 void Step9() {
@@ -348,7 +346,7 @@ void Step9() {
     Line(W16(), h.At(35));
     Line(W17(), h.At(36));
     Select(ThinPen(9));
-    BaseCircle();
+    DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0);
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
@@ -438,24 +436,19 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_8Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(430, 110);
-}
+void Text14_8Page1() { PrintPage(Page1); }
 
 void Text14_8Page2() { PrintPage(Page2); }
 
 // It ends with the text colour red, that of its α.
 void Text14_8Page3() {
     if (!PrintPage(Page3)) return;
-    SelectTextColour(Red);
+    SelectTextColour(RedText);
 }
 
 void Text14_8Page4() { PrintPage(Page4); }
 
-void Text14_8Page5() {
-    if (!PrintPage(Page5)) return;
-}
+void Text14_8Page5() { PrintPage(Page5); }
 
 void Text14_8Page6() { PrintPage(Page6); }
 

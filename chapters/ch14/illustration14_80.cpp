@@ -20,10 +20,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // the pyramid, a, b, the section
-constexpr Pen AuxPen = ThickPen(6);        // the line 3-4
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen MarkPen = ThinPen(4);
 constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
@@ -112,7 +108,7 @@ void Step0() {
     plan.Labels(20, 0, 3, {{5, -20, -12, "a'"}});
     front.Labels(16, 0, 0, {{4, -22, 2, "1''"}});
     plan.Labels(16, 0, 0, {{4, -11, -22, "1'"}});
-    Page14_80_1();
+    Text14_80Page1();
 }
 
 // b through point 1 parallel to the base edge 0-3.
@@ -125,7 +121,7 @@ void Step1() {
     front.Dots(MarkPen, NoBrush, {4});
     plan.Dots(MarkPen, NoBrush, {4});
     Labels(20, 3, {{Sx(tx[5] - 23), Sy(tz[4] - 12), 0, 0, "b''"}, {plan.X(8), plan.Y(8), 5, -18, "b'"}});
-    Page14_80_2();
+    Text14_80Page2();
 }
 
 // Point 2: b meets the edge from the apex to the front vertex.
@@ -223,8 +219,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_80_1() { PrintPage(Page1); }
+void Text14_80Page1() { PrintPage(Page1); }
 
-void Page14_80_2() { PrintPage(Page2); }
+void Text14_80Page2() { PrintPage(Page2); }
 
 void Illustration14_80() { RunStep(Steps); }

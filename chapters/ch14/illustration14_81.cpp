@@ -22,13 +22,8 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);        // the pyramid, the edge's new view
-constexpr Pen SectionPen = ThickPen(6);
-constexpr Pen HeightPen = ThickPen(10);      // the equal heights
-constexpr Pen SignPen = ThinPen(0);        // axes, ticks, overlines, leaders
-constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen TealSectionPen = ThickPen(6);
 constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen MarkPen = ThinPen(4);
 
 // The copy of X1.
 constexpr double CopyY = 300;
@@ -102,18 +97,18 @@ void Step0() {
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
     plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
-    Page14_81_1();
+    Text14_81Page1();
 }
 
 void Step1() {
     Line(LinkPen, plan.At(4), front.At(4));
     Line(LinkPen, plan.At(5), front.At(5));
-    front.Line(SectionPen, 4, 5);
+    front.Line(TealSectionPen, 4, 5);
     plan.Line(4, 5);
     front.Dots(MarkPen, NoBrush, {4, 5});
     plan.Dots(MarkPen, NoBrush, {4, 5});
     plan.Labels(20, 0, 3, {{4, 6, -18, "A'"}, {5, 6, -4, "B'"}});
-    Page14_81_2();
+    Text14_81Page2();
 }
 
 // The difference of the heights of A and B in the frontal view.
@@ -297,7 +292,7 @@ void Step16() {
 
 // The section ABC.
 void Step17() {
-    front.Path(SectionPen, {4, 40, 5});
+    front.Path(TealSectionPen, {4, 40, 5});
     plan.Path({4, 40, 5});
     for (int i : {40, 4, 5}) {
         plan.Dots(MarkPen, NoBrush, {i});
@@ -310,8 +305,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_81_1() { PrintPage(Page1); }
+void Text14_81Page1() { PrintPage(Page1); }
 
-void Page14_81_2() { PrintPage(Page2); }
+void Text14_81Page2() { PrintPage(Page2); }
 
 void Illustration14_81() { RunStep(Steps); }

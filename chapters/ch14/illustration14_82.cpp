@@ -23,12 +23,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // h, f, the base, Σ1, the lateral edges
-constexpr Pen HeightPen = ThickPen(5);     // the height of O
-constexpr Pen BisectorPen = ThickPen(6);   // the bisectors, n
-constexpr Pen SignPen = ThinPen(0);       // axes, bars, leaders
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double AxisY = 145;
 
@@ -75,8 +69,8 @@ MORLIN_PAGE("14.82", Page2);
 void SmallRightAngle(Pt v, double k) { RightAngleBetween(v.x, v.y, -1 / k, k, -1, 1, 6, 0, 0, 0, 1); }
 
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
-void BarredLabel(const Drawing& view, int i, double dx, double dy, const char* text, double dx1, double dx2,
-                 double barDy) {
+void BarredLabelOf(const Drawing& view, int i, double dx, double dy, const char* text, double dx1, double dx2,
+                   double barDy) {
     LabelBar(view.At(i), dx1, dx2, barDy);
     view.Labels(20, 0, 3, {{i, dx, dy, text}});
 }
@@ -117,7 +111,7 @@ void Step0() {
                  {{1, 10, -12, "f ''"}, {2, 10, -12, "h''"}, {3, -29, -11, "A''"}, {4, 10, -12, "B''"},
                   {5, -24, 3, "C''"}});
     plan.Labels(20, 0, 3, {{2, 10, -12, "f '"}, {0, 90, 60, "h'"}});
-    Page14_82_1();
+    Text14_82Page1();
 }
 
 // The plan of the base: A on f, AB parallel to h, C on h.
@@ -132,13 +126,13 @@ void Step1() {
     front.Dots(MarkPen, ColorBrush(14), {3, 5});
     plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     plan.Labels(20, 0, 3, {{3, 5, -22, "A'"}, {4, 10, -20, "B'"}, {5, -18, 3, "C'"}});
-    Page14_82_2();
+    Text14_82Page2();
 }
 
 // The axis x1 perpendicular to h'.
 void Step2() {
-    plan.Set(8, AlongLine(plan.Stored(6), -1 / Slope2, 100, Root::Second));
-    plan.Set(7, AlongLine(plan.Stored(6), -1 / Slope2, 150, Root::First));
+    plan.Set(8, PointAlong(plan.Stored(6), -1 / Slope2, 100, LargerX));
+    plan.Set(7, PointAlong(plan.Stored(6), -1 / Slope2, 150, SmallerX));
     plan.Line(SignPen, 7, 8);
     Line(Dev(10, AxisY), front.At(0));
     front.Dots(MarkPen, ColorBrush(14), {0});
@@ -149,7 +143,7 @@ void Step2() {
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void Step3() {
     plan.Meet(9, 4, Slope2, 7, -1 / Slope2);
-    plan.Set(10, AlongLine(plan.Stored(9), Slope2, AxisY - tz[3], Root::Second));
+    plan.Set(10, PointAlong(plan.Stored(9), Slope2, AxisY - tz[3], LargerX));
     plan.Set(11, 1.4 * tx[10] - 0.4 * tx[6], 1.4 * ty[10] - 0.4 * ty[6]);
     const Pt end = plan.At(11), c1 = plan.At(6), a1 = plan.At(10);
     LabelBar(end, -10, 10, 6);
@@ -180,16 +174,16 @@ void Step5() {
     Length4 = std::hypot(tx[4] - tx[9], ty[4] - ty[9]);
     Length5 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
     Slope3 = plan.Slope(6, 10);
-    plan.Set(15, AlongLine(plan.Stored(10), -1 / Slope3, Length3, Root::Second));
-    plan.Set(16, AlongLine(plan.Stored(10), -1 / Slope3, Length4, Root::Second));
-    plan.Set(17, AlongLine(plan.Stored(6), -1 / Slope3, Length5, Root::Second));
+    plan.Set(15, PointAlong(plan.Stored(10), -1 / Slope3, Length3, LargerX));
+    plan.Set(16, PointAlong(plan.Stored(10), -1 / Slope3, Length4, LargerX));
+    plan.Set(17, PointAlong(plan.Stored(6), -1 / Slope3, Length5, LargerX));
     plan.Line(LinkPen, 6, 17);
     plan.Line(10, 16);
     plan.Path(EdgePen, {15, 16, 17, 15});
     plan.Dots(MarkPen, ColorBrush(14), {15, 16, 17, 10, 6});
-    BarredLabel(plan, 15, 10, -12, "A'", 10, 26, -12);
-    BarredLabel(plan, 16, 10, -15, "B'", 10, 26, -15);
-    BarredLabel(plan, 17, -16, 7, "C'", -16, 0, 7);
+    BarredLabelOf(plan, 15, 10, -12, "A'", 10, 26, -12);
+    BarredLabelOf(plan, 16, 10, -15, "B'", 10, 26, -15);
+    BarredLabelOf(plan, 17, -16, 7, "C'", -16, 0, 7);
 }
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
@@ -225,14 +219,14 @@ void Step8() {
     plan.Meet(26, 25, -1 / Slope3, 6, Slope3);
     plan.Line(LinkPen, 25, 26);
     plan.Dots(ThinPen(9), ColorBrush(9), {25, 26});
-    BarredLabel(plan, 26, 3, -23, "O''", 4, 24, -22);
+    BarredLabelOf(plan, 26, 3, -23, "O''", 4, 24, -22);
 }
 
 // O' as far from x1 as O2 lies from x2.
 void Step9() {
     plan.Meet(27, 26, Slope2, 7, -1 / Slope2);
     Length6 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
-    plan.Set(30, AlongLine(plan.Stored(27), Slope2, Length6, Root::First));
+    plan.Set(30, PointAlong(plan.Stored(27), Slope2, Length6, SmallerX));
     plan.Line(LinkPen, 26, 27);
     plan.Line(ThickPen(10), 25, 26);
     plan.Line(27, 30);
@@ -245,7 +239,7 @@ void Step10() {
     Length7 = std::hypot(tx[26] - tx[27], ty[26] - ty[27]);
     tz[30] = AxisY - Length7;
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
-    plan.Line(HeightPen, 26, 27);
+    plan.Line(PurpleHeightPen, 26, 27);
     Line(Dev(tx[30], AxisY), front.At(30));
     plan.Dots(ThinPen(9), ColorBrush(9), {30});
     front.Dots(ThinPen(9), ColorBrush(9), {30});
@@ -256,7 +250,7 @@ void Step10() {
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void Step11() {
     Slope6 = (tz[1] - AxisY) / (tx[1] - tx[0]);
-    plan.Set(31, AlongLine(plan.Stored(30), -1 / Slope2, 120, Root::First));
+    plan.Set(31, PointAlong(plan.Stored(30), -1 / Slope2, 120, SmallerX));
     tz[31] = tz[30] - (tx[31] - tx[30]) / Slope6;
     RightAngleSign(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), -1 / Slope2, Slope2, 11, Root::First, Root::Second, Root::Second);
     SmallRightAngle(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), Slope6);
@@ -271,7 +265,7 @@ void Step11() {
 // The height laid off in V1, where n shows in true length.
 void Step12() {
     Length8 = 120;
-    plan.Set(32, AlongLine(plan.Stored(26), -1 / Slope3, Length8, Root::Second));
+    plan.Set(32, PointAlong(plan.Stored(26), -1 / Slope3, Length8, LargerX));
     plan.Line(ThickPen(9), 26, 32);
     plan.Dots(ThinPen(9), ColorBrush(9), {26});
     RightAngleSign(plan.At(26), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
@@ -321,8 +315,8 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
 
 }  // namespace
 
-void Page14_82_1() { PrintPage(Page1); }
+void Text14_82Page1() { PrintPage(Page1); }
 
-void Page14_82_2() { PrintPage(Page2); }
+void Text14_82Page2() { PrintPage(Page2); }
 
 void Illustration14_82() { RunStep(Steps); }

@@ -21,12 +21,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // the base, the lateral edges
-constexpr Pen HeightPen = ThickPen(5);     // the height 1''S1
-constexpr Pen FacePen = ThickPen(6);       // the developed faces
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 
 constexpr double AxisY = 220;
 constexpr double X2Y = 520;        // the axis x2
@@ -86,7 +80,7 @@ void Step0() {
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{0, -20, -22, "A''"}, {1, 8, -12, "B''"}, {2, -5, -23, "C''"}});
     plan.Labels(20, 0, 3, {{0, -20, -12, "A'"}, {1, 5, 0, "B'"}, {2, -5, 3, "C'"}});
-    Page14_83_1();
+    Text14_83Page1();
 }
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
@@ -94,10 +88,10 @@ void Step1() {
     Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     tx[5] = tx[1] + 30;
     ty[5] = ty[0] + (tx[5] - tx[0]) * Slope2;
-    plan.Set(6, AlongLine(plan.Stored(5), -1 / Slope2, 120, Root::First));
-    plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 140, Root::Second));
+    plan.Set(6, PointAlong(plan.Stored(5), -1 / Slope2, 120, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), -1 / Slope2, 140, LargerX));
     plan.Meet(8, 5, -1 / Slope2, 2, Slope2);
-    plan.Set(10, AlongLine(plan.Stored(8), Slope2, AxisY - tz[2], Root::Second));
+    plan.Set(10, PointAlong(plan.Stored(8), Slope2, AxisY - tz[2], LargerX));
     Line(SignPen, Dev(10, AxisY), front.At(0));
     plan.Line(6, 7);
     Select(LinkPen);
@@ -118,7 +112,7 @@ void Step1() {
     Labels(20, 0, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(7), plan.Y(7), -10, 3, "X"}});
     plan.Labels(15, 0, 0, {{7, 3, 13, "1"}});
     plan.Labels(20, 0, 3, {{5, 45, 20, "A'' = B''"}, {10, -12, 8, "C''"}});
-    Page14_83_2();
+    Text14_83Page2();
 }
 
 // H2 parallel to the base: the base in true size.
@@ -205,7 +199,7 @@ void Step4() {
 void Step5() {
     Length6 = tx[23] - A2X;
     Slope3 = plan.Slope(5, 10);
-    plan.Set(24, AlongLine(plan.Stored(5), Slope3, Length6, Root::Second));
+    plan.Set(24, PointAlong(plan.Stored(5), Slope3, Length6, LargerX));
     const Pt foot = Dev(tx[23], X2Y);
     const Pt tick = Dev((tx[5] + tx[24]) / 2, (ty[5] + ty[24]) / 2);
     Line(ThickPen(3), plan.At(23), foot);
@@ -238,7 +232,7 @@ void Step6() {
     Tick(onLeg, -2, -5, 2, 5);
     Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, 5, 25);
-    plan.Line(HeightPen, 24, 25);
+    plan.Line(PurpleHeightPen, 24, 25);
     plan.Dots(ThinPen(9), ColorBrush(9), {25});
     Dot(f, 2);
     Select(ColorBrush(14));
@@ -251,7 +245,7 @@ void Step6() {
 void Step7() {
     plan.Meet(26, 25, Slope2, 5, -1 / Slope2);
     Length9 = X2Y - ty[23];
-    plan.Set(30, AlongLine(plan.Stored(26), Slope2, Length9, Root::First));
+    plan.Set(30, PointAlong(plan.Stored(26), Slope2, Length9, SmallerX));
     plan.Line(LinkPen, 25, 26);
     plan.Line(ThickPen(3), 26, 30);
     plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
@@ -298,8 +292,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_83_1() { PrintPage(Page1); }
+void Text14_83Page1() { PrintPage(Page1); }
 
-void Page14_83_2() { PrintPage(Page2); }
+void Text14_83Page2() { PrintPage(Page2); }
 
 void Illustration14_83() { RunStep(Steps); }

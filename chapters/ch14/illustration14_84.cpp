@@ -17,9 +17,7 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen AxisPen = DashDotPen(12);
+constexpr Pen BlueAxisPen = DashDotPen(12);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -58,12 +56,6 @@ MORLIN_PAGE("14.84", Page2);
 void StubDown(int i) { Line(front.At(i), Dev(tx[i], tz[i] + 25)); }
 void StubUp(int i) { Line(Dev(tx[i], ty[i] - 25), plan.At(i)); }
 
-// Seven design points of a break line into QuadPts from `first` on.
-void BreakLine(int first, std::initializer_list<Pt> points) {
-    int k = first;
-    for (const Pt& p : points) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
-}
-
 void Step0() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     OriginX = 80;
@@ -86,7 +78,7 @@ void Step0() {
     Select(ThickPen(10));
     for (int i : {0, 1, 2}) StubDown(i);
     for (int i : {0, 1, 3}) StubUp(i);
-    front.Line(AxisPen, 0, 1);
+    front.Line(BlueAxisPen, 0, 1);
     plan.Line(0, 1);
     plan.Line(2, 3);
     front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
@@ -94,7 +86,7 @@ void Step0() {
     SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
     plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
-    Page14_84_1();
+    Text14_84Page1();
 }
 
 // The sphere Σ about O, in the plan and in the frontal view.
@@ -103,7 +95,7 @@ void Step1() {
     EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
     Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
-    Page14_84_2();
+    Text14_84Page2();
 }
 
 void Step2() {
@@ -126,20 +118,20 @@ void Step3() {
     front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
     const double a = tx[0], c = tx[1], d = ty[3], m = ty[0], b = ty[2];
     const Pt e1 = front.Stored(6), e2 = front.Stored(7), e3 = front.Stored(9), e4 = front.Stored(10);
-    BreakLine(0, {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
-                  {a - 40, b}});
-    BreakLine(7, {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
-                  {c + 40, b}});
-    BreakLine(14, {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
-                   {e4.x - 25, e4.y - 15}, {e4.x - 5, e4.y - 10}, e4});
-    BreakLine(21, {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
-                   {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
+    StoreDevicePoints(0, {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
+                          {a - 40, b}});
+    StoreDevicePoints(7, {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
+                          {c + 40, b}});
+    StoreDevicePoints(14, {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
+                           {e4.x - 25, e4.y - 15}, {e4.x - 5, e4.y - 10}, e4});
+    StoreDevicePoints(21, {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
+                           {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
     Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
     Line(Dev(a - 40, b), Dev(c + 40, b));
     front.Line(6, 7);
     front.Line(9, 10);
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
+    for (int first : {0, 7, 14, 21}) DrawBezier(&QuadPts[first], 7);
     front.Dots(MarkPen, ColorBrush(14), {0, 1});
     plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
@@ -156,10 +148,10 @@ void Step4() {
     Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
     Slope2 = front.Slope(6, 7);
-    front.Set(15, AlongLine(front.Stored(2), Slope2, 155, Root::First));
-    front.Set(16, AlongLine(front.Stored(2), Slope2, 155, Root::Second));
-    front.Set(17, AlongLine(front.Stored(2), Slope2, 35, Root::Second));
-    front.Line(AxisPen, 15, 2);
+    front.Set(15, PointAlong(front.Stored(2), Slope2, 155, SmallerX));
+    front.Set(16, PointAlong(front.Stored(2), Slope2, 155, LargerX));
+    front.Set(17, PointAlong(front.Stored(2), Slope2, 35, LargerX));
+    front.Line(BlueAxisPen, 15, 2);
     front.Line(16, 17);
     front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
     plan.Dots(MarkPen, ColorBrush(14), {0, 1});
@@ -171,7 +163,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
 
 }  // namespace
 
-void Page14_84_1() { PrintPage(Page1); }
-void Page14_84_2() { PrintPage(Page2); }
+void Text14_84Page1() { PrintPage(Page1); }
+void Text14_84Page2() { PrintPage(Page2); }
 
 void Illustration14_84() { RunStep(Steps); }

@@ -24,13 +24,6 @@ namespace {
 
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen CirclePen = ThickPen(6);     // k
-constexpr Pen SectionPen = ThickPen(5);    // the section through n's centre
-constexpr Pen SignPen = ThinPen(0);       // leaders
-constexpr Pen MarkPen = ThinPen(4);       // marks and break lines
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -77,20 +70,16 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.85", Page3);
 
 // ------------------------------------------------------------- figures
-double Y0() { return ty[0]; }
-// The plan of a point of the frontal symmetry plane.
-Pt Plan(int i) { return Dev(tx[i], Y0()); }
-// The whole ellipse about the design point (x, y) of radii a, b.
-void Outline(double x, double y, double a, double b) { EllipseOutline(Dev(x, y), Sx(a), Sy(b)); }
-// Half of it, counter-clockwise from the design point p to the point q.
-void HalfOutline(double x, double y, double a, double b, Pt p, Pt q) {
+// Half the ellipse about the design point (x, y) of radii a, b,
+// counter-clockwise from the design point p to the point q.
+void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
     DrawArc(CurveBox::AboutDevice({Sx(x), Sy(y)}, Sx(a), Sy(b)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
 }
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, 3, {{Sx(tx[2] - 25), Sy(tz[2] + 20), 0, 0, "''"}, {Sx(tx[1] + 8), Sy(Y0() + 30), 0, 0, "'"}});
-    Labels(20, 1, 0, {{Sx(tx[2] - 35), Sy(tz[2] + 20), 0, 0, "S"}, {Sx(tx[1] - 2), Sy(Y0() + 30), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[2] - 25), Sy(tz[2] + 20), 0, 0, "''"}, {Sx(tx[1] + 8), Sy(ty[0] + 30), 0, 0, "'"}});
+    Labels(20, 1, 0, {{Sx(tx[2] - 35), Sy(tz[2] + 20), 0, 0, "S"}, {Sx(tx[1] - 2), Sy(ty[0] + 30), 0, 0, "S"}});
 }
 
 void Step0() {
@@ -107,41 +96,41 @@ void Step0() {
     front.Set(3, 0.4 * tx[1] + 0.6 * tx[2], 0.4 * tz[1] + 0.6 * tz[2]);
     front.Path(EdgePen, {0, 1, 2, 0});
     front.Line(0, 3);
-    Outline(tx[2], Y0(), Length1, Length1);
-    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], Y0() + Length1 + 10));
-    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 5, Y0()));
-    Dots(MarkPen, ColorBrush(4), {Plan(2)});
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
+    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], ty[0] + Length1 + 10));
+    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 5, ty[0]));
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -23, "S''"},
-            {Plan(2).x, Plan(2).y, 7, -22, "S'"},
+            {Dev(tx[2], ty[0]).x, Dev(tx[2], ty[0]).y, 7, -22, "S'"},
             {front.X(3), front.Y(3), -35, 2, "m''"}});
     ConeNames();
-    Page14_85_1();
+    Text14_85Page1();
 }
 
 void Step1() {
     Slope2 = front.Slope(1, 2);
     Select(LinkPen);
-    Line(front.At(3), Plan(3));
-    Line(front.At(0), Plan(0));
-    Dots(MarkPen, ColorBrush(14), {Plan(0)});
+    Line(front.At(3), Dev(tx[3], ty[0]));
+    Line(front.At(0), Dev(tx[0], ty[0]));
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[0], ty[0])});
     front.Dots(MarkPen, NoBrush, {0});
-    Dots(MarkPen, NoBrush, {Plan(3)});
+    Dots(MarkPen, NoBrush, {Dev(tx[3], ty[0])});
     front.Dots(MarkPen, NoBrush, {3});
     front.Labels(20, 0, 3, {{0, -19, -20, "A''"}, {3, 6, -22, "B''"}});
-    Labels(20, 3, {{Plan(0).x, Plan(0).y, -20, 3, "A'"}, {Plan(3).x, Plan(3).y, 5, 3, "B'"}});
-    Page14_85_2();
+    Labels(20, 3, {{Dev(tx[0], ty[0]).x, Dev(tx[0], ty[0]).y, -20, 3, "A'"}, {Dev(tx[3], ty[0]).x, Dev(tx[3], ty[0]).y, 5, 3, "B'"}});
+    Text14_85Page2();
 }
 
 // The centre O of m.
 void Step2() {
     front.Set(5, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
-    Line(LinkPen, front.At(5), Plan(5));
-    Dots(MarkPen, NoBrush, {Plan(5)});
+    Line(LinkPen, front.At(5), Dev(tx[5], ty[0]));
+    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[0])});
     front.Dots(MarkPen, NoBrush, {5});
     front.Labels(19, 0, 3, {{5, 7, 2, "O''"}});
-    Labels(19, 3, {{Plan(5).x, Plan(5).y, 7, 2, "O'"}});
+    Labels(19, 3, {{Dev(tx[5], ty[0]).x, Dev(tx[5], ty[0]).y, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
@@ -158,31 +147,31 @@ void Step3() {
 void Step4() {
     Length3 = tx[6] - tx[2];
     const double a = Radians(10);
-    const Pt p30 = {tx[2] + Length3 * std::cos(a), Y0() + Length3 * std::sin(a)};
+    const Pt p30 = {tx[2] + Length3 * std::cos(a), ty[0] + Length3 * std::sin(a)};
     Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
-    Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], Y0()));
+    Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], ty[0]));
     Select(CirclePen);
-    Outline(tx[2], Y0(), Length3, Length3);
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length3), Sy(Length3));
     Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void Step5() {
     Length4 = ClampedRoot(Length3 * Length3 - (tx[2] - tx[5]) * (tx[2] - tx[5]));
-    ty[6] = Y0() - Length4;
-    ty[7] = Y0() + Length4;
+    ty[6] = ty[0] - Length4;
+    ty[7] = ty[0] + Length4;
     const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
-    Line(ThickPen(14), d, Plan(5));
+    Line(ThickPen(14), d, Dev(tx[5], ty[0]));
     Line(AxisPen, d, c);
-    Dots(MarkPen, NoBrush, {d, c, Plan(5)});
+    Dots(MarkPen, NoBrush, {d, c, Dev(tx[5], ty[0])});
     Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
 }
 
 void Step6() {
     Length5 = tx[5] - tx[0];
     Select(EdgePen);
-    Outline(tx[5], Y0(), Length5, Length4);
-    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Plan(0), Plan(3)});
+    EllipseOutline(Dev(tx[5], ty[0]), Sx(Length5), Sy(Length4));
+    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Dev(tx[0], ty[0]), Dev(tx[3], ty[0])});
     Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
 }
 
@@ -190,9 +179,9 @@ void Step6() {
 void Step7() {
     Select(ThickPen(9));
     front.Circle(5, Length4);
-    Line(Plan(5), Dev(tx[5], ty[6]));
-    Dots(MarkPen, NoBrush, {Plan(5), Dev(tx[5], ty[6])});
-    Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() - 40), 0, 0, "R"}});
+    Line(Dev(tx[5], ty[0]), Dev(tx[5], ty[6]));
+    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[0]), Dev(tx[5], ty[6])});
+    Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] - 40), 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
@@ -225,10 +214,10 @@ void Step9() {
 
 void Step10() {
     Select(LinkPen);
-    Line(front.At(18), Plan(18));
-    Line(front.At(19), Plan(19));
+    Line(front.At(18), Dev(tx[18], ty[0]));
+    Line(front.At(19), Dev(tx[19], ty[0]));
     front.Dots(MarkPen, NoBrush, {18, 19});
-    Dots(MarkPen, NoBrush, {Plan(18), Plan(19)});
+    Dots(MarkPen, NoBrush, {Dev(tx[18], ty[0]), Dev(tx[19], ty[0])});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -237,33 +226,33 @@ void Step11() {
     tx[21] = (tz[20] - tz[2]) / Slope2 + tx[2];
     Length7 = tx[21] - tx[2];
     Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
-    Line(LinkPen, front.At(20), Plan(20));
+    Line(LinkPen, front.At(20), Dev(tx[20], ty[0]));
     front.Dots(MarkPen, NoBrush, {20});
-    Dots(MarkPen, NoBrush, {Plan(20)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[0])});
 }
 
 void Step12() {
-    Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], Y0()));
+    Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], ty[0]));
     Select(SectionPen);
-    Outline(tx[2], Y0(), Length7, Length7);
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length7), Sy(Length7));
 }
 
 // The minor axis of n'.
 void Step13() {
     Length8 = ClampedRoot(Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20]));
-    ty[22] = Y0() - Length8;
-    ty[23] = Y0() + Length8;
-    Line(ThickPen(14), Dev(tx[20], ty[22]), Plan(20));
+    ty[22] = ty[0] - Length8;
+    ty[23] = ty[0] + Length8;
+    Line(ThickPen(14), Dev(tx[20], ty[22]), Dev(tx[20], ty[0]));
     Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(20)});
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[20], ty[0])});
 }
 
 void Step14() {
     Length9 = tx[19] - tx[20];
     Select(EdgePen);
-    Outline(tx[20], Y0(), std::fabs(Length9), Length8);
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Plan(18), Plan(19)});
-    Labels(20, 3, {{Sx(tx[5] + 7), Sy(Y0() + 27), 0, 0, "n'"}});
+    EllipseOutline(Dev(tx[20], ty[0]), Sx(std::fabs(Length9)), Sy(Length8));
+    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[18], ty[0]), Dev(tx[19], ty[0])});
+    Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] + 27), 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
@@ -275,24 +264,18 @@ void Step15() {
     Labels(20, 0, {{Sx(tx[13] + 15), Sy(ty[22] - 23), 0, 0, "Ф'"}});
 }
 
-// Seven design points of a break line into QuadPts from `first` on.
-void BreakLine(int first, std::initializer_list<Pt> points) {
-    int k = first;
-    for (const Pt& p : points) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
-}
-
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Step16() {
-    const double y22 = ty[22], y23 = ty[23], y0 = Y0();
+    const double y22 = ty[22], y23 = ty[23], y0 = ty[0];
     const Pt p13 = front.Stored(13), p14 = front.Stored(14), p16 = front.Stored(16), p17 = front.Stored(17);
-    BreakLine(0, {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
-                  {p13.x + 10, y23 - 30}, {p13.x + 5, y23 - 10}, {p13.x, y23}});
-    BreakLine(7, {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
-                  {p14.x - 10, y23 - 30}, {p14.x - 5, y23 - 15}, {p14.x, y23}});
-    BreakLine(14, {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
-                   {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
-    BreakLine(21, {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
-                   {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
+    StoreDevicePoints(0, {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
+                          {p13.x + 10, y23 - 30}, {p13.x + 5, y23 - 10}, {p13.x, y23}});
+    StoreDevicePoints(7, {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
+                          {p14.x - 10, y23 - 30}, {p14.x - 5, y23 - 15}, {p14.x, y23}});
+    StoreDevicePoints(14, {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
+                           {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
+    StoreDevicePoints(21, {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
+                           {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
     tz[25] = tz[5] + (tx[13] - tx[5]) * Slope3;
     tz[26] = tz[5] + (tx[14] - tx[5]) * Slope3;
     ClearScreen();
@@ -311,18 +294,18 @@ void Step16() {
     front.Line(18, 14);
     front.Line(17, 3);
     front.Line(19, 16);
-    Outline(tx[2], y0, Length1, Length1);
-    HalfOutline(nx, y0, std::fabs(Length9), Length8, nTop, nBottom);
-    HalfOutline(ox, y0, Length5, Length4, mBottom, mTop);
+    EllipseOutline(Dev(tx[2], y0), Sx(Length1), Sy(Length1));
+    HalfEllipseArc(nx, y0, std::fabs(Length9), Length8, nTop, nBottom);
+    HalfEllipseArc(ox, y0, Length5, Length4, mBottom, mTop);
     // The axes and centre lines.
     Line(AxisPen, front.At(2), Dev(tx[2], y0 + Length1 + 10));
     Line(Dev(p13.x - 10, y0), Dev(p14.x + 10, y0));
     Line(Dev(p13.x, tz[25]), Dev(p14.x, tz[26]));
-    Dots(MarkPen, ColorBrush(4), {Plan(2)});
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     // The hidden lines.
     Select(DashedPen(12));
-    HalfOutline(nx, y0, std::fabs(Length9), Length8, nBottom, nTop);
-    HalfOutline(ox, y0, Length5, Length4, mTop, mBottom);
+    HalfEllipseArc(nx, y0, std::fabs(Length9), Length8, nBottom, nTop);
+    HalfEllipseArc(ox, y0, Length5, Length4, mTop, mBottom);
     front.Line(18, 0);
     front.Line(19, 3);
     front.Line(0, 19);
@@ -330,19 +313,19 @@ void Step16() {
     Line(Dev(ox, y22), Dev(nx, y22));
     Line(Dev(ox, y23), Dev(nx, y23));
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) PolyBezier(ScreenDC, &QuadPts[first], 7);
+    for (int first : {0, 7, 14, 21}) DrawBezier(&QuadPts[first], 7);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -22, "S''"},
-            {Plan(2).x, Plan(2).y, 7, -22, "S'"},
+            {Dev(tx[2], ty[0]).x, Dev(tx[2], ty[0]).y, 7, -22, "S'"},
             {Sx(tx[18] - 35), Sy(ty[6] + 24), 0, 0, "n'"},
             {front.X(19), front.Y(19), 7, 23, "n''"},
             {Sx(ox - 60), Sy(ty[6] + 24), 0, 0, "m'"},
             {front.X(3), front.Y(3), -25, 25, "m''"}});
     Labels(20, 0, {{Sx(p13.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(16), front.Y(16), 25, -25, "Ф''"}});
     ConeNames();
-    Page14_85_1();
-    Page14_85_2();
-    Page14_85_3();
+    Text14_85Page1();
+    Text14_85Page2();
+    Text14_85Page3();
 }
 
 // The sphere of radius R on the cone's axis about which both are described.
@@ -350,7 +333,7 @@ void Step17() {
     tz[27] = tz[5] + (tx[2] - tx[5]) * Slope3;
     const Pt c = {tx[2], tz[27]};
     Select(ThinPen(9));
-    Outline(c.x, c.y, Length4, Length4);
+    EllipseOutline(Dev(c.x, c.y), Sx(Length4), Sy(Length4));
     for (double k : {Slope2, -Slope2}) {
         IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
         Line(Dev(IsectA()), Dev(IsectB()));
@@ -362,8 +345,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_85_1() { PrintPage(Page1); }
-void Page14_85_2() { PrintPage(Page2); }
-void Page14_85_3() { PrintPage(Page3); }
+void Text14_85Page1() { PrintPage(Page1); }
+void Text14_85Page2() { PrintPage(Page2); }
+void Text14_85Page3() { PrintPage(Page3); }
 
 void Illustration14_85() { RunStep(Steps); }

@@ -21,12 +21,6 @@ namespace {
 
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen AuxPen = ThickPen(6);        // m, l
-constexpr Pen SignPen = ThinPen(0);       // dimensions, leaders, ticks
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
@@ -75,18 +69,12 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.86", Page3);
 
 // ------------------------------------------------------------- figures
-double Y0() { return ty[0]; }
-Pt Plan(double x) { return Dev(x, Y0()); }
 
-// A dimension arrowhead at the design point (x, y), pointing down (side
-// 0) or up (side 1), in the current pen and brush.
-void Arrow(double x, double y, int side) { DrawArrowHead(Sx(x), Sy(y), 200.0, 11 * Sy(), side, 2); }
-
-void Cone() {
+void ConeInBothViews() {
     front.Path(EdgePen, {0, 1, 2, 0});
-    EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
-    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
 }
 
 void Step0() {
@@ -100,15 +88,15 @@ void Step0() {
     front.Set(0, OriginX, OriginY);
     front.Set(1, tx[0] + 2 * Length1, OriginY);
     front.Set(2, tx[0] + Length1, OriginY - 2 * Length1);
-    Cone();
-    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
+    ConeInBothViews();
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -21, "S''"},
-            {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},
+            {Sx(tx[2] + 7), Sy(ty[0] - 22), 0, 0, "S'"},
             {Sx(tx[1] - 30), Sy(tz[0] + 3), 0, 0, "n''"},
-            {Sx(tx[1] - 50), Sy(Y0() + Length1 - 24), 0, 0, "n'"}});
-    Page14_86_1();
+            {Sx(tx[1] - 50), Sy(ty[0] + Length1 - 24), 0, 0, "n'"}});
+    Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
@@ -127,32 +115,32 @@ void Step1() {
     Line(Dev(tx[7], z), Dev(x1 + 40, z));
     Line(front.At(1), Dev(x1 + 40, y0));
     Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
-    Arrow(x1 + 35, y0, 0);
-    Arrow(x1 + 35, z, 1);
+    DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
+    DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
     Path({Dev(tx[7] - 20, z), Dev(tx[7] + 30, z - 40), Dev(tx[7] + 50, z - 40)});
     SelectFont(900, Trunc(18 * Sy()), 0, 0);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
     Labels(20, 3, {{Sx(tx[7] + 35), Sy(z - 60), 0, 0, "m''"}});
-    Page14_86_2();
+    Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void Step2() {
     const Pt one = Dev(tx[6], tz[5]);
-    Line(LinkPen, one, Plan(tx[6]));
+    Line(LinkPen, one, Dev(tx[6], ty[0]));
     Select(AuxPen);
-    EllipseOutline(Plan(tx[2]), Sx(Length4), Sy(Length4));
-    Dots(MarkPen, ColorBrush(14), {one, Plan(tx[6])});
-    Labels(20, 3, {{Sx(tx[2] + 35), Sy(Y0() + Length4 - 13), 0, 0, "m'"}});
-    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(Y0() - 18), 0, 0, "1'"}});
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length4), Sy(Length4));
+    Dots(MarkPen, ColorBrush(14), {one, Dev(tx[6], ty[0])});
+    Labels(20, 3, {{Sx(tx[2] + 35), Sy(ty[0] + Length4 - 13), 0, 0, "m'"}});
+    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(ty[0] - 18), 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void Step3() {
     tx[5] = tx[2] - ClampedRoot(Length4 * Length4 - 0.25 * Length1 * Length1);
-    ty[6] = Y0() - Length1 / 2;
-    ty[7] = Y0() + Length1 / 2;
+    ty[6] = ty[0] - Length1 / 2;
+    ty[7] = ty[0] + Length1 / 2;
     const double ox = tx[5];
     const Pt b = Dev(ox, ty[6]), a = Dev(ox, ty[7]);
     Line(ThickPen(9), b, a);
@@ -161,21 +149,21 @@ void Step3() {
     Line(b, Dev(ox - 120, ty[6]));
     Line(a, Dev(ox - 120, ty[7]));
     Line(Dev(ox - 115, ty[6]), Dev(ox - 115, ty[7]));
-    Arrow(ox - 115, ty[6], 1);
-    Arrow(ox - 115, ty[7], 0);
-    Dots(MarkPen, ColorBrush(14), {Plan(ox), b, a});
+    DrawArrowHead(Sx(ox - 115), Sy(ty[6]), 200.0, 11 * Sy(), 1, 2);
+    DrawArrowHead(Sx(ox - 115), Sy(ty[7]), 200.0, 11 * Sy(), 0, 2);
+    Dots(MarkPen, ColorBrush(14), {Dev(ox, ty[0]), b, a});
     SelectFont(900, Trunc(20 * Sy()), 0, 3);
     Label(Sx(ox - 138), Sy(ty[7] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, 3,
-           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Plan(ox).x, Plan(ox).y, 6, 2, "O'"}});
+           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Dev(ox, ty[0]).x, Dev(ox, ty[0]).y, 6, 2, "O'"}});
 }
 
 void Step4() {
     Line(LinkPen, Dev(tx[5], ty[6]), front.At(5));
     Dots(MarkPen, NoBrush, {front.At(5), Dev(tx[5], ty[6])});
     front.Labels(19, 0, 3, {{5, -10, -21, "O''"}});
-    Page14_86_3();
+    Text14_86Page3();
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
@@ -216,24 +204,24 @@ void Step7() {
 }
 
 void Step8() {
-    const Pt d = Plan(tx[11]), c = Plan(tx[9]);
+    const Pt d = Dev(tx[11], ty[0]), c = Dev(tx[9], ty[0]);
     Select(LinkPen);
     Line(front.At(11), d);
     Line(front.At(9), c);
     Line(ThickPen(9), c, d);
     Path(SignPen, {d, Dev(tx[11] - 30, ty[6] - 15), Dev(tx[11] - 50, ty[6] - 15)});
-    Dots(MarkPen, NoBrush, {front.At(9), front.At(11), c, d, Plan(tx[5]), Plan(tx[6])});
-    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])});
+    Dots(MarkPen, NoBrush, {front.At(9), front.At(11), c, d, Dev(tx[5], ty[0]), Dev(tx[6], ty[0])});
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[11] - 45), Sy(ty[6] - 34), 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void Step9() {
     Length5 = tx[9] - tx[5];
-    Length6 = Y0() - ty[6];
+    Length6 = ty[0] - ty[6];
     Select(ThickPen(9));
-    EllipseOutline(Plan(tx[5]), Sx(Length5), Sy(Length6));
-    Dots(MarkPen, ColorBrush(14), {Plan(tx[9]), Plan(tx[11]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    EllipseOutline(Dev(tx[5], ty[0]), Sx(Length5), Sy(Length6));
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[9], ty[0]), Dev(tx[11], ty[0]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -244,40 +232,40 @@ void Step10() {
     const double ox = tx[5];
     front.Path(EdgePen, {0, 1, 2, 0});
     front.Line(30, 31);
-    EllipseOutline(Plan(tx[2]), Sx(Length1), Sy(Length1));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, Y0()}, Length5, Length6));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], Y0() + Length1 + 2));
-    Line(Dev(tx[0] - 10, Y0()), Dev(tx[1] + 10, Y0()));
+    DrawEllipse(CurveBox::AboutDesign({ox, ty[0]}, Length5, Length6));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     Line(Dev(ox, ty[6]), Dev(ox, ty[7]));
     Dots(MarkPen, ColorBrush(14),
-         {Plan(tx[9]), Plan(tx[11]), Dev(ox, ty[6]), Dev(ox, ty[7]), Plan(ox), front.At(9), front.At(11),
+         {Dev(tx[9], ty[0]), Dev(tx[11], ty[0]), Dev(ox, ty[6]), Dev(ox, ty[7]), Dev(ox, ty[0]), front.At(9), front.At(11),
           front.At(5)});
-    Dots(MarkPen, ColorBrush(4), {Plan(tx[2])}, 1);
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])}, 1);
     Labels(19, 3,
            {{front.X(2), front.Y(2), -7, -21, "S''"},
-            {Sx(tx[2] + 7), Sy(Y0() - 22), 0, 0, "S'"},
-            {Sx(tx[9] + 8), Sy(Y0() - 19), 0, 0, "C'"},
-            {Sx(tx[11] + 8), Sy(Y0() - 19), 0, 0, "D'"},
+            {Sx(tx[2] + 7), Sy(ty[0] - 22), 0, 0, "S'"},
+            {Sx(tx[9] + 8), Sy(ty[0] - 19), 0, 0, "C'"},
+            {Sx(tx[11] + 8), Sy(ty[0] - 19), 0, 0, "D'"},
             {front.X(11), front.Y(11), -21, -15, "D''"},
             {front.X(9), front.Y(9), 10, -10, "C''"},
             {front.X(5), front.Y(5), -10, -21, "O''"},
             {Sx(ox + 7), Sy(ty[7] - 21), 0, 0, "A'"},
             {Sx(ox + 6), Sy(ty[6] + 3), 0, 0, "B'"},
-            {Sx(ox + 6), Sy(Y0() + 2), 0, 0, "O'"},
+            {Sx(ox + 6), Sy(ty[0] + 2), 0, 0, "O'"},
             {front.X(31), front.Y(31), 20, -12, "''"}});
     front.Labels(20, 1, 0, {{31, 10, -12, "S"}});
-    Page14_86_1();
-    Page14_86_2();
-    Page14_86_3();
+    Text14_86Page1();
+    Text14_86Page2();
+    Text14_86Page3();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
 
 }  // namespace
 
-void Page14_86_1() { PrintPage(Page1); }
-void Page14_86_2() { PrintPage(Page2); }
-void Page14_86_3() { PrintPage(Page3); }
+void Text14_86Page1() { PrintPage(Page1); }
+void Text14_86Page2() { PrintPage(Page2); }
+void Text14_86Page3() { PrintPage(Page3); }
 
 void Illustration14_86() { RunStep(Steps); }

@@ -23,13 +23,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // k, a, b
-constexpr Pen FrontalPen = ThickPen(5);    // f
-constexpr Pen AuxPen = ThickPen(6);        // the outlines of Ф and Ф1, S1-3, h, h1
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -100,14 +93,14 @@ MORLIN_PAGE("14.87", Page3);
 
 // An arrowhead of a dimension in ThinPen 0 with the black brush: its tip at
 // the design point, on the line of slope k, its length l (times ScaleY).
-void Arrow(Pt tip, double k, double l, int side) {
+void SignArrowHead(Pt tip, double k, double l, int side) {
     Select(SignPen);
     Select(ColorBrush(0));
     DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
 }
 
 // The given k and a, the axis i'' and the short centre line through S'.
-void GivenData() {
+void GivenLinesIKA() {
     Select(EdgePen);
     front.Line(0, 1);
     plan.Line(0, 1);
@@ -116,7 +109,7 @@ void GivenData() {
     Line(AxisPen, Dev(tx[0], tz[0] - 5), Dev(tx[0], ty[3] - 5));
     Line(Dev(tx[0] - 20, ty[0]), Dev(tx[0] + 20, ty[0]));
 }
-void GivenLabels(double aDx, double aDy) {
+void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, 0, 3, {{0, -21, -12, "i''"}, {1, 0, -27, "k''"}, {3, aDx, aDy, "a''"}});
     plan.Labels(20, 0, 3, {{0, -17, -22, "i'"}, {1, -2, 7, "k'"}, {3, 10, -12, "a'"}});
 }
@@ -139,10 +132,10 @@ void Step0() {
     tx[3] = tx[1] + 5 * u;
     ty[3] = ty[2] + 30 * u;
     tz[3] = tz[2] - 25 * u;
-    GivenData();
+    GivenLinesIKA();
     SelectTextColour(BlackText);
-    GivenLabels(10, -12);
-    Page14_87_1();
+    LabelsOfLinesIKA(10, -12);
+    Text14_87Page1();
 }
 
 // The point E of k in the base plane of Ф.
@@ -151,7 +144,7 @@ void Step1() {
     Line(LinkPen, plan.At(4), front.At(4));
     plan.Dots(MarkPen, ColorBrush(14), {4});
     front.Dots(MarkPen, ColorBrush(14), {4});
-    Page14_87_2();
+    Text14_87Page2();
 }
 
 // The outline of Ф: E turned about i into the frontal position.
@@ -183,7 +176,7 @@ void Step3() {
 void Step4() {
     Slope2 = (tz[0] - tz[4]) / (tx[0] - tx[6]);
     Length3 = 50;
-    front.Set(7, AlongLine(front.Stored(0), -1 / Slope2, Length3, Root::Second));
+    front.Set(7, PointAlong(front.Stored(0), -1 / Slope2, Length3, LargerX));
     tx[10] = tx[0];
     ty[10] = ty[0];
     tz[10] = tz[7] + Slope2 * (tx[0] - tx[7]);
@@ -197,8 +190,8 @@ void Step4() {
     front.Set(50, (tx[10] + tx[11]) / 2, (tz[10] + tz[11]) / 2);
     front.Meet(51, 50, -1 / Slope2, 0, Slope2);
     front.Line(SignPen, 50, 51);
-    Arrow(front.Stored(50), -1 / Slope2, 9, 0);
-    Arrow(front.Stored(51), -1 / Slope2, 9, 1);
+    SignArrowHead(front.Stored(50), -1 / Slope2, 9, 0);
+    SignArrowHead(front.Stored(51), -1 / Slope2, 9, 1);
     front.Labels(18, 0, 0, {{50, -10, -35, "10"}});
     front.Labels(20, 0, 0, {{11, -18, -30, "Ф''"}});
     Labels(20, 0, {{Sx(tx[11] + 15), Sy(ty[0] + 70), 0, 0, "Ф'"}});
@@ -273,21 +266,21 @@ void Step11() {
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
 }
 
-void Pages() {
-    Page14_87_1();
-    Page14_87_2();
-    Page14_87_3();
+void PrintPages1To3() {
+    Text14_87Page1();
+    Text14_87Page2();
+    Text14_87Page3();
 }
 
 void Step12() {
     ClearScreen();
-    GivenData();
+    GivenLinesIKA();
     plan.Dots(MarkPen, ColorBrush(14), {16});
     front.Dots(MarkPen, ColorBrush(14), {16});
-    GivenLabels(-15, 5);
+    LabelsOfLinesIKA(-15, 5);
     front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}});
-    Pages();
+    PrintPages1To3();
 }
 
 // The plane Σ(h, f) through A perpendicular to k.
@@ -300,8 +293,8 @@ void Step13() {
     tz[18] = tz[16] - (tx[18] - tx[16]) / Slope7;
     front.Meet(40, 16, -1 / Slope7, 0, Slope7);
     plan.Meet(50, 16, -1 / Slope8, 0, Slope8);
-    plan.Set(55, AlongLine(plan.Stored(50), -1 / Slope8, 25, Root::First));
-    plan.Set(56, AlongLine(plan.Stored(50), Slope8, 25, Root::First));
+    plan.Set(55, PointAlong(plan.Stored(50), -1 / Slope8, 25, SmallerX));
+    plan.Set(56, PointAlong(plan.Stored(50), Slope8, 25, SmallerX));
     RightAngleSign(front.At(40), -1 / Slope7, Slope7, 11, Root::Second, Root::First, Root::First);
     RightAngleSign(plan.At(50), -1 / Slope8, Slope8, 11, Root::First, Root::First, Root::First);
     Line(AuxPen, front.At(16), Dev(tx[17] + 70, tz[16]));
@@ -335,8 +328,8 @@ void Step14() {
     Select(SignPen);
     Select(ColorBrush(0));
     DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Length2), Sy(Length2)), Dev({A.x + Length2, A.y}), Dev(front.Stored(60)));
-    Arrow(front.Stored(60), -1 / Slope1, 7, 1);
-    Arrow({A.x + 95, A.y}, 200, 7, 0);
+    SignArrowHead(front.Stored(60), -1 / Slope1, 7, 1);
+    SignArrowHead({A.x + 95, A.y}, 200, 7, 0);
     DegreeSign(A.x + 119, A.y - 24, 2.5);
     const Pt b1 = front.At(20), b2 = Dev(tx[20], ty[16]);
     LabelBar(b1, 10, 28, -15);
@@ -423,16 +416,16 @@ void Step20() {
 void Step21() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[28] = (*t)[16] - 0.3 * ((*t)[25] - (*t)[16]);
     ClearScreen();
-    GivenData();
+    GivenLinesIKA();
     Select(EdgePen);
     plan.Line(28, 27);
     front.Line(28, 26);
     plan.Dots(MarkPen, ColorBrush(14), {16});
     front.Dots(MarkPen, ColorBrush(14), {16});
-    GivenLabels(-15, 5);
+    LabelsOfLinesIKA(-15, 5);
     front.Labels(20, 0, 3, {{16, 5, -1, "A''"}, {26, -17, -15, "b''"}});
     plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}, {27, -15, -25, "b'"}});
-    Pages();
+    PrintPages1To3();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
@@ -441,8 +434,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_87_1() { PrintPage(Page1); }
-void Page14_87_2() { PrintPage(Page2); }
-void Page14_87_3() { PrintPage(Page3); }
+void Text14_87Page1() { PrintPage(Page1); }
+void Text14_87Page2() { PrintPage(Page2); }
+void Text14_87Page3() { PrintPage(Page3); }
 
 void Illustration14_87() { RunStep(Steps); }

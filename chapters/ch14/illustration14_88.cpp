@@ -17,12 +17,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // the cone, NA
-constexpr Pen AuxPen = ThickPen(6);        // k, h, f
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -60,7 +54,6 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures
-Pt OnBase(double x) { return Dev(x, tz[0]); }
 
 void Step0() {
     SetCaption("    14.88  Нормаль  к  конусу");
@@ -97,24 +90,24 @@ void Step0() {
     plan.Labels(20, 0, 3, {{4, -16, 4, "N'"}, {2, 7, -22, "S'"}, {3, 10, -12, "A'"}});
     front.Labels(20, 0, 0, {{0, 30, -97, "Ф''"}});
     Labels(20, 0, {{Sx(tx[0] + 30), Sy(ty[0] + Length1 - 24), 0, 0, "Ф'"}});
-    Page14_88_1();
+    Text14_88Page1();
 }
 
 // The generator k: its plan lies on N'A' through S'.
 void Step1() {
     Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
-    plan.Set(5, AlongLine(plan.Stored(2), Slope2, Length1, Root::Second));
+    plan.Set(5, PointAlong(plan.Stored(2), Slope2, Length1, LargerX));
     plan.Line(AuxPen, 2, 4);
     plan.Dots(MarkPen, ColorBrush(14), {2, 5, 4});
     plan.Labels(20, 0, 3, {{2, 20, 48, "k'"}});
     plan.Labels(16, 0, 0, {{5, -7, 6, "1'"}});
-    Page14_88_2();
+    Text14_88Page2();
 }
 
 // The horizontal h tangent to the base at 1'.
 void Step2() {
-    plan.Set(6, AlongLine(plan.Stored(5), -1 / Slope2, 80, Root::First));
-    plan.Set(7, AlongLine(plan.Stored(5), -1 / Slope2, 190, Root::Second));
+    plan.Set(6, PointAlong(plan.Stored(5), -1 / Slope2, 80, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), -1 / Slope2, 190, LargerX));
     RightAngleSign(plan.At(5), -1 / Slope2, Slope2, 13, Root::Second, Root::Second, Root::Second);
     plan.Line(AuxPen, 6, 7);
     plan.Dots(MarkPen, ColorBrush(14), {5});
@@ -125,7 +118,7 @@ void Step3() {
     tz[5] = tz[0];
     Line(LinkPen, plan.At(5), front.At(5));
     front.Line(AuxPen, 2, 5);
-    Line(front.At(5), OnBase(tx[7]));
+    Line(front.At(5), Dev(tx[7], tz[0]));
     plan.Dots(MarkPen, ColorBrush(14), {5});
     front.Dots(MarkPen, ColorBrush(14), {5});
     Labels(20, 3, {{Sx(tx[7] - 5), Sy(tz[0] + 3), 0, 0, "h''"}, {front.X(2), front.Y(2), 25, 113, "k''"}});
@@ -176,7 +169,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
 
-void Page14_88_1() { PrintPage(Page1); }
-void Page14_88_2() { PrintPage(Page2); }
+void Text14_88Page1() { PrintPage(Page1); }
+void Text14_88Page2() { PrintPage(Page2); }
 
 void Illustration14_88() { RunStep(Steps); }

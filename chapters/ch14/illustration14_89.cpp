@@ -23,13 +23,7 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // the cone, KS
 constexpr Pen RhombusPen = ThickPen(5);
-constexpr Pen AuxPen = ThickPen(6);        // AS, AC, the radii
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 constexpr double AxisY = 207;
 
@@ -80,7 +74,7 @@ MORLIN_PAGE("14.89", Page2);
 // ------------------------------------------------------------- figures
 Pt K() { return Dev(tx[2], ty[2]); }
 Pt SPlan() { return Dev(tx[2], ty[0]); }
-void Cone() {
+void ConeFrontAndBase() {
     front.Path(EdgePen, {0, 1, 2, 0});
     const Pt k = K();
     DrawArc(CurveBox::Pixels(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Length1)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2]))),
@@ -111,7 +105,7 @@ void Step0() {
     tx[3] = tx[2] + r * std::cos(Radians(120));
     ty[3] = ty[0] + r * std::sin(Radians(120));
     tz[3] = AxisY;
-    Cone();
+    ConeFrontAndBase();
     Line(SPlan(), K());
     Line(front.At(2), Dev(tx[2], AxisY));
     Line(AxisPen, Dev(tx[2], ty[0] - r - 2), SPlan());
@@ -125,7 +119,7 @@ void Step0() {
             {tx[2] * Sx(), Sy(AxisY), 7, 3, "K''"},
             {K().x, K().y, 7, -22, "K'"}});
     ConeNames();
-    Page14_89_1();
+    Text14_89Page1();
 }
 
 // A'' on the axis and the generator AS.
@@ -135,15 +129,15 @@ void Step1() {
     Line(front.At(3), front.At(2));
     Dots(MarkPen, ColorBrush(14), {plan.At(3), front.At(3)});
     front.Labels(20, 0, 3, {{3, -25, 2, "A''"}});
-    Page14_89_2();
+    Text14_89Page2();
 }
 
 // The new axis X1 parallel to S'A'.
 void Step2() {
     Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
-    plan.Set(5, AlongLine(plan.Stored(3), -1 / Slope2, 130, Root::Second));
-    plan.Set(6, AlongLine(plan.Stored(5), Slope2, 30, Root::First));
-    plan.Set(7, AlongLine(plan.Stored(5), Slope2, 290, Root::Second));
+    plan.Set(5, PointAlong(plan.Stored(3), -1 / Slope2, 130, LargerX));
+    plan.Set(6, PointAlong(plan.Stored(5), Slope2, 30, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), Slope2, 290, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), front.At(0));
     Line(front.At(1), Dev(tx[1] + 50, AxisY));
@@ -169,7 +163,7 @@ void Step3() {
 
 // The outline of the cone in the new view.
 void Step4() {
-    plan.Set(12, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[2], Root::Second));
+    plan.Set(12, PointAlong(plan.Stored(10), -1 / Slope2, tz[0] - tz[2], LargerX));
     plan.Path(EdgePen, {5, 12, 11});
     plan.Line(AxisPen, 10, 12);
     Dots(MarkPen, ColorBrush(14), {plan.At(5)});
@@ -239,7 +233,7 @@ void Step10() {
 }
 
 void Step11() {
-    plan.Set(20, AlongLine({tx[2], ty[0]}, Slope2, Length3, Root::Second));
+    plan.Set(20, PointAlong({tx[2], ty[0]}, Slope2, Length3, LargerX));
     plan.Line(LinkPen, 17, 20);
     Select(ThickPen(9));
     EllipseOutline(SPlan(), Sx(Length3), Sy(Length3));
@@ -304,7 +298,7 @@ void Step17() {
 // The finished drawing: the cone and the rhombus in both views.
 void Step18() {
     ClearScreen();
-    Cone();
+    ConeFrontAndBase();
     Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[2] + 10));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     RhombusFront();
@@ -323,8 +317,8 @@ void Step18() {
             {plan.X(26), plan.Y(26), -26, -12, "D'"},
             {plan.X(25), plan.Y(25), 10, -15, "C'"}});
     ConeNames();
-    Page14_89_1();
-    Page14_89_2();
+    Text14_89Page1();
+    Text14_89Page2();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
@@ -332,7 +326,7 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 
 }  // namespace
 
-void Page14_89_1() { PrintPage(Page1); }
-void Page14_89_2() { PrintPage(Page2); }
+void Text14_89Page1() { PrintPage(Page1); }
+void Text14_89Page2() { PrintPage(Page2); }
 
 void Illustration14_89() { RunStep(Steps); }

@@ -33,6 +33,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
+                               .rule = StatementRule(430, 115),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.9", Page1);
@@ -134,8 +135,6 @@ const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
 // The first end of the drawn axis X̄ (the last is W13).
 Pt XbarStart;
 
-Pt OnAxis(int i) { return {tx[i], OriginY}; }
-
 // The red right-angle mark of step 18 at P, legs along k and -1/k, all
 // corners the larger-x roots; its dot midway between the first two.
 void RedRightAngle(Pt p, double k, double s) {
@@ -182,7 +181,7 @@ void Step0() {
     Slope25 = f.Slope(0, 1);
     Slope4 = h.Slope(0, 1);
     Slope1 = f.Slope(3, 1);
-    Line(ThinPen(0), {0, OriginY}, {OriginX, OriginY});
+    ProjectionAxis(OriginX);
     Dots(ThinPen(4), ColorBrush(4), {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
     f.Line(1, 0);
     h.Line(1, 0);
@@ -197,11 +196,11 @@ void Step1() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void Step2() {
-    f.Set(4, AlongLine(f.At(0), -1 / Slope25, Sy(110), Root::Second));
+    f.Set(4, PointAlong(f.At(0), -1 / Slope25, Sy(110), LargerX));
     f.Set(5, Meet(f.At(4), Slope25, f.At(1), -1 / Slope25));
     f.Set(7, Meet(f.At(4), Slope25, f.At(3), -1 / Slope25));
-    XbarStart = AlongLine(f.At(4), Slope25, Sy(40), Root::First);
-    const Pt end = AlongLine(f.At(7), Slope25, Sy(90), Root::Second);
+    XbarStart = PointAlong(f.At(4), Slope25, Sy(40), SmallerX);
+    const Pt end = PointAlong(f.At(7), Slope25, Sy(90), LargerX);
     WorkX13 = end.x;
     WorkY13 = end.y;
     Line(ThinPen(0), XbarStart, end);
@@ -212,13 +211,13 @@ void Step2() {
 
 // ā': the new projections of 0 and A, each as far from X̄ as from X.
 void Step3() {
-    h.Set(8, AlongLine(f.At(4), -1 / Slope25, ty[0] - OriginY, Root::Second));
-    h.Set(9, AlongLine(f.At(5), -1 / Slope25, ty[1] - OriginY, Root::Second));
+    h.Set(8, PointAlong(f.At(4), -1 / Slope25, ty[0] - OriginY, LargerX));
+    h.Set(9, PointAlong(f.At(5), -1 / Slope25, ty[1] - OriginY, LargerX));
     Select(ThinPen(10));
-    Path({OnAxis(0), f.At(0), f.At(4)});
-    Path({OnAxis(1), f.At(1), f.At(5)});
+    Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
+    Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
     Select(ThinPen(13));
-    Line(OnAxis(0), h.At(0));
+    Line(Pt{tx[0], OriginY}, h.At(0));
     Line(f.At(4), h.At(8));
     h.Line(ThinPen(4), 8, 9);
     Dots(ThinPen(4), ColorBrush(4), {h.At(9)}, FloatScaled{3});
@@ -247,9 +246,9 @@ void Step5() {
     Line(ThinPen(14), f.At(3), h.At(10));
     Select(ThinPen(13));
     Line(h.At(10), f.At(7));
-    Line(h.At(3), OnAxis(3));
+    Line(h.At(3), Pt{tx[3], OriginY});
     Select(ThinPen(10));
-    Line(f.At(3), OnAxis(3));
+    Line(f.At(3), Pt{tx[3], OriginY});
     Line(f.At(3), f.At(7));
     h.Line(ThickPen(4), 1, 3);
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(3), 5, -5, "C '")});
@@ -258,23 +257,23 @@ void Step5() {
 void Step6() {
     Select(ThinPen(14));
     Line(h.At(10), f.At(7));
-    Line(h.At(3), OnAxis(3));
-    Line(f.At(3), OnAxis(3));
+    Line(h.At(3), Pt{tx[3], OriginY});
+    Line(f.At(3), Pt{tx[3], OriginY});
     Line(f.At(3), h.At(10));
-    Path({OnAxis(0), f.At(0), f.At(4)});
-    Path({OnAxis(1), f.At(1), f.At(5)});
-    Line(OnAxis(0), h.At(0));
+    Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
+    Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
+    Line(Pt{tx[0], OriginY}, h.At(0));
     Line(f.At(4), h.At(8));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void Step7() {
     Length4 = Distance(f.At(1), f.At(3));
-    f.Set(11, AlongLine(f.At(1), Slope25, Length4, Root::Second));
+    f.Set(11, PointAlong(f.At(1), Slope25, Length4, LargerX));
     h.Set(12, Meet(h.At(10), Slope25, f.At(11), -1 / Slope25));
     Length5 = Distance(h.At(9), h.At(12));
     Slope3 = Slope(f.At(5), h.At(12));
-    h.Set(13, AlongLine(f.At(5), Slope2, Length5, Root::First));
+    h.Set(13, PointAlong(f.At(5), Slope2, Length5, SmallerX));
     h.Set(40, Midpoint(h.At(9), h.At(12)));
     Select(ThinPen(13));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length4, Slope25, Slope1, 0);
@@ -349,7 +348,7 @@ void Step13() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     Bases();
-    Line(ThickPen(0), {0, OriginY}, {OriginX, OriginY});
+    ProjectionAxis(OriginX, ThickPen(0));
     Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
          LabelNear(f.At(14), -3, -24, "B''"), LabelNear(h.At(14), -21, -16, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
@@ -412,8 +411,8 @@ void Step17() {
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void Step18() {
-    h.Set(22, AlongLine(h.At(1), -1 / Slope7, Sy(200), Root::Second));
-    f.Set(23, AlongLine(f.At(1), -1 / Slope6, Sy(200), Root::Second));
+    h.Set(22, PointAlong(h.At(1), -1 / Slope7, Sy(200), LargerX));
+    f.Set(23, PointAlong(f.At(1), -1 / Slope6, Sy(200), LargerX));
     const Pt a = h.At(1);
     Select(ThickPen(14));
     Line(a, MovedBy(a, 15, 0));
@@ -429,7 +428,7 @@ void Step18() {
 
 // Point 3 of the perpendicular.
 void Step19() {
-    f.Set(24, AlongLine(f.At(1), -1 / Slope6, Sy(185), Root::Second));
+    f.Set(24, PointAlong(f.At(1), -1 / Slope6, Sy(185), LargerX));
     ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
     Line(ThinPen(10), h.At(24), f.At(24));
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
@@ -440,14 +439,14 @@ void Step19() {
 // The right-triangle method: the depth difference Δy as the leg.
 void Step20() {
     Length6 = OriginY - ty[24];
-    Line(ThickPen(13), h.At(24), OnAxis(24));
+    Line(ThickPen(13), h.At(24), Pt{tx[24], OriginY});
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
     Labels(FloatScaled{21}, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
-    f.Set(25, AlongLine(f.At(24), Slope6, Length6, Root::First));
+    f.Set(25, PointAlong(f.At(24), Slope6, Length6, SmallerX));
     f.Line(ThickPen(13), 24, 25);
     f.Line(ThinPen(4), 1, 25);
     Select(ThinPen(0));
@@ -458,7 +457,7 @@ void Step21() {
 // |AB| laid off on the true length of the perpendicular.
 void Step22() {
     Slope8 = f.Slope(1, 25);
-    f.Set(26, AlongLine(f.At(1), Slope8, Length5, Root::Second));
+    f.Set(26, PointAlong(f.At(1), Slope8, Length5, LargerX));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
     f.Line(ThickPen(9), 1, 26);
     Dots(ThinPen(9), ColorBrush(9), {f.At(26)}, FloatScaled{3});
@@ -589,14 +588,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-void Text14_9Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(430, 115);
-}
+void Text14_9Page1() { PrintPage(Page1); }
 
-void Text14_9Page2() {
-    if (!PrintPage(Page2)) return;
-}
+void Text14_9Page2() { PrintPage(Page2); }
 
 // The chain after the axis sign, its bars by the measured letters.
 void Text14_9Page3() {
@@ -621,9 +615,7 @@ void Text14_9Page3() {
     Line({upToAC.right - (acInk.right - acInk.left) - Sx(1), barY}, {upToAC.right + Sx(1), barY});
 }
 
-void Text14_9Page4() {
-    if (!PrintPage(Page4)) return;
-}
+void Text14_9Page4() { PrintPage(Page4); }
 
 void Text14_9Page5() { PrintPage(Page5); }
 void Text14_9Page6() { PrintPage(Page6); }

@@ -25,11 +25,7 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);       // Σ'', h, f, A'B', ĀB̄, Γ̄
-constexpr Pen HeightPen = ThickPen(2);     // radii and heights carried between views
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen DarkGreenHeightPen = ThickPen(2);     // radii and heights carried between views
 
 constexpr double SigmaY = 130;     // Σ'' and the axis X
 constexpr double X2Y = 530;
@@ -76,12 +72,6 @@ MORLIN_PAGE("14.90", Page2);
 // ------------------------------------------------------------- figures
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
 Pt OnX2(double x) { return Dev(x, X2Y); }
-// The foot on X1 of the perpendicular through the design point p.
-Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope1, plan.Stored(10), Slope1); }
-// The point at distance d from the design point p on the perpendicular to
-// X1, on the side of larger x (Second) or smaller (First).
-Pt OffX1(Pt p, double d, Root side) { return AlongLine(p, -1 / Slope1, d, side); }
-double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 void Step0() {
     SetCaption("    14.90  Касательные  сферы");
@@ -127,7 +117,7 @@ void Step0() {
             {plan.X(3), plan.Y(3), -15, -60, "h'"},
             {Sx(tx[5] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
     Labels(20, 1, 0, {{Sx(tx[5] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
-    Page14_90_1();
+    Text14_90Page1();
 }
 
 // The radii of the given spheres: their heights above Σ.
@@ -137,13 +127,13 @@ void Step1() {
     Length4 = 0.75 * Length1;
     Length2 += Length4;
     Length3 += Length4;
-    Select(HeightPen);
+    Select(DarkGreenHeightPen);
     Line(front.At(0), OnSigma(tx[0]));
     Line(front.At(1), OnSigma(tx[1]));
     Dots(MarkPen, ColorBrush(14), {front.At(0), front.At(1)});
     Labels(19, 3, {{front.X(0), front.Y(0), -25, 30, "R"}, {front.X(1), front.Y(1), 8, 12, "R"}});
     Labels(14, 3, {{front.X(0), front.Y(0), -13, 40, "A"}, {front.X(1), front.Y(1), 20, 22, "B"}});
-    Page14_90_2();
+    Text14_90Page2();
 }
 
 // The radius R added below Σ''.
@@ -166,8 +156,8 @@ void Step3() {
 
 // The axis X1 parallel to A'B'.
 void Step4() {
-    plan.Set(10, AlongLine(plan.Stored(3), Slope1, 220, Root::First));
-    plan.Set(11, AlongLine(plan.Stored(3), Slope1, 150, Root::Second));
+    plan.Set(10, PointAlong(plan.Stored(3), Slope1, 220, SmallerX));
+    plan.Set(11, PointAlong(plan.Stored(3), Slope1, 150, LargerX));
     plan.Line(SignPen, 10, 11);
     Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(10), plan.Y(10), -26, -10, "X"}});
     plan.Labels(15, 0, 0, {{10, -12, 0, "1"}});
@@ -175,14 +165,14 @@ void Step4() {
 
 // Ā and B̄ at the heights of A and B above X1.
 void Step5() {
-    plan.Set(12, FootOnX1(plan.Stored(0)));
-    plan.Set(13, FootOnX1(plan.Stored(1)));
-    plan.Set(14, OffX1(plan.Stored(12), SigmaY - tz[0], Root::Second));
-    plan.Set(15, OffX1(plan.Stored(13), SigmaY - tz[1], Root::Second));
+    plan.Set(12, Meet(plan.Stored(0), -1 / Slope1, plan.Stored(10), Slope1));
+    plan.Set(13, Meet(plan.Stored(1), -1 / Slope1, plan.Stored(10), Slope1));
+    plan.Set(14, PointAlong(plan.Stored(12), -1 / Slope1, SigmaY - tz[0], LargerX));
+    plan.Set(15, PointAlong(plan.Stored(13), -1 / Slope1, SigmaY - tz[1], LargerX));
     Select(LinkPen);
     plan.Line(0, 12);
     plan.Line(1, 13);
-    Select(HeightPen);
+    Select(DarkGreenHeightPen);
     plan.Line(14, 12);
     plan.Line(15, 13);
     plan.Line(EdgePen, 14, 15);
@@ -206,12 +196,12 @@ void Step6() {
 
 // Γ seen edge-on: 1̄2̄.
 void Step7() {
-    plan.Set(18, FootOnX1({tx[4], ty[2]}));
-    plan.Set(19, OffX1(plan.Stored(3), SigmaY - tz[2], Root::Second));
-    plan.Set(20, OffX1(plan.Stored(18), SigmaY - tz[4], Root::Second));
+    plan.Set(18, Meet({tx[4], ty[2]}, -1 / Slope1, plan.Stored(10), Slope1));
+    plan.Set(19, PointAlong(plan.Stored(3), -1 / Slope1, SigmaY - tz[2], LargerX));
+    plan.Set(20, PointAlong(plan.Stored(18), -1 / Slope1, SigmaY - tz[4], LargerX));
     const Pt two = Dev(tx[4], ty[2]);
     Path(LinkPen, {OnSigma(tx[4]), two, plan.At(18)});
-    Select(HeightPen);
+    Select(DarkGreenHeightPen);
     Line(front.At(4), OnSigma(tx[4]));
     plan.Line(18, 20);
     plan.Line(3, 19);
@@ -235,10 +225,10 @@ void Step7() {
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
 void Step8() {
     Slope3 = plan.Slope(19, 20);
-    plan.Set(21, AlongLine(plan.Stored(19), -1 / Slope3, Length4, Root::First));
-    plan.Set(23, AlongLine(plan.Stored(19), -1 / Slope3, Length4, Root::Second));
-    plan.Set(22, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::First));
-    plan.Set(24, AlongLine(plan.Stored(20), -1 / Slope3, Length4, Root::Second));
+    plan.Set(21, PointAlong(plan.Stored(19), -1 / Slope3, Length4, SmallerX));
+    plan.Set(23, PointAlong(plan.Stored(19), -1 / Slope3, Length4, LargerX));
+    plan.Set(22, PointAlong(plan.Stored(20), -1 / Slope3, Length4, SmallerX));
+    plan.Set(24, PointAlong(plan.Stored(20), -1 / Slope3, Length4, LargerX));
     plan.Set(70, 0.4 * tx[19] + 0.6 * tx[20], 0.4 * ty[19] + 0.6 * ty[20]);
     plan.Set(71, 0.4 * tx[23] + 0.6 * tx[24], 0.4 * ty[23] + 0.6 * ty[24]);
     Select(ThickPen(5));
@@ -278,11 +268,11 @@ void Step9() {
 // The common circle in true size on X2.
 void Step10() {
     plan.Set(30, 500, X2Y);
-    Length5 = Distance(0, 12);
+    Length5 = Distance(plan, 0, 12);
     plan.Set(31, OX, X2Y - Length5);
-    Length6 = Distance(16, 17) / 2;
-    Length7 = Distance(26, 50);
-    Length8 = Distance(26, 51);
+    Length6 = Distance(plan, 16, 17) / 2;
+    Length7 = Distance(plan, 26, 50);
+    Length8 = Distance(plan, 26, 51);
     const double s1 = ClampedRoot(Length6 * Length6 - Length7 * Length7);
     const double s3 = ClampedRoot(Length6 * Length6 - Length8 * Length8);
     tx[32] = tx[33] = OX - Length7;
@@ -342,12 +332,12 @@ void Step12() {
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void Step13() {
-    plan.Set(27, FootOnX1(plan.Stored(50)));
-    plan.Set(29, OffX1(plan.Stored(27), X2Y - ty[32], Root::First));
-    plan.Set(28, OffX1(plan.Stored(27), X2Y - ty[33], Root::First));
-    plan.Set(52, FootOnX1(plan.Stored(51)));
-    plan.Set(53, OffX1(plan.Stored(52), X2Y - ty[34], Root::First));
-    plan.Set(54, OffX1(plan.Stored(52), X2Y - ty[35], Root::First));
+    plan.Set(27, Meet(plan.Stored(50), -1 / Slope1, plan.Stored(10), Slope1));
+    plan.Set(29, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[32], SmallerX));
+    plan.Set(28, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[33], SmallerX));
+    plan.Set(52, Meet(plan.Stored(51), -1 / Slope1, plan.Stored(10), Slope1));
+    plan.Set(53, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[34], SmallerX));
+    plan.Set(54, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[35], SmallerX));
     plan.Line(LinkPen, 51, 52);
     Select(ThickPen(10));
     plan.Line(27, 29);
@@ -359,16 +349,16 @@ void Step13() {
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void Step14() {
-    Length8 = Distance(27, 50);
+    Length8 = Distance(plan, 27, 50);
     tz[28] = tz[29] = SigmaY + Length8;
-    Length9 = Distance(52, 51);
+    Length9 = Distance(plan, 52, 51);
     tz[53] = tz[54] = SigmaY - Length9;
     Select(LinkPen);
     Line(plan.At(28), front.At(28));
     Line(plan.At(29), front.At(29));
     Line(plan.At(53), OnSigma(tx[53]));
     Line(plan.At(54), OnSigma(tx[54]));
-    Select(HeightPen);
+    Select(DarkGreenHeightPen);
     Line(front.At(28), OnSigma(tx[28]));
     Line(front.At(29), OnSigma(tx[29]));
     plan.Line(50, 27);
@@ -385,7 +375,7 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
 
 }  // namespace
 
-void Page14_90_1() { PrintPage(Page1); }
-void Page14_90_2() { PrintPage(Page2); }
+void Text14_90Page1() { PrintPage(Page1); }
+void Text14_90Page2() { PrintPage(Page2); }
 
 void Illustration14_90() { RunStep(Steps); }

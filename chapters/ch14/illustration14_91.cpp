@@ -20,13 +20,8 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
 constexpr Pen ParallelPen = ThickPen(6);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(9); // i
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -58,7 +53,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.91", Page2);
 
 // ------------------------------------------------------------- figures
-double Y0() { return ty[0]; }
 // The right-angle sign at v between a line of slope s and its normal.
 void RightAngle(Pt v, double s) { RightAngleSign(v, -1 / s, s, 11, Root::Second, Root::Second, Root::Second); }
 
@@ -81,25 +75,25 @@ void Step0() {
     plan.Circle(0, r);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(r), Sy(r)), Dev({tx[0] + r, tz[0]}), Dev({tx[0] - r, tz[0]}));
     Select(AxisPen);
-    Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], Y0() + r + 5));
+    Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], ty[0] + r + 5));
     Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));
-    Line(Dev(tx[0] - r - 5, Y0()), Dev(tx[0] + r + 5, Y0()));
+    Line(Dev(tx[0] - r - 5, ty[0]), Dev(tx[0] + r + 5, ty[0]));
     Dots(MarkPen, ColorBrush(14), {plan.At(0), front.At(0), front.At(1), front.At(2)});
     LabelBar(front.At(2), 2, 20, -21);
     SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, 6, 3, "O''"}, {1, 3, -21, "A''"}, {2, 2, -21, "A''"}});
     plan.Labels(19, 0, 3, {{0, -21, -18, "O'"}});
-    Page14_91_1();
+    Text14_91Page1();
 }
 
 // Ā' on the near half of the base circle.
 void Step1() {
-    ty[2] = Y0() + ClampedRoot(Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0]));
+    ty[2] = ty[0] + ClampedRoot(Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0]));
     Line(LinkPen, front.At(2), plan.At(2));
     Dots(MarkPen, ColorBrush(14), {front.At(2), plan.At(2)});
     LabelBar(plan.At(2), 2, 18, 6);
     plan.Labels(19, 0, 3, {{2, 2, 6, "A'"}});
-    Page14_91_2();
+    Text14_91Page2();
 }
 
 // The parallel m of the sphere through A.
@@ -113,15 +107,15 @@ void Step2() {
 
 void Step3() {
     Length3 = tx[0] - tx[3];
-    Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], Y0()));
+    Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], ty[0]));
     Select(ParallelPen);
     plan.Circle(0, Length3);
-    Labels(20, 3, {{Sx(tx[0] - 50), Sy(Y0() - Length3 - 12), 0, 0, "m'"}});
+    Labels(20, 3, {{Sx(tx[0] - 50), Sy(ty[0] - Length3 - 12), 0, 0, "m'"}});
 }
 
 // A' on m'.
 void Step4() {
-    ty[1] = Y0() + ClampedRoot(Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0]));
+    ty[1] = ty[0] + ClampedRoot(Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0]));
     Line(LinkPen, front.At(1), plan.At(1));
     Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
     plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});
@@ -136,12 +130,12 @@ void Step5() {
 
 // i' perpendicular to the horizontal O'Ā'.
 void Step6() {
-    Slope2 = (ty[2] - Y0()) / (tx[2] - tx[0]);
-    plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::First));
-    plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 130, Root::Second));
+    Slope2 = (ty[2] - ty[0]) / (tx[2] - tx[0]);
+    plan.Set(5, PointAlong(plan.Stored(0), -1 / Slope2, 130, SmallerX));
+    plan.Set(6, PointAlong(plan.Stored(0), -1 / Slope2, 130, LargerX));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(Y0() - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(Y0() + 5)));
+    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(ty[0] + 5)));
     RightAngle(plan.At(0), Slope2);
     plan.Line(AxisOfTurnPen, 5, 6);
     plan.Line(EdgePen, 0, 2);
@@ -151,7 +145,7 @@ void Step6() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void Step7() {
-    tx[7] = (ty[1] - Y0()) / Slope2 + tx[0];
+    tx[7] = (ty[1] - ty[0]) / Slope2 + tx[0];
     ty[7] = ty[1];
     tz[7] = tz[0];
     Line(EdgePen, plan.At(1), Dev(tx[4], ty[1]));
@@ -174,8 +168,8 @@ void Step8() {
 // i'' perpendicular to f''.
 void Step9() {
     Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[7]);
-    front.Set(8, AlongLine(front.Stored(0), -1 / Slope3, 60, Root::First));
-    front.Set(9, AlongLine(front.Stored(0), -1 / Slope3, 135, Root::Second));
+    front.Set(8, PointAlong(front.Stored(0), -1 / Slope3, 60, SmallerX));
+    front.Set(9, PointAlong(front.Stored(0), -1 / Slope3, 135, LargerX));
     front.Meet(30, 0, -1 / Slope3, 1, Slope3);
     RightAngle(front.At(30), Slope3);
     front.Line(AxisOfTurnPen, 8, 9);
@@ -187,7 +181,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_91_1() { PrintPage(Page1); }
-void Page14_91_2() { PrintPage(Page2); }
+void Text14_91Page1() { PrintPage(Page1); }
+void Text14_91Page2() { PrintPage(Page2); }
 
 void Illustration14_91() { RunStep(Steps); }

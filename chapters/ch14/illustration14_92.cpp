@@ -17,11 +17,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen LinePen = ThickPen(6);       // b
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 
 // The box: its sides, bottom and top in front, back and front in plan.
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
@@ -63,9 +58,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
-void Box(double x1, double y1, double x2, double y2) {
-    DrawRectangle(Trunc(Sx(x1)), Trunc(Sy(y1)), Trunc(Sx(x2)), Trunc(Sy(y2)));
-}
 void Step0() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
@@ -84,8 +76,8 @@ void Step0() {
     tz[2] = Bottom - 5 * m;
     ty[2] = ty[1] + (tx[2] - tx[1]) * Slope2;
     Select(EdgePen);
-    Box(Left, Bottom, Right, Top);
-    Box(Left, Back, Right, Face);
+    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
+    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
     front.Line(1, 2);
     plan.Line(1, 2);
     Line(Dev(tx[1] - 50, 234), Dev(Left, 234));
@@ -95,7 +87,7 @@ void Step0() {
     plan.Labels(20, 0, 3, {{1, -20, -12, "a'"}});
     Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Bottom - 22), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[1] - 40), Sy(Bottom - 22), 0, 0, "''"}});
-    Page14_92_1();
+    Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
@@ -108,7 +100,7 @@ void Step1() {
            {{Sx(tx[1] - 40), Sy(Face + 3), 0, 0, "'"},
             {Sx(tx[1] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
             {Sx(tx[1] - 29), Sy(Face + 3), 0, 0, "= l'"}});
-    Page14_92_2();
+    Text14_92Page2();
 }
 
 // Point 1 of l, and b' = a'.
@@ -121,7 +113,7 @@ void Step2() {
 
 // The angle α between a' and l'.
 void Step3() {
-    plan.Set(5, AlongLine(plan.Stored(0), Slope2, 55, Root::Second));
+    plan.Set(5, PointAlong(plan.Stored(0), Slope2, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(55), Sy(55)), Dev(plan.Stored(5)), Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
@@ -134,7 +126,7 @@ void Step4() {
     Slope3 = front.Slope(1, 2);
     Slope4 = (Bottom - tz[6]) / (Left - tx[6]);
     front.Meet(10, 0, Slope4, 1, Slope3);
-    front.Set(7, AlongLine(front.Stored(0), Slope4, 55, Root::Second));
+    front.Set(7, PointAlong(front.Stored(0), Slope4, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(7)));
     front.Line(LinePen, 0, 10);
@@ -163,7 +155,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
 
-void Page14_92_1() { PrintPage(Page1); }
-void Page14_92_2() { PrintPage(Page2); }
+void Text14_92Page1() { PrintPage(Page1); }
+void Text14_92Page2() { PrintPage(Page2); }
 
 void Illustration14_92() { RunStep(Steps); }

@@ -22,14 +22,8 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
 constexpr Pen SpherePen = ThickPen(6);     // Φ, m
-constexpr Pen FrontalPen = ThickPen(9);    // f
-constexpr Pen HorizontalPen = ThickPen(5); // h
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
+constexpr Pen RedFrontalPen = ThickPen(9);    // f
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -62,19 +56,15 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.93", Page2);
 
 // ------------------------------------------------------------- figures
-// A leader from the device point p: to p + (a, b), then on to p + (c, b).
-void Leader(Pt p, double a, double b, double c) {
-    Path(SignPen, {p, {p.x + Sx(a), p.y + Sy(b)}, {p.x + Sx(c), p.y + Sy(b)}});
-}
 // The square corner (side 9, no dot) at the design point v between the
 // line of slope s and its normal, in the current pen.
-void Corner(Pt v, double s, Root along, Root across) {
-    const Pt p1 = AlongLine(v, s, 9, along), p2 = AlongLine(v, -1 / s, 9, across);
-    const Pt p3 = AlongLine(p2, s, 9, along);
+void SquareCorner(Pt v, double s, bool alongLarger, bool acrossLarger) {
+    const Pt p1 = PointAlong(v, s, 9, alongLarger), p2 = PointAlong(v, -1 / s, 9, acrossLarger);
+    const Pt p3 = PointAlong(p2, s, 9, alongLarger);
     Path({Dev(p1), Dev(p3), Dev(p2)});
 }
 
-void Spheres() {
+void GivenSphere() {
     Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
@@ -116,7 +106,7 @@ void SecondPlaneLabels() {
             {front.X(25), front.Y(25), 18, -4, "1"},
             {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
 }
-void PlaneLabels() {
+void LabelsOfPlanesHF() {
     Labels(20, 3,
            {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
             {plan.X(22), plan.Y(22), -18, -12, "h'"},
@@ -143,7 +133,7 @@ void Step0() {
     tz[2] = tz[1] - 2 * r;
     ty[2] = ty[1] - 3.1 * r;
     Length2 = 2.25 * r;
-    Spheres();
+    GivenSphere();
     LineN();
     SphereCentreLines(0, Length1, AxisPen);
     GivenLinkAndMarks();
@@ -152,7 +142,7 @@ void Step0() {
     plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}});
     front.Labels(20, 0, 3, {{2, -16, 30, "n''"}});
     plan.Labels(20, 0, 3, {{2, -7, 30, "n'"}});
-    Page14_93_1();
+    Text14_93Page1();
 }
 
 // The sphere Φ of radius R + d, with its radius marked.
@@ -171,17 +161,17 @@ void Step1() {
            {{Sx(tx[0] - Length2 - 10), Sy(tz[2] + 80), 0, 0, "Ф''"},
             {Sx(tx[0] - Length2 - 5), Sy(ty[2] + 40), 0, 0, "Ф'"}});
     Labels(20, 3, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
-    Page14_93_2();
+    Text14_93Page2();
 }
 
 // m through O parallel to n.
 void Step2() {
     Slope2 = front.Slope(1, 2);
     Slope3 = plan.Slope(1, 2);
-    front.Set(16, AlongLine(front.Stored(0), Slope2, Length2 + 25, Root::First));
-    front.Set(17, AlongLine(front.Stored(0), Slope2, Length2 + 25, Root::Second));
-    plan.Set(18, AlongLine(plan.Stored(0), Slope3, Length2 + 25, Root::First));
-    plan.Set(19, AlongLine(plan.Stored(0), Slope3, Length2 + 25, Root::Second));
+    front.Set(16, PointAlong(front.Stored(0), Slope2, Length2 + 25, SmallerX));
+    front.Set(17, PointAlong(front.Stored(0), Slope2, Length2 + 25, LargerX));
+    plan.Set(18, PointAlong(plan.Stored(0), Slope3, Length2 + 25, SmallerX));
+    plan.Set(19, PointAlong(plan.Stored(0), Slope3, Length2 + 25, LargerX));
     front.Line(SpherePen, 16, 17);
     plan.Line(18, 19);
     front.Labels(20, 0, 3, {{17, -5, -24, "m''"}});
@@ -191,12 +181,12 @@ void Step2() {
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void Step3() {
     const Pt o = plan.Stored(0);
-    plan.Set(3, AlongLine(o, -1 / Slope3, 120, Root::Second));
-    plan.Set(14, AlongLine(plan.Stored(3), Slope3, Length2 + 10, Root::First));
-    plan.Set(15, AlongLine(plan.Stored(3), Slope3, Length2 + 70, Root::Second));
-    plan.Set(11, AlongLine(plan.Stored(3), -1 / Slope3, Length2 + 10, Root::Second));
-    plan.Set(12, AlongLine(plan.Stored(3), Slope3, Length2, Root::First));
-    plan.Set(13, AlongLine(plan.Stored(3), Slope3, Length2, Root::Second));
+    plan.Set(3, PointAlong(o, -1 / Slope3, 120, LargerX));
+    plan.Set(14, PointAlong(plan.Stored(3), Slope3, Length2 + 10, SmallerX));
+    plan.Set(15, PointAlong(plan.Stored(3), Slope3, Length2 + 70, LargerX));
+    plan.Set(11, PointAlong(plan.Stored(3), -1 / Slope3, Length2 + 10, LargerX));
+    plan.Set(12, PointAlong(plan.Stored(3), Slope3, Length2, SmallerX));
+    plan.Set(13, PointAlong(plan.Stored(3), Slope3, Length2, LargerX));
     Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
     plan.Line(LinkPen, 0, 3);
     Select(AxisPen);
@@ -215,12 +205,12 @@ void Step3() {
 
 // Point 1 of m carried to the new view: m̄.
 void Step4() {
-    const Pt one = AlongLine(front.Stored(0), Slope2, Length1, Root::Second);
+    const Pt one = PointAlong(front.Stored(0), Slope2, Length1, LargerX);
     tx[4] = one.x;
     tz[4] = one.y;
     ty[4] = ty[0] + (tx[4] - tx[0]) * Slope3;
     plan.Meet(6, 4, -1 / Slope3, 3, Slope3);
-    plan.Set(5, AlongLine(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], Root::Second));
+    plan.Set(5, PointAlong(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], LargerX));
     plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
     Path(LinkPen, {Dev(tx[4], tz[0]), plan.At(4), plan.At(6)});
     Select(ThickPen(2));
@@ -238,7 +228,7 @@ void Step4() {
 // Ā where m̄ meets the outline of Φ̄.
 void Step5() {
     Slope4 = plan.Slope(3, 5);
-    plan.Set(8, AlongLine(plan.Stored(3), Slope4, Length2, Root::Second));
+    plan.Set(8, PointAlong(plan.Stored(3), Slope4, Length2, LargerX));
     Dots(ThinPen(9), NoBrush, {plan.At(8)});
     LabelBar(plan.At(8), 15, 33, -6);
     plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
@@ -248,14 +238,14 @@ void Step5() {
 void Step6() {
     plan.Meet(9, 8, -1 / Slope3, 0, Slope3);
     plan.Line(LinkPen, 8, 9);
-    Leader(plan.At(9), 30, -30, 50);
+    LeaderShelf(plan.At(9), 30, -30, 50, -30, SignPen);
     Dots(ThinPen(9), NoBrush, {plan.At(8), plan.At(9)});
     plan.Labels(19, 0, 3, {{9, 35, -49, "A'"}});
 }
 
 void Step7() {
     plan.Set(10, 2 * tx[0] - tx[9], 2 * ty[0] - ty[9]);
-    Leader(plan.At(10), -30, 30, -50);
+    LeaderShelf(plan.At(10), -30, 30, -50, 30, SignPen);
     Dots(ThinPen(9), NoBrush, {plan.At(10)});
     plan.Labels(19, 0, 3, {{10, -45, 8, "A'"}});
     plan.Labels(14, 0, 0, {{10, -35, 17, "1"}});
@@ -267,8 +257,8 @@ void Step8() {
     Select(LinkPen);
     Line(plan.At(9), front.At(9));
     Line(plan.At(10), front.At(10));
-    Leader(front.At(9), 30, -30, 50);
-    Leader(front.At(10), -50, 50, -70);
+    LeaderShelf(front.At(9), 30, -30, 50, -30, SignPen);
+    LeaderShelf(front.At(10), -50, 50, -70, 50, SignPen);
     Dots(ThinPen(9), NoBrush, {plan.At(10), plan.At(9), front.At(10), front.At(9)});
     front.Labels(19, 0, 3, {{9, 35, -49, "A''"}, {10, -65, 28, "A''"}});
     front.Labels(14, 0, 0, {{10, -55, 37, "1"}});
@@ -276,14 +266,14 @@ void Step8() {
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
 void Step9() {
-    front.Set(20, AlongLine(front.Stored(9), -1 / Slope2, 90, Root::First));
-    front.Set(21, AlongLine(front.Stored(9), -1 / Slope2, 90, Root::Second));
-    plan.Set(22, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::First));
-    plan.Set(23, AlongLine(plan.Stored(9), -1 / Slope3, 90, Root::Second));
+    front.Set(20, PointAlong(front.Stored(9), -1 / Slope2, 90, SmallerX));
+    front.Set(21, PointAlong(front.Stored(9), -1 / Slope2, 90, LargerX));
+    plan.Set(22, PointAlong(plan.Stored(9), -1 / Slope3, 90, SmallerX));
+    plan.Set(23, PointAlong(plan.Stored(9), -1 / Slope3, 90, LargerX));
     Select(SignPen);
-    Corner(front.Stored(9), Slope2, Root::Second, Root::First);
-    Corner(plan.Stored(9), Slope3, Root::First, Root::Second);
-    Select(FrontalPen);
+    SquareCorner(front.Stored(9), Slope2, LargerX, SmallerX);
+    SquareCorner(plan.Stored(9), Slope3, SmallerX, LargerX);
+    Select(RedFrontalPen);
     front.Line(20, 21);
     Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
     Select(HorizontalPen);
@@ -299,14 +289,14 @@ void Step9() {
 
 // The plane Σ1 through A1.
 void Step10() {
-    front.Set(24, AlongLine(front.Stored(10), -1 / Slope2, 100, Root::First));
-    front.Set(25, AlongLine(front.Stored(10), -1 / Slope2, 100, Root::Second));
-    plan.Set(26, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::First));
-    plan.Set(27, AlongLine(plan.Stored(10), -1 / Slope3, 95, Root::Second));
+    front.Set(24, PointAlong(front.Stored(10), -1 / Slope2, 100, SmallerX));
+    front.Set(25, PointAlong(front.Stored(10), -1 / Slope2, 100, LargerX));
+    plan.Set(26, PointAlong(plan.Stored(10), -1 / Slope3, 95, SmallerX));
+    plan.Set(27, PointAlong(plan.Stored(10), -1 / Slope3, 95, LargerX));
     Select(SignPen);
-    Corner(front.Stored(10), Slope2, Root::Second, Root::First);
-    Corner(plan.Stored(10), Slope3, Root::First, Root::Second);
-    Select(FrontalPen);
+    SquareCorner(front.Stored(10), Slope2, LargerX, SmallerX);
+    SquareCorner(plan.Stored(10), Slope3, SmallerX, LargerX);
+    Select(RedFrontalPen);
     front.Line(24, 25);
     Line(Dev(tx[24], ty[10]), Dev(tx[25] - 5, ty[10]));
     Select(HorizontalPen);
@@ -319,7 +309,7 @@ void Step10() {
 // The result: the sphere, n and both planes.
 void Step11() {
     ClearScreen();
-    Spheres();
+    GivenSphere();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
     SphereCentreLines(0, Length1, AxisPen);
@@ -329,18 +319,18 @@ void Step11() {
     plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}, {9, -2, -23, "A'"}, {10, -10, 4, "A'"}});
     front.Labels(20, 0, 3, {{2, -15, 30, "n''"}});
     plan.Labels(20, 0, 3, {{2, -10, 30, "n'"}});
-    PlaneLabels();
+    LabelsOfPlanesHF();
     front.Labels(14, 0, 0, {{10, -4, 14, "1"}});
     plan.Labels(14, 0, 0, {{10, 0, 14, "1"}});
-    Page14_93_1();
-    Page14_93_2();
+    Text14_93Page1();
+    Text14_93Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
 
 }  // namespace
 
-void Page14_93_1() { PrintPage(Page1); }
-void Page14_93_2() { PrintPage(Page2); }
+void Text14_93Page1() { PrintPage(Page1); }
+void Text14_93Page2() { PrintPage(Page2); }
 
 void Illustration14_93() { RunStep(Steps); }

@@ -23,13 +23,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen ConePen = ThickPen(6);
-constexpr Pen HeightPen = ThickPen(10);
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -73,11 +66,7 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.94", Page2);
 
 // ------------------------------------------------------------- figures
-Pt P(int i) { return plan.At(i); }
-Pt F(int i) { return front.At(i); }
-// The foot on X1 of the perpendicular through the design point p.
-Pt FootOnX1(Pt p) { return Meet(p, -1 / Slope2, plan.Stored(6), Slope2); }
-void Spheres() {
+void SphereOutlines() {
     Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
@@ -103,14 +92,14 @@ void Step0() {
     ty[1] = ty[0] + 1.5 * r;
     tx[2] = tx[0] + 0.55 * r;
     ty[2] = ty[0] + 0.25 * r;
-    Spheres();
+    SphereOutlines();
     plan.Line(1, 2);
     SphereCentreLines(0, Length1, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {P(1), P(2)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(1), plan.At(2)});
     SelectTextColour(BlackText);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
     SphereNames();
-    Page14_94_1();
+    Text14_94Page1();
 }
 
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
@@ -134,14 +123,14 @@ void Step1() {
     Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(P(4).x, P(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), 3);
+    DrawCircleArcBetweenSlopes(plan.At(4).x, plan.At(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), 3);
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, 3, 4);
-    Dots(MarkPen, ColorBrush(14), {P(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3)});
     plan.Labels(19, 0, 3, {{3, 12, -6, "S'"}});
     Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
-    Page14_94_2();
+    Text14_94Page2();
 }
 
 // The cone's base in the frontal view.
@@ -153,10 +142,10 @@ void Step2() {
     const Pt g2 = IsectB();
     Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
-    Line(LinkPen, P(4), Dev(tx[4], tz[0]));
+    Line(LinkPen, plan.At(4), Dev(tx[4], tz[0]));
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(Length3), Sy(Length3)), Dev(g2), Dev(g1));
-    Dots(MarkPen, ColorBrush(14), {F(3)});
+    Dots(MarkPen, ColorBrush(14), {front.At(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
 
@@ -165,38 +154,38 @@ void Step3() {
     IntersectLines(tx[3], ty[3], Slope2, 0, ty[0], 0);
     plan.Set(5, LineIsectX, LineIsectY);
     plan.Line(ConePen, 3, 5);
-    Dots(MarkPen, ColorBrush(14), {P(3)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3)});
     plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
 }
 
 void Step4() {
     tz[5] = tz[0] - ClampedRoot(Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5]));
-    Line(LinkPen, P(5), F(5));
+    Line(LinkPen, plan.At(5), front.At(5));
     front.Line(ConePen, 3, 5);
-    Dots(MarkPen, ColorBrush(14), {F(3)});
+    Dots(MarkPen, ColorBrush(14), {front.At(3)});
     front.Labels(19, 0, 3, {{5, -60, 18, "k''"}});
 }
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void Step5() {
-    plan.Set(6, AlongLine(plan.Stored(0), -1 / Slope2, 150, Root::Second));
-    plan.Set(7, AlongLine(plan.Stored(6), Slope2, 150, Root::First));
-    plan.Set(8, AlongLine(plan.Stored(6), Slope2, 210, Root::Second));
-    plan.Set(9, FootOnX1(plan.Stored(3)));
-    plan.Set(10, FootOnX1(plan.Stored(5)));
-    plan.Set(11, AlongLine(plan.Stored(10), -1 / Slope2, tz[0] - tz[5], Root::Second));
+    plan.Set(6, PointAlong(plan.Stored(0), -1 / Slope2, 150, LargerX));
+    plan.Set(7, PointAlong(plan.Stored(6), Slope2, 150, SmallerX));
+    plan.Set(8, PointAlong(plan.Stored(6), Slope2, 210, LargerX));
+    plan.Set(9, Meet(plan.Stored(3), -1 / Slope2, plan.Stored(6), Slope2));
+    plan.Set(10, Meet(plan.Stored(5), -1 / Slope2, plan.Stored(6), Slope2));
+    plan.Set(11, PointAlong(plan.Stored(10), -1 / Slope2, tz[0] - tz[5], LargerX));
     plan.Line(AxisPen, 7, 8);
     Select(LinkPen);
     plan.Line(3, 9);
     plan.Line(5, 10);
     Select(HeightPen);
     plan.Line(11, 10);
-    Line(Dev(tx[5], tz[0]), F(5));
+    Line(Dev(tx[5], tz[0]), front.At(5));
     plan.Line(ConePen, 9, 11);
-    Dots(MarkPen, ColorBrush(14), {P(3), P(9)});
-    LabelBar(P(11), -35, -17, 12);
-    LabelBar(P(9), -2, 17, -22);
-    Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {P(8).x, P(8).y, -6, -18, "X"}});
+    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(9)});
+    LabelBar(plan.At(11), -35, -17, 12);
+    LabelBar(plan.At(9), -2, 17, -22);
+    Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {plan.At(8).x, plan.At(8).y, -6, -18, "X"}});
     plan.Labels(15, 0, 0, {{8, 7, -8, "1"}});
     plan.Labels(20, 0, 3, {{11, -35, 12, "k''"}});
     plan.Labels(19, 0, 3, {{9, -3, -22, "S''"}});
@@ -206,7 +195,7 @@ void Step5() {
 void Step6() {
     IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope2);
     plan.TakeA(12);
-    plan.Set(13, FootOnX1(plan.Stored(12)));
+    plan.Set(13, Meet(plan.Stored(12), -1 / Slope2, plan.Stored(6), Slope2));
     Length4 = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
     plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);
     Select(LinkPen);
@@ -214,44 +203,44 @@ void Step6() {
     plan.Line(0, 6);
     Select(EdgePen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(Length4), Sy(Length4)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
-    LabelBar(P(14), 22, 42, 20);
+    LabelBar(plan.At(14), 22, 42, 20);
     plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void Step7() {
     Slope3 = plan.Slope(9, 11);
-    plan.Set(15, AlongLine(plan.Stored(6), -1 / Slope3, Length4, Root::Second));
+    plan.Set(15, PointAlong(plan.Stored(6), -1 / Slope3, Length4, LargerX));
     plan.Meet(16, 6, -1 / Slope3, 9, Slope3);
-    RightAngleSign(P(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
-    LabelBar(P(15), 6, 25, -21);
+    RightAngleSign(plan.At(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second);
+    LabelBar(plan.At(15), 6, 25, -21);
     plan.Line(ThickPen(9), 6, 15);
-    Dots(ThinPen(9), ColorBrush(14), {P(15)});
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});
     plan.Labels(19, 0, 3, {{15, 5, -21, "T''"}});
 }
 
 // B̄ on the tangent, below B'.
 void Step8() {
     plan.Meet(17, 15, Slope3, 2, -1 / Slope2);
-    plan.Set(18, AlongLine(plan.Stored(15), Slope3, 70, Root::First));
+    plan.Set(18, PointAlong(plan.Stored(15), Slope3, 70, SmallerX));
     plan.Line(LinkPen, 2, 17);
     plan.Line(EdgePen, 18, 17);
-    Dots(MarkPen, ColorBrush(14), {P(2), P(17)});
-    LabelBar(P(17), 10, 29, -12);
-    Dots(ThinPen(9), ColorBrush(14), {P(15)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(2), plan.At(17)});
+    LabelBar(plan.At(17), 10, 29, -12);
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});
     plan.Labels(19, 0, 3, {{17, 10, -12, "B''"}});
 }
 
 // B'' at the height of B̄ above X1.
 void Step9() {
-    plan.Set(19, FootOnX1(plan.Stored(17)));
+    plan.Set(19, Meet(plan.Stored(17), -1 / Slope2, plan.Stored(6), Slope2));
     Length5 = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
     tz[2] = tz[0] - Length5;
-    Line(LinkPen, P(2), Dev(tx[2], tz[0]));
+    Line(LinkPen, plan.At(2), Dev(tx[2], tz[0]));
     Select(HeightPen);
     plan.Line(17, 19);
-    Line(Dev(tx[2], tz[0]), F(2));
-    Dots(MarkPen, ColorBrush(14), {P(17), P(2), F(2)});
+    Line(Dev(tx[2], tz[0]), front.At(2));
+    Dots(MarkPen, ColorBrush(14), {plan.At(17), plan.At(2), front.At(2)});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}});
 }
 
@@ -259,9 +248,9 @@ void Step9() {
 void Step10() {
     Slope4 = (tz[5] - tz[0]) / (tx[5] - tx[0]);
     tz[1] = tz[2] + (tx[1] - tx[2]) * Slope4;
-    Line(LinkPen, P(1), F(1));
+    Line(LinkPen, plan.At(1), front.At(1));
     front.Line(EdgePen, 1, 2);
-    Dots(MarkPen, ColorBrush(14), {P(1), F(1), F(2)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), front.At(2)});
     front.Labels(19, 0, 3, {{1, -23, -6, "A''"}});
 }
 
@@ -269,8 +258,8 @@ void Step10() {
 void Step11() {
     plan.Meet(20, 1, Slope2, 15, -1 / Slope2);
     tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
-    Path(LinkPen, {P(15), P(20), F(20)});
-    Dots(ThinPen(9), ColorBrush(14), {P(15), P(20), F(20)});
+    Path(LinkPen, {plan.At(15), plan.At(20), front.At(20)});
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(15), plan.At(20), front.At(20)});
     plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{20, -20, -15, "T''"}});
 }
@@ -281,14 +270,14 @@ void Step12() {
     Select(EdgePen);
     front.Line(1, 2);
     plan.Line(1, 2);
-    Spheres();
+    SphereOutlines();
     SphereCentreLines(0, Length1, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {P(1), F(1), P(2), F(2), P(20), F(20)});
+    Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), plan.At(2), front.At(2), plan.At(20), front.At(20)});
     plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
     SphereNames();
-    Page14_94_1();
-    Page14_94_2();
+    Text14_94Page1();
+    Text14_94Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
@@ -296,7 +285,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
 
 }  // namespace
 
-void Page14_94_1() { PrintPage(Page1); }
-void Page14_94_2() { PrintPage(Page2); }
+void Text14_94Page1() { PrintPage(Page1); }
+void Text14_94Page2() { PrintPage(Page2); }
 
 void Illustration14_94() { RunStep(Steps); }

@@ -19,13 +19,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen FrontalPen = ThickPen(6);    // f
-constexpr Pen HorizontalPen = ThickPen(5); // h
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -53,7 +46,7 @@ MORLIN_PAGE("14.95", Page2);
 
 // ------------------------------------------------------------- figures
 
-void Given() {
+void GivenSphereAndLineA() {
     Select(EdgePen);
     front.Circle(0, Length1);
     plan.Circle(0, Length1);
@@ -61,7 +54,7 @@ void Given() {
     plan.Line(3, 2);
     SphereCentreLines(0, Length1, AxisPen);
 }
-void GivenLabels() {
+void LabelsOfSphereAndA() {
     front.Labels(20, 0, 3, {{0, -24, -20, "O''"}, {2, 7, -5, "a''"}});
     plan.Labels(20, 0, 3, {{0, -21, -20, "O'"}, {2, -21, 25, "a'"}});
     Labels(20, 0,
@@ -89,16 +82,16 @@ void Step0() {
     ty[3] = ty[0] + 1.8 * r;
     Slope2 = front.Slope(1, 2);
     Slope3 = plan.Slope(3, 2);
-    Given();
+    GivenSphereAndLineA();
     SelectTextColour(BlackText);
-    GivenLabels();
-    Page14_95_1();
+    LabelsOfSphereAndA();
+    Text14_95Page1();
 }
 
 // The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
 void Step1() {
-    front.Set(4, AlongLine(front.Stored(0), -1 / Slope2, 150, Root::Second));
-    plan.Set(5, AlongLine(plan.Stored(0), -1 / Slope3, 180, Root::Second));
+    front.Set(4, PointAlong(front.Stored(0), -1 / Slope2, 150, LargerX));
+    plan.Set(5, PointAlong(plan.Stored(0), -1 / Slope3, 180, LargerX));
     front.Meet(6, 0, 0, 1, Slope2);
     ty[6] = ty[0] - (tx[6] - tx[0]) / Slope3;
     front.Meet(7, 0, -1 / Slope2, 1, Slope2);
@@ -106,7 +99,7 @@ void Step1() {
     RightAngleSign(front.At(7), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second);
     const Pt foot = Meet(plan.Stored(0), -1 / Slope3, plan.Stored(2), Slope3);
     RightAngleSign(Dev(foot), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First);
-    Select(FrontalPen);
+    Select(TealFrontalPen);
     front.Line(0, 4);
     Line(plan.At(0), Dev(tx[4] + 150, ty[0]));
     Select(HorizontalPen);
@@ -117,7 +110,7 @@ void Step1() {
             {plan.X(5), plan.Y(5), -30, -10, "h'"},
             {front.X(0), front.Y(0), 8, 60, "f ''"},
             {Sx(tx[4] + 130), Sy(ty[0] + 3), 0, 0, "f '"}});
-    Page14_95_2();
+    Text14_95Page2();
 }
 
 // Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
@@ -162,7 +155,7 @@ void Step6() {
 // K: the contour point of the great circle m of the vertical plane OA.
 void Step7() {
     Slope5 = plan.Slope(0, 8);
-    plan.Set(9, AlongLine(plan.Stored(0), Slope5, Length1, Root::Second));
+    plan.Set(9, PointAlong(plan.Stored(0), Slope5, Length1, LargerX));
     tz[9] = tz[0];
     Dots(ThinPen(9), NoBrush, {plan.At(9)});
 }
@@ -205,13 +198,13 @@ void Step11() {
 // The answer: the sphere, the line and the points A and B.
 void Step12() {
     ClearScreen();
-    Given();
+    GivenSphereAndLineA();
     Dots(MarkPen, NoBrush, {front.At(10), plan.At(10), plan.At(8), front.At(8)});
-    GivenLabels();
+    LabelsOfSphereAndA();
     plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}, {10, -20, -12, "B'"}});
     front.Labels(20, 0, 3, {{8, 9, -6, "A''"}, {10, -26, -12, "B''"}});
-    Page14_95_1();
-    Page14_95_2();
+    Text14_95Page1();
+    Text14_95Page2();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
@@ -219,7 +212,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
 
 }  // namespace
 
-void Page14_95_1() { PrintPage(Page1); }
-void Page14_95_2() { PrintPage(Page2); }
+void Text14_95Page1() { PrintPage(Page1); }
+void Text14_95Page2() { PrintPage(Page2); }
 
 void Illustration14_95() { RunStep(Steps); }

@@ -18,12 +18,6 @@ namespace {
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen AuxPen = ThickPen(6);        // Ф1, m
-constexpr Pen LinkPen = ThickPen(10);       // the connection lines
-constexpr Pen SignPen = ThinPen(0);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen AxisPen = DashDotPen(0);
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -59,7 +53,6 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- figures
-Pt F(int i) { return front.At(i); }
 
 // A radius callout: from the design point `on` of the circle outwards to
 // `out`, a shelf of the given signed length, and the arrowhead at `on`.
@@ -88,7 +81,7 @@ void Step0() {
     Select(EdgePen);
     front.Circle(0, r);
     plan.Circle(0, r);
-    Line(LinkPen, plan.At(1), Dev(tx[1], ty[1] - 40));
+    Line(ThickLinkPen, plan.At(1), Dev(tx[1], ty[1] - 40));
     Dots(ThinPen(9), ColorBrush(9), {plan.At(1)});
     Select(AxisPen);
     Line(Dev(210, 70), Dev(210, 290));
@@ -100,7 +93,7 @@ void Step0() {
     plan.Labels(19, 0, 3, {{0, -21, -20, "O'"}, {1, 0, 3, "A'"}});
     Labels(19, 3, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
     Labels(20, 0, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
-    Page14_96_1();
+    Text14_96Page1();
 }
 
 // The concentric sphere Ф1 of radius R + d, above y 320.
@@ -117,21 +110,21 @@ void Step1() {
     Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
     Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
     Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});
-    Page14_96_2();
+    Text14_96Page2();
 }
 
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void Step2() {
     const double big = Length1 + Length2;
     tz[1] = tz[0] - ClampedRoot(big * big - Length1 * Length1);
-    Line(LinkPen, Dev(315, 450), Dev(315, tz[1]));
+    Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[1]));
     Line(AuxPen, Dev(315, tz[1]), Dev(105, tz[1]));
     Labels(20, 3, {{Sx(145), Sy(tz[1] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[1] + 15), 0, 0, "m'"}});
 }
 
 void Step3() {
-    Line(LinkPen, Dev(tx[1], ty[1] - 40), F(1));
-    Dots(ThinPen(9), ColorBrush(9), {F(1)});
+    Line(ThickLinkPen, Dev(tx[1], ty[1] - 40), front.At(1));
+    Dots(ThinPen(9), ColorBrush(9), {front.At(1)});
     front.Labels(19, 0, 3, {{1, -25, -19, "A''"}});
 }
 
@@ -156,16 +149,16 @@ void Step6() {
     front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
     front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
     front.Line(EdgePen, 3, 4);
-    Dots(ThinPen(9), NoBrush, {F(1)});
-    Dots(MarkPen, ColorBrush(14), {F(2)});
+    Dots(ThinPen(9), NoBrush, {front.At(1)});
+    Dots(MarkPen, ColorBrush(14), {front.At(2)});
     front.Labels(20, 0, 3, {{4, 10, -33, "f ''"}});
     front.Labels(16, 0, 0, {{2, 7, 1, "1''"}});
 }
 
 void Step7() {
     ty[2] = ty[1];
-    Line(LinkPen, F(2), plan.At(2));
-    Dots(MarkPen, NoBrush, {plan.At(2), F(2)});
+    Line(ThickLinkPen, front.At(2), plan.At(2));
+    Dots(MarkPen, NoBrush, {plan.At(2), front.At(2)});
     plan.Labels(16, 0, 0, {{2, -4, 3, "1'"}});
 }
 
@@ -173,7 +166,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-void Page14_96_1() { PrintPage(Page1); }
-void Page14_96_2() { PrintPage(Page2); }
+void Text14_96Page1() { PrintPage(Page1); }
+void Text14_96Page2() { PrintPage(Page2); }
 
 void Illustration14_96() { RunStep(Steps); }

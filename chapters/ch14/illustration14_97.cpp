@@ -31,10 +31,6 @@ double& M3 = Slope3;    // b'
 double& M4 = Slope4;    // b on П4
 constexpr double AxisY = 140;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
-
-double Dist(int i, double yi, int j, double yj) { return std::hypot(tx[i] - tx[j], yi - yj); }
 
 void Step0() {
     SetCaption("    14.97  Касательная  плоскость");
@@ -62,7 +58,7 @@ void Step0() {
         const Pt o = view->Stored(O);
         Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
     }
-    Select(Link);
+    Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     Select(ThinPen(4));
     for (int i : {A, B, C}) {
@@ -81,7 +77,7 @@ void Step0() {
 
 void Step1() {
     M1 = h.Slope(A, C);
-    IntersectLineCircle(tx[A], ty[A], Dist(A, tz[A], B, tz[B]), tx[A], ty[A], M1);
+    IntersectLineCircle(tx[A], ty[A], std::hypot(tx[A] - tx[B], tz[A] - tz[B]), tx[A], ty[A], M1);
     h.Set(D, IsectBX, IsectBY);
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
@@ -95,7 +91,7 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Link, v.At(D), h.At(D));
+    Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(4));
     h.Dots({D}, FloatScaled{3});
     v.Dots({D}, FloatScaled{3});
@@ -128,7 +124,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(Link, v.At(K1), h.At(K1));
+    Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
@@ -165,7 +161,7 @@ void Step7() {
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
     LabelBar(h.At(Abar), -15, 2, 7);
-    Line(Link, h.At(A), h.At(Abar));
+    Line(LinkPen, h.At(A), h.At(Abar));
     Select(ThinPen(4));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
@@ -181,7 +177,7 @@ void Step8() {
     h.TakeA(K1bar);
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
     h.Meet(Obar2, O, -1 / M3, Abar, M3);
-    Select(Link);
+    Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
     Select(ThickPen(10));
@@ -212,7 +208,7 @@ void Step9() {
     h.TakeA(S3);
     h.TakeB(S4);
     h.Meet(P2, K1bar, M4, P3, -1 / M4);
-    Select(Link);
+    Select(LinkPen);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
     h.Line(ThinPen(0), S3, S4);
@@ -270,7 +266,7 @@ void Step12() {
 
 void Step13() {
     h.Set(V4, tx[Lbar1], 530);
-    h.Line(Link, Lbar1, V4);
+    h.Line(LinkPen, Lbar1, V4);
     h.Dots(ThinPen(9), NoBrush, {Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{V4, -3, 4, "4"}});
@@ -289,7 +285,7 @@ void Step15() {
     h.TakeB(Q2);
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
-    h.Line(Link, P4, Lbar2);
+    h.Line(LinkPen, P4, Lbar2);
     h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
     h.Dots({Lbar2}, FloatScaled{3});
     LabelBar(h.At(Lbar2), 14, 31, -10);
@@ -301,7 +297,7 @@ void Step16() {
     IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
     tx[L] = IsectBX;
     ty[L] = IsectBY;
-    h.Line(Link, Lbar2, F2);
+    h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(5));
     h.Line(F2, L);
     h.Line(Lbar1, V4);
@@ -317,7 +313,7 @@ void Step17() {
     Select(ThickPen(2));
     h.Line(Lbar2, F2);
     Line(Dev(tx[L], AxisY), v.At(L));
-    Line(Link, h.At(L), Dev(tx[L], AxisY));
+    Line(LinkPen, h.At(L), Dev(tx[L], AxisY));
     Select(ThinPen(9));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
@@ -372,7 +368,6 @@ MORLIN_PAGE("14.97", Page2);
 void Illustration14_97() { RunStep(Steps); }
 
 namespace {
-
 
 }  // namespace
 

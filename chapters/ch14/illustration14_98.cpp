@@ -31,7 +31,6 @@ double& KH = Slope3;      // A'2', the horizontal h'
 double& KB1 = Slope4;     // A'1', b'
 double& KB2 = Slope5;     // A''1'', b''
 
-constexpr Pen Link = EmeraldPen;
 
 void Step0() {
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
@@ -46,7 +45,7 @@ void Step0() {
     Select(ThickPen(4));
     v.Path({B, A, C});
     h.Path({B, A, C});
-    Select(Link);
+    Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     Select(ThinPen(4));
     h.Dots({A}, FloatScaled{3});
@@ -64,7 +63,7 @@ void Step0() {
 
 void Step1() {
     DepthAB = ty[A] - ty[B];
-    Line(Link, h.At(B), Dev(tx[A], ty[B]));
+    Line(LinkPen, h.At(B), Dev(tx[A], ty[B]));
     Line(ThickPen(3), Dev(tx[A], ty[B]), h.At(A));
     h.Dots(ThinPen(4), NoBrush, {A, B}, FloatScaled{3});
     h.Labels(19, 0, 3, {{A, -24, -80, "y"}});
@@ -103,7 +102,7 @@ void Step4() {
 }
 
 void Step5() {
-    Line(Link, v.At(D), h.At(D));
+    Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(4));
     v.Dots({D}, FloatScaled{3});
     h.Dots({D}, FloatScaled{3});
@@ -135,7 +134,7 @@ void Step7() {
 }
 
 void Step8() {
-    Line(Link, v.At(K1), h.At(K1));
+    Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(9));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1}, FloatScaled{3});
@@ -172,7 +171,7 @@ void Step10() {
 }
 
 void Step11() {
-    Line(Link, v.At(P2), h.At(P2));
+    Line(LinkPen, v.At(P2), h.At(P2));
     h.Line(ThickPen(4), A, Hend);
     Select(ThinPen(4));
     v.Dots({P2}, FloatScaled{3});
@@ -222,7 +221,7 @@ void Step14() {
 }
 
 void Step15() {
-    Line(Link, h.At(P3), v.At(P3));
+    Line(LinkPen, h.At(P3), v.At(P3));
     Select(ThinPen(9));
     h.Dots({P3}, FloatScaled{3});
     v.Dots({P3}, FloatScaled{3});
@@ -240,7 +239,7 @@ void Step16() {
 
 void Step17() {
     tz[O] = ty[M1] - (tx[O] - tx[M1]) / KAC;
-    Line(Link, h.At(O), v.At(O));
+    Line(LinkPen, h.At(O), v.At(O));
     Select(ThinPen(4));
     h.Dots({O}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});

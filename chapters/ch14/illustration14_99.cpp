@@ -39,8 +39,6 @@ double& K6 = Slope6;    // n''
 double& K7 = Slope7;    // n'
 constexpr double AxisY = 389.4;
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen CentreLine = DashDotPen(0);
 
 void Step0() {
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
@@ -64,7 +62,7 @@ void Step0() {
     v.Line(U, V);
     h.Line(P, Q);
     v.Line(P, Q);
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(C), h.At(C));
     Line(h.At(O), Dev(tx[O], ty[O] - 30));
     Select(ThinPen(4));
@@ -95,9 +93,9 @@ void Step1() {
 void Step2() {
     IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3);
     h.Set(Qf, LineIsectX, LineIsectY);
-    h.Set(Qbar, AlongLine(h.Stored(Qf), K3, ty[Q] - AxisY, Root::Second));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), K3, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
-    Path(Link, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
+    Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
     Select(ThickPen(10));
     h.Line(Qf, Qbar);
     Line(h.At(Q), Dev(tx[Q], AxisY));
@@ -109,10 +107,10 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(D1, AlongLine(h.Stored(S1), K3, ty[O] - AxisY, Root::Second));
-    h.Set(D2, AlongLine(h.Stored(D1), -1 / K3, 140, Root::Second));
-    h.Set(T1, AlongLine(h.Stored(D1), -1 / K3, 10, Root::Second));
-    h.Set(T2, AlongLine(h.Stored(S1), -1 / K3, 10, Root::Second));
+    h.Set(D1, PointAlong(h.Stored(S1), K3, ty[O] - AxisY, LargerX));
+    h.Set(D2, PointAlong(h.Stored(D1), -1 / K3, 140, LargerX));
+    h.Set(T1, PointAlong(h.Stored(D1), -1 / K3, 10, LargerX));
+    h.Set(T2, PointAlong(h.Stored(S1), -1 / K3, 10, LargerX));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
     Select(ThickPen(10));
     Line(h.At(O), Dev(tx[O], AxisY));
@@ -129,9 +127,9 @@ void Step3() {
 void Step4() {
     R = 70;
     K4 = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
-    h.Set(R1, AlongLine(h.Stored(Qbar), -1 / K4, R, Root::Second));
-    h.Set(R2, AlongLine(h.Stored(R1), K4, 110, Root::First));
-    h.Set(M1, AlongLine(h.Stored(R2), K4, 10, Root::Second));
+    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / K4, R, LargerX));
+    h.Set(R2, PointAlong(h.Stored(R1), K4, 110, SmallerX));
+    h.Set(M1, PointAlong(h.Stored(R2), K4, 10, LargerX));
     IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4);
     h.Set(M2, LineIsectX, LineIsectY);
     h.Line(ThickPen(9), R1, R2);
@@ -159,7 +157,7 @@ void Step6() {
 
 void Step7() {
     tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * K3;
-    Path(Link, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
+    Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
     Select(ThinPen(4));
     v.Dots({O}, FloatScaled{3});
     h.Dots({Obar}, FloatScaled{3});
@@ -225,7 +223,7 @@ void Step10() {
 }
 
 void Step11() {
-    Select(Link);
+    Select(LinkPen);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
     h.Line(ThickPen(3), E2, K2);
@@ -244,7 +242,7 @@ void Step11() {
 
 void Step12() {
     tz[N] = tz[P] + (tx[N] - tx[P]) * K1a;
-    Line(Link, v.At(N), h.At(N));
+    Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
@@ -271,7 +269,7 @@ void Step14() {
     h.TakeB(Bpt);
     Xm = tx[Bpt] - 1;
     Am = Xm - tx[O] - 0.5;
-    Line(Link, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
+    Line(LinkPen, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
     const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
     Select(DottedPen(9));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Am), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
@@ -291,7 +289,7 @@ void Step15() {
 
 void Step16() {
     tz[Apt] = tz[O] + (tx[Apt] - tx[O]) * K6;
-    Line(Link, h.At(Apt), v.At(Apt));
+    Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(9));
     h.Dots({Apt}, FloatScaled{3});
     v.Dots({Apt}, FloatScaled{3});

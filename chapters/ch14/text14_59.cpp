@@ -26,7 +26,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 77)};
 MORLIN_PAGE("14.59", Page1);
 
 // ------------------------------------------- the idea, items 1 and 2
@@ -92,10 +93,7 @@ MORLIN_PAGE("14.59", Page3);
 
 }  // namespace
 
-void Text14_59Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(450, 77);
-}
+void Text14_59Page1() { PrintPage(Page1); }
 
 // The two "h ,  f" of item 1 follow the brackets of "Σ (", measured: at
 // their own x they run into them.

@@ -33,7 +33,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(440, 117)};
 MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
@@ -105,10 +106,7 @@ const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 27
 
 }  // namespace
 
-void Text14_60Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(440, 117);
-}
+void Text14_60Page1() { PrintPage(Page1); }
 
 void Text14_60Page2() {
     if (!PrintPage(Page2)) return;

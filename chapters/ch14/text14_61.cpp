@@ -22,7 +22,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 57)};
 MORLIN_PAGE("14.61", Page1);
 // "a" and "b." follow the end of the long first run, measured.
 const NameInLine Page1InLines[] = {
@@ -72,7 +73,6 @@ const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 17
 void Text14_61Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1InLines, GivenBlue);
-    DrawStatementRule(450, 57);
 }
 
 void Text14_61Page2() {

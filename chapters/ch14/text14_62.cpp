@@ -32,7 +32,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 97)};
 MORLIN_PAGE("14.62", Page1);
 
 // ------------------------------------------- the reasoning, items 1 and 2
@@ -107,10 +108,7 @@ const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 28
 
 }  // namespace
 
-void Text14_62Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(460, 97);
-}
+void Text14_62Page1() { PrintPage(Page1); }
 
 // The "ABC" of item 1 and its closing bracket follow the bracket of
 // "⊂ Γ (", measured: at their own x the name runs into it.

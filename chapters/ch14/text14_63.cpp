@@ -29,7 +29,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 97)};
 MORLIN_PAGE("14.63", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -65,10 +66,7 @@ MORLIN_PAGE("14.63", Page2);
 
 }  // namespace
 
-void Text14_63Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(450, 97);
-}
+void Text14_63Page1() { PrintPage(Page1); }
 
 void Text14_63Page2() {
     if (!PrintPage(Page2)) return;

@@ -21,7 +21,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 77)};
 MORLIN_PAGE("14.64", Page1);
 // The names after the long run of the second line, and the plane's name
 // after the third line's word, follow the measured text.
@@ -72,7 +73,6 @@ MORLIN_PAGE("14.64", Page3);
 void Text14_64Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(450, 77);
 }
 
 void Text14_64Page2() {

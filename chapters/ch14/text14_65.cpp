@@ -45,7 +45,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 77)};
 MORLIN_PAGE("14.65", Page1);
 const PageDescription Page1Low = {.height = Ch14Body,
                                   .colour = BlackText,
@@ -54,7 +55,8 @@ const PageDescription Page1Low = {.height = Ch14Body,
                                   .setsTextFontHeight = true,
                                   .colourAfter = BlackText,
                                   .heading = Page1LowHeading.items,
-                                  .headingColour = GivenBlue};
+                                  .headingColour = GivenBlue,
+                                  .rule = StatementRule(460, 77 + Drop)};
 MORLIN_PAGE("14.65", Page1Low);
 
 // --------------------------------------------------- the idea, items 1-3
@@ -135,7 +137,6 @@ void Text14_65Page1(int v) {
     const PageDescription& page = v == 0 ? Page1 : Page1Low;
     if (!PrintPage(page)) return;
     NamesInLines(page, Page1Flow, GivenBlue);
-    DrawStatementRule(460, v == 0 ? 77 : 77 + Drop);
 }
 
 void Text14_65Page2() {

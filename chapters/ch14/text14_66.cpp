@@ -23,7 +23,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(465, 77)};
 MORLIN_PAGE("14.66", Page1);
 // The plane and the lines follow the long runs before them, measured.
 const NameInLine Page1Flow[] = {
@@ -89,7 +90,6 @@ const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 27
 void Text14_66Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(465, 77);
 }
 
 void Text14_66Page2() {

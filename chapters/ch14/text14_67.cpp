@@ -24,7 +24,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(458, 97)};
 MORLIN_PAGE("14.67", Page1);
 // The plane's name follows its word, measured.
 const NameInLine Page1Flow[] = {
@@ -87,7 +88,6 @@ const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 28
 void Text14_67Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(458, 97);
 }
 
 void Text14_67Page2() {

@@ -24,7 +24,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(455, 97)};
 MORLIN_PAGE("14.68", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -82,7 +83,6 @@ const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 void Text14_68Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(455, 97);
 }
 
 void Text14_68Page2() {

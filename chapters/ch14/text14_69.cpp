@@ -27,7 +27,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 137)};
 MORLIN_PAGE("14.69", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -89,7 +90,6 @@ MORLIN_PAGE("14.69", Page2);
 void Text14_69Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(460, 137);
 }
 
 void Text14_69Page2() {

@@ -23,7 +23,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(450, 97)};
 MORLIN_PAGE("14.70", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -68,7 +69,6 @@ MORLIN_PAGE("14.70", Page2);
 void Text14_70Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(450, 97);
 }
 
 void Text14_70Page2() {

@@ -27,7 +27,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 97)};
 MORLIN_PAGE("14.71", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -99,7 +100,6 @@ MORLIN_PAGE("14.71", Page3);
 void Text14_71Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(460, 97);
 }
 
 void Text14_71Page2() {

@@ -28,7 +28,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 97)};
 MORLIN_PAGE("14.72", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -84,7 +85,6 @@ MORLIN_PAGE("14.72", Page2);
 void Text14_72Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(460, 97);
 }
 
 // The "h ,  f" of item 3 follows the bracket of "∈ Σ (", and the closing

@@ -22,7 +22,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(485, 95)};
 MORLIN_PAGE("14.73", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -50,10 +51,7 @@ MORLIN_PAGE("14.73", Page2);
 
 }  // namespace
 
-void Text14_73Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(485, 95);
-}
+void Text14_73Page1() { PrintPage(Page1); }
 
 void Text14_73Page2() {
     if (!PrintPage(Page2)) return;

@@ -17,7 +17,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 77)};
 MORLIN_PAGE("14.74", Page1);
 // The base's name follows the long run before it, measured.
 const NameInLine Page1Flow[] = {{2, "треугольнику  с  основанием", 'I', "AB."}};
@@ -51,7 +52,6 @@ MORLIN_PAGE("14.74", Page2);
 void Text14_74Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(460, 77);
 }
 
 void Text14_74Page2() {

@@ -22,7 +22,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 97)};
 MORLIN_PAGE("14.75", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -49,10 +50,7 @@ MORLIN_PAGE("14.75", Page2);
 
 }  // namespace
 
-void Text14_75Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(460, 97);
-}
+void Text14_75Page1() { PrintPage(Page1); }
 
 void Text14_75Page2() {
     if (!PrintPage(Page2)) return;

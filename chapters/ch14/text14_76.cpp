@@ -21,7 +21,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 95)};
 MORLIN_PAGE("14.76", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -49,8 +50,5 @@ MORLIN_PAGE("14.76", Page2);
 
 }  // namespace
 
-void Text14_76Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(460, 95);
-}
+void Text14_76Page1() { PrintPage(Page1); }
 void Text14_76Page2() { PrintPage(Page2); }

@@ -20,7 +20,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(435, 57)};
 MORLIN_PAGE("14.77", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -55,10 +56,7 @@ MORLIN_PAGE("14.77", Page2);
 
 }  // namespace
 
-void Text14_77Page1() {
-    if (!PrintPage(Page1)) return;
-    DrawStatementRule(435, 57);
-}
+void Text14_77Page1() { PrintPage(Page1); }
 
 void Text14_77Page2() {
     if (!PrintPage(Page2)) return;

@@ -26,7 +26,8 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .rule = StatementRule(460, 95)};
 MORLIN_PAGE("14.78", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
@@ -109,7 +110,6 @@ MORLIN_PAGE("14.78", Page4);
 void Text14_78Page1() {
     if (!PrintPage(Page1)) return;
     NamesInLines(Page1, Page1Flow, GivenBlue);
-    DrawStatementRule(460, 95);
 }
 
 // The name inside the brackets of "Σ (" follows the bracket, and the
