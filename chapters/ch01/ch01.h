@@ -32,6 +32,11 @@ void Illustration1_9();
 // Frame: OriginX, OriginY (the drawing's origin) and WorkX1, WorkY1 (the
 // spatial sketch's origin), device pixels.  Point i: tx[i] x in pixels,
 // ty[i] y in design units, tz[i] z in pixels.
+// Point i in the three views (see three_view_drafting.cpp): the frontal
+// view's x and y and the horizontal view's y, device pixels.
+double FrontX(int i);
+double FrontY(int i);
+double TopY(int i);
 void DrawThreeViewAxes();
 void DrawThreeViewLinks(int i, int j);
 void DrawThreeViewSegment(int i, int j);

@@ -30,7 +30,7 @@ double XAtHeight(double sx, double sy, double px, double py, double y) {
 
 // Scene 1: S, A', A, P9, T, B, B', P5, the label point of SB, C, P7, T8, D
 // and the competing points A1, A2, A3.
-void ComputeScene1() {
+void ComputePointScene() {
     const double s = Sx(), t = Sy();
     WorkX1 = 190 * s;
     WorkY1 = 150 * t;
@@ -67,7 +67,7 @@ void LabelsSAndAPrime() {
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
 // K' and the ends of m' and n'.
-void ComputeScene3() {
+void ComputeLineScene() {
     const double s = Sx(), t = Sy();
     WorkX1 = 320 * s;
     WorkY1 = 100 * t;
@@ -150,7 +150,7 @@ namespace {
 
 void Step0() {
     SetCaption("   1.1  Центральное  проецирование");
-    ComputeScene1();
+    ComputePointScene();
     DrawPlane1_1(false);
     ProjectingLineOfA();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
@@ -314,7 +314,7 @@ void Step9() {
 void Step10() {
     ClearScreen();
     DrawPlane1_1(false);
-    ComputeScene3();
+    ComputeLineScene();
     Select(ThickPen(4));
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);

@@ -3,6 +3,7 @@
 // end: every key or click draws the next page, and after the fifth the first
 // comes again.  The text switch of the menu does not act here.
 #include <initializer_list>
+#include <iterator>
 
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -164,14 +165,29 @@ void DrawNextButton() {
     ReleaseFont();
 }
 
+// The first page, with the caption and the payment details between their
+// bars, and the four after it.
+void FirstPage() {
+    ClearScreen();
+    SetCaption("   1.15   О  программе");
+    PrintPageLines(Pages[0]);
+    DrawPaymentBars();
+    DrawNextButton();
+}
+
+void LaterPage() {
+    ClearScreen();
+    PrintPageLines(Pages[StepIndex]);
+    DrawNextButton();
+}
+
+const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPage};
+
 }  // namespace
 
 void Illustration1_15() {
-    if (StepIndex == 5) StepIndex = 0;
-    ClearScreen();
-    if (StepIndex == 0) SetCaption("   1.15   О  программе");
-    PrintPageLines(Pages[StepIndex]);
-    if (StepIndex == 0) DrawPaymentBars();
-    DrawNextButton();
-    ++StepIndex;
+    // The pages run round: the press after the last page shows the first
+    // again.
+    if (StepIndex == static_cast<int>(std::size(Steps))) StepIndex = 0;
+    RunStep(Steps);
 }

@@ -51,13 +51,6 @@ void VerticalArrow() {
     DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
 }
 
-// The vector bar over a letter s: from p + (dx1, dy) to p + (dx2, dy).
-void Bar(int i, double dx1, double dx2, double dy) {
-    const double s = Sx(), t = Sy();
-    Select(ThinPen(0));
-    DrawLine(tx[i] + dx1 * s, ty[i] + dy * t, tx[i] + dx2 * s, ty[i] + dy * t);
-}
-
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
 void DashedLine(int i, int j) {
     SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
@@ -85,7 +78,7 @@ void Step0() {
     d.Line(0, 1);
     ArrowS(2, 3, 10, Slope25, true);
     d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
-    Bar(2, 17, 27, -3);
+    LabelBar({tx[2], ty[2]}, 17, 27, -3);
     d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
     Page1_2_1();
 }
@@ -152,7 +145,7 @@ void Step4() {
     Select(ThickPen(9));
     d.Line(3, 4);
     d.Line(5, 6);
-    Bar(2, 20, 31, -7);
+    LabelBar({tx[2], ty[2]}, 20, 31, -7);
     d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
                         {2, 20, -10, "s"}});
     Page1_2_4();
@@ -216,8 +209,8 @@ void Step8() {
     d.Line(5, 6);
     d.Line(13, 14);
     d.Line(15, 16);
-    Bar(2, 20, 31, -7);
-    Bar(18, -23, -12, -31);
+    LabelBar({tx[2], ty[2]}, 20, 31, -7);
+    LabelBar({tx[18], ty[18]}, -23, -12, -31);
     d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
                         {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
                         {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
@@ -262,7 +255,7 @@ void Step9() {
     d.Line(3, 4);
     d.Line(2, 5);
     d.Line(4, 6);
-    Bar(18, -23, -12, -31);
+    LabelBar({tx[18], ty[18]}, -23, -12, -31);
     d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
                         {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
     Page1_2_9();

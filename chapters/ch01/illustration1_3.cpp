@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -27,7 +28,7 @@ struct Frame1_3 {
     double A3x, A3y;     // A''' on the turned profile plane
     double u;            // the tick of the scaled drawing across (WorkX13)
 };
-Frame1_3 F() {
+Frame1_3 CurrentFrame() {
     Frame1_3 f{};
     f.ox = OriginX;
     f.oy = OriginY;
@@ -61,8 +62,6 @@ Frame1_3 F() {
 
 void FilledDot(double x, double y) { Dots(ThinPen(12), ColorBrush(12), {{x, y}}, 3); }
 void HollowDot(double x, double y) { Dots(ThinPen(12), ColorBrush(14), {{x, y}}, 3); }
-void WhiteDot(double x, double y) { Dots(ThinPen(14), ColorBrush(14), {{x, y}}, 3); }
-
 
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
@@ -70,7 +69,7 @@ struct PlaneName {
     double sx, sy;   // its subscript
     const char* sub;
 };
-void PlaneNames(const PlaneName* names, int n) {
+void PlaneLetters(const PlaneName* names, int n) {
     LabelFont(25, 0, 0);
     for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].lx), Trunc(names[i].ly), "П");
     ReleaseFont();
@@ -81,7 +80,7 @@ void PlaneNames(const PlaneName* names, int n) {
 
 // The turn of the horizontal plane about the X axis (step 5).
 void TurnHorizontalPlane() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double axx = f.ox - f.x;
     WorkY7 = -1.2;
     WorkY4 = 0.015 * Pi;
@@ -124,7 +123,7 @@ void TurnHorizontalPlane() {
 
 // The turn of the profile plane about the Z axis (step 6).
 void TurnProfilePlane() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double azy = f.oy - f.z;
     WorkY7 = Pi / 3 + 0.126;
     WorkY4 = 0.015 * Pi;
@@ -172,7 +171,7 @@ void TurnProfilePlane() {
 // R = 255 ScaleY down.
 void ScaledAxes() {
     const double s = Sx(), t = Sy();
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
     Select(ThickPen(12));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
@@ -226,7 +225,7 @@ void SetUp1_3() {
 namespace {
 
 void Step0() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(12));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
@@ -248,12 +247,12 @@ void Step0() {
         {f.ox - f.r + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - f.r + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
         {f.ex + 6 * f.s, f.ey - f.r - 26 * f.t, f.ex + 23 * f.s, f.ey - f.r - 14 * f.t, "3"},
         {f.ex - f.r - 5 * f.s, f.ey + 4 * f.t, f.ex - f.r + 11 * f.s, f.ey + 16 * f.t, "1"}};
-    PlaneNames(names, 3);
+    PlaneLetters(names, 3);
     Page1_3_1();
 }
 
 void Step1() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Dot(f.a2x, f.a2y, 3);
     Dot(f.a3x, f.a3y, 3);
     Dot(f.a1x, f.a1y, 3);
@@ -269,7 +268,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
@@ -283,7 +282,7 @@ void Step2() {
 }
 
 void Step3() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
     Select(ThickPen(14));
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
@@ -300,14 +299,14 @@ void Step3() {
 }
 
 void Step4() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     Page1_3_4();
 }
 
 void Step5() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Page1_3_5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
@@ -315,7 +314,7 @@ void Step5() {
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
     WhiteRectPx(f.a1x + 3 * f.s, f.a1y + 5 * f.t, f.a1x + 92 * f.s, f.a1y + 29 * f.t);
-    WhiteDot(f.a1x, f.a1y);
+    Dots(ThinPen(14), ColorBrush(14), {{f.a1x, f.a1y}});
     Select(ThickPen(14));
     DrawLine(f.ex, f.ey, f.ex - f.r, f.ey);
     DrawLine(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
@@ -329,18 +328,18 @@ void Step5() {
     ReleaseFont();
     const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s,
                             f.oy + f.r - 18 * f.t, "1"};
-    PlaneNames(&name, 1);
+    PlaneLetters(&name, 1);
 }
 
 void Step6() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Page1_3_6();
     Select(ThickPen(14));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
     WhiteRectPx(f.a3x - 5 * f.s, f.a3y - 15 * f.t, f.a3x + 108 * f.s, f.a3y + 10 * f.t);
     WhiteRectPx(f.ex + 2 * f.s, f.ey + 4 * f.t, f.ex + 19 * f.s, f.ey + 34 * f.t);
-    WhiteDot(f.a3x, f.a3y);
+    Dots(ThinPen(14), ColorBrush(14), {{f.a3x, f.a3y}});
     Select(ThickPen(14));
     DrawLine(f.ex, f.ey, f.ex, f.ey - f.r);
     DrawLine(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
@@ -354,12 +353,12 @@ void Step6() {
     ReleaseFont();
     const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s,
                             f.oy - f.r + 16 * f.t, "3"};
-    PlaneNames(&name, 1);
+    PlaneLetters(&name, 1);
     Page1_3_7();
 }
 
 void Step7() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThinPen(0));
@@ -382,7 +381,7 @@ void Step7() {
 }
 
 void Step9() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThickPen(12));
@@ -404,7 +403,7 @@ void Step9() {
 }
 
 void Step11() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
     WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
     WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
@@ -418,7 +417,7 @@ void Step11() {
 }
 
 void Step12() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     ClearScreen();
     ScaledAxes();
     const double Rx = 255 * f.s;
@@ -434,12 +433,12 @@ void Step12() {
         {f.ox - Rx + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - Rx + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
         {f.ox + Rx - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + Rx - 14 * f.s, f.oy - f.r + 16 * f.t, "3"},
         {f.ox - Rx + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - Rx + 23 * f.s, f.oy + f.r - 18 * f.t, "1"}};
-    PlaneNames(names, 3);
+    PlaneLetters(names, 3);
     Page1_3_11();
 }
 
 void Step13() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double v = WorkY13;
     tx[1] = f.ox - 2 * f.u;
     ty[1] = f.oy + 4 * v;
@@ -460,7 +459,7 @@ void Step13() {
 }
 
 void Step14() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawLine(tx[2], ty[2], tx[2], tz[2]);
     Select(ThinPen(12));
@@ -482,7 +481,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     WorkX14 = tx[1] + (f.oy - tz[1]) / Slope2;
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
@@ -502,7 +501,7 @@ void Step16() {
 }
 
 void Step17() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     Select(ThickPen(12));
@@ -521,7 +520,7 @@ void Step17() {
 }
 
 void Step18() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     ty[3] = f.ox + 4 * f.u;
     ty[4] = f.ox + 7 * f.u;
     FilledDot(ty[3], tz[1]);
@@ -533,7 +532,7 @@ void Step18() {
 }
 
 void Step19() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
     WorkX15 = ty[3] + (f.oy - tz[1]) / Slope4;
     Select(ThickPen(12));
@@ -548,7 +547,7 @@ void Step19() {
 }
 
 void Step20() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const int i = StepIndex == 20 ? 1 : 2;
     const double px3 = ty[i + 2];
     Select(ThickPen(10));
@@ -589,11 +588,6 @@ void ClearTextFrom(double x, double y) {
 }
 
 // A single piece at design (x, y) plus a pixel correction.
-void Piece(double x, double y, double correction, int height, int style, const char* text) {
-    SelectFont(0, height, 0, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
 
 // The device x before which every line of a page ends.
 double RightMargin() { return 795 * Sx(); }
@@ -756,8 +750,8 @@ void Page1_3_8() {
     const InkSpan coords = TextInk(italic, Trunc(letters), "x, y, z");
     const double a = coords.left - letters, b = close.right - letters;
     const double move = FitSpanInto(letters, a, b, lo, RightMargin()) - letters;
-    Piece(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
-    Piece(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
+    PrintPieceAt(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
+    PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
 }
 
 void Page1_3_9() {
@@ -782,7 +776,7 @@ void Page1_3_10() {
     };
     PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
-    Piece(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
+    PrintPieceAt(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
 void Page1_3_11() { PrintPage(Page11); }

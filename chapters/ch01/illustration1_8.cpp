@@ -82,10 +82,9 @@ void LineNames(int step) {
     ReleaseFont();
 }
 
-}  // namespace
-
-void Illustration1_8() {
-    if (StepIndex == 3) return;
+// One step a plane of level (Levels[StepIndex]): the frame set up at the
+// first, the screen cleared before the others.
+void LevelStep() {
     const double s = Sx(), t = Sy();
     const int step = StepIndex;
     if (step == 0) {
@@ -129,8 +128,13 @@ void Illustration1_8() {
     if (step == 0) Page1_8_1();
     if (step == 1) Page1_8_2();
     if (step == 2) Page1_8_3();
-    ++StepIndex;
 }
+
+const StepRoutine Steps[] = {LevelStep, LevelStep, LevelStep};
+
+}  // namespace
+
+void Illustration1_8() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -34,9 +35,6 @@ void SketchPoints(int last, double kx, double ky, double kz, double dx, double d
 }
 void SketchSegment(int i, int j) { DrawLine(tx[i + 10], ty[i + 10], tx[j + 10], ty[j + 10]); }
 
-double FrontX(int i) { return OriginX - tx[i]; }
-double FrontY(int i) { return OriginY - tz[i]; }
-double TopY(int i) { return OriginY + ty[i] * Sy(); }
 double SideX(int i) { return OriginX + ty[i] * Sx(); }
 
 // Circles of radius r (design) at the three views of points first..last.
@@ -240,12 +238,6 @@ namespace {
 
 constexpr TitleLine Title1_9(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
 
-void Piece(double x, double y, double correction, double h, int style, const char* text) {
-    SelectFont(0, ScaledFontHeight(h), 0, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
-
 // A sentence across the top strip with two phrases in colour.
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
 // the noun and the projections in colour; black is left selected.
@@ -345,12 +337,12 @@ void Page1_9_1() {
     const double s = Sx(), t = Sy();
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
-        Piece(490, y, 0, 21, 3, "a , b");
+        PrintPieceAt(490, y, 0, ScaledFontHeight(21), 3, "a , b");
         Select(ThinPen(0));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
-        Piece(555, y, 0, 21, 0, "П");
-        Piece(571, y + 7, 0, 16, 0, Subs[k]);
-        Piece(585, y, 0, 21, 3, "=>  a | | b");
+        PrintPieceAt(555, y, 0, ScaledFontHeight(21), 0, "П");
+        PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), 0, Subs[k]);
+        PrintPieceAt(585, y, 0, ScaledFontHeight(21), 3, "=>  a | | b");
     }
 }
 

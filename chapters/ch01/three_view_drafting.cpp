@@ -10,11 +10,11 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 
-namespace {
-
 double FrontX(int i) { return OriginX - tx[i]; }
 double FrontY(int i) { return OriginY - tz[i]; }
 double TopY(int i) { return OriginY + ty[i] * ScaleY; }
+
+namespace {
 double SideX(int i) { return OriginX + ty[i] * ScaleX; }
 
 }  // namespace
