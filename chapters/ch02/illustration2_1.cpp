@@ -12,21 +12,7 @@ namespace {
 constexpr int StepCount = 11;
 
 // Drawing tools of this illustration.
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ThinLinkPen = ThinPen(2);
 
-void StorePoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
-
-void DrawAxis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, ScreenWidth, OriginY);
-}
 
 // Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
 // and ColorBrush(9).
@@ -37,8 +23,6 @@ void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, 3);
 }
-
-void LabelAxis() { Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }
 
 }  // namespace
 
@@ -63,12 +47,12 @@ namespace {
 void Step0() {
     SetCaption("    2.1  Задачи  о  трех  прямых");
     OriginY = 250 * ScaleY;
-    StorePoint(1, 70, 400, 40);
-    StorePoint(2, 160, 310, 205);
-    StorePoint(3, 340, 470, 105);
-    StorePoint(4, 410, 330, 190);
+    StoreDesignPoint(1, 70, 400, 40);
+    StoreDesignPoint(2, 160, 310, 205);
+    StoreDesignPoint(3, 340, 470, 105);
+    StoreDesignPoint(4, 410, 330, 190);
     SelectTextColour(BlackText);
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
     DrawLine(tx[2], ty[2], tx[3], ty[3]);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
@@ -83,7 +67,7 @@ void Step0() {
               {tx[1], ty[1], -5, -27, "m'"},
               {tx[3], ty[3], -10, -35, "n'"},
               {tx[4], ty[4], -5, -27, "A'"}});
-    LabelAxis();
+    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text2_1Page1();
 }
 
@@ -107,7 +91,7 @@ void Step2() {
 
 void Step3() {
     tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[5], ty[5], tx[5], tz[5]);
     // The red brush of step 2 is still selected.
     FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
@@ -128,20 +112,20 @@ void Step4() {
 }
 
 void Step5() {
-    StorePoint(0, 240, 0, 150);
-    StorePoint(1, 70, 350, 200);
-    StorePoint(2, 220, 500, 110);
-    StorePoint(3, 290, 320, 80);
-    StorePoint(4, 440, 420, 210);
+    StoreDesignPoint(0, 240, 0, 150);
+    StoreDesignPoint(1, 70, 350, 200);
+    StoreDesignPoint(2, 220, 500, 110);
+    StoreDesignPoint(3, 290, 320, 80);
+    StoreDesignPoint(4, 440, 420, 210);
     ClearScreen();
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     GivenDisc(tx[0], tz[0]);
-    LabelAxis();
+    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
              {{tx[1], tz[1], 10, -8, "m''"},
               {tx[3], tz[3], 15, -14, "n''"},
@@ -177,7 +161,7 @@ void Step7() {
 }
 
 void Step8() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[7], tz[7], tx[7], ty[7]);
     DrawLine(tx[8], tz[8], tx[8], ty[8]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -200,7 +184,7 @@ void Step9() {
 
 void Step10() {
     ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
-    Select(ThinLinkPen);
+    Select(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[0]);
     GivenDisc(tx[0], ty[0]);
     Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});

@@ -14,13 +14,9 @@
 namespace ill2_16 {
 
 constexpr Pen EdgePen = ThickPen(4);     // visible edge
-constexpr Pen HiddenPen = DashedPen(12);   // hidden edge, dashed
-constexpr Pen LinkPen = ThickPen(10);     // projection link
 constexpr Pen AuxPen = ThickPen(13);      // auxiliary line of a construction
-constexpr Pen SegmentPen = ThickPen(5);  // the segment EF
 constexpr Pen MongePen = ThickPen(0);    // the Monge line
 constexpr Pen LeaderPen = ThinPen(0);   // leader line of a label
-constexpr Pen ErasePen = ThickPen(14);    // thick white
 
 // Which y of the point table a polyline or figure uses.
 enum View { Picture, Horizontal = Picture, Frontal };
@@ -41,16 +37,10 @@ void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> en
 // TemporaryBrush for the faces painted with it and deleted after them.
 void ShadeBrush(int r, int g, int b, double k);
 void DropShadeBrush();
-// Markers: thin blue outline with the white brush, radius 3.
-void Marker(double x, double y);
+// Markers of entries: thin blue outline with the white brush, radius 3.
 void Markers(View v, std::initializer_list<int> entries);
-// A constructed point outlined red on white (Dots(ThinPen(9), ColorBrush(9), ...) fills it red).
-void RedRing(double x, double y);
 // White area between two design corners (full height: y2 < 0).
 void WhiteArea(double x2, double y2);
-// Labels in black: italic names (h 20 unless given), normal numbers.
-void Names(double h, std::initializer_list<OffsetLabel> labels);
-void Numbers(double h, std::initializer_list<OffsetLabel> labels);
 
 // The steps of the later stages.
 void PrismStep(int step);     // 8-21

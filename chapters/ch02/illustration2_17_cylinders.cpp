@@ -17,7 +17,7 @@ namespace {
 double AFront() { return 377 + WorkY8; }
 double ABehind() { return 377 - WorkY8; }
 
-void Upright(int step) {
+void UprightCylinderStep(int step) {
     switch (step) {
     case 22:
         ClearScreen();
@@ -48,7 +48,7 @@ void Upright(int step) {
         tz[2] = 160;
         WorkX8 = 45;
         Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
-        Letters(20, {{Sx(65), Sy(160), 6, -22, "A''"}});
+        LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
         Text2_17Page6(0);
         break;
     case 24:
@@ -60,20 +60,20 @@ void Upright(int step) {
         Text2_17Page6(1);
         break;
     case 25:
-        SegD(LinkPen, 65, 250, 65, AFront());
+        SegD(ThickLinkPen, 65, 250, 65, AFront());
         Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
-        Bar(Sx(46), Sx(60), Sy(ABehind() - 16));
-        Letters(20, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
+        Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
+        LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
         break;
     case 26:
-        Select(LinkPen);
+        Select(ThickLinkPen);
         DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
         PathTo(PixelPt(DevX(304), DevY(260)));
         SegD(ConstantPen, 227, 300, 381, 454);
         break;
     case 27: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
-        Select(LinkPen);
+        Select(ThickLinkPen);
         DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
         PathTo(PixelPt(DevX(back), DevY(250)));
         DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
@@ -86,10 +86,10 @@ void Upright(int step) {
     }
     case 28: {
         const double back = 304 - WorkY8, front = 304 + WorkY8;
-        SegD(LinkPen, 65, 160, front, 160);
+        SegD(ThickLinkPen, 65, 160, front, 160);
         Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
-        Bar(Sx(back + 6), Sx(back + 29), Sy(137));
-        Letters(20, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
+        Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
+        LabelsIn(BlackText, 20, 0, 3, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
         break;
     }
     }
@@ -108,7 +108,7 @@ double LowerBaseY(double x, int sign) {
 }
 
 // The generator through entry p: its ends on the lower and upper base.
-void Generator(int p, int lower, int upper) {
+void CylinderGenerator(int p, int lower, int upper) {
     IntersectLines(tx[p], tz[p], -1 / Slope2, tx[10], tz[10], Slope2);
     tx[lower] = LineIsectX;
     tz[lower] = LineIsectY;
@@ -162,69 +162,69 @@ void Inclined(int step) {
         tx[20] = Sx(180);
         tz[20] = Sy(135);
         Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
-        Letters(20, {{tx[20], tz[20], -6, -25, "A''"}});
+        LabelsIn(BlackText, 20, 0, 3, {{tx[20], tz[20], -6, -25, "A''"}});
         break;
     case 31:
-        Generator(20, 21, 22);
+        CylinderGenerator(20, 21, 22);
         Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
         break;
     case 32:
         ty[21] = LowerBaseY(tx[21], 1);
         ty[22] = LowerBaseY(tx[21], -1);
-        Select(LinkPen);
+        Select(ThickLinkPen);
         TwoViewLink(21);
-        HollowPoint(tx[21], tz[21]);
-        HollowPoint(tx[21], ty[21]);
-        HollowPoint(tx[21], ty[22]);
-        Bar(tx[21] - Sx(17), tx[21] - Sx(5), ty[22] - Sy(18));
-        Numerals({{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[21]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
+        Line(BarPen, tx[21] - Sx(17), ty[22] - Sy(18), tx[21] - Sx(5), ty[22] - Sy(18));
+        LabelsIn(BlackText, 16, 0, 0, {{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
         break;
     case 33:
         Line(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
         Line(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
-        HollowPoint(tx[21], ty[21]);
-        HollowPoint(tx[21], ty[22]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
         break;
     case 34:
-        Line(LinkPen, tx[20], tz[20], tx[20], ty[21]);
+        Line(ThickLinkPen, tx[20], tz[20], tx[20], ty[21]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
-        Bar(Sx(185), Sx(202), ty[22] + Sy(5));
-        Letters(20, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
+        Line(BarPen, Sx(185), ty[22] + Sy(5), Sx(202), ty[22] + Sy(5));
+        LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
         break;
     case 35:
         tx[30] = Sx(250);
         tz[30] = Sy(220);
         Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
-        Letters(20, {{tx[30], tz[30], -6, -25, "B''"}});
+        LabelsIn(BlackText, 20, 0, 3, {{tx[30], tz[30], -6, -25, "B''"}});
         break;
     case 36:
-        Generator(30, 31, 32);
+        CylinderGenerator(30, 31, 32);
         ty[31] = LowerBaseY(tx[31], 1);
         ty[32] = LowerBaseY(tx[31], -1);
         Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
         break;
     case 37:
-        Select(LinkPen);
+        Select(ThickLinkPen);
         TwoViewLink(31);
-        HollowPoint(tx[31], tz[31]);
-        HollowPoint(tx[31], ty[31]);
-        HollowPoint(tx[31], ty[32]);
-        Bar(tx[31] - Sx(17), tx[31] - Sx(7), ty[32] - Sy(7));
-        Numerals({{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[31], tz[31]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
+        Line(BarPen, tx[31] - Sx(17), ty[32] - Sy(7), tx[31] - Sx(7), ty[32] - Sy(7));
+        LabelsIn(BlackText, 16, 0, 0, {{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
         break;
     case 38:
         Line(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
         Line(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
-        HollowPoint(tx[31], ty[31]);
-        HollowPoint(tx[31], ty[32]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
         break;
     case 39:
-        Line(LinkPen, tx[30], tz[30], tx[30], ty[31]);
+        Line(ThickLinkPen, tx[30], tz[30], tx[30], ty[31]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
-        Bar(Sx(230), Sx(244), ty[32] + Sy(5));
-        Letters(20, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
+        Line(BarPen, Sx(230), ty[32] + Sy(5), Sx(244), ty[32] + Sy(5));
+        LabelsIn(BlackText, 20, 0, 3, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
         break;
     }
 }
@@ -235,7 +235,7 @@ namespace ill2_17 {
 
 void CylinderStep(int step) {
     if (step <= 28) {
-        Upright(step);
+        UprightCylinderStep(step);
     } else {
         Inclined(step);
     }

@@ -13,18 +13,9 @@ namespace {
 
 constexpr int StepCount = 31;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Brush PlaneBrush = PlaneQuadBrush;
-constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen MongePen = ThickPen(0);
 constexpr Brush FieldBrush = ButtonBrush;
 
-void StorePoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
 
 // Entry k as the weighted sum a * entry p + b * entry q, in all three
 // coordinates.
@@ -54,13 +45,6 @@ void DrawTriangles(bool horizontal) {
     DrawPolygon(QuadPts.data(), 3);
     if (horizontal) DrawPolygon(QuadPts.data() + 4, 3);
 }
-
-void DrawAxis(double toX) {
-    Select(AxisPen);
-    DrawLine(0, OriginY, toX * ScaleX, OriginY);
-}
-
-void LabelAxis() { Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}}); }
 
 // The labels of A, B, C in both views; offsets (dx, dy) per label, in the
 // order A', B', C', A'', B'', C''.
@@ -152,8 +136,8 @@ void IndexedName(double x, double y, double dx, double dy, const char* name, dou
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
 // point q with its links and points.
 void CarryDown(int p, int q) {
-    Line(LinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
-    Line(LinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
+    Line(ThickLinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
+    Line(ThickLinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
     HorizontalLine(p, q);
     DiscKeepBrush(tx[p], tz[p]);
     DiscKeepBrush(tx[q], tz[q]);
@@ -189,21 +173,21 @@ namespace {
 void Step0() {
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
     OriginY = 250 * ScaleY;
-    StorePoint(1, 50, 500, 60);
-    StorePoint(2, 150, 320, 210);
-    StorePoint(3, 370, 300, 140);
+    StoreDesignPoint(1, 50, 500, 60);
+    StoreDesignPoint(2, 150, 320, 210);
+    StoreDesignPoint(3, 370, 300, 140);
     tx[4] = 70 * ScaleX;
     tz[4] = 180 * ScaleY;
     tx[5] = 320 * ScaleX;
     tz[5] = 50 * ScaleY;
     StoreTriangles();
-    DrawAxis(390);
+    ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
     FrontalLine(4, 5);
     SelectTextColour(BlackText);
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page1();
 }
 
@@ -228,8 +212,8 @@ void Step1() {
 void Step2() {
     ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
     ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
-    Line(LinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
-    Line(LinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
+    Line(ThickLinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
+    Line(ThickLinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
     FoundDiscKeepBrush(tx[6], ty[6]);
     FoundDiscKeepBrush(tx[7], ty[7]);
     FoundDiscKeepBrush(tx[6], tz[6]);
@@ -252,12 +236,12 @@ void Step4() {
     tx[4] = 190 * ScaleX;
     ty[4] = 350 * ScaleY;
     ClearScreen();
-    DrawAxis(390);
+    ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
     GivenDisc(tx[4], ty[4]);
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page3();
 }
 
@@ -289,8 +273,8 @@ void Step6() {
 void Step7() {
     tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
     tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
-    Line(LinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
-    Line(LinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
+    Line(ThickLinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
+    Line(ThickLinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
     FoundDiscKeepBrush(tx[7], tz[7]);
     FoundDiscKeepBrush(tx[8], tz[8]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -310,7 +294,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(LinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
+    Line(ThickLinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
     GivenDisc(tx[4], tz[4]);
     GivenDisc(tx[4], ty[4]);
     Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
@@ -318,9 +302,9 @@ void Step9() {
 
 // ------------------------------- problem 3: plane of two parallels
 void Step10() {
-    StorePoint(31, 50, 350, 180);
-    StorePoint(32, 210, 410, 50);
-    StorePoint(33, 90, 440, 230);
+    StoreDesignPoint(31, 50, 350, 180);
+    StoreDesignPoint(32, 210, 410, 50);
+    StoreDesignPoint(33, 90, 440, 230);
     tx[30] = 230 * ScaleX;
     tz[30] = 160 * ScaleY;
     Slope2 = SlopeF(31, 32);
@@ -370,8 +354,8 @@ void Step11() {
 }
 
 void Step12() {
-    Line(LinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
-    Line(LinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
+    Line(ThickLinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
+    Line(ThickLinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
     FoundDisc(tx[35], tz[35]);
     FoundDisc(tx[36], tz[36]);
     FoundDisc(tx[35], ty[35]);
@@ -392,7 +376,7 @@ void Step13() {
 }
 
 void Step14() {
-    Line(LinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
+    Line(ThickLinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
     GivenDisc(tx[30], tz[30]);
     GivenDisc(tx[30], ty[30]);
     Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
@@ -410,7 +394,7 @@ void Step15() {
     DrawTriangles(false);
     Select(LinePen);
     DrawLine(tx[1], ty[31], tx[3], ty[33]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
     for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
     for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
@@ -428,7 +412,7 @@ void Step15() {
 }
 
 void Step16() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
     FoundDiscKeepBrush(tx[30], ty[30]);
 }
@@ -442,14 +426,14 @@ void Step17() {
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
     GivenDisc(tx[10], tz[10]);
     GivenDisc(tx[11], tz[11]);
     LabelTriangle(ParallelLabels5);
     IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
 
@@ -485,13 +469,13 @@ void Step22() {
 // ----------------------------- problem 6: the same in another plane
 void Step23() {
     OriginY = 300 * ScaleY;
-    StorePoint(1, 50, 340, 150);
-    StorePoint(2, 210, 530, 240);
-    StorePoint(3, 370, 430, 30);
+    StoreDesignPoint(1, 50, 340, 150);
+    StoreDesignPoint(2, 210, 530, 240);
+    StoreDesignPoint(3, 370, 430, 30);
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
     FrontalLine(12, 13);
@@ -528,7 +512,7 @@ void Step25() {
     tz[13] = tz[2] + (tx[13] - tx[2]) * Slope6;
     ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
     GivenDisc(tx[10], tz[10]);
@@ -539,7 +523,7 @@ void Step25() {
 }
 
 void Step26() {
-    Line(LinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
+    Line(ThickLinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
     HorizontalLine(10, 11);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
@@ -554,7 +538,7 @@ void Step27() {
 }
 
 void Step28() {
-    Line(LinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
+    Line(ThickLinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
     HorizontalLine(12, 13);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
@@ -578,7 +562,7 @@ void Step29() {
 }
 
 void Step30() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = 0; k < 4; k++) {
         DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
         PathTo({tx[20 + k], tz[10 + k]});

@@ -11,15 +11,11 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen OutlinePen = ThickPen(4);
 constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
-constexpr Pen LinkPen = ThickPen(10);
 
 // Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
-void Vertex(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
 void AuxPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
@@ -69,14 +65,14 @@ void VertexRunStep(const Run& r, int part) {
         tx[k] = LineIsectX;
         ty[k] = LineIsectY;
         Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
-        Vertex(tx[1], ty[1]);
-        Vertex(tx[p], ty[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
         AuxPoint(tx[k], ty[k]);
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
         tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
-        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+        Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
         AuxPoint(tx[k], ty[k]);
         AuxPoint(tx[k], tz[k]);
         Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
@@ -87,19 +83,19 @@ void VertexRunStep(const Run& r, int part) {
         tz[end] = tz[1] + (tx[end] - tx[1]) * Slope1;
         Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
         AuxPoint(tx[k], tz[k]);
-        Vertex(tx[1], tz[1]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
         break;
     case 3:
         tz[p] = tz[1] + (tx[p] - tx[1]) * Slope1;
-        Line(LinkPen, tx[p], ty[p], tx[p], tz[p]);
-        Vertex(tx[p], tz[p]);
-        Vertex(tx[p], ty[p]);
+        Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
         Labels(22, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
-        Vertex(tx[p - 1], tz[p - 1]);
-        Vertex(tx[p], tz[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p - 1], tz[p - 1]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
         break;
     }
 }
@@ -138,14 +134,14 @@ void Step0() {
     QuadPts[7].y = Trunc(tz[2]);
     QuadPts[11].y = Trunc(tz[6]);
     SelectTextColour(BlackText);
-    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+    ProjectionAxis(410 * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(QuadPts.data(), 6);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], tz[1], tx[6], tz[6]);
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-    for (int k : {1, 2, 6}) Vertex(tx[k], tz[k]);
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {1, 2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelGiven();
     Text2_4Page1();
 }
@@ -155,8 +151,8 @@ void Step1() {
     Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
     Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
-    for (int k : {2, 6}) Vertex(tx[k], ty[k]);
-    for (int k : {2, 6}) Vertex(tx[k], tz[k]);
+    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Text2_4Page2();
 }
 
@@ -170,15 +166,15 @@ void Step17() {
     QuadPts[9].y = Trunc(tz[4]);
     QuadPts[10].y = Trunc(tz[5]);
     Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
-    Vertex(tx[5], tz[5]);
-    Vertex(tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[6]}});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(QuadPts.data() + 6, 6);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(ThroughAPen);
     for (const Run& r : Runs) {
@@ -189,8 +185,8 @@ void Step17() {
         AuxPoint(tx[k], ty[k]);
         AuxPoint(tx[k], tz[k]);
     }
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(16, 0,
            {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
             {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
