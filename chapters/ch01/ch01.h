@@ -34,9 +34,9 @@ void Illustration1_9();
 // ty[i] y in design units, tz[i] z in pixels.
 // Point i in the three views (see three_view_drafting.cpp): the frontal
 // view's x and y and the horizontal view's y, device pixels.
-double FrontX(int i);
-double FrontY(int i);
-double TopY(int i);
+double ThreeViewFrontX(int i);
+double ThreeViewFrontY(int i);
+double ThreeViewTopY(int i);
 void DrawThreeViewAxes();
 void DrawThreeViewLinks(int i, int j);
 void DrawThreeViewSegment(int i, int j);

@@ -40,9 +40,9 @@ double SideX(int i) { return OriginX + ty[i] * Sx(); }
 // Circles of radius r (design) at the three views of points first..last.
 void ViewCircles(int first, int last, double r) {
     for (int i = first; i <= last; ++i) {
-        Dot(FrontX(i), FrontY(i), r);
-        Dot(FrontX(i), TopY(i), r);
-        Dot(SideX(i), FrontY(i), r);
+        Dot(ThreeViewFrontX(i), ThreeViewFrontY(i), r);
+        Dot(ThreeViewFrontX(i), ThreeViewTopY(i), r);
+        Dot(SideX(i), ThreeViewFrontY(i), r);
     }
 }
 
@@ -120,8 +120,8 @@ void Step0() {
     RedSketchLine(bx, by, bx, 150 - 85);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(FrontX(2), TopY(2), 3);
-    Dot(FrontX(4), TopY(4), 3);
+    Dot(ThreeViewFrontX(2), ThreeViewTopY(2), 3);
+    Dot(ThreeViewFrontX(4), ThreeViewTopY(4), 3);
     Texts(0, 23, 3,
           {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
            {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
@@ -143,8 +143,8 @@ void Step1() {
     DrawThreeViewAxes();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(FrontX(1), FrontY(1), 3);
-    Dot(FrontX(3), FrontY(3), 3);
+    Dot(ThreeViewFrontX(1), ThreeViewFrontY(1), 3);
+    Dot(ThreeViewFrontX(3), ThreeViewFrontY(3), 3);
     const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);

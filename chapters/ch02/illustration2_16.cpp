@@ -53,8 +53,6 @@ using namespace ill2_16;
 
 namespace {
 
-constexpr int StepCount = 42;
-
 // ------------------------------------------------------------ step 0
 void Step0() {
     SetCaption("    2.16  Многогранники");
@@ -554,6 +552,13 @@ const PageDescription Page9Grey = {.height = PageBody2,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9Grey);
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37,
+    Step38, Step39, Step40, Step41,
+};
+
 }  // namespace
 
 void Text2_16Page1(int variant) {
@@ -628,18 +633,4 @@ void Card2_16() {
     DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }
 
-void Illustration2_16() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    static void (*const FirstStage[8])() = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
-    if (step <= 7) {
-        FirstStage[step]();
-    } else if (step <= 21) {
-        PrismStep(step);
-    } else if (step <= 28) {
-        ProfileStep(step);
-    } else {
-        CutoutStep(step);
-    }
-    StepIndex++;
-}
+void Illustration2_16() { RunStep(Steps); }

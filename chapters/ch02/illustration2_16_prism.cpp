@@ -7,9 +7,7 @@
 
 #include <cmath>
 
-using namespace ill2_16;
-
-namespace {
+namespace ill2_16 {
 
 
 // Every vertex of the prism, frontal and horizontal projection.
@@ -228,54 +226,42 @@ void Mix3(int k, int a, int b, double ta) {
     tz[k] = ta * tz[a] + (1 - ta) * tz[b];
 }
 
-}  // namespace
 
-namespace ill2_16 {
+void Step17() {
+    Mix3(11, 3, 7, 0.85);
+    Mix3(12, 8, 4, 0.75);
+    Mix3(0, 11, 12, 0.4);
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, 4, "N '"}});
+}
 
-void PrismStep(int step) {
-    switch (step) {
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17:
-        Mix3(11, 3, 7, 0.85);
-        Mix3(12, 8, 4, 0.75);
-        Mix3(0, 11, 12, 0.4);
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, 4, "N '"}});
-        break;
-    case 18:
-        plan.Path(ThickPen(5), {11, 12});
-        Markers(Horizontal, {11, 12});
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
-        break;
-    case 19:
-        Select(ThickLinkPen);
-        TwoViewLink(11);
-        TwoViewLink(12);
-        Markers(Frontal, {11, 12});
-        Markers(Horizontal, {11, 12});
-        LabelsIn(BlackText, 20, 0, 3, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
-        break;
-    case 20:
-        front.Path(ThickPen(5), {11, 12});
-        Markers(Frontal, {11, 12});
-        break;
-    case 21:
-        Select(ThickLinkPen);
-        TwoViewLink(0);
-        front.Dots(ThinPen(9), ColorBrush(9), {0});
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        LabelsIn(BlackText, 20, 0, 3, {{tx[0], tz[0], 5, -16, "N ''"}});
-        break;
-    }
+void Step18() {
+    plan.Path(ThickPen(5), {11, 12});
+    Markers(Horizontal, {11, 12});
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
+}
+
+void Step19() {
+    Select(ThickLinkPen);
+    TwoViewLink(11);
+    TwoViewLink(12);
+    Markers(Frontal, {11, 12});
+    Markers(Horizontal, {11, 12});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
+}
+
+void Step20() {
+    front.Path(ThickPen(5), {11, 12});
+    Markers(Frontal, {11, 12});
+}
+
+void Step21() {
+    Select(ThickLinkPen);
+    TwoViewLink(0);
+    front.Dots(ThinPen(9), ColorBrush(9), {0});
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0], tz[0], 5, -16, "N ''"}});
 }
 
 }  // namespace ill2_16

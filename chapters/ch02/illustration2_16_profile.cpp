@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-using namespace ill2_16;
-
-namespace {
+namespace ill2_16 {
 
 void Step22() {
     ClearScreen();
@@ -153,58 +151,52 @@ void ProfileLink(int k, double profileX, double level) {
     PathXY(ThickLinkPen, {tx[k], ty[k], profileX, ty[k], profileX, level});
 }
 
-}  // namespace
 
-namespace ill2_16 {
+void Step25() {
+    OriginX = tx[V[5]] + 20 * Sx();
+    Slope2 = (-260 * Sy()) / (-260 * Sx());
+    PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
+}
 
-void ProfileStep(int step) {
+void Step26() {
+    tx[35] = ProfileX(ty[V[1]]);
+    tx[31] = ProfileX(ty[V[2]]);
+    tx[32] = ProfileX(ty[V[3]]);
+    ProfileLink(V[1], tx[35], OriginY);
+    ProfileLink(V[5], tx[31], OriginY);
+    ProfileLink(V[4], tx[32], OriginY);
+    PathTo({tx[V[4]], OriginY});
+    PathXY(EdgePen, {tx[32], OriginY, tx[35], OriginY});
+    for (int k : {31, 32, 35}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY}});
+    for (int n : {5, 1, 4}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[5]], OriginY}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[31], OriginY, -22, 3, "2'''"}, {tx[32], OriginY, 5, 3, "3'''"},
+                 {tx[35], OriginY, -22, 3, "1'''"}});
+}
+
+void Step27() {
     const double top = tz[21];
-    switch (step) {
-    case 22: Step22(); break;
-    case 23: Step23(); break;
-    case 24: Step24(); break;
-    case 25:
-        OriginX = tx[V[5]] + 20 * Sx();
-        Slope2 = (-260 * Sy()) / (-260 * Sx());
-        PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
-        break;
-    case 26:
-        tx[35] = ProfileX(ty[V[1]]);
-        tx[31] = ProfileX(ty[V[2]]);
-        tx[32] = ProfileX(ty[V[3]]);
-        ProfileLink(V[1], tx[35], OriginY);
-        ProfileLink(V[5], tx[31], OriginY);
-        ProfileLink(V[4], tx[32], OriginY);
-        PathTo({tx[V[4]], OriginY});
-        PathXY(EdgePen, {tx[32], OriginY, tx[35], OriginY});
-        for (int k : {31, 32, 35}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY}});
-        for (int n : {5, 1, 4}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[V[5]], OriginY}});
-        LabelsIn(BlackText, 16, 0, 0, {{tx[31], OriginY, -22, 3, "2'''"}, {tx[32], OriginY, 5, 3, "3'''"},
-                     {tx[35], OriginY, -22, 3, "1'''"}});
-        break;
-    case 27:
-        tx[44] = ProfileX(ty[V[8]]);
-        tx[41] = ProfileX(ty[V[6]]);
-        ProfileLink(V[9], tx[44], top);
-        PathTo({tx[V[9]], top});
-        ProfileLink(V[6], tx[41], top);
-        PathXY(EdgePen, {tx[41], top, tx[44], top});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], ty[V[6]]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[V[9]], ty[V[9]]}});
-        LabelsIn(BlackText, 16, 0, 0, {{tx[44], top, -3, -20, "8'''"}, {tx[41], top, -4, -20, "7'''"}});
-        break;
-    case 28:
-        PathXY(EdgePen, {tx[32], OriginY, tx[44], top, tx[31], OriginY, tx[41], top, tx[35], OriginY});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[32], OriginY}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[31], OriginY}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[35], OriginY}});
-        break;
-    }
+    tx[44] = ProfileX(ty[V[8]]);
+    tx[41] = ProfileX(ty[V[6]]);
+    ProfileLink(V[9], tx[44], top);
+    PathTo({tx[V[9]], top});
+    ProfileLink(V[6], tx[41], top);
+    PathXY(EdgePen, {tx[41], top, tx[44], top});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], ty[V[6]]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[9]], ty[V[9]]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[44], top, -3, -20, "8'''"}, {tx[41], top, -4, -20, "7'''"}});
+}
+
+void Step28() {
+    const double top = tz[21];
+    PathXY(EdgePen, {tx[32], OriginY, tx[44], top, tx[31], OriginY, tx[41], top, tx[35], OriginY});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[32], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[35], OriginY}});
 }
 
 }  // namespace ill2_16
