@@ -24,8 +24,6 @@ using namespace ill2_17;
 
 namespace {
 
-constexpr int StepCount = 51;
-
 // ------------------------------------------------------------ step 0
 void Step0() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
@@ -126,51 +124,52 @@ void SphereParallel(double h) {
     EllipseAt(OX(), OH(), Sx(r), Sy(r));
 }
 
-void PointPage(int step) {
-    switch (step) {
-    case 8:
-        ClearScreen();
-        SphereViews();
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
-        LabelCentreO();
-        LabelsIn(BlackText, 20, 0, 3, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
-        Text2_17Page3(1);
-        break;
-    case 9:
-        tx[2] = Sx(125);
-        tz[2] = Sy(80);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
-        LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
-        Text2_17Page3(2);
-        break;
-    case 10:
-        Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-        SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 11:
-        SegD(ThickLinkPen, 170 - Length3, 80, 170 - Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        Text2_17Page3(3);
-        break;
-    case 12:
-        Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
-        tx[3] = 210;
-        tz[3] = 50;
-        ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
-        LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
-        break;
-    case 13:
-        SegD(ThickLinkPen, 170 + Length3, 50, 170 + Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
-        Text2_17Page3(4);
-        break;
-    }
+void Step8() {
+    ClearScreen();
+    SphereViews();
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
+    LabelCentreO();
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
+    Text2_17Page3(1);
+}
+
+void Step9() {
+    tx[2] = Sx(125);
+    tz[2] = Sy(80);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
+    Text2_17Page3(2);
+}
+
+void Step10() {
+    Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
+    SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
+
+void Step11() {
+    SegD(ThickLinkPen, 170 - Length3, 80, 170 - Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    Text2_17Page3(3);
+}
+
+void Step12() {
+    Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
+    tx[3] = 210;
+    tz[3] = 50;
+    ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
+}
+
+void Step13() {
+    SegD(ThickLinkPen, 170 + Length3, 50, 170 + Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+    Text2_17Page3(4);
 }
 
 // The picture of step 14: the views with A''.
@@ -184,81 +183,82 @@ void MissingProjectionStart() {
     LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
 
-void MissingProjection(int step) {
-    const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    switch (step) {
-    case 14:
-        MissingProjectionStart();
-        Text2_17Page4(0);
-        break;
-    case 15:
-        Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-        SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
-        break;
-    case 16:
-        SegD(ThickLinkPen, 170 - Length3, 65, 170 - Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        break;
-    case 17: {
-        const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        ty[1] = 420 + d;
-        ty[2] = 420 - d;
-        Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-        LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
-        Text2_17Page4(1);
-        Text2_17Page4(2);
-        break;
-    }
-    case 18:
-        MissingProjectionStart();
-        Text2_17Page4(0);
-        Text2_17Page4(4);
-        break;
-    case 19:
-        Length3 = 85;
-        Select(OutlinePen);
-        EllipseAt(OX(), OF(), Sx(85), Sy(85));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
-        break;
-    case 20:
-        SegD(ThickLinkPen, 85, 140, 85, ty[1]);
-        SegD(OutlinePen, 85, ty[1], 255, ty[1]);
-        SegD(OutlinePen, 85, ty[2], 255, ty[2]);
-        break;
-    case 21:
-        Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-        LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
-        Text2_17Page4(5);
-        break;
-    }
+void Step14() {
+    MissingProjectionStart();
+    Text2_17Page4(0);
 }
 
-void SphereStep(int step) {
+void Step15() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
+    SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
+}
+
+void Step16() {
+    SegD(ThickLinkPen, 170 - Length3, 65, 170 - Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+}
+
+void Step17() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    ty[1] = 420 + d;
+    ty[2] = 420 - d;
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
+    Text2_17Page4(1);
+    Text2_17Page4(2);
+}
+
+void Step18() {
+    MissingProjectionStart();
+    Text2_17Page4(0);
+    Text2_17Page4(4);
+}
+
+void Step19() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    Length3 = 85;
+    Select(OutlinePen);
+    EllipseAt(OX(), OF(), Sx(85), Sy(85));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
+}
+
+void Step20() {
+    SegD(ThickLinkPen, 85, 140, 85, ty[1]);
+    SegD(OutlinePen, 85, ty[1], 255, ty[1]);
+    SegD(OutlinePen, 85, ty[2], 255, ty[2]);
+}
+
+void Step21() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
+    Text2_17Page4(5);
+}
+
+// Steps 3-5: the parallels at 100, 80 and 40 units above the centre.
+void ParallelOfStep() {
     static const double Heights[4] = {100, 80, 40, 0};
-    if (step == 0) {
-        Step0();
-    } else if (step == 1) {
-        Step1();
-    } else if (step == 2) {
-        Step2();
-    } else if (step <= 5) {
-        SphereParallel(Heights[step - 3]);
-    } else if (step == 6) {
-        SegD(ThickLinkPen, 60, 140, 60, 420);
-        SegD(OutlinePen, 60, 140, 280, 140);
-    } else if (step == 7) {
-        for (double h : {100.0, 80.0, 40.0}) {
-            const double r = std::sqrt(110.0 * 110.0 - h * h);
-            SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
-        }
-    } else if (step <= 13) {
-        PointPage(step);
-    } else {
-        MissingProjection(step);
+    SphereParallel(Heights[StepIndex - 3]);
+}
+
+// The equator (the parallel at height 0): its link and its frontal view.
+void Step6() {
+    SegD(ThickLinkPen, 60, 140, 60, 420);
+    SegD(OutlinePen, 60, 140, 280, 140);
+}
+
+// The parallels as far below the equator as those of steps 3-5 lie above
+// it, in their frontal view.
+void Step7() {
+    for (double h : {100.0, 80.0, 40.0}) {
+        const double r = std::sqrt(110.0 * 110.0 - h * h);
+        SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
     }
 }
 
@@ -472,6 +472,14 @@ bool PrintShiftedPage(const PageDescription& page) {
     return true;
 }
 
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    Step22, Step23, Step24, Step25, Step26, Step27, Step28, InclinedSetUp, Step30, Step31, Step32, Step33,
+    Step34, Step35, Step36, Step37, Step38, Step39, FirstCone, ConeGenerators, ConeParallels, Step43,
+    Step44, Step45, Step46, Step47, Step48, Step49, Step50,
+};
+
 }  // namespace
 
 void Text2_17Page1() { PrintShiftedPage(Page1); }
@@ -559,15 +567,4 @@ void Card2_17() {
     EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
 }
 
-void Illustration2_17() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step <= 21) {
-        SphereStep(step);
-    } else if (step <= 39) {
-        CylinderStep(step);
-    } else {
-        ConeStep(step);
-    }
-    StepIndex++;
-}
+void Illustration2_17() { RunStep(Steps); }

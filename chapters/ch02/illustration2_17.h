@@ -24,7 +24,11 @@ void SegD(Pen pen, double x1, double y1, double x2, double y2);
 // A whole ellipse (or an arc between slopes) about a device centre.
 void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
 
-void CylinderStep(int step);   // 22-39
-void ConeStep(int step);       // 40-50
+// The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
+// (_cone.cpp).
+void Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28();
+void InclinedSetUp(), Step30(), Step31(), Step32(), Step33(), Step34(), Step35();
+void Step36(), Step37(), Step38(), Step39(), FirstCone(), ConeGenerators(), ConeParallels();
+void Step43(), Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50();
 
 }  // namespace ill2_17

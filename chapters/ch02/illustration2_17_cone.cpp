@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-using namespace ill2_17;
-
-namespace {
+namespace ill2_17 {
 
 // The pictorial view: base centre (WorkX1, WorkY1), semi-axes Length3,
 // Length4, apex y WorkY3 (device pixels); Slope25 the slope from the base
@@ -180,65 +178,64 @@ void MarkA() {
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
 }
 
-}  // namespace
+void Step43() {
+    SecondCone(5, -8);
+}
 
-namespace ill2_17 {
+void Step44() {
+    Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
+    tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
+    Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
 
-void ConeStep(int step) {
-    switch (step) {
-    case 40: FirstCone(); break;
-    case 41: ConeGenerators(); break;
-    case 42: ConeParallels(); break;
-    case 43: SecondCone(5, -8); break;
-    case 44:
-        Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
-        tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
-        Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 45: {
-        const double dx = (tx[1] - tx[0]) / (double)ScaleX;
-        const double d = std::sqrt(120.0 * 120.0 - dx * dx);
-        ty[1] = ty[0] + Sy(d);
-        ty[2] = ty[0] - Sy(d);
-        Select(ThickLinkPen);
-        TwoViewLink(1);
-        Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
-        Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
-        Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[2]}});
-        Line(BarPen, Sx(99), ty[2] - Sy(12), Sx(110), ty[2] - Sy(12));
-        LabelsIn(BlackText, 16, 0, 0, {{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
-        break;
-    }
-    case 46:
-        ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
-        ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
-        MarkA();
-        Line(BarPen, Sx(150), ty[21] - Sy(11), Sx(163), ty[21] - Sy(11));
-        LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
-        break;
-    case 47: SecondCone(-3, -21); break;
-    case 48:
-        Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
-        Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 49:
-        SegD(ThickLinkPen, 110, 180, 110, 410);
-        Select(OutlinePen);
-        EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
-        Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
-        Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
-        LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
-        break;
-    case 50:
-        MarkA();
-        Line(BarPen, Sx(147), ty[21], Sx(160), ty[21]);
-        LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
-        break;
-    }
+void Step45() {
+    const double dx = (tx[1] - tx[0]) / (double)ScaleX;
+    const double d = std::sqrt(120.0 * 120.0 - dx * dx);
+    ty[1] = ty[0] + Sy(d);
+    ty[2] = ty[0] - Sy(d);
+    Select(ThickLinkPen);
+    TwoViewLink(1);
+    Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
+    Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[2]}});
+    Line(BarPen, Sx(99), ty[2] - Sy(12), Sx(110), ty[2] - Sy(12));
+    LabelsIn(BlackText, 16, 0, 0, {{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
+}
+
+void Step46() {
+    ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
+    MarkA();
+    Line(BarPen, Sx(150), ty[21] - Sy(11), Sx(163), ty[21] - Sy(11));
+    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
+}
+
+void Step47() {
+    SecondCone(-3, -21);
+}
+
+void Step48() {
+    Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
+    Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
+
+void Step49() {
+    SegD(ThickLinkPen, 110, 180, 110, 410);
+    Select(OutlinePen);
+    EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
+    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
+    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
+    LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
+}
+
+void Step50() {
+    MarkA();
+    Line(BarPen, Sx(147), ty[21], Sx(160), ty[21]);
+    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
 }
 
 }  // namespace ill2_17
