@@ -157,7 +157,7 @@ void Step0() {
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
     Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
-    Page1_1_1();
+    Text1_1Page1();
 }
 
 void Step1() {
@@ -252,7 +252,7 @@ void Step7() {
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
     ReleaseFont();
     LabelsSAndAPrime();
-    Page1_1_2();
+    Text1_1Page2();
 }
 
 void Step8() {
@@ -282,7 +282,7 @@ void Step8() {
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
     PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
-    Page1_1_3();
+    Text1_1Page3();
 }
 
 void Step9() {
@@ -327,8 +327,8 @@ void Step10() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
                    {tx[3], ty[3], -28, 20, "n"}});
-    Page1_1_3();
-    Page1_1_4();
+    Text1_1Page3();
+    Text1_1Page4();
 }
 
 void Step11() {
@@ -365,9 +365,9 @@ void Step14() {
     ClearScreen();
     DrawPlane1_1(false);
     DrawScene4();
-    Page1_1_3();
-    Page1_1_4();
-    Page1_1_5();
+    Text1_1Page3();
+    Text1_1Page4();
+    Text1_1Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -481,8 +481,8 @@ MORLIN_PAGE("1.1", Page5);
 
 }  // namespace
 
-void Page1_1_1() { PrintPage(Page1); }
-void Page1_1_2() { PrintPage(Page2); }
-void Page1_1_3() { PrintPage(Page3); }
-void Page1_1_4() { PrintPage(Page4); }
-void Page1_1_5() { PrintPage(Page5); }
+void Text1_1Page1() { PrintPage(Page1); }
+void Text1_1Page2() { PrintPage(Page2); }
+void Text1_1Page3() { PrintPage(Page3); }
+void Text1_1Page4() { PrintPage(Page4); }
+void Text1_1Page5() { PrintPage(Page5); }

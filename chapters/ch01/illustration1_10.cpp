@@ -215,7 +215,7 @@ void Step0() {
     DrawNMarks(0, ColorBrush(9));
     const NLabels n = {tx[0], ty[0], {-7, 10, "N '"}, tx[0], tz[0], {-15, -25, "N ''"}};
     LabelSegments(1, FirstSet, &n);
-    Page1_10_1();
+    Text1_10Page1();
 }
 
 void Step12() {
@@ -234,7 +234,7 @@ void Step12() {
     DrawNMarks(10, ColorBrush(9));
     const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
     LabelSegments(5, SecondSet, &n);
-    Page1_10_5();
+    Text1_10Page5();
 }
 
 void Step13() {
@@ -273,7 +273,7 @@ void Step14() {
     ProjectionAxis(ScreenWidth, ThickPen(0));
     const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
     LabelSegments(5, SecondSet, &n);
-    Page1_10_6();
+    Text1_10Page6();
 }
 
 void Step15() {
@@ -335,7 +335,7 @@ void Step17() {
     Select(ColorBrush(14));
     Dot(tx[15], tz[15], 3);
     Dot(tx[11], tz[11], 3);
-    Page1_10_7();
+    Text1_10Page7();
 }
 
 void Step18() {
@@ -349,7 +349,7 @@ void Step18() {
     tz[7] += 40 * Sy();
     tz[8] += 10 * Sy();
     DrawConfiguration(5, ThirdSet);
-    Page1_10_8();
+    Text1_10Page8();
 }
 
 void Step19() {
@@ -361,7 +361,7 @@ void Step19() {
     ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
     Select(ThinPen(0));
     DrawLine(tx[5], OriginY, tx[14], ty[14]);
-    Page1_10_9();
+    Text1_10Page9();
 }
 
 void Step20() {
@@ -439,7 +439,7 @@ void Step1() {
     ty[4] += 70 * Sy();
     tz[4] += 20 * Sy();
     DrawConfiguration(1, FirstSet);
-    Page1_10_2();
+    Text1_10Page2();
 }
 
 void Step3() {
@@ -465,7 +465,7 @@ void Step7() {
     SetPoint(3, 90, 180, -60);
     SetPoint(4, 320, 60, -60);
     DrawConfiguration(1, FirstSet);
-    Page1_10_3();
+    Text1_10Page3();
 }
 
 void Step8() {
@@ -498,7 +498,7 @@ void Step10() {
     tz[3] = OriginY - 160 * Sy();
     tz[4] = OriginY - 160 * Sy();
     DrawConfiguration(1, FirstSet);
-    Page1_10_4();
+    Text1_10Page4();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
@@ -615,7 +615,7 @@ void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proport
 
 }  // namespace
 
-void Page1_10_1() {
+void Text1_10Page1() {
     if (TextHidden == 1) return;
     constexpr COLORREF PageViolet = 6553700;   // (100, 0, 100)
     SelectTextColour(PageViolet);
@@ -630,11 +630,11 @@ void Page1_10_1() {
     }
     ReleaseFont();
 }
-void Page1_10_2() { PrintBody(Page2); }
-void Page1_10_3() { PrintBody(Page3); }
-void Page1_10_4() { PrintBody(Page4); }
-void Page1_10_5() { PrintBodyAndProportion(Page5, Page5Proportion); }
-void Page1_10_6() { PrintBodyAndProportion(Page6, Page6Proportion); }
-void Page1_10_7() { PrintBody(Page7); }
-void Page1_10_8() { PrintBody(Page8); }
-void Page1_10_9() { PrintBody(Page9); }
+void Text1_10Page2() { PrintBody(Page2); }
+void Text1_10Page3() { PrintBody(Page3); }
+void Text1_10Page4() { PrintBody(Page4); }
+void Text1_10Page5() { PrintBodyAndProportion(Page5, Page5Proportion); }
+void Text1_10Page6() { PrintBodyAndProportion(Page6, Page6Proportion); }
+void Text1_10Page7() { PrintBody(Page7); }
+void Text1_10Page8() { PrintBody(Page8); }
+void Text1_10Page9() { PrintBody(Page9); }

@@ -141,7 +141,7 @@ void Step0() {
     for (const VectorLabel& v : VectorLabels) {
         DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
     }
-    Page1_11_1();
+    Text1_11Page1();
 }
 
 // ------------------------------------------------------------- step 1
@@ -176,7 +176,7 @@ void Step1() {
     TextAt(DevX(80), DevY(115), "A");
     TextAt(DevX(496), DevY(401), "A '");
     ReleaseFont();
-    Page1_11_2();
+    Text1_11Page2();
 }
 
 // ---------------------------------------------------------- steps 5-8
@@ -307,38 +307,38 @@ namespace {
 void Step2() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     WhiteRect(0, 270, 400, 320);
-    Page1_11_3();
+    Text1_11Page3();
 }
 
 void Step3() {
     WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
     WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
-    Page1_11_4();
+    Text1_11Page4();
 }
 
 void Step4() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-    Page1_11_5();
+    Text1_11Page5();
 }
 
 void Step5() {
     DrawCubeView(0);
-    Page1_11_6();
+    Text1_11Page6();
 }
 
 void Step6() {
     DrawCubeView(1);
-    Page1_11_7();
+    Text1_11Page7();
 }
 
 void Step7() {
     DrawCubeView(2);
-    Page1_11_8();
+    Text1_11Page8();
 }
 
 void Step8() {
     DrawCubeView(3);
-    Page1_11_9();
+    Text1_11Page9();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
@@ -722,26 +722,26 @@ const PageItem Page9[] = {
 
 }  // namespace
 
-void Page1_11_1() { PrintItems(Page1); }
-void Page1_11_2() { PrintItems(Page2); }
-void Page1_11_3() { PrintItems(Page3); }
-void Page1_11_4() { PrintItems(Page4); }
-void Page1_11_5() { PrintItems(Page5); }
-void Page1_11_6() {
+void Text1_11Page1() { PrintItems(Page1); }
+void Text1_11Page2() { PrintItems(Page2); }
+void Text1_11Page3() { PrintItems(Page3); }
+void Text1_11Page4() { PrintItems(Page4); }
+void Text1_11Page5() { PrintItems(Page5); }
+void Text1_11Page6() {
     if (TextHidden == 1) return;
     SelectTextColour(BlackText);
     PrintItems(StandardOpening);
     PrintItems(Page6);
 }
-void Page1_11_7() {
+void Text1_11Page7() {
     PrintItems(StandardOpening);
     PrintItems(Page7);
 }
-void Page1_11_8() {
+void Text1_11Page8() {
     PrintItems(StandardOpening);
     PrintItems(Page8);
 }
-void Page1_11_9() {
+void Text1_11Page9() {
     PrintItems(StandardOpening);
     PrintItems(Page9);
 }

@@ -87,7 +87,7 @@ void Step0() {
     Select(ThinPen(4));
     MarksA();
     LabelsOfTriangleABC();
-    Page1_12_1();
+    Text1_12Page1();
 }
 
 void Step1() {
@@ -96,8 +96,8 @@ void Step1() {
     Select(ThinPen(4));
     MarksA();
     LabelsOfTriangleABC();
-    Page1_12_1();
-    Page1_12_2();
+    Text1_12Page1();
+    Text1_12Page2();
 }
 
 void Step2() {
@@ -148,8 +148,8 @@ void Step5() {
     DrawPolygon(&QuadPts[3], 3);
     MarksA();
     LabelsOfTriangleABC();
-    Page1_12_1();
-    Page1_12_3();
+    Text1_12Page1();
+    Text1_12Page3();
 }
 
 // ------------------------------------------------------ figures B and C
@@ -258,7 +258,7 @@ void Step6() {
     NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
     NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
     PlaneLetterAt(11, "S");
-    Page1_12_4();
+    Text1_12Page4();
 }
 
 // The marks of the two vanishing points, one unit to the right.
@@ -284,7 +284,7 @@ void Step7() {
     SketchLetters();
     DrawingAxisNames(false);
     PlaneLetterAt(11, "S");
-    Page1_12_4();
+    Text1_12Page4();
 }
 
 // A trace singled out in red (steps 8 and 13), then its projection on the
@@ -326,7 +326,7 @@ void Step8() {
     Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
     Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
-    Page1_12_5();
+    Text1_12Page5();
 }
 
 void Step9() {
@@ -365,7 +365,7 @@ void Step13() {
     Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
     Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
-    Page1_12_6();
+    Text1_12Page6();
 }
 
 void Step14() {
@@ -439,7 +439,7 @@ void Step18() {
     NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
     NumeralLabels(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
     PlaneLetterAt(40, "W");
-    Page1_12_7();
+    Text1_12Page7();
 }
 
 void Step19() {
@@ -631,16 +631,16 @@ void PrintBody(const TextLine (&lines)[N]) {
 
 }  // namespace
 
-void Page1_12_1() { PrintBody(Page1); }
-void Page1_12_2() {
+void Text1_12Page1() { PrintBody(Page1); }
+void Text1_12Page2() {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
     PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
     PrintPieces(Page2Symbols, 1, 0, shift);
     PrintPieces(Page2Names, 0, 3, shift);
 }
-void Page1_12_3() { PrintBody(Page3); }
-void Page1_12_4() { PrintBody(Page4); }
-void Page1_12_5() { PrintBody(Page5); }
-void Page1_12_6() { PrintBody(Page6); }
-void Page1_12_7() { PrintBody(Page7); }
+void Text1_12Page3() { PrintBody(Page3); }
+void Text1_12Page4() { PrintBody(Page4); }
+void Text1_12Page5() { PrintBody(Page5); }
+void Text1_12Page6() { PrintBody(Page6); }
+void Text1_12Page7() { PrintBody(Page7); }

@@ -211,7 +211,7 @@ void Step0() {
     SmallLabel(16, 22, -12, -21, "1");
     SmallLabel(16, 24, -12, -18, "2");
     SigmaRelation(-19);
-    Page1_13_1();
+    Text1_13Page1();
 }
 
 void Step1() {
@@ -235,7 +235,7 @@ void Step1() {
     SigmaTraceNames();
     Labels(20, 3, {{WorkX13, WorkY13, -56, 20, "'"}});
     Labels(19, 1, 0, {{WorkX13, WorkY13, -67, 20, "S"}});
-    Page1_13_2();
+    Text1_13Page2();
 }
 
 void Step2() {
@@ -282,7 +282,7 @@ void Step3() {
     DrawingLetters(false);
     SigmaRelation(-20);
     SigmaTraceNames();
-    Page1_13_3();
+    Text1_13Page3();
 }
 
 // A triangle ABC in entries 11-13 with both projections; filled is the view
@@ -370,7 +370,7 @@ void Step5() {
     SmallLabel(14, 12, -2, -17, "1");
     SmallLabel(14, 23, 5, 2, "2");
     SmallLabel(14, 22, 5, 4, "1");
-    Page1_13_4();
+    Text1_13Page4();
 }
 
 void Step6() {
@@ -423,7 +423,7 @@ void Step7() {
     Select(ColorBrush(14));
     DrawCircle(WorkX14, WorkY14, Length4);
     DrawLine(tx[31], tz[31], tx[32], tz[32]);
-    Page1_13_5();
+    Text1_13Page5();
 }
 
 void Step8() {
@@ -434,7 +434,7 @@ void Step8() {
     const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
-    Page1_13_6();
+    Text1_13Page6();
 }
 
 // ----------------------------------------------------------------- Θ
@@ -474,7 +474,7 @@ void Step9() {
     SmallLabel(14, 22, -10, -17, "2");
     SmallLabel(14, 23, -2, 4, "1");
     SmallLabel(14, 25, 5, -6, "1");
-    Page1_13_7();
+    Text1_13Page7();
 }
 
 void Step10() {
@@ -495,7 +495,7 @@ void Step10() {
     Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
     Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
     Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
-    Page1_13_8();
+    Text1_13Page8();
 }
 
 // A point of Θ with its linking line and hollow marks.
@@ -558,7 +558,7 @@ void Step13() {
     Label(tx[23], tz[23], 7, -3, "C ''");
     ReleaseFont();
     DrawingLetters(false);
-    Page1_13_9();
+    Text1_13Page9();
 }
 
 void Step14() {
@@ -611,7 +611,7 @@ void Step17() {
     LambdaRelation();
     SmallLabel(14, 12, 7, -15, "1");
     SmallPx(OriginX + 5 * Sx(), ty[21] - 18 * Sy(), "1");
-    Page1_13_10();
+    Text1_13Page10();
 }
 
 void Step18() {
@@ -635,7 +635,7 @@ void Step18() {
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
     Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
     Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
-    Page1_13_11();
+    Text1_13Page11();
 }
 
 // ----------------------------------------------------------------- Γ
@@ -669,7 +669,7 @@ void Step19() {
     SmallLabel(14, 21, 5, -6, "1");
     SmallLabel(14, 23, -2, 4, "1");
     GammaRelation();
-    Page1_13_12();
+    Text1_13Page12();
 }
 
 void Step20() {
@@ -719,7 +719,7 @@ void Step21() {
     SketchLetters();
     SetSubscriptShift(5);
     IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + WorkX16, ty[11] - 50 * Sy(), "3");
-    Page1_13_13();
+    Text1_13Page13();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
@@ -927,16 +927,16 @@ const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 
 }  // namespace
 
-void Page1_13_1() { PrintProjectingPage(Page1Rest); }
-void Page1_13_2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
-void Page1_13_3() { PrintPage(Page3Description); }
-void Page1_13_4() { PrintProjectingPage(Page4Rest); }
-void Page1_13_5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
-void Page1_13_6() { PrintPage(Page6Description); }
-void Page1_13_7() { PrintProjectingPage(Page7Rest); }
-void Page1_13_8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
-void Page1_13_9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
-void Page1_13_10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
-void Page1_13_11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
-void Page1_13_12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
-void Page1_13_13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }
+void Text1_13Page1() { PrintProjectingPage(Page1Rest); }
+void Text1_13Page2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
+void Text1_13Page3() { PrintPage(Page3Description); }
+void Text1_13Page4() { PrintProjectingPage(Page4Rest); }
+void Text1_13Page5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
+void Text1_13Page6() { PrintPage(Page6Description); }
+void Text1_13Page7() { PrintProjectingPage(Page7Rest); }
+void Text1_13Page8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
+void Text1_13Page9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
+void Text1_13Page10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
+void Text1_13Page11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
+void Text1_13Page12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
+void Text1_13Page13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }

@@ -248,7 +248,7 @@ void Step0() {
         {f.ex + 6 * f.s, f.ey - f.r - 26 * f.t, f.ex + 23 * f.s, f.ey - f.r - 14 * f.t, "3"},
         {f.ex - f.r - 5 * f.s, f.ey + 4 * f.t, f.ex - f.r + 11 * f.s, f.ey + 16 * f.t, "1"}};
     PlaneLetters(names, 3);
-    Page1_3_1();
+    Text1_3Page1();
 }
 
 void Step1() {
@@ -264,7 +264,7 @@ void Step1() {
     TextAt(Trunc(f.a3x + 13 * f.s), Trunc(f.a3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.a1x + 5 * f.s), Trunc(f.a1y + 5 * f.t), "A' (x, y, 0)");
     ReleaseFont();
-    Page1_3_2();
+    Text1_3Page2();
 }
 
 void Step2() {
@@ -295,19 +295,19 @@ void Step3() {
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
     DrawLine(f.ox, f.oy, f.ex, f.ey);
-    Page1_3_3();
+    Text1_3Page3();
 }
 
 void Step4() {
     const Frame1_3 f = CurrentFrame();
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
-    Page1_3_4();
+    Text1_3Page4();
 }
 
 void Step5() {
     const Frame1_3 f = CurrentFrame();
-    Page1_3_5();
+    Text1_3Page5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(f.ex - f.r - 6 * f.s, f.ey + 4 * f.t, f.ex - f.r + 22 * f.s, f.ey + 34 * f.t);
@@ -333,7 +333,7 @@ void Step5() {
 
 void Step6() {
     const Frame1_3 f = CurrentFrame();
-    Page1_3_6();
+    Text1_3Page6();
     Select(ThickPen(14));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
@@ -354,7 +354,7 @@ void Step6() {
     const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s,
                             f.oy - f.r + 16 * f.t, "3"};
     PlaneLetters(&name, 1);
-    Page1_3_7();
+    Text1_3Page7();
 }
 
 void Step7() {
@@ -413,7 +413,7 @@ void Step11() {
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
     TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, z)");
     ReleaseFont();
-    Page1_3_10();
+    Text1_3Page10();
 }
 
 void Step12() {
@@ -434,7 +434,7 @@ void Step12() {
         {f.ox + Rx - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + Rx - 14 * f.s, f.oy - f.r + 16 * f.t, "3"},
         {f.ox - Rx + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - Rx + 23 * f.s, f.oy + f.r - 18 * f.t, "1"}};
     PlaneLetters(names, 3);
-    Page1_3_11();
+    Text1_3Page11();
 }
 
 void Step13() {
@@ -477,7 +477,7 @@ void Step15() {
     Select(ThickPen(12));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     DrawLine(tx[2], tz[2], tx[1], tz[1]);
-    Page1_3_12();
+    Text1_3Page12();
 }
 
 void Step16() {
@@ -497,7 +497,7 @@ void Step16() {
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX14 - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
-    Page1_3_13();
+    Text1_3Page13();
 }
 
 void Step17() {
@@ -567,8 +567,8 @@ void Step20() {
     }
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Page1_3_8, Step9,
-                              Page1_3_9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Text1_3Page8, Step9,
+                              Text1_3Page9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
                               Step19, Step20, Step20};
 
 }  // namespace
@@ -681,10 +681,10 @@ MORLIN_PAGE("1.3", Page7);
 
 }  // namespace
 
-void Page1_3_1() { PrintPage(Page1); }
-void Page1_3_2() { PrintPage(Page2); }
+void Text1_3Page1() { PrintPage(Page1); }
+void Text1_3Page2() { PrintPage(Page2); }
 
-void Page1_3_3() {
+void Text1_3Page3() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -697,9 +697,9 @@ void Page1_3_3() {
     PrintLines(Lines, Body21(), 0, 0, 0);
 }
 
-void Page1_3_4() { PrintPage(Page4); }
+void Text1_3Page4() { PrintPage(Page4); }
 
-void Page1_3_5() {
+void Text1_3Page5() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -715,16 +715,16 @@ void Page1_3_5() {
     Subscript(440, sub, "2", Lines[3], Body21(), 0);
 }
 
-void Page1_3_6() {
+void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
     Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
     Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
-void Page1_3_7() { PrintPage(Page7); }
+void Text1_3Page7() { PrintPage(Page7); }
 
-void Page1_3_8() {
+void Text1_3Page8() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -754,7 +754,7 @@ void Page1_3_8() {
     PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
 }
 
-void Page1_3_9() {
+void Text1_3Page9() {
     if (!PrintPage(Page9)) return;
     const double d = TallScreenShift(-5);
     PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
@@ -762,7 +762,7 @@ void Page1_3_9() {
     PrintLines(Italic, TextFontHeight, 0, 3, d);
 }
 
-void Page1_3_10() {
+void Text1_3Page10() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
     SelectTextColour(BlackText);
@@ -779,11 +779,11 @@ void Page1_3_10() {
     PrintPieceAt(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
-void Page1_3_11() { PrintPage(Page11); }
+void Text1_3Page11() { PrintPage(Page11); }
 
 namespace {
-// The paragraph on hidden projections: Page1_3_12 prints it below the
-// opening lines, Page1_3_13 the same lines 40 units higher.  The first line
+// The paragraph on hidden projections: Text1_3Page12 prints it below the
+// opening lines, Text1_3Page13 the same lines 40 units higher.  The first line
 // stands a unit left of the indent and the third has one blank after "ки,",
 // so that both end left of the margin.
 const TextLine Hidden1_3[] = {
@@ -803,7 +803,7 @@ void PrintHidden1_3(double up, double shift) {
 }
 }  // namespace
 
-void Page1_3_12() {
+void Text1_3Page12() {
     if (TextHidden == 1) return;
     // From a unit left of the column, where the previous page's second line
     // begins.
@@ -818,7 +818,7 @@ void Page1_3_12() {
     PrintHidden1_3(0, TallScreenShift(-10));
 }
 
-void Page1_3_13() {
+void Text1_3Page13() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
     SelectTextColour(BlackText);

@@ -323,7 +323,7 @@ void Step0() {
               c.oy - c.Lt + 16 * t, "2");
     PlaneLetter(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
     PlaneLetter(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
-    Page1_4_1();
+    Text1_4Page1();
 }
 
 void Step1() {
@@ -361,7 +361,7 @@ void Step3() {
     Path({{tx[23], ty[23]}, {tx[41], ty[23]}, {tx[41], ty[41]}});
     Path({{tx[30], ty[30]}, {c.ox, ty[30]}, {tx[40], ty[40]}});
     Path({{tx[33], ty[33]}, {c.ox, ty[33]}, {tx[43], ty[43]}});
-    Page1_4_2();
+    Text1_4Page2();
 }
 
 void Step4() {
@@ -419,7 +419,7 @@ void Step7() {
     Select(ThickPen(12));
     DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
     DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
-    Page1_4_3();
+    Text1_4Page3();
 }
 
 void Step8() {
@@ -443,7 +443,7 @@ void Step8() {
     TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Zb + 3 * t), "Z '''");
     TextAt(Trunc(c.Xa - 25 * s), Trunc(c.Zb + 3 * t), "Z ''");
     ReleaseFont();
-    Page1_4_4();
+    Text1_4Page4();
 }
 
 void Step9() {
@@ -468,7 +468,7 @@ void Step9() {
     TextAt(Trunc(c.Ua + 8 * s), Trunc(c.Zb + 3 * t), "Z");
     TextAt(Trunc(c.Xa - 19 * s), Trunc(c.Zb + 3 * t), "Z");
     ReleaseFont();
-    Page1_4_5();
+    Text1_4Page5();
 }
 
 // ----------------------------------------------------------- second scene
@@ -597,7 +597,7 @@ void Step10() {
           {f.xa, f.zd}, {f.xa, f.za}});
     Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
     DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
-    Page1_4_6();
+    Text1_4Page6();
 }
 
 void Step11() {
@@ -681,7 +681,7 @@ void Step19() {
     Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
     SelectTextColour(BlackText);
     ItalicAt(17, px + 85 * s, py - 49 * t, "прямая Монжа");
-    Page1_4_7();
+    Text1_4Page7();
 }
 
 void Step20() {
@@ -830,9 +830,9 @@ MORLIN_PAGE("1.4", Page5);
 
 }  // namespace
 
-void Page1_4_1() { PrintPage(Page1); }
+void Text1_4Page1() { PrintPage(Page1); }
 
-void Page1_4_2() {
+void Text1_4Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
     ClearTextArea();
@@ -876,9 +876,9 @@ void Page1_4_2() {
     DrawCircle(ring(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right), 475 * t, r);
 }
 
-void Page1_4_3() { PrintPage(Page3); }
+void Text1_4Page3() { PrintPage(Page3); }
 
-void Page1_4_4() {
+void Text1_4Page4() {
     if (TextHidden == 1) return;
     ClearTextArea();
     PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
@@ -895,7 +895,7 @@ void Page1_4_4() {
     PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
 }
 
-void Page1_4_5() { PrintPage(Page5); }
+void Text1_4Page5() { PrintPage(Page5); }
 
 namespace {
 
@@ -921,9 +921,9 @@ MORLIN_PAGE("1.4", Page7);
 
 }  // namespace
 
-void Page1_4_6() { PrintPage(Page6); }
+void Text1_4Page6() { PrintPage(Page6); }
 
-void Page1_4_7() {
+void Text1_4Page7() {
     if (!PrintPage(Page7)) return;
     const int h = ScaledFontHeight(19.5);
     // The degree sign in the pen and brush left selected (black leader pen,

@@ -123,7 +123,7 @@ void Step0() {
     Segments();
     HollowMarksAB();
     LabelsAB();
-    Page1_5_1();
+    Text1_5Page1();
 }
 
 void Step1() {
@@ -165,7 +165,7 @@ void Step3() {
     Segments();
     HollowMarksAB();
     LabelsAB();
-    Page1_5_2();
+    Text1_5Page2();
 }
 
 void Step4() {
@@ -191,7 +191,7 @@ void Step6() {
     Segments();
     HollowMarksAB();
     LabelsAB();
-    Page1_5_3();
+    Text1_5Page3();
 }
 
 void Step7() {
@@ -229,7 +229,7 @@ void Step9() {
     Segments();
     HollowMarksAB();
     LabelsAB();
-    Page1_5_4();
+    Text1_5Page4();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
@@ -313,7 +313,7 @@ MORLIN_PAGE("1.5", Page4);
 
 }  // namespace
 
-void Page1_5_1() { PrintPage(Page1); }
-void Page1_5_2() { PrintPage(Page2); }
-void Page1_5_3() { PrintPage(Page3); }
-void Page1_5_4() { PrintPage(Page4); }
+void Text1_5Page1() { PrintPage(Page1); }
+void Text1_5Page2() { PrintPage(Page2); }
+void Text1_5Page3() { PrintPage(Page3); }
+void Text1_5Page4() { PrintPage(Page4); }

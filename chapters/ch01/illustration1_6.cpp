@@ -87,7 +87,7 @@ void Step0() {
     ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
                       {2, "B'", -6, 5, "B''", -10, -24},
                       {0, "M '", -7, 5, "M ''", -10, -24}});
-    Page1_6_1();
+    Text1_6Page1();
 }
 
 void Step1() {
@@ -115,7 +115,7 @@ void Step3() {
     TwoViewSegment(5, 6);
     ProjectionDots(Open, {5, 6});
     ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
-    Page1_6_2();
+    Text1_6Page2();
 }
 
 void Step4() {
@@ -197,14 +197,14 @@ void Step9() {
                       {6, "B'", -6, -24, "B''", -10, -24},
                       {10, "C'", -24, -12, "C''", -28, -12},
                       {11, "D'", -24, -12, "D''", -28, -12}});
-    Page1_6_3();
+    Text1_6Page3();
 }
 
 void Step10() {
     WeightedEntry(12, 5, 0.65, 6, 0.35);
     ProjectionDots(Filled, {12});
     ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
-    Page1_6_4();
+    Text1_6Page4();
 }
 
 void Step11() {
@@ -246,7 +246,7 @@ void Step13() {
     Dot(tx[22], tz[12]);
     ProjectionDots(Filled, {12});
     Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
-    Page1_6_5();
+    Text1_6Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -335,10 +335,10 @@ MORLIN_PAGE("1.6", Page5);
 
 }  // namespace
 
-void Page1_6_1() { PrintPage(Page1); }
-void Page1_6_2() { PrintPage(Page2); }
+void Text1_6Page1() { PrintPage(Page1); }
+void Text1_6Page2() { PrintPage(Page2); }
 
-void Page1_6_3() {
+void Text1_6Page3() {
     if (!PrintPage(Page3)) return;
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
@@ -355,5 +355,5 @@ void Page1_6_3() {
     PrintPiece(symbol, x, 279 * Sy(), "№");
 }
 
-void Page1_6_4() { PrintPage(Page4); }
-void Page1_6_5() { PrintPage(Page5); }
+void Text1_6Page4() { PrintPage(Page4); }
+void Text1_6Page5() { PrintPage(Page5); }

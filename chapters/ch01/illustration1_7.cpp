@@ -118,7 +118,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
     PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
                        {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
-    Page1_7_1();
+    Text1_7Page1();
 }
 
 // ----------------------------------------------------------- II
@@ -170,7 +170,7 @@ void Step4() {
     DrawLine(80 * s, tz[1], 300 * s, tz[2]);
     LineName(22, 125, -165, "a''");
     LineName(22, 90, 90, "a'");
-    Page1_7_2();
+    Text1_7Page2();
 }
 
 void Step5() {
@@ -205,7 +205,7 @@ void Step7() {
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     LineName(22, 155, -150, "a''");
     LineName(22, 155, 90, "a'");
-    Page1_7_3();
+    Text1_7Page3();
 }
 
 void Step8() {
@@ -243,7 +243,7 @@ void Step9() {
     LabelFont(20, 0, 0);
     TextAt(Trunc(15 * s), Trunc(OriginY - 22 * t), "X");
     ReleaseFont();
-    Page1_7_4();
+    Text1_7Page4();
 }
 
 void Step10() {
@@ -253,7 +253,7 @@ void Step10() {
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
     PointNames(20, 3, {{tx[5], OriginY, -5, -24, "G''"}});
-    Page1_7_5();
+    Text1_7Page5();
 }
 
 void Step11() {
@@ -277,7 +277,7 @@ void Step12() {
     DrawLine(tx[5], ty[5], tx[7], ty[7]);
     DrawLine(tx[5], OriginY, tx[6], tz[6]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
-    Page1_7_6();
+    Text1_7Page6();
 }
 
 void Step13() {
@@ -403,7 +403,7 @@ void Step21() {
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
-    Page1_7_7();
+    Text1_7Page7();
 }
 
 void Step22() {
@@ -518,7 +518,7 @@ void Step29() {
     PointsAB();
     ProjectionAxis(Sx(390));
     ProfileLineAB();
-    Page1_7_8();
+    Text1_7Page8();
 }
 
 void Step30() {
@@ -726,12 +726,12 @@ void PrintKeepingShift(const PageDescription& page) {
 
 }  // namespace
 
-void Page1_7_1() { PrintKeepingShift(Page1); }
-void Page1_7_2() { PrintKeepingShift(Page2); }
-void Page1_7_3() { PrintKeepingShift(Page3); }
-void Page1_7_4() { PrintKeepingShift(Page4); }
+void Text1_7Page1() { PrintKeepingShift(Page1); }
+void Text1_7Page2() { PrintKeepingShift(Page2); }
+void Text1_7Page3() { PrintKeepingShift(Page3); }
+void Text1_7Page4() { PrintKeepingShift(Page4); }
 
-void Page1_7_5() {
+void Text1_7Page5() {
     if (TextHidden == 1) return;
     const double s = Sx(), t = Sy();
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
@@ -764,6 +764,6 @@ void Page1_7_5() {
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }
 
-void Page1_7_6() { PrintKeepingShift(Page6); }
-void Page1_7_7() { PrintKeepingShift(Page7); }
-void Page1_7_8() { PrintKeepingShift(Page8); }
+void Text1_7Page6() { PrintKeepingShift(Page6); }
+void Text1_7Page7() { PrintKeepingShift(Page7); }
+void Text1_7Page8() { PrintKeepingShift(Page8); }

@@ -125,9 +125,9 @@ void LevelStep() {
     ReleaseTempPen(TemporaryPen, ThickPen(9));
 
     LineNames(step);
-    if (step == 0) Page1_8_1();
-    if (step == 1) Page1_8_2();
-    if (step == 2) Page1_8_3();
+    if (step == 0) Text1_8Page1();
+    if (step == 1) Text1_8Page2();
+    if (step == 2) Text1_8Page3();
 }
 
 const StepRoutine Steps[] = {LevelStep, LevelStep, LevelStep};
@@ -249,6 +249,6 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
 
 }  // namespace
 
-void Page1_8_1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
-void Page1_8_2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
-void Page1_8_3() { PrintLevelLinePage(Page3, 23, Page3Letters); }
+void Text1_8Page1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
+void Text1_8Page2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
+void Text1_8Page3() { PrintLevelLinePage(Page3, 23, Page3Letters); }

@@ -125,7 +125,7 @@ void Step0() {
     Texts(0, 23, 3,
           {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
            {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
-    Page1_9_1();
+    Text1_9Page1();
 }
 
 void Step1() {
@@ -152,7 +152,7 @@ void Step1() {
     Texts(0, 23, 3,
           {{144, 365, "a'"}, {64, 365, "b'"}, {162, 173, "a''"}, {73, 55, "b''"},
            {385, 175, "a'''"}, {385, 55, "b'''"}, {670, 180, "a"}, {652, 78, "b"}});
-    Page1_9_1();
+    Text1_9Page1();
 }
 
 void Step2() {
@@ -173,7 +173,7 @@ void Step2() {
           {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
            {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
     SelectTextColour(BlackText);
-    Page1_9_2();
+    Text1_9Page2();
 }
 
 void Step4() {
@@ -194,8 +194,8 @@ void Step4() {
           {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
            {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
     SelectTextColour(BlackText);
-    Page1_9_2();
-    Page1_9_4();
+    Text1_9Page2();
+    Text1_9Page4();
 }
 
 void Step5() {
@@ -218,10 +218,10 @@ void Step5() {
            {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},
            {237, 96, "C''"}, {93, 57, "D''"}, {331, 95, "C'''"}, {400, 57, "D'''"}});
     Texts(0, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
-    Page1_9_5();
+    Text1_9Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Page1_9_3, Step4, Step5};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Text1_9Page3, Step4, Step5};
 
 }  // namespace
 
@@ -331,7 +331,7 @@ MORLIN_PAGE("1.9", Page5);
 
 }  // namespace
 
-void Page1_9_1() {
+void Text1_9Page1() {
     if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
     const double s = Sx(), t = Sy();
@@ -366,7 +366,7 @@ size_t LetterEnd(const char* text, int n) {
 }
 }  // namespace
 
-void Page1_9_2() {
+void Text1_9Page2() {
     if (!PrintPage(Page2)) return;
     struct Pair {
         double y, x1, x2;
@@ -393,8 +393,8 @@ void Page1_9_2() {
     }
 }
 
-void Page1_9_3() { PrintPage(Page3); }
+void Text1_9Page3() { PrintPage(Page3); }
 
-void Page1_9_4() { PrintPage(Page4); }
+void Text1_9Page4() { PrintPage(Page4); }
 
-void Page1_9_5() { PrintPage(Page5); }
+void Text1_9Page5() { PrintPage(Page5); }
