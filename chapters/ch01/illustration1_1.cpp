@@ -406,7 +406,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Wide,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {445, 12, "Центральное проецирование", 26, 0xff0000}};
+                               .title = {445, 12, "Центральное проецирование", 26, BlueText}};
 MORLIN_PAGE("1.1", Page1);
 
 const TextLine Page2Lines[] = {
@@ -436,9 +436,9 @@ const PageBlock Page3Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page3Black},
 };
 const PageDescription Page3 = {.height = Body,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page3Blue,
-                               .title = {410, 10, "Свойства центрального проецирования", 22, 0xff0000},
+                               .title = {410, 10, "Свойства центрального проецирования", 22, BlueText},
                                .runs = Page3Runs};
 MORLIN_PAGE("1.1", Page3);
 
@@ -461,7 +461,7 @@ const TextLine Page4Black[] = {
 const PageBlock Page4Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page4Black},
 };
-const PageDescription Page4 = {.height = Body, .colour = 0xff0000, .lines = Page4Blue, .runs = Page4Runs};
+const PageDescription Page4 = {.height = Body, .colour = BlueText, .lines = Page4Blue, .runs = Page4Runs};
 MORLIN_PAGE("1.1", Page4);
 
 const TextLine Page5Blue[] = {
@@ -476,7 +476,7 @@ const TextLine Page5Black[] = {
 const PageBlock Page5Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page5Black},
 };
-const PageDescription Page5 = {.height = Body, .colour = 0xff0000, .lines = Page5Blue, .runs = Page5Runs};
+const PageDescription Page5 = {.height = Body, .colour = BlueText, .lines = Page5Blue, .runs = Page5Runs};
 MORLIN_PAGE("1.1", Page5);
 
 }  // namespace

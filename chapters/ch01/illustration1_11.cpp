@@ -353,7 +353,6 @@ namespace {
 enum ItemKind { TextItem, BarItem, CircleItem };
 enum XRule { Plain, Shifted, Banded };
 constexpr COLORREF Current = 0xFFFFFFFF;
-constexpr COLORREF Red = 1315960;
 
 // One item of a page: text, the bar over a vector letter or a small circle
 // (a degree sign of radius 3, a multiplication dot of radius 1).
@@ -409,7 +408,7 @@ constexpr PageItem RingItem(double x, std::initializer_list<double> band, double
 
 // A multiplication dot (radius 1, thick pen) or a degree sign (radius 3,
 // thin pen) set into the gap its text leaves for it after `after`.
-PageItem Dot(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
+PageItem DotItem(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
     PageItem item = RingItem(x, band, y, 1, 1);
     item.line = line;
     item.after = after;
@@ -515,39 +514,38 @@ void PrintItems(const PageItem (&items)[N]) {
     }
 }
 
-constexpr COLORREF Black = 0;
 
 const PageItem Page1[] = {
-    ShiftedItem(425, -20, 10, 0, 20, 0, Black, "Для увеличения наглядности используется аксо-"),
-    ShiftedItem(405, -20, 30, 0, 20, 0, Black, "нометрическая проекция:  объект проецируется на"),
-    ShiftedItem(405, -20, 50, 0, 20, 0, Black, "плоскость вместе с прикреплёнными к нему декар-"),
-    ShiftedItem(405, -20, 70, 0, 20, 0, Black, "товыми координатными осями."),
-    ShiftedItem(425, -20, 90, 0, 20, 0, Black, "Если все  проецирующие  прямые  параллельны,"),
-    ShiftedItem(405, -20, 110, 0, 20, 0, Black, "аксонометрия  может быть косоугольной или пря-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, Black, "моугольной в зависимости от угла"),
-    BandedItem(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, "(s ,"),
-    BandedItem(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, ") ."),
-    ShiftedItem(425, -20, 150, 0, 20, 0, Black, "Если в пространстве отрезки параллельны коор-"),
-    ShiftedItem(405, -20, 170, 0, 20, 0, Black, "динатным осям,  на аксонометрической плоскости"),
-    ShiftedItem(405, -20, 190, 0, 20, 0, Black, "они параллельны аксонометрическим осям."),
-    PlainItem(35, 280, 0, 20, 0, Black, "Сохраняется также и пропорциональность."),
-    PlainItem(15, 300, 0, 20, 0, Black, "Поэтому,  если декартовы координаты точки"),
-    PlainItem(15, 320, 0, 20, 0, Black, "равны"),
-    PlainItem(132, 320, 0, 20, 0, Black, ", то есть"),
-    PlainItem(15, 370, 0, 20, 0, Black, "то в параллельной аксонометрии"),
-    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "j  = Р"), &Page1[7]),
-    BandedItem(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "P"),
-    PlainItem(72, 320, 0, 21, 3, Black, "x,  y,  z"),
-    PlainItem(70, 345, 0, 21, 3, Black, "R  =  x e  +  y e  +  z e   ,"),
-    PlainItem(70, 395, 0, 21, 3, Black, "R   =  x e '  +  y e '  +  z e '  ,"),
-    PlainItem(83, 355, 0, 15, 3, Black, "A"),
-    PlainItem(83, 405, 0, 15, 3, Black, "A'"),
-    BandedItem(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, Black, "x"),
-    BandedItem(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, Black, "x"),
-    BandedItem(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, Black, "y"),
-    BandedItem(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, Black, "y"),
-    BandedItem(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, Black, "z"),
-    BandedItem(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, Black, "z"),
+    ShiftedItem(425, -20, 10, 0, 20, 0, BlackText, "Для увеличения наглядности используется аксо-"),
+    ShiftedItem(405, -20, 30, 0, 20, 0, BlackText, "нометрическая проекция:  объект проецируется на"),
+    ShiftedItem(405, -20, 50, 0, 20, 0, BlackText, "плоскость вместе с прикреплёнными к нему декар-"),
+    ShiftedItem(405, -20, 70, 0, 20, 0, BlackText, "товыми координатными осями."),
+    ShiftedItem(425, -20, 90, 0, 20, 0, BlackText, "Если все  проецирующие  прямые  параллельны,"),
+    ShiftedItem(405, -20, 110, 0, 20, 0, BlackText, "аксонометрия  может быть косоугольной или пря-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "моугольной в зависимости от угла"),
+    BandedItem(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, "(s ,"),
+    BandedItem(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, ") ."),
+    ShiftedItem(425, -20, 150, 0, 20, 0, BlackText, "Если в пространстве отрезки параллельны коор-"),
+    ShiftedItem(405, -20, 170, 0, 20, 0, BlackText, "динатным осям,  на аксонометрической плоскости"),
+    ShiftedItem(405, -20, 190, 0, 20, 0, BlackText, "они параллельны аксонометрическим осям."),
+    PlainItem(35, 280, 0, 20, 0, BlackText, "Сохраняется также и пропорциональность."),
+    PlainItem(15, 300, 0, 20, 0, BlackText, "Поэтому,  если декартовы координаты точки"),
+    PlainItem(15, 320, 0, 20, 0, BlackText, "равны"),
+    PlainItem(132, 320, 0, 20, 0, BlackText, ", то есть"),
+    PlainItem(15, 370, 0, 20, 0, BlackText, "то в параллельной аксонометрии"),
+    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "j  = Р"), &Page1[7]),
+    BandedItem(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "P"),
+    PlainItem(72, 320, 0, 21, 3, BlackText, "x,  y,  z"),
+    PlainItem(70, 345, 0, 21, 3, BlackText, "R  =  x e  +  y e  +  z e   ,"),
+    PlainItem(70, 395, 0, 21, 3, BlackText, "R   =  x e '  +  y e '  +  z e '  ,"),
+    PlainItem(83, 355, 0, 15, 3, BlackText, "A"),
+    PlainItem(83, 405, 0, 15, 3, BlackText, "A'"),
+    BandedItem(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, BlackText, "x"),
+    BandedItem(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, BlackText, "x"),
+    BandedItem(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, BlackText, "y"),
+    BandedItem(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, BlackText, "y"),
+    BandedItem(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, BlackText, "z"),
+    BandedItem(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, BlackText, "z"),
     VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
     VectorBarItem(72, 83, Plain, {}, 345),
     VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
@@ -564,33 +562,33 @@ const PageItem Page2[] = {
     PlainItem(15, 442, 0, 20, 0, Current, "также выполняются  координатными  ломаными"),
     PlainItem(15, 462, 0, 20, 0, Current, "(с той разницей,  что единичные  векторы  вдоль"),
     PlainItem(15, 482, 0, 20, 0, Current, "аксонометрических  осей  компланарны)."),
-    PlainItem(35, 505, 0, 20, 0, Red, "Аксонометрическое  отображение  обратимо,"),
-    PlainItem(15, 525, 0, 20, 0, Red, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
+    PlainItem(35, 505, 0, 20, 0, DarkRedText, "Аксонометрическое  отображение  обратимо,"),
+    PlainItem(15, 525, 0, 20, 0, DarkRedText, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
 };
 
 const PageItem Page3[] = {
-    ShiftedItem(410, -20, 32, 0, 21, 1, Black, "теорема Польке:"),
-    PlainItem(35, 300, 0, 20, 0, Black, "Eсли декартовы координаты точки A"),
-    ShiftedItem(425, -20, 8, 0, 20, 0, Black, "Немаловажное значение имеет"),
-    ShiftedItem(410, -20, 108, 0, 20, 0, Black, "Величины"),
-    ShiftedItem(410, -20, 154, 0, 20, 0, Black, "называются  коэффициентами  искажения  вдоль"),
-    ShiftedItem(410, -20, 174, 0, 20, 0, Black, "координатных  осей."),
-    ShiftedItem(410, -20, 195, 0, 20, 0, Black, "Если"),
-    ShiftedItem(540, -20, 195, 0, 20, 0, Black, "- это изометрия. Если совпадают"),
-    ShiftedItem(410, -20, 215, 0, 20, 0, Black, "два коэффициента искажения  - это диметрия."),
-    ShiftedItem(560, -20, 32, 0, 20, 0, Red, "Направления  аксонометричес-"),
-    ShiftedItem(410, -20, 54, 0, 20, 0, Red, "ких осей и масштабные отрезки на них можно вы-"),
-    ShiftedItem(410, -20, 76, 0, 20, 0, Red, "бирать совершенно произвольно."),
-    PlainItem(415, 130, 0, 22, 3, Black, "u = |e ' | : |e  | ,"),
-    PlainItem(540, 130, 0, 22, 3, Black, "v = |e ' | : |e  | ,"),
-    PlainItem(665, 130, 0, 22, 3, Black, "w = |e ' | : |e  |"),
-    ShiftedItem(455, -20, 194, 0, 22, 3, Black, "u = v = w"),
-    ShiftedItem(461, 4, 139, 0, 15, 3, Black, "x"),
-    ShiftedItem(510, 4, 139, 0, 15, 3, Black, "x"),
-    ShiftedItem(586, 4, 139, 0, 15, 3, Black, "y"),
-    ShiftedItem(635, 4, 139, 0, 15, 3, Black, "y"),
-    ShiftedItem(714, 4, 139, 0, 15, 3, Black, "z"),
-    ShiftedItem(763, 4, 139, 0, 15, 3, Black, "z"),
+    ShiftedItem(410, -20, 32, 0, 21, 1, BlackText, "теорема Польке:"),
+    PlainItem(35, 300, 0, 20, 0, BlackText, "Eсли декартовы координаты точки A"),
+    ShiftedItem(425, -20, 8, 0, 20, 0, BlackText, "Немаловажное значение имеет"),
+    ShiftedItem(410, -20, 108, 0, 20, 0, BlackText, "Величины"),
+    ShiftedItem(410, -20, 154, 0, 20, 0, BlackText, "называются  коэффициентами  искажения  вдоль"),
+    ShiftedItem(410, -20, 174, 0, 20, 0, BlackText, "координатных  осей."),
+    ShiftedItem(410, -20, 195, 0, 20, 0, BlackText, "Если"),
+    ShiftedItem(540, -20, 195, 0, 20, 0, BlackText, "- это изометрия. Если совпадают"),
+    ShiftedItem(410, -20, 215, 0, 20, 0, BlackText, "два коэффициента искажения  - это диметрия."),
+    ShiftedItem(560, -20, 32, 0, 20, 0, DarkRedText, "Направления  аксонометричес-"),
+    ShiftedItem(410, -20, 54, 0, 20, 0, DarkRedText, "ких осей и масштабные отрезки на них можно вы-"),
+    ShiftedItem(410, -20, 76, 0, 20, 0, DarkRedText, "бирать совершенно произвольно."),
+    PlainItem(415, 130, 0, 22, 3, BlackText, "u = |e ' | : |e  | ,"),
+    PlainItem(540, 130, 0, 22, 3, BlackText, "v = |e ' | : |e  | ,"),
+    PlainItem(665, 130, 0, 22, 3, BlackText, "w = |e ' | : |e  |"),
+    ShiftedItem(455, -20, 194, 0, 22, 3, BlackText, "u = v = w"),
+    ShiftedItem(461, 4, 139, 0, 15, 3, BlackText, "x"),
+    ShiftedItem(510, 4, 139, 0, 15, 3, BlackText, "x"),
+    ShiftedItem(586, 4, 139, 0, 15, 3, BlackText, "y"),
+    ShiftedItem(635, 4, 139, 0, 15, 3, BlackText, "y"),
+    ShiftedItem(714, 4, 139, 0, 15, 3, BlackText, "z"),
+    ShiftedItem(763, 4, 139, 0, 15, 3, BlackText, "z"),
     VectorBarItem(453, 461, Shifted, {4}, 135),
     VectorBarItem(502, 510, Shifted, {4}, 135),
     VectorBarItem(577, 585, Shifted, {4}, 135),
@@ -639,24 +637,24 @@ const PageItem Page4[] = {
 };
 
 const PageItem Page5[] = {
-    ShiftedItem(410, -20, 10, 0, 20, 0, Red, "Чтобы вести измерения вдоль аксонометрических"),
-    ShiftedItem(385, -20, 30, 0, 20, 0, Red, "осей стандартными единицами длины,  используются"),
-    ShiftedItem(385, -20, 50, 0, 20, 0, Red, "приведённые  коэффициенты  искажения"),
-    ShiftedItem(385, -20, 94, 0, 20, 0, Red, "Число"),
-    ShiftedItem(461, -20, 94, 0, 20, 0, Red, "(коэффициент  приведения)  выбирают так,"),
-    ShiftedItem(385, -20, 114, 0, 20, 0, Red, "чтобы все или большая  часть  приведённых коэффи-"),
-    ShiftedItem(385, -20, 134, 0, 20, 0, Red, "циентов  искажения  были  бы  равны  1."),
-    ShiftedItem(360, -10, 159, 0, 20, 0, Red, "Прямоугольная изометрия:"),
-    ShiftedItem(360, -10, 181, 0, 20, 0, Red, "Прямоугольная диметрия:"),
-    ShiftedItem(365, -10, 203, 0, 20, 0, Red, "Косоугольная диметрия:"),
-    PlainItem(445, 72, 0, 20, 3, Black, "U = u  K ,  V = v  K ,  W = w  K ."),
-    ShiftedItem(441, -20, 94, 0, 20, 3, Black, "K"),
-    PlainItem(573, 159, 0, 20, 3, Black, "U = V = W = 1,  K = 1.22."),
-    PlainItem(566, 181, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1.06."),
-    PlainItem(566, 203, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1."),
-    Dot(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
-    Dot(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
-    Dot(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
+    ShiftedItem(410, -20, 10, 0, 20, 0, DarkRedText, "Чтобы вести измерения вдоль аксонометрических"),
+    ShiftedItem(385, -20, 30, 0, 20, 0, DarkRedText, "осей стандартными единицами длины,  используются"),
+    ShiftedItem(385, -20, 50, 0, 20, 0, DarkRedText, "приведённые  коэффициенты  искажения"),
+    ShiftedItem(385, -20, 94, 0, 20, 0, DarkRedText, "Число"),
+    ShiftedItem(461, -20, 94, 0, 20, 0, DarkRedText, "(коэффициент  приведения)  выбирают так,"),
+    ShiftedItem(385, -20, 114, 0, 20, 0, DarkRedText, "чтобы все или большая  часть  приведённых коэффи-"),
+    ShiftedItem(385, -20, 134, 0, 20, 0, DarkRedText, "циентов  искажения  были  бы  равны  1."),
+    ShiftedItem(360, -10, 159, 0, 20, 0, DarkRedText, "Прямоугольная изометрия:"),
+    ShiftedItem(360, -10, 181, 0, 20, 0, DarkRedText, "Прямоугольная диметрия:"),
+    ShiftedItem(365, -10, 203, 0, 20, 0, DarkRedText, "Косоугольная диметрия:"),
+    PlainItem(445, 72, 0, 20, 3, BlackText, "U = u  K ,  V = v  K ,  W = w  K ."),
+    ShiftedItem(441, -20, 94, 0, 20, 3, BlackText, "K"),
+    PlainItem(573, 159, 0, 20, 3, BlackText, "U = V = W = 1,  K = 1.22."),
+    PlainItem(566, 181, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1.06."),
+    PlainItem(566, 203, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1."),
+    DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
+    DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
+    DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
 };
 
 // The opening sentence of pages 6 to 9, printed by each of them in the
@@ -668,11 +666,11 @@ const PageItem StandardOpening[] = {
 };
 
 const PageItem Page6[] = {
-    ShiftedItem(423, -20, 110, 0, 20, 0, Black, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, Black, "бражаемые а данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, 0, 20, 0, Black, "ся  на  22%."),
-    ShiftedItem(423, -20, 170, 0, 20, 0, Black, "На  рис.  изображён  изометрический  куб."),
-    ShiftedItem(420, -20, 80, 0, 23, 1, Black, "Приведённая прямоугольная изометрия"),
+    ShiftedItem(423, -20, 110, 0, 20, 0, BlackText, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, 0, 20, 0, BlackText, "ся  на  22%."),
+    ShiftedItem(423, -20, 170, 0, 20, 0, BlackText, "На  рис.  изображён  изометрический  куб."),
+    ShiftedItem(420, -20, 80, 0, 23, 1, BlackText, "Приведённая прямоугольная изометрия"),
 };
 
 const PageItem Page7[] = {

@@ -847,7 +847,7 @@ struct BandPiece {
 
 double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4); }
 
-void PrintPiece(const BandPiece& p, int height) {
+void PrintBandPiece(const BandPiece& p, int height) {
     SelectFont(0, height, 0, 0);
     TextAt(Trunc(PieceX(p)), Trunc(p.y * (double)ScaleY), p.text);
     ReleaseFont();
@@ -894,7 +894,7 @@ void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, con
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
     PrintLines(lines, ScaledFontHeight(20), 0, 0, shift);
-    if (after) PrintPiece(*after, ScaledFontHeight(20));
+    if (after) PrintBandPiece(*after, ScaledFontHeight(20));
     if (digit) PrintDigit(*digit, after, shift);
 }
 

@@ -279,7 +279,6 @@ namespace {
 // The body lines in black, in the banded height (22 in the band over 1.35
 // on page 6, 23 elsewhere).
 constexpr HeightRule Body = BandedHeight(22, 23, 21.5, 20.5);
-constexpr COLORREF TitleColour = 0xff0000;
 
 const TextLine Page1Lines[] = {
     {485, 60, "П - плоскость проекций"},
@@ -289,7 +288,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {450, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {450, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page1);
 
@@ -325,7 +324,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page4);
 
@@ -370,7 +369,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page8);
 
@@ -384,7 +383,7 @@ const TextLine Page9Lines[] = {
 const PageDescription Page9 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page9Lines,
-                               .title = {430, 30, "Ортогональное проецирование", 27, TitleColour},
+                               .title = {430, 30, "Ортогональное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page9);
 

@@ -622,7 +622,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body21Rule,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0}};
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText}};
 MORLIN_PAGE("1.3", Page1);
 
 const TextLine Page9Lines[] = {
@@ -649,7 +649,7 @@ const PageDescription Page11 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page11Lines,
                                 .shift = TallShift(-10),
-                                .title = {550, 340, "Эпюр Монжа", 27, 0},
+                                .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page11);
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF PurpleText = 8388738;   // (130, 0, 128)
+constexpr COLORREF CrimsonRoseText = 5898430;   // (190, 0, 90)
+
 const Drawing d(DevicePixels);
 
 // ------------------------------------------------------------ first scene
@@ -784,7 +788,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page1);
 
@@ -803,10 +807,10 @@ const TextLine Page3Lines[] = {
     {570, 255, "статочен."},
 };
 const PageBlock Page3Runs[] = {
-    {.height = FixedHeight(16), .colour = 8388738, .lines = Page3Lines},
+    {.height = FixedHeight(16), .colour = PurpleText, .lines = Page3Lines},
 };
 const PageDescription Page3 = {.height = FixedHeight(16),
-                               .colour = 5898430,
+                               .colour = CrimsonRoseText,
                                .lines = Page3Word,
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
@@ -824,7 +828,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page5);
 
@@ -881,7 +885,7 @@ void Text1_4Page3() { PrintPage(Page3); }
 void Text1_4Page4() {
     if (TextHidden == 1) return;
     ClearTextArea();
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    PrintTitle(550, 340, "Эпюр Монжа", 27, BlackText);
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
     WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
     static const TextLine Lines[] = {

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF OrchidText = 13762770;   // (210, 0, 210)
+
 // Point i at design x with the horizontal projection h and the frontal
 // projection f below the axis (design offsets from it, negative above).
 void PlaceFromAxis(int i, double x, double h, double f) {
@@ -43,7 +46,7 @@ void RolePen(int role) {
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
-void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = 0) {
+void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = BlackText) {
     SelectTextColour(colour);
     Labels(h, style, labels);
     if (colour != 0) SelectTextColour(BlackText);
@@ -712,7 +715,7 @@ const PageBlock Page4Runs[] = {
     {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = TallShift(-15)},
 };
 const PageDescription Page4 = {.height = FixedHeight(20.5),
-                               .colour = 13762770,
+                               .colour = OrchidText,
                                .lines = Page4Coloured,
                                .shift = TallShift(-15),
                                .runs = Page4Runs};

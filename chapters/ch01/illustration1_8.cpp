@@ -165,7 +165,7 @@ const Inline Page1Letters[4] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {520, 320, "Горизонталь", 25, 0},
+                               .title = {520, 320, "Горизонталь", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page1);
 
@@ -187,7 +187,7 @@ const Inline Page2Letters[4] = {
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .title = {520, 320, "Фронталь", 25, 0},
+                               .title = {520, 320, "Фронталь", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page2);
 
@@ -210,7 +210,7 @@ const Inline Page3Letters[4] = {
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .title = {490, 320, "Профильная прямая", 25, 0},
+                               .title = {490, 320, "Профильная прямая", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page3);
 

@@ -202,7 +202,6 @@ void Illustration2_1() { RunStep(Steps); }
 
 namespace {
 
-constexpr COLORREF HeadingBlue = 0xff0000;
 
 const TextLine Page1Heading[] = {{490, 300, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -215,7 +214,7 @@ const PageDescription Page1 = {.height = PageBody2_1,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page1);
 
 const TextLine Page2Heading[] = {{490, 375, "Решение:"}};
@@ -232,7 +231,7 @@ const PageDescription Page2 = {.height = PageBody2_1,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page2);
 
 const TextLine Page3Heading[] = {{490, 280, "Задача:"}};
@@ -248,7 +247,7 @@ const PageDescription Page3 = {.height = PageBody2_1,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page3);
 
 const TextLine Page4Heading[] = {{490, 400, "Решение:"}};
@@ -265,7 +264,7 @@ const PageDescription Page4 = {.height = PageBody2_1,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page4);
 
 }  // namespace

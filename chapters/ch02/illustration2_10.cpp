@@ -88,7 +88,7 @@ constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
 const PageBlock Page1Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Task, .shift = Shift}};
 const PageDescription Page1 = {.height = PageBody2,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = Shift,
                                .runs = Page1Runs,
@@ -98,7 +98,7 @@ MORLIN_PAGE("2.10", Page1);
 const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
 const PageBlock Page2Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Solution, .shift = Shift}};
 const PageDescription Page2 = {.height = PageBody2,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .shift = Shift,
                                .runs = Page2Runs,

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF MaroonText = 1310830;   // (110, 0, 20)
+
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
 
@@ -331,7 +334,7 @@ const PageBlock Page1Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
 const PageDescription Page1 = {.height = LargePageBody2,
-                               .colour = 1310830,
+                               .colour = MaroonText,
                                .lines = Page1Rule,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};

@@ -116,7 +116,7 @@ const PageBlock Page2Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page2Lines},
 };
 const PageDescription Page2 = {.height = LargePageBody2,
-                               .colour = 9211020,
+                               .colour = GreyText,
                                .lines = Page1Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};

@@ -28,17 +28,20 @@ void Region(double x1, double y1, double x2, double y2) {
 }
 
 // Labels in black.
-void Label20(double x, double y, double dx, double dy, const char* text) { LabelsIn(BlackText, 20, 0, 3, {{x, y, dx, dy, text}}); }
-     
-     // The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
-     // full head whose base lies 12 units from the tip, above it (side 0) or
-     // below it (side 1).
-     void SightArrow(double x, double y0, double tip, int side) {
-         Line(ShaftPen, x, y0, x, tip);
+void Label20(double x, double y, double dx, double dy, const char* text) {
+    LabelsIn(BlackText, 20, 0, 3, {{x, y, dx, dy, text}});
+}
+
+// The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
+// full head whose base lies 12 units from the tip, above it (side 0) or
+// below it (side 1).
+void SightArrowWithShaft(double x, double y0, double tip, int side) {
+    Line(ShaftPen, x, y0, x, tip);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
+
 void EraseSightArrow(double x, double y0, double tip, int side) {
     Line(ErasePen, x, y0, x, tip);
     Select(ColorBrush(14));
@@ -122,7 +125,7 @@ void Step3() {
     tx[10] = 250 * Sx();
     tz[10] = 20 * Sy();
     tz[11] = 60 * Sy();
-    SightArrow(tx[10], tz[10], tz[11], 0);
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
 }
 
 void Step4() {
@@ -175,7 +178,7 @@ void Step9() {
     tx[10] = 100 * Sx();
     tz[10] = 500 * Sy();
     tz[11] = 460 * Sy();
-    SightArrow(tx[10], tz[10], tz[11], 1);
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 1);
 }
 
 void Step10() {
@@ -228,7 +231,7 @@ void Step15() {
     tx[12] = 100 * Sx();
     tz[12] = 20 * Sy();
     tz[13] = 60 * Sy();
-    SightArrow(tx[12], tz[12], tz[13], 0);
+    SightArrowWithShaft(tx[12], tz[12], tz[13], 0);
     Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
     Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
     Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
@@ -288,7 +291,7 @@ void Step20() {
     tx[10] = 290 * Sx();
     tz[10] = 20 * Sy();
     tz[11] = 60 * Sy();
-    SightArrow(tx[10], tz[10], tz[11], 0);
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
 }
 
 void Step21() {

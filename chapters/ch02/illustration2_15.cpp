@@ -60,7 +60,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
 const PageDescription Page1Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page1Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};

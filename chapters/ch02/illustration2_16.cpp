@@ -450,7 +450,7 @@ size_t UpToLetter(const char* text, char letter, int n) {
 // read in black (variant 1 the first, 2 the second), the other in grey; any
 // other variant greys both.
 constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
-const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = 0x8c8c8c, .lines = DrawingBlock}};
+const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
 const PageDescription Page1Surfaces = {.height = Page1Height,
                                        .colour = BlackText,
                                        .lines = SurfaceBlock,
@@ -463,10 +463,10 @@ const PageDescription Page1Drawings = {.height = Page1Height,
                                        .lines = DrawingBlock,
                                        .setsTextFontHeight = true,
                                        .heading = SurfaceBlock,
-                                       .headingColour = 0x8c8c8c};
+                                       .headingColour = GreyText};
 MORLIN_PAGE("2.16", Page1Drawings);
 const PageDescription Page1Grey = {.height = Page1Height,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = SurfaceBlock,
                                    .runs = Page1DrawingGrey,
                                    .setsTextFontHeight = true,
@@ -493,7 +493,7 @@ MORLIN_PAGE("2.16", Page4);
 
 // Page 5 in grey, black left selected.
 const PageDescription Page5 = {.height = PageBody2,
-                               .colour = 0x8c8c8c,
+                               .colour = GreyText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -524,7 +524,7 @@ const PageDescription Page7 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7);
 const PageDescription Page7Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page7Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7Grey);
@@ -548,7 +548,7 @@ const PageDescription Page9 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9);
 const PageDescription Page9Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9Grey);

@@ -219,7 +219,7 @@ const PageDescription Page1 = {.height = PageHeight,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.4", Page1);
 
 // The statement under a rule from x 455 to the right edge (Text2_4Page2).

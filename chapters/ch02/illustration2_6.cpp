@@ -795,7 +795,6 @@ namespace {
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 21.5 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 21.5);
-constexpr COLORREF RuleRed = 255;
 constexpr COLORREF Grey = 9868950;
 
 // A page of one table, and a block of one in its own colour.
@@ -837,7 +836,7 @@ const PageBlock Page1Block[] = {RuleBlock(Page1Lines, BlackText)};
 const PageDescription Page1 = Page(HorizontalsRule, BlackText, Page1Block);
 MORLIN_PAGE("2.6", Page1);
 
-const PageDescription Page2 = Page(HorizontalsRule, RuleRed);
+const PageDescription Page2 = Page(HorizontalsRule, RedText);
 MORLIN_PAGE("2.6", Page2);
 
 const TextLine Page3Lines[] = {
@@ -853,7 +852,7 @@ const PageBlock Page3Block[] = {RuleBlock(Page3Lines, BlackText)};
 const PageDescription Page3 = Page(FrontalsRule, BlackText, Page3Block);
 MORLIN_PAGE("2.6", Page3);
 
-const PageDescription Page4 = Page(FrontalsRule, RuleRed);
+const PageDescription Page4 = Page(FrontalsRule, RedText);
 MORLIN_PAGE("2.6", Page4);
 
 const TextLine Page5Lines[] = {

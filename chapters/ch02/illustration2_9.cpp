@@ -392,7 +392,6 @@ void Illustration2_9() { RunStep(Steps); }
 
 namespace {
 
-constexpr COLORREF StageGrey = 9211020;
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 22 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 22);
@@ -449,15 +448,15 @@ constexpr PageBlock ColourBlock(const PageItems<TextLine>& lines, COLORREF colou
 // The odd page of a way: its first stage, then the blocks (the further
 // stages in grey, the introduction in black).
 constexpr PageDescription WayPage(const PageItems<TextLine>& first, const PageItems<PageBlock>& blocks) {
-    return {.height = PageHeight, .colour = StageGrey, .lines = first, .runs = blocks, .setsTextFontHeight = true};
+    return {.height = PageHeight, .colour = GreyText, .lines = first, .runs = blocks, .setsTextFontHeight = true};
 }
 // The even page: one stage in black.
 constexpr PageDescription StagePage(const PageItems<TextLine>& stage) {
     return {.height = PageHeight, .colour = BlackText, .lines = stage, .setsTextFontHeight = true};
 }
 
-const PageBlock Way1Blocks[] = {ColourBlock(Way1Stage2, StageGrey), ColourBlock(Way1Stage3, StageGrey),
-                                ColourBlock(Way1Stage4, StageGrey), ColourBlock(Way1Intro, BlackText)};
+const PageBlock Way1Blocks[] = {ColourBlock(Way1Stage2, GreyText), ColourBlock(Way1Stage3, GreyText),
+                                ColourBlock(Way1Stage4, GreyText), ColourBlock(Way1Intro, BlackText)};
 const PageDescription Page1 = WayPage(Way1Stage1, Way1Blocks);
 MORLIN_PAGE("2.9", Page1);
 const PageDescription Page2Stages[] = {StagePage(Way1Stage1), StagePage(Way1Stage2), StagePage(Way1Stage3),
@@ -467,7 +466,7 @@ MORLIN_PAGE("2.9", Page2Stages[1]);
 MORLIN_PAGE("2.9", Page2Stages[2]);
 MORLIN_PAGE("2.9", Page2Stages[3]);
 
-const PageBlock Way2Blocks[] = {ColourBlock(Way2Stage2, StageGrey), ColourBlock(Way2Stage3, StageGrey),
+const PageBlock Way2Blocks[] = {ColourBlock(Way2Stage2, GreyText), ColourBlock(Way2Stage3, GreyText),
                                 ColourBlock(Way2Intro, BlackText)};
 const PageDescription Page3 = WayPage(Way2Stage1, Way2Blocks);
 MORLIN_PAGE("2.9", Page3);
@@ -476,7 +475,7 @@ MORLIN_PAGE("2.9", Page4Stages[0]);
 MORLIN_PAGE("2.9", Page4Stages[1]);
 MORLIN_PAGE("2.9", Page4Stages[2]);
 
-const PageBlock Way3Blocks[] = {ColourBlock(Way3Stage2, StageGrey), ColourBlock(Way3Stage3, StageGrey),
+const PageBlock Way3Blocks[] = {ColourBlock(Way3Stage2, GreyText), ColourBlock(Way3Stage3, GreyText),
                                 ColourBlock(Way3Intro, BlackText)};
 const PageDescription Page5 = WayPage(Way3Stage1, Way3Blocks);
 MORLIN_PAGE("2.9", Page5);

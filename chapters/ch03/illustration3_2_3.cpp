@@ -175,15 +175,15 @@ const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
 const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
 const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
 const PageBlock Page3_3Rest[] = {
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
-    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
-    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3M2},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3A2},
+    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
+    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
     {.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3},
 };
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
-                                     .colour = 16711680,
+                                     .colour = BlueText,
                                      .lines = {},
                                      .style = 3,
                                      .shift = {2, 1, 2, -3, -3},
