@@ -596,9 +596,6 @@ const TextLine Page9[] = {
     {435, 420, "Результат :   отрезки пересекаются в точке  N."},
 };
 
-// The frame of every page of 1.10: body font of height 20.5 and the shift
-// of very tall screens.
-
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;

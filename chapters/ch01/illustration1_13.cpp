@@ -26,8 +26,6 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-// Labels at an entry plus an offset.
-
 void HollowMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));

@@ -60,9 +60,6 @@ Frame1_3 CurrentFrame() {
     return f;
 }
 
-void FilledDot(double x, double y) { Dots(ThinPen(12), ColorBrush(12), {{x, y}}, 3); }
-void HollowDot(double x, double y) { Dots(ThinPen(12), ColorBrush(14), {{x, y}}, 3); }
-
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
     double lx, ly;   // the letter
@@ -118,7 +115,7 @@ void TurnHorizontalPlane() {
     Select(ThickPen(10));
     DrawLine(axx, f.oy + f.y, axx, f.oy);
     DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
-    FilledDot(axx, f.oy + f.y);
+    Dots(ThinPen(12), ColorBrush(12), {{axx, f.oy + f.y}});
 }
 
 // The turn of the profile plane about the Z axis (step 6).
@@ -158,7 +155,7 @@ void TurnProfilePlane() {
     Select(ThickPen(10));
     DrawLine(f.ox + f.y, azy, f.ox, azy);
     DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
-    FilledDot(f.ox + f.y, azy);
+    Dots(ThinPen(12), ColorBrush(12), {{f.ox + f.y, azy}});
     DrawLine(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
     DrawLine(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
 }
@@ -234,7 +231,7 @@ void Step0() {
     Select(ColorBrush(12));
     Path({{f.ex, f.ey}, {f.ex, f.ey - f.r}, {f.ox, f.oy - f.r}, {f.ox - f.r, f.oy - f.r}, {f.ox - f.r, f.oy}, {f.ex - f.r, f.ey},
           {f.ex, f.ey}});
-    FilledDot(f.ax, f.ay);
+    Dots(ThinPen(12), ColorBrush(12), {{f.ax, f.ay}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
@@ -276,9 +273,9 @@ void Step2() {
     DrawLine(f.ox, f.azY, f.a2x, f.a2y);
     DrawLine(f.a2x, f.a2y, f.axX, f.oy);
     DrawLine(f.axX, f.oy, f.a1x, f.a1y);
-    FilledDot(f.a2x, f.a2y);
-    FilledDot(f.a3x, f.a3y);
-    FilledDot(f.a1x, f.a1y);
+    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
 }
 
 void Step3() {
@@ -288,9 +285,9 @@ void Step3() {
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    FilledDot(f.a2x, f.a2y);
-    FilledDot(f.a3x, f.a3y);
-    FilledDot(f.a1x, f.a1y);
+    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
     Select(ThickPen(4));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
@@ -448,8 +445,8 @@ void Step13() {
     tz[2] = f.oy + 2 * v;
     Select(ThickPen(10));
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    FilledDot(tx[1], ty[1]);
-    FilledDot(tx[1], tz[1]);
+    Dots(ThinPen(12), ColorBrush(12), {{tx[1], ty[1]}});
+    Dots(ThinPen(12), ColorBrush(12), {{tx[1], tz[1]}});
     Select(ThickPen(9));
     DrawLine(tx[1], f.oy + 5 * f.t, tx[1], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
@@ -492,8 +489,8 @@ void Step16() {
     DrawLine(WorkX14, f.oy, tx[1], tz[1]);
     Select(DashedPen(12));
     DrawLine(WorkX14, f.oy, tx[2], tz[2]);
-    HollowDot(WorkX14, f.oy);
-    HollowDot(tx[2], tz[2]);
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[2], tz[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX14 - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
@@ -510,9 +507,9 @@ void Step17() {
     DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
     Select(ThickPen(10));
     DrawLine(WorkX14, f.oy, WorkX14, WorkY14);
-    HollowDot(WorkX14, f.oy);
-    HollowDot(WorkX14, WorkY14);
-    HollowDot(tx[2], ty[2]);
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, WorkY14}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[2], ty[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX14 + 2 * f.s), Trunc(WorkY14), "C'");
     TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
@@ -523,8 +520,8 @@ void Step18() {
     const Frame1_3 f = CurrentFrame();
     ty[3] = f.ox + 4 * f.u;
     ty[4] = f.ox + 7 * f.u;
-    FilledDot(ty[3], tz[1]);
-    HollowDot(ty[4], tz[2]);
+    Dots(ThinPen(12), ColorBrush(12), {{ty[3], tz[1]}});
+    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(ty[3] - 35 * f.s), Trunc(tz[1] - 22 * f.t), "A''' (40, 60)");
     TextAt(Trunc(ty[4] + 11 * f.s), Trunc(tz[2] - 16 * f.t), "B''' (70, -20)");
@@ -539,8 +536,8 @@ void Step19() {
     DrawLine(ty[3], tz[1], WorkX15, f.oy);
     Select(DashedPen(12));
     DrawLine(WorkX15, f.oy, ty[4], tz[2]);
-    HollowDot(ty[4], tz[2]);
-    HollowDot(WorkX15, f.oy);
+    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX15, f.oy}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX15), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
@@ -557,13 +554,13 @@ void Step20() {
     DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
     DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
     if (i == 1) {
-        FilledDot(px3, tz[i]);
-        FilledDot(tx[i], ty[i]);
-        FilledDot(tx[i], tz[i]);
+        Dots(ThinPen(12), ColorBrush(12), {{px3, tz[i]}});
+        Dots(ThinPen(12), ColorBrush(12), {{tx[i], ty[i]}});
+        Dots(ThinPen(12), ColorBrush(12), {{tx[i], tz[i]}});
     } else {
-        HollowDot(px3, tz[i]);
-        HollowDot(tx[i], ty[i]);
-        HollowDot(tx[i], tz[i]);
+        Dots(ThinPen(12), ColorBrush(14), {{px3, tz[i]}});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}});
     }
 }
 
@@ -586,8 +583,6 @@ namespace {
 void ClearTextFrom(double x, double y) {
     WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight);
 }
-
-// A single piece at design (x, y) plus a pixel correction.
 
 // The device x before which every line of a page ends.
 double RightMargin() { return 795 * Sx(); }

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Drawing tools of this illustration.
-
-
-// Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
-// and ColorBrush(9).
-void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}, 3); }
-void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -57,9 +50,9 @@ void Step0() {
     DrawLine(tx[2], ty[2], tx[3], ty[3]);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
     DrawLine(tx[1], tz[1], tx[1], OriginY);
-    GivenDisc(tx[1], ty[1]);
-    GivenDisc(tx[4], ty[4]);
-    GivenDisc(tx[4], tz[4]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[1], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[4], tz[4]}});
     Labels(22, 3,
              {{tx[1], tz[1], 10, 5, "m''"},
               {tx[3], tz[3], -20, -20, "n''"},
@@ -85,7 +78,7 @@ void Step2() {
     IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    FoundDisc(tx[5] + ScaleX, ty[5]);
+    RedDot({tx[5] + ScaleX, ty[5]});
     Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
 }
 
@@ -124,7 +117,7 @@ void Step5() {
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    GivenDisc(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
              {{tx[1], tz[1], 10, -8, "m''"},
@@ -155,8 +148,8 @@ void Step7() {
     ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
     tz[7] = tz[0];
     tz[8] = tz[0];
-    FoundDisc(tx[7], tz[7]);
-    FoundDisc(tx[8], tz[8]);
+    RedDot({tx[7], tz[7]});
+    RedDot({tx[8], tz[8]});
     Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
 }
 
@@ -186,7 +179,7 @@ void Step10() {
     ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
     Select(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[0]);
-    GivenDisc(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
 }
 
@@ -201,7 +194,6 @@ void Illustration2_1() { RunStep(Steps); }
 // heading's row.
 
 namespace {
-
 
 const TextLine Page1Heading[] = {{490, 300, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -44,8 +44,6 @@ void TriangleH(Brush brush, int a, int b, int c) {
     FilledTriangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
 }
 
-// Labels in black.
-
 // ------------------------------------------------------------ variant 1
 void Step0() {
     SetCaption("    2.11  Параллельные  плоскости");

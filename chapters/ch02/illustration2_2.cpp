@@ -16,7 +16,6 @@ constexpr int StepCount = 31;
 constexpr Pen MongePen = ThickPen(0);
 constexpr Brush FieldBrush = ButtonBrush;
 
-
 // Entry k as the weighted sum a * entry p + b * entry q, in all three
 // coordinates.
 void MixPoint(int k, double a, int p, double b, int q) {
@@ -74,8 +73,6 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
 
 // Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
-void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -203,8 +200,8 @@ void Step1() {
     IntersectLines(tx[1], tz[1], Slope3, tx[4], tz[4], Slope25);
     tx[7] = LineIsectX;
     tz[7] = LineIsectY;
-    FoundDisc(tx[6], tz[6]);
-    FoundDisc(tx[7], tz[7]);
+    RedDot({tx[6], tz[6]});
+    RedDot({tx[7], tz[7]});
     Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
     Text2_2Page2();
 }
@@ -238,7 +235,7 @@ void Step4() {
     ClearScreen();
     ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
-    GivenDisc(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
@@ -252,7 +249,7 @@ void Step5() {
     tx[6] = 330 * ScaleX;
     ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
     HorizontalLine(5, 6);
-    GivenDisc(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
 }
 
@@ -265,8 +262,8 @@ void Step6() {
     IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope1);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
-    FoundDisc(tx[7], ty[7]);
-    FoundDisc(tx[8], ty[8]);
+    RedDot({tx[7], ty[7]});
+    RedDot({tx[8], ty[8]});
     Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
 }
 
@@ -295,8 +292,8 @@ void Step8() {
 
 void Step9() {
     Line(ThickLinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
-    GivenDisc(tx[4], tz[4]);
-    GivenDisc(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
 }
 
@@ -326,7 +323,7 @@ void Step10() {
     FrontalLine(31, 32);
     HorizontalLine(33, 34);
     FrontalLine(33, 34);
-    GivenDisc(tx[30], tz[30]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
     Labels(20, 3,
              {{tx[31], tz[31], 0, -28, "a''"},
               {tx[33], tz[33], 0, -28, "b''"},
@@ -347,19 +344,19 @@ void Step11() {
     tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
     tz[37] = 1.2 * tz[30] - 0.2 * tz[35];
     FrontalLine(38, 37);
-    FoundDisc(tx[35], tz[35]);
-    FoundDisc(tx[36], tz[36]);
-    GivenDisc(tx[30], tz[30]);
+    RedDot({tx[35], tz[35]});
+    RedDot({tx[36], tz[36]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
     Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
 }
 
 void Step12() {
     Line(ThickLinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
     Line(ThickLinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
-    FoundDisc(tx[35], tz[35]);
-    FoundDisc(tx[36], tz[36]);
-    FoundDisc(tx[35], ty[35]);
-    FoundDisc(tx[36], ty[36]);
+    RedDot({tx[35], tz[35]});
+    RedDot({tx[36], tz[36]});
+    RedDot({tx[35], ty[35]});
+    RedDot({tx[36], ty[36]});
     Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
 }
 
@@ -371,14 +368,14 @@ void Step13() {
     Slope5 = SlopeH(39, 40);
     ty[30] = ty[39] + (tx[30] - tx[39]) * Slope5;
     HorizontalLine(39, 40);
-    FoundDisc(tx[35], ty[35]);
-    FoundDisc(tx[36], ty[36]);
+    RedDot({tx[35], ty[35]});
+    RedDot({tx[36], ty[36]});
 }
 
 void Step14() {
     Line(ThickLinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
-    GivenDisc(tx[30], tz[30]);
-    GivenDisc(tx[30], ty[30]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], ty[30]}});
     Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
 }
 
@@ -396,9 +393,9 @@ void Step15() {
     DrawLine(tx[1], ty[31], tx[3], ty[33]);
     Select(ThickLinkPen);
     for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
-    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
-    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
-    FoundDisc(tx[30], ty[30]);
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[30 + k]}});
+    RedDot({tx[30], ty[30]});
     Labels(22, 3,
            {{tx[1], ty[31], -15, 3, "A'"},
             {tx[2], ty[32], 5, -25, "B'"},
@@ -429,8 +426,8 @@ void Step17() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
-    GivenDisc(tx[10], tz[10]);
-    GivenDisc(tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ParallelLabels5);
     IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
@@ -480,7 +477,7 @@ void Step23() {
     FrontalLine(10, 11);
     FrontalLine(12, 13);
     FrontalLine(14, 15);
-    for (int k = 10; k <= 15; k++) GivenDisc(tx[k], tz[k]);
+    for (int k = 10; k <= 15; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
     IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
     IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
@@ -515,8 +512,8 @@ void Step25() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
-    GivenDisc(tx[10], tz[10]);
-    GivenDisc(tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ProfileLabels);
     Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
     Text2_2Page6();
@@ -570,11 +567,11 @@ void Step30() {
     }
     FrontalLine(20, 21);
     FrontalLine(22, 23);
-    for (int k : {20, 21, 22, 23}) GivenDisc(tx[k], tz[k]);
-    for (int k : {12, 13}) GivenDisc(tx[k], ty[k]);
-    for (int k : {12, 13}) GivenDisc(tx[k], tz[k]);
-    for (int k : {10, 11}) GivenDisc(tx[k], ty[k]);
-    for (int k : {10, 11}) GivenDisc(tx[k], tz[k]);
+    for (int k : {20, 21, 22, 23}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(18, 3,
              {{tx[20], tz[20], 5, -18, "K'''"},
               {tx[21], tz[21], -5, -21, "L'''"},

@@ -15,9 +15,6 @@ constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
 
-// Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
-void AuxPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
-
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
 struct Corner {
@@ -67,14 +64,14 @@ void VertexRunStep(const Run& r, int part) {
         Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
         Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
-        AuxPoint(tx[k], ty[k]);
+        RedDot({tx[k], ty[k]});
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
         tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
         Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
-        AuxPoint(tx[k], ty[k]);
-        AuxPoint(tx[k], tz[k]);
+        RedDot({tx[k], ty[k]});
+        RedDot({tx[k], tz[k]});
         Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
@@ -82,7 +79,7 @@ void VertexRunStep(const Run& r, int part) {
         tx[end] = 400 * ScaleX;
         tz[end] = tz[1] + (tx[end] - tx[1]) * Slope1;
         Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
-        AuxPoint(tx[k], tz[k]);
+        RedDot({tx[k], tz[k]});
         Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
         break;
     case 3:
@@ -182,8 +179,8 @@ void Step17() {
         DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
     }
     for (int k : {7, 9, 11}) {
-        AuxPoint(tx[k], ty[k]);
-        AuxPoint(tx[k], tz[k]);
+        RedDot({tx[k], ty[k]});
+        RedDot({tx[k], tz[k]});
     }
     for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
     for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});

@@ -13,9 +13,6 @@ constexpr int StepCount = 27;
 constexpr Pen FrontalPen = ThickPen(5);
 constexpr Pen ProlongPen = ThickPen(13);
 
-// Vertex markers: white with a blue outline; trace points and K: red dots.
-void TracePoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
-
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
 struct Example {
@@ -110,7 +107,7 @@ void Step1() {
     tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
     tz[4] = OriginY;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[4], tz[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
     Labels(16, 0, {{tx[4], tz[4], -3, -22, "1''"}});
     Text2_9Page2(1);
@@ -121,8 +118,8 @@ void Step2() {
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    TracePoint(tx[4], ty[4]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[4], ty[4]});
+    RedDot({tx[4], tz[4]});
     Labels(16, 0, {{tx[4], ty[4], -3, 5, "1'"}});
 }
 
@@ -135,8 +132,8 @@ void Step3() {
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
                   0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
-    TracePoint(tx[5], OriginY);
-    TracePoint(tx[4], ty[4]);
+    RedDot({tx[5], OriginY});
+    RedDot({tx[4], ty[4]});
     TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(2);
@@ -155,7 +152,7 @@ void Step5() {
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
                   0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
-    TracePoint(tx[5], OriginY);
+    RedDot({tx[5], OriginY});
     TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(4);
@@ -174,7 +171,7 @@ void Step7() {
     tz[4] = OriginY;
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[4], tz[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
     Labels(16, 0, {{tx[4], tz[4], -5, -21, "1''"}});
     Text2_9Page4(1);
@@ -183,8 +180,8 @@ void Step7() {
 void Step8() {
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    TracePoint(tx[4], ty[4]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[4], ty[4]});
+    RedDot({tx[4], tz[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
     Labels(16, 0, {{tx[4], ty[4], 8, -15, "1'"}});
 }
@@ -196,7 +193,7 @@ void Step9() {
     tz[5] = OriginY;
     ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
     Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-    TracePoint(tx[5], tz[5]);
+    RedDot({tx[5], tz[5]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
     Labels(16, 0, {{tx[5], tz[5], 2, -21, "2''"}});
 }
@@ -204,7 +201,7 @@ void Step9() {
 void Step10() {
     Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
     Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
-    TracePoint(tx[5], ty[5]);
+    RedDot({tx[5], ty[5]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
     Labels(16, 0, {{tx[5], ty[5], 8, -15, "2'"}});
 }
@@ -218,9 +215,9 @@ void Step11() {
     tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
     ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
     Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
-    TracePoint(tx[6], OriginY);
-    TracePoint(tx[5], ty[5]);
-    TracePoint(tx[4], ty[4]);
+    RedDot({tx[6], OriginY});
+    RedDot({tx[5], ty[5]});
+    RedDot({tx[4], ty[4]});
     Select(AxisPen);
     DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
     PathTo({tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY});
@@ -273,7 +270,7 @@ void Step16() {
     ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
                   0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
     Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
-    TracePoint(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
 
@@ -290,7 +287,7 @@ void Step18() {
     ty[4] = OriginY;
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-    TracePoint(tx[4], ty[4]);
+    RedDot({tx[4], ty[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
     Labels(16, 0, {{tx[4], ty[4], -5, 5, "1'"}});
     Text2_9Page6(1);
@@ -300,8 +297,8 @@ void Step19() {
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
     Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    TracePoint(tx[4], tz[4]);
-    TracePoint(tx[4], ty[4]);
+    RedDot({tx[4], tz[4]});
+    RedDot({tx[4], ty[4]});
     Labels(16, 0, {{tx[4], tz[4], 9, -5, "1''"}});
 }
 
@@ -312,7 +309,7 @@ void Step20() {
     ty[5] = OriginY;
     tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
     Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-    TracePoint(tx[5], ty[5]);
+    RedDot({tx[5], ty[5]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
     Labels(16, 0, {{tx[5], ty[5], 2, 4, "2'"}});
 }
@@ -321,7 +318,7 @@ void Step21() {
     Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
     Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    TracePoint(tx[5], tz[5]);
+    RedDot({tx[5], tz[5]});
     Labels(16, 0, {{tx[5], tz[5], 9, -4, "2''"}});
 }
 
@@ -332,7 +329,7 @@ void Step22() {
     tz[7] = OriginY;
     ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
     Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
-    TracePoint(tx[7], tz[7]);
+    RedDot({tx[7], tz[7]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
     Labels(16, 0, {{tx[7], tz[7], 12, -18, "3''"}});
 }
@@ -341,8 +338,8 @@ void Step23() {
     Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
     Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-    TracePoint(tx[7], tz[7]);
-    TracePoint(tx[7], ty[7]);
+    RedDot({tx[7], tz[7]});
+    RedDot({tx[7], ty[7]});
     Labels(16, 0, {{tx[7], ty[7], -20, -12, "3'"}});
 }
 
@@ -353,9 +350,9 @@ void Step24() {
     tx[9] = tx[4] + LineIsectX;
     tz[9] = tz[4] + LineIsectY;
     Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
-    TracePoint(tx[6], OriginY);
-    TracePoint(tx[5], tz[5]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[6], OriginY});
+    RedDot({tx[5], tz[5]});
+    RedDot({tx[4], tz[4]});
     TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(2);
@@ -370,8 +367,8 @@ void Step26() {
     tx[10] = tx[7] - 50 * ScaleX;
     ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
     Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
-    TracePoint(tx[7], ty[7]);
-    TracePoint(tx[6], OriginY);
+    RedDot({tx[7], ty[7]});
+    RedDot({tx[6], OriginY});
     TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(3);
@@ -391,7 +388,6 @@ void Illustration2_9() { RunStep(Steps); }
 // the same table.
 
 namespace {
-
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 22 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 22);

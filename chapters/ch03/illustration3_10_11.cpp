@@ -14,8 +14,6 @@ constexpr COLORREF MiddleFace3_10 = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
-// Frontal and horizontal projections of the segment between two points.
-
 // A mark centred one design unit to the right of the point.
 void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
 

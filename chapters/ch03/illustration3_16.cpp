@@ -26,8 +26,6 @@ constexpr Pen Leader = ThinPen(0);        // label leaders
 constexpr Pen Common = ThickPen(9);       // visible common generators
 constexpr Pen CommonHidden = DashedPen(9);
 
-// A point marker: a white disc with a red rim over the lines under it.
-
 // CentrePen lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
 // it out).

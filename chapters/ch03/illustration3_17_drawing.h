@@ -80,7 +80,6 @@ inline void BoxAxis(double x1, double x2) { Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
 
 // A label at a point plus a design offset.
 inline OffsetLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-inline void SymbolFace(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 1, 0, labels); }
 
 // A trace name of three pieces, each at its own design offset from the
 // point p: the letter ("f" or "h") in italic, the subscript "0" in Times

@@ -35,7 +35,7 @@ void Q3Drawing1() {
     Labels(19, 0, 3, {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"), BoxLabel(a.h, -18, -8, "A'"),
                 BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"), BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
     Labels(13, 0, 0, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
-    SymbolFace(21, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
+    Labels(21, 1, 0, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.

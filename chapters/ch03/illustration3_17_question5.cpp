@@ -58,7 +58,7 @@ void Q5Drawing3() {
     Labels(19, 0, 3, {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"), BoxLabel(a.h, -18, -12, "A'"),
                 BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"), BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
     Labels(14, 0, 0, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
-    SymbolFace(21, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
+    Labels(21, 1, 0, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
 }
 
 // Wrong: DE is parallel to AB in both views, but EF is parallel to AC in
