@@ -369,9 +369,7 @@ void Step20() {
     for (int k = 0; k < 4; ++k) {
         int p = 5 + k;
         double x3 = tx[10 + k];
-        DrawLine(tx[p], ty[p], x3, ty[p]);
-        PathTo({x3, tz[p]});
-        PathTo({tx[p], tz[p]});
+        Path({{tx[p], ty[p]}, {x3, ty[p]}, {x3, tz[p]}, {tx[p], tz[p]}});
     }
 }
 
@@ -411,8 +409,7 @@ void Step23() {
     ty[15] = ty[5] + (tx[15] - tx[10]) * Slope10;
     Select(ThickPen(10));
     DrawLine(tx[15], tz[15], tx[5], tz[15]);
-    DrawLine(tx[15], tz[15], tx[15], ty[15]);
-    PathTo({tx[5], ty[15]});
+    Path({{tx[15], tz[15]}, {tx[15], ty[15]}, {tx[5], ty[15]}});
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
     DrawNViews(n);
     Dot(tx[15], tz[15], 3);

@@ -157,10 +157,10 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
         tx[first + k] = Trunc(x);
         ty[first + k] = Trunc(y);
     }
-    Select(ThickPen(12));
-    DrawLine(tx[o], ty[o], tx[first], ty[first]);
-    PathTo({tx[first + 1], ty[first + 1]});
-    PathTo({tx[first + 2], ty[first + 2]});
+    Path(ThickPen(12), {{tx[o], ty[o]},
+                        {tx[first], ty[first]},
+                        {tx[first + 1], ty[first + 1]},
+                        {tx[first + 2], ty[first + 2]}});
 }
 
 void Step1() {

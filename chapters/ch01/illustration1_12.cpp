@@ -505,8 +505,7 @@ void Step21() {
     Select(ThickPen(4));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        DrawLine(b.x1 * Sx(), y + b.dy1 * Sy(), b.vertex * Sx(), y);
-        PathTo({b.x2 * Sx(), y + b.dy2 * Sy()});
+        Path({{b.x1 * Sx(), y + b.dy1 * Sy()}, {b.vertex * Sx(), y}, {b.x2 * Sx(), y + b.dy2 * Sy()}});
     }
 }
 

@@ -174,8 +174,7 @@ void SigmaRelation(double subDx) {
 void SigmaRightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(tx[30], OriginY, tx[30], ty[30]);
-    PathTo({tx[22], ty[30]});
+    Path({{tx[30], OriginY}, {tx[30], ty[30]}, {tx[22], ty[30]}});
     Dot(tx[31], ty[31], 2);
 }
 
@@ -225,8 +224,9 @@ void Step1() {
     SketchAxes();
     ProjectionAxis(380 * Sx());
     SigmaRightAngle();
-    DrawLine(WorkX13, WorkY13, WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy());
-    PathTo({WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()});
+    Path({{WorkX13, WorkY13},
+          {WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy()},
+          {WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()}});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
@@ -247,10 +247,7 @@ void Step2() {
     Select(ThinPen(10));
     TwoViewLink(40);
     TwoViewLink(42);
-    Select(ThickPen(9));
-    DrawLine(tx[40], tz[40], tx[41], tz[41]);
-    PathTo({tx[42], tz[42]});
-    PathTo({tx[40], tz[40]});
+    Path(ThickPen(9), {{tx[40], tz[40]}, {tx[41], tz[41]}, {tx[42], tz[42]}, {tx[40], tz[40]}});
     DrawLine(tx[40], ty[40], tx[42], ty[42]);
 }
 
@@ -386,11 +383,13 @@ void Step6() {
     ProjectionAxis(380 * Sx());
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
-    PathTo({tx[21], OriginY + 12 * Sy()});
+    Path({{tx[21] - 12 * Sx(), OriginY},
+          {tx[21] - 12 * Sx(), OriginY + 12 * Sy()},
+          {tx[21], OriginY + 12 * Sy()}});
     Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
-    DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
-    PathTo({RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()});
+    Path({{RandomValue, WorkY12},
+          {RandomValue - 50 * Sx(), WorkY12 - 30 * Sy()},
+          {RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()}});
     OmegaLabels(true);
     Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
     Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
@@ -682,8 +681,9 @@ void Step20() {
     Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
-    DrawLine(60 * Sx(), OriginY - 60 * Sy(), 280 * Sx(), OriginY - 120 * Sy());
-    PathTo({220 * Sx(), OriginY - 80 * Sy()});
+    Path({{60 * Sx(), OriginY - 60 * Sy()},
+          {280 * Sx(), OriginY - 120 * Sy()},
+          {220 * Sx(), OriginY - 80 * Sy()}});
     Dotted(GammaSketch);
     SketchAxes();
     ProjectionAxis(OriginX + 180 * Sx());

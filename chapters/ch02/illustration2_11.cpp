@@ -250,9 +250,7 @@ void Step13() {
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
     ProjectionAxis(400 * Sx(), AxisPen);
-    Select(LinePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    Path(LinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     MarksM(5);
     LabelsIn(BlackText, 22, 0, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
     Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
@@ -409,9 +407,10 @@ void Card2_11() {
     DrawCardPolygon(T2);
     DrawCardPolygon(T3);
     DrawCardPolygon(T4);
-    DrawLine(390 * Sx(), CardY2(611), 404 * Sx(), CardY2(628));
-    PathTo(PixelPt(DevX(446), Trunc(CardY2(600))));
-    PathTo(PixelPt(DevX(414), Trunc(CardY2(595))));
+    Path({{390 * Sx(), CardY2(611)},
+          {404 * Sx(), CardY2(628)},
+          PixelPt(DevX(446), Trunc(CardY2(600))),
+          PixelPt(DevX(414), Trunc(CardY2(595)))});
     Select(CardThinPen2(11));
     static const CardSegment Axis[] = {{280, 635, 510, 635}};
     DrawCardSegments(Axis);

@@ -29,13 +29,11 @@ void TraceLines(TraceSet set) {
     Select(ThickPen(9));
     switch (set) {
     case FrontalSet:
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        PathTo({tx[0], OriginY + 250 * Sy()});
+        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], OriginY + 250 * Sy()}});
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         break;
     case HorizontalSet:
-        DrawLine(tx[1], ty[1], tx[0], OriginY);
-        PathTo(PixelPt(Trunc(tx[0]), DevY(30)));
+        Path({{tx[1], ty[1]}, {tx[0], OriginY}, PixelPt(Trunc(tx[0]), DevY(30))});
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         break;
     case LevelSet:
@@ -228,8 +226,7 @@ void Card2_12() {
     Select(CardThinPen2(12));
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
-    DrawLine(595 * Sx(), CardY2(575), 670 * Sx(), CardY2(635));
-    PathTo(PixelPt(DevX(670), Trunc(CardY2(712))));
+    Path({{595 * Sx(), CardY2(575)}, {670 * Sx(), CardY2(635)}, PixelPt(DevX(670), Trunc(CardY2(712)))});
     static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
     DrawCardDiscs(Discs);
 }

@@ -98,8 +98,7 @@ void Step0() {
     Region(tx[0], OriginY, 0, ty[0]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
-    DrawLine(tx[3], tz[3], tx[0], OriginY);
-    PathTo({tx[0], ty[0]});
+    Path({{tx[3], tz[3]}, {tx[0], OriginY}, {tx[0], ty[0]}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
     LabelsIn(BlackText, 22, 0, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
     LabelsIn(BlackText, 14, 0, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
@@ -152,8 +151,7 @@ void Step6() {
     Region(tx[0], OriginY, 400 * Sx(), tz[0]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
-    DrawLine(tx[3], ty[3], tx[0], OriginY);
-    PathTo({tx[0], tz[0]});
+    Path({{tx[3], ty[3]}, {tx[0], OriginY}, {tx[0], tz[0]}});
     LabelsIn(BlackText, 20, 0, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
     LabelsIn(BlackText, 22, 0, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
     LabelsIn(BlackText, 14, 0, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
@@ -344,14 +342,11 @@ void Card2_14() {
     DrawCardSegments(Segments);
     static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
     DrawCardPolygon(Lower);
-    DrawLine(385 * Sx(), CardY2(760), 412 * Sx(), CardY2(780));
-    PathTo(PixelPt(DevX(398), Trunc(CardY2(788))));
+    Path({{385 * Sx(), CardY2(760)}, {412 * Sx(), CardY2(780)}, PixelPt(DevX(398), Trunc(CardY2(788)))});
     DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
-    DrawLine(355 * Sx(), CardY2(882), 420 * Sx(), CardY2(815));
-    PathTo(PixelPt(DevX(420), Trunc(CardY2(755))));
+    Path({{355 * Sx(), CardY2(882)}, {420 * Sx(), CardY2(815)}, PixelPt(DevX(420), Trunc(CardY2(755)))});
     Select(HoverItem == 14 ? DottedPen(9) : DottedPen(12));
-    DrawLine(398 * Sx(), CardY2(788), 360 * Sx(), CardY2(810));
-    PathTo(PixelPt(DevX(375), Trunc(CardY2(779))));
+    Path({{398 * Sx(), CardY2(788)}, {360 * Sx(), CardY2(810)}, PixelPt(DevX(375), Trunc(CardY2(779)))});
 }
 
 void Illustration2_14() { RunStep(Steps); }

@@ -27,10 +27,7 @@ void LabelsABCD() {
 
 // The closed polyline 1-2-4-3-1 through one projection.
 void DrawPatch(const CheckedArray<double, 200>& y) {
-    DrawLine(tx[1], y[1], tx[2], y[2]);
-    PathTo({tx[4], y[4]});
-    PathTo({tx[3], y[3]});
-    PathTo({tx[1], y[1]});
+    Path({{tx[1], y[1]}, {tx[2], y[2]}, {tx[4], y[4]}, {tx[3], y[3]}, {tx[1], y[1]}});
 }
 
 const TextLine Page1Lines[] = {

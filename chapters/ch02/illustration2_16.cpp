@@ -239,7 +239,8 @@ void Step6() {
     }
     plan.Path(EdgePen, {V[2], V[1], V[5], V[4]});
     plan.Path(EdgePen, {V[9], V[6], V[7], V[8], V[9]});
-    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}}) plan.Path(EdgePen, {V[e.first], V[e.second]});
+    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}})
+        plan.Path(EdgePen, {V[e.first], V[e.second]});
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
     plan.Path(HiddenPen, {V[4], V[3], V[2]});
@@ -628,8 +629,7 @@ void Card2_16() {
     DrawPolygon(QuadPts.data() + 6, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
     DrawPolygon(QuadPts.data(), 6);
-    DrawLine(20 * Sx(), CardY2(980), 100 * Sx(), CardY2(980));
-    PathTo(PixelPt(DevX(128), Trunc(CardY2(952))));
+    Path({{20 * Sx(), CardY2(980)}, {100 * Sx(), CardY2(980)}, PixelPt(DevX(128), Trunc(CardY2(952)))});
     DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }
 

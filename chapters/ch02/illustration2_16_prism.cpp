@@ -47,11 +47,7 @@ void Step8() {
     tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
     const double bottom = tz[1], top = tz[2];
     plan.Path(EdgePen, {1, 2, 3, 4, 1});
-    Select(EdgePen);
-    DrawLine(tx[1], bottom, tx[3], bottom);
-    PathTo({tx[3], top});
-    PathTo({tx[1], top});
-    PathTo({tx[1], bottom});
+    Path(EdgePen, {{tx[1], bottom}, {tx[3], bottom}, {tx[3], top}, {tx[1], top}, {tx[1], bottom}});
     DrawLine(tx[2], bottom, tx[2], top);
     Select(HiddenPen);
     DrawLine(tx[4], bottom, tx[4], top);

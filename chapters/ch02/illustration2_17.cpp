@@ -54,9 +54,7 @@ void Step0() {
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
     for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
-    Select(ThinPen(10));
-    DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
-    PathTo(PixelPt(DevX(370), DevY(260)));
+    Path(ThinPen(10), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
     for (const auto& c : views) Dots(ThinPen(4), ColorBrush(4), {{Sx(c[0]), Sy(c[1])}});
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);

@@ -44,13 +44,8 @@ void FirstCone() {
     }
     Slope25 = (ry - WorkY1) / (rx - WorkX1);
 
-    Select(OutlinePen);
-    DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    PathTo({tx[2], tz[1]});
-    PathTo({tx[0], tz[0]});
-    DrawLine(tx[10], tz[0], tx[11], tz[1]);
-    PathTo({tx[12], tz[1]});
-    PathTo({tx[10], tz[0]});
+    Path(OutlinePen, {{tx[0], tz[0]}, {tx[1], tz[1]}, {tx[2], tz[1]}, {tx[0], tz[0]}});
+    Path({{tx[10], tz[0]}, {tx[11], tz[1]}, {tx[12], tz[1]}, {tx[10], tz[0]}});
     EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
     Line(OutlinePen, rx, ry, WorkX1, WorkY3);
     Line(OutlinePen, lx, ly, WorkX1, WorkY3);
@@ -94,8 +89,9 @@ void ConeGenerators() {
     Select(ThickLinkPen);
     for (int j = 0; j < 4; ++j) {
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
-        DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(profileX[j]), Sy(top[j][1]));
-        PathTo(PixelPt(DevX(profileX[j]), DevY(270)));
+        Path({{Sx(top[j][0]), Sy(top[j][1])},
+              {Sx(profileX[j]), Sy(top[j][1])},
+              PixelPt(DevX(profileX[j]), DevY(270))});
     }
     for (int j = 0; j < 4; ++j) {
         Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(top[j][1])}});
@@ -158,10 +154,7 @@ void SecondCone(double labelDx, double labelDy) {
     Length1 = 120;
     tx[2] = Sx(140);
     tz[2] = Sy(180);
-    Select(OutlinePen);
-    DrawLine(tx[0], tz[0], Sx(70), tz[1]);
-    PathTo(PixelPt(DevX(310), Trunc(tz[1])));
-    PathTo({tx[0], tz[0]});
+    Path(OutlinePen, {{tx[0], tz[0]}, {Sx(70), tz[1]}, PixelPt(DevX(310), Trunc(tz[1])), {tx[0], tz[0]}});
     EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);

@@ -66,19 +66,14 @@ void Step25() {
 }
 
 void Step26() {
-    Select(ThickLinkPen);
-    DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
-    PathTo(PixelPt(DevX(304), DevY(260)));
+    Path(ThickLinkPen, {{Sx(197), Sy(377)}, {Sx(304), Sy(377)}, PixelPt(DevX(304), DevY(260))});
     SegD(ConstantPen, 227, 300, 381, 454);
 }
 
 void Step27() {
     const double back = 304 - WorkY8, front = 304 + WorkY8;
-    Select(ThickLinkPen);
-    DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
-    PathTo(PixelPt(DevX(back), DevY(250)));
-    DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
-    PathTo(PixelPt(DevX(front), DevY(250)));
+    Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
+    Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
     SegD(OutlinePen, back, 250, back, 50);
     SegD(OutlinePen, front, 250, front, 50);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
@@ -136,11 +131,8 @@ void InclinedSetUp() {
     EllipseB = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
     ty[14] = ty[15] = OriginY + EllipseB + Sy(70);
 
-    Select(OutlinePen);
-    DrawLine(tx[10], tz[10], tx[11], tz[11]);
-    PathTo({tx[12], tz[12]});
-    PathTo({tx[13], tz[13]});
-    PathTo({tx[10], tz[10]});
+    Path(OutlinePen,
+         {{tx[10], tz[10]}, {tx[11], tz[11]}, {tx[12], tz[12]}, {tx[13], tz[13]}, {tx[10], tz[10]}});
     EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 1);
     EllipseAt(tx[15], ty[15], EllipseA, EllipseB);
     DrawLine(tx[14], ty[14] - EllipseB, tx[15], ty[14] - EllipseB);

@@ -29,9 +29,7 @@ Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
 void TracesFXH(Pt f, Pt x, Pt h) {
-    Select(ThickPen(0));
-    DrawLine(f.x, f.y, x.x, x.y);
-    PathTo({h.x, h.y});
+    Path(ThickPen(0), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}});
 }
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);

@@ -561,9 +561,10 @@ void Step29() {
 void Step30() {
     Select(ThickLinkPen);
     for (int k = 0; k < 4; k++) {
-        DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
-        PathTo({tx[20 + k], tz[10 + k]});
-        PathTo({tx[10 + k], tz[10 + k]});
+        Path({{tx[10 + k], ty[10 + k]},
+              {tx[20 + k], ty[10 + k]},
+              {tx[20 + k], tz[10 + k]},
+              {tx[10 + k], tz[10 + k]}});
     }
     FrontalLine(20, 21);
     FrontalLine(22, 23);

@@ -159,11 +159,10 @@ void Step4() {
     Select(SigmaBrush);
     DrawPolygon(QuadPts.data() + 4, 3);
     Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
-    DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
-    PathTo({tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY});
-    Select(LinePen);
-    DrawLine(tx[20], tz[20], WorkX3, WorkY1);
-    PathTo({tx[21], ty[21]});
+    Path({{tx[28], ty[28]},
+          {tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY},
+          {tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY}});
+    Path(LinePen, {{tx[20], tz[20]}, {WorkX3, WorkY1}, {tx[21], ty[21]}});
     DrawLine(tx[27], WorkY1, tx[25], tz[25]);
     DrawLine(tx[25], WorkY1, tx[26], ty[26]);
     Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);

@@ -19,9 +19,10 @@ constexpr Pen HatchPen = ThinPen(4);
 void ClipToTriangles(std::initializer_list<int> starts) {
     BeginPath(ScreenDC);
     for (int s : starts) {
-        DrawLine(QuadPts[s].x, QuadPts[s].y, QuadPts[s + 1].x, QuadPts[s + 1].y);
-        PathTo(PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y));
-        PathTo(PixelPt(QuadPts[s].x, QuadPts[s].y));
+        Path({{QuadPts[s].x, QuadPts[s].y},
+              {QuadPts[s + 1].x, QuadPts[s + 1].y},
+              PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y),
+              PixelPt(QuadPts[s].x, QuadPts[s].y)});
     }
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);

@@ -122,8 +122,7 @@ void SetTraces(int plane) {
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        PathTo({tx[2], ty[2]});
+        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     } else {
         DrawLine(tx[1], tz[1], tx[2], tz[1]);
         if (plane == 5) DrawLine(tx[1], ty[2], tx[2], ty[2]);
@@ -468,9 +467,7 @@ void Step11() {
     tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
     Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
     const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
-    Select(ThickPen(9));
-    DrawLine(tx[16], tz[16], tx[16], footY);
-    PathTo({tx[15], ty[15]});
+    Path(ThickPen(9), {{tx[16], tz[16]}, {tx[16], footY}, {tx[15], ty[15]}});
     Dots(ThinPen(9), NoBrush, {{tx[15], ty[15]}}, 2);
     Dot(tx[16], tz[16], 2);
     Dot(tx[16], footY, 2);
@@ -657,9 +654,7 @@ void Step23() {
         Dot(tx[k], tz[k], 3);
     }
     const double x2 = tx[32], z2 = tz[32];
-    Select(AxisPen);
-    DrawLine(x2, z2, x2 - Sx(30), z2 - Sy(30));
-    PathTo({x2 - Sx(60), z2 - Sy(30)});
+    Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName(x2, z2, -55, -60, "h''", -43, -50);
     LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);

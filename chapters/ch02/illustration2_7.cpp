@@ -31,8 +31,7 @@ void SetTraces(double fx, double fz, double hx, double hy) {
 void TracesOverFigure() {
     Select(TracePen);
     Select(FigureBrush);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
 }
 
 void LabelFrontalTrace(double dx) { TraceLabel(tx[1], tz[1], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0); }

@@ -22,9 +22,7 @@ const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
     ProjectionAxis(ScreenWidth, AxisPen);
-    Select(TracePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     Select(FigurePen);
     Select(FigureBrush);
     DrawPolygon(QuadPts.data(), 4);

@@ -218,9 +218,9 @@ void Step11() {
     RedDot({tx[6], OriginY});
     RedDot({tx[5], ty[5]});
     RedDot({tx[4], ty[4]});
-    Select(AxisPen);
-    DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
-    PathTo({tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY});
+    Path(AxisPen, {{tx[0], ty[0]},
+                   {tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY},
+                   {tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY}});
     TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page3();
     Text2_9Page4(2);

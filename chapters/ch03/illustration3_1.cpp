@@ -177,9 +177,7 @@ void Step1() {
     ty[6] = OriginY + 270 * ScaleY;
     tx[10] = tx[4] - 50 * ScaleX;
     tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
-    Select(AuxPen);
-    DrawLine(tx[5], tz[5], tx[6], OriginY);
-    PathTo({tx[6], ty[6]});
+    Path(AuxPen, {{tx[5], tz[5]}, {tx[6], OriginY}, {tx[6], ty[6]}});
     DrawLine(tx[4], tz[4], tx[10], tz[10]);
 }
 
@@ -347,9 +345,7 @@ void Step14() {
     tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
     tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
     ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
-    Select(AuxPen);
-    DrawLine(tx[6], ty[6], tx[0], OriginY);
-    PathTo({tx[0], OriginY - 160 * ScaleY});
+    Path(AuxPen, {{tx[6], ty[6]}, {tx[0], OriginY}, {tx[0], OriginY - 160 * ScaleY}});
     DrawLine(tx[5], ty[5], tx[20], ty[20]);
 }
 

@@ -135,9 +135,7 @@ void Step0() {
     Start3_10();
     FillFaces3_10();
     ProjectionAxis(410 * ScaleX, AxisPen);
-    Select(ContourPen);
-    DrawLine(tx[11], tz[11], tx[0], OriginY);
-    PathTo({tx[0], ty[0]});
+    Path(ContourPen, {{tx[11], tz[11]}, {tx[0], OriginY}, {tx[0], ty[0]}});
     DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
     Select(HiddenPen);
     DrawLine(tx[S10], tz[S10], tx[3], OriginY);
@@ -362,9 +360,7 @@ void Step0() {
 
 void Step1() {
     tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
-    Select(AuxPen);
-    DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
-    PathTo({tx[TraceX], 550 * ScaleY});
+    Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
 void Step2() {

@@ -63,9 +63,9 @@ void BaseLabelsOfPyramid(double aDx, double aDy) {
 }
 
 void KLeader() {
-    Select(AxisPen);
-    DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
-    PathTo({tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY});
+    Path(AxisPen, {{tx[K], ty[K]},
+                   {tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY},
+                   {tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY}});
 }
 
 void StartPyramid() {
@@ -197,9 +197,7 @@ void Step0() {
     StartPyramid();
     FillFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
-    Select(ContourPen);
-    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    PathTo({tx[P1], tz[P1]});
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[P1], tz[P1]}});
     FrontalSegment(FC, FEnd);
     Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
     SelectTextColour(BlackText);
@@ -211,9 +209,7 @@ void Step0() {
 
 void Step1() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
-    Select(ThickPen(6));
-    DrawLine(tx[S], tz[S], tx[A], OriginY);
-    PathTo({tx[A], 530 * ScaleY});
+    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
 
@@ -254,9 +250,9 @@ void Step4() {
 
 void Step5() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-    Select(AxisPen);
-    DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
-    PathTo({tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY});
+    Path(AxisPen, {{tx[K], tz[K]},
+                   {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY},
+                   {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
     Select(SoughtPen);
     Dot(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
@@ -266,9 +262,7 @@ void Step5() {
 
 void Step6() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-    Select(ThickPen(6));
-    DrawLine(tx[S], tz[S], tx[P34], OriginY);
-    PathTo({tx[P34], 530 * ScaleY});
+    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
 }
 
 void Step7() {
@@ -418,9 +412,7 @@ void Step16() {
     DrawPolygon(&QuadPts[15], 3);
     DrawPolygon(&QuadPts[18], 3);
     ProjectionAxis(450 * ScaleX, AxisPen);
-    Select(ContourPen);
-    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    PathTo({tx[FEnd], tz[FEnd]});
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[FEnd], tz[FEnd]}});
     KLeader();
     Select(SoughtPen);
     Select(ColorBrush(14));

@@ -36,9 +36,7 @@ void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); 
 
 void ViewTriangleOutline(int a, int b, int c, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    PathTo({tx[c], ys[c]});
-    PathTo({tx[a], ys[a]});
+    Path({{tx[a], ys[a]}, {tx[b], ys[b]}, {tx[c], ys[c]}, {tx[a], ys[a]}});
 }
 
 // Vertex marks of the oblique prism, horizontal then frontal for each point.
@@ -163,9 +161,7 @@ void Step0() {
     Vertical(XF, OriginY, AnswerTop);
     DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
     DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
-    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    PathTo({WorkX14, WorkY14});
-    PathTo({RandomValue, WorkY12});
+    Path({{RandomValue, WorkY12}, {WorkX13, WorkY13}, {WorkX14, WorkY14}, {RandomValue, WorkY12}});
     ViewTriangleOutline(A, B, C, true);
     ViewTriangleOutline(A, B, C, false);
     ViewTriangleOutline(A1, B1, C1, true);

@@ -81,10 +81,11 @@ void ConeOutline() {
     Select(OutlinePen);
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY, 0, 0, 0);
-    DrawLine(RandomValue, OriginY, WorkX13, OriginY);
-    PathTo({WorkX14, AnswerTop});
-    PathTo({WorkX15, AnswerTop});
-    PathTo({RandomValue, OriginY});
+    Path({{RandomValue, OriginY},
+          {WorkX13, OriginY},
+          {WorkX14, AnswerTop},
+          {WorkX15, AnswerTop},
+          {RandomValue, OriginY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
@@ -190,10 +191,11 @@ void Step0() {
     CentreLinesAt(WorkY1);
     Select(OutlinePen);
     CylinderBase();
-    DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
-    PathTo({WorkX1 + Length1 * ScaleX, AnswerTop});
-    PathTo({WorkX1 + Length1 * ScaleX, OriginY});
-    PathTo({WorkX1 - Length1 * ScaleX, OriginY});
+    Path({{WorkX1 - Length1 * ScaleX, OriginY},
+          {WorkX1 - Length1 * ScaleX, AnswerTop},
+          {WorkX1 + Length1 * ScaleX, AnswerTop},
+          {WorkX1 + Length1 * ScaleX, OriginY},
+          {WorkX1 - Length1 * ScaleX, OriginY}});
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
     SelectTextColour(BlackText);

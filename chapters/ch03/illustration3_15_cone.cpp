@@ -28,15 +28,14 @@ void ConeCentreLines() {
 }
 
 void FrontalOutline() {
-    DrawLine(WorkX1 - ConeRx(), OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX1 + ConeRx(), OriginY});
-    PathTo({WorkX1 - ConeRx(), OriginY});
+    Path({{WorkX1 - ConeRx(), OriginY},
+          {WorkX1, AnswerTop},
+          {WorkX1 + ConeRx(), OriginY},
+          {WorkX1 - ConeRx(), OriginY}});
 }
 
 void ConeTraces() {
-    Select(OutlinePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[0], 550 * ScaleY});
+    Path(OutlinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], 550 * ScaleY}});
 }
 
 void TraceAndApexLabels() {
@@ -174,8 +173,7 @@ void Step22() {
     Select(CutPen);
     Select(ColorBrush(14));
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, ConeRx(), ConeRy(), 0, 0, 0);
-    DrawLine(tx[0], OriginY, WorkX1 - ConeRx(), OriginY);
-    PathTo({WorkX1, AnswerTop});
+    Path({{tx[0], OriginY}, {WorkX1 - ConeRx(), OriginY}, {WorkX1, AnswerTop}});
     Dots(ThinPen(9), NoBrush, {{WorkX1, WorkY1}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
@@ -277,12 +275,8 @@ void Step30() {
     FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
     ConeBase();
     ConeTraces();
-    DrawLine(tx[2], tz[2], WorkX1 - ConeRx(), OriginY);
-    PathTo({WorkX1 + ConeRx(), OriginY});
-    PathTo({tx[3], tz[3]});
-    Select(CutPen);
-    DrawLine(tx[2], tz[2], WorkX1, AnswerTop);
-    PathTo({tx[3], tz[3]});
+    Path({{tx[2], tz[2]}, {WorkX1 - ConeRx(), OriginY}, {WorkX1 + ConeRx(), OriginY}, {tx[3], tz[3]}});
+    Path(CutPen, {{tx[2], tz[2]}, {WorkX1, AnswerTop}, {tx[3], tz[3]}});
     ConeCentreLines();
     Text3_15Page5();
 }

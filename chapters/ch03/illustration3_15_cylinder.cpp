@@ -18,11 +18,11 @@ double CylinderRy() { return Length1 * ScaleY; }
 // The cylinder in OutlinePen (left selected): its frontal outline and its
 // plan, the circle about (WorkX1, WorkY1).
 void FrontAndPlanOfCylinder() {
-    Select(OutlinePen);
-    DrawLine(WorkX1 - CylinderRx(), OriginY, WorkX1 - CylinderRx(), AnswerTop);
-    PathTo({WorkX1 + CylinderRx(), AnswerTop});
-    PathTo({WorkX1 + CylinderRx(), OriginY});
-    PathTo({WorkX1 - CylinderRx(), OriginY});
+    Path(OutlinePen, {{WorkX1 - CylinderRx(), OriginY},
+                      {WorkX1 - CylinderRx(), AnswerTop},
+                      {WorkX1 + CylinderRx(), AnswerTop},
+                      {WorkX1 + CylinderRx(), OriginY},
+                      {WorkX1 - CylinderRx(), OriginY}});
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, CylinderRx(), CylinderRy(), 0, 0, 0);
 }
 
@@ -34,9 +34,7 @@ void CylinderCentreLines() {
 // ------------------------------------------------------------ first plane
 
 void FirstTraces() {
-    Select(OutlinePen);
-    DrawLine(tx[1], ty[1], tx[0], OriginY);
-    PathTo({tx[0], AnswerTop - 25 * ScaleY});
+    Path(OutlinePen, {{tx[1], ty[1]}, {tx[0], OriginY}, {tx[0], AnswerTop - 25 * ScaleY}});
 }
 
 void FirstTraceLabels() {
@@ -255,8 +253,7 @@ void Step11() {
     ClearScreen();
     ProjectionAxis(OriginX);
     FrontAndPlanOfCylinder();
-    DrawLine(tx[1], ty[1], tx[0], OriginY);
-    PathTo({tx[2], tz[2]});
+    Path({{tx[1], ty[1]}, {tx[0], OriginY}, {tx[2], tz[2]}});
     CylinderCentreLines();
     SecondTraceLabels();
     Text3_15Page2();
@@ -321,9 +318,7 @@ void Step17() {
     tx[13] = 2 * WorkX1 - tx[11];
     tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
     SecondFrame(false);
-    Select(ThickPen(6));
-    DrawLine(tx[11], ty[11], tx[13], ty[11]);
-    PathTo({tx[12], ty[11]});
+    Path(ThickPen(6), {{tx[11], ty[11]}, {tx[13], ty[11]}, {tx[12], ty[11]}});
     DrawLine(tx[12], OriginY, tx[11], tz[11]);
     Select(EmeraldPen);
     DrawLine(tx[12], ty[11], tx[12], OriginY);

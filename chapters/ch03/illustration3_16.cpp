@@ -149,10 +149,8 @@ void Scene1Step4() {
 
 void Scene1Step5() {
     Select(Leader);
-    DrawLine(WorkX3, ty[2], WorkX3 + 20 * Sx(), ty[2] - 30 * Sy());
-    PathTo({WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()});
-    DrawLine(WorkX3, ty[1], WorkX3 + 20 * Sx(), ty[1] + 30 * Sy());
-    PathTo({WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()});
+    Path({{WorkX3, ty[2]}, {WorkX3 + 20 * Sx(), ty[2] - 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()}});
+    Path({{WorkX3, ty[1]}, {WorkX3 + 20 * Sx(), ty[1] + 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()}});
     Select(OutlinePen);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
     Select(PointPen);
@@ -225,9 +223,7 @@ void Scene2Step9() {
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, ConeR());
-    DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
-    PathTo({tx[2], OriginY});
-    PathTo({tx[1], OriginY});
+    Path({{tx[1], OriginY}, {WorkX1, AnswerTop}, {tx[2], OriginY}, {tx[1], OriginY}});
     EllipseOutline({WorkX1, WorkY2}, SphereR());
     EllipseOutline({WorkX1, WorkY1}, SphereR());
     Select(CentrePen);
@@ -393,10 +389,8 @@ void Scene4Step16() {
     Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, Cone1R());
     EllipseOutline({WorkX2, WorkY2}, Cone2R());
-    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX13, OriginY});
-    DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX15, OriginY});
+    Path({{RandomValue, OriginY}, {WorkX1, AnswerTop}, {WorkX13, OriginY}});
+    Path({{WorkX14, OriginY}, {WorkX1, AnswerTop}, {WorkX15, OriginY}});
     DrawLine(WorkX14, OriginY, WorkX13, OriginY);
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);

@@ -92,9 +92,7 @@ void PointN() {
     tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
 }
 void Auxiliary(double down) {
-    Select(AuxPen);
-    DrawLine(tx[4], tz[4], tx[5], OriginY);
-    PathTo({tx[5], OriginY + down * ScaleY});
+    Path(AuxPen, {{tx[4], tz[4]}, {tx[5], OriginY}, {tx[5], OriginY + down * ScaleY}});
 }
 
 const TextLine Page3_2[] = {
@@ -343,9 +341,7 @@ void Step15() {
     Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
     tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
     tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
-    Select(AuxPen);
-    DrawLine(tx[3], tz[3], tx[5], OriginY);
-    PathTo({tx[5], OriginY + 140 * ScaleY});
+    Path(AuxPen, {{tx[3], tz[3]}, {tx[5], OriginY}, {tx[5], OriginY + 140 * ScaleY}});
 }
 
 void Step16() {

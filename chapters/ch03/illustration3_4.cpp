@@ -242,8 +242,9 @@ void Step12() {
     Line(LinkPen, x1, tz[P1], x1, ty[20]);
     Select(PointPen);
     DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    PathTo({x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY});
+    Path({{x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY},
+          {x1, ty[P1] + 95 * ScaleY},
+          {x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY}});
     Dots(ThinPen(9), ColorBrush(14), {{x1, ty[P1]}});
     RedDot({x1, tz[P1]});
     Dot(x1, ty[20], 3);
@@ -296,8 +297,9 @@ void Step15() {
     Line(LinkPen, x6, ty[P6], x6, tz[22]);
     Select(PointPen);
     DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    PathTo({x6 + 4 * ScaleX, tz[22] - 58 * ScaleY});
+    Path({{x6 - 4 * ScaleX, tz[22] - 57 * ScaleY},
+          {x6, tz[22] - 45 * ScaleY},
+          {x6 + 4 * ScaleX, tz[22] - 58 * ScaleY}});
     Dots(ThinPen(9), ColorBrush(14), {{x6, tz[P6]}});
     RedDot({x6, ty[P6]});
     Dot(x6, tz[22], 3);

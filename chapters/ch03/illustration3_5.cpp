@@ -88,11 +88,8 @@ void Step0() {
     tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
     ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Select(GivenPen);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    PathTo({tx[3], tz[3]});
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    PathTo({tx[3], ty[3]});
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
     DrawLine(tx[6], tz[6], tx[7], tz[7]);

@@ -88,11 +88,8 @@ void Step0() {
     StoreAxisPoint(4, 170, 200, 0);
     StoreAxisPoint(5, 70, 0, 120);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Select(TracePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
-    DrawLine(tx[4], tz[4], tx[3], OriginY);
-    PathTo({tx[5], ty[5]});
+    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path({{tx[4], tz[4]}, {tx[3], OriginY}, {tx[5], ty[5]}});
     SelectTextColour(BlackText);
     DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
     DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
@@ -192,11 +189,8 @@ void Step0() {
     EndAlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
     EndAlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Select(TracePen);
-    DrawLine(tx[3], ty[3], tx[4], OriginY);
-    PathTo({tx[7], ty[7]});
-    DrawLine(tx[5], ty[5], tx[6], OriginY);
-    PathTo({tx[8], ty[8]});
+    Path(TracePen, {{tx[3], ty[3]}, {tx[4], OriginY}, {tx[7], ty[7]}});
+    Path({{tx[5], ty[5]}, {tx[6], OriginY}, {tx[8], ty[8]}});
     SelectTextColour(BlackText);
     DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
     DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);

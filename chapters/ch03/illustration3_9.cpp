@@ -123,8 +123,7 @@ void Step0() {
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 5);
     DrawLine(tx[6], tz[6], tx[1], tz[21]);
-    DrawLine(tx[5], tz[22], tx[0], OriginY);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[5], tz[22]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Select(HiddenPen);
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     DrawLine(tx[5], tz[22], tx[1], tz[21]);
@@ -169,12 +168,8 @@ void Step7() {
     Select(ContourPen);
     DrawLine(tx[2], OriginY, tx[2], WorkY7);
     DrawLine(tx[4], OriginY, tx[4], WorkY7);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    PathTo({tx[4], tz[4]});
-    PathTo({tx[5], tz[5]});
-    Select(HiddenPen);
-    DrawLine(tx[5], tz[5], tx[3], tz[3]);
-    PathTo({tx[1], tz[1]});
+    Path({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}, {tx[5], tz[5]}});
+    Path(HiddenPen, {{tx[5], tz[5]}, {tx[3], tz[3]}, {tx[1], tz[1]}});
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     Select(CirclePen);
     Select(ColorBrush(14));
@@ -194,8 +189,7 @@ void Step8() {
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 5);
     DrawPolygon(&QuadPts[6], 5);
-    DrawLine(tx[6], tz[6], tx[0], OriginY);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[6], tz[6]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
     PointNumberLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);
