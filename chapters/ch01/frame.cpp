@@ -29,3 +29,27 @@ void DrawingAxisNames(bool all) {
     }
     ReleaseFont();
 }
+
+double TallScreenTextShift(double units) {
+    TextShiftX = ScaleY > 1.65 ? Trunc(-units * (double)ScaleX) : 0;
+    return TextShiftX;
+}
+
+void PrintPieceAt(double x, double y, double correction, int height, int style, const char* text) {
+    SelectFont(0, height, 0, style);
+    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
+    ReleaseFont();
+}
+
+void OffsetEntry(int i, int from, double dx, double dy) {
+    tx[i] = tx[from] + dx * Sx();
+    ty[i] = ty[from] + dy * Sy();
+}
+
+void LabelAtEntry(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
+
+void WeightedEntry(int to, int a, double wa, int b, double wb) {
+    tx[to] = wa * tx[a] + wb * tx[b];
+    ty[to] = wa * ty[a] + wb * ty[b];
+    tz[to] = wa * tz[a] + wb * tz[b];
+}

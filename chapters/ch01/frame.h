@@ -14,3 +14,19 @@ void DrawingAxes();
 // The names of the drawing's axes in the 18-unit label font: X, and Z, Y
 // and Y when all, in the text colour in force.
 void DrawingAxisNames(bool all);
+
+// The page shift of very tall screens: TextShiftX := -units design units
+// (truncated) above ScaleY 1.65, else 0; returns it.
+double TallScreenTextShift(double units);
+
+// Text in face 0 of a cell height in pixels at design (x, y), x corrected by
+// a pixel amount: a single piece set into a page line.
+void PrintPieceAt(double x, double y, double correction, int height, int style, const char* text);
+
+// Entry i := entry `from` plus a design offset (tx, ty); the label `text`
+// at entry e plus a design offset, in the font selected.
+void OffsetEntry(int i, int from, double dx, double dy);
+void LabelAtEntry(int e, double dx, double dy, const char* text);
+
+// Entry `to` := wa * entry a + wb * entry b in tx, ty and tz.
+void WeightedEntry(int to, int a, double wa, int b, double wb);

@@ -30,7 +30,7 @@ double XAtHeight(double sx, double sy, double px, double py, double y) {
 
 // Scene 1: S, A', A, P9, T, B, B', P5, the label point of SB, C, P7, T8, D
 // and the competing points A1, A2, A3.
-void ComputeScene1() {
+void ComputePointScene() {
     const double s = Sx(), t = Sy();
     WorkX1 = 190 * s;
     WorkY1 = 150 * t;
@@ -67,7 +67,7 @@ void LabelsSAndAPrime() {
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
 // K' and the ends of m' and n'.
-void ComputeScene3() {
+void ComputeLineScene() {
     const double s = Sx(), t = Sy();
     WorkX1 = 320 * s;
     WorkY1 = 100 * t;
@@ -150,14 +150,14 @@ namespace {
 
 void Step0() {
     SetCaption("   1.1  Центральное  проецирование");
-    ComputeScene1();
+    ComputePointScene();
     DrawPlane1_1(false);
     ProjectingLineOfA();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
     Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
-    Page1_1_1();
+    Text1_1Page1();
 }
 
 void Step1() {
@@ -252,7 +252,7 @@ void Step7() {
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
     ReleaseFont();
     LabelsSAndAPrime();
-    Page1_1_2();
+    Text1_1Page2();
 }
 
 void Step8() {
@@ -282,7 +282,7 @@ void Step8() {
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
     PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
-    Page1_1_3();
+    Text1_1Page3();
 }
 
 void Step9() {
@@ -314,7 +314,7 @@ void Step9() {
 void Step10() {
     ClearScreen();
     DrawPlane1_1(false);
-    ComputeScene3();
+    ComputeLineScene();
     Select(ThickPen(4));
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
@@ -327,8 +327,8 @@ void Step10() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
                    {tx[3], ty[3], -28, 20, "n"}});
-    Page1_1_3();
-    Page1_1_4();
+    Text1_1Page3();
+    Text1_1Page4();
 }
 
 void Step11() {
@@ -365,9 +365,9 @@ void Step14() {
     ClearScreen();
     DrawPlane1_1(false);
     DrawScene4();
-    Page1_1_3();
-    Page1_1_4();
-    Page1_1_5();
+    Text1_1Page3();
+    Text1_1Page4();
+    Text1_1Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -406,7 +406,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Wide,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {445, 12, "Центральное проецирование", 26, 0xff0000}};
+                               .title = {445, 12, "Центральное проецирование", 26, BlueText}};
 MORLIN_PAGE("1.1", Page1);
 
 const TextLine Page2Lines[] = {
@@ -436,9 +436,9 @@ const PageBlock Page3Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page3Black},
 };
 const PageDescription Page3 = {.height = Body,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page3Blue,
-                               .title = {410, 10, "Свойства центрального проецирования", 22, 0xff0000},
+                               .title = {410, 10, "Свойства центрального проецирования", 22, BlueText},
                                .runs = Page3Runs};
 MORLIN_PAGE("1.1", Page3);
 
@@ -461,7 +461,7 @@ const TextLine Page4Black[] = {
 const PageBlock Page4Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page4Black},
 };
-const PageDescription Page4 = {.height = Body, .colour = 0xff0000, .lines = Page4Blue, .runs = Page4Runs};
+const PageDescription Page4 = {.height = Body, .colour = BlueText, .lines = Page4Blue, .runs = Page4Runs};
 MORLIN_PAGE("1.1", Page4);
 
 const TextLine Page5Blue[] = {
@@ -476,13 +476,13 @@ const TextLine Page5Black[] = {
 const PageBlock Page5Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page5Black},
 };
-const PageDescription Page5 = {.height = Body, .colour = 0xff0000, .lines = Page5Blue, .runs = Page5Runs};
+const PageDescription Page5 = {.height = Body, .colour = BlueText, .lines = Page5Blue, .runs = Page5Runs};
 MORLIN_PAGE("1.1", Page5);
 
 }  // namespace
 
-void Page1_1_1() { PrintPage(Page1); }
-void Page1_1_2() { PrintPage(Page2); }
-void Page1_1_3() { PrintPage(Page3); }
-void Page1_1_4() { PrintPage(Page4); }
-void Page1_1_5() { PrintPage(Page5); }
+void Text1_1Page1() { PrintPage(Page1); }
+void Text1_1Page2() { PrintPage(Page2); }
+void Text1_1Page3() { PrintPage(Page3); }
+void Text1_1Page4() { PrintPage(Page4); }
+void Text1_1Page5() { PrintPage(Page5); }

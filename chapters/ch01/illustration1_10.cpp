@@ -16,20 +16,19 @@
 // OriginY is the device y of the axis X.
 #include <cmath>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-double O() { return OriginY; }
-
 // Point i from design x and the heights of its projections above (negative)
 // or below the axis.
 void SetPoint(int i, double x, double h, double f) {
     tx[i] = x * Sx();
-    ty[i] = O() + h * Sy();
-    tz[i] = O() + f * Sy();
+    ty[i] = OriginY + h * Sy();
+    tz[i] = OriginY + f * Sy();
 }
 
 // -------------------------------------------------------------- clearing
@@ -37,7 +36,7 @@ double ClearRight() { return tx[4] + 40 * Sx(); }
 void ClearArea(double right) { WhiteRectPx(0, 0, Trunc(right), ScreenHeight); }
 void ClearBoth() {
     ClearArea(ClearRight());
-    WhiteRectPx(Trunc(ClearRight()), Trunc(O() + 4 * Sy()), ScreenWidth, ScreenHeight);
+    WhiteRectPx(Trunc(ClearRight()), Trunc(OriginY + 4 * Sy()), ScreenWidth, ScreenHeight);
 }
 
 // ---------------------------------------------------------- the labels
@@ -66,7 +65,7 @@ struct NLabels {
     PointLabel f;
 };
 
-void DrawLabels(int a, const LabelSet& set, const NLabels* n) {
+void LabelSegments(int a, const LabelSet& set, const NLabels* n) {
     SelectTextColour(BlackText);
     LabelFont(22, 0, 3);
     for (int k = 0; k < 4; ++k) {
@@ -77,16 +76,11 @@ void DrawLabels(int a, const LabelSet& set, const NLabels* n) {
         Label(n->hx, n->hy, n->h.dx, n->h.dy, n->h.text);
         Label(n->fx, n->fy, n->f.dx, n->f.dy, n->f.text);
     }
-    Label(0, O(), 20, -25, "X");
+    Label(0, OriginY, 20, -25, "X");
     ReleaseFont();
 }
 
 // ------------------------------------------------------ configurations
-void DrawAxis() {
-    Select(ThickPen(0));
-    DrawLine(0, O(), ScreenWidth, O());
-}
-
 // The four projections A'B', A''B'', C'D', C''D'' and the eight hollow end
 // marks of the segments AB (indices a, a + 1) and CD (a + 2, a + 3).
 void DrawSegments(int a) {
@@ -117,9 +111,9 @@ void DrawNMarks(int n, Brush brush) {
 }
 
 void DrawConfiguration(int a, const LabelSet& set) {
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(a);
-    DrawLabels(a, set, nullptr);
+    LabelSegments(a, set, nullptr);
 }
 
 // ------------------------------------------------------ competing points
@@ -160,7 +154,7 @@ void CompetingPointsHorizontal() {
     IntersectLines(tx[1], ty[1], Slope6, tx[3], ty[3], Slope7);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    const double onAB = O() - 60 * Sy(), onCD = O() - 160 * Sy();
+    const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
     Select(ThickPen(10));
     DrawLine(tx[5], ty[5], tx[5], onCD);
     Select(ThickPen(12));
@@ -214,14 +208,14 @@ void Step0() {
     tx[4] = 310 * Sx();
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope4;
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope5;
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(1);
     Select(ThickPen(10));
     TwoViewLink(0);
     DrawNMarks(0, ColorBrush(9));
     const NLabels n = {tx[0], ty[0], {-7, 10, "N '"}, tx[0], tz[0], {-15, -25, "N ''"}};
-    DrawLabels(1, FirstSet, &n);
-    Page1_10_1();
+    LabelSegments(1, FirstSet, &n);
+    Text1_10Page1();
 }
 
 void Step12() {
@@ -235,12 +229,12 @@ void Step12() {
     tx[8] = 300 * Sx();
     ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(5);
     DrawNMarks(10, ColorBrush(9));
     const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
-    DrawLabels(5, SecondSet, &n);
-    Page1_10_5();
+    LabelSegments(5, SecondSet, &n);
+    Text1_10Page5();
 }
 
 void Step13() {
@@ -276,10 +270,10 @@ void Step14() {
     tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
     DrawSegments(5);
     DrawNMarks(10, ColorBrush(14));
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, ThickPen(0));
     const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
-    DrawLabels(5, SecondSet, &n);
-    Page1_10_6();
+    LabelSegments(5, SecondSet, &n);
+    Text1_10Page6();
 }
 
 void Step15() {
@@ -341,7 +335,7 @@ void Step17() {
     Select(ColorBrush(14));
     Dot(tx[15], tz[15], 3);
     Dot(tx[11], tz[11], 3);
-    Page1_10_7();
+    Text1_10Page7();
 }
 
 void Step18() {
@@ -355,19 +349,19 @@ void Step18() {
     tz[7] += 40 * Sy();
     tz[8] += 10 * Sy();
     DrawConfiguration(5, ThirdSet);
-    Page1_10_8();
+    Text1_10Page8();
 }
 
 void Step19() {
     for (int k = 0; k < 4; ++k) {
-        tx[10 + k] = tx[5] + (ty[5 + k] - O()) * Sx() / Sy() * 1.07;
+        tx[10 + k] = tx[5] + (ty[5 + k] - OriginY) * Sx() / Sy() * 1.07;
     }
     Slope10 = Slope(tx[10], ty[5], tx[13], ty[8]);
     tx[14] = tx[13] + 20 * Sx();
     ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
     Select(ThinPen(0));
-    DrawLine(tx[5], O(), tx[14], ty[14]);
-    Page1_10_9();
+    DrawLine(tx[5], OriginY, tx[14], ty[14]);
+    Text1_10Page9();
 }
 
 void Step20() {
@@ -375,9 +369,7 @@ void Step20() {
     for (int k = 0; k < 4; ++k) {
         int p = 5 + k;
         double x3 = tx[10 + k];
-        DrawLine(tx[p], ty[p], x3, ty[p]);
-        PathTo({x3, tz[p]});
-        PathTo({tx[p], tz[p]});
+        Path({{tx[p], ty[p]}, {x3, ty[p]}, {x3, tz[p]}, {tx[p], tz[p]}});
     }
 }
 
@@ -417,8 +409,7 @@ void Step23() {
     ty[15] = ty[5] + (tx[15] - tx[10]) * Slope10;
     Select(ThickPen(10));
     DrawLine(tx[15], tz[15], tx[5], tz[15]);
-    DrawLine(tx[15], tz[15], tx[15], ty[15]);
-    PathTo({tx[5], ty[15]});
+    Path({{tx[15], tz[15]}, {tx[15], ty[15]}, {tx[5], ty[15]}});
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
     DrawNViews(n);
     Dot(tx[15], tz[15], 3);
@@ -428,11 +419,11 @@ void Step23() {
 
 void Step24() {
     ClearArea(tx[14] + 5 * Sx());
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(5);
     const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
     DrawNViews(n);
-    DrawLabels(5, ThirdSet, &n);
+    LabelSegments(5, ThirdSet, &n);
 }
 
 }  // namespace
@@ -445,7 +436,7 @@ void Step1() {
     ty[4] += 70 * Sy();
     tz[4] += 20 * Sy();
     DrawConfiguration(1, FirstSet);
-    Page1_10_2();
+    Text1_10Page2();
 }
 
 void Step3() {
@@ -471,7 +462,7 @@ void Step7() {
     SetPoint(3, 90, 180, -60);
     SetPoint(4, 320, 60, -60);
     DrawConfiguration(1, FirstSet);
-    Page1_10_3();
+    Text1_10Page3();
 }
 
 void Step8() {
@@ -480,7 +471,7 @@ void Step8() {
     IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    tz[5] = O() - 60 * Sy();
+    tz[5] = OriginY - 60 * Sy();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[5], ty[5], 3);
@@ -501,10 +492,10 @@ void Step9() {
 
 void Step10() {
     ClearBoth();
-    tz[3] = O() - 160 * Sy();
-    tz[4] = O() - 160 * Sy();
+    tz[3] = OriginY - 160 * Sy();
+    tz[4] = OriginY - 160 * Sy();
     DrawConfiguration(1, FirstSet);
-    Page1_10_4();
+    Text1_10Page4();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
@@ -602,36 +593,28 @@ const TextLine Page9[] = {
     {435, 420, "Результат :   отрезки пересекаются в точке  N."},
 };
 
-// The frame of every page of 1.10: body font of height 20.5 and the shift
-// of very tall screens.
-int BodyHeight() { return ScaledFontHeight(20.5); }
-double PageShift() {
-    TextShiftX = ScaleY > 1.65 ? Trunc(-15 * (double)ScaleX) : 0;
-    return TextShiftX;
-}
-
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, BodyHeight(), 0, 0, PageShift());
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, TallScreenTextShift(15));
 }
 
 template <int N, int M>
 void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proportion)[M]) {
     if (TextHidden == 1) return;
-    const double shift = PageShift();
-    PrintLines(lines, BodyHeight(), 0, 0, shift);
+    const double shift = TallScreenTextShift(15);
+    PrintLines(lines, ScaledFontHeight(20.5), 0, 0, shift);
     PrintLines(proportion, ScaledFontHeight(20), 0, 3, shift);
 }
 
 }  // namespace
 
-void Page1_10_1() {
+void Text1_10Page1() {
     if (TextHidden == 1) return;
     constexpr COLORREF PageViolet = 6553700;   // (100, 0, 100)
     SelectTextColour(PageViolet);
-    const double shift = PageShift();
-    SelectFont(0, BodyHeight(), 0, 0);
+    const double shift = TallScreenTextShift(15);
+    SelectFont(0, ScaledFontHeight(20.5), 0, 0);
     for (const TextLine& l : Page1Violet) {
         TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
     }
@@ -641,11 +624,11 @@ void Page1_10_1() {
     }
     ReleaseFont();
 }
-void Page1_10_2() { PrintBody(Page2); }
-void Page1_10_3() { PrintBody(Page3); }
-void Page1_10_4() { PrintBody(Page4); }
-void Page1_10_5() { PrintBodyAndProportion(Page5, Page5Proportion); }
-void Page1_10_6() { PrintBodyAndProportion(Page6, Page6Proportion); }
-void Page1_10_7() { PrintBody(Page7); }
-void Page1_10_8() { PrintBody(Page8); }
-void Page1_10_9() { PrintBody(Page9); }
+void Text1_10Page2() { PrintBody(Page2); }
+void Text1_10Page3() { PrintBody(Page3); }
+void Text1_10Page4() { PrintBody(Page4); }
+void Text1_10Page5() { PrintBodyAndProportion(Page5, Page5Proportion); }
+void Text1_10Page6() { PrintBodyAndProportion(Page6, Page6Proportion); }
+void Text1_10Page7() { PrintBody(Page7); }
+void Text1_10Page8() { PrintBody(Page8); }
+void Text1_10Page9() { PrintBody(Page9); }

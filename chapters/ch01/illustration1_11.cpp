@@ -21,14 +21,8 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-// Entry i from design x, y.
-void Set(int i, double x, double y) {
-    tx[i] = x * Sx();
-    ty[i] = y * Sy();
-}
-
 // Text at a design position in the current colour.
-void Text(double x, double y, double h, int style, const char* text) {
+void DesignText(double x, double y, double h, int style, const char* text) {
     SelectFont(0, Trunc(h * Sy()), 0, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
@@ -75,17 +69,17 @@ void Step0() {
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
     for (int k = 0; k < 4; ++k) {
-        Set(10 + k, plane[k][0], plane[k][1]);
+        d.Set(10 + k, Dev(plane[k][0], plane[k][1]));
         QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     }
-    Set(14, 170, 150);
-    Set(15, 70, 50);
-    Set(16, 110, 230);
-    Set(17, 300, 100);
-    Set(20, 630, 380);
-    Set(21, 520, 350);
-    Set(22, 530, 490);
-    Set(23, 750, 330);
+    d.Set(14, Dev(170, 150));
+    d.Set(15, Dev(70, 50));
+    d.Set(16, Dev(110, 230));
+    d.Set(17, Dev(300, 100));
+    d.Set(20, Dev(630, 380));
+    d.Set(21, Dev(520, 350));
+    d.Set(22, Dev(530, 490));
+    d.Set(23, Dev(750, 330));
     // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
     TowardsEnd(14, 15, 27 * Sy(), 27);
     TowardsEnd(14, 16, 27 * Sy(), 18);
@@ -93,8 +87,8 @@ void Step0() {
     TowardsEnd(20, 21, 30 * Sy(), 24);
     TowardsEnd(20, 22, 30 * Sy(), 25);
     TowardsEnd(20, 23, 30 * Sy(), 26);
-    Set(30, 80, 120);
-    Set(31, 515, 430);
+    d.Set(30, Dev(80, 120));
+    d.Set(31, Dev(515, 430));
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
     const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
     const double slope = d.Slope(14, 20);
@@ -128,7 +122,7 @@ void Step0() {
     FillEllipse(31, 45 * Sx(), 35 * Sy(), -0.95);
 
     SelectTextColour(BlackText);
-    Text(758, 250, 28, 0, "П");
+    DesignText(758, 250, 28, 0, "П");
     SelectFont(0, Trunc(22 * Sy()), 0, 0);
     TextAt(DevX(30), DevY(80), "Ф");
     TextAt(DevX(460), DevY(390), "Ф '");
@@ -147,7 +141,7 @@ void Step0() {
     for (const VectorLabel& v : VectorLabels) {
         DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
     }
-    Page1_11_1();
+    Text1_11Page1();
 }
 
 // ------------------------------------------------------------- step 1
@@ -163,10 +157,10 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
         tx[first + k] = Trunc(x);
         ty[first + k] = Trunc(y);
     }
-    Select(ThickPen(12));
-    DrawLine(tx[o], ty[o], tx[first], ty[first]);
-    PathTo({tx[first + 1], ty[first + 1]});
-    PathTo({tx[first + 2], ty[first + 2]});
+    Path(ThickPen(12), {{tx[o], ty[o]},
+                        {tx[first], ty[first]},
+                        {tx[first + 1], ty[first + 1]},
+                        {tx[first + 2], ty[first + 2]}});
 }
 
 void Step1() {
@@ -182,7 +176,7 @@ void Step1() {
     TextAt(DevX(80), DevY(115), "A");
     TextAt(DevX(496), DevY(401), "A '");
     ReleaseFont();
-    Page1_11_2();
+    Text1_11Page2();
 }
 
 // ---------------------------------------------------------- steps 5-8
@@ -313,38 +307,38 @@ namespace {
 void Step2() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     WhiteRect(0, 270, 400, 320);
-    Page1_11_3();
+    Text1_11Page3();
 }
 
 void Step3() {
     WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
     WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
-    Page1_11_4();
+    Text1_11Page4();
 }
 
 void Step4() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
-    Page1_11_5();
+    Text1_11Page5();
 }
 
 void Step5() {
     DrawCubeView(0);
-    Page1_11_6();
+    Text1_11Page6();
 }
 
 void Step6() {
     DrawCubeView(1);
-    Page1_11_7();
+    Text1_11Page7();
 }
 
 void Step7() {
     DrawCubeView(2);
-    Page1_11_8();
+    Text1_11Page8();
 }
 
 void Step8() {
     DrawCubeView(3);
-    Page1_11_9();
+    Text1_11Page9();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
@@ -359,7 +353,6 @@ namespace {
 enum ItemKind { TextItem, BarItem, CircleItem };
 enum XRule { Plain, Shifted, Banded };
 constexpr COLORREF Current = 0xFFFFFFFF;
-constexpr COLORREF Red = 1315960;
 
 // One item of a page: text, the bar over a vector letter or a small circle
 // (a degree sign of radius 3, a multiplication dot of radius 1).
@@ -381,7 +374,7 @@ struct PageItem {
     const char* after = nullptr;
 };
 
-constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, double y, int face,
+constexpr PageItem RuledItem(double x, XRule rule, std::initializer_list<double> v, double y, int face,
                      double h, int style, COLORREF colour, const char* text) {
     PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, face, h, style, colour, text};
     int i = 0;
@@ -389,24 +382,24 @@ constexpr PageItem T(double x, XRule rule, std::initializer_list<double> v, doub
     return item;
 }
 // Plain, shifted by s(-20), and banded text.
-constexpr PageItem P(double x, double y, int face, double h, int style, COLORREF c, const char* t) {
-    return T(x, Plain, {}, y, face, h, style, c, t);
+constexpr PageItem PlainItem(double x, double y, int face, double h, int style, COLORREF c, const char* t) {
+    return RuledItem(x, Plain, {}, y, face, h, style, c, t);
 }
-constexpr PageItem S(double x, double shift, double y, int face, double h, int style, COLORREF c,
+constexpr PageItem ShiftedItem(double x, double shift, double y, int face, double h, int style, COLORREF c,
                      const char* t) {
-    return T(x, Shifted, {shift}, y, face, h, style, c, t);
+    return RuledItem(x, Shifted, {shift}, y, face, h, style, c, t);
 }
-constexpr PageItem B(double x, std::initializer_list<double> band, double y, int face, double h,
+constexpr PageItem BandedItem(double x, std::initializer_list<double> band, double y, int face, double h,
                      int style, COLORREF c, const char* t) {
-    return T(x, Banded, band, y, face, h, style, c, t);
+    return RuledItem(x, Banded, band, y, face, h, style, c, t);
 }
-constexpr PageItem Bar(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
+constexpr PageItem VectorBarItem(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
     PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
     int i = 0;
     for (double value : v) item.v[i++] = value;
     return item;
 }
-constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, double r, int thick) {
+constexpr PageItem RingItem(double x, std::initializer_list<double> band, double y, double r, int thick) {
     PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, 0, r, thick, Current, nullptr};
     int i = 0;
     for (double value : band) item.v[i++] = value;
@@ -415,15 +408,15 @@ constexpr PageItem Ring(double x, std::initializer_list<double> band, double y, 
 
 // A multiplication dot (radius 1, thick pen) or a degree sign (radius 3,
 // thin pen) set into the gap its text leaves for it after `after`.
-PageItem Dot(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
-    PageItem item = Ring(x, band, y, 1, 1);
+PageItem DotItem(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
+    PageItem item = RingItem(x, band, y, 1, 1);
     item.line = line;
     item.after = after;
     return item;
 }
 PageItem Degree(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after,
                 int pen = 0) {
-    PageItem item = Ring(x, band, y, 3, pen);
+    PageItem item = RingItem(x, band, y, 3, pen);
     item.line = line;
     item.after = after;
     return item;
@@ -521,188 +514,187 @@ void PrintItems(const PageItem (&items)[N]) {
     }
 }
 
-constexpr COLORREF Black = 0;
 
 const PageItem Page1[] = {
-    S(425, -20, 10, 0, 20, 0, Black, "Для увеличения наглядности используется аксо-"),
-    S(405, -20, 30, 0, 20, 0, Black, "нометрическая проекция:  объект проецируется на"),
-    S(405, -20, 50, 0, 20, 0, Black, "плоскость вместе с прикреплёнными к нему декар-"),
-    S(405, -20, 70, 0, 20, 0, Black, "товыми координатными осями."),
-    S(425, -20, 90, 0, 20, 0, Black, "Если все  проецирующие  прямые  параллельны,"),
-    S(405, -20, 110, 0, 20, 0, Black, "аксонометрия  может быть косоугольной или пря-"),
-    S(405, -20, 130, 0, 20, 0, Black, "моугольной в зависимости от угла"),
-    B(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, "(s ,"),
-    B(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, Black, ") ."),
-    S(425, -20, 150, 0, 20, 0, Black, "Если в пространстве отрезки параллельны коор-"),
-    S(405, -20, 170, 0, 20, 0, Black, "динатным осям,  на аксонометрической плоскости"),
-    S(405, -20, 190, 0, 20, 0, Black, "они параллельны аксонометрическим осям."),
-    P(35, 280, 0, 20, 0, Black, "Сохраняется также и пропорциональность."),
-    P(15, 300, 0, 20, 0, Black, "Поэтому,  если декартовы координаты точки"),
-    P(15, 320, 0, 20, 0, Black, "равны"),
-    P(132, 320, 0, 20, 0, Black, ", то есть"),
-    P(15, 370, 0, 20, 0, Black, "то в параллельной аксонометрии"),
-    Before(B(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "j  = Р"), &Page1[7]),
-    B(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, Black, "P"),
-    P(72, 320, 0, 21, 3, Black, "x,  y,  z"),
-    P(70, 345, 0, 21, 3, Black, "R  =  x e  +  y e  +  z e   ,"),
-    P(70, 395, 0, 21, 3, Black, "R   =  x e '  +  y e '  +  z e '  ,"),
-    P(83, 355, 0, 15, 3, Black, "A"),
-    P(83, 405, 0, 15, 3, Black, "A'"),
-    B(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, Black, "x"),
-    B(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, Black, "x"),
-    B(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, Black, "y"),
-    B(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, Black, "y"),
-    B(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, Black, "z"),
-    B(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, Black, "z"),
-    Bar(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
-    Bar(72, 83, Plain, {}, 345),
-    Bar(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
-    Bar(181, 189, Banded, {0, -3, 0, -9, 1}, 349),
-    Bar(233, 241, Banded, {0, -4, 0, -13, 2}, 349),
-    Bar(72, 83, Banded, {0, 0, 0, -1, -1}, 395),
-    Bar(132, 141, Banded, {0, -2, 0, -5, 1}, 399),
-    Bar(194, 203, Banded, {0, -3, 0, -10, 2}, 399),
-    Bar(254, 263, Banded, {0, -4, 0, -14, 5}, 399),
+    ShiftedItem(425, -20, 10, 0, 20, 0, BlackText, "Для увеличения наглядности используется аксо-"),
+    ShiftedItem(405, -20, 30, 0, 20, 0, BlackText, "нометрическая проекция:  объект проецируется на"),
+    ShiftedItem(405, -20, 50, 0, 20, 0, BlackText, "плоскость вместе с прикреплёнными к нему декар-"),
+    ShiftedItem(405, -20, 70, 0, 20, 0, BlackText, "товыми координатными осями."),
+    ShiftedItem(425, -20, 90, 0, 20, 0, BlackText, "Если все  проецирующие  прямые  параллельны,"),
+    ShiftedItem(405, -20, 110, 0, 20, 0, BlackText, "аксонометрия  может быть косоугольной или пря-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "моугольной в зависимости от угла"),
+    BandedItem(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, "(s ,"),
+    BandedItem(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, ") ."),
+    ShiftedItem(425, -20, 150, 0, 20, 0, BlackText, "Если в пространстве отрезки параллельны коор-"),
+    ShiftedItem(405, -20, 170, 0, 20, 0, BlackText, "динатным осям,  на аксонометрической плоскости"),
+    ShiftedItem(405, -20, 190, 0, 20, 0, BlackText, "они параллельны аксонометрическим осям."),
+    PlainItem(35, 280, 0, 20, 0, BlackText, "Сохраняется также и пропорциональность."),
+    PlainItem(15, 300, 0, 20, 0, BlackText, "Поэтому,  если декартовы координаты точки"),
+    PlainItem(15, 320, 0, 20, 0, BlackText, "равны"),
+    PlainItem(132, 320, 0, 20, 0, BlackText, ", то есть"),
+    PlainItem(15, 370, 0, 20, 0, BlackText, "то в параллельной аксонометрии"),
+    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "j  = Р"), &Page1[7]),
+    BandedItem(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "P"),
+    PlainItem(72, 320, 0, 21, 3, BlackText, "x,  y,  z"),
+    PlainItem(70, 345, 0, 21, 3, BlackText, "R  =  x e  +  y e  +  z e   ,"),
+    PlainItem(70, 395, 0, 21, 3, BlackText, "R   =  x e '  +  y e '  +  z e '  ,"),
+    PlainItem(83, 355, 0, 15, 3, BlackText, "A"),
+    PlainItem(83, 405, 0, 15, 3, BlackText, "A'"),
+    BandedItem(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, BlackText, "x"),
+    BandedItem(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, BlackText, "x"),
+    BandedItem(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, BlackText, "y"),
+    BandedItem(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, BlackText, "y"),
+    BandedItem(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, BlackText, "z"),
+    BandedItem(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, BlackText, "z"),
+    VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
+    VectorBarItem(72, 83, Plain, {}, 345),
+    VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
+    VectorBarItem(181, 189, Banded, {0, -3, 0, -9, 1}, 349),
+    VectorBarItem(233, 241, Banded, {0, -4, 0, -13, 2}, 349),
+    VectorBarItem(72, 83, Banded, {0, 0, 0, -1, -1}, 395),
+    VectorBarItem(132, 141, Banded, {0, -2, 0, -5, 1}, 399),
+    VectorBarItem(194, 203, Banded, {0, -3, 0, -10, 2}, 399),
+    VectorBarItem(254, 263, Banded, {0, -4, 0, -14, 5}, 399),
 };
 
 const PageItem Page2[] = {
-    P(35, 422, 0, 20, 0, Current, "Итак, поточечные построения в аксонометрии"),
-    P(15, 442, 0, 20, 0, Current, "также выполняются  координатными  ломаными"),
-    P(15, 462, 0, 20, 0, Current, "(с той разницей,  что единичные  векторы  вдоль"),
-    P(15, 482, 0, 20, 0, Current, "аксонометрических  осей  компланарны)."),
-    P(35, 505, 0, 20, 0, Red, "Аксонометрическое  отображение  обратимо,"),
-    P(15, 525, 0, 20, 0, Red, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
+    PlainItem(35, 422, 0, 20, 0, Current, "Итак, поточечные построения в аксонометрии"),
+    PlainItem(15, 442, 0, 20, 0, Current, "также выполняются  координатными  ломаными"),
+    PlainItem(15, 462, 0, 20, 0, Current, "(с той разницей,  что единичные  векторы  вдоль"),
+    PlainItem(15, 482, 0, 20, 0, Current, "аксонометрических  осей  компланарны)."),
+    PlainItem(35, 505, 0, 20, 0, DarkRedText, "Аксонометрическое  отображение  обратимо,"),
+    PlainItem(15, 525, 0, 20, 0, DarkRedText, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
 };
 
 const PageItem Page3[] = {
-    S(410, -20, 32, 0, 21, 1, Black, "теорема Польке:"),
-    P(35, 300, 0, 20, 0, Black, "Eсли декартовы координаты точки A"),
-    S(425, -20, 8, 0, 20, 0, Black, "Немаловажное значение имеет"),
-    S(410, -20, 108, 0, 20, 0, Black, "Величины"),
-    S(410, -20, 154, 0, 20, 0, Black, "называются  коэффициентами  искажения  вдоль"),
-    S(410, -20, 174, 0, 20, 0, Black, "координатных  осей."),
-    S(410, -20, 195, 0, 20, 0, Black, "Если"),
-    S(540, -20, 195, 0, 20, 0, Black, "- это изометрия. Если совпадают"),
-    S(410, -20, 215, 0, 20, 0, Black, "два коэффициента искажения  - это диметрия."),
-    S(560, -20, 32, 0, 20, 0, Red, "Направления  аксонометричес-"),
-    S(410, -20, 54, 0, 20, 0, Red, "ких осей и масштабные отрезки на них можно вы-"),
-    S(410, -20, 76, 0, 20, 0, Red, "бирать совершенно произвольно."),
-    P(415, 130, 0, 22, 3, Black, "u = |e ' | : |e  | ,"),
-    P(540, 130, 0, 22, 3, Black, "v = |e ' | : |e  | ,"),
-    P(665, 130, 0, 22, 3, Black, "w = |e ' | : |e  |"),
-    S(455, -20, 194, 0, 22, 3, Black, "u = v = w"),
-    S(461, 4, 139, 0, 15, 3, Black, "x"),
-    S(510, 4, 139, 0, 15, 3, Black, "x"),
-    S(586, 4, 139, 0, 15, 3, Black, "y"),
-    S(635, 4, 139, 0, 15, 3, Black, "y"),
-    S(714, 4, 139, 0, 15, 3, Black, "z"),
-    S(763, 4, 139, 0, 15, 3, Black, "z"),
-    Bar(453, 461, Shifted, {4}, 135),
-    Bar(502, 510, Shifted, {4}, 135),
-    Bar(577, 585, Shifted, {4}, 135),
-    Bar(627, 635, Shifted, {4}, 135),
-    Bar(705, 713, Shifted, {4}, 135),
-    Bar(755, 763, Shifted, {4}, 135),
+    ShiftedItem(410, -20, 32, 0, 21, 1, BlackText, "теорема Польке:"),
+    PlainItem(35, 300, 0, 20, 0, BlackText, "Eсли декартовы координаты точки A"),
+    ShiftedItem(425, -20, 8, 0, 20, 0, BlackText, "Немаловажное значение имеет"),
+    ShiftedItem(410, -20, 108, 0, 20, 0, BlackText, "Величины"),
+    ShiftedItem(410, -20, 154, 0, 20, 0, BlackText, "называются  коэффициентами  искажения  вдоль"),
+    ShiftedItem(410, -20, 174, 0, 20, 0, BlackText, "координатных  осей."),
+    ShiftedItem(410, -20, 195, 0, 20, 0, BlackText, "Если"),
+    ShiftedItem(540, -20, 195, 0, 20, 0, BlackText, "- это изометрия. Если совпадают"),
+    ShiftedItem(410, -20, 215, 0, 20, 0, BlackText, "два коэффициента искажения  - это диметрия."),
+    ShiftedItem(560, -20, 32, 0, 20, 0, DarkRedText, "Направления  аксонометричес-"),
+    ShiftedItem(410, -20, 54, 0, 20, 0, DarkRedText, "ких осей и масштабные отрезки на них можно вы-"),
+    ShiftedItem(410, -20, 76, 0, 20, 0, DarkRedText, "бирать совершенно произвольно."),
+    PlainItem(415, 130, 0, 22, 3, BlackText, "u = |e ' | : |e  | ,"),
+    PlainItem(540, 130, 0, 22, 3, BlackText, "v = |e ' | : |e  | ,"),
+    PlainItem(665, 130, 0, 22, 3, BlackText, "w = |e ' | : |e  |"),
+    ShiftedItem(455, -20, 194, 0, 22, 3, BlackText, "u = v = w"),
+    ShiftedItem(461, 4, 139, 0, 15, 3, BlackText, "x"),
+    ShiftedItem(510, 4, 139, 0, 15, 3, BlackText, "x"),
+    ShiftedItem(586, 4, 139, 0, 15, 3, BlackText, "y"),
+    ShiftedItem(635, 4, 139, 0, 15, 3, BlackText, "y"),
+    ShiftedItem(714, 4, 139, 0, 15, 3, BlackText, "z"),
+    ShiftedItem(763, 4, 139, 0, 15, 3, BlackText, "z"),
+    VectorBarItem(453, 461, Shifted, {4}, 135),
+    VectorBarItem(502, 510, Shifted, {4}, 135),
+    VectorBarItem(577, 585, Shifted, {4}, 135),
+    VectorBarItem(627, 635, Shifted, {4}, 135),
+    VectorBarItem(705, 713, Shifted, {4}, 135),
+    VectorBarItem(755, 763, Shifted, {4}, 135),
 };
 
 const PageItem Page4[] = {
-    P(15, 280, 0, 20, 0, Current, "Имеет место соотношение"),
-    P(15, 327, 0, 20, 0, Current, "где"),
-    P(93, 327, 0, 20, 0, Current, "( s ,"),
-    P(140, 327, 0, 20, 0, Current, ")."),
-    P(35, 353, 0, 20, 0, Current, "В случае прямоугольной изометрии"),
-    P(15, 375, 0, 20, 0, Current, "так что"),
-    P(160, 375, 0, 20, 0, Current, "откуда"),
-    P(35, 401, 0, 20, 0, Current, "Часто применяется прямоугольная диметрия,"),
-    P(15, 422, 0, 20, 0, Current, "когда"),
-    P(217, 422, 0, 20, 0, Current, "В  этом  случае  полу-"),
-    P(15, 444, 0, 20, 0, Current, "чаем"),
-    P(165, 444, 0, 20, 0, Current, "откуда"),
-    P(35, 472, 0, 20, 0, Current, "Удобна  в применении  косоугольная  димет-"),
-    P(15, 493, 0, 20, 0, Current, "рия  (кавальерная  проекция)  с  углом"),
-    P(126, 327, 1, 20, 0, Current, "P"),
-    B(260, {0, 0, 0, 0, 7}, 305, 1, 20, 0, Current, "j ,"),
-    B(50, {0, 0, -3, -3, -3}, 327, 1, 20, 0, Current, "j  = Р"),
-    B(318, {0, -10, -16, -14, 12}, 353, 1, 20, 0, Current, "j  = 90  ,"),
-    B(315, {0, -10, -16, -14, 12}, 493, 1, 20, 0, Current, "j  = 63  ."),
-    P(70, 305, 0, 22, 3, Current, "u"),
-    P(94, 305, 0, 22, 3, Current, "+ v"),
-    P(133, 305, 0, 22, 3, Current, "+ w   = 2 + ctg"),
-    P(80, 375, 0, 22, 3, Current, "3 u   = 2 ,"),
-    P(223, 375, 0, 22, 3, Current, "u = v = w = 0.82 ."),
-    P(68, 422, 0, 22, 3, Current, "u = w ,  v = 0.5 u ."),
-    P(62, 444, 0, 22, 3, Current, "2.25 u   = 2 ,"),
-    P(230, 444, 0, 22, 3, Current, "u = 0.94, v = 0.47."),
-    P(82, 305, 0, 15, 0, Current, "2"),
-    P(123, 305, 0, 15, 0, Current, "2"),
-    P(165, 305, 0, 15, 0, Current, "2"),
-    B(251, {0, 0, 0, 0, 7}, 305, 0, 15, 0, Current, "2"),
-    P(108, 375, 0, 15, 0, Current, "2"),
-    P(113, 444, 0, 15, 0, Current, "2"),
+    PlainItem(15, 280, 0, 20, 0, Current, "Имеет место соотношение"),
+    PlainItem(15, 327, 0, 20, 0, Current, "где"),
+    PlainItem(93, 327, 0, 20, 0, Current, "( s ,"),
+    PlainItem(140, 327, 0, 20, 0, Current, ")."),
+    PlainItem(35, 353, 0, 20, 0, Current, "В случае прямоугольной изометрии"),
+    PlainItem(15, 375, 0, 20, 0, Current, "так что"),
+    PlainItem(160, 375, 0, 20, 0, Current, "откуда"),
+    PlainItem(35, 401, 0, 20, 0, Current, "Часто применяется прямоугольная диметрия,"),
+    PlainItem(15, 422, 0, 20, 0, Current, "когда"),
+    PlainItem(217, 422, 0, 20, 0, Current, "В  этом  случае  полу-"),
+    PlainItem(15, 444, 0, 20, 0, Current, "чаем"),
+    PlainItem(165, 444, 0, 20, 0, Current, "откуда"),
+    PlainItem(35, 472, 0, 20, 0, Current, "Удобна  в применении  косоугольная  димет-"),
+    PlainItem(15, 493, 0, 20, 0, Current, "рия  (кавальерная  проекция)  с  углом"),
+    PlainItem(126, 327, 1, 20, 0, Current, "P"),
+    BandedItem(260, {0, 0, 0, 0, 7}, 305, 1, 20, 0, Current, "j ,"),
+    BandedItem(50, {0, 0, -3, -3, -3}, 327, 1, 20, 0, Current, "j  = Р"),
+    BandedItem(318, {0, -10, -16, -14, 12}, 353, 1, 20, 0, Current, "j  = 90  ,"),
+    BandedItem(315, {0, -10, -16, -14, 12}, 493, 1, 20, 0, Current, "j  = 63  ."),
+    PlainItem(70, 305, 0, 22, 3, Current, "u"),
+    PlainItem(94, 305, 0, 22, 3, Current, "+ v"),
+    PlainItem(133, 305, 0, 22, 3, Current, "+ w   = 2 + ctg"),
+    PlainItem(80, 375, 0, 22, 3, Current, "3 u   = 2 ,"),
+    PlainItem(223, 375, 0, 22, 3, Current, "u = v = w = 0.82 ."),
+    PlainItem(68, 422, 0, 22, 3, Current, "u = w ,  v = 0.5 u ."),
+    PlainItem(62, 444, 0, 22, 3, Current, "2.25 u   = 2 ,"),
+    PlainItem(230, 444, 0, 22, 3, Current, "u = 0.94, v = 0.47."),
+    PlainItem(82, 305, 0, 15, 0, Current, "2"),
+    PlainItem(123, 305, 0, 15, 0, Current, "2"),
+    PlainItem(165, 305, 0, 15, 0, Current, "2"),
+    BandedItem(251, {0, 0, 0, 0, 7}, 305, 0, 15, 0, Current, "2"),
+    PlainItem(108, 375, 0, 15, 0, Current, "2"),
+    PlainItem(113, 444, 0, 15, 0, Current, "2"),
     Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"),
     Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"),
-    Bar(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
+    VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
 };
 
 const PageItem Page5[] = {
-    S(410, -20, 10, 0, 20, 0, Red, "Чтобы вести измерения вдоль аксонометрических"),
-    S(385, -20, 30, 0, 20, 0, Red, "осей стандартными единицами длины,  используются"),
-    S(385, -20, 50, 0, 20, 0, Red, "приведённые  коэффициенты  искажения"),
-    S(385, -20, 94, 0, 20, 0, Red, "Число"),
-    S(461, -20, 94, 0, 20, 0, Red, "(коэффициент  приведения)  выбирают так,"),
-    S(385, -20, 114, 0, 20, 0, Red, "чтобы все или большая  часть  приведённых коэффи-"),
-    S(385, -20, 134, 0, 20, 0, Red, "циентов  искажения  были  бы  равны  1."),
-    S(360, -10, 159, 0, 20, 0, Red, "Прямоугольная изометрия:"),
-    S(360, -10, 181, 0, 20, 0, Red, "Прямоугольная диметрия:"),
-    S(365, -10, 203, 0, 20, 0, Red, "Косоугольная диметрия:"),
-    P(445, 72, 0, 20, 3, Black, "U = u  K ,  V = v  K ,  W = w  K ."),
-    S(441, -20, 94, 0, 20, 3, Black, "K"),
-    P(573, 159, 0, 20, 3, Black, "U = V = W = 1,  K = 1.22."),
-    P(566, 181, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1.06."),
-    P(566, 203, 0, 20, 3, Black, "U = W = 1, V = 0.5,  K = 1."),
-    Dot(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
-    Dot(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
-    Dot(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
+    ShiftedItem(410, -20, 10, 0, 20, 0, DarkRedText, "Чтобы вести измерения вдоль аксонометрических"),
+    ShiftedItem(385, -20, 30, 0, 20, 0, DarkRedText, "осей стандартными единицами длины,  используются"),
+    ShiftedItem(385, -20, 50, 0, 20, 0, DarkRedText, "приведённые  коэффициенты  искажения"),
+    ShiftedItem(385, -20, 94, 0, 20, 0, DarkRedText, "Число"),
+    ShiftedItem(461, -20, 94, 0, 20, 0, DarkRedText, "(коэффициент  приведения)  выбирают так,"),
+    ShiftedItem(385, -20, 114, 0, 20, 0, DarkRedText, "чтобы все или большая  часть  приведённых коэффи-"),
+    ShiftedItem(385, -20, 134, 0, 20, 0, DarkRedText, "циентов  искажения  были  бы  равны  1."),
+    ShiftedItem(360, -10, 159, 0, 20, 0, DarkRedText, "Прямоугольная изометрия:"),
+    ShiftedItem(360, -10, 181, 0, 20, 0, DarkRedText, "Прямоугольная диметрия:"),
+    ShiftedItem(365, -10, 203, 0, 20, 0, DarkRedText, "Косоугольная диметрия:"),
+    PlainItem(445, 72, 0, 20, 3, BlackText, "U = u  K ,  V = v  K ,  W = w  K ."),
+    ShiftedItem(441, -20, 94, 0, 20, 3, BlackText, "K"),
+    PlainItem(573, 159, 0, 20, 3, BlackText, "U = V = W = 1,  K = 1.22."),
+    PlainItem(566, 181, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1.06."),
+    PlainItem(566, 203, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1."),
+    DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
+    DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
+    DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
 };
 
 // The opening sentence of pages 6 to 9, printed by each of them in the
 // colour in force (page 6 sets black first).
 const PageItem StandardOpening[] = {
-    S(425, -20, 10, 0, 20, 0, Current, "Наиболее  эффективные  виды аксонометрии за-"),
-    S(405, -20, 30, 0, 20, 0, Current, "фиксированы в ГОСТ и именуются стандартными,"),
-    S(405, -20, 50, 0, 20, 0, Current, "или практическими. Среди них:"),
+    ShiftedItem(425, -20, 10, 0, 20, 0, Current, "Наиболее  эффективные  виды аксонометрии за-"),
+    ShiftedItem(405, -20, 30, 0, 20, 0, Current, "фиксированы в ГОСТ и именуются стандартными,"),
+    ShiftedItem(405, -20, 50, 0, 20, 0, Current, "или практическими. Среди них:"),
 };
 
 const PageItem Page6[] = {
-    S(423, -20, 110, 0, 20, 0, Black, "За счёт коэффициента приведения.объекты, изо-"),
-    S(405, -20, 130, 0, 20, 0, Black, "бражаемые а данной аксонометрии,  увеличивают-"),
-    S(405, -20, 150, 0, 20, 0, Black, "ся  на  22%."),
-    S(423, -20, 170, 0, 20, 0, Black, "На  рис.  изображён  изометрический  куб."),
-    S(420, -20, 80, 0, 23, 1, Black, "Приведённая прямоугольная изометрия"),
+    ShiftedItem(423, -20, 110, 0, 20, 0, BlackText, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, 0, 20, 0, BlackText, "ся  на  22%."),
+    ShiftedItem(423, -20, 170, 0, 20, 0, BlackText, "На  рис.  изображён  изометрический  куб."),
+    ShiftedItem(420, -20, 80, 0, 23, 1, BlackText, "Приведённая прямоугольная изометрия"),
 };
 
 const PageItem Page7[] = {
-    S(423, -20, 110, 0, 20, 0, Current, "За счёт коэффициента приведения.объекты, изо-"),
-    S(405, -20, 130, 0, 20, 0, Current, "бражаемые а данной аксонометрии,  увеличивают-"),
-    S(405, -20, 150, 0, 20, 0, Current, "ся  на  6%."),
-    S(423, -20, 170, 0, 20, 0, Current, "Данная диметрия может быть фронтальной,  го-"),
-    S(405, -20, 190, 0, 20, 0, Current, "ризонтальной  или  профильной."),
-    S(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб во фронтальной прямо-"),
-    S(405, -20, 230, 0, 20, 0, Current, "угольной  диметрии "),
-    S(430, -20, 80, 0, 23, 1, Current, "Приведённая прямоугольная диметрия"),
+    ShiftedItem(423, -20, 110, 0, 20, 0, Current, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "ся  на  6%."),
+    ShiftedItem(423, -20, 170, 0, 20, 0, Current, "Данная диметрия может быть фронтальной,  го-"),
+    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "ризонтальной  или  профильной."),
+    ShiftedItem(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб во фронтальной прямо-"),
+    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "угольной  диметрии "),
+    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Приведённая прямоугольная диметрия"),
 };
 
 const PageItem Page8[] = {
-    S(423, -20, 110, 0, 20, 0, Current, "За счёт косоугольности проецирования  изобра-"),
-    S(405, -20, 130, 0, 20, 0, Current, "жение вдоль одной оси сжимается.  Эта ось может"),
-    S(405, -20, 150, 0, 20, 0, Current, "быть направлена под углом  45  , 60   или  30  ."),
-    S(423, -20, 170, 0, 20, 0, Current, "Диметрия может  быть  фронтальной,  горизон-"),
-    S(405, -20, 190, 0, 20, 0, Current, "тальной  или  профильной."),
-    S(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    S(405, -20, 230, 0, 20, 0, Current, "угольной диметрии с направлением оси Y под  45"),
-    S(405, -20, 250, 0, 20, 0, Current, "(такую разновидность  кавальерной  проекции  на-"),
-    S(405, -20, 270, 0, 20, 0, Current, "зывают кабинетной проекцией)."),
-    S(430, -20, 80, 0, 23, 1, Current, "Приведённая косоугольная диметрия"),
+    ShiftedItem(423, -20, 110, 0, 20, 0, Current, "За счёт косоугольности проецирования  изобра-"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "жение вдоль одной оси сжимается.  Эта ось может"),
+    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "быть направлена под углом  45  , 60   или  30  ."),
+    ShiftedItem(423, -20, 170, 0, 20, 0, Current, "Диметрия может  быть  фронтальной,  горизон-"),
+    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "тальной  или  профильной."),
+    ShiftedItem(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "угольной диметрии с направлением оси Y под  45"),
+    ShiftedItem(405, -20, 250, 0, 20, 0, Current, "(такую разновидность  кавальерной  проекции  на-"),
+    ShiftedItem(405, -20, 270, 0, 20, 0, Current, "зывают кабинетной проекцией)."),
+    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Приведённая косоугольная диметрия"),
     Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
     Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
     Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
@@ -710,44 +702,44 @@ const PageItem Page8[] = {
 };
 
 const PageItem Page9[] = {
-    S(425, -20, 110, 0, 20, 0, Current, "Две  оси  проецируемого на аксонометрическую"),
-    S(405, -20, 130, 0, 20, 0, Current, "плоскость  декартова   трёхгранника   параллельны"),
-    S(405, -20, 150, 0, 20, 0, Current, "аксонометрической плоскости, а направление про-"),
-    S(405, -20, 170, 0, 20, 0, Current, "ецирования наклонено под углом 45 .   Коэффици-"),
-    S(405, -20, 190, 0, 20, 0, Current, "ент  приведения  равен  1."),
-    S(425, -20, 210, 0, 20, 0, Current, "Данная  изометрия  может  быть   фронтальной,"),
-    S(405, -20, 230, 0, 20, 0, Current, "горизонтальной или профильной в зависимости от"),
-    S(405, -20, 250, 0, 20, 0, Current, "обозначения  аксонометрических  осей."),
-    S(425, -20, 270, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    S(405, -20, 290, 0, 20, 0, Current, "угольной изометрии  Эту разновидность кавальер-"),
-    S(405, -20, 310, 0, 20, 0, Current, "ной  проекции  называют  также   артиллерийской"),
-    S(405, -20, 330, 0, 20, 0, Current, "проекцией,  что  связано  со  сферой  применения."),
-    S(430, -20, 80, 0, 23, 1, Current, "Косоугольная изометрия"),
+    ShiftedItem(425, -20, 110, 0, 20, 0, Current, "Две  оси  проецируемого на аксонометрическую"),
+    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "плоскость  декартова   трёхгранника   параллельны"),
+    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "аксонометрической плоскости, а направление про-"),
+    ShiftedItem(405, -20, 170, 0, 20, 0, Current, "ецирования наклонено под углом 45 .   Коэффици-"),
+    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "ент  приведения  равен  1."),
+    ShiftedItem(425, -20, 210, 0, 20, 0, Current, "Данная  изометрия  может  быть   фронтальной,"),
+    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "горизонтальной или профильной в зависимости от"),
+    ShiftedItem(405, -20, 250, 0, 20, 0, Current, "обозначения  аксонометрических  осей."),
+    ShiftedItem(425, -20, 270, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 290, 0, 20, 0, Current, "угольной изометрии  Эту разновидность кавальер-"),
+    ShiftedItem(405, -20, 310, 0, 20, 0, Current, "ной  проекции  называют  также   артиллерийской"),
+    ShiftedItem(405, -20, 330, 0, 20, 0, Current, "проекцией,  что  связано  со  сферой  применения."),
+    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Косоугольная изометрия"),
     Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
 
 }  // namespace
 
-void Page1_11_1() { PrintItems(Page1); }
-void Page1_11_2() { PrintItems(Page2); }
-void Page1_11_3() { PrintItems(Page3); }
-void Page1_11_4() { PrintItems(Page4); }
-void Page1_11_5() { PrintItems(Page5); }
-void Page1_11_6() {
+void Text1_11Page1() { PrintItems(Page1); }
+void Text1_11Page2() { PrintItems(Page2); }
+void Text1_11Page3() { PrintItems(Page3); }
+void Text1_11Page4() { PrintItems(Page4); }
+void Text1_11Page5() { PrintItems(Page5); }
+void Text1_11Page6() {
     if (TextHidden == 1) return;
     SelectTextColour(BlackText);
     PrintItems(StandardOpening);
     PrintItems(Page6);
 }
-void Page1_11_7() {
+void Text1_11Page7() {
     PrintItems(StandardOpening);
     PrintItems(Page7);
 }
-void Page1_11_8() {
+void Text1_11Page8() {
     PrintItems(StandardOpening);
     PrintItems(Page8);
 }
-void Page1_11_9() {
+void Text1_11Page9() {
     PrintItems(StandardOpening);
     PrintItems(Page9);
 }

@@ -25,9 +25,6 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
-void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-
 // ------------------------------------------------------------- figure A
 // A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
 void ComputeFigureA() {
@@ -40,11 +37,6 @@ void ComputeFigureA() {
     }
 }
 
-void AxisA() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 380 * Sx(), OriginY);
-}
-
 void MarksA() {
     Select(ColorBrush(4));
     for (int k = 0; k < 3; ++k) {
@@ -53,7 +45,7 @@ void MarksA() {
     }
 }
 
-void LabelsA() {
+void LabelsOfTriangleABC() {
     SelectTextColour(BlackText);
     Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
@@ -64,7 +56,7 @@ void LabelsA() {
 }
 
 // Entry i = a + t * (a - b) in all three coordinates.
-void Beyond(int i, int a, int b, double t) {
+void ExtendEntry(int i, int a, int b, double t) {
     tx[i] = tx[a] + t * (tx[a] - tx[b]);
     ty[i] = ty[a] + t * (ty[a] - ty[b]);
     tz[i] = tz[a] + t * (tz[a] - tz[b]);
@@ -89,28 +81,28 @@ void LineNames(double hx, double hy, double hdx, double hdy, const char* h, doub
 void Step0() {
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
-    AxisA();
+    ProjectionAxis(380 * Sx());
     Select(ThinPen(10));
     for (int k = 0; k < 3; ++k) TwoViewLink(k);
     Select(ThinPen(4));
     MarksA();
-    LabelsA();
-    Page1_12_1();
+    LabelsOfTriangleABC();
+    Text1_12Page1();
 }
 
 void Step1() {
     ClearScreen();
-    AxisA();
+    ProjectionAxis(380 * Sx());
     Select(ThinPen(4));
     MarksA();
-    LabelsA();
-    Page1_12_1();
-    Page1_12_2();
+    LabelsOfTriangleABC();
+    Text1_12Page1();
+    Text1_12Page2();
 }
 
 void Step2() {
-    Beyond(3, 0, 1, 0.4);
-    Beyond(4, 1, 0, 0.3);
+    ExtendEntry(3, 0, 1, 0.4);
+    ExtendEntry(4, 1, 0, 0.3);
     Middle(5, 3, 4);
     Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
     Slope3 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
@@ -136,8 +128,8 @@ void Step3() {
 
 // k through C and B, again with the pen of step 2.
 void Step4() {
-    Beyond(10, 2, 1, 0.3);
-    Beyond(11, 1, 2, 0.3);
+    ExtendEntry(10, 2, 1, 0.3);
+    ExtendEntry(11, 1, 2, 0.3);
     Middle(12, 10, 11);
     TwoViewLine(10, 11);
     LineNames(tx[12], ty[12], 5, 2, "k'", tx[12], tz[12], 15, -10, "k''");
@@ -149,22 +141,22 @@ void Step5() {
         QuadPts[3 + k] = {Trunc(tx[k]), Trunc(tz[k])};
     }
     ClearScreen();
-    AxisA();
+    ProjectionAxis(380 * Sx());
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     DrawPolygon(QuadPts, 3);
     DrawPolygon(&QuadPts[3], 3);
     MarksA();
-    LabelsA();
-    Page1_12_1();
-    Page1_12_3();
+    LabelsOfTriangleABC();
+    Text1_12Page1();
+    Text1_12Page3();
 }
 
 // ------------------------------------------------------ figures B and C
 void SetFrame() {
     SetSketchOrigin();
-    Offset(2, 0, 0, -80);
-    Offset(3, 0, 48, 48);
+    OffsetEntry(2, 0, 0, -80);
+    OffsetEntry(3, 0, 48, 48);
     OriginX = 180 * Sx();
     OriginY = 340 * Sy();
 }
@@ -177,7 +169,7 @@ void SketchAxes() {
     d.Line(0, 2);
     d.Line(0, 3);
 }
-void AxisX(double right) {
+void DrawingAxisX(double right) {
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
 }
@@ -185,20 +177,20 @@ void AxisX(double right) {
 void SketchLetters() {
     SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
-    At(1, -10, -5, "X");
-    At(2, -3, -15, "Z");
-    At(3, 2, 2, "Y");
+    LabelAtEntry(1, -10, -5, "X");
+    LabelAtEntry(2, -3, -15, "Z");
+    LabelAtEntry(3, 2, 2, "Y");
     ReleaseFont();
 }
-void Numbers(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
+void NumeralLabels(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
     LabelFont(h, 0, 0);
     const int* e = at.begin();
-    for (const PointLabel& l : labels) At(*e++, l.dx, l.dy, l.text);
+    for (const PointLabel& l : labels) LabelAtEntry(*e++, l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void PlaneName(int e, const char* name) {
+void PlaneLetterAt(int e, const char* name) {
     LabelFont(21, 1, 0);
-    At(e, -20, -30, name);
+    LabelAtEntry(e, -20, -30, name);
     ReleaseFont();
 }
 
@@ -263,10 +255,10 @@ void Step6() {
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 13, 21, 22, 23, 24}, 2);
     SketchLetters();
     DrawingAxisNames(true);
-    Numbers(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
-    Numbers(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
-    PlaneName(11, "S");
-    Page1_12_4();
+    NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
+    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
+    PlaneLetterAt(11, "S");
+    Text1_12Page4();
 }
 
 // The marks of the two vanishing points, one unit to the right.
@@ -286,13 +278,13 @@ void Step7() {
     Select(DottedPen(12));
     d.Line(26, 22);
     d.Line(27, 22);
-    AxisX(150);
+    DrawingAxisX(150);
     SketchAxes();
     VanishingMarks(ThinPen(9), ColorBrush(9));
     SketchLetters();
     DrawingAxisNames(false);
-    PlaneName(11, "S");
-    Page1_12_4();
+    PlaneLetterAt(11, "S");
+    Text1_12Page4();
 }
 
 // A trace singled out in red (steps 8 and 13), then its projection on the
@@ -323,7 +315,7 @@ void UndoHighlight(int end, int dotted) {
     DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
     Select(ThinPen(14));
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
-    AxisX(150);
+    DrawingAxisX(150);
     SketchAxes();
 }
 
@@ -334,7 +326,7 @@ void Step8() {
     Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
     Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
-    Page1_12_5();
+    Text1_12Page5();
 }
 
 void Step9() {
@@ -353,7 +345,7 @@ void Step11() {
     tz[32] = OriginY;
     Dots(ThinPen(9), ColorBrush(9), {{tx[32], ty[32]}});
     LabelFont(21, 0, 3);
-    At(32, -25, -5, "A'");
+    LabelAtEntry(32, -25, -5, "A'");
     ReleaseFont();
 }
 
@@ -373,7 +365,7 @@ void Step13() {
     Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
     Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
-    Page1_12_6();
+    Text1_12Page6();
 }
 
 void Step14() {
@@ -428,7 +420,7 @@ void Step18() {
     d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
     Length4 = FromO(tx[13], ty[13]);
     ty[13] -= 90 * Sy();
-    Offset(14, 11, -30, -60);
+    OffsetEntry(14, 11, -30, -60);
     Lerp(d, 40, 11, 13, 0.3);
     Length3 = FromO(tx[12], ty[12]);
     d.Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
@@ -444,10 +436,10 @@ void Step18() {
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
     SketchLetters();
     DrawingAxisNames(true);
-    Numbers(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
-    Numbers(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
-    PlaneName(40, "W");
-    Page1_12_7();
+    NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
+    NumeralLabels(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
+    PlaneLetterAt(40, "W");
+    Text1_12Page7();
 }
 
 void Step19() {
@@ -459,7 +451,7 @@ void Step19() {
     Select(ThickPen(14));
     d.Line(24, 25);
     PlaneAndTraces();
-    AxisX(160);
+    DrawingAxisX(160);
     SketchAxes();
     SelectTextColour(BlackText);
     const double fx = tx[23], fy = ty[23], hx = tx[21], hy = ty[21];
@@ -473,7 +465,7 @@ void Step19() {
            {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"},
             {hx, hy, 56, 5, "(W)"}});
     DrawingAxisNames(false);
-    PlaneName(40, "W");
+    PlaneLetterAt(40, "W");
 }
 
 void Step20() {
@@ -513,8 +505,7 @@ void Step21() {
     Select(ThickPen(4));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        DrawLine(b.x1 * Sx(), y + b.dy1 * Sy(), b.vertex * Sx(), y);
-        PathTo({b.x2 * Sx(), y + b.dy2 * Sy()});
+        Path({{b.x1 * Sx(), y + b.dy1 * Sy()}, {b.vertex * Sx(), y}, {b.x2 * Sx(), y + b.dy2 * Sy()}});
     }
 }
 
@@ -608,11 +599,6 @@ const FormulaPiece Page2Names[] = {
     {521, 300, false, "m, k", 4},
 };
 
-double PageShift() {
-    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * (double)ScaleX) : 0;
-    return TextShiftX;
-}
-
 double PieceX(const FormulaPiece& p, double shift) {
     return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
 }
@@ -639,21 +625,21 @@ void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double sh
 template <int N>
 void PrintBody(const TextLine (&lines)[N]) {
     if (TextHidden == 1) return;
-    PrintLines(lines, ScaledFontHeight(20), 0, 0, PageShift());
+    PrintLines(lines, ScaledFontHeight(20), 0, 0, TallScreenTextShift(10));
 }
 
 }  // namespace
 
-void Page1_12_1() { PrintBody(Page1); }
-void Page1_12_2() {
+void Text1_12Page1() { PrintBody(Page1); }
+void Text1_12Page2() {
     if (TextHidden == 1) return;
-    const double shift = PageShift();
+    const double shift = TallScreenTextShift(10);
     PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
     PrintPieces(Page2Symbols, 1, 0, shift);
     PrintPieces(Page2Names, 0, 3, shift);
 }
-void Page1_12_3() { PrintBody(Page3); }
-void Page1_12_4() { PrintBody(Page4); }
-void Page1_12_5() { PrintBody(Page5); }
-void Page1_12_6() { PrintBody(Page6); }
-void Page1_12_7() { PrintBody(Page7); }
+void Text1_12Page3() { PrintBody(Page3); }
+void Text1_12Page4() { PrintBody(Page4); }
+void Text1_12Page5() { PrintBody(Page5); }
+void Text1_12Page6() { PrintBody(Page6); }
+void Text1_12Page7() { PrintBody(Page7); }

@@ -26,11 +26,6 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-void Offset(int i, int from, double dx, double dy) { d.Set(i, tx[from] + dx * Sx(), ty[from] + dy * Sy()); }
-
-// Labels at an entry plus an offset.
-void At(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-
 void HollowMark(double x, double y) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -40,8 +35,8 @@ void HollowMark(double x, double y) {
 // ---------------------------------------------------------- the frame
 void SetFrame() {
     SetSketchOrigin();
-    Offset(2, 0, 48, 48);
-    Offset(3, 0, 0, -80);
+    OffsetEntry(2, 0, 48, 48);
+    OffsetEntry(3, 0, 0, -80);
     OriginX = 180 * Sx();
     OriginY = 340 * Sy();
 }
@@ -57,20 +52,16 @@ void SketchAxes() {
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
-    At(1, -12, -5, "X");
+    LabelAtEntry(1, -12, -5, "X");
     if (yBeside) {
-        At(2, 3, 3, "Y");
+        LabelAtEntry(2, 3, 3, "Y");
     } else {
-        At(2, -3, 4, "Y");
+        LabelAtEntry(2, -3, 4, "Y");
     }
-    At(3, 4, 2, "Z");
+    LabelAtEntry(3, 4, 2, "Z");
     ReleaseFont();
 }
 
-void AxisXAlone(double right) {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, right, OriginY);
-}
 void DrawingLetters(bool all) {
     SelectTextColour(BlackText);
     DrawingAxisNames(all);
@@ -90,7 +81,7 @@ void FillQuad(const Sketch& s) {
     Select(ThinPen(14));
     DrawPolygon(QuadPts, 4);
 }
-void Edges(const Sketch& s) {
+void SketchEdges(const Sketch& s) {
     Select(ThickPen(4));
     d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
@@ -103,7 +94,7 @@ void Dotted(const Sketch& s) {
 }
 void DrawSketch(const Sketch& s) {
     FillQuad(s);
-    Edges(s);
+    SketchEdges(s);
     Dotted(s);
     SketchAxes();
 }
@@ -121,7 +112,7 @@ void SetSubscriptShift(double tall) { WorkX16 = (ScaleY > 1.65 ? tall : 2) * Sx(
 // A relation such as "S ^ P" in the Symbol face with the subscript of П.
 void Relation(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 1, 0);
-    At(e, dx, dy, text);
+    LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
 // The same followed by the subscript of its П (Times, height subH) at the
@@ -139,9 +130,9 @@ void IndexedRelation(double h, int e, double dx, double dy, const char* text, do
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
     PrintPiece(sub, FitPieceInto(sub, digit, subX, clear, reach), subY, digit);
 }
-void Small(double h, int e, double dx, double dy, const char* text) {
+void SmallLabel(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 0, 0);
-    At(e, dx, dy, text);
+    LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
 void SmallPx(double x, double y, const char* text) {
@@ -154,9 +145,9 @@ void SmallPx(double x, double y, const char* text) {
 void TraceName(int e, double bx, double by, const char* base, double zx, double zy,
                double px, double py, const char* plane) {
     LabelFont(20, 0, 3);
-    At(e, bx, by, base);
+    LabelAtEntry(e, bx, by, base);
     ReleaseFont();
-    Small(14, e, zx, zy, "0");
+    SmallLabel(14, e, zx, zy, "0");
     Relation(19, e, px, py, plane);
 }
 
@@ -164,12 +155,12 @@ void TraceName(int e, double bx, double by, const char* base, double zx, double 
 void ComputeSigma(double f, double shift) {
     Lerp(d, 11, 0, 1, 0.6);
     Lerp(d, 12, 0, 2, 0.6);
-    Offset(13, 12, 0, -80);
-    Offset(14, 11, 0, -80);
+    OffsetEntry(13, 12, 0, -80);
+    OffsetEntry(14, 11, 0, -80);
     Lerp(d, 15, 11, 12, -0.25);
     Lerp(d, 16, 12, 11, -0.25);
-    Offset(17, 11, 0, 20);
-    Offset(18, 12, 0, 20);
+    OffsetEntry(17, 11, 0, 20);
+    OffsetEntry(18, 12, 0, 20);
     Length3 = std::hypot(tx[12] - WorkX1, ty[12] - WorkY1);
     d.Set(21, OriginX + shift * Sx(), OriginY + 1.8 * f * Length3);
     d.Set(22, OriginX + f * (tx[11] - WorkX1) + shift * Sx(), OriginY);
@@ -183,8 +174,7 @@ void SigmaRelation(double subDx) {
 void SigmaRightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(tx[30], OriginY, tx[30], ty[30]);
-    PathTo({tx[22], ty[30]});
+    Path({{tx[30], OriginY}, {tx[30], ty[30]}, {tx[22], ty[30]}});
     Dot(tx[31], ty[31], 2);
 }
 
@@ -201,7 +191,7 @@ void Step0() {
     d.Set(25, tx[24], ty[23]);
     Sketch s = SigmaSketch;
     FillQuad(s);
-    Edges(s);
+    SketchEdges(s);
     Dotted(s);
     SketchAxes();
     Select(ThickPen(4));
@@ -212,13 +202,13 @@ void Step0() {
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
-    Small(14, 11, -9, -18, "1");
-    Small(14, 12, 5, -14, "2");
-    Small(16, 21, -15, -5, "2");
-    Small(16, 22, -12, -21, "1");
-    Small(16, 24, -12, -18, "2");
+    SmallLabel(14, 11, -9, -18, "1");
+    SmallLabel(14, 12, 5, -14, "2");
+    SmallLabel(16, 21, -15, -5, "2");
+    SmallLabel(16, 22, -12, -21, "1");
+    SmallLabel(16, 24, -12, -18, "2");
     SigmaRelation(-19);
-    Page1_13_1();
+    Text1_13Page1();
 }
 
 void Step1() {
@@ -232,17 +222,18 @@ void Step1() {
     Select(ThickPen(4));
     d.Path({21, 22, 23});
     SketchAxes();
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     SigmaRightAngle();
-    DrawLine(WorkX13, WorkY13, WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy());
-    PathTo({WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()});
+    Path({{WorkX13, WorkY13},
+          {WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy()},
+          {WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()}});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
     Labels(20, 3, {{WorkX13, WorkY13, -56, 20, "'"}});
     Labels(19, 1, 0, {{WorkX13, WorkY13, -67, 20, "S"}});
-    Page1_13_2();
+    Text1_13Page2();
 }
 
 void Step2() {
@@ -256,10 +247,7 @@ void Step2() {
     Select(ThinPen(10));
     TwoViewLink(40);
     TwoViewLink(42);
-    Select(ThickPen(9));
-    DrawLine(tx[40], tz[40], tx[41], tz[41]);
-    PathTo({tx[42], tz[42]});
-    PathTo({tx[40], tz[40]});
+    Path(ThickPen(9), {{tx[40], tz[40]}, {tx[41], tz[41]}, {tx[42], tz[42]}, {tx[40], tz[40]}});
     DrawLine(tx[40], ty[40], tx[42], ty[42]);
 }
 
@@ -271,7 +259,7 @@ void Step3() {
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
     DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
-    Edges(SigmaSketch);
+    SketchEdges(SigmaSketch);
     Select(ThickPen(4));
     d.Path({21, 22, 23});
     for (RandomValue = tx[22] + 11 * Sx(); RandomValue < tx[21] - 12 * Sx();
@@ -283,13 +271,13 @@ void Step3() {
     }
     Dotted(SigmaSketch);
     SketchAxes();
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     SigmaRightAngle();
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-20);
     SigmaTraceNames();
-    Page1_13_3();
+    Text1_13Page3();
 }
 
 // A triangle ABC in entries 11-13 with both projections; filled is the view
@@ -299,7 +287,7 @@ struct TriangleLabels {
 };
 void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     ClearColumn();
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     POINT corners[3];
@@ -356,8 +344,8 @@ void OmegaLabels(bool leader) {
 void Step5() {
     d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
     Lerp(d, 12, 0, 1, 0.7);
-    Offset(13, 12, 55, 55);
-    Offset(14, 11, 55, 55);
+    OffsetEntry(13, 12, 55, 55);
+    OffsetEntry(14, 11, 55, 55);
     Lerp(d, 15, 11, 12, -0.35);
     Lerp(d, 16, 12, 11, -0.35);
     Lerp(d, 17, 11, 14, -0.35);
@@ -373,17 +361,17 @@ void Step5() {
     DrawingAxes();
     Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
     OmegaLabels(false);
-    Small(14, 11, -15, -7, "2");
-    Small(14, 12, -2, -17, "1");
-    Small(14, 23, 5, 2, "2");
-    Small(14, 22, 5, 4, "1");
-    Page1_13_4();
+    SmallLabel(14, 11, -15, -7, "2");
+    SmallLabel(14, 12, -2, -17, "1");
+    SmallLabel(14, 23, 5, 2, "2");
+    SmallLabel(14, 22, 5, 4, "1");
+    Text1_13Page4();
 }
 
 void Step6() {
-    Offset(21, 21, 50, 20);
-    Offset(22, 22, 50, 0);
-    Offset(23, 23, 100, -35);
+    OffsetEntry(21, 21, 50, 20);
+    OffsetEntry(22, 22, 50, 0);
+    OffsetEntry(23, 23, 100, -35);
     RandomValue = (tx[22] + tx[23]) / 2;
     WorkY12 = (ty[22] + ty[23]) / 2;
     Slope2 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
@@ -392,14 +380,16 @@ void Step6() {
     Select(ThickPen(4));
     d.Path({21, 22, 23});
     SketchAxes();
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(tx[21] - 12 * Sx(), OriginY, tx[21] - 12 * Sx(), OriginY + 12 * Sy());
-    PathTo({tx[21], OriginY + 12 * Sy()});
+    Path({{tx[21] - 12 * Sx(), OriginY},
+          {tx[21] - 12 * Sx(), OriginY + 12 * Sy()},
+          {tx[21], OriginY + 12 * Sy()}});
     Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
-    DrawLine(RandomValue, WorkY12, RandomValue - 50 * Sx(), WorkY12 - 30 * Sy());
-    PathTo({RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()});
+    Path({{RandomValue, WorkY12},
+          {RandomValue - 50 * Sx(), WorkY12 - 30 * Sy()},
+          {RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()}});
     OmegaLabels(true);
     Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
     Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
@@ -425,12 +415,12 @@ void Step7() {
     Select(ThinPen(10));
     DrawLine(tx[31], WorkY14, tx[31], tz[31]);
     DrawLine(tx[32], WorkY14, tx[32], tz[32]);
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     Select(ThickPen(9));
     Select(ColorBrush(14));
     DrawCircle(WorkX14, WorkY14, Length4);
     DrawLine(tx[31], tz[31], tx[32], tz[32]);
-    Page1_13_5();
+    Text1_13Page5();
 }
 
 void Step8() {
@@ -441,7 +431,7 @@ void Step8() {
     const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
-    Page1_13_6();
+    Text1_13Page6();
 }
 
 // ----------------------------------------------------------------- Θ
@@ -455,13 +445,13 @@ void ThetaLabels(bool all) {
 
 void Step9() {
     d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
-    Offset(14, 11, -90, 0);
-    Offset(12, 0, 35, 35);
-    Offset(13, 12, -90, 0);
+    OffsetEntry(14, 11, -90, 0);
+    OffsetEntry(12, 0, 35, 35);
+    OffsetEntry(13, 12, -90, 0);
     Lerp(d, 15, 12, 11, -0.3);
     Lerp(d, 16, 11, 12, -0.3);
-    Offset(17, 11, 20, 0);
-    Offset(18, 12, 20, 0);
+    OffsetEntry(17, 11, 20, 0);
+    OffsetEntry(18, 12, 20, 0);
     const double f = 1.4;
     d.Set(21, OriginX - 140 * Sx(), OriginY + f * (ty[11] - WorkY1));
     d.Set(22, OriginX, ty[21]);
@@ -476,33 +466,33 @@ void Step9() {
     DrawingAxes();
     d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 22, 23, 25}, 2);
     ThetaLabels(true);
-    Small(14, 12, 4, -17, "1");
-    Small(14, 11, 10, 3, "2");
-    Small(14, 22, -10, -17, "2");
-    Small(14, 23, -2, 4, "1");
-    Small(14, 25, 5, -6, "1");
-    Page1_13_7();
+    SmallLabel(14, 12, 4, -17, "1");
+    SmallLabel(14, 11, 10, 3, "2");
+    SmallLabel(14, 22, -10, -17, "2");
+    SmallLabel(14, 23, -2, 4, "1");
+    SmallLabel(14, 25, 5, -6, "1");
+    Text1_13Page7();
 }
 
 void Step10() {
-    Offset(21, 21, 20, 0);
-    Offset(24, 24, 20, 0);
-    Offset(22, 22, 150, 0);
-    Offset(25, 25, 150, 0);
+    OffsetEntry(21, 21, 20, 0);
+    OffsetEntry(24, 24, 20, 0);
+    OffsetEntry(22, 22, 150, 0);
+    OffsetEntry(25, 25, 150, 0);
     ClearColumn();
     DrawSketch(ThetaSketch);
     Select(ThickPen(4));
     d.Line(21, 22);
     d.Line(24, 25);
     SketchAxes();
-    AxisXAlone(380 * Sx());
+    ProjectionAxis(380 * Sx());
     ThetaLabels(false);
     TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
     Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
     Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
     Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
-    Page1_13_8();
+    Text1_13Page8();
 }
 
 // A point of Θ with its linking line and hollow marks.
@@ -565,7 +555,7 @@ void Step13() {
     Label(tx[23], tz[23], 7, -3, "C ''");
     ReleaseFont();
     DrawingLetters(false);
-    Page1_13_9();
+    Text1_13Page9();
 }
 
 void Step14() {
@@ -599,12 +589,12 @@ void LambdaRelation() {
 }
 
 void Step17() {
-    Offset(11, 0, -90, -25);
+    OffsetEntry(11, 0, -90, -25);
     d.Set(12, WorkX1, ty[11]);
-    Offset(13, 12, 50, 50);
-    Offset(14, 13, -90, 0);
+    OffsetEntry(13, 12, 50, 50);
+    OffsetEntry(14, 13, -90, 0);
     Lerp(d, 15, 12, 13, -0.3);
-    Offset(16, 12, 20, 0);
+    OffsetEntry(16, 12, 20, 0);
     d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - WorkY1));
     d.Set(22, OriginX + 155 * Sx(), ty[21]);
     ClearScreen();
@@ -616,33 +606,33 @@ void Step17() {
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
-    Small(14, 12, 7, -15, "1");
+    SmallLabel(14, 12, 7, -15, "1");
     SmallPx(OriginX + 5 * Sx(), ty[21] - 18 * Sy(), "1");
-    Page1_13_10();
+    Text1_13Page10();
 }
 
 void Step18() {
-    Offset(21, 21, 15, 0);
+    OffsetEntry(21, 21, 15, 0);
     ClearColumn();
     FillQuad(LambdaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
     DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
-    Edges(LambdaSketch);
+    SketchEdges(LambdaSketch);
     Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
     DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
     Dotted(LambdaSketch);
     SketchAxes();
-    AxisXAlone(OriginX + 180 * Sx());
+    ProjectionAxis(OriginX + 180 * Sx());
     SketchLetters();
     LambdaRelation();
     Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
     TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
     Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
     Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
-    Page1_13_11();
+    Text1_13Page11();
 }
 
 // ----------------------------------------------------------------- Γ
@@ -652,12 +642,12 @@ void GammaRelation() {
 }
 
 void Step19() {
-    Offset(11, 0, 30, 30);
-    Offset(12, 11, -100, 0);
-    Offset(13, 12, 0, -90);
+    OffsetEntry(11, 0, 30, 30);
+    OffsetEntry(12, 11, -100, 0);
+    OffsetEntry(13, 12, 0, -90);
     d.Set(14, tx[11], ty[13]);
-    Offset(15, 11, 20, 0);
-    Offset(16, 11, 0, 20);
+    OffsetEntry(15, 11, 20, 0);
+    OffsetEntry(16, 11, 0, 20);
     const double f = 1.3;
     d.Set(21, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
     d.Set(22, OriginX - 155 * Sx(), ty[21]);
@@ -672,48 +662,49 @@ void Step19() {
     d.Dots(ThinPen(9), ColorBrush(9), {11, 21, 23}, 2);
     DrawingLetters(true);
     SketchLetters();
-    Small(14, 11, 5, -18, "1");
-    Small(14, 21, 5, -6, "1");
-    Small(14, 23, -2, 4, "1");
+    SmallLabel(14, 11, 5, -18, "1");
+    SmallLabel(14, 21, 5, -6, "1");
+    SmallLabel(14, 23, -2, 4, "1");
     GammaRelation();
-    Page1_13_12();
+    Text1_13Page12();
 }
 
 void Step20() {
-    Offset(21, 21, 170, 0);
-    Offset(22, 22, 20, 0);
+    OffsetEntry(21, 21, 170, 0);
+    OffsetEntry(22, 22, 20, 0);
     ClearColumn();
     FillQuad(GammaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
     DrawRectangle(Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
-    Edges(GammaSketch);
+    SketchEdges(GammaSketch);
     Select(ThickPen(4));
     d.Line(21, 22);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
-    DrawLine(60 * Sx(), OriginY - 60 * Sy(), 280 * Sx(), OriginY - 120 * Sy());
-    PathTo({220 * Sx(), OriginY - 80 * Sy()});
+    Path({{60 * Sx(), OriginY - 60 * Sy()},
+          {280 * Sx(), OriginY - 120 * Sy()},
+          {220 * Sx(), OriginY - 80 * Sy()}});
     Dotted(GammaSketch);
     SketchAxes();
-    AxisXAlone(OriginX + 180 * Sx());
+    ProjectionAxis(OriginX + 180 * Sx());
     SketchLetters();
     GammaRelation();
     Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
     TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
     LabelFont(20, 0, 3);
-    At(21, -30, 4, "'");
+    LabelAtEntry(21, -30, 4, "'");
     ReleaseFont();
     Relation(19, 21, -40, 4, "G");
 }
 
 // ----------------------------------------------------------------- Φ
 void Step21() {
-    Offset(11, 0, -25, 0);
-    Offset(12, 11, 60, 60);
-    Offset(13, 12, 0, -90);
-    Offset(14, 11, 0, -90);
-    Offset(15, 11, 0, 20);
-    Offset(16, 11, -20, -20);
+    OffsetEntry(11, 0, -25, 0);
+    OffsetEntry(12, 11, 60, 60);
+    OffsetEntry(13, 12, 0, -90);
+    OffsetEntry(14, 11, 0, -90);
+    OffsetEntry(15, 11, 0, 20);
+    OffsetEntry(16, 11, -20, -20);
     d.Set(21, OriginX - 55 * Sx(), OriginY - 166 * Sy());
     d.Set(22, tx[21], OriginY + 160 * Sy());
     ClearColumn();
@@ -726,7 +717,7 @@ void Step21() {
     SketchLetters();
     SetSubscriptShift(5);
     IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + WorkX16, ty[11] - 50 * Sy(), "3");
-    Page1_13_13();
+    Text1_13Page13();
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
@@ -852,15 +843,9 @@ struct BandPiece {
     const TextLine* line = nullptr;
 };
 
-int BodyHeight() { return ScaledFontHeight(20); }
-double PageShift() {
-    TextShiftX = ScaleY > 1.65 ? Trunc(-10 * (double)ScaleX) : 0;
-    return TextShiftX;
-}
-
 double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4); }
 
-void PrintPiece(const BandPiece& p, int height) {
+void PrintBandPiece(const BandPiece& p, int height) {
     SelectFont(0, height, 0, 0);
     TextAt(Trunc(PieceX(p)), Trunc(p.y * (double)ScaleY), p.text);
     ReleaseFont();
@@ -878,7 +863,7 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
                                              ? text.size()
                                              : text.find_first_not_of(' ', end));
     const double lineX = Trunc(digit.line->x * sx + shift);
-    const PageFont body = {BodyHeight(), 0, 0};
+    const PageFont body = {ScaledFontHeight(20), 0, 0};
     *lo = TextInkN(body, lineX, digit.line->text, end).right + sx;
     *hi = 1e9;
     if (!rest.empty()) {
@@ -905,9 +890,9 @@ void PrintDigit(const BandPiece& digit, const BandPiece* after, double shift) {
 template <int N>
 void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
     if (TextHidden == 1) return;
-    const double shift = PageShift();
-    PrintLines(lines, BodyHeight(), 0, 0, shift);
-    if (after) PrintPiece(*after, BodyHeight());
+    const double shift = TallScreenTextShift(10);
+    PrintLines(lines, ScaledFontHeight(20), 0, 0, shift);
+    if (after) PrintBandPiece(*after, ScaledFontHeight(20));
     if (digit) PrintDigit(*digit, after, shift);
 }
 
@@ -915,12 +900,12 @@ void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, con
 template <int N>
 void PrintProjectingPage(const TextLine (&rest)[N]) {
     if (TextHidden == 1) return;
-    const double shift = PageShift();
+    const double shift = TallScreenTextShift(10);
     constexpr COLORREF GeneralPositionGrey = 9216160;   // (160, 160, 140)
     SelectTextColour(GeneralPositionGrey);
-    PrintLines(GeneralPosition, BodyHeight(), 0, 0, shift);
+    PrintLines(GeneralPosition, ScaledFontHeight(20), 0, 0, shift);
     SelectTextColour(BlackText);
-    PrintLines(rest, BodyHeight(), 0, 0, shift);
+    PrintLines(rest, ScaledFontHeight(20), 0, 0, shift);
 }
 
 // Pages 3 and 6 are never shifted.
@@ -940,16 +925,16 @@ const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
 
 }  // namespace
 
-void Page1_13_1() { PrintProjectingPage(Page1Rest); }
-void Page1_13_2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
-void Page1_13_3() { PrintPage(Page3Description); }
-void Page1_13_4() { PrintProjectingPage(Page4Rest); }
-void Page1_13_5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
-void Page1_13_6() { PrintPage(Page6Description); }
-void Page1_13_7() { PrintProjectingPage(Page7Rest); }
-void Page1_13_8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
-void Page1_13_9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
-void Page1_13_10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
-void Page1_13_11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
-void Page1_13_12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
-void Page1_13_13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }
+void Text1_13Page1() { PrintProjectingPage(Page1Rest); }
+void Text1_13Page2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
+void Text1_13Page3() { PrintPage(Page3Description); }
+void Text1_13Page4() { PrintProjectingPage(Page4Rest); }
+void Text1_13Page5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
+void Text1_13Page6() { PrintPage(Page6Description); }
+void Text1_13Page7() { PrintProjectingPage(Page7Rest); }
+void Text1_13Page8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
+void Text1_13Page9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
+void Text1_13Page10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
+void Text1_13Page11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
+void Text1_13Page12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
+void Text1_13Page13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }

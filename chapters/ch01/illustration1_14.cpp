@@ -97,7 +97,7 @@ void DrawHeader(int question) {
     ReleaseFont();
 }
 
-void DrawQuestion1() {
+void Draw1_14Question1() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
@@ -127,7 +127,7 @@ void DrawBoxQuestion(int question) {
     DrawHeader(question);
 }
 
-void DrawQuestion10() {
+void Draw1_14Question10() {
     ClearScreen();
     DrawAnswerBand(1);
     ScratchK = 0;
@@ -149,7 +149,7 @@ void DrawQuestion10() {
     DrawHeader(10);
 }
 
-void DrawSummary() {
+void Draw1_14Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 10; ++q) {
@@ -188,10 +188,12 @@ double Quiz1_14Points(int question, int* right, int* wrong) {
     return ScoreTicks(q.firstEntry, q.count, q.divisor, Quiz1_14IsRight, right, wrong);
 }
 
+// An exercise keeps its own steps: each question page puts the exercise
+// back into answering mode, whatever mode the clicks on the panel left.
 void Illustration1_14() {
     if (StepIndex == 11) return;
     if (StepIndex == 0) {
-        DrawQuestion1();
+        Draw1_14Question1();
     } else if (StepIndex <= 8) {
         // A question page always takes answers, also when a key moved on
         // from a score panel (mode 2) without the "готово" button.
@@ -199,9 +201,9 @@ void Illustration1_14() {
         DrawBoxQuestion(StepIndex + 1);
     } else if (StepIndex == 9) {
         ExerciseMode1_14 = 1;
-        DrawQuestion10();
+        Draw1_14Question10();
     } else {
-        DrawSummary();
+        Draw1_14Summary();
     }
     ++StepIndex;
 }

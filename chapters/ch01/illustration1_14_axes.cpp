@@ -59,8 +59,6 @@ double CellX, CellY;
 
 Pt Screen(Pt design) { return {CellX + Sx(design.x), CellY + Sy(design.y)}; }
 
-void LineOn(Pt b) { PathTo({b.x, b.y}); }
-
 // A label at a design offset from the cell's corner.
 void CellLabel(Pt design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
 
@@ -104,13 +102,13 @@ void DrawAxonometric(int n, int tableBase) {
 
     // Visible base edges.
     Line(p[P5], p[P8]);
-    LineOn(p[P7]);
+    PathTo(p[P7]);
 
     // Top face outline; in the dimetries the rib hides part of the front
     // top edge P5'P6'.
     if (!a.ribHidesEdge) {
         Line(p[P9t], p[P5t]);
-        LineOn(p[P6t]);
+        PathTo(p[P6t]);
     } else {
         double edgeSlope = 0, ribSlope = 1;
         if (a.slopesFromPoints) {
@@ -121,13 +119,13 @@ void DrawAxonometric(int n, int tableBase) {
         Slope2 = ribSlope;
         const Pt cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
-        LineOn(cut);
+        PathTo(cut);
         IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
         Line({LineIsectX, LineIsectY}, p[P6t]);
     }
-    LineOn(p[P7t]);
-    LineOn(p[P8t]);
-    LineOn(p[P10t]);
+    PathTo(p[P7t]);
+    PathTo(p[P8t]);
+    PathTo(p[P10t]);
 
     // The rib.
     Line(p[P10t], p[P11t]);
@@ -135,9 +133,9 @@ void DrawAxonometric(int n, int tableBase) {
     Line(p[P11t], p[P11r]);
     Line(p[P9t], p[P9r]);
     Line(p[P9r], p[P10r]);
-    LineOn(p[P11r]);
-    LineOn(p[P12r]);
-    LineOn(p[P9r]);
+    PathTo(p[P11r]);
+    PathTo(p[P12r]);
+    PathTo(p[P9r]);
 
     // Vertical edges of the plate.
     Line(p[P5], p[P5t]);
@@ -160,7 +158,7 @@ void DrawThreeViews() {
     auto run = [&](std::initializer_list<Pt> points) {
         const Pt* v = points.begin();
         Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
-        for (size_t i = 2; i < points.size(); ++i) LineOn(at(v[i].x, v[i].y));
+        for (size_t i = 2; i < points.size(); ++i) PathTo(at(v[i].x, v[i].y));
     };
     Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
     Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));

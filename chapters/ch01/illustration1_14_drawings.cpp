@@ -47,10 +47,10 @@ constexpr double Stub = 10;
 
 // Shorthands for the tables.
 constexpr Element L(Op op, P a, P b) { return {op, 0, nullptr, 2, {a, b}}; }
-constexpr Element S(Op op, P a, double len = Stub) { return {op, len, nullptr, 1, {a}}; }
-constexpr Element C(Op op, double r, P a) { return {op, r, nullptr, 1, {a}}; }
-constexpr Element T(Op op, double h, P a, const char* text) { return {op, h, text, 1, {a}}; }
-constexpr Element Poly(P a, P b, P c) { return {PolyThick, 0, nullptr, 3, {a, b, c}}; }
+constexpr Element StubEl(Op op, P a, double len = Stub) { return {op, len, nullptr, 1, {a}}; }
+constexpr Element CircleEl(Op op, double r, P a) { return {op, r, nullptr, 1, {a}}; }
+constexpr Element TextEl(Op op, double h, P a, const char* text) { return {op, h, text, 1, {a}}; }
+constexpr Element PolyThickEl(P a, P b, P c) { return {PolyThick, 0, nullptr, 3, {a, b, c}}; }
 constexpr Element Tri(P a, P b, P c) { return {Figure, 0, nullptr, 3, {a, b, c}}; }
 constexpr Element Quad(P a, P b, P c, P d) { return {Band, 0, nullptr, 4, {a, b, c, d}}; }
 constexpr Element EndOf = {End, 0, nullptr, 0, {}};
@@ -58,70 +58,70 @@ constexpr Element EndOf = {End, 0, nullptr, 0, {}};
 // ------------------------------------------------------------ question 2
 constexpr Element Q2B1[] = {
     L(Thick, {40, -45}, {195, -70}), L(Thick, {40, 10}, {195, 80}),
-    S(StubDown, {40, -45}, 15), S(StubDown, {195, -70}, 15), S(StubDown, {102, -55}, 15),
-    S(StubUp, {40, 10}, 15), S(StubUp, {195, 80}, 15), S(StubUp, {102, 38}, 15),
-    C(RingPale, 3, {40, -45}), C(RingPale, 3, {195, -70}), C(RingPale, 3, {40, 10}),
-    C(RingPale, 3, {195, 80}), C(Dot, 3, {102, -55}), C(Dot, 3, {102, 38}),
-    T(Italic, 19, {13, -57}, "A''"), T(Italic, 19, {203, -80}, "B''"),
-    T(Italic, 19, {97, -79}, "P''"), T(Italic, 19, {16, -2}, "A'"),
-    T(Italic, 19, {203, 70}, "B'"), T(Italic, 19, {96, 45}, "P'"), EndOf};
+    StubEl(StubDown, {40, -45}, 15), StubEl(StubDown, {195, -70}, 15), StubEl(StubDown, {102, -55}, 15),
+    StubEl(StubUp, {40, 10}, 15), StubEl(StubUp, {195, 80}, 15), StubEl(StubUp, {102, 38}, 15),
+    CircleEl(RingPale, 3, {40, -45}), CircleEl(RingPale, 3, {195, -70}), CircleEl(RingPale, 3, {40, 10}),
+    CircleEl(RingPale, 3, {195, 80}), CircleEl(Dot, 3, {102, -55}), CircleEl(Dot, 3, {102, 38}),
+    TextEl(Italic, 19, {13, -57}, "A''"), TextEl(Italic, 19, {203, -80}, "B''"),
+    TextEl(Italic, 19, {97, -79}, "P''"), TextEl(Italic, 19, {16, -2}, "A'"),
+    TextEl(Italic, 19, {203, 70}, "B'"), TextEl(Italic, 19, {96, 45}, "P'"), EndOf};
 constexpr Element Q2B2[] = {
     L(Thick, {120, -85}, {120, -5}), L(Thick, {120, 16}, {120, 80}),
-    C(Ring, 3, {120, -85}), C(Ring, 3, {120, -5}), C(Ring, 3, {120, 16}), C(Ring, 3, {120, 80}),
-    C(Dot, 3, {120, -70.6}), C(Dot, 3, {120, 48}),
-    T(Italic, 19, {128, -93}, "A''"), T(Italic, 19, {128, -15}, "B''"),
-    T(Italic, 19, {93, -79.6}, "P''"), T(Italic, 19, {128, 8}, "A'"),
-    T(Italic, 19, {128, 71}, "B'"), T(Italic, 19, {98, 38}, "P'"), EndOf};
+    CircleEl(Ring, 3, {120, -85}), CircleEl(Ring, 3, {120, -5}), CircleEl(Ring, 3, {120, 16}), CircleEl(Ring, 3, {120, 80}),
+    CircleEl(Dot, 3, {120, -70.6}), CircleEl(Dot, 3, {120, 48}),
+    TextEl(Italic, 19, {128, -93}, "A''"), TextEl(Italic, 19, {128, -15}, "B''"),
+    TextEl(Italic, 19, {93, -79.6}, "P''"), TextEl(Italic, 19, {128, 8}, "A'"),
+    TextEl(Italic, 19, {128, 71}, "B'"), TextEl(Italic, 19, {98, 38}, "P'"), EndOf};
 constexpr Element Q2B3[] = {
     L(Thick, {40, -40}, {200, -55}), L(Thick, {40, 15}, {200, 80}),
     L(Thick, {96, -89}, {96, -8}), L(Thick, {96, 89}, {96, 8}),
-    C(Ring, 3, {40, -40}), C(Ring, 3, {200, -55}), C(Ring, 3, {40, 15}), C(Ring, 3, {200, 80}),
-    C(Dot, 3, {96, -45.3}), C(Dot, 3, {96, 37.8}),
-    T(Italic, 19, {14, -48}, "A''"), T(Italic, 19, {208, -65}, "B''"),
-    T(Italic, 19, {101, -42.3}, "P''"), T(Italic, 19, {18, 7}, "A'"),
-    T(Italic, 19, {208, 71}, "B'"), T(Italic, 19, {101, 18.8}, "P'"),
-    T(Italic, 19, {102, -87.3}, "a''"), T(Italic, 19, {102, 72.8}, "a'"), EndOf};
+    CircleEl(Ring, 3, {40, -40}), CircleEl(Ring, 3, {200, -55}), CircleEl(Ring, 3, {40, 15}), CircleEl(Ring, 3, {200, 80}),
+    CircleEl(Dot, 3, {96, -45.3}), CircleEl(Dot, 3, {96, 37.8}),
+    TextEl(Italic, 19, {14, -48}, "A''"), TextEl(Italic, 19, {208, -65}, "B''"),
+    TextEl(Italic, 19, {101, -42.3}, "P''"), TextEl(Italic, 19, {18, 7}, "A'"),
+    TextEl(Italic, 19, {208, 71}, "B'"), TextEl(Italic, 19, {101, 18.8}, "P'"),
+    TextEl(Italic, 19, {102, -87.3}, "a''"), TextEl(Italic, 19, {102, 72.8}, "a'"), EndOf};
 constexpr Element Q2B4[] = {
     L(Thick, {120, -87}, {120, -10}), L(Thick, {120, 10}, {120, 87}),
-    C(Ring, 3, {120, -87}), C(Ring, 3, {120, -10}), C(Ring, 3, {120, 10}), C(Ring, 3, {120, 87}),
-    C(Dot, 3, {120, -63.9}), C(Dot, 3, {120, 33.1}),
-    T(Italic, 19, {128, -94}, "A''"), T(Italic, 19, {128, -20}, "B''"),
-    T(Italic, 19, {93, -72.9}, "P''"), T(Italic, 19, {128, 2}, "B'"),
-    T(Italic, 19, {128, 76}, "A'"), T(Italic, 19, {98, 23.1}, "P'"), EndOf};
+    CircleEl(Ring, 3, {120, -87}), CircleEl(Ring, 3, {120, -10}), CircleEl(Ring, 3, {120, 10}), CircleEl(Ring, 3, {120, 87}),
+    CircleEl(Dot, 3, {120, -63.9}), CircleEl(Dot, 3, {120, 33.1}),
+    TextEl(Italic, 19, {128, -94}, "A''"), TextEl(Italic, 19, {128, -20}, "B''"),
+    TextEl(Italic, 19, {93, -72.9}, "P''"), TextEl(Italic, 19, {128, 2}, "B'"),
+    TextEl(Italic, 19, {128, 76}, "A'"), TextEl(Italic, 19, {98, 23.1}, "P'"), EndOf};
 
 // ------------------------------------------------------------ question 3
 constexpr Element Q3B1[] = {
     L(Thick, {45, -45}, {180, -45}), L(Thick, {45, 80}, {180, 15}),
-    T(Italic, 21, {55, -69}, "a''"), T(Italic, 21, {55, 48}, "a'"), EndOf};
+    TextEl(Italic, 21, {55, -69}, "a''"), TextEl(Italic, 21, {55, 48}, "a'"), EndOf};
 constexpr Element Q3B2[] = {
     L(Thick, {40, -85}, {190, -45}), L(Thick, {40, 38}, {190, 38}),
-    T(Italic, 21, {175, -71}, "b''"), T(Italic, 21, {175, 43}, "b'"), EndOf};
+    TextEl(Italic, 21, {175, -71}, "b''"), TextEl(Italic, 21, {175, 43}, "b'"), EndOf};
 constexpr Element Q3B3[] = {
-    L(Thick, {120, -85}, {120, 0}), L(Thin, {120, 50}, {120, 40}), C(Dot, 2, {120.5, 50}),
-    T(Italic, 21, {130, -60}, "n''"), T(Italic, 21, {130, 42}, "n'"), EndOf};
+    L(Thick, {120, -85}, {120, 0}), L(Thin, {120, 50}, {120, 40}), CircleEl(Dot, 2, {120.5, 50}),
+    TextEl(Italic, 21, {130, -60}, "n''"), TextEl(Italic, 21, {130, 42}, "n'"), EndOf};
 constexpr Element Q3B4[] = {
     L(Thick, {30, -55}, {210, -55}), L(Thick, {30, 0, 35}, {210, 0, 35}),
-    T(Italic, 21, {40, -77}, "m''"), T(Italic, 21, {40, 5, 35}, "m'"), EndOf};
+    TextEl(Italic, 21, {40, -77}, "m''"), TextEl(Italic, 21, {40, 5, 35}, "m'"), EndOf};
 
 // ------------------------------------------------------------ question 4
 constexpr Element Q4B1[] = {
     L(Thick, {20, -10}, {175, -10}), L(Thick, {20, -40}, {175, 60}),
-    T(Italic, 21, {145, -32}, "m'"), T(Italic, 21, {135, 52}, "m''"), EndOf};
+    TextEl(Italic, 21, {145, -32}, "m'"), TextEl(Italic, 21, {135, 52}, "m''"), EndOf};
 constexpr Element Q4B2[] = {
     L(Thick, {25, -40}, {180, -40}), L(Thick, {25, 0}, {180, 55}),
-    T(Italic, 21, {140, -38}, "a''"), T(Italic, 21, {150, 23}, "a'"), EndOf};
+    TextEl(Italic, 21, {140, -38}, "a''"), TextEl(Italic, 21, {150, 23}, "a'"), EndOf};
 constexpr Element Q4B3[] = {
     L(Thick, {25, -10}, {190, -50}), L(Thick, {25, 60}, {190, 20}),
-    T(Italic, 21, {150, -64}, "a''"), T(Italic, 21, {160, 27}, "a'"), EndOf};
+    TextEl(Italic, 21, {150, -64}, "a''"), TextEl(Italic, 21, {160, 27}, "a'"), EndOf};
 constexpr Element Q4B4[] = {
-    L(Thick, {95, -10}, {95, 70}), C(Dot, 2, {95, -45}), L(Thin, {95, -45}, {95, -35}),
-    T(Italic, 21, {102, -57}, "b''"), T(Italic, 21, {102, 20}, "b'"), EndOf};
+    L(Thick, {95, -10}, {95, 70}), CircleEl(Dot, 2, {95, -45}), L(Thin, {95, -45}, {95, -35}),
+    TextEl(Italic, 21, {102, -57}, "b''"), TextEl(Italic, 21, {102, 20}, "b'"), EndOf};
 constexpr Element Q4B5[] = {
     L(Thick, {25, 45}, {185, 45}), L(Thick, {25, -35}, {185, -35}),
-    T(Italic, 21, {55, 47}, "p''"), T(Italic, 21, {55, -32}, "p'"), EndOf};
+    TextEl(Italic, 21, {55, 47}, "p''"), TextEl(Italic, 21, {55, -32}, "p'"), EndOf};
 constexpr Element Q4B6[] = {
-    L(Thick, {90, -5}, {90, 65}), C(Dot, 2, {90, -60}), L(Thin, {90, -60}, {90, -50}),
-    T(Italic, 21, {97, -72}, "b'"), T(Italic, 21, {97, 25}, "b''"), EndOf};
+    L(Thick, {90, -5}, {90, 65}), CircleEl(Dot, 2, {90, -60}), L(Thin, {90, -60}, {90, -50}),
+    TextEl(Italic, 21, {97, -72}, "b'"), TextEl(Italic, 21, {97, 25}, "b''"), EndOf};
 
 // ------------------------------------------------------------ question 5
 // Box 2 of question 5 is also box 2 of question 6.
@@ -129,126 +129,126 @@ constexpr Element Q5B2[] = {
     L(Thick, {25, 0, -25}, {170, 0, -25}), L(Thick, {25, 25}, {170, 65}),
     L(Thick, {42, 20, -25}, {196, -24, -25}), L(Thick, {42, 49}, {196, 49}),
     L(Thin, {111, 49}, {111, 0, -25}),
-    T(Italic, 21, {22, -22, -25}, "h''"), T(Italic, 21, {176, -44, -25}, "f ''"),
-    T(Italic, 21, {22, 4}, "h'"), T(Italic, 21, {176, 24}, "f '"), EndOf};
+    TextEl(Italic, 21, {22, -22, -25}, "h''"), TextEl(Italic, 21, {176, -44, -25}, "f ''"),
+    TextEl(Italic, 21, {22, 4}, "h'"), TextEl(Italic, 21, {176, 24}, "f '"), EndOf};
 constexpr Element Q5B1[] = {
     L(Thick, {20, 0, -30}, {130, 0, -60}), L(Thick, {20, 35}, {130, 60}),
     L(Thick, {70, 0, -60}, {180, 0, -10}), L(Thick, {70, 10}, {180, 35}),
-    T(Italic, 21, {25, -26, -30}, "a''"), T(Italic, 21, {162, -30, -10}, "b''"),
-    T(Italic, 21, {25, 14}, "a'"), T(Italic, 21, {160, 38}, "b'"), EndOf};
+    TextEl(Italic, 21, {25, -26, -30}, "a''"), TextEl(Italic, 21, {162, -30, -10}, "b''"),
+    TextEl(Italic, 21, {25, 14}, "a'"), TextEl(Italic, 21, {160, 38}, "b'"), EndOf};
 constexpr Element Q5B3[] = {
     L(Thin, {116.8, -22.0}, {116.8, 40.8}),
     L(Thick, {20, 20}, {160, 50}), L(Thick, {20, -60}, {160, -5}), L(Thick, {40, 0}, {180, -40}),
     L(Thick, {40, 50}, {180, 33.2}),
-    T(Italic, 21, {17, -52}, "a''"), T(Italic, 21, {163, -59}, "b'"),
-    T(Italic, 21, {17, 25}, "a'"), T(Italic, 21, {163, 14.2}, "b''"), EndOf};
+    TextEl(Italic, 21, {17, -52}, "a''"), TextEl(Italic, 21, {163, -59}, "b'"),
+    TextEl(Italic, 21, {17, 25}, "a'"), TextEl(Italic, 21, {163, 14.2}, "b''"), EndOf};
 constexpr Element Q5B4[] = {
     L(Thick, {100, -10}, {100, -73}), L(Thick, {100, 10}, {100, 73}),
     L(Thick, {180, 12.9}, {30, 66.5}), L(Thick, {180, -18.6}, {30, -61.5}),
-    T(Italic, 20, {107, -76}, "w''"), T(Italic, 20, {107, 58}, "w'"),
-    T(Italic, 20, {28, -54.5}, "a''"), T(Italic, 20, {28, 42.5}, "a'"), EndOf};
+    TextEl(Italic, 20, {107, -76}, "w''"), TextEl(Italic, 20, {107, 58}, "w'"),
+    TextEl(Italic, 20, {28, -54.5}, "a''"), TextEl(Italic, 20, {28, 42.5}, "a'"), EndOf};
 constexpr Element Q5B5[] = {
     L(Thick, {100, -12}, {100, -70}), L(Thick, {100, 70}, {100, 12}),
     L(Thick, {20, -56}, {180, -26}), L(Thick, {20, 61}, {180, 21}),
-    C(Dot, 2, {100, 70}), C(Dot, 2, {100, -12}), C(Dot, 2, {100, 12}), C(Dot, 2, {100, -70}),
-    T(Italic, 19, {107, -20}, "A''"), T(Italic, 19, {107, 58}, "A'"),
-    T(Italic, 19, {107, -74}, "B''"), T(Italic, 19, {107, 6}, "B'"),
-    T(Italic, 20, {18, -49}, "a''"), T(Italic, 20, {18, 37}, "a'"), EndOf};
+    CircleEl(Dot, 2, {100, 70}), CircleEl(Dot, 2, {100, -12}), CircleEl(Dot, 2, {100, 12}), CircleEl(Dot, 2, {100, -70}),
+    TextEl(Italic, 19, {107, -20}, "A''"), TextEl(Italic, 19, {107, 58}, "A'"),
+    TextEl(Italic, 19, {107, -74}, "B''"), TextEl(Italic, 19, {107, 6}, "B'"),
+    TextEl(Italic, 20, {18, -49}, "a''"), TextEl(Italic, 20, {18, 37}, "a'"), EndOf};
 constexpr Element Q5B6[] = {
     L(Thick, {20, -50}, {180, -20}), L(Thick, {20, 20}, {180, 50}), L(Thick, {35, -10}, {190, -60}),
-    T(Italic, 21, {30, -69}, "a''"), T(Italic, 21, {105, 15}, "a' = b'"),
-    T(Italic, 21, {155, -72}, "b''"), EndOf};
+    TextEl(Italic, 21, {30, -69}, "a''"), TextEl(Italic, 21, {105, 15}, "a' = b'"),
+    TextEl(Italic, 21, {155, -72}, "b''"), EndOf};
 
 // ------------------------------------------------------------ question 6
 constexpr Element Q6B1[] = {
     L(Thick, {20, 0, -30}, {130, 0, -60}), L(Thick, {20, 25}, {130, 60}),
     L(Thick, {70, 0, -60}, {180, 0, -10}), L(Thick, {70, 25}, {180, 37}),
-    T(Italic, 21, {25, -26, -30}, "a''"), T(Italic, 21, {162, -30, -10}, "b''"),
-    T(Italic, 21, {25, 4}, "a'"), T(Italic, 21, {160, 40}, "b'"), EndOf};
+    TextEl(Italic, 21, {25, -26, -30}, "a''"), TextEl(Italic, 21, {162, -30, -10}, "b''"),
+    TextEl(Italic, 21, {25, 4}, "a'"), TextEl(Italic, 21, {160, 40}, "b'"), EndOf};
 constexpr Element Q6B3[] = {
     L(Thin, {114.8, -21.4}, {114.8, 40.3}),
     L(Thick, {20, 20}, {160, 50}), L(Thick, {20, -60}, {160, -3}), L(Thick, {40, 0}, {180, -40}),
     L(Thick, {40, 65}, {180, 18.8}),
-    T(Italic, 21, {17, -52}, "b''"), T(Italic, 21, {163, -59}, "a'"),
-    T(Italic, 21, {17, 25}, "b'"), T(Italic, 21, {163, -0.2}, "a''"), EndOf};
+    TextEl(Italic, 21, {17, -52}, "b''"), TextEl(Italic, 21, {163, -59}, "a'"),
+    TextEl(Italic, 21, {17, 25}, "b'"), TextEl(Italic, 21, {163, -0.2}, "a''"), EndOf};
 constexpr Element Q6B4[] = {
     L(Thick, {20, 13}, {180, 63}), L(Thick, {20, -13}, {180, -63}),
     L(Thick, {20, -27}, {180, 23}), L(Thick, {20, 37}, {180, -13}),
-    T(Italic, 20, {140, -73}, "b''"), T(Italic, 20, {132, 53}, "b'"),
-    T(Italic, 20, {155, -28}, "a''"), T(Italic, 20, {150, 20}, "a'"), EndOf};
+    TextEl(Italic, 20, {140, -73}, "b''"), TextEl(Italic, 20, {132, 53}, "b'"),
+    TextEl(Italic, 20, {155, -28}, "a''"), TextEl(Italic, 20, {150, 20}, "a'"), EndOf};
 constexpr Element Q6B5[] = {
     L(Thick, {100, -12}, {100, -63}), L(Thick, {100, 65}, {100, 12}),
     L(Thick, {20, -56}, {180, -26}), L(Thick, {20, 61}, {180, 21}),
-    C(Dot, 2, {100, 65}), C(Dot, 2, {100, -12}), C(Dot, 2, {100, 12}), C(Dot, 2, {100, -63}),
-    T(Italic, 19, {107, -19}, "A''"), T(Italic, 19, {108, 53}, "A'"),
-    T(Italic, 19, {107, -69}, "B''"), T(Italic, 19, {107, 6}, "B'"),
-    T(Italic, 20, {18, -49}, "a''"), T(Italic, 20, {18, 37}, "a'"), EndOf};
+    CircleEl(Dot, 2, {100, 65}), CircleEl(Dot, 2, {100, -12}), CircleEl(Dot, 2, {100, 12}), CircleEl(Dot, 2, {100, -63}),
+    TextEl(Italic, 19, {107, -19}, "A''"), TextEl(Italic, 19, {108, 53}, "A'"),
+    TextEl(Italic, 19, {107, -69}, "B''"), TextEl(Italic, 19, {107, 6}, "B'"),
+    TextEl(Italic, 20, {18, -49}, "a''"), TextEl(Italic, 20, {18, 37}, "a'"), EndOf};
 constexpr Element Q6B6[] = {
     L(Thick, {20, -50}, {180, -15}), L(Thick, {35, -10}, {190, -60}), L(Thick, {20, 35}, {180, 50}),
-    T(Italic, 21, {30, -69}, "a''"), T(Italic, 21, {90, 17}, "a' = b'"),
-    T(Italic, 21, {155, -72}, "b''"), EndOf};
+    TextEl(Italic, 21, {30, -69}, "a''"), TextEl(Italic, 21, {90, 17}, "a' = b'"),
+    TextEl(Italic, 21, {155, -72}, "b''"), EndOf};
 
 // ------------------------------------------------------------ question 7
 constexpr Element Q7B1[] = {
     L(Thick, {55, 0, -7}, {55, 0, -67}), L(Thick, {55, 7}, {55, 67}),
     L(Thick, {145, 0, -7}, {145, 0, -67}), L(Thick, {145, 7}, {145, 67}),
-    C(RingPale, 3, {55, -7, -7}), C(RingPale, 3, {55, 7, -67}), C(RingPale, 3, {55, 14}),
-    C(RingPale, 3, {55, 60}),
-    C(RingPale, 3, {145, -7, -7}), C(RingPale, 3, {145, 7, -67}), C(RingPale, 3, {145, 14}),
-    C(RingPale, 3, {145, 60}),
-    T(Italic, 18, {63, -18, -7}, "A''"), T(Italic, 18, {63, -2, -67}, "B''"),
-    T(Italic, 18, {63, 49}, "A'"), T(Italic, 18, {63, 5}, "B'"),
-    T(Italic, 18, {153, -18, -7}, "A''"), T(Italic, 18, {153, -2, -67}, "B''"),
-    T(Italic, 18, {153, 49}, "B'"), T(Italic, 18, {153, 5}, "A'"), EndOf};
+    CircleEl(RingPale, 3, {55, -7, -7}), CircleEl(RingPale, 3, {55, 7, -67}), CircleEl(RingPale, 3, {55, 14}),
+    CircleEl(RingPale, 3, {55, 60}),
+    CircleEl(RingPale, 3, {145, -7, -7}), CircleEl(RingPale, 3, {145, 7, -67}), CircleEl(RingPale, 3, {145, 14}),
+    CircleEl(RingPale, 3, {145, 60}),
+    TextEl(Italic, 18, {63, -18, -7}, "A''"), TextEl(Italic, 18, {63, -2, -67}, "B''"),
+    TextEl(Italic, 18, {63, 49}, "A'"), TextEl(Italic, 18, {63, 5}, "B'"),
+    TextEl(Italic, 18, {153, -18, -7}, "A''"), TextEl(Italic, 18, {153, -2, -67}, "B''"),
+    TextEl(Italic, 18, {153, 49}, "B'"), TextEl(Italic, 18, {153, 5}, "A'"), EndOf};
 constexpr Element Q7B2[] = {
     L(Thin, {15, -20}, {190, -20}),
     L(Thick, {30, 60}, {95, 5}), L(Thick, {110, 50}, {175, -5}),
-    T(Italic, 21, {50, 5}, "h'"), T(Italic, 21, {140, 30}, "h'"),
-    T(Upright, 14, {61, 15}, "1"), T(Upright, 14, {151, 40}, "2"), EndOf};
+    TextEl(Italic, 21, {50, 5}, "h'"), TextEl(Italic, 21, {140, 30}, "h'"),
+    TextEl(Upright, 14, {61, 15}, "1"), TextEl(Upright, 14, {151, 40}, "2"), EndOf};
 constexpr Element Q7B3[] = {
     L(Thick, {55, 10}, {55, -65}), L(Thick, {135, 65}, {135, -10}),
-    C(Dot, 2, {55, 30}), C(Dot, 2, {135, -30}),
-    T(Italic, 21, {63, -10}, "a''"), T(Italic, 21, {52, 33}, "a'"),
-    T(Italic, 21, {130, -54}, "b''"), T(Italic, 21, {143, 30}, "b'"), EndOf};
+    CircleEl(Dot, 2, {55, 30}), CircleEl(Dot, 2, {135, -30}),
+    TextEl(Italic, 21, {63, -10}, "a''"), TextEl(Italic, 21, {52, 33}, "a'"),
+    TextEl(Italic, 21, {130, -54}, "b''"), TextEl(Italic, 21, {143, 30}, "b'"), EndOf};
 constexpr Element Q7B4[] = {
     L(Thick, {20, -15}, {130, -65}), L(Thick, {20, 30}, {130, 60}),
     L(Thick, {80, -15}, {190, -65}), L(Thick, {80, 5}, {190, 35}),
-    T(Italic, 21, {28, -45}, "a''"), T(Italic, 21, {28, 40}, "a'"),
-    T(Italic, 21, {165, -50}, "b''"), T(Italic, 21, {165, 8}, "b'"), EndOf};
+    TextEl(Italic, 21, {28, -45}, "a''"), TextEl(Italic, 21, {28, 40}, "a'"),
+    TextEl(Italic, 21, {165, -50}, "b''"), TextEl(Italic, 21, {165, 8}, "b'"), EndOf};
 constexpr Element Q7B5[] = {
     L(Thick, {20, -15}, {130, -65}), L(Thick, {20, 30}, {130, 60}),
     L(Thick, {80, -15}, {190, -65}), L(Thick, {80, 5}, {190, 35}),
-    T(Italic, 21, {28, -45}, "a''"), T(Italic, 21, {28, 40}, "a'"),
-    T(Italic, 21, {165, -51}, "b'"), T(Italic, 21, {165, 8}, "b''"), EndOf};
+    TextEl(Italic, 21, {28, -45}, "a''"), TextEl(Italic, 21, {28, 40}, "a'"),
+    TextEl(Italic, 21, {165, -51}, "b'"), TextEl(Italic, 21, {165, 8}, "b''"), EndOf};
 constexpr Element Q7B6[] = {
     L(Thick, {20, -5}, {140, -65}), L(Thick, {60, 5}, {180, -55}), L(Thick, {20, 25}, {180, 65}),
-    T(Italic, 21, {55, -50}, "a''"), T(Italic, 21, {115, -20}, "b''"),
-    T(Italic, 21, {95, 22}, "a' = b'"), EndOf};
+    TextEl(Italic, 21, {55, -50}, "a''"), TextEl(Italic, 21, {115, -20}, "b''"),
+    TextEl(Italic, 21, {95, 22}, "a' = b'"), EndOf};
 
 // ------------------------------------------------------------ question 8
 constexpr Element Q8B1[] = {
-    Poly({50, 0, -70}, {50, 5}, {160, 65}), L(Thin, {10, 5}, {195, 5}),
-    T(Italic, 21, {62, 10, -70}, "f"), T(Upright, 14, {69, 21, -70}, "0"),
-    T(Greek, 22, {77, 8, -70}, "(S)"),
-    T(Italic, 21, {140, 32}, "h"), T(Upright, 14, {152, 42}, "0"), T(Greek, 22, {160, 30}, "(S)"),
+    PolyThickEl({50, 0, -70}, {50, 5}, {160, 65}), L(Thin, {10, 5}, {195, 5}),
+    TextEl(Italic, 21, {62, 10, -70}, "f"), TextEl(Upright, 14, {69, 21, -70}, "0"),
+    TextEl(Greek, 22, {77, 8, -70}, "(S)"),
+    TextEl(Italic, 21, {140, 32}, "h"), TextEl(Upright, 14, {152, 42}, "0"), TextEl(Greek, 22, {160, 30}, "(S)"),
     EndOf};
 constexpr Element Q8B2[] = {
     L(Thin, {10, 0}, {195, 0}), L(Thick, {20, -65}, {165, 60}),
-    T(Italic, 21, {50, -68}, "f"), T(Upright, 14, {56, -57}, "0"), T(Greek, 22, {65, -70}, "(S)"),
-    T(Italic, 21, {98, 45}, "h"), T(Upright, 14, {109, 55}, "0"), T(Greek, 22, {118, 43}, "(S)"),
+    TextEl(Italic, 21, {50, -68}, "f"), TextEl(Upright, 14, {56, -57}, "0"), TextEl(Greek, 22, {65, -70}, "(S)"),
+    TextEl(Italic, 21, {98, 45}, "h"), TextEl(Upright, 14, {109, 55}, "0"), TextEl(Greek, 22, {118, 43}, "(S)"),
     EndOf};
 constexpr Element Q8B3[] = {
     Tri({40, 17}, {150, 34}, {100, 59}), L(Thick, {40, -17}, {150, -59}),
-    L(Thin, {40, -17}, {40, 17}), S(StubDown, {150, -59}), S(StubDown, {100, -39.9}),
-    S(StubUp, {150, 34}), S(StubUp, {100, 59}), L(Thin, {10, 0}, {195, 0}),
-    C(Ring, 2, {40, -16}), C(Ring, 2, {150, -59}), C(Ring, 2, {100, -38.9}),
-    C(Ring, 2, {40, 17}), C(Ring, 2, {150, 34}), C(Ring, 2, {100, 59}),
-    T(Italic, 19, {28, -39}, "A''"), T(Italic, 19, {159, -69}, "C ''"),
-    T(Italic, 19, {90, -60.9}, "B''"), T(Italic, 19, {19, 5}, "A'"),
-    T(Italic, 19, {158, 22}, "C '"), T(Italic, 19, {108, 56}, "B'"), EndOf};
+    L(Thin, {40, -17}, {40, 17}), StubEl(StubDown, {150, -59}), StubEl(StubDown, {100, -39.9}),
+    StubEl(StubUp, {150, 34}), StubEl(StubUp, {100, 59}), L(Thin, {10, 0}, {195, 0}),
+    CircleEl(Ring, 2, {40, -16}), CircleEl(Ring, 2, {150, -59}), CircleEl(Ring, 2, {100, -38.9}),
+    CircleEl(Ring, 2, {40, 17}), CircleEl(Ring, 2, {150, 34}), CircleEl(Ring, 2, {100, 59}),
+    TextEl(Italic, 19, {28, -39}, "A''"), TextEl(Italic, 19, {159, -69}, "C ''"),
+    TextEl(Italic, 19, {90, -60.9}, "B''"), TextEl(Italic, 19, {19, 5}, "A'"),
+    TextEl(Italic, 19, {158, 22}, "C '"), TextEl(Italic, 19, {108, 56}, "B'"), EndOf};
 constexpr Element Q8B4[] = {
     L(Thick, {15, -20}, {190, -20}), L(Thin, {10, 10}, {195, 10}),
-    T(Italic, 21, {67, -50}, "f"), T(Upright, 14, {74, -39}, "0"), T(Greek, 22, {82, -52}, "(S)"),
+    TextEl(Italic, 21, {67, -50}, "f"), TextEl(Upright, 14, {74, -39}, "0"), TextEl(Greek, 22, {82, -52}, "(S)"),
     EndOf};
 constexpr Element Q8B5[] = {
     Quad({35, -20}, {115, -65}, {175, -55}, {95, -10}),
@@ -256,74 +256,74 @@ constexpr Element Q8B5[] = {
     L(Thick, {35, -20}, {115, -65}), L(Thick, {95, -10}, {175, -55}),
     L(Thick, {35, 30}, {115, 30}), L(Thick, {95, 65}, {175, 65}),
     L(Thin, {10, 5}, {195, 5}),
-    S(StubDown, {35, -20}), S(StubDown, {115, -65}), S(StubDown, {175, -55}), S(StubDown, {95, -10}),
-    S(StubUp, {35, 30}), S(StubUp, {115, 30}), S(StubUp, {175, 65}), S(StubUp, {95, 65}),
-    C(Ring, 2, {35, -20}), C(Ring, 2, {115, -65}), C(Ring, 2, {175, -55}), C(Ring, 2, {95, -10}),
-    C(Ring, 2, {35, 30}), C(Ring, 2, {115, 30}), C(Ring, 2, {175, 65}), C(Ring, 2, {95, 65}),
-    T(Greek, 22, {90, -45}, "W"), T(Italic, 22, {105, -45}, "''"),
-    T(Greek, 22, {105, 40}, "W"), T(Italic, 22, {120, 40}, "'"), EndOf};
+    StubEl(StubDown, {35, -20}), StubEl(StubDown, {115, -65}), StubEl(StubDown, {175, -55}), StubEl(StubDown, {95, -10}),
+    StubEl(StubUp, {35, 30}), StubEl(StubUp, {115, 30}), StubEl(StubUp, {175, 65}), StubEl(StubUp, {95, 65}),
+    CircleEl(Ring, 2, {35, -20}), CircleEl(Ring, 2, {115, -65}), CircleEl(Ring, 2, {175, -55}), CircleEl(Ring, 2, {95, -10}),
+    CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {115, 30}), CircleEl(Ring, 2, {175, 65}), CircleEl(Ring, 2, {95, 65}),
+    TextEl(Greek, 22, {90, -45}, "W"), TextEl(Italic, 22, {105, -45}, "''"),
+    TextEl(Greek, 22, {105, 40}, "W"), TextEl(Italic, 22, {120, 40}, "'"), EndOf};
 constexpr Element Q8B6[] = {
     Tri({35, -20}, {125, -60}, {175, -20}), Tri({35, 30}, {125, 55}, {175, 30}),
     L(Thin, {10, 5}, {195, 5}),
-    S(StubDown, {35, -20}), S(StubDown, {125, -60}), S(StubDown, {175, -20}),
-    S(StubUp, {35, 30}), S(StubUp, {125, 55}), S(StubUp, {175, 30}),
-    C(Ring, 2, {35, -20}), C(Ring, 2, {125, -60}), C(Ring, 2, {175, -20}),
-    C(Ring, 2, {35, 30}), C(Ring, 2, {125, 55}), C(Ring, 2, {175, 30}),
-    T(Italic, 19, {23, -42}, "A''"), T(Italic, 19, {170, -43}, "C ''"),
-    T(Italic, 19, {133, -75}, "B''"), T(Italic, 19, {14, 18}, "A'"),
-    T(Italic, 19, {171, 33}, "C '"), T(Italic, 19, {133, 52}, "B'"), EndOf};
+    StubEl(StubDown, {35, -20}), StubEl(StubDown, {125, -60}), StubEl(StubDown, {175, -20}),
+    StubEl(StubUp, {35, 30}), StubEl(StubUp, {125, 55}), StubEl(StubUp, {175, 30}),
+    CircleEl(Ring, 2, {35, -20}), CircleEl(Ring, 2, {125, -60}), CircleEl(Ring, 2, {175, -20}),
+    CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {125, 55}), CircleEl(Ring, 2, {175, 30}),
+    TextEl(Italic, 19, {23, -42}, "A''"), TextEl(Italic, 19, {170, -43}, "C ''"),
+    TextEl(Italic, 19, {133, -75}, "B''"), TextEl(Italic, 19, {14, 18}, "A'"),
+    TextEl(Italic, 19, {171, 33}, "C '"), TextEl(Italic, 19, {133, 52}, "B'"), EndOf};
 
 // ------------------------------------------------------------ question 9
 constexpr Element Q9B1[] = {
     L(Thick, {15, 0, -30}, {190, 0, -30}), L(Thick, {15, 50}, {190, 50}), L(Thin, {10, 0}, {195, 0}),
-    T(Italic, 21, {67, -27, -30}, "f"), T(Upright, 14, {74, -16, -30}, "0"),
-    T(Greek, 22, {82, -29, -30}, "(W)"),
-    T(Italic, 21, {67, 24}, "h"), T(Upright, 14, {78, 35}, "0"), T(Greek, 22, {85, 22}, "(W)"),
+    TextEl(Italic, 21, {67, -27, -30}, "f"), TextEl(Upright, 14, {74, -16, -30}, "0"),
+    TextEl(Greek, 22, {82, -29, -30}, "(W)"),
+    TextEl(Italic, 21, {67, 24}, "h"), TextEl(Upright, 14, {78, 35}, "0"), TextEl(Greek, 22, {85, 22}, "(W)"),
     EndOf};
 constexpr Element Q9B2[] = {
     Tri({35, 0, -20}, {120, 0, -60}, {165, 0, -20}), Tri({35, 25}, {120, 25}, {165, 65}),
     L(Thin, {10, 0}, {195, 0}),
-    S(StubDown, {35, 0, -20}), S(StubDown, {120, 0, -60}), S(StubDown, {165, 0, -20}),
-    S(StubUp, {35, 25}), S(StubUp, {120, 25}), S(StubUp, {165, 65}),
-    C(Ring, 2, {35, 0, -20}), C(Ring, 2, {120, 0, -60}), C(Ring, 2, {165, 0, -20}),
-    C(Ring, 2, {35, 25}), C(Ring, 2, {120, 25}), C(Ring, 2, {165, 65}),
-    T(Italic, 18, {23, -22, -20}, "A''"), T(Italic, 18, {128, -12, -60}, "C ''"),
-    T(Italic, 18, {168, -20, -20}, "B''"), T(Italic, 18, {13, 13}, "A'"),
-    T(Italic, 18, {128, 13}, "C '"), T(Italic, 18, {173, 55}, "B'"), EndOf};
+    StubEl(StubDown, {35, 0, -20}), StubEl(StubDown, {120, 0, -60}), StubEl(StubDown, {165, 0, -20}),
+    StubEl(StubUp, {35, 25}), StubEl(StubUp, {120, 25}), StubEl(StubUp, {165, 65}),
+    CircleEl(Ring, 2, {35, 0, -20}), CircleEl(Ring, 2, {120, 0, -60}), CircleEl(Ring, 2, {165, 0, -20}),
+    CircleEl(Ring, 2, {35, 25}), CircleEl(Ring, 2, {120, 25}), CircleEl(Ring, 2, {165, 65}),
+    TextEl(Italic, 18, {23, -22, -20}, "A''"), TextEl(Italic, 18, {128, -12, -60}, "C ''"),
+    TextEl(Italic, 18, {168, -20, -20}, "B''"), TextEl(Italic, 18, {13, 13}, "A'"),
+    TextEl(Italic, 18, {128, 13}, "C '"), TextEl(Italic, 18, {173, 55}, "B'"), EndOf};
 constexpr Element Q9B3[] = {
-    Poly({185, 0, -65}, {80, 0}, {20, 70}), L(Thin, {10, 0}, {195, 0}),
+    PolyThickEl({185, 0, -65}, {80, 0}, {20, 70}), L(Thin, {10, 0}, {195, 0}),
     L(Dotted, {80, 0}, {98, -21}), L(Dotted, {80, 0}, {48.5, 0, 19.5}),
-    T(Italic, 21, {122, -72}, "f"), T(Upright, 14, {129, -61}, "0"), T(Greek, 22, {137, -74}, "(S)"),
-    T(Italic, 21, {42, 49}, "h"), T(Upright, 14, {53, 60}, "0"), T(Greek, 22, {60, 47}, "(S)"),
+    TextEl(Italic, 21, {122, -72}, "f"), TextEl(Upright, 14, {129, -61}, "0"), TextEl(Greek, 22, {137, -74}, "(S)"),
+    TextEl(Italic, 21, {42, 49}, "h"), TextEl(Upright, 14, {53, 60}, "0"), TextEl(Greek, 22, {60, 47}, "(S)"),
     EndOf};
 constexpr Element Q9B4[] = {
     Tri({45, -17}, {115, -62}, {165, -30}), Tri({45, 25}, {115, 59.6}, {165, 35}),
     L(RedThin, {165, -30}, {25, -30}), L(RedThin, {165, 35}, {25, 35}),
     L(Thin, {10, 0}, {195, 0}),
-    S(StubDown, {45, -17}), S(StubDown, {115, -62}), S(StubDown, {165, -30}),
-    S(StubUp, {45, 25}), S(StubUp, {115, 59.6}), S(StubUp, {165, 35}),
+    StubEl(StubDown, {45, -17}), StubEl(StubDown, {115, -62}), StubEl(StubDown, {165, -30}),
+    StubEl(StubUp, {45, 25}), StubEl(StubUp, {115, 59.6}), StubEl(StubUp, {165, 35}),
     L(Thin, {65.2, -30}, {65.2, 35}),
-    C(Ring, 2, {45, -17}), C(Ring, 2, {115, -62}), C(Ring, 2, {165, -30}), C(Ring, 2, {65.2, -30}),
-    C(Ring, 2, {45, 25}), C(Ring, 2, {165, 35}), C(Ring, 2, {115, 59.6}), C(Ring, 2, {65.2, 35}),
-    T(Italic, 18, {20, -25}, "A''"), T(Italic, 18, {125, -75}, "C ''"),
-    T(Italic, 18, {173, -42}, "B''"), T(Italic, 18, {23, 13}, "A'"),
-    T(Italic, 18, {123, 57.6}, "C '"), T(Italic, 18, {173, 25}, "B'"),
-    T(Upright, 16, {59.2, -48}, "1''"), T(Upright, 16, {59.2, 39}, "1'"), EndOf};
+    CircleEl(Ring, 2, {45, -17}), CircleEl(Ring, 2, {115, -62}), CircleEl(Ring, 2, {165, -30}), CircleEl(Ring, 2, {65.2, -30}),
+    CircleEl(Ring, 2, {45, 25}), CircleEl(Ring, 2, {165, 35}), CircleEl(Ring, 2, {115, 59.6}), CircleEl(Ring, 2, {65.2, 35}),
+    TextEl(Italic, 18, {20, -25}, "A''"), TextEl(Italic, 18, {125, -75}, "C ''"),
+    TextEl(Italic, 18, {173, -42}, "B''"), TextEl(Italic, 18, {23, 13}, "A'"),
+    TextEl(Italic, 18, {123, 57.6}, "C '"), TextEl(Italic, 18, {173, 25}, "B'"),
+    TextEl(Upright, 16, {59.2, -48}, "1''"), TextEl(Upright, 16, {59.2, 39}, "1'"), EndOf};
 constexpr Element Q9B5[] = {
     Tri({35, -30}, {95, -60}, {165, -17}), L(Thick, {35, 30}, {165, 62.5}),
     L(Thin, {10, 0}, {195, 0}),
-    S(StubDown, {35, -30}), S(StubDown, {95, -60}), S(StubDown, {165, -17}),
-    S(StubUp, {35, 30}), S(StubUp, {95, 45}), S(StubUp, {165, 62.5}),
-    C(Ring, 2, {35, -30}), C(Ring, 2, {95, -60}), C(Ring, 2, {165, -17}),
-    C(Ring, 2, {35, 30}), C(Ring, 2, {95, 45}), C(Ring, 2, {165, 62.5}),
-    T(Italic, 18, {23, -52}, "A''"), T(Italic, 18, {103, -73}, "C ''"),
-    T(Italic, 18, {168, -37}, "B''"), T(Italic, 18, {13, 18}, "A'"),
-    T(Italic, 18, {87, 49}, "C '"), T(Italic, 18, {173, 52.5}, "B'"), EndOf};
+    StubEl(StubDown, {35, -30}), StubEl(StubDown, {95, -60}), StubEl(StubDown, {165, -17}),
+    StubEl(StubUp, {35, 30}), StubEl(StubUp, {95, 45}), StubEl(StubUp, {165, 62.5}),
+    CircleEl(Ring, 2, {35, -30}), CircleEl(Ring, 2, {95, -60}), CircleEl(Ring, 2, {165, -17}),
+    CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {95, 45}), CircleEl(Ring, 2, {165, 62.5}),
+    TextEl(Italic, 18, {23, -52}, "A''"), TextEl(Italic, 18, {103, -73}, "C ''"),
+    TextEl(Italic, 18, {168, -37}, "B''"), TextEl(Italic, 18, {13, 18}, "A'"),
+    TextEl(Italic, 18, {87, 49}, "C '"), TextEl(Italic, 18, {173, 52.5}, "B'"), EndOf};
 constexpr Element Q9B6[] = {
     L(Thick, {185, 0, -65}, {20, 70}), L(Thin, {10, 0}, {195, 0}),
-    T(Italic, 21, {122, -5, -65}, "f"), T(Upright, 14, {129, 6, -65}, "0"),
-    T(Greek, 22, {137, -7, -65}, "(Q)"),
-    T(Italic, 21, {50, 49}, "h"), T(Upright, 14, {61, 60}, "0"), T(Greek, 22, {68, 47}, "(Q)"),
+    TextEl(Italic, 21, {122, -5, -65}, "f"), TextEl(Upright, 14, {129, 6, -65}, "0"),
+    TextEl(Greek, 22, {137, -7, -65}, "(Q)"),
+    TextEl(Italic, 21, {50, 49}, "h"), TextEl(Upright, 14, {61, 60}, "0"), TextEl(Greek, 22, {68, 47}, "(Q)"),
     EndOf};
 
 // The drawings of each question, box 1 first.
@@ -342,25 +342,25 @@ const Element* const Drawings[10][6] = {
 // The origin of the box being drawn, device pixels.
 double OriginL, OriginM;
 
-double PX(const P& p) { return OriginL + p.x * (double)ScaleX; }
-double PY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)ScaleX; }
+double PictureX(const P& p) { return OriginL + p.x * (double)ScaleX; }
+double PictureY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)ScaleX; }
 
-void Circle(const Element& e, Brush brush) {
+void DrawCircleElement(const Element& e, Brush brush) {
     Select(ThinPen(0));
     Select(brush);
-    ::Dot(PX(e.p[0]), PY(e.p[0]), e.size);
+    ::Dot(PictureX(e.p[0]), PictureY(e.p[0]), e.size);
 }
 
 void Polygon3or4(const Element& e) {
     POINT corners[4];
-    for (int i = 0; i < e.n; ++i) corners[i] = {Trunc(PX(e.p[i])), Trunc(PY(e.p[i]))};
+    for (int i = 0; i < e.n; ++i) corners[i] = {Trunc(PictureX(e.p[i])), Trunc(PictureY(e.p[i]))};
     DrawPolygon(corners, e.n);
 }
 
-void Text(const Element& e, int face, int style) {
+void DrawTextElement(const Element& e, int face, int style) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(e.size * (double)ScaleY), face, style);
-    TextAt(Trunc(PX(e.p[0])), Trunc(PY(e.p[0])), e.text);
+    TextAt(Trunc(PictureX(e.p[0])), Trunc(PictureY(e.p[0])), e.text);
     ReleaseFont();
 }
 
@@ -376,28 +376,28 @@ void DrawElement(const Element& e) {
             if (e.op == Thin) Select(ThinPen(0));
             if (e.op == Dotted) Select(DottedPen(0));
             if (e.op == RedThin) Select(ThinPen(9));
-            DrawLine(PX(e.p[0]), PY(e.p[0]), PX(e.p[1]), PY(e.p[1]));
+            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
             break;
         case PolyThick:
             Select(ThickPen(0));
-            DrawLine(PX(e.p[0]), PY(e.p[0]), PX(e.p[1]), PY(e.p[1]));
-            for (int i = 2; i < e.n; ++i) PathTo({PX(e.p[i]), PY(e.p[i])});
+            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
+            for (int i = 2; i < e.n; ++i) PathTo({PictureX(e.p[i]), PictureY(e.p[i])});
             break;
         case StubDown:
         case StubUp: {
             Select(ThinPen(0));
             double len = (e.op == StubDown ? e.size : -e.size) * (double)ScaleY;
-            DrawLine(PX(e.p[0]), PY(e.p[0]), PX(e.p[0]), PY(e.p[0]) + len);
+            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[0]), PictureY(e.p[0]) + len);
             break;
         }
         case Dot:
-            Circle(e, ColorBrush(0));
+            DrawCircleElement(e, ColorBrush(0));
             break;
         case Ring:
-            Circle(e, ColorBrush(14));
+            DrawCircleElement(e, ColorBrush(14));
             break;
         case RingPale:
-            Circle(e, DoneButtonBrush);
+            DrawCircleElement(e, DoneButtonBrush);
             break;
         case Figure:
             Select(ThickPen(0));
@@ -410,13 +410,13 @@ void DrawElement(const Element& e) {
             Polygon3or4(e);
             break;
         case Italic:
-            Text(e, 0, 3);
+            DrawTextElement(e, 0, 3);
             break;
         case Upright:
-            Text(e, 0, 0);
+            DrawTextElement(e, 0, 0);
             break;
         case Greek:
-            Text(e, 1, 0);
+            DrawTextElement(e, 1, 0);
             break;
     }
 }

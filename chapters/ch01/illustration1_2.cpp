@@ -51,13 +51,6 @@ void VerticalArrow() {
     DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
 }
 
-// The vector bar over a letter s: from p + (dx1, dy) to p + (dx2, dy).
-void Bar(int i, double dx1, double dx2, double dy) {
-    const double s = Sx(), t = Sy();
-    Select(ThinPen(0));
-    DrawLine(tx[i] + dx1 * s, ty[i] + dy * t, tx[i] + dx2 * s, ty[i] + dy * t);
-}
-
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
 void DashedLine(int i, int j) {
     SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
@@ -85,9 +78,9 @@ void Step0() {
     d.Line(0, 1);
     ArrowS(2, 3, 10, Slope25, true);
     d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
-    Bar(2, 17, 27, -3);
+    LabelBar({tx[2], ty[2]}, 17, 27, -3);
     d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
-    Page1_2_1();
+    Text1_2Page1();
 }
 
 void Step1() {
@@ -106,7 +99,7 @@ void Step1() {
     d.Dots(ThinPen(9), ColorBrush(9), {4, 5, 6});
     d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
     d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
-    Page1_2_2();
+    Text1_2Page2();
 }
 
 void Step2() {
@@ -115,7 +108,7 @@ void Step2() {
     d.Set(11, 200 * s, 400 * t);
     d.Dots(ThinPen(9), ColorBrush(9), {11});
     d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
-    Page1_2_3();
+    Text1_2Page3();
 }
 
 void Step3() {
@@ -152,10 +145,10 @@ void Step4() {
     Select(ThickPen(9));
     d.Line(3, 4);
     d.Line(5, 6);
-    Bar(2, 20, 31, -7);
+    LabelBar({tx[2], ty[2]}, 20, 31, -7);
     d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
                         {2, 20, -10, "s"}});
-    Page1_2_4();
+    Text1_2Page4();
 }
 
 void Step5() {
@@ -173,7 +166,7 @@ void Step5() {
     d.Line(14, 16);
     d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
                         {16, 9, -10, "D '"}});
-    Page1_2_5();
+    Text1_2Page5();
 }
 
 void Step7() {
@@ -183,7 +176,7 @@ void Step7() {
     d.Line(17, 18);
     d.Dots(ThinPen(9), ColorBrush(9), {17, 18});
     d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
-    Page1_2_7();
+    Text1_2Page7();
 }
 
 void Step8() {
@@ -216,12 +209,12 @@ void Step8() {
     d.Line(5, 6);
     d.Line(13, 14);
     d.Line(15, 16);
-    Bar(2, 20, 31, -7);
-    Bar(18, -23, -12, -31);
+    LabelBar({tx[2], ty[2]}, 20, 31, -7);
+    LabelBar({tx[18], ty[18]}, -23, -12, -31);
     d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
                         {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
                         {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
-    Page1_2_8();
+    Text1_2Page8();
 }
 
 void Step9() {
@@ -262,13 +255,13 @@ void Step9() {
     d.Line(3, 4);
     d.Line(2, 5);
     d.Line(4, 6);
-    Bar(18, -23, -12, -31);
+    LabelBar({tx[18], ty[18]}, -23, -12, -31);
     d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
                         {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
-    Page1_2_9();
+    Text1_2Page9();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Page1_2_6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text1_2Page6, Step7, Step8, Step9};
 
 }  // namespace
 
@@ -286,7 +279,6 @@ namespace {
 // The body lines in black, in the banded height (22 in the band over 1.35
 // on page 6, 23 elsewhere).
 constexpr HeightRule Body = BandedHeight(22, 23, 21.5, 20.5);
-constexpr COLORREF TitleColour = 0xff0000;
 
 const TextLine Page1Lines[] = {
     {485, 60, "П - плоскость проекций"},
@@ -296,7 +288,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {450, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {450, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page1);
 
@@ -332,7 +324,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page4);
 
@@ -377,7 +369,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, TitleColour},
+                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page8);
 
@@ -391,22 +383,22 @@ const TextLine Page9Lines[] = {
 const PageDescription Page9 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page9Lines,
-                               .title = {430, 30, "Ортогональное проецирование", 27, TitleColour},
+                               .title = {430, 30, "Ортогональное проецирование", 27, BlueText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page9);
 
 }  // namespace
 
-void Page1_2_1() { PrintPage(Page1); }
-void Page1_2_2() { PrintPage(Page2); }
-void Page1_2_3() { PrintPage(Page3); }
-void Page1_2_4() { PrintPage(Page4); }
-void Page1_2_5() { PrintPage(Page5); }
-void Page1_2_6() { PrintPage(Page6); }
-void Page1_2_7() { PrintPage(Page7); }
-void Page1_2_8() { PrintPage(Page8); }
+void Text1_2Page1() { PrintPage(Page1); }
+void Text1_2Page2() { PrintPage(Page2); }
+void Text1_2Page3() { PrintPage(Page3); }
+void Text1_2Page4() { PrintPage(Page4); }
+void Text1_2Page5() { PrintPage(Page5); }
+void Text1_2Page6() { PrintPage(Page6); }
+void Text1_2Page7() { PrintPage(Page7); }
+void Text1_2Page8() { PrintPage(Page8); }
 
-void Page1_2_9() {
+void Text1_2Page9() {
     if (!PrintPage(Page9)) return;
     const double s = Sx(), t = Sy();
     const double d1 = BandShift(2, 1, 1, 0, 0);

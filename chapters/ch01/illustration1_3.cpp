@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -27,7 +28,7 @@ struct Frame1_3 {
     double A3x, A3y;     // A''' on the turned profile plane
     double u;            // the tick of the scaled drawing across (WorkX13)
 };
-Frame1_3 F() {
+Frame1_3 CurrentFrame() {
     Frame1_3 f{};
     f.ox = OriginX;
     f.oy = OriginY;
@@ -59,18 +60,13 @@ Frame1_3 F() {
     return f;
 }
 
-void FilledDot(double x, double y) { Dots(ThinPen(12), ColorBrush(12), {{x, y}}, 3); }
-void HollowDot(double x, double y) { Dots(ThinPen(12), ColorBrush(14), {{x, y}}, 3); }
-void WhiteDot(double x, double y) { Dots(ThinPen(14), ColorBrush(14), {{x, y}}, 3); }
-
-
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
     double lx, ly;   // the letter
     double sx, sy;   // its subscript
     const char* sub;
 };
-void PlaneNames(const PlaneName* names, int n) {
+void PlaneLetters(const PlaneName* names, int n) {
     LabelFont(25, 0, 0);
     for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].lx), Trunc(names[i].ly), "П");
     ReleaseFont();
@@ -81,7 +77,7 @@ void PlaneNames(const PlaneName* names, int n) {
 
 // The turn of the horizontal plane about the X axis (step 5).
 void TurnHorizontalPlane() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double axx = f.ox - f.x;
     WorkY7 = -1.2;
     WorkY4 = 0.015 * Pi;
@@ -119,12 +115,12 @@ void TurnHorizontalPlane() {
     Select(ThickPen(10));
     DrawLine(axx, f.oy + f.y, axx, f.oy);
     DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
-    FilledDot(axx, f.oy + f.y);
+    Dots(ThinPen(12), ColorBrush(12), {{axx, f.oy + f.y}});
 }
 
 // The turn of the profile plane about the Z axis (step 6).
 void TurnProfilePlane() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double azy = f.oy - f.z;
     WorkY7 = Pi / 3 + 0.126;
     WorkY4 = 0.015 * Pi;
@@ -159,7 +155,7 @@ void TurnProfilePlane() {
     Select(ThickPen(10));
     DrawLine(f.ox + f.y, azy, f.ox, azy);
     DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
-    FilledDot(f.ox + f.y, azy);
+    Dots(ThinPen(12), ColorBrush(12), {{f.ox + f.y, azy}});
     DrawLine(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
     DrawLine(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
 }
@@ -172,7 +168,7 @@ void TurnProfilePlane() {
 // R = 255 ScaleY down.
 void ScaledAxes() {
     const double s = Sx(), t = Sy();
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
     Select(ThickPen(12));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
@@ -226,7 +222,7 @@ void SetUp1_3() {
 namespace {
 
 void Step0() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(12));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
@@ -235,7 +231,7 @@ void Step0() {
     Select(ColorBrush(12));
     Path({{f.ex, f.ey}, {f.ex, f.ey - f.r}, {f.ox, f.oy - f.r}, {f.ox - f.r, f.oy - f.r}, {f.ox - f.r, f.oy}, {f.ex - f.r, f.ey},
           {f.ex, f.ey}});
-    FilledDot(f.ax, f.ay);
+    Dots(ThinPen(12), ColorBrush(12), {{f.ax, f.ay}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
@@ -248,12 +244,12 @@ void Step0() {
         {f.ox - f.r + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - f.r + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
         {f.ex + 6 * f.s, f.ey - f.r - 26 * f.t, f.ex + 23 * f.s, f.ey - f.r - 14 * f.t, "3"},
         {f.ex - f.r - 5 * f.s, f.ey + 4 * f.t, f.ex - f.r + 11 * f.s, f.ey + 16 * f.t, "1"}};
-    PlaneNames(names, 3);
-    Page1_3_1();
+    PlaneLetters(names, 3);
+    Text1_3Page1();
 }
 
 void Step1() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Dot(f.a2x, f.a2y, 3);
     Dot(f.a3x, f.a3y, 3);
     Dot(f.a1x, f.a1y, 3);
@@ -265,11 +261,11 @@ void Step1() {
     TextAt(Trunc(f.a3x + 13 * f.s), Trunc(f.a3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.a1x + 5 * f.s), Trunc(f.a1y + 5 * f.t), "A' (x, y, 0)");
     ReleaseFont();
-    Page1_3_2();
+    Text1_3Page2();
 }
 
 void Step2() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
@@ -277,45 +273,45 @@ void Step2() {
     DrawLine(f.ox, f.azY, f.a2x, f.a2y);
     DrawLine(f.a2x, f.a2y, f.axX, f.oy);
     DrawLine(f.axX, f.oy, f.a1x, f.a1y);
-    FilledDot(f.a2x, f.a2y);
-    FilledDot(f.a3x, f.a3y);
-    FilledDot(f.a1x, f.a1y);
+    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
 }
 
 void Step3() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
     Select(ThickPen(14));
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    FilledDot(f.a2x, f.a2y);
-    FilledDot(f.a3x, f.a3y);
-    FilledDot(f.a1x, f.a1y);
+    Dots(ThinPen(12), ColorBrush(12), {{f.a2x, f.a2y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a3x, f.a3y}});
+    Dots(ThinPen(12), ColorBrush(12), {{f.a1x, f.a1y}});
     Select(ThickPen(4));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
     DrawLine(f.ox, f.oy, f.ex, f.ey);
-    Page1_3_3();
+    Text1_3Page3();
 }
 
 void Step4() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
-    Page1_3_4();
+    Text1_3Page4();
 }
 
 void Step5() {
-    const Frame1_3 f = F();
-    Page1_3_5();
+    const Frame1_3 f = CurrentFrame();
+    Text1_3Page5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(f.ex - f.r - 6 * f.s, f.ey + 4 * f.t, f.ex - f.r + 22 * f.s, f.ey + 34 * f.t);
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
     WhiteRectPx(f.a1x + 3 * f.s, f.a1y + 5 * f.t, f.a1x + 92 * f.s, f.a1y + 29 * f.t);
-    WhiteDot(f.a1x, f.a1y);
+    Dots(ThinPen(14), ColorBrush(14), {{f.a1x, f.a1y}});
     Select(ThickPen(14));
     DrawLine(f.ex, f.ey, f.ex - f.r, f.ey);
     DrawLine(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
@@ -329,18 +325,18 @@ void Step5() {
     ReleaseFont();
     const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s,
                             f.oy + f.r - 18 * f.t, "1"};
-    PlaneNames(&name, 1);
+    PlaneLetters(&name, 1);
 }
 
 void Step6() {
-    const Frame1_3 f = F();
-    Page1_3_6();
+    const Frame1_3 f = CurrentFrame();
+    Text1_3Page6();
     Select(ThickPen(14));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
     WhiteRectPx(f.a3x - 5 * f.s, f.a3y - 15 * f.t, f.a3x + 108 * f.s, f.a3y + 10 * f.t);
     WhiteRectPx(f.ex + 2 * f.s, f.ey + 4 * f.t, f.ex + 19 * f.s, f.ey + 34 * f.t);
-    WhiteDot(f.a3x, f.a3y);
+    Dots(ThinPen(14), ColorBrush(14), {{f.a3x, f.a3y}});
     Select(ThickPen(14));
     DrawLine(f.ex, f.ey, f.ex, f.ey - f.r);
     DrawLine(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
@@ -354,12 +350,12 @@ void Step6() {
     ReleaseFont();
     const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s,
                             f.oy - f.r + 16 * f.t, "3"};
-    PlaneNames(&name, 1);
-    Page1_3_7();
+    PlaneLetters(&name, 1);
+    Text1_3Page7();
 }
 
 void Step7() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThinPen(0));
@@ -382,7 +378,7 @@ void Step7() {
 }
 
 void Step9() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThickPen(12));
@@ -404,7 +400,7 @@ void Step9() {
 }
 
 void Step11() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
     WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
     WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
@@ -414,11 +410,11 @@ void Step11() {
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
     TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, z)");
     ReleaseFont();
-    Page1_3_10();
+    Text1_3Page10();
 }
 
 void Step12() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     ClearScreen();
     ScaledAxes();
     const double Rx = 255 * f.s;
@@ -434,12 +430,12 @@ void Step12() {
         {f.ox - Rx + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - Rx + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
         {f.ox + Rx - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + Rx - 14 * f.s, f.oy - f.r + 16 * f.t, "3"},
         {f.ox - Rx + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - Rx + 23 * f.s, f.oy + f.r - 18 * f.t, "1"}};
-    PlaneNames(names, 3);
-    Page1_3_11();
+    PlaneLetters(names, 3);
+    Text1_3Page11();
 }
 
 void Step13() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const double v = WorkY13;
     tx[1] = f.ox - 2 * f.u;
     ty[1] = f.oy + 4 * v;
@@ -449,8 +445,8 @@ void Step13() {
     tz[2] = f.oy + 2 * v;
     Select(ThickPen(10));
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    FilledDot(tx[1], ty[1]);
-    FilledDot(tx[1], tz[1]);
+    Dots(ThinPen(12), ColorBrush(12), {{tx[1], ty[1]}});
+    Dots(ThinPen(12), ColorBrush(12), {{tx[1], tz[1]}});
     Select(ThickPen(9));
     DrawLine(tx[1], f.oy + 5 * f.t, tx[1], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
@@ -460,7 +456,7 @@ void Step13() {
 }
 
 void Step14() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
     DrawLine(tx[2], ty[2], tx[2], tz[2]);
     Select(ThinPen(12));
@@ -478,11 +474,11 @@ void Step15() {
     Select(ThickPen(12));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     DrawLine(tx[2], tz[2], tx[1], tz[1]);
-    Page1_3_12();
+    Text1_3Page12();
 }
 
 void Step16() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     WorkX14 = tx[1] + (f.oy - tz[1]) / Slope2;
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
@@ -493,16 +489,16 @@ void Step16() {
     DrawLine(WorkX14, f.oy, tx[1], tz[1]);
     Select(DashedPen(12));
     DrawLine(WorkX14, f.oy, tx[2], tz[2]);
-    HollowDot(WorkX14, f.oy);
-    HollowDot(tx[2], tz[2]);
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[2], tz[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX14 - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
-    Page1_3_13();
+    Text1_3Page13();
 }
 
 void Step17() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     Select(ThickPen(12));
@@ -511,9 +507,9 @@ void Step17() {
     DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
     Select(ThickPen(10));
     DrawLine(WorkX14, f.oy, WorkX14, WorkY14);
-    HollowDot(WorkX14, f.oy);
-    HollowDot(WorkX14, WorkY14);
-    HollowDot(tx[2], ty[2]);
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, WorkY14}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[2], ty[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX14 + 2 * f.s), Trunc(WorkY14), "C'");
     TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
@@ -521,11 +517,11 @@ void Step17() {
 }
 
 void Step18() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     ty[3] = f.ox + 4 * f.u;
     ty[4] = f.ox + 7 * f.u;
-    FilledDot(ty[3], tz[1]);
-    HollowDot(ty[4], tz[2]);
+    Dots(ThinPen(12), ColorBrush(12), {{ty[3], tz[1]}});
+    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(ty[3] - 35 * f.s), Trunc(tz[1] - 22 * f.t), "A''' (40, 60)");
     TextAt(Trunc(ty[4] + 11 * f.s), Trunc(tz[2] - 16 * f.t), "B''' (70, -20)");
@@ -533,22 +529,22 @@ void Step18() {
 }
 
 void Step19() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
     WorkX15 = ty[3] + (f.oy - tz[1]) / Slope4;
     Select(ThickPen(12));
     DrawLine(ty[3], tz[1], WorkX15, f.oy);
     Select(DashedPen(12));
     DrawLine(WorkX15, f.oy, ty[4], tz[2]);
-    HollowDot(ty[4], tz[2]);
-    HollowDot(WorkX15, f.oy);
+    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
+    Dots(ThinPen(12), ColorBrush(14), {{WorkX15, f.oy}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(WorkX15), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
 }
 
 void Step20() {
-    const Frame1_3 f = F();
+    const Frame1_3 f = CurrentFrame();
     const int i = StepIndex == 20 ? 1 : 2;
     const double px3 = ty[i + 2];
     Select(ThickPen(10));
@@ -558,18 +554,18 @@ void Step20() {
     DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
     DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
     if (i == 1) {
-        FilledDot(px3, tz[i]);
-        FilledDot(tx[i], ty[i]);
-        FilledDot(tx[i], tz[i]);
+        Dots(ThinPen(12), ColorBrush(12), {{px3, tz[i]}});
+        Dots(ThinPen(12), ColorBrush(12), {{tx[i], ty[i]}});
+        Dots(ThinPen(12), ColorBrush(12), {{tx[i], tz[i]}});
     } else {
-        HollowDot(px3, tz[i]);
-        HollowDot(tx[i], ty[i]);
-        HollowDot(tx[i], tz[i]);
+        Dots(ThinPen(12), ColorBrush(14), {{px3, tz[i]}});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}});
     }
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Page1_3_8, Step9,
-                              Page1_3_9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Text1_3Page8, Step9,
+                              Text1_3Page9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
                               Step19, Step20, Step20};
 
 }  // namespace
@@ -586,13 +582,6 @@ namespace {
 
 void ClearTextFrom(double x, double y) {
     WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight);
-}
-
-// A single piece at design (x, y) plus a pixel correction.
-void Piece(double x, double y, double correction, int height, int style, const char* text) {
-    SelectFont(0, height, 0, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
 }
 
 // The device x before which every line of a page ends.
@@ -628,7 +617,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body21Rule,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0}};
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText}};
 MORLIN_PAGE("1.3", Page1);
 
 const TextLine Page9Lines[] = {
@@ -655,7 +644,7 @@ const PageDescription Page11 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page11Lines,
                                 .shift = TallShift(-10),
-                                .title = {550, 340, "Эпюр Монжа", 27, 0},
+                                .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page11);
 
@@ -687,10 +676,10 @@ MORLIN_PAGE("1.3", Page7);
 
 }  // namespace
 
-void Page1_3_1() { PrintPage(Page1); }
-void Page1_3_2() { PrintPage(Page2); }
+void Text1_3Page1() { PrintPage(Page1); }
+void Text1_3Page2() { PrintPage(Page2); }
 
-void Page1_3_3() {
+void Text1_3Page3() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -703,9 +692,9 @@ void Page1_3_3() {
     PrintLines(Lines, Body21(), 0, 0, 0);
 }
 
-void Page1_3_4() { PrintPage(Page4); }
+void Text1_3Page4() { PrintPage(Page4); }
 
-void Page1_3_5() {
+void Text1_3Page5() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -721,16 +710,16 @@ void Page1_3_5() {
     Subscript(440, sub, "2", Lines[3], Body21(), 0);
 }
 
-void Page1_3_6() {
+void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
     Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
     Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
-void Page1_3_7() { PrintPage(Page7); }
+void Text1_3Page7() { PrintPage(Page7); }
 
-void Page1_3_8() {
+void Text1_3Page8() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
     SelectTextColour(BlackText);
@@ -756,11 +745,11 @@ void Page1_3_8() {
     const InkSpan coords = TextInk(italic, Trunc(letters), "x, y, z");
     const double a = coords.left - letters, b = close.right - letters;
     const double move = FitSpanInto(letters, a, b, lo, RightMargin()) - letters;
-    Piece(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
-    Piece(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
+    PrintPieceAt(758, 470, bracket - 758 * Sx() + move, TextFontHeight, 0, ").");
+    PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, 3, "x, y, z");
 }
 
-void Page1_3_9() {
+void Text1_3Page9() {
     if (!PrintPage(Page9)) return;
     const double d = TallScreenShift(-5);
     PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
@@ -768,7 +757,7 @@ void Page1_3_9() {
     PrintLines(Italic, TextFontHeight, 0, 3, d);
 }
 
-void Page1_3_10() {
+void Text1_3Page10() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
     SelectTextColour(BlackText);
@@ -782,14 +771,14 @@ void Page1_3_10() {
     };
     PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, 0, d);
-    Piece(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
+    PrintPieceAt(410, 390, d, TextFontHeight, 0, "x, y, z > 0,");
 }
 
-void Page1_3_11() { PrintPage(Page11); }
+void Text1_3Page11() { PrintPage(Page11); }
 
 namespace {
-// The paragraph on hidden projections: Page1_3_12 prints it below the
-// opening lines, Page1_3_13 the same lines 40 units higher.  The first line
+// The paragraph on hidden projections: Text1_3Page12 prints it below the
+// opening lines, Text1_3Page13 the same lines 40 units higher.  The first line
 // stands a unit left of the indent and the third has one blank after "ки,",
 // so that both end left of the margin.
 const TextLine Hidden1_3[] = {
@@ -809,7 +798,7 @@ void PrintHidden1_3(double up, double shift) {
 }
 }  // namespace
 
-void Page1_3_12() {
+void Text1_3Page12() {
     if (TextHidden == 1) return;
     // From a unit left of the column, where the previous page's second line
     // begins.
@@ -824,7 +813,7 @@ void Page1_3_12() {
     PrintHidden1_3(0, TallScreenShift(-10));
 }
 
-void Page1_3_13() {
+void Text1_3Page13() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
     SelectTextColour(BlackText);

@@ -6,11 +6,16 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
+
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF PurpleText = 8388738;   // (130, 0, 128)
+constexpr COLORREF CrimsonRoseText = 5898430;   // (190, 0, 90)
 
 const Drawing d(DevicePixels);
 
@@ -21,7 +26,7 @@ struct Scene1 {
     double x0, x1, y0, y1, z0, z1;
     double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
 };
-Scene1 S1() {
+Scene1 BoxScene() {
     const double s = Sx(), t = Sy();
     Scene1 c;
     c.ox = OriginX;
@@ -53,7 +58,7 @@ void Picture(int i, double x, double y, double z) {
     ty[i] = OriginY + Angle4 * y * Sy() - z;
 }
 
-void ComputeScene1() {
+void ComputeBoxScene() {
     const double s = Sx(), t = Sy();
     OriginX = 290 * s;
     OriginY = 270 * t;
@@ -125,14 +130,14 @@ void ProjectingLines() {
 
 void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
 
-void LabelO(const Scene1& c) {
+void LabelOrigin(const Scene1& c) {
     LabelFont(23, 0, 3);
     TextAt(Trunc(c.ox - 18 * Sx()), Trunc(c.oy - 22 * Sy()), "O");
     ReleaseFont();
 }
 
 // A plane letter П with its subscript.
-void PlaneName(double lx, double ly, double sx, double sy, const char* sub) {
+void PlaneLetter(double lx, double ly, double sx, double sy, const char* sub) {
     LabelFont(25, 0, 0);
     TextAt(Trunc(lx), Trunc(ly), "П");
     ReleaseFont();
@@ -141,7 +146,7 @@ void PlaneName(double lx, double ly, double sx, double sy, const char* sub) {
     ReleaseFont();
 }
 
-void Italic(double h, double x, double y, const char* text) {
+void ItalicAt(double h, double x, double y, const char* text) {
     LabelFont(h, 0, 3);
     TextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
@@ -285,186 +290,201 @@ void TurnProfile(const Scene1& c) {
     Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }
 
-void Scene1Step(int step) {
+void Step0() {
+    SetCaption("   1.4  Эпюр  Монжа");
     const double s = Sx(), t = Sy();
-    if (step == 0) ComputeScene1();
-    const Scene1 c = S1();
-    switch (step) {
-        case 0:
-            BoxFaces();
-            Select(ThickPen(9));
-            QLine(1, 2);
-            PathTo(PixelPt(QuadPts[3].x, QuadPts[3].y));
-            QLine(5, 6);
-            PathTo(PixelPt(QuadPts[7].x, QuadPts[7].y));
-            PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
-            PathTo(PixelPt(QuadPts[5].x, QuadPts[5].y));
-            QLine(1, 6);
-            QLine(2, 7);
-            QLine(3, 8);
-            Select(DashedPen(9));
-            QLine(0, 5);
-            QLine(0, 1);
-            QLine(0, 3);
-            Select(ThickPen(12));
-            ObliqueAxes(c);
-            Select(ThinPen(12));
-            Select(ColorBrush(12));
-            Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
-                  {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
-            SelectTextColour(BlackText);
-            LabelFont(23, 0, 3);
-            TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
-            TextAt(Trunc(c.ox - c.Ls + 7 * s), Trunc(c.oy - 23 * t), "X");
-            TextAt(Trunc(c.ox - 20 * s), Trunc(c.oy - c.Lt + 3 * t), "Z");
-            TextAt(Trunc(c.ex + 4 * s), Trunc(c.ey + 4 * t), "Y");
-            ReleaseFont();
-            PlaneName(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s,
-                      c.oy - c.Lt + 16 * t, "2");
-            PlaneName(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
-            PlaneName(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
-            Page1_4_1();
-            break;
-        case 1:
-            Select(ThinPen(12));
-            ProjectingLines();
-            Select(ThickPen(12));
-            Projection(20);
-            Projection(30);
-            Projection(40);
-            break;
-        case 2:
-            Select(ColorBrush(14));
-            Select(ThickPen(14));
-            DrawPolygon(QuadPts.data() + 5, 4);
-            DrawPolygon(QuadPts.data() + 10, 4);
-            DrawPolygon(QuadPts.data() + 15, 4);
-            Select(ThinPen(14));
-            ProjectingLines();
-            Select(ThickPen(12));
-            Projection(30);
-            Projection(20);
-            Projection(40);
-            ObliqueAxes(c);
-            LabelO(c);
-            break;
-        case 3:
-            Select(ThickPen(10));
-            Path({{tx[20], ty[20]}, {tx[30], c.oy}, {tx[30], ty[30]}});
-            Path({{tx[21], ty[21]}, {tx[31], c.oy}, {tx[31], ty[31]}});
-            Path({{tx[20], ty[20]}, {tx[40], ty[20]}, {tx[40], ty[40]}});
-            Path({{tx[23], ty[23]}, {tx[41], ty[23]}, {tx[41], ty[41]}});
-            Path({{tx[30], ty[30]}, {c.ox, ty[30]}, {tx[40], ty[40]}});
-            Path({{tx[33], ty[33]}, {c.ox, ty[33]}, {tx[43], ty[43]}});
-            Page1_4_2();
-            break;
-        case 4:
-            Select(ThickPen(9));
-            DrawLine(c.ox, c.oy, c.ex, c.ey);
-            break;
-        case 5:
-            Slope2 = (ty[20] - c.oy) / (c.ey - c.oy);
-            Slope3 = (ty[23] - c.oy) / (c.ey - c.oy);
-            // The rectangles over the plane letters reach a few units past the
-            // subscript, whose digit is wider than its place on 5:4 screens.
-            WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
-            Select(ThickPen(14));
-            DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
-            DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
-            DrawLine(tx[20], ty[20], tx[30], c.oy);
-            DrawLine(tx[21], ty[21], tx[31], c.oy);
-            DrawLine(tx[20], ty[20], tx[40], ty[20]);
-            DrawLine(tx[23], ty[23], tx[41], ty[23]);
-            Projection(20);
-            TurnHorizontal(c);
-            SelectTextColour(BlackText);
-            Italic(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
-            PlaneName(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s,
-                      c.oy + c.Lt - 18 * t, "1");
-            break;
-        case 6:
-            WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
-            WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
-            Select(ThickPen(14));
-            DrawLine(c.ox, c.oy, c.ex, c.ey);
-            Projection(40);
-            DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
-            DrawLine(c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt);
-            DrawLine(tx[41], ty[23], tx[41], ty[41]);
-            DrawLine(tx[40], ty[20], tx[40], ty[40]);
-            DrawLine(c.ox, ty[30], tx[40], ty[40]);
-            DrawLine(c.ox, ty[33], tx[43], ty[43]);
-            TurnProfile(c);
-            SelectTextColour(BlackText);
-            Italic(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
-            PlaneName(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s,
-                      c.oy - c.Lt + 16 * t, "3");
-            break;
-        case 7:
-            Select(ThickPen(12));
-            DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
-            DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
-            Page1_4_3();
-            break;
-        case 8: {
-            Select(ThickPen(14));
-            const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
-                                        {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
-                                        {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
-            for (const auto& p : paths) DrawPath(p, 3);
-            Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
-            Dot(c.Xa, c.Ya, 3);
-            Dot(c.Ua, c.Za, 3);
-            for (const auto& p : paths) DrawPath(p, 3);
-            AttachedArrowheads(c);
-            NameOriginViews(c);
-            TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Ya + 3 * t), "X '");
-            TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Za - 19 * t), "X ''");
-            TextAt(Trunc(c.Ub - 28 * s), Trunc(c.Za - 19 * t), "Y '''");
-            TextAt(Trunc(c.Xa - 22 * s), Trunc(c.Yb - 17 * t), "Y '");
-            TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Zb + 3 * t), "Z '''");
-            TextAt(Trunc(c.Xa - 25 * s), Trunc(c.Zb + 3 * t), "Z ''");
-            ReleaseFont();
-            Page1_4_4();
-            break;
-        }
-        case 9:
-            ClearScreen();
-            Select(ThickPen(12));
-            Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
-            Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
-            Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
-            Select(ThickPen(10));
-            Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
-            Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
-            Dot(c.Xa, c.Ya, 3);
-            Dot(c.Ua, c.Za, 3);
-            AttachedArrowheads(c);
-            NameOriginViews(c);
-            TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");
-            TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Za - 19 * t), "X");
-            TextAt(Trunc(c.Ub - 13 * s), Trunc(c.Za - 19 * t), "Y");
-            TextAt(Trunc(c.Xa - 18 * s), Trunc(c.Yb - 20 * t), "Y");
-            TextAt(Trunc(c.Ua + 8 * s), Trunc(c.Zb + 3 * t), "Z");
-            TextAt(Trunc(c.Xa - 19 * s), Trunc(c.Zb + 3 * t), "Z");
-            ReleaseFont();
-            Page1_4_5();
-            break;
-        default:
-            break;
-    }
+    ComputeBoxScene();
+    const Scene1 c = BoxScene();
+    BoxFaces();
+    Select(ThickPen(9));
+    QLine(1, 2);
+    PathTo(PixelPt(QuadPts[3].x, QuadPts[3].y));
+    QLine(5, 6);
+    PathTo(PixelPt(QuadPts[7].x, QuadPts[7].y));
+    PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
+    PathTo(PixelPt(QuadPts[5].x, QuadPts[5].y));
+    QLine(1, 6);
+    QLine(2, 7);
+    QLine(3, 8);
+    Select(DashedPen(9));
+    QLine(0, 5);
+    QLine(0, 1);
+    QLine(0, 3);
+    Select(ThickPen(12));
+    ObliqueAxes(c);
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
+    Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
+          {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
+    SelectTextColour(BlackText);
+    LabelFont(23, 0, 3);
+    TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
+    TextAt(Trunc(c.ox - c.Ls + 7 * s), Trunc(c.oy - 23 * t), "X");
+    TextAt(Trunc(c.ox - 20 * s), Trunc(c.oy - c.Lt + 3 * t), "Z");
+    TextAt(Trunc(c.ex + 4 * s), Trunc(c.ey + 4 * t), "Y");
+    ReleaseFont();
+    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s,
+              c.oy - c.Lt + 16 * t, "2");
+    PlaneLetter(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
+    PlaneLetter(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
+    Text1_4Page1();
+}
+
+void Step1() {
+    Select(ThinPen(12));
+    ProjectingLines();
+    Select(ThickPen(12));
+    Projection(20);
+    Projection(30);
+    Projection(40);
+}
+
+void Step2() {
+    const Scene1 c = BoxScene();
+    Select(ColorBrush(14));
+    Select(ThickPen(14));
+    DrawPolygon(QuadPts.data() + 5, 4);
+    DrawPolygon(QuadPts.data() + 10, 4);
+    DrawPolygon(QuadPts.data() + 15, 4);
+    Select(ThinPen(14));
+    ProjectingLines();
+    Select(ThickPen(12));
+    Projection(30);
+    Projection(20);
+    Projection(40);
+    ObliqueAxes(c);
+    LabelOrigin(c);
+}
+
+void Step3() {
+    const Scene1 c = BoxScene();
+    Select(ThickPen(10));
+    Path({{tx[20], ty[20]}, {tx[30], c.oy}, {tx[30], ty[30]}});
+    Path({{tx[21], ty[21]}, {tx[31], c.oy}, {tx[31], ty[31]}});
+    Path({{tx[20], ty[20]}, {tx[40], ty[20]}, {tx[40], ty[40]}});
+    Path({{tx[23], ty[23]}, {tx[41], ty[23]}, {tx[41], ty[41]}});
+    Path({{tx[30], ty[30]}, {c.ox, ty[30]}, {tx[40], ty[40]}});
+    Path({{tx[33], ty[33]}, {c.ox, ty[33]}, {tx[43], ty[43]}});
+    Text1_4Page2();
+}
+
+void Step4() {
+    const Scene1 c = BoxScene();
+    Select(ThickPen(9));
+    DrawLine(c.ox, c.oy, c.ex, c.ey);
+}
+
+void Step5() {
+    const double s = Sx(), t = Sy();
+    const Scene1 c = BoxScene();
+    Slope2 = (ty[20] - c.oy) / (c.ey - c.oy);
+    Slope3 = (ty[23] - c.oy) / (c.ey - c.oy);
+    // The rectangles over the plane letters reach a few units past the
+    // subscript, whose digit is wider than its place on 5:4 screens.
+    WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
+    Select(ThickPen(14));
+    DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
+    DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
+    DrawLine(tx[20], ty[20], tx[30], c.oy);
+    DrawLine(tx[21], ty[21], tx[31], c.oy);
+    DrawLine(tx[20], ty[20], tx[40], ty[20]);
+    DrawLine(tx[23], ty[23], tx[41], ty[23]);
+    Projection(20);
+    TurnHorizontal(c);
+    SelectTextColour(BlackText);
+    ItalicAt(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
+    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s,
+              c.oy + c.Lt - 18 * t, "1");
+}
+
+void Step6() {
+    const double s = Sx(), t = Sy();
+    const Scene1 c = BoxScene();
+    WhiteRectPx(c.ex + 4 * s, c.ey - c.Lt - 26 * t, c.ex + 36 * s, c.ey - c.Lt + 4 * t);
+    WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
+    Select(ThickPen(14));
+    DrawLine(c.ox, c.oy, c.ex, c.ey);
+    Projection(40);
+    DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
+    DrawLine(c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt);
+    DrawLine(tx[41], ty[23], tx[41], ty[41]);
+    DrawLine(tx[40], ty[20], tx[40], ty[40]);
+    DrawLine(c.ox, ty[30], tx[40], ty[40]);
+    DrawLine(c.ox, ty[33], tx[43], ty[43]);
+    TurnProfile(c);
+    SelectTextColour(BlackText);
+    ItalicAt(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
+    PlaneLetter(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s,
+              c.oy - c.Lt + 16 * t, "3");
+}
+
+void Step7() {
+    const Scene1 c = BoxScene();
+    Select(ThickPen(12));
+    DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
+    DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
+    Text1_4Page3();
+}
+
+void Step8() {
+    const double s = Sx(), t = Sy();
+    const Scene1 c = BoxScene();
+    Select(ThickPen(14));
+    const double paths[3][6] = {{c.Ua, c.Zb, c.Ub, c.Zb, c.Ub, c.Za},
+                                {c.Xa, c.Yb, c.Xb, c.Yb, c.Xb, c.Ya},
+                                {c.Xa, c.Zb, c.Xb, c.Zb, c.Xb, c.Za}};
+    for (const auto& p : paths) DrawPath(p, 3);
+    Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
+    Dot(c.Xa, c.Ya, 3);
+    Dot(c.Ua, c.Za, 3);
+    for (const auto& p : paths) DrawPath(p, 3);
+    AttachedArrowheads(c);
+    NameOriginViews(c);
+    TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Ya + 3 * t), "X '");
+    TextAt(Trunc(c.Xb + 7 * s), Trunc(c.Za - 19 * t), "X ''");
+    TextAt(Trunc(c.Ub - 28 * s), Trunc(c.Za - 19 * t), "Y '''");
+    TextAt(Trunc(c.Xa - 22 * s), Trunc(c.Yb - 17 * t), "Y '");
+    TextAt(Trunc(c.Ua + 7 * s), Trunc(c.Zb + 3 * t), "Z '''");
+    TextAt(Trunc(c.Xa - 25 * s), Trunc(c.Zb + 3 * t), "Z ''");
+    ReleaseFont();
+    Text1_4Page4();
+}
+
+void Step9() {
+    const double s = Sx(), t = Sy();
+    const Scene1 c = BoxScene();
+    ClearScreen();
+    Select(ThickPen(12));
+    Path({{c.Ua, c.Zb}, {c.Ua, c.Za}, {c.Ub, c.Za}});
+    Path({{c.Xa, c.Yb}, {c.Xa, c.Ya}, {c.Xb, c.Ya}});
+    Path({{c.Xa, c.Zb}, {c.Xa, c.Za}, {c.Xb, c.Za}});
+    Select(ThickPen(10));
+    Path({{c.Xa, c.Ya}, {c.Xa, c.Za}, {c.Ua, c.Za}});
+    Dots(ThinPen(12), ColorBrush(12), {{c.Xa, c.Za}}, 3);
+    Dot(c.Xa, c.Ya, 3);
+    Dot(c.Ua, c.Za, 3);
+    AttachedArrowheads(c);
+    NameOriginViews(c);
+    TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Ya + 3 * t), "X");
+    TextAt(Trunc(c.Xb + 8 * s), Trunc(c.Za - 19 * t), "X");
+    TextAt(Trunc(c.Ub - 13 * s), Trunc(c.Za - 19 * t), "Y");
+    TextAt(Trunc(c.Xa - 18 * s), Trunc(c.Yb - 20 * t), "Y");
+    TextAt(Trunc(c.Ua + 8 * s), Trunc(c.Zb + 3 * t), "Z");
+    TextAt(Trunc(c.Xa - 19 * s), Trunc(c.Zb + 3 * t), "Z");
+    ReleaseFont();
+    Text1_4Page5();
 }
 
 // ----------------------------------------------------------- second scene
 struct Scene2 {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
-Scene2 S2() {
+Scene2 FigureScene() {
     return {tx[11], tx[12], tx[13], tx[14], tx[15], tz[11], tz[12], tz[13], tz[14], tz[23],
             tz[24], tx[21], tx[22], tx[23], tx[24], ty[11], ty[12], ty[13], ty[14]};
 }
 
-void ComputeScene2() {
+void ComputeFigureScene() {
     const double s = Sx(), t = Sy();
     Slope2 = 1.4;
     const double m = Slope2;
@@ -546,7 +566,7 @@ void LinkLinesOfAB(const Scene2& f) {
 
 void BlinkAxesOfViews(bool withHorizontal) {
     const double s = Sx(), t = Sy();
-    const Scene2 f = S2();
+    const Scene2 f = FigureScene();
     const AxisMark all[6] = {
         {f.xa, f.za, f.xa, f.zc - 25 * t, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
         {f.xa, f.za, f.xb - 25 * s, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
@@ -572,152 +592,185 @@ void BlinkAxesOfViews(bool withHorizontal) {
     }
 }
 
-void Scene2Step(int step) {
-    const double s = Sx(), t = Sy();
-    if (step == 10) ComputeScene2();
-    const Scene2 f = S2();
-    switch (step) {
-        case 10:
-            ClearScreen();
-            Select(ThickPen(12));
-            Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
-                  {f.xa, f.zd}, {f.xa, f.za}});
-            Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
-            DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
-            Page1_4_6();
-            break;
-        case 11:
-        case 12:
-            Select(ThickPen(step == 11 ? 10 : 14));
-            DrawLine(f.xa, f.za, f.ua, f.za);
-            DrawLine(f.xd, f.zc, f.ua, f.zc);
-            if (step == 12) BlinkAxesOfViews(false);
-            break;
-        case 13:
-            Select(ThickPen(12));
-            DrawLine(f.ua, f.zb, f.uc, f.zb);
-            DrawLine(f.ub, f.zb, f.ud, f.zb);
-            [[fallthrough]];
-        case 14:
-            Select(ThickPen(step == 13 ? 10 : 14));
-            DrawLine(f.xb, f.zb, f.ua, f.zb);
-            DrawLine(f.uc, f.zb, f.ud, f.zb);
-            break;
-        case 15:
-            Select(DashedPen(12));
-            DrawLine(f.ua, f.zd, f.uc, f.zd);
-            DrawLine(f.ub, f.zd, f.ud, f.zd);
-            [[fallthrough]];
-        case 16:
-            Select(ThickPen(step == 15 ? 10 : 14));
-            DrawLine(f.xa, f.zd, f.ua, f.zd);
-            DrawLine(f.uc, f.zd, f.ud, f.zd);
-            break;
-        case 17:
-            Select(DashedPen(12));
-            DrawLine(f.xa, f.ze, f.xb, f.ze);
-            DrawLine(f.xd, f.zf, f.xe, f.zf);
-            [[fallthrough]];
-        case 18:
-            Select(ThickPen(step == 17 ? 10 : 14));
-            DrawLine(f.uc, f.ze, f.xa, f.ze);
-            DrawLine(f.uc, f.zf, f.xd, f.zf);
-            break;
-        case 19: {
-            Select(ThickPen(12));
-            DrawLine(f.xa, f.ya, f.xb, f.ya);
-            Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
-            Select(ThickPen(10));
-            LinkLinesOfAB(f);
-            Select(ThickPen(9));
-            DrawLine(f.ua, f.ya, f.ub, f.yb);
-            const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
-            Select(ThinPen(0));
-            Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
-            SelectTextColour(BlackText);
-            Italic(17, px + 85 * s, py - 49 * t, "прямая Монжа");
-            Page1_4_7();
-            break;
-        }
-        case 20:
-            Select(ThickPen(14));
-            LinkLinesOfAB(f);
-            break;
-        case 21:
-            BlinkAxesOfViews(true);
-            break;
-        case 22:
-        case 23:
-            Select(ThickPen(step == 22 ? 10 : 14));
-            DrawLine(f.xd, f.zd, f.xd, f.ya);
-            DrawLine(f.xc, f.zc, f.xc, f.ya);
-            if (step == 22) {
-                Select(ThickPen(12));
-                DrawLine(f.xd, f.ya, f.xd, f.yb);
-                DrawLine(f.xc, f.ya, f.xc, f.yb);
-            }
-            break;
-        case 24:
-            Select(ThickPen(12));
-            DrawLine(f.xa, f.yc, f.xb, f.yc);
-            DrawLine(f.xa, f.yd, f.xb, f.yd);
-            Select(ThickPen(10));
-            Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
-            Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
-            break;
-        case 25:
-            // The link pen of step 24 is still selected.
-            DrawLine(f.xd, f.zd, f.xd, f.ya);
-            DrawLine(f.xe, f.zf, f.xe, f.yc);
-            Select(ThickPen(14));
-            DrawLine(f.xa, f.yc, f.xb, f.yc);
-            DrawLine(f.xa, f.yd, f.xb, f.yd);
-            Select(DashedPen(12));
-            DrawLine(f.xd, f.yc, f.xe, f.yc);
-            DrawLine(f.xd, f.yd, f.xe, f.yd);
-            Select(ThickPen(12));
-            DrawLine(f.xa, f.yc, f.xd, f.yc);
-            DrawLine(f.xa, f.yd, f.xd, f.yd);
-            DrawLine(f.xe, f.yc, f.xb, f.yc);
-            DrawLine(f.xe, f.yd, f.xb, f.yd);
-            DrawLine(f.xe, f.yd, f.xe, f.yc);
-            break;
-        case 26:
-            Select(ThickPen(14));
-            Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
-            Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
-            DrawLine(f.xd, f.zd, f.xd, f.ya);
-            DrawLine(f.xe, f.zf, f.xe, f.yc);
-            break;
-        case 27:
-            WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
-            break;
-        default:
-            break;
-    }
+void Step10() {
+    ComputeFigureScene();
+    const Scene2 f = FigureScene();
+    ClearScreen();
+    Select(ThickPen(12));
+    Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
+          {f.xa, f.zd}, {f.xa, f.za}});
+    Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
+    DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
+    Text1_4Page6();
 }
+
+void Step11() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(10));
+    DrawLine(f.xa, f.za, f.ua, f.za);
+    DrawLine(f.xd, f.zc, f.ua, f.zc);
+}
+
+void Step12() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    DrawLine(f.xa, f.za, f.ua, f.za);
+    DrawLine(f.xd, f.zc, f.ua, f.zc);
+    BlinkAxesOfViews(false);
+}
+
+void Step13() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(12));
+    DrawLine(f.ua, f.zb, f.uc, f.zb);
+    DrawLine(f.ub, f.zb, f.ud, f.zb);
+    Select(ThickPen(10));
+    DrawLine(f.xb, f.zb, f.ua, f.zb);
+    DrawLine(f.uc, f.zb, f.ud, f.zb);
+}
+
+void Step14() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    DrawLine(f.xb, f.zb, f.ua, f.zb);
+    DrawLine(f.uc, f.zb, f.ud, f.zb);
+}
+
+void Step15() {
+    const Scene2 f = FigureScene();
+    Select(DashedPen(12));
+    DrawLine(f.ua, f.zd, f.uc, f.zd);
+    DrawLine(f.ub, f.zd, f.ud, f.zd);
+    Select(ThickPen(10));
+    DrawLine(f.xa, f.zd, f.ua, f.zd);
+    DrawLine(f.uc, f.zd, f.ud, f.zd);
+}
+
+void Step16() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    DrawLine(f.xa, f.zd, f.ua, f.zd);
+    DrawLine(f.uc, f.zd, f.ud, f.zd);
+}
+
+void Step17() {
+    const Scene2 f = FigureScene();
+    Select(DashedPen(12));
+    DrawLine(f.xa, f.ze, f.xb, f.ze);
+    DrawLine(f.xd, f.zf, f.xe, f.zf);
+    Select(ThickPen(10));
+    DrawLine(f.uc, f.ze, f.xa, f.ze);
+    DrawLine(f.uc, f.zf, f.xd, f.zf);
+}
+
+void Step18() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    DrawLine(f.uc, f.ze, f.xa, f.ze);
+    DrawLine(f.uc, f.zf, f.xd, f.zf);
+}
+
+void Step19() {
+    const double s = Sx(), t = Sy();
+    const Scene2 f = FigureScene();
+    Select(ThickPen(12));
+    DrawLine(f.xa, f.ya, f.xb, f.ya);
+    Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
+    Select(ThickPen(10));
+    LinkLinesOfAB(f);
+    Select(ThickPen(9));
+    DrawLine(f.ua, f.ya, f.ub, f.yb);
+    const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
+    Select(ThinPen(0));
+    Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
+    SelectTextColour(BlackText);
+    ItalicAt(17, px + 85 * s, py - 49 * t, "прямая Монжа");
+    Text1_4Page7();
+}
+
+void Step20() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    LinkLinesOfAB(f);
+}
+
+void Step21() {
+    BlinkAxesOfViews(true);
+}
+
+void Step22() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(10));
+    DrawLine(f.xd, f.zd, f.xd, f.ya);
+    DrawLine(f.xc, f.zc, f.xc, f.ya);
+    Select(ThickPen(12));
+    DrawLine(f.xd, f.ya, f.xd, f.yb);
+    DrawLine(f.xc, f.ya, f.xc, f.yb);
+}
+
+void Step23() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    DrawLine(f.xd, f.zd, f.xd, f.ya);
+    DrawLine(f.xc, f.zc, f.xc, f.ya);
+}
+
+void Step24() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(12));
+    DrawLine(f.xa, f.yc, f.xb, f.yc);
+    DrawLine(f.xa, f.yd, f.xb, f.yd);
+    Select(ThickPen(10));
+    Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
+    Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
+}
+
+void Step25() {
+    const Scene2 f = FigureScene();
+    // The link pen of step 24 is still selected.
+    DrawLine(f.xd, f.zd, f.xd, f.ya);
+    DrawLine(f.xe, f.zf, f.xe, f.yc);
+    Select(ThickPen(14));
+    DrawLine(f.xa, f.yc, f.xb, f.yc);
+    DrawLine(f.xa, f.yd, f.xb, f.yd);
+    Select(DashedPen(12));
+    DrawLine(f.xd, f.yc, f.xe, f.yc);
+    DrawLine(f.xd, f.yd, f.xe, f.yd);
+    Select(ThickPen(12));
+    DrawLine(f.xa, f.yc, f.xd, f.yc);
+    DrawLine(f.xa, f.yd, f.xd, f.yd);
+    DrawLine(f.xe, f.yc, f.xb, f.yc);
+    DrawLine(f.xe, f.yd, f.xb, f.yd);
+    DrawLine(f.xe, f.yd, f.xe, f.yc);
+}
+
+void Step26() {
+    const Scene2 f = FigureScene();
+    Select(ThickPen(14));
+    Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
+    Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
+    DrawLine(f.xd, f.zd, f.xd, f.ya);
+    DrawLine(f.xe, f.zf, f.xe, f.yc);
+}
+
+void Step27() {
+    const Scene2 f = FigureScene();
+    WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, nullptr, nullptr,
+};
 
 }  // namespace
 
-void Illustration1_4() {
-    if (StepIndex == 30) return;
-    if (StepIndex == 0) SetCaption("   1.4  Эпюр  Монжа");
-    if (StepIndex < 10)
-        Scene1Step(StepIndex);
-    else if (StepIndex < 28)
-        Scene2Step(StepIndex);
-    ++StepIndex;
-}
+void Illustration1_4() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 
 namespace {
-
-void Piece(double x, double y, double correction, int height, int style, const char* text) {
-    SelectFont(0, height, 0, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
 
 void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHeight); }
 
@@ -735,7 +788,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page1);
 
@@ -754,10 +807,10 @@ const TextLine Page3Lines[] = {
     {570, 255, "статочен."},
 };
 const PageBlock Page3Runs[] = {
-    {.height = FixedHeight(16), .colour = 8388738, .lines = Page3Lines},
+    {.height = FixedHeight(16), .colour = PurpleText, .lines = Page3Lines},
 };
 const PageDescription Page3 = {.height = FixedHeight(16),
-                               .colour = 5898430,
+                               .colour = CrimsonRoseText,
                                .lines = Page3Word,
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
@@ -775,15 +828,15 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, 0},
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page5);
 
 }  // namespace
 
-void Page1_4_1() { PrintPage(Page1); }
+void Text1_4Page1() { PrintPage(Page1); }
 
-void Page1_4_2() {
+void Text1_4Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
     ClearTextArea();
@@ -808,7 +861,7 @@ void Page1_4_2() {
     TextAt(aroundX, Trunc(around.y * t), around.text);
     ReleaseFont();
     WorkX16 = BandShift(2, -12, -20, -23, 1);
-    Piece(707, 470, PageX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
+    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
     // The subscripts follow their П a design unit after its ink: their fixed
     // places stand 4 to 21 units clear of the letter in this face.  The
     // degree signs stay at their places where those lie 1 to 4 units after
@@ -827,12 +880,12 @@ void Page1_4_2() {
     DrawCircle(ring(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right), 475 * t, r);
 }
 
-void Page1_4_3() { PrintPage(Page3); }
+void Text1_4Page3() { PrintPage(Page3); }
 
-void Page1_4_4() {
+void Text1_4Page4() {
     if (TextHidden == 1) return;
     ClearTextArea();
-    PrintTitle(550, 340, "Эпюр Монжа", 27, 0);
+    PrintTitle(550, 340, "Эпюр Монжа", 27, BlackText);
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
     WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
     static const TextLine Lines[] = {
@@ -846,7 +899,7 @@ void Page1_4_4() {
     PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
 }
 
-void Page1_4_5() { PrintPage(Page5); }
+void Text1_4Page5() { PrintPage(Page5); }
 
 namespace {
 
@@ -872,9 +925,9 @@ MORLIN_PAGE("1.4", Page7);
 
 }  // namespace
 
-void Page1_4_6() { PrintPage(Page6); }
+void Text1_4Page6() { PrintPage(Page6); }
 
-void Page1_4_7() {
+void Text1_4Page7() {
     if (!PrintPage(Page7)) return;
     const int h = ScaledFontHeight(19.5);
     // The degree sign in the pen and brush left selected (black leader pen,

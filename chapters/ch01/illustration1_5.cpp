@@ -19,9 +19,8 @@ void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb)
     tz[2] = OriginY + fb;
 }
 
-void AxisX() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+void LabelledAxis() {
+    ProjectionAxis(390 * Sx());
     LabelFont(18, 0, 0);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
     ReleaseFont();
@@ -34,19 +33,19 @@ void Segments() {
 }
 
 // Hollow point circles: ThinPen 4 with the brush in force (white).
-void Circles() {
+void HollowMarksAB() {
     Select(ThinPen(4));
     TwoViewMarks(1, 3);
     TwoViewMarks(2, 3);
 }
 
-void Links() {
+void LinksAB() {
     Select(ThinPen(10));
     TwoViewLink(1);
     TwoViewLink(2);
 }
 
-void PointLabels() {
+void LabelsAB() {
     LabelFont(20, 0, 3);
     TwoViewLabels(1, "A'", -5, 4, "A''", -10, -24);
     TwoViewLabels(2, "B'", -5, 4, "B''", -10, -24);
@@ -59,15 +58,13 @@ void AxisRightAngle() { RightAngleMark(tx[1], OriginY, -1, -1, 12, -6, -6, 2); }
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
     const double t = Sy();
-    Select(ThinPen(14));
-    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+    ProjectionAxis(390 * Sx(), ThinPen(14));
     WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
     if (eraseSign) AxisRightAngle();
     OriginY += dy;
     SelectTextColour(BlackText);
-    Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(0, OriginY, 390 * Sx(), OriginY);
+    ProjectionAxis(390 * Sx());
     AxisRightAngle();
     LabelFont(18, 0, 0);
     TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * t), "X");
@@ -122,11 +119,11 @@ void Step0() {
     SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
     Select(ColorBrush(14));
     SelectTextColour(BlackText);
-    AxisX();
+    LabelledAxis();
     Segments();
-    Circles();
-    PointLabels();
-    Page1_5_1();
+    HollowMarksAB();
+    LabelsAB();
+    Text1_5Page1();
 }
 
 void Step1() {
@@ -152,7 +149,7 @@ void Step2() {
     DrawLine(tx[12], tz[2], tx[12], ty[2]);
     Select(ThickPen(4));
     DrawLine(tx[11], tz[1], tx[12], tz[2]);
-    Circles();
+    HollowMarksAB();
     Dot(tx[11], tz[1], 3);
     Dot(tx[12], tz[2], 3);
     Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
@@ -163,12 +160,12 @@ void Step3() {
     tx[1] += 70 * s;
     tx[2] += 70 * s;
     ClearScreen();
-    AxisX();
-    Links();
+    LabelledAxis();
+    LinksAB();
     Segments();
-    Circles();
-    PointLabels();
-    Page1_5_2();
+    HollowMarksAB();
+    LabelsAB();
+    Text1_5Page2();
 }
 
 void Step4() {
@@ -189,12 +186,12 @@ void Step6() {
     // The drawing area, up to the page (which stands 10 units
     // further left on tall screens).
     WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
-    AxisX();
-    Links();
+    LabelledAxis();
+    LinksAB();
     Segments();
-    Circles();
-    PointLabels();
-    Page1_5_3();
+    HollowMarksAB();
+    LabelsAB();
+    Text1_5Page3();
 }
 
 void Step7() {
@@ -228,11 +225,11 @@ void Step9() {
     OriginY = 320 * t;
     SetPoints(160 * s, 260 * s, 70 * t, -80 * t, 100 * t, -150 * t);
     ClearScreen();
-    Links();
+    LinksAB();
     Segments();
-    Circles();
-    PointLabels();
-    Page1_5_4();
+    HollowMarksAB();
+    LabelsAB();
+    Text1_5Page4();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
@@ -316,7 +313,7 @@ MORLIN_PAGE("1.5", Page4);
 
 }  // namespace
 
-void Page1_5_1() { PrintPage(Page1); }
-void Page1_5_2() { PrintPage(Page2); }
-void Page1_5_3() { PrintPage(Page3); }
-void Page1_5_4() { PrintPage(Page4); }
+void Text1_5Page1() { PrintPage(Page1); }
+void Text1_5Page2() { PrintPage(Page2); }
+void Text1_5Page3() { PrintPage(Page3); }
+void Text1_5Page4() { PrintPage(Page4); }

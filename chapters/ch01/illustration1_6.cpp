@@ -4,6 +4,7 @@
 // second profile segment AB the test through its profile projection.
 // Fourteen steps; tx device x, ty the device y of the horizontal and tz of
 // the frontal projection.
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -11,15 +12,10 @@
 namespace {
 
 // A point (x, y, z) of the drawing at index i.
-void Put(int i, double x, double y, double z) {
+void PlaceXYZ(int i, double x, double y, double z) {
     tx[i] = x * Sx();
     ty[i] = OriginY + y * Sy();
     tz[i] = OriginY - z * Sy();
-}
-void Mix(int to, int a, double wa, int b, double wb) {
-    tx[to] = wa * tx[a] + wb * tx[b];
-    ty[to] = wa * ty[a] + wb * ty[b];
-    tz[to] = wa * tz[a] + wb * tz[b];
 }
 
 enum DotStyle { Open, Filled, Red };
@@ -38,12 +34,12 @@ void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
     for (int i : points) TwoViewMarks(i, 3);
 }
 
-void Links(std::initializer_list<int> points) {
+void ThickLinks(std::initializer_list<int> points) {
     Select(ThickPen(10));
     for (int i : points) TwoViewLink(i);
 }
 
-void Segment(int i, int j) {
+void TwoViewSegment(int i, int j) {
     Select(ThickPen(4));
     DrawLine(tx[i], ty[i], tx[j], ty[j]);
     DrawLine(tx[i], tz[i], tx[j], tz[j]);
@@ -65,7 +61,7 @@ void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
 }
 
 // A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
-void Stroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+void ThickStroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     const double s = Sx(), t = Sy();
     Select(ThickPen(0));
     DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
@@ -80,19 +76,18 @@ void Step0() {
     const double t = Sy();
     SetCaption("   1.6  Точка  и  отрезок");
     OriginY = 300 * t;
-    Put(1, 35, 40, 70);
-    Put(2, 190, 160, 150);
-    Put(0, 150, 60, 170);
-    Links({1, 2, 0});
-    Segment(1, 2);
+    PlaceXYZ(1, 35, 40, 70);
+    PlaceXYZ(2, 190, 160, 150);
+    PlaceXYZ(0, 150, 60, 170);
+    ThickLinks({1, 2, 0});
+    TwoViewSegment(1, 2);
     ProjectionDots(Open, {1, 2});
     ProjectionDots(Filled, {0});
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 380 * s, OriginY);
+    ProjectionAxis(380 * s);
     ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
                       {2, "B'", -6, 5, "B''", -10, -24},
                       {0, "M '", -7, 5, "M ''", -10, -24}});
-    Page1_6_1();
+    Text1_6Page1();
 }
 
 void Step1() {
@@ -102,29 +97,29 @@ void Step1() {
     tx[3] = 110 * s;
     ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
     tz[3] = OriginY - 130 * t;
-    Links({3});
+    ThickLinks({3});
     ProjectionDots(Filled, {3});
     ProjectionLabels({{3, "N '", -14, 6, "N ''", -10, -24}});
 }
 
 void Step2() {
-    Mix(4, 1, 0.8, 2, 0.2);
-    Links({4});
+    WeightedEntry(4, 1, 0.8, 2, 0.2);
+    ThickLinks({4});
     ProjectionDots(Open, {4});
     ProjectionLabels({{4, "C'", 6, -20, "C''", -10, -24}});
 }
 
 void Step3() {
-    Put(5, 280, 80, 60);
-    Put(6, 280, 180, 230);
-    Segment(5, 6);
+    PlaceXYZ(5, 280, 80, 60);
+    PlaceXYZ(6, 280, 180, 230);
+    TwoViewSegment(5, 6);
     ProjectionDots(Open, {5, 6});
     ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
-    Page1_6_2();
+    Text1_6Page2();
 }
 
 void Step4() {
-    Put(10, 280, 110, 128);
+    PlaceXYZ(10, 280, 110, 128);
     ProjectionDots(Filled, {10});
     ProjectionLabels({{10, "F'", -23, -12, "F''", -27, -10}});
 }
@@ -170,12 +165,12 @@ void Step7() {
     tz[12] = 0.5 * (tz[10] + tz[5]);
     UseDotStyle(Filled);
     Dot(tx[8], ty[8]);
-    Stroke(tx[12], ty[12], -2, -7, 2, 7);
-    Stroke(tx[11], ty[11], -2, -7, 2, 7);
-    Stroke(tx[11], ty[11], -8, -9, -5, 4);
-    Stroke(tx[5], tz[12], -8, -3, 8, 3);
-    Stroke(tx[5], tz[11], -8, -3, 8, 3);
-    Stroke(tx[5], tz[11], -8, 3, 8, 9);
+    ThickStroke(tx[12], ty[12], -2, -7, 2, 7);
+    ThickStroke(tx[11], ty[11], -2, -7, 2, 7);
+    ThickStroke(tx[11], ty[11], -8, -9, -5, 4);
+    ThickStroke(tx[5], tz[12], -8, -3, 8, 3);
+    ThickStroke(tx[5], tz[11], -8, -3, 8, 3);
+    ThickStroke(tx[5], tz[11], -8, 3, 8, 9);
 }
 
 void Step8() {
@@ -191,25 +186,25 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    Put(5, 120, 190, 60);
-    Put(6, 120, 70, 230);
-    Put(10, 120, 100, 100);
-    Mix(11, 5, 0.5, 6, 0.5);
-    Segment(5, 6);
+    PlaceXYZ(5, 120, 190, 60);
+    PlaceXYZ(6, 120, 70, 230);
+    PlaceXYZ(10, 120, 100, 100);
+    WeightedEntry(11, 5, 0.5, 6, 0.5);
+    TwoViewSegment(5, 6);
     ProjectionDots(Open, {5, 6, 11});
     ProjectionDots(Red, {10});
     ProjectionLabels({{5, "A'", -6, 5, "A''", -10, 5},
                       {6, "B'", -6, -24, "B''", -10, -24},
                       {10, "C'", -24, -12, "C''", -28, -12},
                       {11, "D'", -24, -12, "D''", -28, -12}});
-    Page1_6_3();
+    Text1_6Page3();
 }
 
 void Step10() {
-    Mix(12, 5, 0.65, 6, 0.35);
+    WeightedEntry(12, 5, 0.65, 6, 0.35);
     ProjectionDots(Filled, {12});
     ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
-    Page1_6_4();
+    Text1_6Page4();
 }
 
 void Step11() {
@@ -251,7 +246,7 @@ void Step13() {
     Dot(tx[22], tz[12]);
     ProjectionDots(Filled, {12});
     Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
-    Page1_6_5();
+    Text1_6Page5();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -340,10 +335,10 @@ MORLIN_PAGE("1.6", Page5);
 
 }  // namespace
 
-void Page1_6_1() { PrintPage(Page1); }
-void Page1_6_2() { PrintPage(Page2); }
+void Text1_6Page1() { PrintPage(Page1); }
+void Text1_6Page2() { PrintPage(Page2); }
 
-void Page1_6_3() {
+void Text1_6Page3() {
     if (!PrintPage(Page3)) return;
     static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
     // (the second ratio keeps its distance into the line in the text's scale)
@@ -360,5 +355,5 @@ void Page1_6_3() {
     PrintPiece(symbol, x, 279 * Sy(), "№");
 }
 
-void Page1_6_4() { PrintPage(Page4); }
-void Page1_6_5() { PrintPage(Page5); }
+void Text1_6Page4() { PrintPage(Page4); }
+void Text1_6Page5() { PrintPage(Page5); }

@@ -7,36 +7,27 @@
 // horizontal and tz of the frontal projection.
 #include <initializer_list>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-double O() { return OriginY; }
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF OrchidText = 13762770;   // (210, 0, 210)
 
 // Point i at design x with the horizontal projection h and the frontal
 // projection f below the axis (design offsets from it, negative above).
-void Put(int i, double x, double h, double f) {
+void PlaceFromAxis(int i, double x, double h, double f) {
     tx[i] = x * Sx();
-    ty[i] = O() + h * Sy();
-    tz[i] = O() + f * Sy();
-}
-void Mix(int to, int a, double wa, int b, double wb) {
-    tx[to] = wa * tx[a] + wb * tx[b];
-    ty[to] = wa * ty[a] + wb * ty[b];
-    tz[to] = wa * tz[a] + wb * tz[b];
+    ty[i] = OriginY + h * Sy();
+    tz[i] = OriginY + f * Sy();
 }
 
 // The drawing area, up to the page (whose lines from x 400 stand 15 units
 // further left on tall screens).
 void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), ScreenHeight); }
-
-// The axis X from x 0 to x end (design), black.
-void AxisX(double end) {
-    Select(ThinPen(0));
-    DrawLine(0, O(), end * Sx(), O());
-}
 
 void RolePen(int role) {
     switch (role) {
@@ -55,22 +46,22 @@ void RolePen(int role) {
 // and found points in red, filled (190, 80) or on white (190, 85).
 
 // Names of points in a colour (black unless given); black is left selected.
-void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = 0) {
+void PointNames(double h, int style, std::initializer_list<OffsetLabel> labels, COLORREF colour = BlackText) {
     SelectTextColour(colour);
     Labels(h, style, labels);
     if (colour != 0) SelectTextColour(BlackText);
 }
 // A line name at a design position relative to the axis (y from O).
-void Name(double h, double x, double yFromAxis, const char* text) {
+void LineName(double h, double x, double yFromAxis, const char* text) {
     LabelFont(h, 0, 3);
-    TextAt(Trunc(x * Sx()), Trunc(O() + yFromAxis * Sy()), text);
+    TextAt(Trunc(x * Sx()), Trunc(OriginY + yFromAxis * Sy()), text);
     ReleaseFont();
 }
 
 // Sections I, II and VIII: the two points A (11) and B (12) of the line.
 void PointsAB() {
-    Mix(11, 1, 0.9, 2, 0.1);
-    Mix(12, 1, 0.15, 2, 0.85);
+    WeightedEntry(11, 1, 0.9, 2, 0.1);
+    WeightedEntry(12, 1, 0.15, 2, 0.85);
 }
 
 void ProfileLineAB() {
@@ -91,7 +82,7 @@ void ProfileProjectionsAB() {
 }
 
 // y of the line through (x0, y0) of slope k at x, and x where it meets y.
-double YAt(double x0, double y0, double k, double x) { return y0 + (x - x0) * k; }
+double YOnLine(double x0, double y0, double k, double x) { return y0 + (x - x0) * k; }
 double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
 
 // The black labels of section VII at the places their steps gave them.
@@ -101,11 +92,11 @@ void SectionVII_Labels() {
                {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
                 {tx[30], tz[30], 0, -23, "a''"},
                 {tx[30], ty[30], -15, 4, "a'"},
-                {tx[11], O(), -8, 5, "F'"},
+                {tx[11], OriginY, -8, 5, "F'"},
                 {OriginX, tz[12], -26, 0, "P''"},
                 {OriginX, ty[12], -21, 0, "P'"},
-                {tx[13], O(), -27, 2, "G''"},
-                {tx[15], O(), 2, -22, "G'''"},
+                {tx[13], OriginY, -27, 2, "G''"},
+                {tx[15], OriginY, 2, -22, "G'''"},
                 {OriginX, tz[11], 5, -24, "F'''"}});
 }
 
@@ -118,8 +109,8 @@ void Step0() {
     const double t = Sy();
     SetCaption("   1.7  Прямые  на  эпюре");
     OriginY = 300 * t;
-    Put(1, 40, 40, -90);
-    Put(2, 300, 170, -140);
+    PlaceFromAxis(1, 40, 40, -90);
+    PlaceFromAxis(2, 300, 170, -140);
     PointsAB();
     RolePen('l');
     TwoViewLink(11);
@@ -130,14 +121,14 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
     PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
                        {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
-    Page1_7_1();
+    Text1_7Page1();
 }
 
 // ----------------------------------------------------------- II
 void Step1() {
     ClearArea();
-    Put(1, 140, 40, -30);
-    Put(2, 140, 170, -220);
+    PlaceFromAxis(1, 140, 40, -30);
+    PlaceFromAxis(2, 140, 170, -220);
     PointsAB();
     ProfileLineAB();
 }
@@ -175,14 +166,14 @@ void Step3() {
 void Step4() {
     const double s = Sx();
     ClearArea();
-    Put(1, 50, 70, -170);
-    Put(2, 320, 150, -40);
+    PlaceFromAxis(1, 50, 70, -170);
+    PlaceFromAxis(2, 320, 150, -40);
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(80 * s, tz[1], 300 * s, tz[2]);
-    Name(22, 125, -165, "a''");
-    Name(22, 90, 90, "a'");
-    Page1_7_2();
+    LineName(22, 125, -165, "a''");
+    LineName(22, 90, 90, "a'");
+    Text1_7Page2();
 }
 
 void Step5() {
@@ -191,8 +182,8 @@ void Step5() {
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     for (int i = 3; i <= 4; ++i) {
         tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
-        ty[i] = YAt(tx[1], ty[1], Slope3, tx[i]);
-        tz[i] = YAt(80 * s, tz[1], Slope2, tx[i]);
+        ty[i] = YOnLine(tx[1], ty[1], Slope3, tx[i]);
+        tz[i] = YOnLine(80 * s, tz[1], Slope2, tx[i]);
     }
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}});
     PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
@@ -209,19 +200,19 @@ void Step6() {
 // ----------------------------------------------------------- IV
 void Step7() {
     ClearArea();
-    Put(1, 150, 70, -170);
-    Put(2, 150, 170, -40);
-    AxisX(380);
+    PlaceFromAxis(1, 150, 70, -170);
+    PlaceFromAxis(2, 150, 170, -40);
+    ProjectionAxis(Sx(380));
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Name(22, 155, -150, "a''");
-    Name(22, 155, 90, "a'");
-    Page1_7_3();
+    LineName(22, 155, -150, "a''");
+    LineName(22, 155, 90, "a'");
+    Text1_7Page3();
 }
 
 void Step8() {
-    Put(0, 150, 140, -70);
+    PlaceFromAxis(0, 150, 140, -70);
     Select(ThinPen(0));
     Dot(tx[0], ty[0], 3);
     Dot(tx[0], tz[0], 3);
@@ -234,7 +225,7 @@ void Step8() {
 void DrawLineOfViews() {
     Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
     Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    AxisX(390);
+    ProjectionAxis(Sx(390));
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
@@ -245,128 +236,128 @@ void Step9() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Put(1, 20, 150, 0);
-    Put(2, 210, 70, 0);
-    Put(3, 40, 0, -100);
-    Put(4, 180, 0, -40);
+    PlaceFromAxis(1, 20, 150, 0);
+    PlaceFromAxis(2, 210, 70, 0);
+    PlaceFromAxis(3, 40, 0, -100);
+    PlaceFromAxis(4, 180, 0, -40);
     DrawLineOfViews();
-    Name(22, 70, -112, "a''");
-    Name(22, 50, 138, "a'");
+    LineName(22, 70, -112, "a''");
+    LineName(22, 50, 138, "a'");
     LabelFont(20, 0, 0);
-    TextAt(Trunc(15 * s), Trunc(O() - 22 * t), "X");
+    TextAt(Trunc(15 * s), Trunc(OriginY - 22 * t), "X");
     ReleaseFont();
-    Page1_7_4();
+    Text1_7Page4();
 }
 
 void Step10() {
-    tx[5] = XAt(tx[3], tz[3], Slope2, O());
-    ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+    tx[5] = XAt(tx[3], tz[3], Slope2, OriginY);
+    ty[5] = YOnLine(tx[1], ty[1], Slope3, tx[5]);
     RolePen('m');
-    DrawLine(tx[4], tz[4], tx[5], O());
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
-    PointNames(20, 3, {{tx[5], O(), -5, -24, "G''"}});
-    Page1_7_5();
+    DrawLine(tx[4], tz[4], tx[5], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
+    PointNames(20, 3, {{tx[5], OriginY, -5, -24, "G''"}});
+    Text1_7Page5();
 }
 
 void Step11() {
     RolePen('l');
-    DrawLine(tx[5], O(), tx[5], ty[5]);
+    DrawLine(tx[5], OriginY, tx[5], ty[5]);
     RolePen('m');
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
     PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
 }
 
 void Step12() {
     tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
-    tz[6] = O() + 0.4 * (O() - tz[4]);
+    tz[6] = OriginY + 0.4 * (OriginY - tz[4]);
     tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
     ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
     RolePen('p');
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    DrawLine(tx[4], tz[4], tx[5], O());
+    DrawLine(tx[4], tz[4], tx[5], OriginY);
     RolePen('d');
     DrawLine(tx[5], ty[5], tx[7], ty[7]);
-    DrawLine(tx[5], O(), tx[6], tz[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
-    Page1_7_6();
+    DrawLine(tx[5], OriginY, tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
+    Text1_7Page6();
 }
 
 void Step13() {
-    tx[10] = XAt(tx[1], ty[1], Slope3, O());
-    tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+    tx[10] = XAt(tx[1], ty[1], Slope3, OriginY);
+    tz[10] = YOnLine(tx[3], tz[3], Slope2, tx[10]);
     RolePen('w');
     DrawLine(tx[5], ty[5], tx[7], ty[7]);
     RolePen('d');
-    DrawLine(tx[5], ty[5], tx[10], O());
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[5]}, {tx[10], O()}});
-    PointNames(20, 3, {{tx[10], O(), -10, -22, "F'"}});
+    DrawLine(tx[5], ty[5], tx[10], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[5]}, {tx[10], OriginY}});
+    PointNames(20, 3, {{tx[10], OriginY, -10, -22, "F'"}});
 }
 
 void Step14() {
     RolePen('w');
-    DrawLine(tx[5], O(), tx[6], tz[6]);
+    DrawLine(tx[5], OriginY, tx[6], tz[6]);
     RolePen('l');
-    DrawLine(tx[10], O(), tx[10], tz[10]);
+    DrawLine(tx[10], OriginY, tx[10], tz[10]);
     RolePen('d');
-    DrawLine(tx[5], O(), tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
+    DrawLine(tx[5], OriginY, tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[10], tz[10]}});
     PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
 }
 
 // ----------------------------------------------------------- VI
 void Step15() {
     ClearArea();
-    Put(1, 10, 190, 0);
-    Put(2, 250, 40, 0);
-    Put(3, 100, 0, -40);
-    Put(4, 350, 0, -270);
+    PlaceFromAxis(1, 10, 190, 0);
+    PlaceFromAxis(2, 250, 40, 0);
+    PlaceFromAxis(3, 100, 0, -40);
+    PlaceFromAxis(4, 350, 0, -270);
     DrawLineOfViews();
-    Name(22, 200, -130, "b''");
-    Name(22, 160, 100, "b'");
+    LineName(22, 200, -130, "b''");
+    LineName(22, 160, 100, "b'");
 }
 
 void Step16() {
     const double s = Sx();
-    tx[5] = XAt(tx[3], tz[3], Slope2, O());
-    ty[5] = YAt(tx[1], ty[1], Slope3, tx[5]);
+    tx[5] = XAt(tx[3], tz[3], Slope2, OriginY);
+    ty[5] = YOnLine(tx[1], ty[1], Slope3, tx[5]);
     tx[6] = 5 * s;
-    ty[6] = YAt(tx[1], ty[1], Slope3, tx[6]);
-    tz[6] = YAt(tx[3], tz[3], Slope2, tx[6]);
+    ty[6] = YOnLine(tx[1], ty[1], Slope3, tx[6]);
+    tz[6] = YOnLine(tx[3], tz[3], Slope2, tx[6]);
     RolePen('m');
-    DrawLine(tx[3], tz[3], tx[5], O());
+    DrawLine(tx[3], tz[3], tx[5], OriginY);
     RolePen('u');
-    DrawLine(tx[5], O(), tx[6], tz[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}});
-    PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}});
+    DrawLine(tx[5], OriginY, tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
+    PointNames(20, 3, {{tx[5], OriginY, -15, -23, "G''"}});
 }
 
 void Step17() {
     RolePen('l');
-    DrawLine(tx[5], O(), tx[5], ty[5]);
+    DrawLine(tx[5], OriginY, tx[5], ty[5]);
     RolePen('w');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     RolePen('p');
     DrawLine(tx[5], ty[5], tx[2], ty[2]);
     RolePen('u');
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
     PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
 }
 
 void Step18() {
     const double s = Sx();
-    tx[10] = XAt(tx[1], ty[1], Slope3, O());
-    tz[10] = YAt(tx[3], tz[3], Slope2, tx[10]);
+    tx[10] = XAt(tx[1], ty[1], Slope3, OriginY);
+    tz[10] = YOnLine(tx[3], tz[3], Slope2, tx[10]);
     tx[7] = tx[10] + 50 * s;
-    ty[7] = YAt(tx[1], ty[1], Slope3, tx[7]);
-    tz[7] = YAt(tx[3], tz[3], Slope2, tx[7]);
+    ty[7] = YOnLine(tx[1], ty[1], Slope3, tx[7]);
+    tz[7] = YOnLine(tx[3], tz[3], Slope2, tx[7]);
     RolePen('m');
-    DrawLine(tx[2], ty[2], tx[10], O());
+    DrawLine(tx[2], ty[2], tx[10], OriginY);
     RolePen('u');
-    DrawLine(tx[10], O(), tx[7], ty[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], O()}});
-    PointNames(20, 3, {{tx[10], O(), -5, 4, "F'"}});
+    DrawLine(tx[10], OriginY, tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], OriginY}});
+    PointNames(20, 3, {{tx[10], OriginY, -5, 4, "F'"}});
 }
 
 void Step19() {
@@ -377,25 +368,25 @@ void Step19() {
     RolePen('u');
     DrawLine(tx[10], tz[10], tx[7], tz[7]);
     RolePen('l');
-    DrawLine(tx[10], O(), tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[10], tz[10]}});
+    DrawLine(tx[10], OriginY, tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[10], tz[10]}});
     PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
 }
 
 void Step20() {
     ClearArea();
-    AxisX(390);
+    ProjectionAxis(Sx(390));
     RolePen('p');
-    DrawLine(tx[5], O(), tx[10], tz[10]);
-    DrawLine(tx[5], ty[5], tx[10], O());
+    DrawLine(tx[5], OriginY, tx[10], tz[10]);
+    DrawLine(tx[5], ty[5], tx[10], OriginY);
     RolePen('d');
-    DrawLine(tx[5], O(), tx[6], tz[6]);
+    DrawLine(tx[5], OriginY, tx[6], tz[6]);
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    DrawLine(tx[10], O(), tx[7], ty[7]);
+    DrawLine(tx[10], OriginY, tx[7], ty[7]);
     DrawLine(tx[10], tz[10], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], O()}, {tx[5], ty[5]}, {tx[10], O()}, {tx[10], tz[10]}});
-    PointNames(20, 3, {{tx[5], O(), -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
-                       {tx[10], O(), -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}, {tx[10], OriginY}, {tx[10], tz[10]}});
+    PointNames(20, 3, {{tx[5], OriginY, -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
+                       {tx[10], OriginY, -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
 }
 
 // ---------------------------------------------------------- VII
@@ -404,58 +395,58 @@ void Step21() {
     const double t = Sy();
     ClearScreen();
     OriginX = 220 * s;
-    Put(1, 10, -15, -270);
-    Put(2, 290, 130, 10);
-    Mix(30, 1, 0.5, 2, 0.5);
+    PlaceFromAxis(1, 10, -15, -270);
+    PlaceFromAxis(2, 290, 130, 10);
+    WeightedEntry(30, 1, 0.5, 2, 0.5);
     Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    AxisX(390);
-    DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
+    ProjectionAxis(Sx(390));
+    DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
-    Page1_7_7();
+    Text1_7Page7();
 }
 
 void Step22() {
-    tx[11] = XAt(tx[1], ty[1], Slope2, O());
-    tz[11] = YAt(tx[1], tz[1], Slope3, tx[11]);
+    tx[11] = XAt(tx[1], ty[1], Slope2, OriginY);
+    tz[11] = YOnLine(tx[1], tz[1], Slope3, tx[11]);
     RolePen('l');
-    DrawLine(tx[11], O(), tx[11], tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], O()}});
+    DrawLine(tx[11], OriginY, tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], OriginY}});
     PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
-    PointNames(20, 3, {{tx[11], O(), -8, 5, "F'"}});
+    PointNames(20, 3, {{tx[11], OriginY, -8, 5, "F'"}});
 }
 
 void Step23() {
     tx[12] = OriginX;
-    ty[12] = YAt(tx[1], ty[1], Slope2, OriginX);
-    tz[12] = YAt(tx[1], tz[1], Slope3, OriginX);
+    ty[12] = YOnLine(tx[1], ty[1], Slope2, OriginX);
+    tz[12] = YOnLine(tx[1], tz[1], Slope3, OriginX);
     Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}});
     PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
 }
 
 void Step24() {
-    tx[13] = XAt(tx[1], tz[1], Slope3, O());
-    ty[13] = YAt(tx[1], ty[1], Slope2, tx[13]);
+    tx[13] = XAt(tx[1], tz[1], Slope3, OriginY);
+    ty[13] = YOnLine(tx[1], ty[1], Slope2, tx[13]);
     RolePen('l');
-    DrawLine(tx[13], O(), tx[13], ty[13]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[13], ty[13]}});
+    DrawLine(tx[13], OriginY, tx[13], ty[13]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], OriginY}, {tx[13], ty[13]}});
     PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
-    PointNames(20, 3, {{tx[13], O(), -27, 2, "G''"}});
+    PointNames(20, 3, {{tx[13], OriginY, -27, 2, "G''"}});
 }
 
 void Step25() {
     const double s = Sx();
     const double t = Sy();
     tx[20] = 370 * s;
-    ty[20] = O() + 150 * t;
-    Slope25 = (ty[20] - O()) / (tx[20] - OriginX);
-    IntersectLines(OriginX, O(), Slope25, OriginX, ty[12], 0);
+    ty[20] = OriginY + 150 * t;
+    Slope25 = (ty[20] - OriginY) / (tx[20] - OriginX);
+    IntersectLines(OriginX, OriginY, Slope25, OriginX, ty[12], 0);
     tx[14] = LineIsectX;
     RolePen(0);
-    DrawLine(OriginX, O(), tx[20], ty[20]);
+    DrawLine(OriginX, OriginY, tx[20], ty[20]);
     RolePen('k');
     MongeLink(12, tx[14]);
     Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
@@ -463,13 +454,13 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLines(OriginX, O(), Slope25, tx[13], ty[13], 0);
+    IntersectLines(OriginX, OriginY, Slope25, tx[13], ty[13], 0);
     tx[15] = LineIsectX;
     RolePen('l');
-    const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+    const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
     DrawPath(path, 3);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}});
-    PointNames(20, 3, {{tx[15], O(), 2, -22, "G'''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], OriginY}});
+    PointNames(20, 3, {{tx[15], OriginY, 2, -22, "G'''"}});
 }
 
 void Step27() {
@@ -480,8 +471,8 @@ void Step27() {
     RolePen('l');
     DrawLine(tx[11], tz[11], OriginX, tz[11]);
     RolePen('p');
-    DrawLine(tx[15], O(), OriginX, tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], O()}, {tx[14], tz[12]}, {OriginX, tz[11]}});
+    DrawLine(tx[15], OriginY, OriginX, tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], OriginY}, {tx[14], tz[12]}, {OriginX, tz[11]}});
     PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
                        {OriginX, tz[11], 5, -24, "F'''"}});
 }
@@ -492,15 +483,15 @@ void Step28() {
     Slope4 = (tz[12] - tz[11]) / (tx[14] - OriginX);
     tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
     tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
-    AxisX(390);
-    DrawLine(OriginX, O() - 280 * t, OriginX, O() + 250 * t);
-    DrawLine(OriginX, O(), tx[20], ty[20]);
+    ProjectionAxis(Sx(390));
+    DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
+    DrawLine(OriginX, OriginY, tx[20], ty[20]);
     RolePen('p');
-    DrawLine(tx[11], O(), OriginX, ty[12]);
+    DrawLine(tx[11], OriginY, OriginX, ty[12]);
     DrawLine(tx[11], tz[11], OriginX, tz[12]);
     DrawLine(tx[14], tz[12], OriginX, tz[11]);
     RolePen('d');
-    DrawLine(tx[1], ty[1], tx[11], O());
+    DrawLine(tx[1], ty[1], tx[11], OriginY);
     DrawLine(OriginX, ty[12], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[11], tz[11]);
     DrawLine(OriginX, tz[12], tx[2], tz[2]);
@@ -508,12 +499,12 @@ void Step28() {
     DrawLine(OriginX, tz[11], tx[31], tz[1]);
     RolePen('k');
     DrawLine(tx[11], tz[11], OriginX, tz[11]);
-    const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], O()};
+    const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
     DrawPath(g, 3);
     MongeLink(12, tx[14]);
-    DrawLine(tx[13], O(), tx[13], ty[13]);
-    DrawLine(tx[11], O(), tx[11], tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], O()}, {tx[15], O()}, {OriginX, tz[11]}, {tx[11], O()}, {OriginX, tz[12]},
+    DrawLine(tx[13], OriginY, tx[13], ty[13]);
+    DrawLine(tx[11], OriginY, tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], OriginY}, {tx[15], OriginY}, {OriginX, tz[11]}, {tx[11], OriginY}, {OriginX, tz[12]},
                    {OriginX, ty[12]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
     PointNames(20, 3,
@@ -525,21 +516,21 @@ void Step28() {
 
 void Step29() {
     ClearScreen();
-    Put(1, 100, 170, -30);
-    Put(2, 100, 40, -200);
+    PlaceFromAxis(1, 100, 170, -30);
+    PlaceFromAxis(2, 100, 40, -200);
     PointsAB();
-    AxisX(390);
+    ProjectionAxis(Sx(390));
     ProfileLineAB();
-    Page1_7_8();
+    Text1_7Page8();
 }
 
 void Step30() {
     const double s = Sx();
     const double t = Sy();
     tx[5] = 160 * s;
-    ty[5] = O();
+    ty[5] = OriginY;
     tx[6] = 370 * s;
-    ty[6] = O() + 210 * t;
+    ty[6] = OriginY + 210 * t;
     Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
     RolePen(0);
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
@@ -559,18 +550,18 @@ void Step31() {
 void Step32() {
     const double t = Sy();
     RolePen(0);
-    DrawLine(tx[5], O() - 270 * t, tx[5], O() + 250 * t);
+    DrawLine(tx[5], OriginY - 270 * t, tx[5], OriginY + 250 * t);
 }
 
 void Step33() {
     Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
-    tx[25] = XAt(tx[21], tz[11], Slope4, O());
-    tz[26] = YAt(tx[21], tz[11], Slope4, tx[5]);
+    tx[25] = XAt(tx[21], tz[11], Slope4, OriginY);
+    tz[26] = YOnLine(tx[21], tz[11], Slope4, tx[5]);
     RolePen('p');
-    DrawLine(tx[25], O(), tx[5], tz[26]);
+    DrawLine(tx[25], OriginY, tx[5], tz[26]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[25], O()}});
-    PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], O(), -2, -22, "G'''"}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[25], OriginY}});
+    PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], OriginY, -2, -22, "G'''"}});
 }
 
 void Step34() {
@@ -579,30 +570,30 @@ void Step34() {
     DrawLine(tx[5], tz[26], tx[1], tz[26]);
     RolePen('p');
     DrawLine(tx[2], tz[2], tx[1], tz[26]);
-    DrawLine(tx[2], ty[2], tx[1], O());
+    DrawLine(tx[2], ty[2], tx[1], OriginY);
     RolePen('d');
     DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[1], O()}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[1], OriginY}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[1], tz[26]}});
     PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
-    PointNames(20, 3, {{tx[1], O(), -24, 4, "F'"}});
+    PointNames(20, 3, {{tx[1], OriginY, -24, 4, "F'"}});
 }
 
 void Step35() {
     const double t = Sy();
-    ty[25] = O() + (tx[25] - tx[5]) * Slope1;
+    ty[25] = OriginY + (tx[25] - tx[5]) * Slope1;
     RolePen('l');
-    const double path[6] = {tx[25], O(), tx[25], ty[25], tx[1], ty[25]};
+    const double path[6] = {tx[25], OriginY, tx[25], ty[25], tx[1], ty[25]};
     DrawPath(path, 3);
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[1], ty[25]);
-    DrawLine(tx[1], tz[1], tx[1], O());
+    DrawLine(tx[1], tz[1], tx[1], OriginY);
     RolePen('d');
     DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
     Dots(ThinPen(9), ColorBrush(9), {{tx[1], ty[25]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[25], O()}, {tx[1], O()}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[25], OriginY}, {tx[1], OriginY}});
     PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
-    PointNames(20, 3, {{tx[1], O(), -66, 4, "G'' ="}});
+    PointNames(20, 3, {{tx[1], OriginY, -66, 4, "G'' ="}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -724,7 +715,7 @@ const PageBlock Page4Runs[] = {
     {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page4Lines, .shift = TallShift(-15)},
 };
 const PageDescription Page4 = {.height = FixedHeight(20.5),
-                               .colour = 13762770,
+                               .colour = OrchidText,
                                .lines = Page4Coloured,
                                .shift = TallShift(-15),
                                .runs = Page4Runs};
@@ -732,18 +723,18 @@ MORLIN_PAGE("1.7", Page4);
 
 // A page in black whose shift on tall screens WorkX16 keeps for what is
 // set into its lines later.
-void PrintShifted(const PageDescription& page) {
+void PrintKeepingShift(const PageDescription& page) {
     if (PrintPage(page)) WorkX16 = page.shift.Pixels();
 }
 
 }  // namespace
 
-void Page1_7_1() { PrintShifted(Page1); }
-void Page1_7_2() { PrintShifted(Page2); }
-void Page1_7_3() { PrintShifted(Page3); }
-void Page1_7_4() { PrintShifted(Page4); }
+void Text1_7Page1() { PrintKeepingShift(Page1); }
+void Text1_7Page2() { PrintKeepingShift(Page2); }
+void Text1_7Page3() { PrintKeepingShift(Page3); }
+void Text1_7Page4() { PrintKeepingShift(Page4); }
 
-void Page1_7_5() {
+void Text1_7Page5() {
     if (TextHidden == 1) return;
     const double s = Sx(), t = Sy();
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
@@ -776,6 +767,6 @@ void Page1_7_5() {
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }
 
-void Page1_7_6() { PrintShifted(Page6); }
-void Page1_7_7() { PrintShifted(Page7); }
-void Page1_7_8() { PrintShifted(Page8); }
+void Text1_7Page6() { PrintKeepingShift(Page6); }
+void Text1_7Page7() { PrintKeepingShift(Page7); }
+void Text1_7Page8() { PrintKeepingShift(Page8); }

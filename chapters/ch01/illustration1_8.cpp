@@ -82,10 +82,9 @@ void LineNames(int step) {
     ReleaseFont();
 }
 
-}  // namespace
-
-void Illustration1_8() {
-    if (StepIndex == 3) return;
+// One step a plane of level (Levels[StepIndex]): the frame set up at the
+// first, the screen cleared before the others.
+void LevelStep() {
     const double s = Sx(), t = Sy();
     const int step = StepIndex;
     if (step == 0) {
@@ -126,11 +125,16 @@ void Illustration1_8() {
     ReleaseTempPen(TemporaryPen, ThickPen(9));
 
     LineNames(step);
-    if (step == 0) Page1_8_1();
-    if (step == 1) Page1_8_2();
-    if (step == 2) Page1_8_3();
-    ++StepIndex;
+    if (step == 0) Text1_8Page1();
+    if (step == 1) Text1_8Page2();
+    if (step == 2) Text1_8Page3();
 }
+
+const StepRoutine Steps[] = {LevelStep, LevelStep, LevelStep};
+
+}  // namespace
+
+void Illustration1_8() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 
@@ -161,7 +165,7 @@ const Inline Page1Letters[4] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {520, 320, "Горизонталь", 25, 0},
+                               .title = {520, 320, "Горизонталь", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page1);
 
@@ -183,7 +187,7 @@ const Inline Page2Letters[4] = {
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .title = {520, 320, "Фронталь", 25, 0},
+                               .title = {520, 320, "Фронталь", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page2);
 
@@ -206,7 +210,7 @@ const Inline Page3Letters[4] = {
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .title = {490, 320, "Профильная прямая", 25, 0},
+                               .title = {490, 320, "Профильная прямая", 25, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.8", Page3);
 
@@ -245,6 +249,6 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
 
 }  // namespace
 
-void Page1_8_1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
-void Page1_8_2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
-void Page1_8_3() { PrintLevelLinePage(Page3, 23, Page3Letters); }
+void Text1_8Page1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
+void Text1_8Page2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
+void Text1_8Page3() { PrintLevelLinePage(Page3, 23, Page3Letters); }

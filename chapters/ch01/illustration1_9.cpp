@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -34,17 +35,14 @@ void SketchPoints(int last, double kx, double ky, double kz, double dx, double d
 }
 void SketchSegment(int i, int j) { DrawLine(tx[i + 10], ty[i + 10], tx[j + 10], ty[j + 10]); }
 
-double FrontX(int i) { return OriginX - tx[i]; }
-double FrontY(int i) { return OriginY - tz[i]; }
-double TopY(int i) { return OriginY + ty[i] * Sy(); }
 double SideX(int i) { return OriginX + ty[i] * Sx(); }
 
 // Circles of radius r (design) at the three views of points first..last.
 void ViewCircles(int first, int last, double r) {
     for (int i = first; i <= last; ++i) {
-        Dot(FrontX(i), FrontY(i), r);
-        Dot(FrontX(i), TopY(i), r);
-        Dot(SideX(i), FrontY(i), r);
+        Dot(ThreeViewFrontX(i), ThreeViewFrontY(i), r);
+        Dot(ThreeViewFrontX(i), ThreeViewTopY(i), r);
+        Dot(SideX(i), ThreeViewFrontY(i), r);
     }
 }
 
@@ -122,12 +120,12 @@ void Step0() {
     RedSketchLine(bx, by, bx, 150 - 85);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(FrontX(2), TopY(2), 3);
-    Dot(FrontX(4), TopY(4), 3);
-    Texts(0, 23, 3,
+    Dot(ThreeViewFrontX(2), ThreeViewTopY(2), 3);
+    Dot(ThreeViewFrontX(4), ThreeViewTopY(4), 3);
+    Texts(BlackText, 23, 3,
           {{154, 345, "a'"}, {84, 385, "b'"}, {188, 119, "a''"}, {80, 122, "b''"},
            {345, 119, "a'''"}, {428, 122, "b'''"}, {643, 30, "a"}, {619, 45, "b"}});
-    Page1_9_1();
+    Text1_9Page1();
 }
 
 void Step1() {
@@ -145,16 +143,16 @@ void Step1() {
     DrawThreeViewAxes();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(FrontX(1), FrontY(1), 3);
-    Dot(FrontX(3), FrontY(3), 3);
+    Dot(ThreeViewFrontX(1), ThreeViewFrontY(1), 3);
+    Dot(ThreeViewFrontX(3), ThreeViewFrontY(3), 3);
     const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);
     RedSketchLine(bx, by, bx + 71, by + 71);
-    Texts(0, 23, 3,
+    Texts(BlackText, 23, 3,
           {{144, 365, "a'"}, {64, 365, "b'"}, {162, 173, "a''"}, {73, 55, "b''"},
            {385, 175, "a'''"}, {385, 55, "b'''"}, {670, 180, "a"}, {652, 78, "b"}});
-    Page1_9_1();
+    Text1_9Page1();
 }
 
 void Step2() {
@@ -162,20 +160,20 @@ void Step2() {
                160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
     SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
     TwoPairs();
-    Texts(255, 22, 3,
+    Texts(RedText, 22, 3,
           {{662, 188, "h"}, {733, 143, "h"}, {104, 460, "h'"}, {224, 455, "h'"},
            {122, 220, "h''"}, {233, 155, "h''"}, {470, 220, "h'''"}, {465, 155, "h'''"}});
-    Texts(255, 14, 0,
+    Texts(RedText, 14, 0,
           {{673, 198, "1"}, {744, 153, "2"}, {115, 471, "1"}, {236, 466, "2"},
            {133, 231, "1"}, {245, 166, "2"}, {481, 231, "1"}, {477, 166, "2"}});
-    Texts(16711680, 22, 3,
+    Texts(BlueText, 22, 3,
           {{23, 320, "h'"}, {155, 315, "h'"}, {589, 82, "h"}, {653, 95, "h"},
            {23, 195, "h''"}, {143, 140, "h''"}, {365, 195, "h'''"}, {330, 140, "h'''"}});
-    Texts(16711680, 14, 0,
+    Texts(BlueText, 14, 0,
           {{34, 331, "1"}, {167, 326, "2"}, {601, 93, "1"}, {664, 106, "2"},
            {34, 206, "1"}, {155, 151, "2"}, {376, 206, "1"}, {342, 151, "2"}});
     SelectTextColour(BlackText);
-    Page1_9_2();
+    Text1_9Page2();
 }
 
 void Step4() {
@@ -183,21 +181,21 @@ void Step4() {
                160, 50, 30, 250, 50, 125, 130, 100, 140, 230, 100, 50});
     SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
     TwoPairs();
-    Texts(16711680, 21, 3,
+    Texts(BlueText, 21, 3,
           {{40, 280, "f '"}, {142, 330, "f '"}, {569, 87, "f"}, {645, 85, "f"},
            {35, 110, "f ''"}, {133, 90, "f ''"}, {300, 125, "f '''"}, {350, 110, "f '''"}});
-    Texts(255, 21, 3,
+    Texts(RedText, 21, 3,
           {{215, 365, "f '"}, {140, 435, "f '"}, {676, 175, "f"}, {731, 138, "f"},
            {227, 180, "f ''"}, {130, 170, "f ''"}, {405, 225, "f '''"}, {440, 130, "f '''"}});
-    Texts(255, 16, 0,
+    Texts(RedText, 16, 0,
           {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
            {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}});
-    Texts(16711680, 16, 0,
+    Texts(BlueText, 16, 0,
           {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"}, {652, 96, "2"},
            {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}});
     SelectTextColour(BlackText);
-    Page1_9_2();
-    Page1_9_4();
+    Text1_9Page2();
+    Text1_9Page4();
 }
 
 void Step5() {
@@ -215,15 +213,15 @@ void Step5() {
     Select(ColorBrush(14));
     ViewCircles(1, 4, 3);
     for (int i = 11; i <= 14; ++i) Dot(tx[i], ty[i], 2);
-    Texts(0, 22, 3,
+    Texts(BlackText, 22, 3,
           {{215, 363, "A'"}, {70, 433, "B'"}, {212, 156, "A''"}, {68, 117, "B''"},
            {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"}, {95, 393, "D'"},
            {237, 96, "C''"}, {93, 57, "D''"}, {331, 95, "C'''"}, {400, 57, "D'''"}});
-    Texts(0, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
-    Page1_9_5();
+    Texts(BlackText, 18, 3, {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}});
+    Text1_9Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Page1_9_3, Step4, Step5};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Text1_9Page3, Step4, Step5};
 
 }  // namespace
 
@@ -239,12 +237,6 @@ void Illustration1_9() {
 namespace {
 
 constexpr TitleLine Title1_9(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
-
-void Piece(double x, double y, double correction, double h, int style, const char* text) {
-    SelectFont(0, ScaledFontHeight(h), 0, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
 
 // A sentence across the top strip with two phrases in colour.
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
@@ -339,18 +331,18 @@ MORLIN_PAGE("1.9", Page5);
 
 }  // namespace
 
-void Page1_9_1() {
+void Text1_9Page1() {
     if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
     const double s = Sx(), t = Sy();
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
-        Piece(490, y, 0, 21, 3, "a , b");
+        PrintPieceAt(490, y, 0, ScaledFontHeight(21), 3, "a , b");
         Select(ThinPen(0));
         DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
-        Piece(555, y, 0, 21, 0, "П");
-        Piece(571, y + 7, 0, 16, 0, Subs[k]);
-        Piece(585, y, 0, 21, 3, "=>  a | | b");
+        PrintPieceAt(555, y, 0, ScaledFontHeight(21), 0, "П");
+        PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), 0, Subs[k]);
+        PrintPieceAt(585, y, 0, ScaledFontHeight(21), 3, "=>  a | | b");
     }
 }
 
@@ -374,7 +366,7 @@ size_t LetterEnd(const char* text, int n) {
 }
 }  // namespace
 
-void Page1_9_2() {
+void Text1_9Page2() {
     if (!PrintPage(Page2)) return;
     struct Pair {
         double y, x1, x2;
@@ -401,8 +393,8 @@ void Page1_9_2() {
     }
 }
 
-void Page1_9_3() { PrintPage(Page3); }
+void Text1_9Page3() { PrintPage(Page3); }
 
-void Page1_9_4() { PrintPage(Page4); }
+void Text1_9Page4() { PrintPage(Page4); }
 
-void Page1_9_5() { PrintPage(Page5); }
+void Text1_9Page5() { PrintPage(Page5); }

@@ -10,11 +10,11 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 
-namespace {
+double ThreeViewFrontX(int i) { return OriginX - tx[i]; }
+double ThreeViewFrontY(int i) { return OriginY - tz[i]; }
+double ThreeViewTopY(int i) { return OriginY + ty[i] * ScaleY; }
 
-double FrontX(int i) { return OriginX - tx[i]; }
-double FrontY(int i) { return OriginY - tz[i]; }
-double TopY(int i) { return OriginY + ty[i] * ScaleY; }
+namespace {
 double SideX(int i) { return OriginX + ty[i] * ScaleX; }
 
 }  // namespace
@@ -42,15 +42,15 @@ void DrawThreeViewAxes() {
 void DrawThreeViewLinks(int i, int j) {
     Select(ThickPen(10));
     const int p[2] = {i, j};
-    for (int k : p) DrawLine(FrontX(k), FrontY(k), FrontX(k), TopY(k));
-    for (int k : p) DrawLine(FrontX(k), FrontY(k), SideX(k), FrontY(k));
-    for (int k : p) DrawLine(SideX(k), FrontY(k), SideX(k), OriginY);
-    for (int k : p) DrawLine(FrontX(k), TopY(k), OriginX, TopY(k));
-    for (int k : p) DrawLine(OriginX, TopY(k), SideX(k), OriginY);
+    for (int k : p) DrawLine(ThreeViewFrontX(k), ThreeViewFrontY(k), ThreeViewFrontX(k), ThreeViewTopY(k));
+    for (int k : p) DrawLine(ThreeViewFrontX(k), ThreeViewFrontY(k), SideX(k), ThreeViewFrontY(k));
+    for (int k : p) DrawLine(SideX(k), ThreeViewFrontY(k), SideX(k), OriginY);
+    for (int k : p) DrawLine(ThreeViewFrontX(k), ThreeViewTopY(k), OriginX, ThreeViewTopY(k));
+    for (int k : p) DrawLine(OriginX, ThreeViewTopY(k), SideX(k), OriginY);
 }
 
 void DrawThreeViewSegment(int i, int j) {
-    DrawLine(FrontX(i), FrontY(i), FrontX(j), FrontY(j));
-    DrawLine(FrontX(i), TopY(i), FrontX(j), TopY(j));
-    DrawLine(SideX(i), FrontY(i), SideX(j), FrontY(j));
+    DrawLine(ThreeViewFrontX(i), ThreeViewFrontY(i), ThreeViewFrontX(j), ThreeViewFrontY(j));
+    DrawLine(ThreeViewFrontX(i), ThreeViewTopY(i), ThreeViewFrontX(j), ThreeViewTopY(j));
+    DrawLine(SideX(i), ThreeViewFrontY(i), SideX(j), ThreeViewFrontY(j));
 }

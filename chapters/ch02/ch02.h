@@ -10,6 +10,30 @@
 #include "platform/win.h"
 #include "kit/drawing.h"
 
+// The pen roles of the chapter: the projection axis, linking lines (thin,
+// or thick where a drawing links its views boldly), hidden lines, point
+// marks, traces, given lines and outlines, and painting over in white.
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ThickLinkPen = ThickPen(10);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen MarkPen = ThinPen(4);
+constexpr Pen TracePen = ThickPen(4);
+constexpr Pen LinePen = ThickPen(4);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen SegmentPen = ThickPen(4);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Brush PlaneBrush = PlaneQuadBrush;
+
+// Point k of a two-view drawing from design x, y (the horizontal view) and
+// z (the frontal view): tx, ty and tz in device pixels, each the product
+// of the design value and the scale.
+inline void StoreDesignPoint(int k, double x, double y, double z) {
+    tx[k] = x * ScaleX;
+    ty[k] = y * ScaleY;
+    tz[k] = z * ScaleY;
+}
+
 // ---------------------------------------------------------------- cards
 void Card2_1();
 void Card2_2();

@@ -11,34 +11,11 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Drawing tools of this illustration.
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ThinLinkPen = ThinPen(2);
-
-void StorePoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
-
-void DrawAxis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, ScreenWidth, OriginY);
-}
-
-// Given points: ThinPen(4), ColorBrush(4); constructed points: ThinPen(9)
-// and ColorBrush(9).
-void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}, 3); }
-void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, 3);
 }
-
-void LabelAxis() { Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}}); }
 
 }  // namespace
 
@@ -63,19 +40,19 @@ namespace {
 void Step0() {
     SetCaption("    2.1  Задачи  о  трех  прямых");
     OriginY = 250 * ScaleY;
-    StorePoint(1, 70, 400, 40);
-    StorePoint(2, 160, 310, 205);
-    StorePoint(3, 340, 470, 105);
-    StorePoint(4, 410, 330, 190);
+    StoreDesignPoint(1, 70, 400, 40);
+    StoreDesignPoint(2, 160, 310, 205);
+    StoreDesignPoint(3, 340, 470, 105);
+    StoreDesignPoint(4, 410, 330, 190);
     SelectTextColour(BlackText);
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
     DrawLine(tx[2], ty[2], tx[3], ty[3]);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
     DrawLine(tx[1], tz[1], tx[1], OriginY);
-    GivenDisc(tx[1], ty[1]);
-    GivenDisc(tx[4], ty[4]);
-    GivenDisc(tx[4], tz[4]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[1], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[4], tz[4]}});
     Labels(22, 3,
              {{tx[1], tz[1], 10, 5, "m''"},
               {tx[3], tz[3], -20, -20, "n''"},
@@ -83,7 +60,7 @@ void Step0() {
               {tx[1], ty[1], -5, -27, "m'"},
               {tx[3], ty[3], -10, -35, "n'"},
               {tx[4], ty[4], -5, -27, "A'"}});
-    LabelAxis();
+    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text2_1Page1();
 }
 
@@ -101,13 +78,13 @@ void Step2() {
     IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    FoundDisc(tx[5] + ScaleX, ty[5]);
+    RedDot({tx[5] + ScaleX, ty[5]});
     Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
 }
 
 void Step3() {
     tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[5], ty[5], tx[5], tz[5]);
     // The red brush of step 2 is still selected.
     FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
@@ -128,20 +105,20 @@ void Step4() {
 }
 
 void Step5() {
-    StorePoint(0, 240, 0, 150);
-    StorePoint(1, 70, 350, 200);
-    StorePoint(2, 220, 500, 110);
-    StorePoint(3, 290, 320, 80);
-    StorePoint(4, 440, 420, 210);
+    StoreDesignPoint(0, 240, 0, 150);
+    StoreDesignPoint(1, 70, 350, 200);
+    StoreDesignPoint(2, 220, 500, 110);
+    StoreDesignPoint(3, 290, 320, 80);
+    StoreDesignPoint(4, 440, 420, 210);
     ClearScreen();
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    GivenDisc(tx[0], tz[0]);
-    LabelAxis();
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
+    Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
              {{tx[1], tz[1], 10, -8, "m''"},
               {tx[3], tz[3], 15, -14, "n''"},
@@ -171,13 +148,13 @@ void Step7() {
     ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
     tz[7] = tz[0];
     tz[8] = tz[0];
-    FoundDisc(tx[7], tz[7]);
-    FoundDisc(tx[8], tz[8]);
+    RedDot({tx[7], tz[7]});
+    RedDot({tx[8], tz[8]});
     Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
 }
 
 void Step8() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[7], tz[7], tx[7], ty[7]);
     DrawLine(tx[8], tz[8], tx[8], ty[8]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -200,9 +177,9 @@ void Step9() {
 
 void Step10() {
     ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
-    Select(ThinLinkPen);
+    Select(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[0]);
-    GivenDisc(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
 }
 
@@ -218,8 +195,6 @@ void Illustration2_1() { RunStep(Steps); }
 
 namespace {
 
-constexpr COLORREF HeadingBlue = 0xff0000;
-
 const TextLine Page1Heading[] = {{490, 300, "Задача:"}};
 const TextLine Page1Lines[] = {
     {565, 300, "через точку A"},
@@ -231,7 +206,7 @@ const PageDescription Page1 = {.height = PageBody2_1,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page1);
 
 const TextLine Page2Heading[] = {{490, 375, "Решение:"}};
@@ -248,7 +223,7 @@ const PageDescription Page2 = {.height = PageBody2_1,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page2);
 
 const TextLine Page3Heading[] = {{490, 280, "Задача:"}};
@@ -264,7 +239,7 @@ const PageDescription Page3 = {.height = PageBody2_1,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page3);
 
 const TextLine Page4Heading[] = {{490, 400, "Решение:"}};
@@ -281,7 +256,7 @@ const PageDescription Page4 = {.height = PageBody2_1,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = HeadingBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.1", Page4);
 
 }  // namespace

@@ -10,28 +10,9 @@ namespace {
 
 constexpr int StepCount = 8;
 
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen PlanePen = ThickPen(4);
-constexpr Brush PlaneBrush = PlaneQuadBrush;
 constexpr Pen Diagonal1Pen = ThickPen(5);
 constexpr Pen Diagonal2Pen = ThickPen(13);
-constexpr Pen LinkPen = ThinPen(10);
-
-void VertexMark(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
-}
-void PointMark(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    Dot(x, y, 3);
-}
-
-void DrawAxis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, OriginX, OriginY);
-}
 
 void DrawRectangles() {
     Select(PlanePen);
@@ -44,8 +25,8 @@ void DrawVertexMarks() {
     const double xs[4] = {tx[1], tx[2], tx[2], tx[1]};
     const double hs[4] = {ty[1], ty[1], ty[2], ty[2]};
     const double fs[4] = {tz[1], tz[1], tz[2], tz[2]};
-    for (int i = 0; i < 4; ++i) VertexMark(xs[i], hs[i]);
-    for (int i = 0; i < 4; ++i) VertexMark(xs[i], fs[i]);
+    for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], hs[i]}});
+    for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], fs[i]}});
 }
 
 void DrawVertexLabels() {
@@ -79,7 +60,7 @@ void NumberLabel(double x, double y, double dx, double dy, const char* text) {
 }
 
 // The x shift of the pages: -10 * ScaleX above 1.5.
-double PageShift() { return ScaleY > 1.5 ? -10 * (double)ScaleX : 0.0; }
+double TextColumnShift() { return ScaleY > 1.5 ? -10 * (double)ScaleX : 0.0; }
 
 const TextLine Task[] = {
     {505, 30, "Отсек плоскости имеет вид  прямо-"},
@@ -101,13 +82,13 @@ const TextLine Solution[] = {
 };
 
 // The pages: a heading in blue and the lines after it in black, moved by
-// PageShift (the line under the second page's heading follows WorkX16).
+// TextColumnShift (the line under the second page's heading follows WorkX16).
 constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
 const PageBlock Page1Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Task, .shift = Shift}};
 const PageDescription Page1 = {.height = PageBody2,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = Shift,
                                .runs = Page1Runs,
@@ -117,7 +98,7 @@ MORLIN_PAGE("2.10", Page1);
 const TextLine Page2Heading[] = {{440, 140, "Решение:"}};
 const PageBlock Page2Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Solution, .shift = Shift}};
 const PageDescription Page2 = {.height = PageBody2,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .shift = Shift,
                                .runs = Page2Runs,
@@ -128,12 +109,12 @@ MORLIN_PAGE("2.10", Page2);
 
 void Text2_10Page1() {
     if (!PrintPage(Page1)) return;
-    WorkX16 = PageShift();
+    WorkX16 = TextColumnShift();
 }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    WorkX16 = PageShift();
+    WorkX16 = TextColumnShift();
     Select(ThinPen(4));
     DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
 }
@@ -159,7 +140,7 @@ void Step0() {
     OriginX = 410 * (double)ScaleX;
     StoreViewPoint(1, 120, 450, 210);
     StoreViewPoint(2, 220, 300, 110);
-    DrawAxis();
+    ProjectionAxis(OriginX, AxisPen);
     DrawRectangles();
     DrawVertexMarks();
     DrawVertexLabels();
@@ -174,28 +155,28 @@ void Step1() {
     ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
     Select(Diagonal1Pen);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
-    VertexMark(tx[2], tz[2]);
-    VertexMark(tx[1], tz[1]);
-    PointMark(tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[2], tz[2]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[3]}});
     NumberLabel(tx[3], tz[3], -4, -20, "1''");
     Text2_10Page2();
 }
 
 void Step2() {
-    Select(LinkPen);
+    Select(ThinPen(10));
     TwoViewLink(3);
     Select(Diagonal1Pen);
     DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    VertexMark(tx[2], ty[2]);
-    VertexMark(tx[1], ty[1]);
-    PointMark(tx[3], ty[3]);
-    PointMark(tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[3]}});
     NumberLabel(tx[3], ty[3], -4, 4, "1'");
 }
 
 void Step3() {
     DrawHorizontalTrace();
-    PointMark(tx[3], ty[3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[3], ty[3]}});
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
@@ -206,25 +187,25 @@ void Step4() {
     tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
     Select(Diagonal2Pen);
     DrawLine(tx[4], ty[4], tx[2], ty[2]);
-    VertexMark(tx[2], ty[2]);
-    PointMark(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
     NumberLabel(tx[4], ty[4], 0, 4, "2'");
 }
 
 void Step5() {
-    Select(LinkPen);
+    Select(ThinPen(10));
     TwoViewLink(4);
     Select(Diagonal2Pen);
     DrawLine(tx[2], tz[2], tx[4], tz[4]);
-    VertexMark(tx[2], tz[2]);
-    PointMark(tx[4], tz[4]);
-    PointMark(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[2], tz[2]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
     NumberLabel(tx[4], tz[4], -4, -20, "2''");
 }
 
 void Step6() {
     DrawFrontalTrace();
-    PointMark(tx[4], tz[4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }
@@ -233,7 +214,7 @@ void Step7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, DevX(390), ScreenHeight);
-    DrawAxis();
+    ProjectionAxis(OriginX, AxisPen);
     DrawRectangles();
     DrawFrontalTrace();
     DrawHorizontalTrace();

@@ -8,21 +8,12 @@
 
 namespace {
 
-constexpr int StepCount = 17;
+// The text colours of this illustration's pages that no other uses.
+constexpr COLORREF MaroonText = 1310830;   // (110, 0, 20)
 
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
-constexpr Brush PlaneBrush = PlaneQuadBrush;
 
-void WhiteMark(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
-}
 void MarksM(int k) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -34,33 +25,23 @@ void WhiteMarks(int k) {
     TwoViewMarks(k, 3);
 }
 
-void Segment(double x1, double y1, double x2, double y2) {
-    Select(LinePen);
-    DrawLine(x1, y1, x2, y2);
-}
 // Both projections of the segment between entries i and j.
 void SegmentBoth(int i, int j) {
-    Segment(tx[i], tz[i], tx[j], tz[j]);
-    Segment(tx[i], ty[i], tx[j], ty[j]);
+    Line(LinePen, tx[i], tz[i], tx[j], tz[j]);
+    Line(LinePen, tx[i], ty[i], tx[j], ty[j]);
 }
 
-void Triangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, double x3, double y3) {
+void FilledTriangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, double x3, double y3) {
     Select(pen);
     Select(brush);
     POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
     DrawPolygon(p, 3);
 }
 void TriangleF(Brush brush, int a, int b, int c) {
-    Triangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
+    FilledTriangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
 }
 void TriangleH(Brush brush, int a, int b, int c) {
-    Triangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
-}
-
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
+    FilledTriangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
 }
 
 // ------------------------------------------------------------ variant 1
@@ -75,8 +56,7 @@ void Step0() {
     TriangleF(GivenBrush, 1, 2, 3);
     for (int k = 1; k <= 3; ++k) WhiteMarks(k);
     MarksM(4);
-    BlackLabels(20, 3,
-                {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
+    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
                  {tx[1], ty[1], -19, -10, "A'"}, {tx[2], ty[2], -7, -21, "B '"}, {tx[3], ty[3], 7, -7, "C '"},
                  {tx[4], tz[4], -8, 4, "M ''"}, {tx[4], ty[4], -7, -22, "M '"}});
     Text2_11Page1();
@@ -91,7 +71,7 @@ void Step1() {
     ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
     SegmentBoth(4, 5);
     WhiteMarks(5);
-    BlackLabels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
     Text2_11Page2();
 }
 
@@ -104,12 +84,12 @@ void Step2() {
     ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
     SegmentBoth(4, 6);
     WhiteMarks(6);
-    BlackLabels(20, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
 }
 
 void Step3() {
-    Segment(tx[5], ty[5], tx[6], ty[6]);
-    Segment(tx[5], tz[5], tx[6], tz[6]);
+    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
+    Line(LinePen, tx[5], tz[5], tx[6], tz[6]);
     WhiteMarks(6);
     WhiteMarks(5);
 }
@@ -141,8 +121,8 @@ void Step4() {
     DrawLine(tx[5], tz[5], tx[9], tz[9]);
     WhiteMarks(6);
     WhiteMarks(5);
-    for (int k = 1; k <= 3; ++k) WhiteMark(tx[k], tz[k]);
-    BlackLabels(20, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
+    for (int k = 1; k <= 3; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
 }
 
 // ------------------------------------------------------------ variant 2
@@ -176,8 +156,7 @@ void Step5() {
     SegmentBoth(1, 2);
     SegmentBoth(3, 4);
     MarksM(5);
-    BlackLabels(21, 3,
-                {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
                  {tx[2], tz[2], -5, -27, "a''"}, {tx[4], ty[4], -15, -28, "b'"}, {tx[2], tz[4], -5, -10, "b''"}});
     Text2_11Page1();
 }
@@ -188,8 +167,8 @@ void Step6() {
     tx[7] = 340 * Sx();
     ty[7] = 330 * Sy();
     Slope4 = (ty[6] - ty[7]) / (tx[6] - tx[7]);
-    Segment(tx[6], ty[6], tx[7], ty[7]);
-    BlackLabels(21, 3, {{tx[7], ty[7], -9, 11, "k '"}});
+    Line(LinePen, tx[6], ty[6], tx[7], ty[7]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[7], ty[7], -9, 11, "k '"}});
     Text2_11Page3();
 }
 
@@ -207,8 +186,7 @@ void Step7() {
     TwoViewLink(8);
     TwoViewLink(9);
     Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
-    BlackLabels(16, 0,
-                {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
+    LabelsIn(BlackText, 16, 0, 0, {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
                  {tx[9], tz[9], 4, -15, "2''"}});
 }
 
@@ -218,9 +196,9 @@ void Step8() {
     tz[15] = tz[8] + LineIsectY;
     tx[16] = tx[9] - LineIsectX;
     tz[16] = tz[9] - LineIsectY;
-    Segment(tx[15], tz[15], tx[16], tz[16]);
+    Line(LinePen, tx[15], tz[15], tx[16], tz[16]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[8], tz[8]}, {tx[9], tz[9]}});
-    BlackLabels(21, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 
 void Step9() {
@@ -228,10 +206,10 @@ void Step9() {
     tx[10] = tx[5] + LineIsectX;
     ty[10] = ty[5] + LineIsectY;
     tz[10] = tz[5] + (tx[10] - tx[5]) * Slope2;
-    Segment(tx[5], ty[5], tx[10], ty[10]);
-    Segment(tx[5], tz[5], tx[10], tz[10]);
+    Line(LinePen, tx[5], ty[5], tx[10], ty[10]);
+    Line(LinePen, tx[5], tz[5], tx[10], tz[10]);
     WhiteMarks(10);
-    BlackLabels(21, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
 }
 
 void Step10() {
@@ -239,16 +217,16 @@ void Step10() {
     tx[11] = tx[10] - LineIsectX;
     tz[11] = tz[10] - LineIsectY;
     ty[11] = ty[10] + (tx[11] - tx[10]) * Slope4;
-    Segment(tx[10], tz[10], tx[11], tz[11]);
-    Segment(tx[10], ty[10], tx[11], ty[11]);
+    Line(LinePen, tx[10], tz[10], tx[11], tz[11]);
+    Line(LinePen, tx[10], ty[10], tx[11], ty[11]);
     WhiteMarks(11);
     WhiteMarks(10);
-    BlackLabels(21, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
 }
 
 void Step11() {
-    Segment(tx[5], tz[5], tx[11], tz[11]);
-    Segment(tx[5], ty[5], tx[11], ty[11]);
+    Line(LinePen, tx[5], tz[5], tx[11], tz[11]);
+    Line(LinePen, tx[5], ty[5], tx[11], ty[11]);
     WhiteMarks(11);
 }
 
@@ -271,13 +249,10 @@ void Step13() {
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
-    Select(AxisPen);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
-    Select(LinePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    ProjectionAxis(400 * Sx(), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     MarksM(5);
-    BlackLabels(22, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
+    LabelsIn(BlackText, 22, 0, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
     Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
     Labels(14, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
     Labels(21, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
@@ -288,9 +263,9 @@ void Step14() {
     tx[6] = tx[5] + 90 * Sx();
     tz[6] = tz[5];
     ty[6] = ty[5] + 90 * Sx() * Slope2;
-    Segment(tx[5], tz[5], tx[6] + 30 * Sx(), tz[5]);
-    Segment(tx[5], ty[5], tx[6], ty[6]);
-    BlackLabels(21, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
+    Line(LinePen, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5]);
+    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
     Text2_11Page4();
 }
 
@@ -300,18 +275,23 @@ void Step15() {
     tz[7] = tz[5] + 120 * Sx() * Slope3;
     DrawLine(tx[5], ty[5], tx[7] + 40 * Sx(), ty[5]);
     DrawLine(tx[5], tz[5], tx[7], tz[7]);
-    BlackLabels(19, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
 }
 
 void Step16() {
-    Triangle(ThinPen(14), SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
-    Triangle(ThinPen(14), SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
-    Segment(tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
-    Segment(tx[5], ty[5], tx[6], ty[6]);
-    Segment(tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
-    Segment(tx[5], tz[5], tx[7], tz[7]);
+    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
+    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
+    Line(LinePen, tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
+    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
+    Line(LinePen, tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
+    Line(LinePen, tx[5], tz[5], tx[7], tz[7]);
     MarksM(5);
 }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16,
+};
 
 // ------------------------------------------------------------ text pages
 
@@ -350,7 +330,7 @@ const PageBlock Page1Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
 };
 const PageDescription Page1 = {.height = LargePageBody2,
-                               .colour = 1310830,
+                               .colour = MaroonText,
                                .lines = Page1Rule,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};
@@ -427,9 +407,10 @@ void Card2_11() {
     DrawCardPolygon(T2);
     DrawCardPolygon(T3);
     DrawCardPolygon(T4);
-    DrawLine(390 * Sx(), CardY2(611), 404 * Sx(), CardY2(628));
-    PathTo(PixelPt(DevX(446), Trunc(CardY2(600))));
-    PathTo(PixelPt(DevX(414), Trunc(CardY2(595))));
+    Path({{390 * Sx(), CardY2(611)},
+          {404 * Sx(), CardY2(628)},
+          PixelPt(DevX(446), Trunc(CardY2(600))),
+          PixelPt(DevX(414), Trunc(CardY2(595)))});
     Select(CardThinPen2(11));
     static const CardSegment Axis[] = {{280, 635, 510, 635}};
     DrawCardSegments(Axis);
@@ -438,11 +419,4 @@ void Card2_11() {
     DrawCardSegments(Hidden);
 }
 
-void Illustration2_11() {
-    if (StepIndex == StepCount) return;
-    static void (*const Steps[StepCount])() = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,
-                                               Step6, Step7,  Step8,  Step9,  Step10, Step11,
-                                               Step12, Step13, Step14, Step15, Step16};
-    Steps[StepIndex]();
-    StepIndex++;
-}
+void Illustration2_11() { RunStep(Steps); }

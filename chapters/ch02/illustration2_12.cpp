@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 20;
-
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen TracePen = ThickPen(9);
 
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 
@@ -32,16 +26,14 @@ void MarksH() {
 }
 
 void TraceLines(TraceSet set) {
-    Select(TracePen);
+    Select(ThickPen(9));
     switch (set) {
     case FrontalSet:
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        PathTo({tx[0], OriginY + 250 * Sy()});
+        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], OriginY + 250 * Sy()}});
         DrawLine(tx[2], tz[2], tx[3], tz[3]);
         break;
     case HorizontalSet:
-        DrawLine(tx[1], ty[1], tx[0], OriginY);
-        PathTo(PixelPt(Trunc(tx[0]), DevY(30)));
+        Path({{tx[1], ty[1]}, {tx[0], OriginY}, PixelPt(Trunc(tx[0]), DevY(30))});
         DrawLine(tx[2], ty[2], tx[3], ty[3]);
         break;
     case LevelSet:
@@ -52,7 +44,7 @@ void TraceLines(TraceSet set) {
     }
 }
 
-void TraceLabels(TraceSet set) {
+void LabelTraceSet(TraceSet set) {
     SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
@@ -74,8 +66,7 @@ void TraceLabels(TraceSet set) {
 // The axis, both projections of AB with their links, markers and labels,
 // and the traces of a set between the links and the markers.
 void BasePicture(TraceSet set, bool levelLabels) {
-    Select(AxisPen);
-    DrawLine(0, OriginY, 400 * Sx(), OriginY);
+    ProjectionAxis(400 * Sx(), AxisPen);
     Select(SegmentPen);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
@@ -95,14 +86,7 @@ void BasePicture(TraceSet set, bool levelLabels) {
                {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
                 {tx[2], tz[2], 7, -6, "B''"}});
     }
-    TraceLabels(set);
-}
-
-// The drawing side in white; the text column stays.
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, DevX(400), ScreenHeight);
+    LabelTraceSet(set);
 }
 
 const TextLine Page1Lines[] = {
@@ -120,7 +104,6 @@ const TextLine Page2Lines[] = {
     {440, 405, "ецирующей)."},
 };
 
-
 const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -131,11 +114,100 @@ const PageBlock Page2Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page2Lines},
 };
 const PageDescription Page2 = {.height = LargePageBody2,
-                               .colour = 9211020,
+                               .colour = GreyText,
                                .lines = Page1Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page2);
+
+// The segment AB in both views, no traces yet.
+void GivenSegment() {
+    SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
+    OriginY = 260 * Sy();
+    StoreViewPoint(1, 100, 360, 210);
+    StoreViewPoint(2, 200, 410, 80);
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SelectTextColour(BlackText);
+    BasePicture(NoTraces, false);
+    Text2_12Page1();
+}
+
+// The frontally projecting plane through AB: its traces.
+void FrontalPlaneTraces() {
+    tx[0] = tx[1] + (OriginY - tz[1]) / Slope2;
+    tx[3] = tx[2] + 50 * Sx();
+    tz[3] = tz[1] + (tx[3] - tx[1]) * Slope2;
+    TraceLines(FrontalSet);
+    LabelTraceSet(FrontalSet);
+    MarksF();
+}
+
+// Steps 2-6: AB turned within that plane, redrawn with its traces.
+void TurnInFrontalPlane() {
+    ty[1] -= 10 * Sy();
+    ty[2] += 10 * Sy();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    BasePicture(FrontalSet, false);
+}
+
+// The given segment again, for the horizontally projecting plane.
+void GivenSegmentAgain() {
+    ClearScreen();
+    BasePicture(NoTraces, false);
+    Text2_12Page1();
+}
+
+// The horizontally projecting plane through AB: its traces.
+void HorizontalPlaneTraces() {
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[0] = tx[1] + (OriginY - ty[1]) / Slope3;
+    tx[3] = tx[2] + 50 * Sx();
+    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    TraceLines(HorizontalSet);
+    LabelTraceSet(HorizontalSet);
+    MarksH();
+    MarksF();
+}
+
+// Steps 9-13: AB turned within that plane, redrawn with its traces.
+void TurnInHorizontalPlane() {
+    tz[1] -= 10 * Sy();
+    tz[2] += 5 * Sy();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    BasePicture(HorizontalSet, false);
+}
+
+// A level segment (a horizontal line) in its plane of level.
+void LevelSegment() {
+    StoreViewPoint(1, 100, 330, 180);
+    StoreViewPoint(2, 280, 440, 180);
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    BasePicture(NoTraces, true);
+    Text2_12Page2();
+}
+
+// The frontal trace of the plane of level.
+void LevelPlaneTraces() {
+    TraceLines(LevelSet);
+    LabelTraceSet(LevelSet);
+    MarksF();
+}
+
+// Steps 16-19: the level segment moved within its plane.
+void MoveInLevelPlane() {
+    tx[1] += 10 * Sx();
+    ty[1] -= 3 * Sy();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    BasePicture(LevelSet, true);
+}
+
+const StepRoutine Steps[] = {
+    GivenSegment, FrontalPlaneTraces, TurnInFrontalPlane, TurnInFrontalPlane, TurnInFrontalPlane,
+    TurnInFrontalPlane, TurnInFrontalPlane, GivenSegmentAgain, HorizontalPlaneTraces,
+    TurnInHorizontalPlane, TurnInHorizontalPlane, TurnInHorizontalPlane, TurnInHorizontalPlane,
+    TurnInHorizontalPlane, LevelSegment, LevelPlaneTraces, MoveInLevelPlane, MoveInLevelPlane,
+    MoveInLevelPlane, MoveInLevelPlane,
+};
 
 }  // namespace
 
@@ -154,69 +226,9 @@ void Card2_12() {
     Select(CardThinPen2(12));
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
-    DrawLine(595 * Sx(), CardY2(575), 670 * Sx(), CardY2(635));
-    PathTo(PixelPt(DevX(670), Trunc(CardY2(712))));
+    Path({{595 * Sx(), CardY2(575)}, {670 * Sx(), CardY2(635)}, PixelPt(DevX(670), Trunc(CardY2(712)))});
     static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
     DrawCardDiscs(Discs);
 }
 
-void Illustration2_12() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
-        OriginY = 260 * Sy();
-        StoreViewPoint(1, 100, 360, 210);
-        StoreViewPoint(2, 200, 410, 80);
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        SelectTextColour(BlackText);
-        BasePicture(NoTraces, false);
-        Text2_12Page1();
-    } else if (step == 1) {
-        tx[0] = tx[1] + (OriginY - tz[1]) / Slope2;
-        tx[3] = tx[2] + 50 * Sx();
-        tz[3] = tz[1] + (tx[3] - tx[1]) * Slope2;
-        TraceLines(FrontalSet);
-        TraceLabels(FrontalSet);
-        MarksF();
-    } else if (step <= 6) {
-        ty[1] -= 10 * Sy();
-        ty[2] += 10 * Sy();
-        ClearDrawing();
-        BasePicture(FrontalSet, false);
-    } else if (step == 7) {
-        ClearScreen();
-        BasePicture(NoTraces, false);
-        Text2_12Page1();
-    } else if (step == 8) {
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        tx[0] = tx[1] + (OriginY - ty[1]) / Slope3;
-        tx[3] = tx[2] + 50 * Sx();
-        ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
-        TraceLines(HorizontalSet);
-        TraceLabels(HorizontalSet);
-        MarksH();
-        MarksF();
-    } else if (step <= 13) {
-        tz[1] -= 10 * Sy();
-        tz[2] += 5 * Sy();
-        ClearDrawing();
-        BasePicture(HorizontalSet, false);
-    } else if (step == 14) {
-        StoreViewPoint(1, 100, 330, 180);
-        StoreViewPoint(2, 280, 440, 180);
-        ClearDrawing();
-        BasePicture(NoTraces, true);
-        Text2_12Page2();
-    } else if (step == 15) {
-        TraceLines(LevelSet);
-        TraceLabels(LevelSet);
-        MarksF();
-    } else {
-        tx[1] += 10 * Sx();
-        ty[1] -= 3 * Sy();
-        ClearDrawing();
-        BasePicture(LevelSet, true);
-    }
-    StepIndex++;
-}
+void Illustration2_12() { RunStep(Steps); }

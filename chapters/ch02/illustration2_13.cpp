@@ -9,11 +9,8 @@ namespace {
 
 constexpr int StepCount = 9;
 
-constexpr Pen LinePen = ThickPen(4);
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(5);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
 
 void TriangleFigure() {
     Select(LinePen);
@@ -25,12 +22,6 @@ void TriangleFigure() {
     }
     DrawPolygon(f, 3);
     DrawPolygon(h, 3);
-}
-
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, DevX(400), ScreenHeight);
 }
 
 // m'' with the part between its crossing of A''B'' and M'' dashed.
@@ -176,7 +167,7 @@ void Step6() {
 
 void Step7() {
     tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
-    ClearDrawing();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
     FrontalF();
@@ -197,7 +188,7 @@ void Step7() {
 }
 
 void Step8() {
-    ClearDrawing();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
     Select(ThinPen(4));

@@ -13,24 +13,10 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;   // of PaleLavenderBrush
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen ShaftPen = ThickPen(9);
-constexpr Pen ErasePen = ThickPen(14);
 
-void VertexMark(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
-}
-
-void DrawAxis() { Line(AxisPen, 0, OriginY, 400 * Sx(), OriginY); }
 void DrawLineM() {
     Line(LinePen, tx[1], ty[1], tx[2], ty[2]);
     Line(LinePen, tx[1], tz[1], tx[2], tz[2]);
@@ -40,28 +26,22 @@ void Region(double x1, double y1, double x2, double y2) {
     Select(RegionBrush);
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, DevX(400), ScreenHeight);
-}
 
 // Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
+void Label20(double x, double y, double dx, double dy, const char* text) {
+    LabelsIn(BlackText, 20, 0, 3, {{x, y, dx, dy, text}});
 }
-void Label20(double x, double y, double dx, double dy, const char* text) { BlackLabels(20, 3, {{x, y, dx, dy, text}}); }
-     
-     // The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
-     // full head whose base lies 12 units from the tip, above it (side 0) or
-     // below it (side 1).
-     void SightArrow(double x, double y0, double tip, int side) {
-         Line(ShaftPen, x, y0, x, tip);
+
+// The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
+// full head whose base lies 12 units from the tip, above it (side 0) or
+// below it (side 1).
+void SightArrowWithShaft(double x, double y0, double tip, int side) {
+    Line(ShaftPen, x, y0, x, tip);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
+
 void EraseSightArrow(double x, double y0, double tip, int side) {
     Line(ErasePen, x, y0, x, tip);
     Select(ColorBrush(14));
@@ -103,230 +83,230 @@ const TextLine PageLines[] = {
 };
 
 // ------------------------------------------------------------ problem 1
-void Problem1(int step) {
-    switch (step) {
-    case 0:
-        SetCaption("    2.14  Простейшие позиционные задачи");
-        OriginY = 260 * Sy();
-        StoreViewPoint(1, 80, 360, 210);
-        StoreViewPoint(2, 280, 410, 80);
-        tx[3] = 120 * Sx();
-        tz[3] = 40 * Sy();
-        tx[0] = 310 * Sx();
-        ty[0] = 540 * Sy();
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        Slope25 = (tz[3] - OriginY) / (tx[3] - tx[0]);
-        Region(tx[0], OriginY, 0, ty[0]);
-        DrawAxis();
-        DrawLineM();
-        DrawLine(tx[3], tz[3], tx[0], OriginY);
-        PathTo({tx[0], ty[0]});
-        BlackLabels(21, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
-        BlackLabels(22, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
-        BlackLabels(14, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
-        Text2_14Page1();
-        break;
-    case 1:
-        IntersectLines(tx[1], tz[1], Slope2, tx[3], tz[3], Slope25);
-        tx[4] = LineIsectX;
-        tz[4] = LineIsectY;
-        ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
-        Label20(tx[4], tz[4], 15, -7, "M ''");
-        break;
-    case 2:
-        LinkKeepingShade(4);
-        MarksM(4);
-        Label20(tx[4], ty[4], 10, -18, "M '");
-        break;
-    case 3:
-        tx[10] = 250 * Sx();
-        tz[10] = 20 * Sy();
-        tz[11] = 60 * Sy();
-        SightArrow(tx[10], tz[10], tz[11], 0);
-        break;
-    case 4:
-        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-        Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
-        Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
-        break;
-    case 5:
-        EraseSightArrow(tx[10], tz[10], tz[11], 0);
-        EraseLink(4);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
-        break;
-    }
+void Step0() {
+    SetCaption("    2.14  Простейшие позиционные задачи");
+    OriginY = 260 * Sy();
+    StoreViewPoint(1, 80, 360, 210);
+    StoreViewPoint(2, 280, 410, 80);
+    tx[3] = 120 * Sx();
+    tz[3] = 40 * Sy();
+    tx[0] = 310 * Sx();
+    ty[0] = 540 * Sy();
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    Slope25 = (tz[3] - OriginY) / (tx[3] - tx[0]);
+    Region(tx[0], OriginY, 0, ty[0]);
+    ProjectionAxis(400 * Sx(), AxisPen);
+    DrawLineM();
+    Path({{tx[3], tz[3]}, {tx[0], OriginY}, {tx[0], ty[0]}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
+    Text2_14Page1();
+}
+
+void Step1() {
+    IntersectLines(tx[1], tz[1], Slope2, tx[3], tz[3], Slope25);
+    tx[4] = LineIsectX;
+    tz[4] = LineIsectY;
+    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
+    Label20(tx[4], tz[4], 15, -7, "M ''");
+}
+
+void Step2() {
+    LinkKeepingShade(4);
+    MarksM(4);
+    Label20(tx[4], ty[4], 10, -18, "M '");
+}
+
+void Step3() {
+    tx[10] = 250 * Sx();
+    tz[10] = 20 * Sy();
+    tz[11] = 60 * Sy();
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
+}
+
+void Step4() {
+    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+    Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
+    Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
+}
+
+void Step5() {
+    EraseSightArrow(tx[10], tz[10], tz[11], 0);
+    EraseLink(4);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
 }
 
 // ------------------------------------------------------------ problem 2
-void Problem2(int step) {
-    switch (step) {
-    case 6:
-        tx[3] = 270 * Sx();
-        ty[3] = 510 * Sy();
-        tx[0] = 50 * Sx();
-        tz[0] = 30 * Sy();
-        Slope25 = (ty[3] - OriginY) / (tx[3] - tx[0]);
-        ClearDrawing();
-        Region(tx[0], OriginY, 400 * Sx(), tz[0]);
-        DrawAxis();
-        DrawLineM();
-        DrawLine(tx[3], ty[3], tx[0], OriginY);
-        PathTo({tx[0], tz[0]});
-        BlackLabels(20, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
-        BlackLabels(22, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
-        BlackLabels(14, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
-        break;
-    case 7:
-        IntersectLines(tx[1], ty[1], Slope3, tx[3], ty[3], Slope25);
-        tx[4] = LineIsectX;
-        ty[4] = LineIsectY;
-        tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
-        Label20(tx[4], ty[4], 9, -18, "M '");
-        break;
-    case 8:
-        LinkKeepingShade(4);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
-        Label20(tx[4], tz[4], 10, -5, "M ''");
-        break;
-    case 9:
-        tx[10] = 100 * Sx();
-        tz[10] = 500 * Sy();
-        tz[11] = 460 * Sy();
-        SightArrow(tx[10], tz[10], tz[11], 1);
-        break;
-    case 10:
-        Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
-        Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
-        Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
-        break;
-    case 11:
-        Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
-        Select(ErasePen);
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()), Trunc(tz[11] + 15 * Sy()));
-        EraseLink(4);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[4], ty[4]}});
-        break;
-    }
+void Step6() {
+    tx[3] = 270 * Sx();
+    ty[3] = 510 * Sy();
+    tx[0] = 50 * Sx();
+    tz[0] = 30 * Sy();
+    Slope25 = (ty[3] - OriginY) / (tx[3] - tx[0]);
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    Region(tx[0], OriginY, 400 * Sx(), tz[0]);
+    ProjectionAxis(400 * Sx(), AxisPen);
+    DrawLineM();
+    Path({{tx[3], ty[3]}, {tx[0], OriginY}, {tx[0], tz[0]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
+}
+
+void Step7() {
+    IntersectLines(tx[1], ty[1], Slope3, tx[3], ty[3], Slope25);
+    tx[4] = LineIsectX;
+    ty[4] = LineIsectY;
+    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
+    Label20(tx[4], ty[4], 9, -18, "M '");
+}
+
+void Step8() {
+    LinkKeepingShade(4);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
+    Label20(tx[4], tz[4], 10, -5, "M ''");
+}
+
+void Step9() {
+    tx[10] = 100 * Sx();
+    tz[10] = 500 * Sy();
+    tz[11] = 460 * Sy();
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 1);
+}
+
+void Step10() {
+    Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
+    Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
+    Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
+}
+
+void Step11() {
+    Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()), Trunc(tz[11] + 15 * Sy()));
+    EraseLink(4);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[4], ty[4]}});
 }
 
 // ------------------------------------------------------------ problem 3
-void Problem3(int step) {
-    switch (step) {
-    case 12:
-        StoreViewPoint(1, 80, 310, 210);
-        StoreViewPoint(2, 310, 510, 50);
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        tz[11] = OriginY - 120 * Sy();
-        ClearDrawing();
-        Region(0, OriginY, 400 * Sx(), ScreenHeight);
-        DrawAxis();
-        Line(LinePen, 0, tz[11], 400 * Sx(), tz[11]);
-        DrawLineM();
-        BlackLabels(20, 3, {{tx[2], ty[2], -5, -27, "m '"}, {tx[2], tz[2], 4, -2, "m ''"}});
-        BlackLabels(22, 3, {{362 * Sx(), tz[11], 0, -27, "f ''"}});
-        BlackLabels(14, 0, {{372 * Sx(), tz[11], 0, -17, "0"}});
-        break;
-    case 13:
-        tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
-        ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[11], tz[11]}});
-        Label20(tx[11], tz[11], -20, -22, "M ''");
-        break;
-    case 14:
-        LinkKeepingShade(11);
-        MarksM(11);
-        Label20(tx[11], ty[11], -20, 5, "M '");
-        break;
-    case 15:
-        tx[12] = 100 * Sx();
-        tz[12] = 20 * Sy();
-        tz[13] = 60 * Sy();
-        SightArrow(tx[12], tz[12], tz[13], 0);
-        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-        Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
-        Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}});
-        break;
-    case 16:
-        EraseSightArrow(tx[12], tz[12], tz[13], 0);
-        EraseLink(11);
-        MarksM(11);
-        break;
-    }
+void Step12() {
+    StoreViewPoint(1, 80, 310, 210);
+    StoreViewPoint(2, 310, 510, 50);
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tz[11] = OriginY - 120 * Sy();
+    DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
+    Region(0, OriginY, 400 * Sx(), ScreenHeight);
+    ProjectionAxis(400 * Sx(), AxisPen);
+    Line(LinePen, 0, tz[11], 400 * Sx(), tz[11]);
+    DrawLineM();
+    LabelsIn(BlackText, 20, 0, 3, {{tx[2], ty[2], -5, -27, "m '"}, {tx[2], tz[2], 4, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3, {{362 * Sx(), tz[11], 0, -27, "f ''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{372 * Sx(), tz[11], 0, -17, "0"}});
+}
+
+void Step13() {
+    tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
+    ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[11], tz[11]}});
+    Label20(tx[11], tz[11], -20, -22, "M ''");
+}
+
+void Step14() {
+    LinkKeepingShade(11);
+    MarksM(11);
+    Label20(tx[11], ty[11], -20, 5, "M '");
+}
+
+void Step15() {
+    tx[12] = 100 * Sx();
+    tz[12] = 20 * Sy();
+    tz[13] = 60 * Sy();
+    SightArrowWithShaft(tx[12], tz[12], tz[13], 0);
+    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+    Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
+    Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}});
+}
+
+void Step16() {
+    EraseSightArrow(tx[12], tz[12], tz[13], 0);
+    EraseLink(11);
+    MarksM(11);
 }
 
 // ------------------------------------------------------------ problem 4
-void Problem4(int step) {
-    switch (step) {
-    case 17:
-        StoreViewPoint(1, 80, 310, 80);
-        StoreViewPoint(2, 310, 510, 180);
-        Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-        Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-        StoreViewPoint(4, 60, 380, 140);
-        StoreViewPoint(5, 250, 510, 110);
-        Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-        tx[6] = 340 * Sx();
-        tz[6] = tz[4] + (340 * Sx() - tx[4]) * Slope25;
-        ty[6] = 340 * Sy();
-        Slope1 = (ty[5] - ty[6]) / (tx[5] - tx[6]);
-        for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
-        ClearScreen();
-        Select(LinePen);
-        Select(RegionBrush);
-        DrawLine(tx[4], tz[4], tx[6], tz[6]);
-        DrawPolygon(QuadPts.data(), 3);
-        DrawLineM();
-        for (int k = 4; k <= 6; ++k) VertexMark(tx[k], tz[k]);
-        for (int k = 4; k <= 6; ++k) VertexMark(tx[k], ty[k]);
-        BlackLabels(20, 3,
-                    {{tx[4], ty[4], -20, -12, "A'"}, {tx[5], ty[5], -5, 4, "B'"}, {tx[6], ty[6], 8, -14, "C '"},
-                     {tx[4], tz[4], -10, 4, "A''"}, {tx[5], tz[5], -8, -22, "B''"}, {tx[6], tz[6], 8, -14, "C ''"},
-                     {tx[1], ty[1], 5, -22, "m '"}, {tx[1], tz[1], 5, -22, "m ''"}});
-        Text2_14Page1();
-        break;
-    case 18:
-        IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
-        tx[7] = LineIsectX;
-        tz[7] = LineIsectY;
-        ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
-        Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
-        Label20(tx[7], tz[7], -2, -24, "M ''");
-        break;
-    case 19:
-        LinkKeepingShade(7);
-        MarksM(7);
-        Label20(tx[7], ty[7], 9, -18, "M '");
-        break;
-    case 20:
-        tx[10] = 290 * Sx();
-        tz[10] = 20 * Sy();
-        tz[11] = 60 * Sy();
-        SightArrow(tx[10], tz[10], tz[11], 0);
-        break;
-    case 21:
-        IntersectLines(tx[5], ty[5], Slope1, tx[1], ty[1], Slope3);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-        Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
-        Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
-        Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}});
-        break;
-    case 22:
-        EraseSightArrow(tx[10], tz[10], tz[11], 0);
-        EraseLink(7);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}, {tx[7], tz[7]}});
-        break;
-    }
+void Step17() {
+    StoreViewPoint(1, 80, 310, 80);
+    StoreViewPoint(2, 310, 510, 180);
+    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    StoreViewPoint(4, 60, 380, 140);
+    StoreViewPoint(5, 250, 510, 110);
+    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tx[6] = 340 * Sx();
+    tz[6] = tz[4] + (340 * Sx() - tx[4]) * Slope25;
+    ty[6] = 340 * Sy();
+    Slope1 = (ty[5] - ty[6]) / (tx[5] - tx[6]);
+    for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
+    ClearScreen();
+    Select(LinePen);
+    Select(RegionBrush);
+    DrawLine(tx[4], tz[4], tx[6], tz[6]);
+    DrawPolygon(QuadPts.data(), 3);
+    DrawLineM();
+    for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[4], ty[4], -20, -12, "A'"}, {tx[5], ty[5], -5, 4, "B'"}, {tx[6], ty[6], 8, -14, "C '"},
+                 {tx[4], tz[4], -10, 4, "A''"}, {tx[5], tz[5], -8, -22, "B''"}, {tx[6], tz[6], 8, -14, "C ''"},
+                 {tx[1], ty[1], 5, -22, "m '"}, {tx[1], tz[1], 5, -22, "m ''"}});
+    Text2_14Page1();
+}
+
+void Step18() {
+    IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
+    Label20(tx[7], tz[7], -2, -24, "M ''");
+}
+
+void Step19() {
+    LinkKeepingShade(7);
+    MarksM(7);
+    Label20(tx[7], ty[7], 9, -18, "M '");
+}
+
+void Step20() {
+    tx[10] = 290 * Sx();
+    tz[10] = 20 * Sy();
+    tz[11] = 60 * Sy();
+    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
+}
+
+void Step21() {
+    IntersectLines(tx[5], ty[5], Slope1, tx[1], ty[1], Slope3);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
+    Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
+    Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
+    Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}});
+}
+
+void Step22() {
+    EraseSightArrow(tx[10], tz[10], tz[11], 0);
+    EraseLink(7);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}, {tx[7], tz[7]}});
 }
 
 const PageDescription Page1 = {.height = PageBody2,
@@ -334,6 +314,11 @@ const PageDescription Page1 = {.height = PageBody2,
                                .lines = PageLines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.14", Page1);
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+};
 
 }  // namespace
 
@@ -357,27 +342,11 @@ void Card2_14() {
     DrawCardSegments(Segments);
     static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
     DrawCardPolygon(Lower);
-    DrawLine(385 * Sx(), CardY2(760), 412 * Sx(), CardY2(780));
-    PathTo(PixelPt(DevX(398), Trunc(CardY2(788))));
+    Path({{385 * Sx(), CardY2(760)}, {412 * Sx(), CardY2(780)}, PixelPt(DevX(398), Trunc(CardY2(788)))});
     DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
-    DrawLine(355 * Sx(), CardY2(882), 420 * Sx(), CardY2(815));
-    PathTo(PixelPt(DevX(420), Trunc(CardY2(755))));
+    Path({{355 * Sx(), CardY2(882)}, {420 * Sx(), CardY2(815)}, PixelPt(DevX(420), Trunc(CardY2(755)))});
     Select(HoverItem == 14 ? DottedPen(9) : DottedPen(12));
-    DrawLine(398 * Sx(), CardY2(788), 360 * Sx(), CardY2(810));
-    PathTo(PixelPt(DevX(375), Trunc(CardY2(779))));
+    Path({{398 * Sx(), CardY2(788)}, {360 * Sx(), CardY2(810)}, PixelPt(DevX(375), Trunc(CardY2(779)))});
 }
 
-void Illustration2_14() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step <= 5) {
-        Problem1(step);
-    } else if (step <= 11) {
-        Problem2(step);
-    } else if (step <= 16) {
-        Problem3(step);
-    } else {
-        Problem4(step);
-    }
-    StepIndex++;
-}
+void Illustration2_14() { RunStep(Steps); }

@@ -9,14 +9,6 @@ namespace {
 
 constexpr int StepCount = 5;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-
-void DrawAxis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, 380 * Sx(), OriginY);
-}
 
 void DrawMarks() {
     Select(ThinPen(4));
@@ -25,7 +17,7 @@ void DrawMarks() {
     for (int k = 1; k <= 4; ++k) Dot(tx[k], tz[k], 3);
 }
 
-void DrawLabels() {
+void LabelsABCD() {
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
@@ -35,10 +27,7 @@ void DrawLabels() {
 
 // The closed polyline 1-2-4-3-1 through one projection.
 void DrawPatch(const CheckedArray<double, 200>& y) {
-    DrawLine(tx[1], y[1], tx[2], y[2]);
-    PathTo({tx[4], y[4]});
-    PathTo({tx[3], y[3]});
-    PathTo({tx[1], y[1]});
+    Path({{tx[1], y[1]}, {tx[2], y[2]}, {tx[4], y[4]}, {tx[3], y[3]}, {tx[1], y[1]}});
 }
 
 const TextLine Page1Lines[] = {
@@ -68,7 +57,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
 const PageDescription Page1Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page1Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
@@ -107,9 +96,9 @@ void Step0() {
     StoreViewPoint(2, 140, 480, 220);
     StoreViewPoint(3, 220, 330, 40);
     StoreViewPoint(4, 330, 500, 150);
-    DrawAxis();
+    ProjectionAxis(380 * Sx(), AxisPen);
     DrawMarks();
-    DrawLabels();
+    LabelsABCD();
     Text2_15Page1(1);
 }
 
@@ -128,18 +117,18 @@ void Step1() {
 }
 
 void Step2() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[0], ty[0], tx[0], tz[3]);
 }
 
 void Step3() {
     ClearScreen();
-    DrawAxis();
+    ProjectionAxis(380 * Sx(), AxisPen);
     Select(LinePen);
     DrawPatch(ty);
     DrawPatch(tz);
     DrawMarks();
-    DrawLabels();
+    LabelsABCD();
     Text2_15Page1(2);
     Text2_15Page2();
 }

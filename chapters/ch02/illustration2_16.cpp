@@ -16,7 +16,7 @@ void PathXY(Pen pen, std::initializer_list<double> xy) {
     DrawPath(xy.begin(), (int)xy.size() / 2);
 }
 
-void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries) {
+void DrawFace(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries) {
     Select(pen);
     Select(brush);
     int n = 0;
@@ -37,18 +37,8 @@ void DropShadeBrush() {
     DeleteSlot(TemporaryBrush);
 }
 
-void Marker(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
-}
 void Markers(View v, std::initializer_list<int> entries) {
-    for (int k : entries) Marker(tx[k], YOf(k, v));
-}
-void RedRing(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
+    for (int k : entries) Dots(ThinPen(4), ColorBrush(14), {{tx[k], YOf(k, v)}});
 }
 
 void WhiteArea(double x2, double y2) {
@@ -57,56 +47,40 @@ void WhiteArea(double x2, double y2) {
     DrawRectangle(0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
 }
 
-void Names(double h, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, 3, labels);
-}
-void Numbers(double h, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, 0, labels);
-}
-
 }  // namespace ill2_16
 
 using namespace ill2_16;
 
 namespace {
 
-constexpr int StepCount = 42;
-
-void Store(int k, double x, double y) {
-    tx[k] = x * Sx();
-    ty[k] = y * Sy();
-}
-
 // ------------------------------------------------------------ step 0
 void Step0() {
     SetCaption("    2.16  Многогранники");
-    Store(0, 160, 35);
-    Store(1, 80, 160);
-    Store(2, 125, 190);
-    Store(3, 195, 190);
-    Store(4, 250, 150);
-    Store(5, 160, 130);
+    plan.Set(0, Dev(160, 35));
+    plan.Set(1, Dev(80, 160));
+    plan.Set(2, Dev(125, 190));
+    plan.Set(3, Dev(195, 190));
+    plan.Set(4, Dev(250, 150));
+    plan.Set(5, Dev(160, 130));
     const double upper[5][2] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
     for (int i = 0; i < 5; ++i) {
-        Store(11 + i, upper[i][0], upper[i][1]);
-        Store(21 + i, upper[i][0] + 30, upper[i][1] + 130);
+        plan.Set(11 + i, Dev(upper[i][0], upper[i][1]));
+        plan.Set(21 + i, Dev(upper[i][0] + 30, upper[i][1] + 130));
     }
     Select(ThinPen(4));
     ShadeBrush(255, 245, 205, 0.8);
-    Face(NoPen, NoBrush, Picture, 6, {0, 3, 4});
-    Face(NoPen, NoBrush, Picture, 18, {14, 15, 25, 24});
+    DrawFace(NoPen, NoBrush, Picture, 6, {0, 3, 4});
+    DrawFace(NoPen, NoBrush, Picture, 18, {14, 15, 25, 24});
     DropShadeBrush();
     ShadeBrush(255, 245, 205, 1.0);
-    Face(ThinPen(4), NoBrush, Picture, 0, {0, 1, 2});
-    Face(NoPen, NoBrush, Picture, 10, {11, 12, 22, 21});
+    DrawFace(ThinPen(4), NoBrush, Picture, 0, {0, 1, 2});
+    DrawFace(NoPen, NoBrush, Picture, 10, {11, 12, 22, 21});
     DropShadeBrush();
     plan.Path(EdgePen, {15, 25});
     ShadeBrush(255, 245, 205, 0.9);
-    Face(ThinPen(4), NoBrush, Picture, 3, {0, 2, 3});
-    Face(NoPen, NoBrush, Picture, 14, {12, 13, 23, 22});
-    Face(NoPen, NoBrush, Picture, 22, {11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), NoBrush, Picture, 3, {0, 2, 3});
+    DrawFace(NoPen, NoBrush, Picture, 14, {12, 13, 23, 22});
+    DrawFace(NoPen, NoBrush, Picture, 22, {11, 12, 13, 14, 15});
     DropShadeBrush();
     plan.Path(EdgePen, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
     plan.Path(EdgePen, {0, 1});
@@ -124,7 +98,7 @@ void Step0() {
 
 // ------------------------------------------------------------ the pyramid
 void PyramidLabels() {
-    Names(20, {{tx[1], ty[1], -19, -11, "A"}, {tx[2], ty[2], -3, 4, "B"}, {tx[3], ty[3], -3, 4, "C"},
+    LabelsIn(BlackText, 20, 0, 3, {{tx[1], ty[1], -19, -11, "A"}, {tx[2], ty[2], -3, 4, "B"}, {tx[3], ty[3], -3, 4, "C"},
                {tx[4], ty[4], 7, -11, "D"}, {tx[5], ty[5], -3, 4, "E"}});
 }
 
@@ -144,22 +118,22 @@ void Step1() {
     Markers(Picture, {0, 1, 2, 3, 4, 5});
     SelectTextColour(BlackText);
     PyramidLabels();
-    Names(20, {{tx[0], ty[0], -4, -24, "S"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, -24, "S"}});
     Text2_16Page1(2);
     Text2_16Page2();
 }
 
 void Step2() {
-    Face(ThinPen(4), BoxFrontBrush, Picture, 0, {0, 1, 2});
-    Face(ThinPen(4), MistBrush, Picture, 3, {0, 2, 3});
-    Face(ThinPen(4), LavenderGreyBrush, Picture, 6, {0, 3, 4});
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, 0, {0, 1, 2});
+    DrawFace(ThinPen(4), MistBrush, Picture, 3, {0, 2, 3});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, 6, {0, 3, 4});
     plan.Path(EdgePen, {0, 1});
     plan.Path(EdgePen, {0, 4});
     plan.Path(EdgePen, {1, 2, 3, 4});
     plan.Path(HiddenPen, {4, 5, 1});
     plan.Path(HiddenPen, {0, 5});
     Markers(Picture, {0, 1, 2, 3, 4, 5});
-    Names(20, {{tx[5], ty[5], -3, 4, "E"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[5], ty[5], -3, 4, "E"}});
 }
 
 void Step3() {
@@ -169,31 +143,31 @@ void Step3() {
         tx[11 + i] = k[i] * tx[0] + (1 - k[i]) * tx[1 + i];
         ty[11 + i] = k[i] * ty[0] + (1 - k[i]) * ty[1 + i];
     }
-    Face(ThinPen(4), BoxFrontBrush, Picture, 10, {11, 1, 2, 12});
-    Face(ThinPen(4), MistBrush, Picture, 14, {12, 2, 3, 13});
-    Face(ThinPen(4), LavenderGreyBrush, Picture, 18, {13, 3, 4, 14});
-    Face(EdgePen, PlaneQuadBrush, Picture, 22, {11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, 10, {11, 1, 2, 12});
+    DrawFace(ThinPen(4), MistBrush, Picture, 14, {12, 2, 3, 13});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, 18, {13, 3, 4, 14});
+    DrawFace(EdgePen, PlaneQuadBrush, Picture, 22, {11, 12, 13, 14, 15});
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {4, 5, 1});
     plan.Path(HiddenPen, {15, 5});
     Markers(Picture, {1, 2, 3, 4, 5, 11, 12, 13, 14, 15});
     PyramidLabels();
-    Names(20, {{tx[11], ty[11], -25, -18, "A"}, {tx[12], ty[12], -22, -10, "B"}, {tx[13], ty[13], 7, -3, "C"},
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -25, -18, "A"}, {tx[12], ty[12], -22, -10, "B"}, {tx[13], ty[13], 7, -3, "C"},
                {tx[14], ty[14], 7, -12, "D"}, {tx[15], ty[15], -3, -23, "E"}});
-    Numbers(15, {{tx[11], ty[11], -15, -8, "1"}, {tx[12], ty[12], -12, 0, "1"}, {tx[13], ty[13], 18, 7, "1"},
+    LabelsIn(BlackText, 15, 0, 0, {{tx[11], ty[11], -15, -8, "1"}, {tx[12], ty[12], -12, 0, "1"}, {tx[13], ty[13], 18, 7, "1"},
                  {tx[14], ty[14], 18, -2, "1"}, {tx[15], ty[15], 7, -13, "1"}});
 }
 
 // ------------------------------------------------------------ the prism
 void PrismMarkersAndLabels() {
     for (int k = 1; k <= 5; ++k) {
-        Marker(tx[k], ty[k]);
-        Marker(tx[10 + k], ty[10 + k]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[10 + k], ty[10 + k]}});
     }
     PyramidLabels();
-    Names(20, {{tx[11], ty[11], -23, -12, "A"}, {tx[12], ty[12], -26, -6, "B"}, {tx[13], ty[13], 2, 2, "C"},
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -23, -12, "A"}, {tx[12], ty[12], -26, -6, "B"}, {tx[13], ty[13], 2, 2, "C"},
                {tx[14], ty[14], 7, -10, "D"}, {tx[15], ty[15], 0, 4, "E"}});
-    Numbers(15, {{tx[11], ty[11], -13, -2, "1"}, {tx[12], ty[12], -16, 4, "1"}, {tx[13], ty[13], 14, 12, "1"},
+    LabelsIn(BlackText, 15, 0, 0, {{tx[11], ty[11], -13, -2, "1"}, {tx[12], ty[12], -16, 4, "1"}, {tx[13], ty[13], 14, 12, "1"},
                  {tx[14], ty[14], 20, 0, "1"}, {tx[15], ty[15], 10, 14, "1"}});
 }
 
@@ -244,10 +218,10 @@ void Step5() {
 constexpr int V[10] = {0, 11, 12, 13, 14, 15, 22, 23, 24, 21};
 
 void PrismatoidMarkers() {
-    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Marker(tx[V[n]], ty[V[n]]);
+    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
 }
 void PrismatoidNumber(int n, double dx, double dy, const char* text) {
-    Numbers(16, {{tx[V[n]], ty[V[n]], dx, dy, text}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[V[n]], ty[V[n]], dx, dy, text}});
 }
 
 void Step6() {
@@ -265,7 +239,8 @@ void Step6() {
     }
     plan.Path(EdgePen, {V[2], V[1], V[5], V[4]});
     plan.Path(EdgePen, {V[9], V[6], V[7], V[8], V[9]});
-    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}}) plan.Path(EdgePen, {V[e.first], V[e.second]});
+    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}})
+        plan.Path(EdgePen, {V[e.first], V[e.second]});
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
     plan.Path(HiddenPen, {V[4], V[3], V[2]});
@@ -285,20 +260,20 @@ void Step6() {
 void Step7() {
     Select(ThinPen(4));
     ShadeBrush(255, 245, 205, 1.0);
-    Face(ThinPen(4), NoBrush, Picture, 0, {V[7], V[1], V[2]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 0, {V[7], V[1], V[2]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.95);
-    Face(ThinPen(4), NoBrush, Picture, 3, {V[6], V[7], V[1]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 3, {V[6], V[7], V[1]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.88);
-    Face(ThinPen(4), NoBrush, Picture, 6, {V[6], V[1], V[5]});
-    Face(ThinPen(4), NoBrush, Picture, 15, {V[9], V[6], V[7], V[8]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 6, {V[6], V[1], V[5]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 15, {V[9], V[6], V[7], V[8]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.83);
-    Face(ThinPen(4), NoBrush, Picture, 9, {V[6], V[9], V[5]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 9, {V[6], V[9], V[5]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.78);
-    Face(ThinPen(4), NoBrush, Picture, 12, {V[4], V[5], V[9]});
+    DrawFace(ThinPen(4), NoBrush, Picture, 12, {V[4], V[5], V[9]});
     DropShadeBrush();
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
@@ -354,7 +329,7 @@ const TextLine SurfaceBlock[] = {
     {400, 260, "ность  только  в  двух  точках."},
 };
 
-void Caption(double x, double y, double h, const char* text) {
+void ViewCaption(double x, double y, double h, const char* text) {
     SelectFont(0, Trunc(h * Sy()), 0, 3);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
@@ -476,7 +451,7 @@ size_t UpToLetter(const char* text, char letter, int n) {
 // read in black (variant 1 the first, 2 the second), the other in grey; any
 // other variant greys both.
 constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
-const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = 0x8c8c8c, .lines = DrawingBlock}};
+const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
 const PageDescription Page1Surfaces = {.height = Page1Height,
                                        .colour = BlackText,
                                        .lines = SurfaceBlock,
@@ -489,10 +464,10 @@ const PageDescription Page1Drawings = {.height = Page1Height,
                                        .lines = DrawingBlock,
                                        .setsTextFontHeight = true,
                                        .heading = SurfaceBlock,
-                                       .headingColour = 0x8c8c8c};
+                                       .headingColour = GreyText};
 MORLIN_PAGE("2.16", Page1Drawings);
 const PageDescription Page1Grey = {.height = Page1Height,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = SurfaceBlock,
                                    .runs = Page1DrawingGrey,
                                    .setsTextFontHeight = true,
@@ -519,7 +494,7 @@ MORLIN_PAGE("2.16", Page4);
 
 // Page 5 in grey, black left selected.
 const PageDescription Page5 = {.height = PageBody2,
-                               .colour = 0x8c8c8c,
+                               .colour = GreyText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -550,7 +525,7 @@ const PageDescription Page7 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7);
 const PageDescription Page7Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page7Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page7Grey);
@@ -574,33 +549,40 @@ const PageDescription Page9 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9);
 const PageDescription Page9Grey = {.height = PageBody2,
-                                   .colour = 0x8c8c8c,
+                                   .colour = GreyText,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9Grey);
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37,
+    Step38, Step39, Step40, Step41,
+};
+
 }  // namespace
 
 void Text2_16Page1(int variant) {
     if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
     if (variant == 1) {
-        Caption(115, 200, 24, "Выпуклый");
-        Caption(125, 490, 24, "Невыпуклый");
+        ViewCaption(115, 200, 24, "Выпуклый");
+        ViewCaption(125, 490, 24, "Невыпуклый");
     }
 }
 
 void Text2_16Page2() {
     if (!PrintPage(Page2)) return;
-    Caption(142, 252, 26, "Пирамида");
+    ViewCaption(142, 252, 26, "Пирамида");
 }
 
 void Text2_16Page3() {
     if (!PrintPage(Page3)) return;
-    Caption(150, 293, 26, "Призма");
+    ViewCaption(150, 293, 26, "Призма");
 }
 
 void Text2_16Page4() {
     if (!PrintPage(Page4)) return;
-    Caption(120, 333, 26, "Призматоид");
+    ViewCaption(120, 333, 26, "Призматоид");
 }
 
 void Text2_16Page5() { PrintPage(Page5); }
@@ -647,23 +629,8 @@ void Card2_16() {
     DrawPolygon(QuadPts.data() + 6, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
     DrawPolygon(QuadPts.data(), 6);
-    DrawLine(20 * Sx(), CardY2(980), 100 * Sx(), CardY2(980));
-    PathTo(PixelPt(DevX(128), Trunc(CardY2(952))));
+    Path({{20 * Sx(), CardY2(980)}, {100 * Sx(), CardY2(980)}, PixelPt(DevX(128), Trunc(CardY2(952)))});
     DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }
 
-void Illustration2_16() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    static void (*const FirstStage[8])() = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
-    if (step <= 7) {
-        FirstStage[step]();
-    } else if (step <= 21) {
-        PrismStep(step);
-    } else if (step <= 28) {
-        ProfileStep(step);
-    } else {
-        CutoutStep(step);
-    }
-    StepIndex++;
-}
+void Illustration2_16() { RunStep(Steps); }

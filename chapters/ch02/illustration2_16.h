@@ -14,13 +14,9 @@
 namespace ill2_16 {
 
 constexpr Pen EdgePen = ThickPen(4);     // visible edge
-constexpr Pen HiddenPen = DashedPen(12);   // hidden edge, dashed
-constexpr Pen LinkPen = ThickPen(10);     // projection link
 constexpr Pen AuxPen = ThickPen(13);      // auxiliary line of a construction
-constexpr Pen SegmentPen = ThickPen(5);  // the segment EF
 constexpr Pen MongePen = ThickPen(0);    // the Monge line
 constexpr Pen LeaderPen = ThinPen(0);   // leader line of a label
-constexpr Pen ErasePen = ThickPen(14);    // thick white
 
 // Which y of the point table a polyline or figure uses.
 enum View { Picture, Horizontal = Picture, Frontal };
@@ -36,25 +32,22 @@ inline const Drawing& InView(View v) { return v == Frontal ? front : plan; }
 void PathXY(Pen pen, std::initializer_list<double> xy);
 // A face through entries: outlined with pen, filled with brush (QuadPts
 // from first on).
-void Face(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries);
+void DrawFace(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries);
 // A face in a brush made from the base colour (r, g, b) times k, kept in
 // TemporaryBrush for the faces painted with it and deleted after them.
 void ShadeBrush(int r, int g, int b, double k);
 void DropShadeBrush();
-// Markers: thin blue outline with the white brush, radius 3.
-void Marker(double x, double y);
+// Markers of entries: thin blue outline with the white brush, radius 3.
 void Markers(View v, std::initializer_list<int> entries);
-// A constructed point outlined red on white (Dots(ThinPen(9), ColorBrush(9), ...) fills it red).
-void RedRing(double x, double y);
 // White area between two design corners (full height: y2 < 0).
 void WhiteArea(double x2, double y2);
-// Labels in black: italic names (h 20 unless given), normal numbers.
-void Names(double h, std::initializer_list<OffsetLabel> labels);
-void Numbers(double h, std::initializer_list<OffsetLabel> labels);
 
-// The steps of the later stages.
-void PrismStep(int step);     // 8-21
-void ProfileStep(int step);   // 22-28
-void CutoutStep(int step);    // 29-41
+// The steps of the later stages: the prism 8-21, the profile 22-28, the
+// cut-out 29-41.
+void Step8(), Step9(), Step10(), Step11(), Step12(), Step13(), Step14();
+void Step15(), Step16(), Step17(), Step18(), Step19(), Step20(), Step21();
+void Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28();
+void Step29(), Step30(), Step31(), Step32(), Step33(), Step34(), Step35();
+void Step36(), Step37(), Step38(), Step39(), Step40(), Step41();
 
 }  // namespace ill2_16

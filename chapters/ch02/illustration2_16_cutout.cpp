@@ -7,13 +7,9 @@
 
 #include <cmath>
 
-using namespace ill2_16;
+namespace ill2_16 {
 
-namespace {
-
-void Names19(std::initializer_list<OffsetLabel> labels) { Names(19, labels); }
-
-void Leader(double x, double y, double dx1, double dy1, double dx2) {
+void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
     PathXY(LeaderPen, {x, y, x + dx1 * Sx(), y + dy1 * Sy(), x + dx2 * Sx(), y + dy1 * Sy()});
 }
 
@@ -57,149 +53,154 @@ void Step29() {
         Select(ColorBrush(14));
         TwoViewMarks(k, 3);
     }
-    Marker(tx[4], tz[4]);
-    Marker(tx[4], tz[5]);
-    Marker(tx[5], tz[4]);
-    Marker(tx[5], tz[5]);
-    Names19({{tx[1], ty[1], -4, 3, "A'"}, {tx[2], ty[2], 7, -12, "B'"}, {tx[3], ty[3], -27, -12, "C '"},
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[1], ty[1], -4, 3, "A'"}, {tx[2], ty[2], 7, -12, "B'"}, {tx[3], ty[3], -27, -12, "C '"},
              {tx[0], ty[0], 7, -2, "S'"}, {tx[1], tz[1], -4, 4, "A''"}, {tx[2], tz[2], 7, -12, "B''"},
              {tx[3], tz[3], -29, -12, "C ''"}, {tx[0], tz[0], -4, -23, "S''"}, {tx[4], tz[4], 4, 3, "K''"},
              {tx[4], tz[5], 4, -20, "L''"}, {tx[5], tz[5], -26, -20, "M''"}, {tx[5], tz[4], -24, 3, "N''"}});
     Text2_16Page12();
 }
 
-}  // namespace
 
-namespace ill2_16 {
+void Step30() {
+    Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+    tx[6] = tx[0] + (tz[5] - tz[0]) / Slope2;
+    Slope3 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    ty[6] = ty[0] + (tx[6] - tx[0]) * Slope3;
+    PathXY(AuxPen, {tx[4], tz[5], tx[6], tz[5]});
+    PathXY(ThickLinkPen, {tx[6], tz[5], tx[6], ty[6]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
+    LeaderLine(tx[6], ty[6], -30, 40, -50);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[5]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {6});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
+}
 
-void CutoutStep(int step) {
+void Step31() {
+    Slope4 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    ty[7] = ty[6] + (tx[4] - tx[6]) * Slope4;
+    PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
+    PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
+    PathXY(ThickLinkPen, {tx[4], tz[5], tx[4], ty[7]});
+    Select(ThinPen(9));
+    Dot(tx[6], ty[6], 3);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[4], ty[6], 4, 2, "L'"}, {tx[4], ty[7], 6, -12, "L'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[4], ty[6], 14, 12, "1"}});
+}
+
+void Step32() {
+    Slope6 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+    tx[9] = tx[0] + (tz[1] - tz[0]) / Slope6;
+    PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[9], tz[1], 4, 4, "2''"}});
+}
+
+void Step33() {
+    ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
+    PathXY(ThickLinkPen, {tx[9], tz[1], tx[9], ty[9]});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {9});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{tx[9], ty[2], 12, -14, "1"}});
+}
+
+void Step34() {
+    PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
+    PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {9});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
+}
+
+void Step35() {
+    Slope7 = (ty[2] - ty[0]) / (tx[9] - tx[0]);
+    Slope8 = (ty[9] - ty[0]) / (tx[9] - tx[0]);
+    ty[10] = ty[0] + (tx[4] - tx[0]) * Slope7;
+    ty[4] = ty[0] + (tx[4] - tx[0]) * Slope8;
+    LeaderLine(tx[4], ty[10], -100, 50, -125);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[4], ty[10], -120, 28, "K'"}, {tx[4], ty[4], -20, -18, "K'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[4], ty[10], -107, 37, "1"}});
+}
+
+void Step36() {
+    PathXY(EdgePen, {tx[4], ty[10], tx[4], ty[6]});
+    PathXY(EdgePen, {tx[4], ty[7], tx[4], ty[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
+}
+
+void Step37() {
+    PathXY(ErasePen, {tx[4], ty[4], tx[4], ty[10]});
+    PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
+}
+
+void Step38() {
+    PathXY(EdgePen, {tx[4], ty[6], tx[5], ty[6], tx[5], ty[10], tx[4], ty[10]});
+    PathXY(ThickLinkPen, {tx[5], tz[4], tx[5], ty[6]});
+    LeaderLine(tx[5], ty[10], 100, 50, 125);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[6]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[10]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[5], ty[6], -25, 2, "M'"}, {tx[5], ty[10], 105, 28, "N '"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[5], ty[6], -10, 12, "1"}, {tx[5], ty[10], 117, 37, "1"}});
+}
+
+void Step39() {
     const double mid = 200 * Sx();
-    switch (step) {
-    case 29: Step29(); break;
-    case 30:
-        Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-        tx[6] = tx[0] + (tz[5] - tz[0]) / Slope2;
-        Slope3 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
-        ty[6] = ty[0] + (tx[6] - tx[0]) * Slope3;
-        PathXY(AuxPen, {tx[4], tz[5], tx[6], tz[5]});
-        PathXY(LinkPen, {tx[6], tz[5], tx[6], ty[6]});
-        Marker(tx[4], tz[5]);
-        Leader(tx[6], ty[6], -30, 40, -50);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[5]}});
-        plan.Dots(ThinPen(9), ColorBrush(9), {6});
-        Numbers(16, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
-        break;
-    case 31:
-        Slope4 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-        ty[7] = ty[6] + (tx[4] - tx[6]) * Slope4;
-        PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
-        PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
-        PathXY(LinkPen, {tx[4], tz[5], tx[4], ty[7]});
-        Select(ThinPen(9));
-        Dot(tx[6], ty[6], 3);
-        Marker(tx[4], tz[5]);
-        Marker(tx[4], ty[6]);
-        Marker(tx[4], ty[7]);
-        Names19({{tx[4], ty[6], 4, 2, "L'"}, {tx[4], ty[7], 6, -12, "L'"}});
-        Numbers(14, {{tx[4], ty[6], 14, 12, "1"}});
-        break;
-    case 32:
-        Slope6 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
-        tx[9] = tx[0] + (tz[1] - tz[0]) / Slope6;
-        PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
-        Marker(tx[0], tz[0]);
-        Marker(tx[4], tz[4]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
-        Numbers(16, {{tx[9], tz[1], 4, 4, "2''"}});
-        break;
-    case 33:
-        ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
-        PathXY(LinkPen, {tx[9], tz[1], tx[9], ty[9]});
-        Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
-        plan.Dots(ThinPen(9), ColorBrush(9), {9});
-        Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
-        Numbers(16, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
-        Numbers(13, {{tx[9], ty[2], 12, -14, "1"}});
-        break;
-    case 34:
-        PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
-        PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
-        Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
-        plan.Dots(ThinPen(9), ColorBrush(9), {9});
-        Marker(tx[0], ty[0]);
-        break;
-    case 35:
-        Slope7 = (ty[2] - ty[0]) / (tx[9] - tx[0]);
-        Slope8 = (ty[9] - ty[0]) / (tx[9] - tx[0]);
-        ty[10] = ty[0] + (tx[4] - tx[0]) * Slope7;
-        ty[4] = ty[0] + (tx[4] - tx[0]) * Slope8;
-        Leader(tx[4], ty[10], -100, 50, -125);
-        Marker(tx[4], ty[4]);
-        Marker(tx[4], ty[10]);
-        Names19({{tx[4], ty[10], -120, 28, "K'"}, {tx[4], ty[4], -20, -18, "K'"}});
-        Numbers(14, {{tx[4], ty[10], -107, 37, "1"}});
-        break;
-    case 36:
-        PathXY(EdgePen, {tx[4], ty[10], tx[4], ty[6]});
-        PathXY(EdgePen, {tx[4], ty[7], tx[4], ty[4]});
-        Marker(tx[4], ty[4]);
-        Marker(tx[4], ty[10]);
-        Marker(tx[4], ty[6]);
-        Marker(tx[4], ty[7]);
-        break;
-    case 37:
-        PathXY(ErasePen, {tx[4], ty[4], tx[4], ty[10]});
-        PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
-        Marker(tx[4], ty[4]);
-        Marker(tx[4], ty[10]);
-        break;
-    case 38:
-        PathXY(EdgePen, {tx[4], ty[6], tx[5], ty[6], tx[5], ty[10], tx[4], ty[10]});
-        PathXY(LinkPen, {tx[5], tz[4], tx[5], ty[6]});
-        Leader(tx[5], ty[10], 100, 50, 125);
-        Marker(tx[4], ty[6]);
-        Marker(tx[4], ty[10]);
-        Marker(tx[5], ty[6]);
-        Marker(tx[5], ty[10]);
-        Names19({{tx[5], ty[6], -25, 2, "M'"}, {tx[5], ty[10], 105, 28, "N '"}});
-        Numbers(14, {{tx[5], ty[6], -10, 12, "1"}, {tx[5], ty[10], 117, 37, "1"}});
-        break;
-    case 39:
-        ty[11] = ty[6] + (mid - tx[6]) * Slope4;
-        ty[12] = ty[4] + (mid - tx[4]) * Slope4;
-        PathXY(ErasePen, {tx[0], ty[12], tx[0], ty[11]});
-        PathXY(EdgePen, {tx[4], ty[7], mid, ty[11]});
-        PathXY(EdgePen, {tx[4], ty[4], mid, ty[12]});
-        Marker(tx[4], ty[7]);
-        Marker(tx[4], ty[4]);
-        break;
-    case 40:
-        PathXY(EdgePen, {tx[5], ty[7], mid, ty[11]});
-        PathXY(EdgePen, {tx[5], ty[4], mid, ty[12]});
-        PathXY(EdgePen, {tx[5], ty[7], tx[5], ty[4]});
-        PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
-        Marker(tx[5], ty[7]);
-        Marker(tx[5], ty[4]);
-        Marker(tx[5], ty[10]);
-        Names19({{tx[5], ty[4], 7, -15, "N '"}, {tx[5], ty[7], -23, -12, "M'"}});
-        break;
-    case 41:
-        ClearScreen();
-        plan.Path(EdgePen, {1, 2, 3, 1});
-        PathXY(EdgePen, {tx[0], ty[0], mid, ty[12]});
-        PathXY(EdgePen, {tx[1], ty[1], mid, ty[11]});
-        plan.Path(EdgePen, {0, 2});
-        plan.Path(EdgePen, {0, 3});
-        front.Path(EdgePen, {2, 3, 0, 2});
-        front.Path(EdgePen, {0, 1});
-        Hole();
-        DrawRectangle(Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
-        PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],
-                         ty[4]});
-        PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
-        PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
-        break;
-    }
+    ty[11] = ty[6] + (mid - tx[6]) * Slope4;
+    ty[12] = ty[4] + (mid - tx[4]) * Slope4;
+    PathXY(ErasePen, {tx[0], ty[12], tx[0], ty[11]});
+    PathXY(EdgePen, {tx[4], ty[7], mid, ty[11]});
+    PathXY(EdgePen, {tx[4], ty[4], mid, ty[12]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+}
+
+void Step40() {
+    const double mid = 200 * Sx();
+    PathXY(EdgePen, {tx[5], ty[7], mid, ty[11]});
+    PathXY(EdgePen, {tx[5], ty[4], mid, ty[12]});
+    PathXY(EdgePen, {tx[5], ty[7], tx[5], ty[4]});
+    PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[7]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[10]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[5], ty[4], 7, -15, "N '"}, {tx[5], ty[7], -23, -12, "M'"}});
+}
+
+void Step41() {
+    const double mid = 200 * Sx();
+    ClearScreen();
+    plan.Path(EdgePen, {1, 2, 3, 1});
+    PathXY(EdgePen, {tx[0], ty[0], mid, ty[12]});
+    PathXY(EdgePen, {tx[1], ty[1], mid, ty[11]});
+    plan.Path(EdgePen, {0, 2});
+    plan.Path(EdgePen, {0, 3});
+    front.Path(EdgePen, {2, 3, 0, 2});
+    front.Path(EdgePen, {0, 1});
+    Hole();
+    DrawRectangle(Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
+    PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],
+                     ty[4]});
+    PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
+    PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
 }
 
 }  // namespace ill2_16

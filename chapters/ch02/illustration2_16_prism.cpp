@@ -7,27 +7,25 @@
 
 #include <cmath>
 
-using namespace ill2_16;
-
-namespace {
+namespace ill2_16 {
 
 
 // Every vertex of the prism, frontal and horizontal projection.
 void PrismMarkers() {
     for (int k = 1; k <= 8; ++k) {
-        Marker(tx[k], ty[k]);
-        Marker(tx[k], tz[k]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     }
 }
 
 void PrismLabels() {
-    Names(20, {{tx[1], tz[1], -24, -12, "A''"}, {tx[2], tz[2], -16, -20, "B''"}, {tx[3], tz[3], -3, -24, "C''"},
+    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], -24, -12, "A''"}, {tx[2], tz[2], -16, -20, "B''"}, {tx[3], tz[3], -3, -24, "C''"},
                {tx[4], tz[4], 4, 1, "D''"}, {tx[5], tz[5], 9, -15, "A''"}, {tx[6], tz[6], -1, -23, "B''"},
                {tx[7], tz[7], -3, -24, "C ''"}, {tx[8], tz[8], 4, 1, "D ''"}, {tx[1], ty[1], -20, -12, "A'"},
                {tx[2], ty[2], -7, 5, "B'"}, {tx[3], ty[3], 8, -15, "C'"}, {tx[4], ty[4], 5, -20, "D'"},
                {tx[5], ty[5], 10, -12, "A'"}, {tx[6], ty[6], -3, 3, "B'"}, {tx[7], ty[7], 8, -15, "C '"},
                {tx[8], ty[8], 5, -20, "D '"}});
-    Numbers(15, {{tx[5], tz[5], 20, -5, "1"}, {tx[6], tz[6], 9, -13, "1"}, {tx[7], tz[7], 9, -14, "1"},
+    LabelsIn(BlackText, 15, 0, 0, {{tx[5], tz[5], 20, -5, "1"}, {tx[6], tz[6], 9, -13, "1"}, {tx[7], tz[7], 9, -14, "1"},
                  {tx[8], tz[8], 17, 11, "1"}, {tx[5], ty[5], 21, -2, "1"}, {tx[6], ty[6], 7, 13, "1"},
                  {tx[7], ty[7], 20, -5, "1"}, {tx[8], ty[8], 18, -10, "1"}});
 }
@@ -49,20 +47,16 @@ void Step8() {
     tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
     const double bottom = tz[1], top = tz[2];
     plan.Path(EdgePen, {1, 2, 3, 4, 1});
-    Select(EdgePen);
-    DrawLine(tx[1], bottom, tx[3], bottom);
-    PathTo({tx[3], top});
-    PathTo({tx[1], top});
-    PathTo({tx[1], bottom});
+    Path(EdgePen, {{tx[1], bottom}, {tx[3], bottom}, {tx[3], top}, {tx[1], top}, {tx[1], bottom}});
     DrawLine(tx[2], bottom, tx[2], top);
     Select(HiddenPen);
     DrawLine(tx[4], bottom, tx[4], top);
     for (int k = 1; k <= 4; ++k) {
-        Marker(tx[k], ty[k]);
-        Marker(tx[k], bottom);
-        Marker(tx[k], top);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], bottom}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], top}});
     }
-    Numbers(16, {{tx[1], ty[1], 8, -8, "1'"}, {tx[2], ty[2], 9, -5, "2'"}, {tx[3], ty[3], -17, -8, "3'"},
+    LabelsIn(BlackText, 16, 0, 0, {{tx[1], ty[1], 8, -8, "1'"}, {tx[2], ty[2], 9, -5, "2'"}, {tx[3], ty[3], -17, -8, "3'"},
                  {tx[4], ty[4], -17, -8, "4'"}, {tx[1], top, -5, -20, "1''"}, {tx[2], top, -3, -20, "2''"},
                  {tx[3], top, -3, -20, "3''"}, {tx[4], top, -5, -20, "4''"}, {tx[1], bottom, 7, -8, "5''"},
                  {tx[2], bottom, 7, -18, "6 ''"}, {tx[3], bottom, -20, -8, "7''"}, {tx[4], bottom, -17, -18, "8''"}});
@@ -101,7 +95,7 @@ void Step9() {
         InView(v).Path(EdgePen, {5, 6, 7, 8, 5});
         for (int k = 1; k <= 4; ++k) InView(v).Path(EdgePen, {k, k + 4});
     }
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = 1; k <= 8; ++k) {
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * Sy());
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * Sy());
@@ -116,12 +110,12 @@ void Step10() {
         InView(v).Path(AuxPen, {1, 3});
         InView(v).Path(AuxPen, {2, 4});
     }
-    Select(LinkPen);
+    Select(ThickLinkPen);
     TwoViewLink(0);
-    RedRing(tx[0], ty[0]);
-    RedRing(tx[0], tz[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
     PrismMarkers();
-    Numbers(16, {{tx[0], tz[0], 2, -22, "1''"}, {tx[0], ty[0], 3, 4, "1'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 2, -22, "1''"}, {tx[0], ty[0], 3, 4, "1'"}});
 }
 
 void Step11() {
@@ -152,13 +146,13 @@ void Step12() {
     Slope5 = front.Slope(3, 7);
     tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
     tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
-    Select(LinkPen);
+    Select(ThickLinkPen);
     TwoViewLink(0);
-    RedRing(tx[0], ty[0]);
-    RedRing(tx[0], tz[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[10]}});
-    Numbers(16, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
-    Numbers(12, {{tx[0], tz[10], 13, -10, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
+    LabelsIn(BlackText, 12, 0, 0, {{tx[0], tz[10], 13, -10, "1"}});
 }
 
 void Step13() {
@@ -166,7 +160,7 @@ void Step13() {
     Hide(Horizontal, 5, 6);
     Hide(Horizontal, 5, 1);
     Markers(Horizontal, {1, 5, 6, 8});
-    RedRing(tx[0], ty[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
 }
 
 void Step14() {
@@ -179,13 +173,13 @@ void Step14() {
     Slope5 = plan.Slope(1, 5);
     ty[0] = ty[3] + (tx[0] - tx[3]) * Slope4;
     ty[10] = ty[1] + (tx[0] - tx[1]) * Slope5;
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[10]);
-    RedRing(tx[0], ty[10]);
-    RedRing(tx[0], tz[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[10]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
     plan.Dots(ThinPen(9), ColorBrush(9), {0});
-    Numbers(16, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
-    Numbers(12, {{tx[0], ty[0], -10, -1, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
+    LabelsIn(BlackText, 12, 0, 0, {{tx[0], ty[0], -10, -1, "1"}});
 }
 
 void Step15() {
@@ -193,8 +187,8 @@ void Step15() {
     Hide(Frontal, 3, 4);
     Hide(Frontal, 3, 2);
     Markers(Frontal, {7, 3, 4, 2});
-    RedRing(tx[0], tz[0]);
-    RedRing(tx[11], tz[11]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[11], tz[11]}});
 }
 
 void Step16() {
@@ -228,54 +222,42 @@ void Mix3(int k, int a, int b, double ta) {
     tz[k] = ta * tz[a] + (1 - ta) * tz[b];
 }
 
-}  // namespace
 
-namespace ill2_16 {
+void Step17() {
+    Mix3(11, 3, 7, 0.85);
+    Mix3(12, 8, 4, 0.75);
+    Mix3(0, 11, 12, 0.4);
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, 4, "N '"}});
+}
 
-void PrismStep(int step) {
-    switch (step) {
-    case 8: Step8(); break;
-    case 9: Step9(); break;
-    case 10: Step10(); break;
-    case 11: Step11(); break;
-    case 12: Step12(); break;
-    case 13: Step13(); break;
-    case 14: Step14(); break;
-    case 15: Step15(); break;
-    case 16: Step16(); break;
-    case 17:
-        Mix3(11, 3, 7, 0.85);
-        Mix3(12, 8, 4, 0.75);
-        Mix3(0, 11, 12, 0.4);
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        Names(20, {{tx[0], ty[0], -4, 4, "N '"}});
-        break;
-    case 18:
-        plan.Path(SegmentPen, {11, 12});
-        Markers(Horizontal, {11, 12});
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        Names(20, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
-        break;
-    case 19:
-        Select(LinkPen);
-        TwoViewLink(11);
-        TwoViewLink(12);
-        Markers(Frontal, {11, 12});
-        Markers(Horizontal, {11, 12});
-        Names(20, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
-        break;
-    case 20:
-        front.Path(SegmentPen, {11, 12});
-        Markers(Frontal, {11, 12});
-        break;
-    case 21:
-        Select(LinkPen);
-        TwoViewLink(0);
-        front.Dots(ThinPen(9), ColorBrush(9), {0});
-        plan.Dots(ThinPen(9), ColorBrush(9), {0});
-        Names(20, {{tx[0], tz[0], 5, -16, "N ''"}});
-        break;
-    }
+void Step18() {
+    plan.Path(ThickPen(5), {11, 12});
+    Markers(Horizontal, {11, 12});
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
+}
+
+void Step19() {
+    Select(ThickLinkPen);
+    TwoViewLink(11);
+    TwoViewLink(12);
+    Markers(Frontal, {11, 12});
+    Markers(Horizontal, {11, 12});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
+}
+
+void Step20() {
+    front.Path(ThickPen(5), {11, 12});
+    Markers(Frontal, {11, 12});
+}
+
+void Step21() {
+    Select(ThickLinkPen);
+    TwoViewLink(0);
+    front.Dots(ThinPen(9), ColorBrush(9), {0});
+    plan.Dots(ThinPen(9), ColorBrush(9), {0});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0], tz[0], 5, -16, "N ''"}});
 }
 
 }  // namespace ill2_16

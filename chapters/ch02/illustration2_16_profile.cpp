@@ -6,14 +6,7 @@
 
 #include <cmath>
 
-using namespace ill2_16;
-
-namespace {
-
-void Store(int k, double x, double y) {
-    tx[k] = x * Sx();
-    ty[k] = y * Sy();
-}
+namespace ill2_16 {
 
 void Step22() {
     ClearScreen();
@@ -29,12 +22,12 @@ void Step22() {
     DrawRectangle(Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
     DrawRectangle(Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
     for (double y : {ty[1], ty[2]}) {
-        Marker(tx[1], y);
-        Marker(tx[2], y);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], y}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[2], y}});
     }
     for (double y : {tz[1], tz[2]}) {
-        Marker(tx[1], y);
-        Marker(tx[2], y);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], y}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[2], y}});
     }
     Text2_16Page9(1);
 }
@@ -45,11 +38,11 @@ void Step23() {
     const double w = tx[2] - tx[1];
     const double d = ty[2] - ty[1];
     // The wedges (entry 10 is the back corner of the first).
-    Store(10, 370, 410);
+    plan.Set(10, Dev(370, 410));
     const double wedge1[5][2] = {{398, 438}, {370, 270}, {260, 270}, {288, 438}, {260, 410}};
-    for (int i = 0; i < 5; ++i) Store(11 + i, wedge1[i][0], wedge1[i][1]);
+    for (int i = 0; i < 5; ++i) plan.Set(11 + i, Dev(wedge1[i][0], wedge1[i][1]));
     const double wedge2[6][2] = {{530, 410}, {558, 298}, {530, 270}, {420, 270}, {420, 410}, {448, 298}};
-    for (int i = 0; i < 6; ++i) Store(21 + i, wedge2[i][0], wedge2[i][1]);
+    for (int i = 0; i < 6; ++i) plan.Set(21 + i, Dev(wedge2[i][0], wedge2[i][1]));
     // The box with a half-cylinder top.
     const double r = 0.6 * d;
     tx[30] = 620 * Sx();
@@ -132,13 +125,13 @@ void Step24() {
     PathXY(HiddenPen, {tx[V[8]], top, tx[V[3]], OriginY});
     PathXY(HiddenPen, {tx[V[9]], top, tx[V[4]], OriginY});
     for (int n : {2, 3, 4, 5, 1}) {
-        Marker(tx[V[n]], ty[V[n]]);
-        Marker(tx[V[n]], OriginY);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], OriginY}});
     }
-    for (int n : {6, 7, 8, 9}) Marker(tx[V[n]], ty[V[n]]);
-    Marker(tx[V[6]], top);
-    Marker(tx[V[7]], top);
-    Numbers(16, {{tx[V[2]], ty[V[2]], -14, -16, "2'"}, {tx[V[3]], ty[V[3]], -2, -20, "3'"},
+    for (int n : {6, 7, 8, 9}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[7]], top}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[V[2]], ty[V[2]], -14, -16, "2'"}, {tx[V[3]], ty[V[3]], -2, -20, "3'"},
                  {tx[V[4]], ty[V[4]], -4, -20, "4'"}, {tx[V[5]], ty[V[5]], 5, -16, "5'"},
                  {tx[V[1]], ty[V[1]], -3, 4, "1'"}, {tx[V[6]], ty[V[6]], -15, -17, "6'"},
                  {tx[V[7]], ty[V[7]], 5, -17, "7'"}, {tx[V[8]], ty[V[8]], 5, 4, "8'"},
@@ -155,61 +148,55 @@ double ProfileX(double y) { return OriginX + (y - OriginY) / Slope2; }
 // The link of a horizontal projection across to the Monge line and up to
 // the profile's level y.
 void ProfileLink(int k, double profileX, double level) {
-    PathXY(LinkPen, {tx[k], ty[k], profileX, ty[k], profileX, level});
+    PathXY(ThickLinkPen, {tx[k], ty[k], profileX, ty[k], profileX, level});
 }
 
-}  // namespace
 
-namespace ill2_16 {
+void Step25() {
+    OriginX = tx[V[5]] + 20 * Sx();
+    Slope2 = (-260 * Sy()) / (-260 * Sx());
+    PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
+}
 
-void ProfileStep(int step) {
+void Step26() {
+    tx[35] = ProfileX(ty[V[1]]);
+    tx[31] = ProfileX(ty[V[2]]);
+    tx[32] = ProfileX(ty[V[3]]);
+    ProfileLink(V[1], tx[35], OriginY);
+    ProfileLink(V[5], tx[31], OriginY);
+    ProfileLink(V[4], tx[32], OriginY);
+    PathTo({tx[V[4]], OriginY});
+    PathXY(EdgePen, {tx[32], OriginY, tx[35], OriginY});
+    for (int k : {31, 32, 35}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY}});
+    for (int n : {5, 1, 4}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[5]], OriginY}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[31], OriginY, -22, 3, "2'''"}, {tx[32], OriginY, 5, 3, "3'''"},
+                 {tx[35], OriginY, -22, 3, "1'''"}});
+}
+
+void Step27() {
     const double top = tz[21];
-    switch (step) {
-    case 22: Step22(); break;
-    case 23: Step23(); break;
-    case 24: Step24(); break;
-    case 25:
-        OriginX = tx[V[5]] + 20 * Sx();
-        Slope2 = (-260 * Sy()) / (-260 * Sx());
-        PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
-        break;
-    case 26:
-        tx[35] = ProfileX(ty[V[1]]);
-        tx[31] = ProfileX(ty[V[2]]);
-        tx[32] = ProfileX(ty[V[3]]);
-        ProfileLink(V[1], tx[35], OriginY);
-        ProfileLink(V[5], tx[31], OriginY);
-        ProfileLink(V[4], tx[32], OriginY);
-        PathTo({tx[V[4]], OriginY});
-        PathXY(EdgePen, {tx[32], OriginY, tx[35], OriginY});
-        for (int k : {31, 32, 35}) Marker(tx[k], OriginY);
-        for (int n : {5, 1, 4}) Marker(tx[V[n]], ty[V[n]]);
-        Marker(tx[V[5]], OriginY);
-        Numbers(16, {{tx[31], OriginY, -22, 3, "2'''"}, {tx[32], OriginY, 5, 3, "3'''"},
-                     {tx[35], OriginY, -22, 3, "1'''"}});
-        break;
-    case 27:
-        tx[44] = ProfileX(ty[V[8]]);
-        tx[41] = ProfileX(ty[V[6]]);
-        ProfileLink(V[9], tx[44], top);
-        PathTo({tx[V[9]], top});
-        ProfileLink(V[6], tx[41], top);
-        PathXY(EdgePen, {tx[41], top, tx[44], top});
-        Marker(tx[41], top);
-        Marker(tx[44], top);
-        Marker(tx[V[6]], ty[V[6]]);
-        Marker(tx[V[9]], ty[V[9]]);
-        Numbers(16, {{tx[44], top, -3, -20, "8'''"}, {tx[41], top, -4, -20, "7'''"}});
-        break;
-    case 28:
-        PathXY(EdgePen, {tx[32], OriginY, tx[44], top, tx[31], OriginY, tx[41], top, tx[35], OriginY});
-        Marker(tx[32], OriginY);
-        Marker(tx[44], top);
-        Marker(tx[31], OriginY);
-        Marker(tx[41], top);
-        Marker(tx[35], OriginY);
-        break;
-    }
+    tx[44] = ProfileX(ty[V[8]]);
+    tx[41] = ProfileX(ty[V[6]]);
+    ProfileLink(V[9], tx[44], top);
+    PathTo({tx[V[9]], top});
+    ProfileLink(V[6], tx[41], top);
+    PathXY(EdgePen, {tx[41], top, tx[44], top});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], ty[V[6]]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[V[9]], ty[V[9]]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[44], top, -3, -20, "8'''"}, {tx[41], top, -4, -20, "7'''"}});
+}
+
+void Step28() {
+    const double top = tz[21];
+    PathXY(EdgePen, {tx[32], OriginY, tx[44], top, tx[31], OriginY, tx[41], top, tx[35], OriginY});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[32], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[44], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[41], top}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[35], OriginY}});
 }
 
 }  // namespace ill2_16

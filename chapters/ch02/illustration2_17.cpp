@@ -17,25 +17,12 @@ void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
 }
-void HollowPoint(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
-void CentrePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}, 3); }
-void Letters(double h, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, 3, labels);
-}
-void Numerals(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(16, 0, labels);
-}
-void Bar(double x1, double x2, double y) { Line(BarPen, x1, y, x2, y); }
 
 }  // namespace ill2_17
 
 using namespace ill2_17;
 
 namespace {
-
-constexpr int StepCount = 51;
 
 // ------------------------------------------------------------ step 0
 void Step0() {
@@ -67,15 +54,13 @@ void Step0() {
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
     for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
-    Select(ThinPen(10));
-    DrawLine(Sx(235), Sy(395), Sx(370), Sy(395));
-    PathTo(PixelPt(DevX(370), DevY(260)));
-    for (const auto& c : views) CentrePoint(Sx(c[0]), Sy(c[1]));
+    Path(ThinPen(10), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
+    for (const auto& c : views) Dots(ThinPen(4), ColorBrush(4), {{Sx(c[0]), Sy(c[1])}});
     for (const auto& c : views) {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
         SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
     }
-    Letters(20, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
                  {(double)notch.x, (double)notch.y, 10, -20, "s"}});
     Labels(22, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
@@ -92,7 +77,7 @@ void Step1() {
     Dots(ThinPen(9), ColorBrush(14), {{Sx(ax), Sy(a1)}}, 2);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(ah)}}, 2);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(a0)}}, 2);
-    Letters(17, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
+    LabelsIn(BlackText, 17, 0, 3, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SelectTextColour(BlackText);
     Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }
@@ -107,14 +92,14 @@ void SphereViews() {
     Select(OutlinePen);
     EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
     EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
-    CentrePoint(OX(), OH());
-    CentrePoint(OX(), OF());
+    Dots(ThinPen(4), ColorBrush(4), {{OX(), OH()}});
+    Dots(ThinPen(4), ColorBrush(4), {{OX(), OF()}});
     for (double cy : {OH(), OF()}) {
         Line(CentrePen, OX() - Sx(120), cy, OX() + Sx(120), cy);
         Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
     }
 }
-void LabelO() { Letters(20, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
+void LabelCentreO() { LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
 
 void Step2() {
     ClearScreen();
@@ -123,65 +108,66 @@ void Step2() {
     tz[0] = Sy(140);
     Length1 = 110;
     SphereViews();
-    Letters(20, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
+    LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
     Text2_17Page2();
 }
 
 // The parallel at height h above the centre: its link, its front view and
 // its top view.
-void Parallel(double h) {
+void SphereParallel(double h) {
     const double r = std::sqrt(110.0 * 110.0 - h * h);
-    SegD(LinkPen, 170 - r, 140 - h, 170 - r, 420);
+    SegD(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     Select(OutlinePen);
     EllipseAt(OX(), OH(), Sx(r), Sy(r));
 }
 
-void PointPage(int step) {
-    switch (step) {
-    case 8:
-        ClearScreen();
-        SphereViews();
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
-        LabelO();
-        Letters(20, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
-        Text2_17Page3(1);
-        break;
-    case 9:
-        tx[2] = Sx(125);
-        tz[2] = Sy(80);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
-        Letters(20, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
-        Text2_17Page3(2);
-        break;
-    case 10:
-        Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-        SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 11:
-        SegD(LinkPen, 170 - Length3, 80, 170 - Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        Text2_17Page3(3);
-        break;
-    case 12:
-        Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
-        tx[3] = 210;
-        tz[3] = 50;
-        ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
-        Letters(20, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
-        break;
-    case 13:
-        SegD(LinkPen, 170 + Length3, 50, 170 + Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
-        Text2_17Page3(4);
-        break;
-    }
+void Step8() {
+    ClearScreen();
+    SphereViews();
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
+    LabelCentreO();
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
+    Text2_17Page3(1);
+}
+
+void Step9() {
+    tx[2] = Sx(125);
+    tz[2] = Sy(80);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
+    Text2_17Page3(2);
+}
+
+void Step10() {
+    Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
+    SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
+
+void Step11() {
+    SegD(ThickLinkPen, 170 - Length3, 80, 170 - Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    Text2_17Page3(3);
+}
+
+void Step12() {
+    Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
+    tx[3] = 210;
+    tz[3] = 50;
+    ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
+}
+
+void Step13() {
+    SegD(ThickLinkPen, 170 + Length3, 50, 170 + Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+    Text2_17Page3(4);
 }
 
 // The picture of step 14: the views with A''.
@@ -191,92 +177,93 @@ void MissingProjectionStart() {
     tz[1] = 65;
     SphereViews();
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[1]), Sy(tz[1])}});
-    LabelO();
-    Letters(20, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
+    LabelCentreO();
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
 }
 
-void MissingProjection(int step) {
+void Step14() {
+    MissingProjectionStart();
+    Text2_17Page4(0);
+}
+
+void Step15() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    switch (step) {
-    case 14:
-        MissingProjectionStart();
-        Text2_17Page4(0);
-        break;
-    case 15:
-        Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-        SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
-        break;
-    case 16:
-        SegD(LinkPen, 170 - Length3, 65, 170 - Length3, 420);
-        Select(OutlinePen);
-        EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-        break;
-    case 17: {
-        const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
-        ty[1] = 420 + d;
-        ty[2] = 420 - d;
-        Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-        Letters(20, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
-        Text2_17Page4(1);
-        Text2_17Page4(2);
-        break;
-    }
-    case 18:
-        MissingProjectionStart();
-        Text2_17Page4(0);
-        Text2_17Page4(4);
-        break;
-    case 19:
-        Length3 = 85;
-        Select(OutlinePen);
-        EllipseAt(OX(), OF(), Sx(85), Sy(85));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
-        break;
-    case 20:
-        SegD(LinkPen, 85, 140, 85, ty[1]);
-        SegD(OutlinePen, 85, ty[1], 255, ty[1]);
-        SegD(OutlinePen, 85, ty[2], 255, ty[2]);
-        break;
-    case 21:
-        Line(LinkPen, ax, af, ax, Sy(ty[1]));
-        Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-        Letters(20, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
-        Text2_17Page4(5);
-        break;
-    }
+    Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
+    SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
-void SphereStep(int step) {
+void Step16() {
+    SegD(ThickLinkPen, 170 - Length3, 65, 170 - Length3, 420);
+    Select(OutlinePen);
+    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+}
+
+void Step17() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    ty[1] = 420 + d;
+    ty[2] = 420 - d;
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
+    Text2_17Page4(1);
+    Text2_17Page4(2);
+}
+
+void Step18() {
+    MissingProjectionStart();
+    Text2_17Page4(0);
+    Text2_17Page4(4);
+}
+
+void Step19() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    Length3 = 85;
+    Select(OutlinePen);
+    EllipseAt(OX(), OF(), Sx(85), Sy(85));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
+}
+
+void Step20() {
+    SegD(ThickLinkPen, 85, 140, 85, ty[1]);
+    SegD(OutlinePen, 85, ty[1], 255, ty[1]);
+    SegD(OutlinePen, 85, ty[2], 255, ty[2]);
+}
+
+void Step21() {
+    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
+    Text2_17Page4(5);
+}
+
+// Steps 3-5: the parallels at 100, 80 and 40 units above the centre.
+void ParallelOfStep() {
     static const double Heights[4] = {100, 80, 40, 0};
-    if (step == 0) {
-        Step0();
-    } else if (step == 1) {
-        Step1();
-    } else if (step == 2) {
-        Step2();
-    } else if (step <= 5) {
-        Parallel(Heights[step - 3]);
-    } else if (step == 6) {
-        SegD(LinkPen, 60, 140, 60, 420);
-        SegD(OutlinePen, 60, 140, 280, 140);
-    } else if (step == 7) {
-        for (double h : {100.0, 80.0, 40.0}) {
-            const double r = std::sqrt(110.0 * 110.0 - h * h);
-            SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
-        }
-    } else if (step <= 13) {
-        PointPage(step);
-    } else {
-        MissingProjection(step);
+    SphereParallel(Heights[StepIndex - 3]);
+}
+
+// The equator (the parallel at height 0): its link and its frontal view.
+void Step6() {
+    SegD(ThickLinkPen, 60, 140, 60, 420);
+    SegD(OutlinePen, 60, 140, 280, 140);
+}
+
+// The parallels as far below the equator as those of steps 3-5 lie above
+// it, in their frontal view.
+void Step7() {
+    for (double h : {100.0, 80.0, 40.0}) {
+        const double r = std::sqrt(110.0 * 110.0 - h * h);
+        SegD(ThickPen(13), 170 - r, 140 + h, 170 + r, 140 + h);
     }
 }
 
 // ------------------------------------------------------------ text pages
 // The x shift of the pages: 0, -10 * ScaleX above 1.5, -5 * ScaleX above
 // 1.65.
-double PageShift() {
+double PageShiftOfTallScreens() {
     if (ScaleY > 1.65) return -5 * (double)ScaleX;
     if (ScaleY > 1.5) return -10 * (double)ScaleX;
     return 0;
@@ -477,50 +464,58 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
-bool PrintShifted(const PageDescription& page) {
+bool PrintShiftedPage(const PageDescription& page) {
     if (!PrintPage(page)) return false;
-    WorkX16 = PageShift();
+    WorkX16 = PageShiftOfTallScreens();
     return true;
 }
 
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    Step22, Step23, Step24, Step25, Step26, Step27, Step28, InclinedSetUp, Step30, Step31, Step32, Step33,
+    Step34, Step35, Step36, Step37, Step38, Step39, FirstCone, ConeGenerators, ConeParallels, Step43,
+    Step44, Step45, Step46, Step47, Step48, Step49, Step50,
+};
+
 }  // namespace
 
-void Text2_17Page1() { PrintShifted(Page1); }
-void Text2_17Page2() { PrintShifted(Page2); }
+void Text2_17Page1() { PrintShiftedPage(Page1); }
+void Text2_17Page2() { PrintShiftedPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case 1: PrintShifted(Page3_1); break;
-    case 2: PrintShifted(Page3_2); break;
-    case 3: PrintShifted(Page3_3); break;
-    case 4: PrintShifted(Page3_4); break;
+    case 1: PrintShiftedPage(Page3_1); break;
+    case 2: PrintShiftedPage(Page3_2); break;
+    case 3: PrintShiftedPage(Page3_3); break;
+    case 4: PrintShiftedPage(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
     switch (part) {
-    case 0: PrintShifted(Page4_0); break;
-    case 1: PrintShifted(Page4_1); break;
-    case 2: PrintShifted(Page4_2); break;
-    case 4: PrintShifted(Page4_4); break;
-    case 5: PrintShifted(Page4_5); break;
+    case 0: PrintShiftedPage(Page4_0); break;
+    case 1: PrintShiftedPage(Page4_1); break;
+    case 2: PrintShiftedPage(Page4_2); break;
+    case 4: PrintShiftedPage(Page4_4); break;
+    case 5: PrintShiftedPage(Page4_5); break;
     default: break;
     }
 }
-void Text2_17Page5() { PrintShifted(Page5); }
+void Text2_17Page5() { PrintShiftedPage(Page5); }
 void Text2_17Page6(int part) {
     switch (part) {
-    case 0: PrintShifted(Page6_0); break;
+    case 0: PrintShiftedPage(Page6_0); break;
     case 1:
-        if (PrintShifted(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintShiftedPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
-    case 2: PrintShifted(Page6_2); break;
+    case 2: PrintShiftedPage(Page6_2); break;
     default: break;
     }
 }
-void Text2_17Page7() { PrintShifted(Page7); }
-void Text2_17Page8() { PrintShifted(Page8); }
+void Text2_17Page7() { PrintShiftedPage(Page7); }
+void Text2_17Page8() { PrintShiftedPage(Page8); }
 void Text2_17Page9() {
-    if (PrintShifted(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintShiftedPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {
@@ -570,15 +565,4 @@ void Card2_17() {
     EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
 }
 
-void Illustration2_17() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step <= 21) {
-        SphereStep(step);
-    } else if (step <= 39) {
-        CylinderStep(step);
-    } else {
-        ConeStep(step);
-    }
-    StepIndex++;
-}
+void Illustration2_17() { RunStep(Steps); }

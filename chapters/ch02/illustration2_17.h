@@ -13,10 +13,7 @@
 
 namespace ill2_17 {
 
-constexpr Pen OutlinePen = ThickPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
 constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen ProjectingPen = ThinPen(2);
 constexpr Pen ConstantPen = ThickPen(0);
 constexpr Pen BarPen = ThinPen(0);
@@ -26,18 +23,12 @@ constexpr Pen BarPen = ThinPen(0);
 void SegD(Pen pen, double x1, double y1, double x2, double y2);
 // A whole ellipse (or an arc between slopes) about a device centre.
 void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
-// Markers of radius 3 * ScaleY: hollow (numbered auxiliary points), centre
-// (blue); the given and sought points are red dots, Dots(ThinPen(9), ColorBrush(9), ...).
-void HollowPoint(double x, double y);
-void CentrePoint(double x, double y);
-// Black labels at a device point plus a design offset: italic letters of
-// height h, normal numerals of height 16.
-void Letters(double h, std::initializer_list<OffsetLabel> labels);
-void Numerals(std::initializer_list<OffsetLabel> labels);
-// The bar over the letter of the farther competing point, device pixels.
-void Bar(double x1, double x2, double y);
 
-void CylinderStep(int step);   // 22-39
-void ConeStep(int step);       // 40-50
+// The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
+// (_cone.cpp).
+void Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28();
+void InclinedSetUp(), Step30(), Step31(), Step32(), Step33(), Step34(), Step35();
+void Step36(), Step37(), Step38(), Step39(), FirstCone(), ConeGenerators(), ConeParallels();
+void Step43(), Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50();
 
 }  // namespace ill2_17

@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-using namespace ill2_17;
-
-namespace {
+namespace ill2_17 {
 
 // The pictorial view: base centre (WorkX1, WorkY1), semi-axes Length3,
 // Length4, apex y WorkY3 (device pixels); Slope25 the slope from the base
@@ -46,13 +44,8 @@ void FirstCone() {
     }
     Slope25 = (ry - WorkY1) / (rx - WorkX1);
 
-    Select(OutlinePen);
-    DrawLine(tx[0], tz[0], tx[1], tz[1]);
-    PathTo({tx[2], tz[1]});
-    PathTo({tx[0], tz[0]});
-    DrawLine(tx[10], tz[0], tx[11], tz[1]);
-    PathTo({tx[12], tz[1]});
-    PathTo({tx[10], tz[0]});
+    Path(OutlinePen, {{tx[0], tz[0]}, {tx[1], tz[1]}, {tx[2], tz[1]}, {tx[0], tz[0]}});
+    Path({{tx[10], tz[0]}, {tx[11], tz[1]}, {tx[12], tz[1]}, {tx[10], tz[0]}});
     EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
     Line(OutlinePen, rx, ry, WorkX1, WorkY3);
     Line(OutlinePen, lx, ly, WorkX1, WorkY3);
@@ -61,13 +54,13 @@ void FirstCone() {
     SegD(CentrePen, 130, 300, 130, 520);
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
-    CentrePoint(tx[0], ty[0]);
-    Letters(19, {{WorkX1, WorkY3, 5, -17, "S"}, {tx[0], tz[0], 5, -17, "S ''"}, {tx[0], ty[0], 5, 3, "S '"},
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    LabelsIn(BlackText, 19, 0, 3, {{WorkX1, WorkY3, 5, -17, "S"}, {tx[0], tz[0], 5, -17, "S ''"}, {tx[0], ty[0], 5, 3, "S '"},
                  {tx[10], tz[0], 5, -17, "S '''"}});
     Text2_17Page8();
 }
 
-void Generators() {
+void ConeGenerators() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawCircle(tx[0], ty[0], 3 * (double)ScaleY);
@@ -93,24 +86,25 @@ void Generators() {
         top[j][1] = 410 + 100 * std::sin(-j * step);
         profileX[j] = 370 + top[j][1] - 410;
     }
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int j = 0; j < 4; ++j) {
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
-        DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(profileX[j]), Sy(top[j][1]));
-        PathTo(PixelPt(DevX(profileX[j]), DevY(270)));
+        Path({{Sx(top[j][0]), Sy(top[j][1])},
+              {Sx(profileX[j]), Sy(top[j][1])},
+              PixelPt(DevX(profileX[j]), DevY(270))});
     }
     for (int j = 0; j < 4; ++j) {
-        HollowPoint(Sx(top[j][0]), Sy(top[j][1]));
-        HollowPoint(Sx(top[j][0]), Sy(270));
-        HollowPoint(Sx(profileX[j]), Sy(270));
+        Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(top[j][1])}});
+        Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(270)}});
+        Dots(ThinPen(4), ColorBrush(14), {{Sx(profileX[j]), Sy(270)}});
     }
     SegD(ConstantPen, 380, 420, 260, 300);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
-    Letters(19, {{tx[0], ty[0], 5, 3, "S '"}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[0], ty[0], 5, 3, "S '"}});
     const double y270 = Sy(270);
-    Numerals({{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
+    LabelsIn(BlackText, 16, 0, 0, {{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
               {Sx(top[1][0]), Sy(top[1][1]), -9, 6, "2'"}, {Sx(top[1][0]), y270, -16, 2, "2''"},
               {Sx(320), y270, 5, 2, "2'''"}, {Sx(top[2][0]), Sy(top[2][1]), -16, -3, "3'"},
               {Sx(180), y270, -16, 2, "3''"}, {Sx(profileX[2]), y270, 5, 2, "3'''"},
@@ -118,7 +112,7 @@ void Generators() {
               {Sx(270), y270, -14, -18, "4'''"}});
 }
 
-void Parallels() {
+void ConeParallels() {
     Length5 = 100.0 * 160 / 210;
     Length6 = 100.0 * 110 / 210;
     const double r5 = Length5, r6 = Length6;
@@ -147,7 +141,7 @@ void Parallels() {
                           {370.0, 220.0}, {370.0, 170.0}}) {
         Dot(Sx(p.first), Sy(p.second), 3);
     }
-    Numerals({{Sx(130 - r5), Sy(220), -17, -10, "5''"}, {Sx(130 - r5), Sy(410), 5, 2, "5'"}, {Sx(370), Sy(220), 4, 2, "5'''"},
+    LabelsIn(BlackText, 16, 0, 0, {{Sx(130 - r5), Sy(220), -17, -10, "5''"}, {Sx(130 - r5), Sy(410), 5, 2, "5'"}, {Sx(370), Sy(220), 4, 2, "5'''"},
               {Sx(130 - r6), Sy(170), -17, -10, "6''"}, {Sx(130 - r6), Sy(410), 6, 2, "6'"}, {Sx(370), Sy(170), 4, 2, "6'''"}});
 }
 
@@ -160,85 +154,81 @@ void SecondCone(double labelDx, double labelDy) {
     Length1 = 120;
     tx[2] = Sx(140);
     tz[2] = Sy(180);
-    Select(OutlinePen);
-    DrawLine(tx[0], tz[0], Sx(70), tz[1]);
-    PathTo(PixelPt(DevX(310), Trunc(tz[1])));
-    PathTo({tx[0], tz[0]});
+    Path(OutlinePen, {{tx[0], tz[0]}, {Sx(70), tz[1]}, PixelPt(DevX(310), Trunc(tz[1])), {tx[0], tz[0]}});
     EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
-    CentrePoint(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-    Letters(19, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
 }
 
 void MarkA() {
-    Line(LinkPen, tx[2], tz[2], tx[2], ty[20]);
+    Line(ThickLinkPen, tx[2], tz[2], tx[2], ty[20]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
 }
 
-}  // namespace
+void Step43() {
+    SecondCone(5, -8);
+}
 
-namespace ill2_17 {
+void Step44() {
+    Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
+    tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
+    Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
 
-void ConeStep(int step) {
-    switch (step) {
-    case 40: FirstCone(); break;
-    case 41: Generators(); break;
-    case 42: Parallels(); break;
-    case 43: SecondCone(5, -8); break;
-    case 44:
-        Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
-        tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
-        Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 45: {
-        const double dx = (tx[1] - tx[0]) / (double)ScaleX;
-        const double d = std::sqrt(120.0 * 120.0 - dx * dx);
-        ty[1] = ty[0] + Sy(d);
-        ty[2] = ty[0] - Sy(d);
-        Select(LinkPen);
-        TwoViewLink(1);
-        Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
-        Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
-        HollowPoint(tx[1], tz[1]);
-        HollowPoint(tx[1], ty[1]);
-        HollowPoint(tx[1], ty[2]);
-        Bar(Sx(99), Sx(110), ty[2] - Sy(12));
-        Numerals({{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
-        break;
-    }
-    case 46:
-        ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
-        ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
-        MarkA();
-        Bar(Sx(150), Sx(163), ty[21] - Sy(11));
-        Letters(19, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
-        break;
-    case 47: SecondCone(-3, -21); break;
-    case 48:
-        Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
-        Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-        break;
-    case 49:
-        SegD(LinkPen, 110, 180, 110, 410);
-        Select(OutlinePen);
-        EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
-        HollowPoint(Sx(110), Sy(180));
-        HollowPoint(Sx(110), Sy(410));
-        Numerals({{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
-        break;
-    case 50:
-        MarkA();
-        Bar(Sx(147), Sx(160), ty[21]);
-        Letters(19, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
-        break;
-    }
+void Step45() {
+    const double dx = (tx[1] - tx[0]) / (double)ScaleX;
+    const double d = std::sqrt(120.0 * 120.0 - dx * dx);
+    ty[1] = ty[0] + Sy(d);
+    ty[2] = ty[0] - Sy(d);
+    Select(ThickLinkPen);
+    TwoViewLink(1);
+    Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
+    Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[2]}});
+    Line(BarPen, Sx(99), ty[2] - Sy(12), Sx(110), ty[2] - Sy(12));
+    LabelsIn(BlackText, 16, 0, 0, {{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
+}
+
+void Step46() {
+    ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
+    MarkA();
+    Line(BarPen, Sx(150), ty[21] - Sy(11), Sx(163), ty[21] - Sy(11));
+    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
+}
+
+void Step47() {
+    SecondCone(-3, -21);
+}
+
+void Step48() {
+    Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
+    Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+}
+
+void Step49() {
+    SegD(ThickLinkPen, 110, 180, 110, 410);
+    Select(OutlinePen);
+    EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
+    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
+    Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
+    LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
+}
+
+void Step50() {
+    MarkA();
+    Line(BarPen, Sx(147), ty[21], Sx(160), ty[21]);
+    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
 }
 
 }  // namespace ill2_17

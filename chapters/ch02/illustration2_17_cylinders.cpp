@@ -7,9 +7,7 @@
 
 #include <cmath>
 
-using namespace ill2_17;
-
-namespace {
+namespace ill2_17 {
 
 // ------------------------------------------------------------ upright
 // A on the upright cylinder, design values: x 65, front y 160, depth
@@ -17,82 +15,77 @@ namespace {
 double AFront() { return 377 + WorkY8; }
 double ABehind() { return 377 - WorkY8; }
 
-void Upright(int step) {
-    switch (step) {
-    case 22:
-        ClearScreen();
-        OriginY = 280 * (double)ScaleY;
-        tx[0] = 110;
-        ty[0] = 377;
-        tz[0] = 250;
-        tz[1] = 50;
-        tx[1] = 304;
-        Length1 = 77;
-        Select(OutlinePen);
-        Select(ColorBrush(14));
-        EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
-        DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
-        DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
-        SegD(CentrePen, 23, 377, 197, 377);
-        SegD(CentrePen, 110, 290, 110, 464);
-        SegD(CentrePen, 110, 260, 110, 40);
-        SegD(CentrePen, 304, 260, 304, 40);
-        ShadeLitDisk(DevX(650), DevY(140), DevX(58.5), DevY(190), 1, 1, 245, 255, 255);
-        Text2_17Page5();
-        break;
-    case 23:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
-        tx[2] = 65;
-        tz[2] = 160;
-        WorkX8 = 45;
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
-        Letters(20, {{Sx(65), Sy(160), 6, -22, "A''"}});
-        Text2_17Page6(0);
-        break;
-    case 24:
-        WorkY8 = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
-        ty[2] = AFront();
-        ty[3] = ABehind();
-        SegD(OutlinePen, 65, 50, 65, 250);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
-        Text2_17Page6(1);
-        break;
-    case 25:
-        SegD(LinkPen, 65, 250, 65, AFront());
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
-        Bar(Sx(46), Sx(60), Sy(ABehind() - 16));
-        Letters(20, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
-        break;
-    case 26:
-        Select(LinkPen);
-        DrawLine(Sx(197), Sy(377), Sx(304), Sy(377));
-        PathTo(PixelPt(DevX(304), DevY(260)));
-        SegD(ConstantPen, 227, 300, 381, 454);
-        break;
-    case 27: {
-        const double back = 304 - WorkY8, front = 304 + WorkY8;
-        Select(LinkPen);
-        DrawLine(Sx(65), Sy(ABehind()), Sx(back), Sy(ABehind()));
-        PathTo(PixelPt(DevX(back), DevY(250)));
-        DrawLine(Sx(65), Sy(AFront()), Sx(front), Sy(AFront()));
-        PathTo(PixelPt(DevX(front), DevY(250)));
-        SegD(OutlinePen, back, 250, back, 50);
-        SegD(OutlinePen, front, 250, front, 50);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
-        Text2_17Page6(2);
-        break;
-    }
-    case 28: {
-        const double back = 304 - WorkY8, front = 304 + WorkY8;
-        SegD(LinkPen, 65, 160, front, 160);
-        Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
-        Bar(Sx(back + 6), Sx(back + 29), Sy(137));
-        Letters(20, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
-        break;
-    }
-    }
+void Step22() {
+    ClearScreen();
+    OriginY = 280 * (double)ScaleY;
+    tx[0] = 110;
+    ty[0] = 377;
+    tz[0] = 250;
+    tz[1] = 50;
+    tx[1] = 304;
+    Length1 = 77;
+    Select(OutlinePen);
+    Select(ColorBrush(14));
+    EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
+    DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
+    DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
+    SegD(CentrePen, 23, 377, 197, 377);
+    SegD(CentrePen, 110, 290, 110, 464);
+    SegD(CentrePen, 110, 260, 110, 40);
+    SegD(CentrePen, 304, 260, 304, 40);
+    ShadeLitDisk(DevX(650), DevY(140), DevX(58.5), DevY(190), 1, 1, 245, 255, 255);
+    Text2_17Page5();
+}
+
+void Step23() {
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
+    tx[2] = 65;
+    tz[2] = 160;
+    WorkX8 = 45;
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
+    Text2_17Page6(0);
+}
+
+void Step24() {
+    WorkY8 = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
+    ty[2] = AFront();
+    ty[3] = ABehind();
+    SegD(OutlinePen, 65, 50, 65, 250);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
+    Text2_17Page6(1);
+}
+
+void Step25() {
+    SegD(ThickLinkPen, 65, 250, 65, AFront());
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+    Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
+}
+
+void Step26() {
+    Path(ThickLinkPen, {{Sx(197), Sy(377)}, {Sx(304), Sy(377)}, PixelPt(DevX(304), DevY(260))});
+    SegD(ConstantPen, 227, 300, 381, 454);
+}
+
+void Step27() {
+    const double back = 304 - WorkY8, front = 304 + WorkY8;
+    Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
+    Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
+    SegD(OutlinePen, back, 250, back, 50);
+    SegD(OutlinePen, front, 250, front, 50);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+    Text2_17Page6(2);
+}
+
+void Step28() {
+    const double back = 304 - WorkY8, front = 304 + WorkY8;
+    SegD(ThickLinkPen, 65, 160, front, 160);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
+    Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
 }
 
 // ------------------------------------------------------------ inclined
@@ -108,7 +101,7 @@ double LowerBaseY(double x, int sign) {
 }
 
 // The generator through entry p: its ends on the lower and upper base.
-void Generator(int p, int lower, int upper) {
+void CylinderGenerator(int p, int lower, int upper) {
     IntersectLines(tx[p], tz[p], -1 / Slope2, tx[10], tz[10], Slope2);
     tx[lower] = LineIsectX;
     tz[lower] = LineIsectY;
@@ -138,11 +131,8 @@ void InclinedSetUp() {
     EllipseB = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
     ty[14] = ty[15] = OriginY + EllipseB + Sy(70);
 
-    Select(OutlinePen);
-    DrawLine(tx[10], tz[10], tx[11], tz[11]);
-    PathTo({tx[12], tz[12]});
-    PathTo({tx[13], tz[13]});
-    PathTo({tx[10], tz[10]});
+    Path(OutlinePen,
+         {{tx[10], tz[10]}, {tx[11], tz[11]}, {tx[12], tz[12]}, {tx[13], tz[13]}, {tx[10], tz[10]}});
     EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 1);
     EllipseAt(tx[15], ty[15], EllipseA, EllipseB);
     DrawLine(tx[14], ty[14] - EllipseB, tx[15], ty[14] - EllipseB);
@@ -155,90 +145,82 @@ void InclinedSetUp() {
     Text2_17Page7();
 }
 
-void Inclined(int step) {
-    switch (step) {
-    case 29: InclinedSetUp(); break;
-    case 30:
-        tx[20] = Sx(180);
-        tz[20] = Sy(135);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
-        Letters(20, {{tx[20], tz[20], -6, -25, "A''"}});
-        break;
-    case 31:
-        Generator(20, 21, 22);
-        Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
-        break;
-    case 32:
-        ty[21] = LowerBaseY(tx[21], 1);
-        ty[22] = LowerBaseY(tx[21], -1);
-        Select(LinkPen);
-        TwoViewLink(21);
-        HollowPoint(tx[21], tz[21]);
-        HollowPoint(tx[21], ty[21]);
-        HollowPoint(tx[21], ty[22]);
-        Bar(tx[21] - Sx(17), tx[21] - Sx(5), ty[22] - Sy(18));
-        Numerals({{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
-        break;
-    case 33:
-        Line(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
-        Line(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
-        HollowPoint(tx[21], ty[21]);
-        HollowPoint(tx[21], ty[22]);
-        break;
-    case 34:
-        Line(LinkPen, tx[20], tz[20], tx[20], ty[21]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
-        Bar(Sx(185), Sx(202), ty[22] + Sy(5));
-        Letters(20, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
-        break;
-    case 35:
-        tx[30] = Sx(250);
-        tz[30] = Sy(220);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
-        Letters(20, {{tx[30], tz[30], -6, -25, "B''"}});
-        break;
-    case 36:
-        Generator(30, 31, 32);
-        ty[31] = LowerBaseY(tx[31], 1);
-        ty[32] = LowerBaseY(tx[31], -1);
-        Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
-        break;
-    case 37:
-        Select(LinkPen);
-        TwoViewLink(31);
-        HollowPoint(tx[31], tz[31]);
-        HollowPoint(tx[31], ty[31]);
-        HollowPoint(tx[31], ty[32]);
-        Bar(tx[31] - Sx(17), tx[31] - Sx(7), ty[32] - Sy(7));
-        Numerals({{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
-        break;
-    case 38:
-        Line(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
-        Line(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
-        HollowPoint(tx[31], ty[31]);
-        HollowPoint(tx[31], ty[32]);
-        break;
-    case 39:
-        Line(LinkPen, tx[30], tz[30], tx[30], ty[31]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
-        Bar(Sx(230), Sx(244), ty[32] + Sy(5));
-        Letters(20, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
-        break;
-    }
+void Step30() {
+    tx[20] = Sx(180);
+    tz[20] = Sy(135);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[20], tz[20], -6, -25, "A''"}});
 }
 
-}  // namespace
+void Step31() {
+    CylinderGenerator(20, 21, 22);
+    Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
+}
 
-namespace ill2_17 {
+void Step32() {
+    ty[21] = LowerBaseY(tx[21], 1);
+    ty[22] = LowerBaseY(tx[21], -1);
+    Select(ThickLinkPen);
+    TwoViewLink(21);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[21]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
+    Line(BarPen, tx[21] - Sx(17), ty[22] - Sy(18), tx[21] - Sx(5), ty[22] - Sy(18));
+    LabelsIn(BlackText, 16, 0, 0, {{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
+}
 
-void CylinderStep(int step) {
-    if (step <= 28) {
-        Upright(step);
-    } else {
-        Inclined(step);
-    }
+void Step33() {
+    Line(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
+    Line(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
+}
+
+void Step34() {
+    Line(ThickLinkPen, tx[20], tz[20], tx[20], ty[21]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
+    Line(BarPen, Sx(185), ty[22] + Sy(5), Sx(202), ty[22] + Sy(5));
+    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
+}
+
+void Step35() {
+    tx[30] = Sx(250);
+    tz[30] = Sy(220);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[30], tz[30], -6, -25, "B''"}});
+}
+
+void Step36() {
+    CylinderGenerator(30, 31, 32);
+    ty[31] = LowerBaseY(tx[31], 1);
+    ty[32] = LowerBaseY(tx[31], -1);
+    Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
+}
+
+void Step37() {
+    Select(ThickLinkPen);
+    TwoViewLink(31);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], tz[31]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
+    Line(BarPen, tx[31] - Sx(17), ty[32] - Sy(7), tx[31] - Sx(7), ty[32] - Sy(7));
+    LabelsIn(BlackText, 16, 0, 0, {{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
+}
+
+void Step38() {
+    Line(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
+    Line(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
+}
+
+void Step39() {
+    Line(ThickLinkPen, tx[30], tz[30], tx[30], ty[31]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
+    Line(BarPen, Sx(230), ty[32] + Sy(5), Sx(244), ty[32] + Sy(5));
+    LabelsIn(BlackText, 20, 0, 3, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
 }
 
 }  // namespace ill2_17

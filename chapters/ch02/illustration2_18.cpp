@@ -84,7 +84,7 @@ void DrawHeading(const char* text) {
     ReleaseFont();
 }
 
-void DrawQuestion1() {
+void Draw2_18Question1() {
     SetCaption("    2.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode2_18 = 1;
@@ -107,7 +107,7 @@ void DrawQuestion1() {
     DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());
 }
 
-void DrawQuestion2() {
+void Draw2_18Question2() {
     ClearScreen();
     DrawStatementBand(AnswerRowTop7.data(), 7);
     SelectTextColour(BlackText);
@@ -115,7 +115,7 @@ void DrawQuestion2() {
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
 }
 
-void DrawSummary() {
+void Draw2_18Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
     ScratchK = (short)totalRight;
@@ -166,8 +166,8 @@ void Illustration2_18() {
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 1: DrawQuestion2(); break;
+    case 0: Draw2_18Question1(); break;
+    case 1: Draw2_18Question2(); break;
     case 2:
         ClearScreen();
         DrawAnswerSlots4();
@@ -183,7 +183,7 @@ void Illustration2_18() {
         DrawAnswerSlots6();
         DrawQuiz2_18Drawings(5);
         break;
-    case 5: DrawSummary(); break;
+    case 5: Draw2_18Summary(); break;
     }
     StepIndex++;
 }

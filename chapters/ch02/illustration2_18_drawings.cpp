@@ -17,25 +17,21 @@ namespace {
 // The box being drawn.
 double BoxX = 0, BoxY = 0;
 
-Pt P(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
-Pt Mix(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
+Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
+Pt PointBetween(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
 // The point of line ab at device x.
-Pt AtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
+Pt PointOfLineAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
 // The point at device x of the line through p parallel to ab.
-Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return AtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
+Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointOfLineAtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
 // p moved by t times (p - q): beyond p, away from q.
-Pt Beyond(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
-// Design offsets from a point.
-Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; }
+Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
-void Traces(Pt f, Pt x, Pt h) {
-    Select(ThickPen(0));
-    DrawLine(f.x, f.y, x.x, x.y);
-    PathTo({h.x, h.y});
+void TracesFXH(Pt f, Pt x, Pt h) {
+    Path(ThickPen(0), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}});
 }
-void Figure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
+void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
     int n = 0;
@@ -48,7 +44,7 @@ void Figure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
 }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
-void Stubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
+void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
     Select(ThinPen(0));
     for (int i = 0; i < n; ++i) {
         DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * Sy());
@@ -106,18 +102,18 @@ void UseBox6(int k) {
 // Box 1, wrong: a horizontal line whose horizontal projection is not
 // parallel to h0.
 void Q3Box1() {
-    const Pt x = P(50, 0), f = P(170, -84), h = P(146, 90);
-    const Pt n2 = Mix(x, f, 0.6);
+    const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
+    const Pt n2 = PointBetween(x, f, 0.6);
     const Pt n1 = {n2.x, BoxY};
     Line(ThickPen(0), x, f);
     Line(ThickPen(0), x, h);
-    Line(ThickPen(0), n2, {P(168, 0).x, n2.y});
-    Line(ThickPen(0), n1, P(170, 90));
-    Line(ThinPen(0), P(10, 0), P(230, 0));
+    Line(ThickPen(0), n2, {BoxPt(168, 0).x, n2.y});
+    Line(ThickPen(0), n1, BoxPt(170, 90));
+    Line(ThinPen(0), BoxPt(10, 0), BoxPt(230, 0));
     Line(ThinPen(0), n1, n2);
     Select(ColorBrush(14));
     Select(ThinPen(0));
-    Dots({Off(n2, 1, 0), Off(n1, 1, 0)});
+    Dots({MovedBy(n2, 1, 0), MovedBy(n1, 1, 0)});
     BoxLabels({{21, It, 175, -45.6, "a''"}, {21, It, 171, 65, "a'"}, {21, It, 81, 70, "h"}, {15, Up, 91, 80, "0"},
                {22, Gr, 99, 68, "(S)"}, {20, It, 105, -89, "f"}, {15, Up, 112, -79, "0"},
                {22, Gr, 120, -91, "(S)"}});
@@ -125,25 +121,25 @@ void Q3Box1() {
 
 // Box 2, right: the line meets AB and BC of the triangle.
 void Q3Box2() {
-    const Pt fr[3] = {P(50, -72), P(122, -24), P(194, -84)};
-    const Pt ho[3] = {P(50, 12), P(122, 84), P(194, 48)};
-    Figure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
-    const Pt a0 = P(38, -54), a1 = P(200, -54);
+    const Pt fr[3] = {BoxPt(50, -72), BoxPt(122, -24), BoxPt(194, -84)};
+    const Pt ho[3] = {BoxPt(50, 12), BoxPt(122, 84), BoxPt(194, 48)};
+    FilledFigure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
+    const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     Line(ThickPen(0), a0, a1);
     IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y, (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {LineIsectX, LineIsectY};
     IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {LineIsectX, LineIsectY};
-    const Pt p1h = AtX(ho[0], ho[1], p1f.x);
-    const Pt p2h = AtX(ho[1], ho[2], p2f.x);
-    Line(ThickPen(0), AtX(p1h, p2h, a0.x), AtX(p1h, p2h, a1.x));
+    const Pt p1h = PointOfLineAtX(ho[0], ho[1], p1f.x);
+    const Pt p2h = PointOfLineAtX(ho[1], ho[2], p2f.x);
+    Line(ThickPen(0), PointOfLineAtX(p1h, p2h, a0.x), PointOfLineAtX(p1h, p2h, a1.x));
     Line(ThinPen(0), p1f, p1h);
     Line(ThinPen(0), p2f, p2h);
-    Stubs(fr, ho, 3, 10);
+    VertexStubs(fr, ho, 3, 10);
     Select(ColorBrush(14));
     Select(ThinPen(0));
-    Dots({Off(p1f, 1, 0), Off(p1h, 1, 0), Off(p2f, 1, 0), Off(p2h, 1, 0)});
+    Dots({MovedBy(p1f, 1, 0), MovedBy(p1h, 1, 0), MovedBy(p2f, 1, 0), MovedBy(p2h, 1, 0)});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"}, {20, It, 129, -26, "B''"}, {20, It, 199, -93, "C ''"},
                {20, It, 31, 1, "A'"}, {20, It, 96, 76, "B'"}, {20, It, 200, 39, "C '"},
@@ -153,13 +149,13 @@ void Q3Box2() {
 // Box 3, wrong: the line passes through C, its second point is not in the
 // plane.
 void Q3Box3() {
-    const Pt fr[3] = {P(50, -85), P(122, -13), P(194, -67)};
-    const Pt ho[3] = {P(50, 11), P(122, 71), P(194, 23)};
-    Figure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
-    Line(ThickPen(0), fr[2], P(38, -55));
-    Line(ThickPen(0), ho[2], P(38, 83));
-    Stubs(fr, ho, 3, 10);
+    const Pt fr[3] = {BoxPt(50, -85), BoxPt(122, -13), BoxPt(194, -67)};
+    const Pt ho[3] = {BoxPt(50, 11), BoxPt(122, 71), BoxPt(194, 23)};
+    FilledFigure(ThickPen(0), ColorBrush(14), {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
+    Line(ThickPen(0), fr[2], BoxPt(38, -55));
+    Line(ThickPen(0), ho[2], BoxPt(38, 83));
+    VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 29, -96, "A''"}, {20, It, 130, -20, "B''"}, {20, It, 199, -76, "C ''"},
                {20, It, 30, 4, "A'"}, {20, It, 114, 73, "B'"}, {20, It, 199, 14, "C '"},
@@ -169,25 +165,25 @@ void Q3Box3() {
 // Box 4, right: the plane by its traces; the line through its traces M on
 // h0 and N on f0.
 void Q3Box4() {
-    const Pt x = P(188, 0), f = P(32, -85), h = P(86, 89);
-    const Pt m1 = Mix(h, x, 0.6);
+    const Pt x = BoxPt(188, 0), f = BoxPt(32, -85), h = BoxPt(86, 89);
+    const Pt m1 = PointBetween(h, x, 0.6);
     const Pt m2 = {m1.x, BoxY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxY};
-    const Pt n2 = AtX(x, f, n1.x);
+    const Pt n2 = PointOfLineAtX(x, f, n1.x);
     Line(ThickPen(0), x, f);
     Line(ThickPen(0), x, h);
     Line(ThickPen(0), n2, m2);
     Line(ThickPen(0), m1, n1);
-    Line(DashedPen(0), n2, Beyond(n2, m2, 0.35));
-    Line(DashedPen(0), n1, Beyond(n1, m1, 0.35));
-    Line(DashedPen(0), m2, Beyond(m2, n2, 0.3));
-    Line(DashedPen(0), m1, Beyond(m1, n1, 0.3));
-    Line(ThinPen(0), P(15, 0), P(225, 0));
+    Line(DashedPen(0), n2, PastPoint(n2, m2, 0.35));
+    Line(DashedPen(0), n1, PastPoint(n1, m1, 0.35));
+    Line(DashedPen(0), m2, PastPoint(m2, n2, 0.3));
+    Line(DashedPen(0), m1, PastPoint(m1, n1, 0.3));
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(225, 0));
     Line(ThinPen(0), m1, m2);
     Line(ThinPen(0), n1, n2);
     Select(ColorBrush(14));
     Select(ThinPen(0));
-    Dots({Off(m1, 1, 1), Off(m2, 1, 0), Off(n2, 1, 1), Off(n1, 1, 0)});
+    Dots({MovedBy(m1, 1, 1), MovedBy(m2, 1, 0), MovedBy(n2, 1, 1), MovedBy(n1, 1, 0)});
     BoxLabels({{20, It, 79.6, -28.69, "a''"}, {20, It, 80.6, 30, "a'"}, {21, It, 158, 30, "h"},
                {15, Up, 168, 40, "0"}, {22, Gr, 176, 28, "(S)"}, {20, It, 118, -67, "f"}, {15, Up, 125, -57, "0"},
                {22, Gr, 133, -69, "(S)"}});
@@ -199,12 +195,12 @@ void Q3Box4() {
 
 // Box 1, wrong: A' on h0 but A'' on f0.
 void Q4Box1() {
-    const Pt f = P(170, -60), x = P(40, 0);
-    const Pt h = {f.x - 40 * Sx(), P(0, 65).y};
-    const Pt a1 = Mix(x, h, 0.4);
-    const Pt a2 = AtX(x, f, a1.x);
-    Traces(f, x, h);
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    const Pt f = BoxPt(170, -60), x = BoxPt(40, 0);
+    const Pt h = {f.x - 40 * Sx(), BoxPt(0, 65).y};
+    const Pt a1 = PointBetween(x, h, 0.4);
+    const Pt a2 = PointOfLineAtX(x, f, a1.x);
+    TracesFXH(f, x, h);
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a1, a2});
@@ -214,12 +210,12 @@ void Q4Box1() {
 
 // Box 2, right: A on the frontal trace.
 void Q4Box2() {
-    const Pt f = P(50, -60), x = P(160, 0);
-    const Pt h = {f.x + 20 * Sx(), P(0, 67).y};
-    const Pt a2 = Mix(x, f, 0.35);
+    const Pt f = BoxPt(50, -60), x = BoxPt(160, 0);
+    const Pt h = {f.x + 20 * Sx(), BoxPt(0, 67).y};
+    const Pt a2 = PointBetween(x, f, 0.35);
     const Pt a1 = {a2.x, BoxY};
-    Traces(f, x, h);
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    TracesFXH(f, x, h);
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a2, a1});
@@ -229,11 +225,11 @@ void Q4Box2() {
 
 // Box 3, right: a horizontally projecting plane, A' on h0.
 void Q4Box3() {
-    const Pt f = P(80, -70), x = P(80, 0), h = P(150, 60);
-    const Pt a1 = Mix(x, h, 0.35);
-    const Pt a2 = {a1.x, P(0, -40).y};
-    Traces(f, x, h);
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    const Pt f = BoxPt(80, -70), x = BoxPt(80, 0), h = BoxPt(150, 60);
+    const Pt a1 = PointBetween(x, h, 0.35);
+    const Pt a2 = {a1.x, BoxPt(0, -40).y};
+    TracesFXH(f, x, h);
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a2, a1});
@@ -243,14 +239,14 @@ void Q4Box3() {
 
 // Box 4, wrong: A'' on K''M'' but A' 10 below K'.
 void Q4Box4() {
-    const Pt fr[3] = {P(50, -10), P(110, -57), P(155, -27)};
-    const Pt ho[3] = {P(50, 25), P(110, 60), P(155, 15)};
-    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
-    const Pt a2 = Mix(fr[0], fr[2], 0.35);
+    const Pt fr[3] = {BoxPt(50, -10), BoxPt(110, -57), BoxPt(155, -27)};
+    const Pt ho[3] = {BoxPt(50, 25), BoxPt(110, 60), BoxPt(155, 15)};
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    const Pt a2 = PointBetween(fr[0], fr[2], 0.35);
     const Pt a1 = {a2.x, ho[0].y + 10 * Sy()};
     Line(ThinPen(0), a2, a1);
-    Stubs(fr, ho, 3, 10);
+    VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     Select(ThinPen(0));
     Dots({a2, a1});
@@ -261,18 +257,18 @@ void Q4Box4() {
 
 // Box 5, right: A on the line from K to the point 1 of LM.
 void Q4Box5() {
-    const Pt fr[3] = {P(45, -10), P(85, -65), P(155, -30)};
-    const Pt ho[3] = {P(45, 20), P(85, 65), P(155, 10)};
-    Figure(ThickPen(0), ButtonBrush, {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), ButtonBrush, {ho[0], ho[1], ho[2]});
-    const Pt p1f = Mix(fr[1], fr[2], 0.4), p1h = Mix(ho[1], ho[2], 0.4);
-    const Pt a2 = Mix(fr[0], p1f, 0.4), a1 = Mix(ho[0], p1h, 0.4);
-    Line(ThinPen(0), fr[0], Beyond(p1f, fr[0], 0.2));
-    Line(ThinPen(0), ho[0], Beyond(p1h, ho[0], 0.2));
+    const Pt fr[3] = {BoxPt(45, -10), BoxPt(85, -65), BoxPt(155, -30)};
+    const Pt ho[3] = {BoxPt(45, 20), BoxPt(85, 65), BoxPt(155, 10)};
+    FilledFigure(ThickPen(0), ButtonBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), ButtonBrush, {ho[0], ho[1], ho[2]});
+    const Pt p1f = PointBetween(fr[1], fr[2], 0.4), p1h = PointBetween(ho[1], ho[2], 0.4);
+    const Pt a2 = PointBetween(fr[0], p1f, 0.4), a1 = PointBetween(ho[0], p1h, 0.4);
+    Line(ThinPen(0), fr[0], PastPoint(p1f, fr[0], 0.2));
+    Line(ThinPen(0), ho[0], PastPoint(p1h, ho[0], 0.2));
     Line(ThinPen(0), fr[0], ho[0]);
     Line(ThinPen(0), p1f, p1h);
     Line(ThinPen(0), a2, a1);
-    Stubs(fr + 1, ho + 1, 2, 10);
+    VertexStubs(fr + 1, ho + 1, 2, 10);
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
@@ -286,18 +282,18 @@ void Q4Box5() {
 // Box 6, wrong: the plane of the parallel lines a and b; A'' on a'' but A'
 // on b'.
 void Q4Box6() {
-    const Pt a20 = P(25, -5), a21 = P(130, -65), a10 = P(25, 20), a11 = P(130, 60);
+    const Pt a20 = BoxPt(25, -5), a21 = BoxPt(130, -65), a10 = BoxPt(25, 20), a11 = BoxPt(130, 60);
     const double d = 50 * Sx();
     const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y},
              b11 = {a11.x + d, a11.y};
-    Figure(ThinPen(14), ButtonBrush, {a20, a21, b21, b20});
-    Figure(ThinPen(14), ButtonBrush, {a10, a11, b11, b10});
+    FilledFigure(ThinPen(14), ButtonBrush, {a20, a21, b21, b20});
+    FilledFigure(ThinPen(14), ButtonBrush, {a10, a11, b11, b10});
     Line(ThickPen(0), a20, a21);
     Line(ThickPen(0), a10, a11);
     Line(ThickPen(0), b20, b21);
     Line(ThickPen(0), b10, b11);
-    const Pt p2 = Mix(a21, a20, 0.75);
-    const Pt p1 = AtX(b10, b11, p2.x);
+    const Pt p2 = PointBetween(a21, a20, 0.75);
+    const Pt p1 = PointOfLineAtX(b10, b11, p2.x);
     Line(ThinPen(0), p2, p1);
     Select(ColorBrush(14));
     Select(ThinPen(0));
@@ -309,42 +305,42 @@ void Q4Box6() {
 // ------------------------------------------------------------ question 5
 // Box 1, right: a horizontal line with a' parallel to h0.
 void Q5Box1() {
-    const Pt f = P(165, -65), x = P(110, 0);
-    const Pt h = {x.x - 85 * Sx(), P(0, 60).y};
-    Traces(f, x, h);
-    const Pt s = {x.x + 60 * Sx(), P(0, 7).y};
+    const Pt f = BoxPt(165, -65), x = BoxPt(110, 0);
+    const Pt h = {x.x - 85 * Sx(), BoxPt(0, 60).y};
+    TracesFXH(f, x, h);
+    const Pt s = {x.x + 60 * Sx(), BoxPt(0, 7).y};
     const double endY = h.y + 10 * Sy();
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
     Line(ThickPen(0), s, {endX, endY});
-    Line(ThickPen(0), P(170, -25), P(25, -25));
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    Line(ThickPen(0), BoxPt(170, -25), BoxPt(25, -25));
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 173, -69, "f"}, {14, Up, 180, -59, "0"}, {20, It, 40, 50, "h"}, {14, Up, 50, 60, "0"},
                {20, It, 132, 32, "a'"}, {20, It, 55, -47, "a''"}});
 }
 
 // Box 2, wrong: a'' parallel to f0 and a' parallel to h0.
 void Q5Box2() {
-    const Pt f = P(180, -50), x = P(60, 0);
-    const Pt h = {f.x - 15 * Sx(), P(0, 65).y};
-    Traces(f, x, h);
-    const Pt s2 = P(110, -62), s1 = P(110, 65);
-    Line(ThickPen(0), s2, ParallelAtX(s2, x, f, P(25, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, P(25, 0).x));
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    const Pt f = BoxPt(180, -50), x = BoxPt(60, 0);
+    const Pt h = {f.x - 15 * Sx(), BoxPt(0, 65).y};
+    TracesFXH(f, x, h);
+    const Pt s2 = BoxPt(110, -62), s1 = BoxPt(110, 65);
+    Line(ThickPen(0), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 175, -44, "f"}, {14, Up, 182, -34, "0"}, {20, It, 168, 44, "h"}, {14, Up, 178, 54, "0"},
                {20, It, 50, 39.38, "a'"}, {20, It, 55, -63.58, "a''"}});
 }
 
 // Box 3, right: a parallel to AB of the triangle.
 void Q5Box3() {
-    const Pt fr[3] = {P(35, 0), P(125, -50), P(170, -15)};
-    const Pt ho[3] = {P(35, 40), P(125, 10), P(170, 60)};
-    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
-    const Pt s2 = P(25, -20), s1 = P(25, 67);
-    Line(ThickPen(0), s2, ParallelAtX(s2, fr[0], fr[1], P(105, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[1], P(135, 0).x));
-    Stubs(fr, ho, 3, 8);
+    const Pt fr[3] = {BoxPt(35, 0), BoxPt(125, -50), BoxPt(170, -15)};
+    const Pt ho[3] = {BoxPt(35, 40), BoxPt(125, 10), BoxPt(170, 60)};
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    const Pt s2 = BoxPt(25, -20), s1 = BoxPt(25, 67);
+    Line(ThickPen(0), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
+    VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 15, -12, "A''"}, {18, It, 137, -62, "B''"}, {18, It, 177, -25, "C''"},
                {18, It, 15, 30, "A'"}, {18, It, 137, 0, "B'"}, {18, It, 177, 50, "C'"},
@@ -353,14 +349,14 @@ void Q5Box3() {
 
 // Box 4, wrong: a'' parallel to B''C'' but a' parallel to A'C'.
 void Q5Box4() {
-    const Pt fr[3] = {P(35, -15), P(75, -60), P(165, -15)};
-    const Pt ho[3] = {P(35, 45), P(75, 10), P(165, 60)};
-    Figure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
-    Figure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
-    const Pt s2 = P(115, -63), s1 = P(40, 20);
-    Line(ThickPen(0), s2, ParallelAtX(s2, fr[1], fr[2], P(185, 0).x));
-    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[2], P(185, 0).x));
-    Stubs(fr, ho, 3, 8);
+    const Pt fr[3] = {BoxPt(35, -15), BoxPt(75, -60), BoxPt(165, -15)};
+    const Pt ho[3] = {BoxPt(35, 45), BoxPt(75, 10), BoxPt(165, 60)};
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
+    FilledFigure(ThickPen(0), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
+    const Pt s2 = BoxPt(115, -63), s1 = BoxPt(40, 20);
+    Line(ThickPen(0), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
+    Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
+    VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 13, -27, "A''"}, {18, It, 54, -74, "B''"}, {18, It, 172, -20, "C''"},
                {18, It, 13, 35, "A'"}, {18, It, 52, -2, "B'"}, {18, It, 172, 50, "C'"},
@@ -369,12 +365,12 @@ void Q5Box4() {
 
 // Box 5, right: a horizontally projecting plane with a' parallel to h0.
 void Q5Box5() {
-    const Pt f = P(60, -68), x = P(60, 0), h = P(170, 45);
-    Traces(f, x, h);
-    const Pt s1 = P(40, 20);
-    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, P(150, 0).x));
-    Line(ThickPen(0), P(40, -15), P(180, -55));
-    Line(ThinPen(0), P(15, 0), P(190, 0));
+    const Pt f = BoxPt(60, -68), x = BoxPt(60, 0), h = BoxPt(170, 45);
+    TracesFXH(f, x, h);
+    const Pt s1 = BoxPt(40, 20);
+    Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
+    Line(ThickPen(0), BoxPt(40, -15), BoxPt(180, -55));
+    Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 70, -73, "f"}, {14, Up, 78, -63, "0"}, {20, It, 176, 30, "h"}, {14, Up, 186, 40, "0"},
                {20, It, 80, 45, "a'"}, {20, It, 150, -49, "a''"}});
 }
@@ -383,23 +379,23 @@ void Q5Box5() {
 // line whose horizontal projection is not parallel to the plane's
 // horizontals, shown by the horizontal at the height of a''.
 void Q5Box6() {
-    const Pt m20 = P(25, -5), m21 = P(130, -65), m10 = P(25, 30), m11 = P(130, 70);
-    const Pt n20 = P(80, 2), n21 = P(185, -58), n10 = P(80, 10), n11 = P(185, 50);
-    Figure(WideLightGreyPen, ButtonBrush, {m20, m21, n21, n20});
-    Figure(WideLightGreyPen, ButtonBrush, {m10, m11, n11, n10});
+    const Pt m20 = BoxPt(25, -5), m21 = BoxPt(130, -65), m10 = BoxPt(25, 30), m11 = BoxPt(130, 70);
+    const Pt n20 = BoxPt(80, 2), n21 = BoxPt(185, -58), n10 = BoxPt(80, 10), n11 = BoxPt(185, 50);
+    FilledFigure(WideLightGreyPen, ButtonBrush, {m20, m21, n21, n20});
+    FilledFigure(WideLightGreyPen, ButtonBrush, {m10, m11, n11, n10});
     Line(ThickPen(0), m20, m21);
     Line(ThickPen(0), m10, m11);
     Line(ThickPen(0), n20, n21);
     Line(ThickPen(0), n10, n11);
-    const Pt a20 = P(20, -40), a21 = P(180, -40);
+    const Pt a20 = BoxPt(20, -40), a21 = BoxPt(180, -40);
     Line(ThickPen(0), a20, a21);
-    Line(ThickPen(0), P(20, 60), P(180, 5));
+    Line(ThickPen(0), BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
     const double km = (m21.y - m20.y) / (m21.x - m20.x), kn = (n21.y - n20.y) / (n21.x - n20.x);
     const Pt pm2 = {m20.x + (a20.y - m20.y) / km, a20.y};
     const Pt pn2 = {n20.x + (a20.y - n20.y) / kn, a20.y};
-    const Pt pm1 = AtX(m10, m11, pm2.x), pn1 = AtX(n10, n11, pn2.x);
-    Line(ThinPen(0), Beyond(pm1, pn1, 0.2), Beyond(pn1, pm1, 0.2));
+    const Pt pm1 = PointOfLineAtX(m10, m11, pm2.x), pn1 = PointOfLineAtX(n10, n11, pn2.x);
+    Line(ThinPen(0), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
     Line(ThinPen(0), pm2, pm1);
     Line(ThinPen(0), pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"}, {19, It, 95, -8, "n''"}, {19, It, 126, 50, "m'"}, {19, It, 168, 51, "n'"},

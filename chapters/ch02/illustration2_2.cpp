@@ -13,18 +13,8 @@ namespace {
 
 constexpr int StepCount = 31;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Brush PlaneBrush = PlaneQuadBrush;
-constexpr Pen LinkPen = ThickPen(10);
 constexpr Pen MongePen = ThickPen(0);
 constexpr Brush FieldBrush = ButtonBrush;
-
-void StorePoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
 
 // Entry k as the weighted sum a * entry p + b * entry q, in all three
 // coordinates.
@@ -55,13 +45,6 @@ void DrawTriangles(bool horizontal) {
     if (horizontal) DrawPolygon(QuadPts.data() + 4, 3);
 }
 
-void DrawAxis(double toX) {
-    Select(AxisPen);
-    DrawLine(0, OriginY, toX * ScaleX, OriginY);
-}
-
-void LabelAxis() { Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}}); }
-
 // The labels of A, B, C in both views; offsets (dx, dy) per label, in the
 // order A', B', C', A'', B'', C''.
 struct TriangleLabels {
@@ -90,8 +73,6 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
 
 // Given points: ThinPen(4), ColorBrush(14); constructed points: ThinPen(9)
 // and ColorBrush(9).
-void GivenDisc(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
-void FoundDisc(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
     Select(ThinPen(9));
@@ -152,8 +133,8 @@ void IndexedName(double x, double y, double dx, double dy, const char* name, dou
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
 // point q with its links and points.
 void CarryDown(int p, int q) {
-    Line(LinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
-    Line(LinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
+    Line(ThickLinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
+    Line(ThickLinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
     HorizontalLine(p, q);
     DiscKeepBrush(tx[p], tz[p]);
     DiscKeepBrush(tx[q], tz[q]);
@@ -189,21 +170,21 @@ namespace {
 void Step0() {
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
     OriginY = 250 * ScaleY;
-    StorePoint(1, 50, 500, 60);
-    StorePoint(2, 150, 320, 210);
-    StorePoint(3, 370, 300, 140);
+    StoreDesignPoint(1, 50, 500, 60);
+    StoreDesignPoint(2, 150, 320, 210);
+    StoreDesignPoint(3, 370, 300, 140);
     tx[4] = 70 * ScaleX;
     tz[4] = 180 * ScaleY;
     tx[5] = 320 * ScaleX;
     tz[5] = 50 * ScaleY;
     StoreTriangles();
-    DrawAxis(390);
+    ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
     FrontalLine(4, 5);
     SelectTextColour(BlackText);
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page1();
 }
 
@@ -219,8 +200,8 @@ void Step1() {
     IntersectLines(tx[1], tz[1], Slope3, tx[4], tz[4], Slope25);
     tx[7] = LineIsectX;
     tz[7] = LineIsectY;
-    FoundDisc(tx[6], tz[6]);
-    FoundDisc(tx[7], tz[7]);
+    RedDot({tx[6], tz[6]});
+    RedDot({tx[7], tz[7]});
     Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
     Text2_2Page2();
 }
@@ -228,8 +209,8 @@ void Step1() {
 void Step2() {
     ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
     ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
-    Line(LinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
-    Line(LinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
+    Line(ThickLinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
+    Line(ThickLinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
     FoundDiscKeepBrush(tx[6], ty[6]);
     FoundDiscKeepBrush(tx[7], ty[7]);
     FoundDiscKeepBrush(tx[6], tz[6]);
@@ -252,12 +233,12 @@ void Step4() {
     tx[4] = 190 * ScaleX;
     ty[4] = 350 * ScaleY;
     ClearScreen();
-    DrawAxis(390);
+    ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
-    GivenDisc(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     LabelTriangle(FirstLabels);
     Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page3();
 }
 
@@ -268,7 +249,7 @@ void Step5() {
     tx[6] = 330 * ScaleX;
     ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
     HorizontalLine(5, 6);
-    GivenDisc(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
 }
 
@@ -281,16 +262,16 @@ void Step6() {
     IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope1);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
-    FoundDisc(tx[7], ty[7]);
-    FoundDisc(tx[8], ty[8]);
+    RedDot({tx[7], ty[7]});
+    RedDot({tx[8], ty[8]});
     Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
 }
 
 void Step7() {
     tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
     tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
-    Line(LinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
-    Line(LinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
+    Line(ThickLinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
+    Line(ThickLinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
     FoundDiscKeepBrush(tx[7], tz[7]);
     FoundDiscKeepBrush(tx[8], tz[8]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -310,17 +291,17 @@ void Step8() {
 }
 
 void Step9() {
-    Line(LinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
-    GivenDisc(tx[4], tz[4]);
-    GivenDisc(tx[4], ty[4]);
+    Line(ThickLinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
 void Step10() {
-    StorePoint(31, 50, 350, 180);
-    StorePoint(32, 210, 410, 50);
-    StorePoint(33, 90, 440, 230);
+    StoreDesignPoint(31, 50, 350, 180);
+    StoreDesignPoint(32, 210, 410, 50);
+    StoreDesignPoint(33, 90, 440, 230);
     tx[30] = 230 * ScaleX;
     tz[30] = 160 * ScaleY;
     Slope2 = SlopeF(31, 32);
@@ -342,7 +323,7 @@ void Step10() {
     FrontalLine(31, 32);
     HorizontalLine(33, 34);
     FrontalLine(33, 34);
-    GivenDisc(tx[30], tz[30]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
     Labels(20, 3,
              {{tx[31], tz[31], 0, -28, "a''"},
               {tx[33], tz[33], 0, -28, "b''"},
@@ -363,19 +344,19 @@ void Step11() {
     tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
     tz[37] = 1.2 * tz[30] - 0.2 * tz[35];
     FrontalLine(38, 37);
-    FoundDisc(tx[35], tz[35]);
-    FoundDisc(tx[36], tz[36]);
-    GivenDisc(tx[30], tz[30]);
+    RedDot({tx[35], tz[35]});
+    RedDot({tx[36], tz[36]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
     Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
 }
 
 void Step12() {
-    Line(LinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
-    Line(LinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
-    FoundDisc(tx[35], tz[35]);
-    FoundDisc(tx[36], tz[36]);
-    FoundDisc(tx[35], ty[35]);
-    FoundDisc(tx[36], ty[36]);
+    Line(ThickLinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
+    Line(ThickLinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
+    RedDot({tx[35], tz[35]});
+    RedDot({tx[36], tz[36]});
+    RedDot({tx[35], ty[35]});
+    RedDot({tx[36], ty[36]});
     Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
 }
 
@@ -387,14 +368,14 @@ void Step13() {
     Slope5 = SlopeH(39, 40);
     ty[30] = ty[39] + (tx[30] - tx[39]) * Slope5;
     HorizontalLine(39, 40);
-    FoundDisc(tx[35], ty[35]);
-    FoundDisc(tx[36], ty[36]);
+    RedDot({tx[35], ty[35]});
+    RedDot({tx[36], ty[36]});
 }
 
 void Step14() {
-    Line(LinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
-    GivenDisc(tx[30], tz[30]);
-    GivenDisc(tx[30], ty[30]);
+    Line(ThickLinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[30], ty[30]}});
     Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
 }
 
@@ -410,11 +391,11 @@ void Step15() {
     DrawTriangles(false);
     Select(LinePen);
     DrawLine(tx[1], ty[31], tx[3], ty[33]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
-    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], tz[k]);
-    for (int k = 1; k <= 3; k++) GivenDisc(tx[k], ty[30 + k]);
-    FoundDisc(tx[30], ty[30]);
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[30 + k]}});
+    RedDot({tx[30], ty[30]});
     Labels(22, 3,
            {{tx[1], ty[31], -15, 3, "A'"},
             {tx[2], ty[32], 5, -25, "B'"},
@@ -428,7 +409,7 @@ void Step15() {
 }
 
 void Step16() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
     FoundDiscKeepBrush(tx[30], ty[30]);
 }
@@ -442,14 +423,14 @@ void Step17() {
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
-    GivenDisc(tx[10], tz[10]);
-    GivenDisc(tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ParallelLabels5);
     IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
-    LabelAxis();
+    Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
 
@@ -485,18 +466,18 @@ void Step22() {
 // ----------------------------- problem 6: the same in another plane
 void Step23() {
     OriginY = 300 * ScaleY;
-    StorePoint(1, 50, 340, 150);
-    StorePoint(2, 210, 530, 240);
-    StorePoint(3, 370, 430, 30);
+    StoreDesignPoint(1, 50, 340, 150);
+    StoreDesignPoint(2, 210, 530, 240);
+    StoreDesignPoint(3, 370, 430, 30);
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
     FrontalLine(12, 13);
     FrontalLine(14, 15);
-    for (int k = 10; k <= 15; k++) GivenDisc(tx[k], tz[k]);
+    for (int k = 10; k <= 15; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
     IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
     IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
@@ -528,18 +509,18 @@ void Step25() {
     tz[13] = tz[2] + (tx[13] - tx[2]) * Slope6;
     ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
     ClearScreen();
-    DrawAxis(430);
+    ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(10, 11);
-    GivenDisc(tx[10], tz[10]);
-    GivenDisc(tx[11], tz[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ProfileLabels);
     Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
     Text2_2Page6();
 }
 
 void Step26() {
-    Line(LinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
+    Line(ThickLinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
     HorizontalLine(10, 11);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
@@ -554,7 +535,7 @@ void Step27() {
 }
 
 void Step28() {
-    Line(LinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
+    Line(ThickLinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
     HorizontalLine(12, 13);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
     for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
@@ -578,19 +559,20 @@ void Step29() {
 }
 
 void Step30() {
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = 0; k < 4; k++) {
-        DrawLine(tx[10 + k], ty[10 + k], tx[20 + k], ty[10 + k]);
-        PathTo({tx[20 + k], tz[10 + k]});
-        PathTo({tx[10 + k], tz[10 + k]});
+        Path({{tx[10 + k], ty[10 + k]},
+              {tx[20 + k], ty[10 + k]},
+              {tx[20 + k], tz[10 + k]},
+              {tx[10 + k], tz[10 + k]}});
     }
     FrontalLine(20, 21);
     FrontalLine(22, 23);
-    for (int k : {20, 21, 22, 23}) GivenDisc(tx[k], tz[k]);
-    for (int k : {12, 13}) GivenDisc(tx[k], ty[k]);
-    for (int k : {12, 13}) GivenDisc(tx[k], tz[k]);
-    for (int k : {10, 11}) GivenDisc(tx[k], ty[k]);
-    for (int k : {10, 11}) GivenDisc(tx[k], tz[k]);
+    for (int k : {20, 21, 22, 23}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(18, 3,
              {{tx[20], tz[20], 5, -18, "K'''"},
               {tx[21], tz[21], -5, -21, "L'''"},

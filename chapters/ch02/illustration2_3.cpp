@@ -11,30 +11,10 @@ namespace {
 
 constexpr int StepCount = 17;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LinkPen = ThickPen(10);
-constexpr Pen ErasePen = ThickPen(14);
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
 constexpr Pen SpaceLinePen = ThickPen(13);
 constexpr Pen SpaceLinkPen = ThinPen(10);
-
-// Point circles: ThinPen(4), ColorBrush(14).
-void Circle(double x, double y, double r = 3) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, r); }
-
-void DrawAxis(double toX) { Line(AxisPen, 0, OriginY, toX * ScaleX, OriginY); }
-
-// The frontal trace from end 1 to the vanishing point and on to the end 2
-// of the horizontal trace.
-void DrawTraces() {
-    Select(LinePen);
-    DrawLine(tx[1], tz[1], OriginX, OriginY);
-    PathTo({tx[2], ty[2]});
-}
-
-void LabelAxis() { Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}}); }
 
 // A trace name of problem 1 at an absolute design position: the base, the
 // subscript "0" and, if any, "(S)" in the Symbol face.
@@ -54,8 +34,8 @@ const TraceName Sigma[] = {
 
 // Problem 3's final picture: axis, traces, M'' and M' with their labels.
 void DrawPointM(bool withM1) {
-    Circle(tx[0], tz[0]);
-    if (withM1) Circle(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
+    if (withM1) Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
     Labels(20, 3, {{tx[0], tz[0], 8, -5, "M ''"}});
     if (withM1) Labels(20, 3, {{tx[0], ty[0], 8, -8, "M '"}});
 }
@@ -99,13 +79,13 @@ void Step0() {
     ty[6] = -0.4 * ty[3] + 1.4 * ty[4];
     tx[7] = 0.5 * (tx[3] + tx[4]);
     ty[7] = 0.5 * (ty[3] + ty[4]);
-    DrawAxis(380);
-    DrawTraces();
+    ProjectionAxis(Sx(380), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
     Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
     Labels(20, 3, {{tx[7], ty[7], -2, 4, "m'"}});
     for (const TraceName& t : Sigma)
         TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
-    LabelAxis();
+    Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
     Text2_3Page1();
 }
 
@@ -114,8 +94,8 @@ void Step1() {
     Line(LinePen, tx[3], ty[3], tx[4], ty[4]);
     Line(HiddenPen, tx[3], ty[3], tx[5], ty[5]);
     Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(20, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
 }
 
@@ -129,12 +109,12 @@ void Step2() {
     tz[9] = -0.5 * tz[3] + 1.5 * tz[4];
     tx[10] = 0.5 * (tx[3] + tx[4]);
     tz[10] = 0.5 * (tz[3] + tz[4]);
-    Line(LinkPen, tx[3], ty[3], tx[3], tz[3]);
-    Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[4], ty[4]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], tz[4]);
+    Line(ThickLinkPen, tx[3], ty[3], tx[3], tz[3]);
+    Line(ThickLinkPen, tx[4], ty[4], tx[4], tz[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
     Labels(20, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
 }
 
@@ -142,8 +122,8 @@ void Step3() {
     Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
     Line(HiddenPen, tx[3], tz[3], tx[8], tz[8]);
     Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], tz[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
     Labels(20, 3, {{tx[10], tz[10], 0, 4, "m''"}});
 }
 
@@ -179,20 +159,19 @@ void Step4() {
     Select(SigmaBrush);
     DrawPolygon(QuadPts.data() + 4, 3);
     Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
-    DrawLine(tx[28], ty[28], tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY);
-    PathTo({tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY});
-    Select(LinePen);
-    DrawLine(tx[20], tz[20], WorkX3, WorkY1);
-    PathTo({tx[21], ty[21]});
+    Path({{tx[28], ty[28]},
+          {tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY},
+          {tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY}});
+    Path(LinePen, {{tx[20], tz[20]}, {WorkX3, WorkY1}, {tx[21], ty[21]}});
     DrawLine(tx[27], WorkY1, tx[25], tz[25]);
     DrawLine(tx[25], WorkY1, tx[26], ty[26]);
     Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
     Line(SpaceLinkPen, tx[25], tz[25], tx[25], WorkY1);
     DrawLine(tx[26], ty[26], tx[27], WorkY1);
-    Circle(tx[25], tz[25], 2);
-    Circle(tx[26], ty[26], 2);
-    Circle(tx[27], WorkY1, 2);
-    Circle(tx[25], WorkY1, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[25], tz[25]}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[26], ty[26]}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[27], WorkY1}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[25], WorkY1}}, 2);
     Labels(20, 3,
            {{tx[28], ty[28], 75, -62, "m"},
             {tx[26], ty[26], -39, 3, "A' = A"},
@@ -219,8 +198,8 @@ void Step5() {
     tx[6] = 0.5 * (tx[3] + tx[4]);
     tz[6] = 0.5 * (tz[3] + tz[4]);
     ClearScreen();
-    DrawAxis(380);
-    DrawTraces();
+    ProjectionAxis(Sx(380), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
     Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
     Labels(20, 3, {{tx[6], tz[6], -15, -22, "m''"}});
     TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
@@ -233,18 +212,18 @@ void Step6() {
     // The white line cut the axis where m'' crosses it (at B'', which is
     // not marked until step 8) and the frontal trace at A'': draw them
     // again before the two parts of m''.
-    DrawAxis(380);
-    DrawTraces();
+    ProjectionAxis(Sx(380), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
     Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
     Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
-    Circle(tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
     Labels(20, 3, {{tx[3], tz[3], -2, -32, "A''"}});
 }
 
 void Step7() {
-    Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
-    Circle(tx[3], tz[3]);
-    Circle(tx[3], OriginY);
+    Line(ThickLinkPen, tx[3], tz[3], tx[3], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
     Labels(20, 3, {{tx[3], OriginY, -10, 5, "A'"}});
 }
 
@@ -257,10 +236,10 @@ void Step8() {
 void Step9() {
     tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
     ty[11] = 1.2 * tz[10] - 0.2 * OriginY;
-    Line(LinkPen, tx[10], OriginY, tx[10], tz[10]);
+    Line(ThickLinkPen, tx[10], OriginY, tx[10], tz[10]);
     Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
-    Circle(tx[10], tz[10]);
-    Circle(tx[10], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], OriginY}});
     Labels(20, 3, {{tx[10], tz[10], -20, 2, "B'"}});
 }
 
@@ -272,8 +251,8 @@ void Step10() {
     ty[16] = OriginY + (tx[16] - tx[3]) * Slope1;
     Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
     Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
-    Circle(tx[10], tz[10]);
-    Circle(tx[3], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
     Labels(20, 3, {{tx[6], ty[16], -5, -90, "m'"}});
 }
 
@@ -295,38 +274,38 @@ void Step11() {
     Slope5 = (OriginY - ty[4]) / (tx[3] - tx[4]);
     ty[0] = OriginY + (tx[0] - tx[3]) * Slope5;
     ClearScreen();
-    DrawAxis(400);
-    DrawTraces();
+    ProjectionAxis(Sx(400), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
     DrawPointM(false);
     Text2_3Page3();
 }
 
 void Step12() {
     Line(LinePen, tx[3], tz[3], tx[4], OriginY);
-    Circle(tx[0], tz[0]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], OriginY}});
     Labels(17, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
 }
 
 void Step13() {
-    Line(LinkPen, tx[3], tz[3], tx[3], OriginY);
-    Line(LinkPen, tx[4], OriginY, tx[4], ty[4]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], OriginY);
-    Circle(tx[3], OriginY);
-    Circle(tx[4], ty[4]);
+    Line(ThickLinkPen, tx[3], tz[3], tx[3], OriginY);
+    Line(ThickLinkPen, tx[4], OriginY, tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(17, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
 }
 
 void Step14() {
     Line(LinePen, tx[3], OriginY, tx[4], ty[4]);
-    Circle(tx[3], OriginY);
-    Circle(tx[4], ty[4]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
 }
 
 void Step15() {
-    Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+    Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
     DrawPointM(true);
 }
 
@@ -335,8 +314,8 @@ void Step16() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, DevX(400), ScreenHeight);
-    DrawAxis(400);
-    DrawTraces();
+    ProjectionAxis(Sx(400), AxisPen);
+    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
     DrawPointM(true);
 }
 

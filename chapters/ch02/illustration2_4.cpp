@@ -11,16 +11,9 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen OutlinePen = ThickPen(4);
 constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
-constexpr Pen LinkPen = ThickPen(10);
-
-// Vertex markers: ThinPen(4), white brush; auxiliary points: red pen and brush.
-void Vertex(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
-void AuxPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
@@ -69,16 +62,16 @@ void VertexRunStep(const Run& r, int part) {
         tx[k] = LineIsectX;
         ty[k] = LineIsectY;
         Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
-        Vertex(tx[1], ty[1]);
-        Vertex(tx[p], ty[p]);
-        AuxPoint(tx[k], ty[k]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
+        RedDot({tx[k], ty[k]});
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
         tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
-        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-        AuxPoint(tx[k], ty[k]);
-        AuxPoint(tx[k], tz[k]);
+        Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
+        RedDot({tx[k], ty[k]});
+        RedDot({tx[k], tz[k]});
         Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
@@ -86,20 +79,20 @@ void VertexRunStep(const Run& r, int part) {
         tx[end] = 400 * ScaleX;
         tz[end] = tz[1] + (tx[end] - tx[1]) * Slope1;
         Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
-        AuxPoint(tx[k], tz[k]);
-        Vertex(tx[1], tz[1]);
+        RedDot({tx[k], tz[k]});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
         break;
     case 3:
         tz[p] = tz[1] + (tx[p] - tx[1]) * Slope1;
-        Line(LinkPen, tx[p], ty[p], tx[p], tz[p]);
-        Vertex(tx[p], tz[p]);
-        Vertex(tx[p], ty[p]);
+        Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
         Labels(22, 3, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
-        Vertex(tx[p - 1], tz[p - 1]);
-        Vertex(tx[p], tz[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p - 1], tz[p - 1]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
         break;
     }
 }
@@ -138,14 +131,14 @@ void Step0() {
     QuadPts[7].y = Trunc(tz[2]);
     QuadPts[11].y = Trunc(tz[6]);
     SelectTextColour(BlackText);
-    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+    ProjectionAxis(410 * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(QuadPts.data(), 6);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], tz[1], tx[6], tz[6]);
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-    for (int k : {1, 2, 6}) Vertex(tx[k], tz[k]);
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {1, 2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelGiven();
     Text2_4Page1();
 }
@@ -155,8 +148,8 @@ void Step1() {
     Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
     Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
-    for (int k : {2, 6}) Vertex(tx[k], ty[k]);
-    for (int k : {2, 6}) Vertex(tx[k], tz[k]);
+    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Text2_4Page2();
 }
 
@@ -170,15 +163,15 @@ void Step17() {
     QuadPts[9].y = Trunc(tz[4]);
     QuadPts[10].y = Trunc(tz[5]);
     Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
-    Vertex(tx[5], tz[5]);
-    Vertex(tx[6], tz[6]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[6]}});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(QuadPts.data() + 6, 6);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(ThroughAPen);
     for (const Run& r : Runs) {
@@ -186,11 +179,11 @@ void Step17() {
         DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
     }
     for (int k : {7, 9, 11}) {
-        AuxPoint(tx[k], ty[k]);
-        AuxPoint(tx[k], tz[k]);
+        RedDot({tx[k], ty[k]});
+        RedDot({tx[k], tz[k]});
     }
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], ty[k]);
-    for (int k = 1; k <= 6; k++) Vertex(tx[k], tz[k]);
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(16, 0,
            {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
             {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
@@ -223,7 +216,7 @@ const PageDescription Page1 = {.height = PageHeight,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("2.4", Page1);
 
 // The statement under a rule from x 455 to the right edge (Text2_4Page2).

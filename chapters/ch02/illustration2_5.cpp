@@ -10,13 +10,8 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen PlanePen = ThickPen(4);
-constexpr Brush PlaneBrush = PaleLavenderBrush;
 constexpr Pen HatchPen = ThinPen(4);
-constexpr Pen LinkPen = ThickPen(10);
-
-void Circle(double x, double y, double r = 3) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, r); }
 
 // The clip region of the triangles whose corners start at the given
 // QuadPts entries: one path holding every outline, laid in with DrawLine
@@ -24,9 +19,10 @@ void Circle(double x, double y, double r = 3) { Dots(ThinPen(4), ColorBrush(14),
 void ClipToTriangles(std::initializer_list<int> starts) {
     BeginPath(ScreenDC);
     for (int s : starts) {
-        DrawLine(QuadPts[s].x, QuadPts[s].y, QuadPts[s + 1].x, QuadPts[s + 1].y);
-        PathTo(PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y));
-        PathTo(PixelPt(QuadPts[s].x, QuadPts[s].y));
+        Path({{QuadPts[s].x, QuadPts[s].y},
+              {QuadPts[s + 1].x, QuadPts[s + 1].y},
+              PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y),
+              PixelPt(QuadPts[s].x, QuadPts[s].y)});
     }
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
@@ -45,17 +41,15 @@ void SetPoint(int k, double x, double below, double above) {
     tz[k] = OriginY - above * ScaleY;
 }
 
-void DrawAxis() { Line(AxisPen, 0, OriginY, 380 * ScaleX, OriginY); }
-
 void DrawPlane1() {
-    DrawAxis();
+    ProjectionAxis(380 * ScaleX, AxisPen);
     Select(PlanePen);
-    Select(PlaneBrush);
+    Select(PaleLavenderBrush);
     DrawPolygon(QuadPts.data(), 3);
     DrawPolygon(QuadPts.data() + 3, 3);
     for (int k = 1; k <= 3; k++) {
-        Circle(tx[k], tz[k]);
-        Circle(tx[k], ty[k]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
     }
     Labels(20, 3,
            {{tx[1], tz[1], -26, -12, "A''"},
@@ -71,22 +65,22 @@ void DrawPlane1() {
 // circles and labels.
 void DrawPlane(int p) {
     const bool frontalFilled = p == 21;
-    DrawAxis();
+    ProjectionAxis(380 * ScaleX, AxisPen);
     Select(PlanePen);
-    Select(PlaneBrush);
+    Select(PaleLavenderBrush);
     DrawPolygon(QuadPts.data() + (frontalFilled ? 10 : 20), 3);
     if (frontalFilled)
         DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
     else
         DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     for (int k = p; k < p + 3; k++) {
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
     }
     for (int k = p; k < p + 3; k++) {
-        Circle(tx[k], ty[k]);
-        Circle(tx[k], tz[k]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
@@ -215,12 +209,12 @@ void Step2() {
         DrawLine(x, py, tx[3], py + (tx[3] - x) * Slope4);
     }
     ReleaseClip();
-    Line(LinkPen, tx[0], tz[0], tx[0], ty[0]);
+    Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[0], tz[0]);
-    Circle(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
     Labels(16, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
 }
 
@@ -292,12 +286,12 @@ void Step11() {
         DrawLine(x, pz, tx[1], pz + (tx[1] - x) * Slope5);
     }
     ReleaseClip();
-    Line(LinkPen, tx[10], tz[10], tx[10], ty[1]);
+    Line(ThickLinkPen, tx[10], tz[10], tx[10], ty[1]);
     DrawLine(tx[1], tz[1], tx[1], ty[1]);
-    Circle(tx[1], tz[1]);
-    Circle(tx[1], ty[1]);
-    Circle(tx[10], ty[1]);
-    Circle(tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
     Labels(16, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
 }
 
@@ -325,7 +319,7 @@ void Step15() {
     ClipToTriangles({10});
     for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
     ReleaseClip();
-    Circle(tx[22], tz[22], 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[22], tz[22]}}, 2);
 }
 
 void Step16() {

@@ -14,32 +14,14 @@
 
 namespace {
 
-constexpr int StepCount = 33;
-
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen TracePen = ThickPen(4);
 constexpr Pen EraseThickPen = ThickPen(14);
-constexpr Pen HiddenPen = DashedPen(0);
-constexpr Brush PlaneBrush = PaleGreenBrush;
 
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
 
-// A mark with the pen given and the brush still selected.
-void MarkAt(Pen pen, double x, double y, double r = 3) {
-    Select(pen);
-    Dot(x, y, r);
-}
-
-// Entry k of the pictorial view as a + f * (b - a) of the entries a, b.
-void Between(int k, int a, int b, double f) {
-    tx[k] = tx[a] + f * (tx[b] - tx[a]);
-    ty[k] = ty[a] + f * (ty[b] - ty[a]);
-}
-
-double SlopeOf(int a, int b) { return (ty[b] - ty[a]) / (tx[b] - tx[a]); }
+// The point table in device pixels: the pictorial view's entries, blended
+// and sloped.
+const Drawing Pictorial(DevicePixels);
 
 // ------------------------------------------------------------ the planes
 
@@ -137,18 +119,15 @@ void SetTraces(int plane) {
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
-void DrawTraces(int plane) {
+void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        DrawLine(tx[1], tz[1], tx[0], OriginY);
-        PathTo({tx[2], ty[2]});
+        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     } else {
         DrawLine(tx[1], tz[1], tx[2], tz[1]);
         if (plane == 5) DrawLine(tx[1], ty[2], tx[2], ty[2]);
     }
 }
-
-void DrawAxis() { Line(AxisPen, 0, OriginY, Sx(410), OriginY); }
 
 // Plane 1: the frame, the traces and the triangle 10-11-12.
 void SetPlane1() {
@@ -172,15 +151,14 @@ void SetPlane1() {
 }
 
 void DrawBase1(bool labels) {
-    Select(AxisPen);
-    DrawLine(0, OriginY, Sx(410), OriginY);
+    ProjectionAxis(Sx(410), AxisPen);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
     DrawLine(WorkX1, WorkY1, WorkX1, Sy(20));
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
-    Select(PlaneBrush);
-    DrawTraces(1);
+    Select(PaleGreenBrush);
+    PlaneTraces(1);
     DrawPolygon(QuadPts.data(), 3);
-    Select(HiddenPen);
+    Select(DashedPen(0));
     for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], WorkX1, WorkY1);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
@@ -206,15 +184,14 @@ void SetPlane(int plane) {
 void DrawBase(int plane) {
     const Plane& p = Planes[plane];
     Select(ThinPen(14));
-    Select(PlaneBrush);
+    Select(PaleGreenBrush);
     DrawPolygon(QuadPts.data(), 4);
     if (plane == 6) DrawRectangle(Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
-    Select(AxisPen);
-    DrawLine(0, OriginY, Sx(410), OriginY);
+    ProjectionAxis(Sx(410), AxisPen);
     DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
     DrawLine(WorkX1, WorkY1, WorkX1, Sy(5));
     DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
-    DrawTraces(plane);
+    PlaneTraces(plane);
     const int* o = p.outline;
     DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
     for (int k = 2; k < p.outlineCount; k++) PathTo({tx[o[k]], ty[o[k]]});
@@ -252,13 +229,13 @@ void StepVectors(int a, int b, int c, int d) {
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
     WhiteRectPx(0, 0, Sx(right), ScreenHeight);
-    DrawAxis();
-    DrawTraces(1);
+    ProjectionAxis(Sx(410), AxisPen);
+    PlaneTraces(1);
     LabelTraces(1);
 }
 
 // The number labels "1" ... "4" at four points plus one offset.
-void Numbers(const double* xs, const double* ys, double dx, double dy) {
+void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
     Labels(15, 0,
            {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
             {xs[3], ys[3], dx, dy, "4"}});
@@ -304,202 +281,202 @@ void Step1_Sweep(bool horizontals) {
             DrawLine(Sx(390), y, xh, y);
             DrawLine(xh, y, xh, OriginY);
         }
-        DrawAxis();
-        DrawTraces(1);
+        ProjectionAxis(Sx(410), AxisPen);
+        PlaneTraces(1);
     }
 }
 
-void PlaneOneStep(int step) {
-    switch (step) {
-    case 0:
-        SetCaption("    2.6  Линии  уровня  плоскости");
-        SetPlane1();
-        DrawBase1(true);
-        Text2_6Page1();
-        break;
-    case 1:
-        StepVectors(10, 12, 11, 12);
-        Select(MarkPen);
-        Select(ColorBrush(14));
-        for (int i = 1; i <= 6; i++) {
-            tx[15] = tx[10] + i * WorkX4;
-            ty[15] = ty[10] + i * WorkY4;
-            tx[16] = tx[11] + i * WorkX5;
-            ty[16] = ty[11] + i * WorkY5;
-            DrawLine(tx[15], ty[15], tx[16], ty[16]);
-            Dot(tx[15], ty[15], 2);
-        }
-        LabelsStep1();
-        break;
-    case 2:
-        Slope4 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope5 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        for (int k = 20; k <= 23; k++) {
-            tx[k] = Sx(10 * k + 190);
-            tz[k] = OriginY - Sy(50 * (k - 19));
-            tx[k + 10] = OnFrontal1(tz[k]);
-            Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
-            MarkAt(MarkPen, tx[k + 10], tz[k]);
-            Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
-        }
-        Numbers(&tx[20], &tz[20], -14, 14);
-        Labels(18, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
-        break;
-    case 3: {
-        double xs[4], ys[4];
-        for (int k = 20; k <= 23; k++) {
-            ty[k + 15] = OriginY + Slope5 * (Sx(400) - tx[k + 10]);
-            Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
-            Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
-            MarkAt(MarkPen, tx[k + 10], tz[k]);
-            Dot(tx[k + 10], OriginY, 3);
-            Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
-            xs[k - 20] = Sx(416);
-            ys[k - 20] = ty[k + 15];
-        }
-        Numbers(xs, ys, 0, 4);
-        Labels(18, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
-        break;
+void Step0() {
+    SetCaption("    2.6  Линии  уровня  плоскости");
+    SetPlane1();
+    DrawBase1(true);
+    Text2_6Page1();
+}
+
+void Step1() {
+    StepVectors(10, 12, 11, 12);
+    Select(MarkPen);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 6; i++) {
+        tx[15] = tx[10] + i * WorkX4;
+        ty[15] = ty[10] + i * WorkY4;
+        tx[16] = tx[11] + i * WorkX5;
+        ty[16] = ty[11] + i * WorkY5;
+        DrawLine(tx[15], ty[15], tx[16], ty[16]);
+        Dot(tx[15], ty[15], 2);
     }
-    case 4:
-        Step1_Sweep(true);
-        tx[21] = Sx(400);
-        tz[21] = Sy(170);
-        tx[31] = OnFrontal1(tz[21]);
-        ty[36] = OriginY + Slope5 * (Sx(400) - tx[31]);
-        Select(ThinPen(9));
-        PictorialHorizontals();
-        Line(ThickPen(9), Sx(400), tz[21], tx[31], tz[21]);
-        DrawLine(tx[31], OriginY, Sx(400), ty[36]);
-        Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
-        MarkAt(ThinPen(9), tx[31], tz[21]);
-        Dot(tx[31], OriginY, 3);
-        // "1" and "2" of step 1 printed again in white erase them.
-        SelectTextColour(WhiteText);
-        LabelsStep1();
-        SelectTextColour(BlackText);
-        Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
-        Text2_6Page2();
-        break;
-    case 5:
-        ClearScreen();
-        DrawBase1(false);
-        StepVectors(11, 10, 11, 12);
-        Select(MarkPen);
-        for (int i = 1; i <= 6; i++) {
-            const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
-            DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
-            Dot(px, py, 2);
-        }
-        LabelBase(1);
-        Text2_6Page3();
-        break;
-    case 6: {
-        double xs[4], ys[4];
-        for (int k = 20; k <= 23; k++) {
-            tx[k] = Sx(15 * k + 100);
-            ty[k] = OriginY + Sy(50 * (k - 19));
-            tx[k + 10] = OnHorizontal1(ty[k]);
-            Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
-            MarkAt(MarkPen, tx[k + 10], ty[k]);
-            Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
-            xs[k - 20] = tx[k] - Sx(k == 20 ? 16 : 17);
-            ys[k - 20] = ty[k];
-        }
-        Numbers(xs, ys, 0, 14);
-        break;
+    LabelsStep1();
+}
+
+void Step2() {
+    Slope4 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope5 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    for (int k = 20; k <= 23; k++) {
+        tx[k] = Sx(10 * k + 190);
+        tz[k] = OriginY - Sy(50 * (k - 19));
+        tx[k + 10] = OnFrontal1(tz[k]);
+        Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
+        Dots(MarkPen, NoBrush, {{tx[k + 10], tz[k]}});
+        Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
     }
-    case 7: {
-        double xs[4], ys[4];
-        for (int k = 20; k <= 23; k++) {
-            tx[k + 15] = Sx(10 * k + 160);
-            tz[k + 15] = OriginY + Slope4 * (tx[k + 15] - tx[k + 10]);
-            Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
-            Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
-            MarkAt(MarkPen, tx[k + 10], ty[k]);
-            Dot(tx[k + 10], OriginY, 3);
-            Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
-            xs[k - 20] = tx[k + 15];
-            ys[k - 20] = tz[k + 15];
-        }
-        Numbers(xs, ys, 15, -2);
-        break;
+    NumberLabels1to4(&tx[20], &tz[20], -14, 14);
+    Labels(18, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
+}
+
+void Step3() {
+    double xs[4], ys[4];
+    for (int k = 20; k <= 23; k++) {
+        ty[k + 15] = OriginY + Slope5 * (Sx(400) - tx[k + 10]);
+        Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
+        Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
+        Dots(MarkPen, NoBrush, {{tx[k + 10], tz[k]}});
+        Dot(tx[k + 10], OriginY, 3);
+        Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
+        xs[k - 20] = Sx(416);
+        ys[k - 20] = ty[k + 15];
     }
-    case 8:
-        Step1_Sweep(false);
-        tx[20] = Sx(400);
-        ty[20] = Sy(370);
-        tx[30] = OnHorizontal1(ty[20]);
-        tx[35] = Sx(360);
-        tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
-        Select(ThinPen(9));
-        PictorialFrontals();
-        Line(ThickPen(9), Sx(400), ty[20], tx[30], ty[20]);
-        DrawLine(tx[30], OriginY, tx[35], tz[35]);
-        Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
-        MarkAt(ThinPen(9), tx[30], ty[20]);
-        Dot(tx[30], OriginY, 3);
-        Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
-        Text2_6Page4();
-        break;
-    case 9:
-        ClearScreen();
-        DrawBase1(false);
-        StepVectors(11, 10, 10, 12);
-        Select(ColorBrush(14));
-        for (int i = 1; i <= 6; i++) {
-            const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
-            const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
-            Line(ThinPen(9), px, py, qx, qy);
-            MarkAt(MarkPen, px, py, 2);
-            Dot(qx, qy, 2);
-        }
-        LabelBase(1);
-        Text2_6Page5();
-        break;
-    case 10: {
-        WorkX8 = (tx[2] - tx[0]) / 6 - Sx(5);
-        double xs[4], zs[4], ys[4];
-        for (int i = 1; i <= 4; i++) {
-            const int k = 19 + i;
-            tx[k] = tx[0] + i * WorkX8;
-            tz[k] = tz[1] + Slope4 * (tx[k] - tx[1]);
-            ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
-            Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
-            MarkAt(MarkPen, tx[k], ty[k]);
-            Dot(tx[k], tz[k], 3);
-            Dot(tx[k], OriginY, 3);
-            Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
-            xs[i - 1] = tx[k];
-            zs[i - 1] = tz[k];
-            ys[i - 1] = ty[k];
-        }
-        Numbers(xs, zs, 15, 20);
-        Numbers(xs, ys, 15, -17);
-        break;
+    NumberLabels1to4(xs, ys, 0, 4);
+    Labels(18, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
+}
+
+void Step4() {
+    Step1_Sweep(true);
+    tx[21] = Sx(400);
+    tz[21] = Sy(170);
+    tx[31] = OnFrontal1(tz[21]);
+    ty[36] = OriginY + Slope5 * (Sx(400) - tx[31]);
+    Select(ThinPen(9));
+    PictorialHorizontals();
+    Line(ThickPen(9), Sx(400), tz[21], tx[31], tz[21]);
+    DrawLine(tx[31], OriginY, Sx(400), ty[36]);
+    Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
+    Dots(ThinPen(9), NoBrush, {{tx[31], tz[21]}});
+    Dot(tx[31], OriginY, 3);
+    // "1" and "2" of step 1 printed again in white erase them.
+    SelectTextColour(WhiteText);
+    LabelsStep1();
+    SelectTextColour(BlackText);
+    Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
+    Text2_6Page2();
+}
+
+void Step5() {
+    ClearScreen();
+    DrawBase1(false);
+    StepVectors(11, 10, 11, 12);
+    Select(MarkPen);
+    for (int i = 1; i <= 6; i++) {
+        const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
+        DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+        Dot(px, py, 2);
     }
-    case 11: {
-        // B on h0 (the second profile line of step 9), A its end on f0.
-        Between(15, 11, 10, 2 * 0.141);
-        tx[16] = tx[10] + 5 * 0.141 * (tx[12] - tx[10]);
-        tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
-        Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
-        const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
-        Select(ThickPen(9));
-        DrawLine(tx[16], tz[16], tx[16], footY);
-        PathTo({tx[15], ty[15]});
-        MarkAt(ThinPen(9), tx[15], ty[15], 2);
-        Dot(tx[16], tz[16], 2);
-        Dot(tx[16], footY, 2);
-        SelectTextColour(RedText);
-        Labels(20, 3,
-               {{tx[22], tz[22], -10, -25, "A''"},
-                {tx[22], ty[22], -10, 5, "B'"},
-                {tx[22], Sy(248), -25, 0, "A' = B''"}});
-        Labels(18, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
-        break;
+    LabelBase(1);
+    Text2_6Page3();
+}
+
+void Step6() {
+    double xs[4], ys[4];
+    for (int k = 20; k <= 23; k++) {
+        tx[k] = Sx(15 * k + 100);
+        ty[k] = OriginY + Sy(50 * (k - 19));
+        tx[k + 10] = OnHorizontal1(ty[k]);
+        Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
+        Dots(MarkPen, NoBrush, {{tx[k + 10], ty[k]}});
+        Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
+        xs[k - 20] = tx[k] - Sx(k == 20 ? 16 : 17);
+        ys[k - 20] = ty[k];
     }
+    NumberLabels1to4(xs, ys, 0, 14);
+}
+
+void Step7() {
+    double xs[4], ys[4];
+    for (int k = 20; k <= 23; k++) {
+        tx[k + 15] = Sx(10 * k + 160);
+        tz[k + 15] = OriginY + Slope4 * (tx[k + 15] - tx[k + 10]);
+        Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
+        Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
+        Dots(MarkPen, NoBrush, {{tx[k + 10], ty[k]}});
+        Dot(tx[k + 10], OriginY, 3);
+        Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
+        xs[k - 20] = tx[k + 15];
+        ys[k - 20] = tz[k + 15];
     }
+    NumberLabels1to4(xs, ys, 15, -2);
+}
+
+void Step8() {
+    Step1_Sweep(false);
+    tx[20] = Sx(400);
+    ty[20] = Sy(370);
+    tx[30] = OnHorizontal1(ty[20]);
+    tx[35] = Sx(360);
+    tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
+    Select(ThinPen(9));
+    PictorialFrontals();
+    Line(ThickPen(9), Sx(400), ty[20], tx[30], ty[20]);
+    DrawLine(tx[30], OriginY, tx[35], tz[35]);
+    Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
+    Dots(ThinPen(9), NoBrush, {{tx[30], ty[20]}});
+    Dot(tx[30], OriginY, 3);
+    Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
+    Text2_6Page4();
+}
+
+void Step9() {
+    ClearScreen();
+    DrawBase1(false);
+    StepVectors(11, 10, 10, 12);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 6; i++) {
+        const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
+        const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
+        Line(ThinPen(9), px, py, qx, qy);
+        Dots(MarkPen, NoBrush, {{px, py}}, 2);
+        Dot(qx, qy, 2);
+    }
+    LabelBase(1);
+    Text2_6Page5();
+}
+
+void Step10() {
+    WorkX8 = (tx[2] - tx[0]) / 6 - Sx(5);
+    double xs[4], zs[4], ys[4];
+    for (int i = 1; i <= 4; i++) {
+        const int k = 19 + i;
+        tx[k] = tx[0] + i * WorkX8;
+        tz[k] = tz[1] + Slope4 * (tx[k] - tx[1]);
+        ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
+        Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
+        Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
+        Dot(tx[k], tz[k], 3);
+        Dot(tx[k], OriginY, 3);
+        Labels(22, 3, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
+        xs[i - 1] = tx[k];
+        zs[i - 1] = tz[k];
+        ys[i - 1] = ty[k];
+    }
+    NumberLabels1to4(xs, zs, 15, 20);
+    NumberLabels1to4(xs, ys, 15, -17);
+}
+
+void Step11() {
+    // B on h0 (the second profile line of step 9), A its end on f0.
+    Lerp(Pictorial, 15, 11, 10, 2 * 0.141);
+    tx[16] = tx[10] + 5 * 0.141 * (tx[12] - tx[10]);
+    tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
+    Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
+    const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
+    Path(ThickPen(9), {{tx[16], tz[16]}, {tx[16], footY}, {tx[15], ty[15]}});
+    Dots(ThinPen(9), NoBrush, {{tx[15], ty[15]}}, 2);
+    Dot(tx[16], tz[16], 2);
+    Dot(tx[16], footY, 2);
+    SelectTextColour(RedText);
+    Labels(20, 3,
+           {{tx[22], tz[22], -10, -25, "A''"},
+            {tx[22], ty[22], -10, 5, "B'"},
+            {tx[22], Sy(248), -25, 0, "A' = B''"}});
+    Labels(18, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -513,7 +490,7 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = 21 + 2 * i;
-        Between(p, a, b, f);
+        Lerp(Pictorial, p, a, b, f);
         IntersectLines(tx[p], ty[p], k, tx[q], ty[q], kq);
         tx[p + 1] = LineIsectX;
         ty[p + 1] = LineIsectY;
@@ -533,241 +510,259 @@ void LevelName(double x, double y, double dx, double dy, const char* name, doubl
     Labels(16, 3, {{x, y, jdx, jdy, "j"}});
 }
 
-void OtherPlaneStep(int step) {
-    switch (step) {
-    case 12:
-        StartPlane(2);
-        Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-        Text2_6Page6(1);
-        break;
-    case 13:
-        Slope1 = SlopeOf(10, 11);
-        Slope4 = SlopeOf(11, 12);
-        Slope5 = SlopeOf(10, 13);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        for (int i = 0; i < 4; i++) {
-            const int p = 21 + 2 * i;
-            Between(p, 10, 13, 0.2 * (i + 1));
-            IntersectLines(tx[p], ty[p], Slope1, tx[11], ty[11], Slope4);
-            tx[p + 1] = LineIsectX;
-            ty[p + 1] = LineIsectY;
-            DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
-            Dot(tx[p], ty[p], 3);
-        }
-        break;
-    case 14:
-        for (int i = 0; i < 4; i++) {
-            const double f = 0.2 * (i + 1);
-            const int k = 31 + i;
-            tx[k] = tx[0] + f * (tx[1] - tx[0]);
-            tz[k] = OriginY + f * (tz[1] - OriginY);
-            ty[k] = OriginY + Slope3 * (tx[2] - tx[k]);
-            Select(ThickPen(9));
-            DrawLine(tx[k], tz[k], tx[2], tz[k]);
-            DrawLine(tx[k], OriginY, tx[2], ty[k]);
-            Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
-            MarkAt(ThinPen(9), tx[k], tz[k]);
-            Dot(tx[k], OriginY, 3);
-        }
-        LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
-        LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
-        break;
-    case 15:
-        StartPlane(2);
-        Slope6 = SlopeOf(13, 12);
-        PictorialFamily(10, 11, Slope5, 13, Slope6, 11, Slope4);
-        Text2_6Page6(2);
-        break;
-    case 16:
-        for (int i = 0; i < 4; i++) {
-            const double f = 0.2 * (i + 1);
-            const int k = 31 + 2 * i;
-            tx[k] = tx[0] + f * (tx[2] - tx[0]);
-            ty[k] = OriginY + f * (ty[2] - OriginY);
-            IntersectLines(tx[k], OriginY, Slope2, 0, tz[1], 0);
-            tx[k + 1] = LineIsectX;
-            Select(ThickPen(9));
-            DrawLine(tx[k], ty[k], tx[1], ty[k]);
-            DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
-            Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
-            MarkAt(ThinPen(9), tx[k], ty[k]);
-            Dot(tx[k], OriginY, 3);
-        }
-        LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
-        LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
-        break;
-    case 17:
-        StartPlane(2);
-        PictorialFamily(11, 10, Slope4, 13, Slope6, 10, Slope5);
-        Text2_6Page6(3);
-        break;
-    case 18:
-        for (int i = 0; i < 4; i++) {
-            const int k = 31 + i;
-            tx[k] = tx[1] + 0.22 * (i + 1) * (tx[2] - tx[1]);
-            if (tx[k] < tx[0]) {
-                ty[k] = OriginY;
-                tz[k] = tz[1] + Slope2 * (tx[k] - tx[1]);
-            } else {
-                ty[k] = ty[2] + Slope3 * (tx[k] - tx[2]);
-                tz[k] = OriginY;
-            }
-            Select(ThickPen(9));
-            DrawLine(tx[k], ty[k], tx[k], ty[2] + Sy(50));
-            DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
-            Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-            MarkAt(ThinPen(9), tx[k], ty[k]);
-            Dot(tx[k], tz[k], 3);
-        }
-        LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
-        LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
-        break;
-    // ----------------------------------- plane 3, horizontally projecting
-    case 19:
-        StartPlane(3);
-        Text2_6Page7();
-        break;
-    case 20:
-        Select(MarkPen);
-        Select(ColorBrush(14));
-        for (int k = 1; k <= 6; k++) {
-            DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
-            Dot(tx[10], ty[10] - Sy(20 * k), 2);
-        }
-        break;
-    case 21:
-        for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
-        for (int k = 1; k <= 6; k++) MarkAt(MarkPen, Sx(100), OriginY - Sy(35 * k));
-        Dot(Sx(100), OriginY, 3);
-        LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
-        LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
-        break;
-    // ------------------------------------- plane 4, frontally projecting
-    case 22:
-        StartPlane(4);
-        Text2_6Page8();
-        break;
-    case 23: {
-        Select(MarkPen);
-        Select(ColorBrush(14));
-        for (int i = 1; i <= 5; i++) {
-            const int p = 20 + i;
-            tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
-            ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
-            DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
-            Dot(tx[p], ty[p], 2);
-        }
-        for (int i = 1; i <= 5; i++) {
-            const int k = 30 + i;
-            tx[k] = (i * tx[0] + (6 - i) * tx[1]) / 6;
-            tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
-            Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
-            MarkAt(MarkPen, tx[k], OriginY);
-            Dot(tx[k], tz[k], 3);
-        }
-        const double x2 = tx[32], z2 = tz[32];
-        Select(AxisPen);
-        DrawLine(x2, z2, x2 - Sx(30), z2 - Sy(30));
-        PathTo({x2 - Sx(60), z2 - Sy(30)});
-        MarkAt(MarkPen, x2, z2);
-        LevelName(x2, z2, -55, -60, "h''", -43, -50);
-        LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);
-        break;
-    }
-    // ---------------------------------- plane 5, profile-projecting
-    case 24:
-        StartPlane(5);
-        Text2_6Page9();
-        break;
-    case 25:
-        // B on h0 and A on f0: the line AB of the plane.
-        tx[41] = 0.75 * tx[13] + 0.25 * tx[12];
-        ty[41] = 0.75 * ty[13] + 0.25 * ty[12];
-        tx[42] = 0.25 * tx[10] + 0.75 * tx[11];
-        ty[42] = 0.25 * ty[10] + 0.75 * ty[11];
-        Select(MarkPen);
-        Select(ColorBrush(14));
-        for (int i = 1; i <= 5; i++) {
-            const int p = 20 + i;
-            tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
-            ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
-            DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
-            Dot(tx[p], ty[p], 2);
-            tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
-            ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
-        }
-        break;
-    case 26:
-        tx[3] = 0.7 * tx[1] + 0.3 * tx[2];
-        tx[4] = 0.4 * tx[1] + 0.6 * tx[2];
-        Select(ThickPen(5));
-        DrawLine(tx[3], OriginY, tx[4], tz[1]);
-        DrawLine(tx[42], ty[42], tx[41], ty[41]);
-        MarkAt(MarkPen, tx[4], tz[1]);
-        Dot(tx[3], OriginY, 3);
-        for (int i = 1; i <= 5; i++) Dot(tx[30 + i], ty[30 + i], 2);
-        Dot(tx[41], ty[41], 2);
-        Dot(tx[42], ty[42], 2);
-        Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
-        Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
-        break;
-    case 27:
-        Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
-        DrawLine(tx[4], OriginY, tx[4], tz[1]);
-        MarkAt(MarkPen, tx[4], tz[1]);
-        Dot(tx[3], OriginY, 3);
-        Dot(tx[4], OriginY, 3);
-        Dot(tx[3], ty[2], 3);
-        Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
-        break;
-    case 28:
-        Line(ThickPen(5), tx[3], ty[2], tx[4], OriginY);
-        MarkAt(MarkPen, tx[4], OriginY);
-        Dot(tx[3], ty[2], 3);
-        RepeatJ = 1;
-        break;
-    case 29: {
-        const int k = 30 + RepeatJ;
-        tx[k] = (RepeatJ * tx[3] + (6 - RepeatJ) * tx[4]) / 6;
-        tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[1]) / 6;
-        ty[k] = (RepeatJ * ty[2] + (6 - RepeatJ) * OriginY) / 6;
-        Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
-        MarkAt(MarkPen, tx[k], tz[k]);
-        break;
-    }
-    case 30: {
-        const int k = 30 + RepeatJ;
-        Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
-        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-        MarkAt(MarkPen, tx[k], tz[k]);
-        Dot(tx[k], ty[k], 3);
-        if (RepeatJ < 5) {
-            RepeatJ++;
-            StepIndex = 28;
-        }
-        break;
-    }
-    // ------------------------------------ plane 6, horizontal of level
-    case 31:
-        SetPlane(6);
-        ClearScreen();
-        DrawBase(6);
-        Text2_6Page10();
-        break;
-    case 32: {
-        static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
-        Select(MarkPen);
-        for (const auto& e : Ends) {
-            DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
-            DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
-                     tx[11] + e[1] * (tx[12] - tx[11]), ty[11] + e[1] * (ty[12] - ty[11]));
-        }
-        break;
-    }
+void Step12() {
+    StartPlane(2);
+    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    Text2_6Page6(1);
+}
+
+void Step13() {
+    Slope1 = Pictorial.Slope(10, 11);
+    Slope4 = Pictorial.Slope(11, 12);
+    Slope5 = Pictorial.Slope(10, 13);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    for (int i = 0; i < 4; i++) {
+        const int p = 21 + 2 * i;
+        Lerp(Pictorial, p, 10, 13, 0.2 * (i + 1));
+        IntersectLines(tx[p], ty[p], Slope1, tx[11], ty[11], Slope4);
+        tx[p + 1] = LineIsectX;
+        ty[p + 1] = LineIsectY;
+        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
+        Dot(tx[p], ty[p], 3);
     }
 }
+
+void Step14() {
+    for (int i = 0; i < 4; i++) {
+        const double f = 0.2 * (i + 1);
+        const int k = 31 + i;
+        tx[k] = tx[0] + f * (tx[1] - tx[0]);
+        tz[k] = OriginY + f * (tz[1] - OriginY);
+        ty[k] = OriginY + Slope3 * (tx[2] - tx[k]);
+        Select(ThickPen(9));
+        DrawLine(tx[k], tz[k], tx[2], tz[k]);
+        DrawLine(tx[k], OriginY, tx[2], ty[k]);
+        Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
+        Dots(ThinPen(9), NoBrush, {{tx[k], tz[k]}});
+        Dot(tx[k], OriginY, 3);
+    }
+    LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
+    LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
+}
+
+void Step15() {
+    StartPlane(2);
+    Slope6 = Pictorial.Slope(13, 12);
+    PictorialFamily(10, 11, Slope5, 13, Slope6, 11, Slope4);
+    Text2_6Page6(2);
+}
+
+void Step16() {
+    for (int i = 0; i < 4; i++) {
+        const double f = 0.2 * (i + 1);
+        const int k = 31 + 2 * i;
+        tx[k] = tx[0] + f * (tx[2] - tx[0]);
+        ty[k] = OriginY + f * (ty[2] - OriginY);
+        IntersectLines(tx[k], OriginY, Slope2, 0, tz[1], 0);
+        tx[k + 1] = LineIsectX;
+        Select(ThickPen(9));
+        DrawLine(tx[k], ty[k], tx[1], ty[k]);
+        DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
+        Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
+        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
+        Dot(tx[k], OriginY, 3);
+    }
+    LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
+    LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
+}
+
+void Step17() {
+    StartPlane(2);
+    PictorialFamily(11, 10, Slope4, 13, Slope6, 10, Slope5);
+    Text2_6Page6(3);
+}
+
+void Step18() {
+    for (int i = 0; i < 4; i++) {
+        const int k = 31 + i;
+        tx[k] = tx[1] + 0.22 * (i + 1) * (tx[2] - tx[1]);
+        if (tx[k] < tx[0]) {
+            ty[k] = OriginY;
+            tz[k] = tz[1] + Slope2 * (tx[k] - tx[1]);
+        } else {
+            ty[k] = ty[2] + Slope3 * (tx[k] - tx[2]);
+            tz[k] = OriginY;
+        }
+        Select(ThickPen(9));
+        DrawLine(tx[k], ty[k], tx[k], ty[2] + Sy(50));
+        DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
+        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
+        Dot(tx[k], tz[k], 3);
+    }
+    LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
+    LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
+}
+
+// ----------------------------------- plane 3, horizontally projecting
+void Step19() {
+    StartPlane(3);
+    Text2_6Page7();
+}
+
+void Step20() {
+    Select(MarkPen);
+    Select(ColorBrush(14));
+    for (int k = 1; k <= 6; k++) {
+        DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
+        Dot(tx[10], ty[10] - Sy(20 * k), 2);
+    }
+}
+
+void Step21() {
+    for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
+    for (int k = 1; k <= 6; k++) Dots(MarkPen, NoBrush, {{Sx(100), OriginY - Sy(35 * k)}});
+    Dot(Sx(100), OriginY, 3);
+    LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
+    LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
+}
+
+// ------------------------------------- plane 4, frontally projecting
+void Step22() {
+    StartPlane(4);
+    Text2_6Page8();
+}
+
+void Step23() {
+    Select(MarkPen);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 5; i++) {
+        const int p = 20 + i;
+        tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
+        ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
+        DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
+        Dot(tx[p], ty[p], 2);
+    }
+    for (int i = 1; i <= 5; i++) {
+        const int k = 30 + i;
+        tx[k] = (i * tx[0] + (6 - i) * tx[1]) / 6;
+        tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
+        Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
+        Dots(MarkPen, NoBrush, {{tx[k], OriginY}});
+        Dot(tx[k], tz[k], 3);
+    }
+    const double x2 = tx[32], z2 = tz[32];
+    Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
+    Dots(MarkPen, NoBrush, {{x2, z2}});
+    LevelName(x2, z2, -55, -60, "h''", -43, -50);
+    LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);
+}
+
+// ---------------------------------- plane 5, profile-projecting
+void Step24() {
+    StartPlane(5);
+    Text2_6Page9();
+}
+
+void Step25() {
+    // B on h0 and A on f0: the line AB of the plane.
+    tx[41] = 0.75 * tx[13] + 0.25 * tx[12];
+    ty[41] = 0.75 * ty[13] + 0.25 * ty[12];
+    tx[42] = 0.25 * tx[10] + 0.75 * tx[11];
+    ty[42] = 0.25 * ty[10] + 0.75 * ty[11];
+    Select(MarkPen);
+    Select(ColorBrush(14));
+    for (int i = 1; i <= 5; i++) {
+        const int p = 20 + i;
+        tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
+        ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
+        DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
+        Dot(tx[p], ty[p], 2);
+        tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
+        ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
+    }
+}
+
+void Step26() {
+    tx[3] = 0.7 * tx[1] + 0.3 * tx[2];
+    tx[4] = 0.4 * tx[1] + 0.6 * tx[2];
+    Select(ThickPen(5));
+    DrawLine(tx[3], OriginY, tx[4], tz[1]);
+    DrawLine(tx[42], ty[42], tx[41], ty[41]);
+    Dots(MarkPen, NoBrush, {{tx[4], tz[1]}});
+    Dot(tx[3], OriginY, 3);
+    for (int i = 1; i <= 5; i++) Dot(tx[30 + i], ty[30 + i], 2);
+    Dot(tx[41], ty[41], 2);
+    Dot(tx[42], ty[42], 2);
+    Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
+    Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
+}
+
+void Step27() {
+    Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
+    DrawLine(tx[4], OriginY, tx[4], tz[1]);
+    Dots(MarkPen, NoBrush, {{tx[4], tz[1]}});
+    Dot(tx[3], OriginY, 3);
+    Dot(tx[4], OriginY, 3);
+    Dot(tx[3], ty[2], 3);
+    Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
+}
+
+void Step28() {
+    Line(ThickPen(5), tx[3], ty[2], tx[4], OriginY);
+    Dots(MarkPen, NoBrush, {{tx[4], OriginY}});
+    Dot(tx[3], ty[2], 3);
+    RepeatJ = 1;
+}
+
+void Step29() {
+    const int k = 30 + RepeatJ;
+    tx[k] = (RepeatJ * tx[3] + (6 - RepeatJ) * tx[4]) / 6;
+    tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[1]) / 6;
+    ty[k] = (RepeatJ * ty[2] + (6 - RepeatJ) * OriginY) / 6;
+    Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
+    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
+}
+
+void Step30() {
+    const int k = 30 + RepeatJ;
+    Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
+    Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
+    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
+    Dot(tx[k], ty[k], 3);
+    // Steps 29 and 30 again for the next horizontal, five in all: RunStep
+    // moves on from 28 to step 29.
+    if (RepeatJ < 5) {
+        RepeatJ++;
+        StepIndex = 28;
+    }
+}
+
+// ------------------------------------ plane 6, horizontal of level
+void Step31() {
+    SetPlane(6);
+    ClearScreen();
+    DrawBase(6);
+    Text2_6Page10();
+}
+
+void Step32() {
+    static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
+    Select(MarkPen);
+    for (const auto& e : Ends) {
+        DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
+        DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
+                 tx[11] + e[1] * (tx[12] - tx[11]), ty[11] + e[1] * (ty[12] - ty[11]));
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, Step28, Step29, Step30, Step31, Step32,
+};
 
 }  // namespace
 
@@ -788,14 +783,7 @@ void Card2_6() {
     DrawCardSegments(Horizontals);
 }
 
-void Illustration2_6() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex <= 11)
-        PlaneOneStep(StepIndex);
-    else
-        OtherPlaneStep(StepIndex);
-    StepIndex++;
-}
+void Illustration2_6() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 // No headings; lines 20 apart, paragraph starts further right.
@@ -804,7 +792,6 @@ namespace {
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 21.5 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 21.5);
-constexpr COLORREF RuleRed = 255;
 constexpr COLORREF Grey = 9868950;
 
 // A page of one table, and a block of one in its own colour.
@@ -812,7 +799,7 @@ constexpr PageDescription Page(const PageItems<TextLine>& lines, COLORREF colour
                                const PageItems<PageBlock>& runs = {}) {
     return {.height = PageHeight, .colour = colour, .lines = lines, .runs = runs, .setsTextFontHeight = true};
 }
-constexpr PageBlock Block(const PageItems<TextLine>& lines, COLORREF colour) {
+constexpr PageBlock RuleBlock(const PageItems<TextLine>& lines, COLORREF colour) {
     return {.height = PageHeight, .colour = colour, .lines = lines};
 }
 
@@ -842,11 +829,11 @@ const TextLine Page1Lines[] = {
     {471, 510, "ограниченное плоскостями"},
     {470, 530, "проекций."},
 };
-const PageBlock Page1Block[] = {Block(Page1Lines, BlackText)};
+const PageBlock Page1Block[] = {RuleBlock(Page1Lines, BlackText)};
 const PageDescription Page1 = Page(HorizontalsRule, BlackText, Page1Block);
 MORLIN_PAGE("2.6", Page1);
 
-const PageDescription Page2 = Page(HorizontalsRule, RuleRed);
+const PageDescription Page2 = Page(HorizontalsRule, RedText);
 MORLIN_PAGE("2.6", Page2);
 
 const TextLine Page3Lines[] = {
@@ -858,11 +845,11 @@ const TextLine Page3Lines[] = {
     {470, 430, "а его горизонтальная проекция"},
     {470, 450, "лежит на оси X."},
 };
-const PageBlock Page3Block[] = {Block(Page3Lines, BlackText)};
+const PageBlock Page3Block[] = {RuleBlock(Page3Lines, BlackText)};
 const PageDescription Page3 = Page(FrontalsRule, BlackText, Page3Block);
 MORLIN_PAGE("2.6", Page3);
 
-const PageDescription Page4 = Page(FrontalsRule, RuleRed);
+const PageDescription Page4 = Page(FrontalsRule, RedText);
 MORLIN_PAGE("2.6", Page4);
 
 const TextLine Page5Lines[] = {
@@ -903,15 +890,15 @@ const TextLine Page6ReminderLines[] = {
     {430, 530, "проекции."},
 };
 const PageBlock Page6HorizontalsBlocks[] = {
-    Block(Page6FrontalsLines, Grey), Block(Page6ProfilesLines, Grey), Block(Page6ReminderLines, BlackText)};
+    RuleBlock(Page6FrontalsLines, Grey), RuleBlock(Page6ProfilesLines, Grey), RuleBlock(Page6ReminderLines, BlackText)};
 const PageDescription Page6Horizontals = Page(Page6HorizontalsLines, BlackText, Page6HorizontalsBlocks);
 MORLIN_PAGE("2.6", Page6Horizontals);
 const PageBlock Page6FrontalsBlocks[] = {
-    Block(Page6FrontalsLines, BlackText), Block(Page6ProfilesLines, Grey), Block(Page6ReminderLines, BlackText)};
+    RuleBlock(Page6FrontalsLines, BlackText), RuleBlock(Page6ProfilesLines, Grey), RuleBlock(Page6ReminderLines, BlackText)};
 const PageDescription Page6Frontals = Page(Page6HorizontalsLines, Grey, Page6FrontalsBlocks);
 MORLIN_PAGE("2.6", Page6Frontals);
 const PageBlock Page6ProfilesBlocks[] = {
-    Block(Page6FrontalsLines, Grey), Block(Page6ProfilesLines, BlackText), Block(Page6ReminderLines, BlackText)};
+    RuleBlock(Page6FrontalsLines, Grey), RuleBlock(Page6ProfilesLines, BlackText), RuleBlock(Page6ReminderLines, BlackText)};
 const PageDescription Page6Profiles = Page(Page6HorizontalsLines, Grey, Page6ProfilesBlocks);
 MORLIN_PAGE("2.6", Page6Profiles);
 

@@ -12,21 +12,11 @@
 
 namespace {
 
-constexpr int StepCount = 39;
-
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen TracePen = ThickPen(4);
 constexpr Pen LevelPen = ThickPen(9);
-constexpr Pen ErasePen = ThickPen(14);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
-
-// A white marker with the thin dark blue pen.
-void Marker(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
 
 void SetTraces(double fx, double fz, double hx, double hy) {
     tx[0] = 70 * ScaleX;
@@ -38,22 +28,19 @@ void SetTraces(double fx, double fz, double hx, double hy) {
     Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
 }
 
-void DrawTraces() {
+void TracesOverFigure() {
     Select(TracePen);
     Select(FigureBrush);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
 }
-
-void DrawAxis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
 void LabelFrontalTrace(double dx) { TraceLabel(tx[1], tz[1], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0); }
 
 // The axis and the traces; then, after the figure, the labels "X", "h'"
 // and "f ''".
 void DrawPlane() {
-    DrawAxis();
-    DrawTraces();
+    ProjectionAxis(ScreenWidth, AxisPen);
+    TracesOverFigure();
 }
 void LabelPlane(double fDx) {
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
@@ -97,10 +84,208 @@ void ErasePreviousPoint() {
     DrawCircle(tx[6], OriginY, 3 * ScaleY);
     Select(MarkPen);
     for (int i = 20; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
-    DrawTraces();
+    TracesOverFigure();
     DrawCircle(tx[3], ty[3], Length1);
-    DrawAxis();
+    ProjectionAxis(ScreenWidth, AxisPen);
 }
+
+// Problem 1, steps 1-9, three a vertex: vertex i of the triangle through
+// the horizontal that meets the frontal trace at the auxiliary point i + 1.
+int VertexOfStep() { return (StepIndex - 1) / 3; }
+
+void HorizontalThroughVertex() {
+    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[v], tz[v]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
+    Labels(17, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
+}
+
+void LinkOfTracePoint() {
+    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[a], OriginY}});
+    Labels(17, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
+}
+
+void VertexOnHorizontal() {
+    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
+    Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[v], ty[v]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[v], tz[v]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[a], OriginY}});
+    OffsetLabel name = HorizontalNames[i];
+    Labels(21, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
+}
+
+// Problem 3, steps 19-36: one point of the circle a press, the previous
+// construction painted over first (step 37 only paints over the last one).
+void PointOfCircle() {
+    if (StepIndex >= 20) {
+        ErasePreviousPoint();
+        PointK++;
+    }
+    const int k = PointK;
+    const double theta = (StepIndex - 19) * WorkY8;
+    tx[k] = tx[3] + Length1 * std::cos(theta);
+    ty[5] = ty[3] + Length1 * std::sin(theta);
+    tx[6] = tx[0] + (ty[5] - OriginY) / Slope3;
+    IntersectLines(tx[1], tz[1], -1 / Slope2, tx[6], OriginY, Slope2);
+    tx[7] = LineIsectX;
+    tz[7] = LineIsectY;
+    tz[k] = OriginY + (tx[k] - tx[6]) * Slope2;
+    DrawCirclePoint(k, LevelPen, LinkPen);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], ty[5]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[6], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+}
+
+// --------------------------------------------------- problem 1
+void Step0() {
+    SetCaption("    2.7  Фигура  в  плоскости");
+    OriginY = 250 * ScaleY;
+    SetTraces(410, 60, 290, 540);
+    tx[10] = 220 * ScaleX;
+    tz[10] = 230 * ScaleY;
+    tx[11] = 300 * ScaleX;
+    tz[11] = 150 * ScaleY;
+    tx[12] = 350 * ScaleX;
+    tz[12] = 190 * ScaleY;
+    for (int i = 0; i < 3; i++) {
+        tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / Slope2;
+        ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * Slope3;
+    }
+    StoreTriangle(0, true);
+    StoreTriangle(4, false);
+    SelectTextColour(BlackText);
+    DrawPlane();
+    DrawPolygon(QuadPts.data(), 3);
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], tz[10 + i]}});
+    Labels(21, 3,
+           {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
+    LabelPlane(-50);
+    Text2_7Page1();
+}
+
+void Step10() {
+    FillTriangle(4);
+    Line(LevelPen, tx[17], OriginY, tx[12], ty[12]);
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], ty[10 + i]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[17], OriginY}});
+}
+
+// --------------------------------------------------- problem 2
+void Step11() {
+    ClearScreen();
+    SetTraces(290, 30, 320, 520);
+    tx[10] = 170 * ScaleX;
+    ty[10] = OriginY;
+    tx[11] = 270 * ScaleX;
+    ty[11] = OriginY + (tx[11] - tx[0]) * Slope3;
+    tx[12] = 350 * ScaleX;
+    ty[12] = 320 * ScaleY;
+    tz[10] = OriginY + (tx[10] - tx[0]) * Slope2;
+    tz[11] = OriginY;
+    tx[15] = tx[0] + (ty[12] - OriginY) / Slope3;
+    tz[12] = OriginY + (tx[12] - tx[15]) * Slope2;
+    StoreTriangle(0, false);
+    StoreTriangle(4, true);
+    DrawPlane();
+    DrawPolygon(QuadPts.data(), 3);
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], ty[10 + i]}});
+    Labels(21, 3,
+           {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
+    LabelPlane(-40);
+    Text2_7Page1();
+}
+
+void Step12() {
+    Line(LinkPen, tx[10], ty[10], tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Labels(21, 3, {{tx[10], tz[10], -15, -20, "A''"}});
+}
+
+void Step13() {
+    Line(LinkPen, tx[11], tz[11], tx[11], ty[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
+    Labels(21, 3, {{tx[11], tz[11], 12, -22, "B''"}});
+}
+
+void Step14() {
+    Line(LevelPen, tx[12], ty[12], tx[15], ty[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], ty[12]}});
+    Labels(17, 0, {{tx[15], ty[12], -15, 3, "1'"}});
+}
+
+void Step15() {
+    Line(LinkPen, tx[15], ty[12], tx[15], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], ty[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+    Labels(17, 0, {{tx[15], OriginY, -10, -20, "1''"}});
+}
+
+void Step16() {
+    Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
+    Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
+    Labels(21, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
+}
+
+void Step17() {
+    FillTriangle(4);
+    Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
+    for (int i = 2; i >= 0; i--) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], tz[10 + i]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+}
+
+// --------------------------------------------------- problem 3
+void Step18() {
+    ClearScreen();
+    SetTraces(410, 60, 290, 540);
+    WorkY8 = Radians(20);
+    Length1 = 80 * ScaleY;
+    tx[3] = 270 * ScaleX;
+    ty[3] = OriginY + 100 * ScaleY;
+    DrawPlane();
+    DrawCircle(tx[3], ty[3], Length1);
+    LabelPlane(-50);
+    Text2_7Page1();
+    PointK = 20;
+}
+
+void Step38() {
+    WorkY8 = Radians(10);
+    for (int i = 0; i < 36; i++) {
+        const double x = tx[3] + Length1 * std::cos(i * WorkY8);
+        const double y = ty[3] + Length1 * std::sin(i * WorkY8);
+        const double traceX = tx[0] + (y - OriginY) / Slope3;
+        QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
+    }
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
+    Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
+    Select(FigureBrush);
+    DrawPolygon(QuadPts.data(), 36);
+    LabelFrontalTrace(-50);
+}
+
+const StepRoutine Steps[] = {
+    Step0, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
+    LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal,
+    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, PointOfCircle, PointOfCircle,
+    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
+    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
+    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, ErasePreviousPoint, Step38,
+};
 
 }  // namespace
 
@@ -119,196 +304,7 @@ void Card2_7() {
     DrawCardDiscs(Circle);
 }
 
-void Illustration2_7() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step >= 1 && step <= 9) {
-        // Problem 1: vertex i through the horizontal that meets the frontal
-        // trace at the auxiliary point i + 1.
-        const int i = (step - 1) / 3, v = 10 + i, a = 15 + i;
-        switch ((step - 1) % 3) {
-        case 0:
-            Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
-            Marker(tx[v], tz[v]);
-            Marker(tx[a], tz[v]);
-            Labels(17, 0, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
-            break;
-        case 1:
-            Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
-            Marker(tx[a], tz[v]);
-            Marker(tx[a], OriginY);
-            Labels(17, 0, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
-            break;
-        case 2: {
-            Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
-            Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
-            Marker(tx[v], ty[v]);
-            Marker(tx[v], tz[v]);
-            Marker(tx[a], OriginY);
-            OffsetLabel name = HorizontalNames[i];
-            Labels(21, 3, {{tx[v], ty[v], name.dx, name.dy, name.text}});
-            break;
-        }
-        }
-        StepIndex++;
-        return;
-    }
-    if (step >= 19 && step <= 37) {
-        // Problem 3: one point per press, the previous construction painted
-        // over first; step 37 only paints over the last one.
-        if (step >= 20) {
-            ErasePreviousPoint();
-            if (step == 37) {
-                StepIndex++;
-                return;
-            }
-            PointK++;
-        }
-        const int k = PointK;
-        const double theta = (step - 19) * WorkY8;
-        tx[k] = tx[3] + Length1 * std::cos(theta);
-        ty[5] = ty[3] + Length1 * std::sin(theta);
-        tx[6] = tx[0] + (ty[5] - OriginY) / Slope3;
-        IntersectLines(tx[1], tz[1], -1 / Slope2, tx[6], OriginY, Slope2);
-        tx[7] = LineIsectX;
-        tz[7] = LineIsectY;
-        tz[k] = OriginY + (tx[k] - tx[6]) * Slope2;
-        DrawCirclePoint(k, LevelPen, LinkPen);
-        Marker(tx[k], ty[5]);
-        Marker(tx[6], ty[5]);
-        Marker(tx[6], OriginY);
-        Marker(tx[k], tz[k]);
-        StepIndex++;
-        return;
-    }
-    switch (step) {
-    // --------------------------------------------------- problem 1
-    case 0:
-        SetCaption("    2.7  Фигура  в  плоскости");
-        OriginY = 250 * ScaleY;
-        SetTraces(410, 60, 290, 540);
-        tx[10] = 220 * ScaleX;
-        tz[10] = 230 * ScaleY;
-        tx[11] = 300 * ScaleX;
-        tz[11] = 150 * ScaleY;
-        tx[12] = 350 * ScaleX;
-        tz[12] = 190 * ScaleY;
-        for (int i = 0; i < 3; i++) {
-            tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / Slope2;
-            ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * Slope3;
-        }
-        StoreTriangle(0, true);
-        StoreTriangle(4, false);
-        SelectTextColour(BlackText);
-        DrawPlane();
-        DrawPolygon(QuadPts.data(), 3);
-        for (int i = 0; i < 3; i++) Marker(tx[10 + i], tz[10 + i]);
-        Labels(21, 3,
-               {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
-        LabelPlane(-50);
-        Text2_7Page1();
-        break;
-    case 10:
-        FillTriangle(4);
-        Line(LevelPen, tx[17], OriginY, tx[12], ty[12]);
-        for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
-        Marker(tx[17], OriginY);
-        break;
-    // --------------------------------------------------- problem 2
-    case 11:
-        ClearScreen();
-        SetTraces(290, 30, 320, 520);
-        tx[10] = 170 * ScaleX;
-        ty[10] = OriginY;
-        tx[11] = 270 * ScaleX;
-        ty[11] = OriginY + (tx[11] - tx[0]) * Slope3;
-        tx[12] = 350 * ScaleX;
-        ty[12] = 320 * ScaleY;
-        tz[10] = OriginY + (tx[10] - tx[0]) * Slope2;
-        tz[11] = OriginY;
-        tx[15] = tx[0] + (ty[12] - OriginY) / Slope3;
-        tz[12] = OriginY + (tx[12] - tx[15]) * Slope2;
-        StoreTriangle(0, false);
-        StoreTriangle(4, true);
-        DrawPlane();
-        DrawPolygon(QuadPts.data(), 3);
-        for (int i = 0; i < 3; i++) Marker(tx[10 + i], ty[10 + i]);
-        Labels(21, 3,
-               {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
-        LabelPlane(-40);
-        Text2_7Page1();
-        break;
-    case 12:
-        Line(LinkPen, tx[10], ty[10], tx[10], tz[10]);
-        Marker(tx[10], ty[10]);
-        Marker(tx[10], tz[10]);
-        Labels(21, 3, {{tx[10], tz[10], -15, -20, "A''"}});
-        break;
-    case 13:
-        Line(LinkPen, tx[11], tz[11], tx[11], ty[11]);
-        Marker(tx[11], ty[11]);
-        Marker(tx[11], tz[11]);
-        Labels(21, 3, {{tx[11], tz[11], 12, -22, "B''"}});
-        break;
-    case 14:
-        Line(LevelPen, tx[12], ty[12], tx[15], ty[12]);
-        Marker(tx[12], ty[12]);
-        Marker(tx[15], ty[12]);
-        Labels(17, 0, {{tx[15], ty[12], -15, 3, "1'"}});
-        break;
-    case 15:
-        Line(LinkPen, tx[15], ty[12], tx[15], OriginY);
-        Marker(tx[15], ty[12]);
-        Marker(tx[15], OriginY);
-        Labels(17, 0, {{tx[15], OriginY, -10, -20, "1''"}});
-        break;
-    case 16:
-        Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
-        Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
-        Marker(tx[12], tz[12]);
-        Marker(tx[15], OriginY);
-        Marker(tx[12], ty[12]);
-        Labels(21, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
-        break;
-    case 17:
-        FillTriangle(4);
-        Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
-        for (int i = 2; i >= 0; i--) Marker(tx[10 + i], tz[10 + i]);
-        Marker(tx[15], OriginY);
-        break;
-    // --------------------------------------------------- problem 3
-    case 18:
-        ClearScreen();
-        SetTraces(410, 60, 290, 540);
-        WorkY8 = Radians(20);
-        Length1 = 80 * ScaleY;
-        tx[3] = 270 * ScaleX;
-        ty[3] = OriginY + 100 * ScaleY;
-        DrawPlane();
-        DrawCircle(tx[3], ty[3], Length1);
-        LabelPlane(-50);
-        Text2_7Page1();
-        PointK = 20;
-        break;
-    case 38:
-        WorkY8 = Radians(10);
-        for (int i = 0; i < 36; i++) {
-            const double x = tx[3] + Length1 * std::cos(i * WorkY8);
-            const double y = ty[3] + Length1 * std::sin(i * WorkY8);
-            const double traceX = tx[0] + (y - OriginY) / Slope3;
-            QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
-        }
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
-        Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
-        Select(FigureBrush);
-        DrawPolygon(QuadPts.data(), 36);
-        LabelFrontalTrace(-50);
-        break;
-    }
-    StepIndex++;
-}
+void Illustration2_7() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text page
 

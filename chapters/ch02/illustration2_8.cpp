@@ -12,29 +12,21 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen MarkPen = ThinPen(4);
-constexpr Pen TracePen = ThickPen(4);
 constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Brush FigureBrush = PlaneQuadBrush;
-
-void Marker(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
 
 // The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};
 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
-    Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-    Select(TracePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     Select(FigurePen);
     Select(FigureBrush);
     DrawPolygon(QuadPts.data(), 4);
-    for (int k = 10; k <= 13; k++) Marker(tx[k], tz[k]);
+    for (int k = 10; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[2], ty[2], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
@@ -99,17 +91,17 @@ void Construct(int which) {
         DrawLine(tx[10], tz[10], tx[10], ty[10]);
         DrawLine(tx[13], tz[13], tx[13], ty[13]);
     }
-    Marker(tx[10], ty[10]);
-    Marker(tx[10], tz[10]);
-    Marker(tx[13], ty[13]);
-    Marker(x1, tz[13]);
-    if (!throughC) Marker(x2, tz[12]);
-    Marker(tx[13], tz[13]);
-    if (!throughC) Marker(tx[12], tz[12]);
-    Marker(x1, OriginY);
-    if (!throughC) Marker(x2, OriginY);
-    Marker(tx[12], ty[12]);
-    Marker(tx[11], ty[11]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}});
+    Dots(ThinPen(4), ColorBrush(14), {{x1, tz[13]}});
+    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], tz[13]}});
+    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{x1, OriginY}});
+    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}});
     const Offsets& o = ConstructionLabels[which];
     Labels(19, 3,
            {{tx[10], ty[10], o.d[0][0], o.d[0][1], "A'"},
@@ -125,7 +117,7 @@ void Construct(int which) {
 void SetFrontalSlope() { Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]); }
 
 // A triangle of three (x, y) corners, filled with the selected brush.
-void Triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
+void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[0] = {Trunc(x1), Trunc(y1)};
     QuadPts[1] = {Trunc(x2), Trunc(y2)};
     QuadPts[2] = {Trunc(x3), Trunc(y3)};
@@ -200,10 +192,10 @@ void Step5() {
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
     DrawLine(tx[13], tz[13], tx[13], ty[13]);
     Line(FigurePen, tx[10], ty[10], tx[13], ty[13]);
-    Marker(tx[10], tz[10]);
-    Marker(tx[13], tz[13]);
-    Marker(tx[10], ty[10]);
-    Marker(tx[13], ty[13]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], tz[13]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}});
     Labels(19, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
 }
 
@@ -246,16 +238,16 @@ void Step10() {
     ty[5] = 510 * ScaleY;
     Select(ThinPen(14));
     Select(FigureBrush);
-    Triangle(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
-    Triangle(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+    TriangleOfCorners(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
+    TriangleOfCorners(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
     Select(TracePen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[1], ty[1], tx[4], ty[4]);
     DrawLine(tx[1], ty[1], tx[5], ty[5]);
     Line(LinkPen, tx[1], tz[1], tx[1], ty[1]);
-    Marker(tx[1], tz[1]);
-    Marker(tx[1], ty[1]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
     Labels(22, 3,
            {{tx[1], ty[1], 60, 50, "h'"},
             {tx[1], tz[1], 60, 4, "h''"},
@@ -276,8 +268,8 @@ void Step11() {
     tz[13] = tz[12];
     Select(TracePen);
     Select(ColorBrush(14));
-    Triangle(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
-    for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
+    TriangleOfCorners(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
+    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(17, 3,
            {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
 }
@@ -298,11 +290,11 @@ void Step12() {
     DrawLine(tx[11], tz[11], tx[11], ty[12]);
     DrawLine(tx[13], tz[13], tx[13], ty[13]);
     Select(TracePen);
-    Triangle(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
-    for (int k = 11; k <= 13; k++) Marker(tx[k], ty[k]);
-    for (int k = 11; k <= 13; k++) Marker(tx[k], tz[k]);
-    Marker(tx[21], tz[21]);
-    Marker(tx[21], ty[21]);
+    TriangleOfCorners(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
+    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[21]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
     Labels(17, 3,
            {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
     Labels(16, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});

@@ -10,16 +10,8 @@ namespace {
 
 constexpr int StepCount = 27;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen MarkPen = ThickPen(0);
-constexpr Pen OutlinePen = ThickPen(4);
 constexpr Pen FrontalPen = ThickPen(5);
 constexpr Pen ProlongPen = ThickPen(13);
-
-// Vertex markers: white with a blue outline; trace points and K: red dots.
-void Vertex(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, 3); }
-void TracePoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -39,7 +31,7 @@ const Example Examples[3] = {
      {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
 };
 
-void BaseDrawing(int e) {
+void DrawExample(int e) {
     const Example& ex = Examples[e];
     for (int k = 1; k <= 3; k++) {
         tx[k] = ex.v[k - 1][0] * ScaleX;
@@ -48,13 +40,13 @@ void BaseDrawing(int e) {
         QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
         QuadPts[k + 3] = {Trunc(tx[k]), Trunc(tz[k])};
     }
-    Line(AxisPen, 0, OriginY, ex.axisEnd * ScaleX, OriginY);
+    ProjectionAxis(ex.axisEnd * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
     DrawPolygon(QuadPts.data(), 3);
     DrawPolygon(QuadPts.data() + 4, 3);
-    for (int k = 1; k <= 3; k++) Vertex(tx[k], ty[k]);
-    for (int k = 1; k <= 3; k++) Vertex(tx[k], tz[k]);
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
     Labels(ex.labelHeight, 3,
@@ -71,16 +63,12 @@ void BaseDrawing(int e) {
 // by its design offset.
 void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
     const double vx = qx - px, vy = qy - py;
-    Select(MarkPen);
+    Select(ThickPen(0));
     for (int i = 0; i < 4; i++) {
         const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
         const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
         DrawLine(sx, sy, sx + vx, sy + vy);
     }
-}
-
-void Number(double x, double y, double dx, double dy, const char* text) {
-    Labels(16, 0, {{x, y, dx, dy, text}});
 }
 
 }  // namespace
@@ -110,7 +98,7 @@ namespace {
 void Step0() {
     SetCaption("    2.9  Построение  следа  плоскости");
     OriginY = 235 * ScaleY;
-    BaseDrawing(0);
+    DrawExample(0);
     Text2_9Page1();
 }
 
@@ -119,9 +107,9 @@ void Step1() {
     tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
     tz[4] = OriginY;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    TracePoint(tx[4], tz[4]);
-    Vertex(tx[3], tz[3]);
-    Number(tx[4], tz[4], -3, -22, "1''");
+    RedDot({tx[4], tz[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Labels(16, 0, {{tx[4], tz[4], -3, -22, "1''"}});
     Text2_9Page2(1);
 }
 
@@ -129,10 +117,10 @@ void Step2() {
     ty[4] = ty[3];
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    Vertex(tx[3], ty[3]);
-    TracePoint(tx[4], ty[4]);
-    TracePoint(tx[4], tz[4]);
-    Number(tx[4], ty[4], -3, 5, "1'");
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    RedDot({tx[4], ty[4]});
+    RedDot({tx[4], tz[4]});
+    Labels(16, 0, {{tx[4], ty[4], -3, 5, "1'"}});
 }
 
 void Step3() {
@@ -144,8 +132,8 @@ void Step3() {
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
                   0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
-    TracePoint(tx[5], OriginY);
-    TracePoint(tx[4], ty[4]);
+    RedDot({tx[5], OriginY});
+    RedDot({tx[4], ty[4]});
     TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(2);
@@ -164,7 +152,7 @@ void Step5() {
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
                   0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
-    TracePoint(tx[5], OriginY);
+    RedDot({tx[5], OriginY});
     TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(4);
@@ -172,7 +160,7 @@ void Step5() {
 
 void Step6() {
     ClearScreen();
-    BaseDrawing(1);
+    DrawExample(1);
     Text2_9Page3();
 }
 
@@ -183,19 +171,19 @@ void Step7() {
     tz[4] = OriginY;
     ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    TracePoint(tx[4], tz[4]);
-    Vertex(tx[3], tz[3]);
-    Number(tx[4], tz[4], -5, -21, "1''");
+    RedDot({tx[4], tz[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Labels(16, 0, {{tx[4], tz[4], -5, -21, "1''"}});
     Text2_9Page4(1);
 }
 
 void Step8() {
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    TracePoint(tx[4], ty[4]);
-    TracePoint(tx[4], tz[4]);
-    Vertex(tx[3], ty[3]);
-    Number(tx[4], ty[4], 8, -15, "1'");
+    RedDot({tx[4], ty[4]});
+    RedDot({tx[4], tz[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Labels(16, 0, {{tx[4], ty[4], 8, -15, "1'"}});
 }
 
 void Step9() {
@@ -205,17 +193,17 @@ void Step9() {
     tz[5] = OriginY;
     ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
     Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-    TracePoint(tx[5], tz[5]);
-    Vertex(tx[3], tz[3]);
-    Number(tx[5], tz[5], 2, -21, "2''");
+    RedDot({tx[5], tz[5]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    Labels(16, 0, {{tx[5], tz[5], 2, -21, "2''"}});
 }
 
 void Step10() {
     Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
     Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
-    TracePoint(tx[5], ty[5]);
-    Vertex(tx[3], ty[3]);
-    Number(tx[5], ty[5], 8, -15, "2'");
+    RedDot({tx[5], ty[5]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Labels(16, 0, {{tx[5], ty[5], 8, -15, "2'"}});
 }
 
 void Step11() {
@@ -227,12 +215,12 @@ void Step11() {
     tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
     ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
     Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
-    TracePoint(tx[6], OriginY);
-    TracePoint(tx[5], ty[5]);
-    TracePoint(tx[4], ty[4]);
-    Select(AxisPen);
-    DrawLine(tx[0], ty[0], tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY);
-    PathTo({tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY});
+    RedDot({tx[6], OriginY});
+    RedDot({tx[5], ty[5]});
+    RedDot({tx[4], ty[4]});
+    Path(AxisPen, {{tx[0], ty[0]},
+                   {tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY},
+                   {tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY}});
     TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page3();
     Text2_9Page4(2);
@@ -251,25 +239,25 @@ void Step13() {
     Slope1 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
     tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * Slope1;
     Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
-    Vertex(tx[3], ty[3]);
-    Vertex(tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(19, 3, {{tx[1], ty[3], 75, 4, "f '"}});
-    Number(tx[7], ty[7], -10, 4, "3'");
+    Labels(16, 0, {{tx[7], ty[7], -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
 }
 
 void Step14() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    Vertex(tx[7], tz[7]);
-    Vertex(tx[7], ty[7]);
-    Number(tx[7], tz[7], -2, -20, "3''");
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
+    Labels(16, 0, {{tx[7], tz[7], -2, -20, "3''"}});
 }
 
 void Step15() {
     Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
-    Vertex(tx[7], tz[7]);
-    Vertex(tx[3], tz[3]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
     Labels(19, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
 }
 
@@ -282,13 +270,13 @@ void Step16() {
     ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
                   0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
     Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
-    TracePoint(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
 
 void Step17() {
     ClearScreen();
-    BaseDrawing(2);
+    DrawExample(2);
     Text2_9Page5();
 }
 
@@ -299,19 +287,19 @@ void Step18() {
     ty[4] = OriginY;
     tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-    TracePoint(tx[4], ty[4]);
-    Vertex(tx[3], ty[3]);
-    Number(tx[4], ty[4], -5, 5, "1'");
+    RedDot({tx[4], ty[4]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Labels(16, 0, {{tx[4], ty[4], -5, 5, "1'"}});
     Text2_9Page6(1);
 }
 
 void Step19() {
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
     Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
-    Vertex(tx[3], tz[3]);
-    TracePoint(tx[4], tz[4]);
-    TracePoint(tx[4], ty[4]);
-    Number(tx[4], tz[4], 9, -5, "1''");
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    RedDot({tx[4], tz[4]});
+    RedDot({tx[4], ty[4]});
+    Labels(16, 0, {{tx[4], tz[4], 9, -5, "1''"}});
 }
 
 void Step20() {
@@ -321,17 +309,17 @@ void Step20() {
     ty[5] = OriginY;
     tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
     Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-    TracePoint(tx[5], ty[5]);
-    Vertex(tx[3], ty[3]);
-    Number(tx[5], ty[5], 2, 4, "2'");
+    RedDot({tx[5], ty[5]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
+    Labels(16, 0, {{tx[5], ty[5], 2, 4, "2'"}});
 }
 
 void Step21() {
     Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
     Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
-    Vertex(tx[3], tz[3]);
-    TracePoint(tx[5], tz[5]);
-    Number(tx[5], tz[5], 9, -4, "2''");
+    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
+    RedDot({tx[5], tz[5]});
+    Labels(16, 0, {{tx[5], tz[5], 9, -4, "2''"}});
 }
 
 void Step22() {
@@ -341,18 +329,18 @@ void Step22() {
     tz[7] = OriginY;
     ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
     Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
-    TracePoint(tx[7], tz[7]);
-    Vertex(tx[1], tz[1]);
-    Number(tx[7], tz[7], 12, -18, "3''");
+    RedDot({tx[7], tz[7]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+    Labels(16, 0, {{tx[7], tz[7], 12, -18, "3''"}});
 }
 
 void Step23() {
     Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
     Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
-    Vertex(tx[1], ty[1]);
-    TracePoint(tx[7], tz[7]);
-    TracePoint(tx[7], ty[7]);
-    Number(tx[7], ty[7], -20, -12, "3'");
+    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    RedDot({tx[7], tz[7]});
+    RedDot({tx[7], ty[7]});
+    Labels(16, 0, {{tx[7], ty[7], -20, -12, "3'"}});
 }
 
 void Step24() {
@@ -362,9 +350,9 @@ void Step24() {
     tx[9] = tx[4] + LineIsectX;
     tz[9] = tz[4] + LineIsectY;
     Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
-    TracePoint(tx[6], OriginY);
-    TracePoint(tx[5], tz[5]);
-    TracePoint(tx[4], tz[4]);
+    RedDot({tx[6], OriginY});
+    RedDot({tx[5], tz[5]});
+    RedDot({tx[4], tz[4]});
     TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(2);
@@ -379,8 +367,8 @@ void Step26() {
     tx[10] = tx[7] - 50 * ScaleX;
     ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
     Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
-    TracePoint(tx[7], ty[7]);
-    TracePoint(tx[6], OriginY);
+    RedDot({tx[7], ty[7]});
+    RedDot({tx[6], OriginY});
     TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(3);
@@ -400,8 +388,6 @@ void Illustration2_9() { RunStep(Steps); }
 // the same table.
 
 namespace {
-
-constexpr COLORREF StageGrey = 9211020;
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 22 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 22);
@@ -452,21 +438,21 @@ const TextLine Way3Intro[] = {
     {463, 385, "3) по трем точкам двух следов."},
 };
 
-constexpr PageBlock Block(const PageItems<TextLine>& lines, COLORREF colour) {
+constexpr PageBlock ColourBlock(const PageItems<TextLine>& lines, COLORREF colour) {
     return {.height = PageHeight, .colour = colour, .lines = lines};
 }
 // The odd page of a way: its first stage, then the blocks (the further
 // stages in grey, the introduction in black).
 constexpr PageDescription WayPage(const PageItems<TextLine>& first, const PageItems<PageBlock>& blocks) {
-    return {.height = PageHeight, .colour = StageGrey, .lines = first, .runs = blocks, .setsTextFontHeight = true};
+    return {.height = PageHeight, .colour = GreyText, .lines = first, .runs = blocks, .setsTextFontHeight = true};
 }
 // The even page: one stage in black.
 constexpr PageDescription StagePage(const PageItems<TextLine>& stage) {
     return {.height = PageHeight, .colour = BlackText, .lines = stage, .setsTextFontHeight = true};
 }
 
-const PageBlock Way1Blocks[] = {Block(Way1Stage2, StageGrey), Block(Way1Stage3, StageGrey),
-                                Block(Way1Stage4, StageGrey), Block(Way1Intro, BlackText)};
+const PageBlock Way1Blocks[] = {ColourBlock(Way1Stage2, GreyText), ColourBlock(Way1Stage3, GreyText),
+                                ColourBlock(Way1Stage4, GreyText), ColourBlock(Way1Intro, BlackText)};
 const PageDescription Page1 = WayPage(Way1Stage1, Way1Blocks);
 MORLIN_PAGE("2.9", Page1);
 const PageDescription Page2Stages[] = {StagePage(Way1Stage1), StagePage(Way1Stage2), StagePage(Way1Stage3),
@@ -476,8 +462,8 @@ MORLIN_PAGE("2.9", Page2Stages[1]);
 MORLIN_PAGE("2.9", Page2Stages[2]);
 MORLIN_PAGE("2.9", Page2Stages[3]);
 
-const PageBlock Way2Blocks[] = {Block(Way2Stage2, StageGrey), Block(Way2Stage3, StageGrey),
-                                Block(Way2Intro, BlackText)};
+const PageBlock Way2Blocks[] = {ColourBlock(Way2Stage2, GreyText), ColourBlock(Way2Stage3, GreyText),
+                                ColourBlock(Way2Intro, BlackText)};
 const PageDescription Page3 = WayPage(Way2Stage1, Way2Blocks);
 MORLIN_PAGE("2.9", Page3);
 const PageDescription Page4Stages[] = {StagePage(Way2Stage1), StagePage(Way2Stage2), StagePage(Way2Stage3)};
@@ -485,8 +471,8 @@ MORLIN_PAGE("2.9", Page4Stages[0]);
 MORLIN_PAGE("2.9", Page4Stages[1]);
 MORLIN_PAGE("2.9", Page4Stages[2]);
 
-const PageBlock Way3Blocks[] = {Block(Way3Stage2, StageGrey), Block(Way3Stage3, StageGrey),
-                                Block(Way3Intro, BlackText)};
+const PageBlock Way3Blocks[] = {ColourBlock(Way3Stage2, GreyText), ColourBlock(Way3Stage3, GreyText),
+                                ColourBlock(Way3Intro, BlackText)};
 const PageDescription Page5 = WayPage(Way3Stage1, Way3Blocks);
 MORLIN_PAGE("2.9", Page5);
 const PageDescription Page6Stages[] = {StagePage(Way3Stage1), StagePage(Way3Stage2), StagePage(Way3Stage3)};

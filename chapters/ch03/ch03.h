@@ -7,6 +7,25 @@
 
 #include "platform/win.h"
 
+// The pen roles of the chapter: the projection axis, linking lines, hidden
+// lines, points found (red) and sought (blue), the given figures, their
+// outlines and contours, centre lines, auxiliary lines, results, painting
+// over in white, and the brush of a section.
+constexpr Pen AxisPen = ThinPen(0);
+constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen PointPen = ThinPen(9);
+constexpr Pen GivenPen = ThickPen(4);
+constexpr Pen SoughtPen = ThinPen(4);
+constexpr Pen OutlinePen = ThickPen(4);
+constexpr Pen ContourPen = ThickPen(4);
+constexpr Pen CentrePen = DashDotPen(0);
+constexpr Pen AuxPen = ThickPen(9);
+constexpr Pen ResultPen = ThickPen(5);
+constexpr Pen ErasePen = ThickPen(14);
+constexpr Pen ThinErasePen = ThinPen(14);
+constexpr Brush SectionBrush = PlaneQuadBrush;
+
 // ---------------------------------------------------------------- cards
 void Card3_1();
 void Card3_2();

@@ -32,20 +32,16 @@ void Text3_15Page5();
 // The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw
 // their steps; the frame and the figures they share live with the sphere.
 namespace ill3_15 {
-void SphereStep(int step);
-void CylinderStep(int step);
-void ConeStep(int step);
-// The projection axis, ThinPen(0), from x 0 to OriginX.
-void Axis();
+// The steps: the sphere 0-6 (illustration3_15.cpp), the cylinder 7-19
+// (_cylinder.cpp) and the cone 20-30 (_cone.cpp).
+void Step0(), Step1(), Step2(), Step3(), Step4(), Step5(), Step6();
+void Step7(), Step8(), Step9(), Step10(), Step11(), Step12(), Step13(), Step14(), Step15(), Step16(),
+    Step17(), Step18(), Step19();
+void Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28(), Step29(), Step30();
 // The vertical centre line at WorkX1 and the horizontal one through y,
 // reaching 5 and 15 units beyond the circle of radius Length1.
 void VerticalCentreLine();
 void HorizontalCentreLine(double y);
-// A mark: radius 3, ThinPen(9), in the current (white) brush.
-void PointMark(double x, double y);
-// Closed outlines in the current pen, nothing filled.
-void FullCircle(double cx, double cy, double r);
-void FullEllipse(double cx, double cy, double a, double b);
 // The graphics interface's Ellipse on the box of the centre and semi-axes.
 void FilledEllipse(double cx, double cy, double a, double b);
 // The body height shared by the five pages.

@@ -3,13 +3,6 @@
 // blue) and the two given triangles of 3.4 and 3.6 in both views.
 #pragma once
 
-// A point mark of radius 3 at the device point (x, y): in ThinPen 9 on
-// ColorBrush 9 (red), in ThinPen 9 on ColorBrush 14 (open), in ThinPen 4 on
-// ColorBrush 14 (blue); pen and brush stay selected.
-void RedMark(double x, double y);
-void OpenMark(double x, double y);
-void BlueMark(double x, double y);
-
 // The triangles abc and def of the point table in both views, in ThickPen 4
 // (left selected).
 void GivenTriangles(int a, int b, int c, int d, int e, int f);

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int StepCount = 20;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen AuxPen = ThickPen(9);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen PointPen = ThinPen(9);
-constexpr Pen SoughtPen = ThinPen(4);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
 void Use(Pen pen, Brush brush) {
@@ -26,12 +19,10 @@ void Use(Pen pen, Brush brush) {
 }
 
 // Clears the drawing area (the text pages stay) and draws the axis.
-void ClearDrawing() {
+void ClearDrawingAndAxis() {
     WhiteRectPx(0, 0, Trunc(425 * ScaleX), ScreenHeight);
-    Line(AxisPen, 0, OriginY, 425 * ScaleX, OriginY);
+    ProjectionAxis(425 * ScaleX, AxisPen);
 }
-void DrawAxis() { Line(AxisPen, 0, OriginY, 425 * ScaleX, OriginY); }
-
 // Problem 1: both projections of the triangle, filled.
 void DrawTriangles() {
     Use(GivenPen, PlaneBrush);
@@ -54,7 +45,7 @@ void LabelsOfTriangle(bool withN) {
 // The redrawn picture of problem 1 after a clear: axis, triangles, the
 // visible parts of m (as far as settled), hidden parts dashed, N and labels.
 void RedrawProblem1(int settled) {
-    ClearDrawing();
+    ClearDrawingAndAxis();
     DrawTriangles();
     Select(GivenPen);
     if (settled == 0) {
@@ -72,8 +63,8 @@ void RedrawProblem1(int settled) {
         Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
         if (settled == 2) DrawLine(tx[13], ty[13], tx[12], ty[12]);
     }
-    BlueMark(tx[12], tz[12]);
-    BlueMark(tx[12], ty[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
     LabelsOfTriangle(true);
 }
 
@@ -170,7 +161,7 @@ void Step0() {
         QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
         QuadPts[k + 4] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
     }
-    DrawAxis();
+    ProjectionAxis(425 * ScaleX, AxisPen);
     DrawTriangles();
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
@@ -186,9 +177,7 @@ void Step1() {
     ty[6] = OriginY + 270 * ScaleY;
     tx[10] = tx[4] - 50 * ScaleX;
     tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
-    Select(AuxPen);
-    DrawLine(tx[5], tz[5], tx[6], OriginY);
-    PathTo({tx[6], ty[6]});
+    Path(AuxPen, {{tx[5], tz[5]}, {tx[6], OriginY}, {tx[6], ty[6]}});
     DrawLine(tx[4], tz[4], tx[10], tz[10]);
 }
 
@@ -205,8 +194,8 @@ void Step2() {
     tx[11] = LineIsectX;
     tz[11] = LineIsectY;
     ty[11] = LineYAt(tx[1], ty[1], Slope5, tx[11]);
-    RedMark(tx[10], tz[10]);
-    RedMark(tx[11], tz[11]);
+    RedDot({tx[10], tz[10]});
+    RedDot({tx[11], tz[11]});
     Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
     Text3_1Page2();
 }
@@ -230,14 +219,14 @@ void Step4() {
     ty[12] = LineIsectY;
     tz[12] = LineYAt(tx[4], tz[4], Slope25, tx[12]);
     Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
-    BlueMark(tx[12], ty[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
     Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
     Text3_1Page3();
 }
 
 void Step5() {
     Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
-    BlueMark(tx[12], tz[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
     Dot(tx[12], ty[12], 3);
     Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
 }
@@ -252,9 +241,9 @@ void Step7() {
     // and the point of m below it.
     ty[11] = LineYAt(tx[4], ty[4], Slope1, tx[10]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-    RedMark(tx[10], tz[10]);
+    RedDot({tx[10], tz[10]});
     Dot(tx[10], ty[10], 3);
-    OpenMark(tx[10], ty[11]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[10], ty[11]}});
     Select(PointPen);
     SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
     Labels(16, 0, 0,
@@ -270,9 +259,9 @@ void Step8() {
     DrawLine(tx[12], tz[12], tx[5], tz[5]);
     Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-    BlueMark(tx[12], tz[12]);
-    OpenMark(tx[10], ty[11]);
-    RedMark(tx[10], tz[10]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[10], ty[11]}});
+    RedDot({tx[10], tz[10]});
     Dot(tx[10], ty[10], 3);
     Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
 }
@@ -294,8 +283,8 @@ void Step10() {
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
     Select(PointPen);
     SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
-    OpenMark(tx[13], tz[14]);
-    RedMark(tx[13], ty[13]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[13], tz[14]}});
+    RedDot({tx[13], ty[13]});
     Dot(tx[13], tz[13], 3);
     Labels(
         16, 0, 0,
@@ -309,9 +298,9 @@ void Step11() {
     DrawLine(tx[4], ty[4], tx[12], ty[12]);
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
     Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
-    BlueMark(tx[12], ty[12]);
-    OpenMark(tx[13], tz[14]);
-    RedMark(tx[13], ty[13]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[13], tz[14]}});
+    RedDot({tx[13], ty[13]});
     Dot(tx[13], tz[13], 3);
     Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
 }
@@ -343,7 +332,7 @@ void Step13() {
     QuadPts[5] = {QuadPts[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * Slope3)};
     QuadPts[7] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
     QuadPts[6] = {QuadPts[2].x, Trunc(ty[3] + 10 * ScaleY + (QuadPts[2].x - tx[3]) * Slope3)};
-    ClearDrawing();
+    ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
     DrawLine(tx[5], tz[5], tx[6], tz[6]);
@@ -356,9 +345,7 @@ void Step14() {
     tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
     tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
     ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
-    Select(AuxPen);
-    DrawLine(tx[6], ty[6], tx[0], OriginY);
-    PathTo({tx[0], OriginY - 160 * ScaleY});
+    Path(AuxPen, {{tx[6], ty[6]}, {tx[0], OriginY}, {tx[0], OriginY - 160 * ScaleY}});
     DrawLine(tx[5], ty[5], tx[20], ty[20]);
 }
 
@@ -371,7 +358,7 @@ void Step15() {
     tx[11] = LineIsectX;
     ty[11] = LineIsectY;
     tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
-    RedMark(tx[10], ty[10]);
+    RedDot({tx[10], ty[10]});
     Dot(tx[11], ty[11], 3);
     Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
 }
@@ -380,7 +367,7 @@ void Step16() {
     Select(LinkPen);
     DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
     DrawLine(tx[11], ty[11], tx[11], tz[11]);
-    RedMark(tx[10], tz[10]);
+    RedDot({tx[10], tz[10]});
     Dot(tx[11], tz[11], 3);
     Dot(tx[10], ty[10], 3);
     Dot(tx[11], ty[11], 3);
@@ -394,13 +381,13 @@ void Step17() {
     tz[12] = LineIsectY;
     ty[12] = LineYAt(tx[5], ty[5], Slope5, tx[12]);
     Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
-    BlueMark(tx[12], tz[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
     Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
 }
 
 void Step18() {
     Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
-    BlueMark(tx[12], tz[12]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
     Dot(tx[12], ty[12], 3);
     Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
 }
@@ -410,7 +397,7 @@ void Step19() {
     IntersectLines(tx[5], tz[5], Slope4, tx[3], tz[3], Slope2);
     tx[14] = LineIsectX;
     tz[15] = LineYAt(tx[5], tz[5], Slope4, tx[14] + 17 * ScaleX);
-    ClearDrawing();
+    ClearDrawingAndAxis();
     Select(GivenPen);
     DrawLine(tx[5], ty[5], tx[12], ty[12]);
     DrawLine(tx[12], tz[12], tx[6], tz[6]);

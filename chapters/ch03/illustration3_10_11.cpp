@@ -8,22 +8,11 @@
 
 namespace {
 
-constexpr Pen ContourPen = ThickPen(4);   // ThickPen 4
-constexpr Pen AuxPen = ThickPen(9);       // ThickPen 9
-constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
-constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
-constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
-constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
-constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace3_10 = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
-
-// Frontal and horizontal projections of the segment between two points.
 
 // A mark centred one design unit to the right of the point.
 void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
@@ -64,8 +53,6 @@ void FillFaces3_10() {
     FillFacesTemp(MiddleFace3_10, {3, 15, 18}, 3);
     FillFacesTemp(DarkFace, {6, 21}, 3);
 }
-
-void Axis3_10() { Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY); }
 
 const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
 const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
@@ -147,10 +134,8 @@ namespace {
 void Step0() {
     Start3_10();
     FillFaces3_10();
-    Axis3_10();
-    Select(ContourPen);
-    DrawLine(tx[11], tz[11], tx[0], OriginY);
-    PathTo({tx[0], ty[0]});
+    ProjectionAxis(410 * ScaleX, AxisPen);
+    Path(ContourPen, {{tx[11], tz[11]}, {tx[0], OriginY}, {tx[0], ty[0]}});
     DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
     Select(HiddenPen);
     DrawLine(tx[S10], tz[S10], tx[3], OriginY);
@@ -200,7 +185,7 @@ void Step8() {
     QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
     QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
     QuadPts[27] = {Trunc(tx[15]), 0};
-    Select(ErasePen);
+    Select(ThinErasePen);
     Select(ColorBrush(14));
     DrawPolygon(&QuadPts[24], 4);
     static const int order[] = {11, 12, 14, 15, 13};
@@ -210,7 +195,7 @@ void Step8() {
     DrawPolygon(&QuadPts[30], 5);
     DrawF0Whole();
     PathTo({tx[0], ty[0]});
-    Axis3_10();
+    ProjectionAxis(410 * ScaleX, AxisPen);
     Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
     Select(SoughtPen);
     Select(ColorBrush(14));
@@ -265,8 +250,6 @@ void FillFaces3_11() {
     FillFacesTemp(MiddleFace3_11, {12}, 3);
     FillFacesTemp(DarkFace, {9, 3}, 3);
 }
-
-void Axis3_11() { Line(AxisPen, 0, OriginY, 450 * ScaleX, OriginY); }
 
 void GivenLabels3_11() {
     Labels(19, 0, 3,
@@ -366,7 +349,7 @@ namespace {
 void Step0() {
     Start3_11();
     FillFaces3_11();
-    Axis3_11();
+    ProjectionAxis(450 * ScaleX, AxisPen);
     Select(ContourPen);
     HorizontalSegment(M1, M2);
     FrontalSegment(M1, M2);
@@ -377,9 +360,7 @@ void Step0() {
 
 void Step1() {
     tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
-    Select(AuxPen);
-    DrawLine(tx[M2], tz[M2], tx[TraceX], OriginY);
-    PathTo({tx[TraceX], 550 * ScaleY});
+    Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
 void Step2() {
@@ -455,7 +436,7 @@ void Step8() {
     FillFaces3_11();
     OuterPieces(true);
     MeetMarks();
-    Axis3_11();
+    ProjectionAxis(450 * ScaleX, AxisPen);
     GivenLabels3_11();
     HorizontalMeetLabels();
     FrontalMeetLabels();

@@ -13,16 +13,7 @@ namespace {
 
 constexpr int StepCount = 28;
 
-constexpr Pen ContourPen = ThickPen(4);   // ThickPen 4
-constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
 constexpr Pen CommonPen = ThickPen(3);    // ThickPen 3
-constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
-constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
-constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
-constexpr Pen SoughtPen = ThinPen(4);    // ThinPen 4
-constexpr Pen ErasePen = ThinPen(14);     // ThinPen 14
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Brush SectionBrush = PlaneQuadBrush;
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;
@@ -34,9 +25,7 @@ constexpr COLORREF Blue = 16711680;
 // crossing of f0 with S''C'' is 7; 4' and 3' share tx[8] (3' in tz[8]).
 enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, P2 = 10, K = 11, L = 12, M = 13, P6 = 15, P7 = 16, P8 = 17 };
 
-
 // Marks of radius 3: as given, one design unit lower, one right and lower.
-void MarkAt(double x, double y) { Dot(x, y, 3); }
 void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 
 void StoreFace(int first, int s, int a, int b, bool frontal) {
@@ -53,19 +42,17 @@ void FillFaces() {
     FillFacesTemp(DarkFace, {9, 3}, 3);
 }
 
-void Axis() { Line(AxisPen, 0, OriginY, 450 * ScaleX, OriginY); }
-
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
 const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
 
-void TraceNames() {
+void TracePiecesFH() {
     DrawTracePieces(tx[FEnd], tz[FEnd], TraceF, 19, 24, 14);
     DrawTracePieces(tx[HEnd], ty[HEnd], TraceH, 19, 24, 14);
 }
 
 // The base labels; A'' stands above the axis at the start and below it on
 // the cut pyramid, at the offset (aDx, aDy).
-void BaseLabels(double aDx, double aDy) {
+void BaseLabelsOfPyramid(double aDx, double aDy) {
     Labels(21, 0, 3,
            {{tx[A], OriginY, aDx, aDy, "A''"},
             {tx[A], ty[A], -19, -15, "A'"},
@@ -76,12 +63,12 @@ void BaseLabels(double aDx, double aDy) {
 }
 
 void KLeader() {
-    Select(AxisPen);
-    DrawLine(tx[K], ty[K], tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY);
-    PathTo({tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY});
+    Path(AxisPen, {{tx[K], ty[K]},
+                   {tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY},
+                   {tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY}});
 }
 
-void Start() {
+void StartPyramid() {
     SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(A, 110, 0, 80);
@@ -136,7 +123,6 @@ const TextLine Page3Lines[] = {
     {520, 482, "щим через вершину  S ."},
     {520, 510, "Дальнейшее ясно из построения."},
 };
-
 
 // Σ at design x in the gap of a body line (the lines start at x 520, in a
 // font of 21 pixels at 800x600), moved the least way to keep its ink within
@@ -208,26 +194,22 @@ void Text3_12Page3() {
 namespace {
 
 void Step0() {
-    Start();
+    StartPyramid();
     FillFaces();
-    Axis();
-    Select(ContourPen);
-    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    PathTo({tx[P1], tz[P1]});
+    ProjectionAxis(450 * ScaleX, AxisPen);
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[P1], tz[P1]}});
     FrontalSegment(FC, FEnd);
     Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
-    BaseLabels(-15, -22);
-    TraceNames();
+    BaseLabelsOfPyramid(-15, -22);
+    TracePiecesFH();
     Text3_12Page1();
 }
 
 void Step1() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
-    Select(AuxPen);
-    DrawLine(tx[S], tz[S], tx[A], OriginY);
-    PathTo({tx[A], 530 * ScaleY});
+    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
 
@@ -235,14 +217,14 @@ void Step2() {
     Select(PointPen);
     Select(ColorBrush(9));
     MarkLow(tx[P1], tz[P1]);
-    MarkAt(tx[A], ty[P2]);
+    Dot(tx[A], ty[P2]);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
 }
 
 void Step3() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
     Select(PointPen);
-    MarkAt(tx[P1], OriginY);
+    Dot(tx[P1], OriginY);
     MarkLow(tx[P1], tz[P1]);
     Labels(16, 0, 0, {{tx[P1], OriginY, -15, -17, "1'"}});
 }
@@ -257,8 +239,8 @@ void Step4() {
     Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
     KLeader();
     Select(PointPen);
-    MarkAt(tx[A], ty[P2]);
-    MarkAt(tx[P1], OriginY);
+    Dot(tx[A], ty[P2]);
+    Dot(tx[P1], OriginY);
     Select(SoughtPen);
     Select(ColorBrush(14));
     MarkLow(tx[K], ty[K]);
@@ -268,11 +250,11 @@ void Step4() {
 
 void Step5() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-    Select(AxisPen);
-    DrawLine(tx[K], tz[K], tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY);
-    PathTo({tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY});
+    Path(AxisPen, {{tx[K], tz[K]},
+                   {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY},
+                   {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
     Select(SoughtPen);
-    MarkAt(tx[K], tz[K]);
+    Dot(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
     Labels(18, 0, 3, {{tx[K], tz[K], -67, -47, "K ''"}});
     Text3_12Page3();
@@ -280,9 +262,7 @@ void Step5() {
 
 void Step6() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-    Select(AuxPen);
-    DrawLine(tx[S], tz[S], tx[P34], OriginY);
-    PathTo({tx[P34], 530 * ScaleY});
+    Path(ThickPen(6), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
 }
 
 void Step7() {
@@ -297,9 +277,9 @@ void Step7() {
     ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
     Select(PointPen);
     Select(ColorBrush(9));
-    MarkAt(tx[P34], ty[P34]);
+    Dot(tx[P34], ty[P34]);
     MarkLow(tx[P34], tz[P34]);
-    MarkAt(tx[P34], ty[P6]);
+    Dot(tx[P34], ty[P6]);
     Labels(16, 0, 0,
            {{tx[P34], ty[P34], -18, -5, "4'"},
             {tx[P34], tz[P34], -15, -15, "3'"},
@@ -307,26 +287,26 @@ void Step7() {
 }
 
 void Step8() {
-    Select(AuxPen);
+    Select(ThickPen(6));
     DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
     DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
     Select(PointPen);
     Select(ColorBrush(9));
-    MarkAt(tx[P34], ty[P34]);
+    Dot(tx[P34], ty[P34]);
     MarkLow(tx[P34], tz[P34]);
 }
 
 void Step9() {
     Select(PointPen);
-    MarkAt(tx[P6], tz[P6]);
+    Dot(tx[P6], tz[P6]);
     Labels(16, 0, 0, {{tx[P6], tz[P6], 9, -6, "6''"}});
 }
 
 void Step10() {
     Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
     Select(PointPen);
-    MarkAt(tx[P6], OriginY);
-    MarkAt(tx[P6], tz[P6]);
+    Dot(tx[P6], OriginY);
+    Dot(tx[P6], tz[P6]);
     Labels(16, 0, 0, {{tx[P6], OriginY, 7, 3, "6 '"}});
 }
 
@@ -343,9 +323,9 @@ void Step11() {
     Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
     Select(PointPen);
     Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-    MarkAt(tx[P8], ty[P8]);
-    MarkAt(tx[P6], OriginY);
-    MarkAt(tx[P34], ty[P6]);
+    Dot(tx[P8], ty[P8]);
+    Dot(tx[P6], OriginY);
+    Dot(tx[P34], ty[P6]);
     Labels(16, 0, 0, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
 }
 
@@ -365,11 +345,11 @@ void Step12() {
     HorizontalSegment(K, M);
     Select(PointPen);
     Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-    MarkAt(tx[P8], ty[P8]);
+    Dot(tx[P8], ty[P8]);
     Select(SoughtPen);
     Select(ColorBrush(14));
-    MarkAt(tx[L], ty[L]);
-    MarkAt(tx[M], ty[M]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[M], ty[M]);
     MarkLow(tx[K], ty[K]);
     Labels(18, 0, 3, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
 }
@@ -378,8 +358,8 @@ void Step13() {
     Select(ContourPen);
     HorizontalSegment(L, M);
     Select(SoughtPen);
-    MarkAt(tx[L], ty[L]);
-    MarkAt(tx[M], ty[M]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[M], ty[M]);
 }
 
 void Step14() {
@@ -391,10 +371,10 @@ void Step14() {
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
     DrawLine(tx[M], ty[M], tx[M], tz[M]);
     Select(SoughtPen);
-    MarkAt(tx[L], tz[L]);
-    MarkAt(tx[M], tz[M]);
-    MarkAt(tx[L], ty[L]);
-    MarkAt(tx[M], ty[M]);
+    Dot(tx[L], tz[L]);
+    Dot(tx[M], tz[M]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[M], ty[M]);
     Labels(18, 0, 3, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
 }
 
@@ -405,13 +385,13 @@ void Step15() {
     Select(HiddenPen);
     FrontalSegment(L, K);
     Select(SoughtPen);
-    MarkAt(tx[L], tz[L]);
-    MarkAt(tx[M], tz[M]);
-    MarkAt(tx[K], tz[K]);
+    Dot(tx[L], tz[L]);
+    Dot(tx[M], tz[M]);
+    Dot(tx[K], tz[K]);
 }
 
 void Step16() {
-    Select(ErasePen);
+    Select(ThinErasePen);
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     FillFaces();
@@ -419,7 +399,7 @@ void Step16() {
     QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
     QuadPts[23] = {Trunc(tx[L]), 0};
     QuadPts[24] = {0, 0};
-    Select(ErasePen);
+    Select(ThinErasePen);
     Select(ColorBrush(14));
     DrawPolygon(&QuadPts[21], 4);
     const int section[] = {K, L, M};
@@ -431,21 +411,19 @@ void Step16() {
     Select(SectionBrush);
     DrawPolygon(&QuadPts[15], 3);
     DrawPolygon(&QuadPts[18], 3);
-    Axis();
-    Select(ContourPen);
-    DrawLine(tx[HEnd], ty[HEnd], WorkX1, OriginY);
-    PathTo({tx[FEnd], tz[FEnd]});
+    ProjectionAxis(450 * ScaleX, AxisPen);
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[FEnd], tz[FEnd]}});
     KLeader();
     Select(SoughtPen);
     Select(ColorBrush(14));
-    MarkAt(tx[L], tz[L]);
-    MarkAt(tx[M], tz[M]);
-    MarkAt(tx[K], tz[K]);
+    Dot(tx[L], tz[L]);
+    Dot(tx[M], tz[M]);
+    Dot(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
-    MarkAt(tx[L], ty[L]);
-    MarkAt(tx[M], ty[M]);
-    BaseLabels(-12, 2);
-    TraceNames();
+    Dot(tx[L], ty[L]);
+    Dot(tx[M], ty[M]);
+    BaseLabelsOfPyramid(-12, 2);
+    TracePiecesFH();
     Labels(18, 0, 3,
            {{tx[L], tz[L], 9, -10, "L''"},
             {tx[M], tz[M], 8, -10, "M ''"},

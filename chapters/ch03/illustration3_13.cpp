@@ -13,13 +13,7 @@ namespace {
 constexpr int StepCount = 20;
 
 constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
-constexpr Pen ThinErasePen = ThinPen(14); // ThinPen 14
 constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
-constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
-constexpr Pen LinkPen = ThinPen(2);      // ThinPen 2
-constexpr Pen AuxPen = ThickPen(6);       // ThickPen 6
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // 1 (7), 4 (8), 2 (9), 3 (10), 5 (15) and 6 (x in tx[15], frontal y in
@@ -40,34 +34,29 @@ void HorizontalIn(Pen pen, int i, int j) {
 // A vertical edge of the right prism between two device heights.
 void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); }
 
-void Triangle(int a, int b, int c, bool frontal) {
+void ViewTriangleOutline(int a, int b, int c, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    PathTo({tx[c], ys[c]});
-    PathTo({tx[a], ys[a]});
+    Path({{tx[a], ys[a]}, {tx[b], ys[b]}, {tx[c], ys[c]}, {tx[a], ys[a]}});
 }
-
-void VertexMark(double x, double y) { Dot(x, y, 2); }
-void PointMark(double x, double y) { Dot(x, y, 3); }
 
 // Vertex marks of the oblique prism, horizontal then frontal for each point.
 void PrismVertexMarks() {
     Select(VertexPen);
     for (int k = A; k <= C1; ++k) {
-        VertexMark(tx[k], ty[k]);
-        VertexMark(tx[k], tz[k]);
+        Dot(tx[k], ty[k], 2);
+        Dot(tx[k], tz[k], 2);
     }
 }
 
 // The six points of the broken line in the frontal view: 1, 2, 4, 3, 5, 6.
 void FrontalPointMarks() {
-    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
-    PointMark(tx[P5], tz[P5]);
-    PointMark(tx[P5], tz[P6]);
+    for (int k : {P1, P2, P4, P3}) Dot(tx[k], tz[k]);
+    Dot(tx[P5], tz[P5]);
+    Dot(tx[P5], tz[P6]);
 }
 
 // Vertex labels: letters in italic 19, then the subscripts "1".
-void GivenLabels() {
+void LabelsOfBothPolyhedra() {
     const double top = AnswerTop, bottom = OriginY;
     const OffsetLabel letters[] = {
         {tx[A], ty[A], -6, 3, "A'"},
@@ -116,7 +105,7 @@ void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
     ty[k] = LineIsectY;
 }
 
-void Start() {
+void StartIntersection() {
     SetCaption("    3.13  Пересечение  многогранников");
     RandomValue = Sx(XD);
     WorkY12 = 340 * ScaleY;
@@ -165,30 +154,28 @@ void Text3_13Page1() { PrintPage(Page1); }
 namespace {
 
 void Step0() {
-    Start();
+    StartIntersection();
     Select(EdgePen);
     Vertical(XD, OriginY, AnswerTop);
     Vertical(XE, OriginY, AnswerTop);
     Vertical(XF, OriginY, AnswerTop);
     DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
     DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
-    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    PathTo({WorkX14, WorkY14});
-    PathTo({RandomValue, WorkY12});
-    Triangle(A, B, C, true);
-    Triangle(A, B, C, false);
-    Triangle(A1, B1, C1, true);
-    Triangle(A1, B1, C1, false);
+    Path({{RandomValue, WorkY12}, {WorkX13, WorkY13}, {WorkX14, WorkY14}, {RandomValue, WorkY12}});
+    ViewTriangleOutline(A, B, C, true);
+    ViewTriangleOutline(A, B, C, false);
+    ViewTriangleOutline(A1, B1, C1, true);
+    ViewTriangleOutline(A1, B1, C1, false);
     for (int k = A; k <= C; ++k) FrontalSegment(k, k + 3);
     for (int k = A; k <= C; ++k) HorizontalSegment(k, k + 3);
     PrismVertexMarks();
-    VertexMark(RandomValue, WorkY12);
-    VertexMark(WorkX13, WorkY13);
-    VertexMark(WorkX14, WorkY14);
+    Dot(RandomValue, WorkY12, 2);
+    Dot(WorkX13, WorkY13, 2);
+    Dot(WorkX14, WorkY14, 2);
     for (double y : {OriginY, AnswerTop})
-        for (double x : {XD, XE, XF}) VertexMark(Sx(x), y);
+        for (double x : {XD, XE, XF}) Dot(Sx(x), y, 2);
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfBothPolyhedra();
     Text3_13Page1();
 }
 
@@ -196,16 +183,16 @@ void Step1() {
     FrontalIn(ErasePen, B, C);
     FrontalIn(HiddenPen, B, C);
     Select(VertexPen);
-    VertexMark(tx[B], tz[B]);
-    VertexMark(tx[C], tz[C]);
+    Dot(tx[B], tz[B], 2);
+    Dot(tx[C], tz[C], 2);
 }
 
 void Step2() {
     HorizontalIn(ErasePen, C, C1);
     HorizontalIn(HiddenPen, C, C1);
     Select(VertexPen);
-    VertexMark(tx[C], ty[C]);
-    VertexMark(tx[C1], ty[C1]);
+    Dot(tx[C], ty[C], 2);
+    Dot(tx[C1], ty[C1], 2);
 }
 
 void Step3() {
@@ -216,9 +203,9 @@ void Step3() {
     HorizontalSegment(A, C);
     HorizontalSegment(B, C);
     Select(VertexPen);
-    VertexMark(tx[C], ty[C]);
-    VertexMark(tx[B], ty[B]);
-    VertexMark(tx[A], ty[A]);
+    Dot(tx[C], ty[C], 2);
+    Dot(tx[B], ty[B], 2);
+    Dot(tx[A], ty[A], 2);
 }
 
 void Step4() {
@@ -246,16 +233,16 @@ void Step4() {
     Vertical(XF, tz[22], tz[23]);
     HorizontalSegment(P1, P2);
     Select(VertexPen);
-    VertexMark(Sx(XD), OriginY);
-    VertexMark(Sx(XF), OriginY);
-    VertexMark(Sx(XD), AnswerTop);
-    VertexMark(Sx(XF), AnswerTop);
+    Dot(Sx(XD), OriginY, 2);
+    Dot(Sx(XF), OriginY, 2);
+    Dot(Sx(XD), AnswerTop, 2);
+    Dot(Sx(XF), AnswerTop, 2);
 }
 
 void Step5() {
     Select(PointPen);
     Select(ColorBrush(9));
-    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
+    for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
     Labels(16, 0, 0,
            {{tx[P1], ty[P1], -10, 3, "1'"},
             {tx[P2], ty[P2], -2, 4, "2'"},
@@ -269,8 +256,8 @@ void Step6() {
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(PointPen);
-    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], ty[k]);
-    for (int k : {P1, P4, P2, P3}) PointMark(tx[k], tz[k]);
+    for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
+    for (int k : {P1, P4, P2, P3}) Dot(tx[k], tz[k]);
     Labels(16, 0, 0,
            {{tx[P1], tz[P1], -8, -20, "1''"},
             {tx[P2], tz[P2], -3, -20, "2''"},
@@ -279,7 +266,7 @@ void Step6() {
 }
 
 void Step7() {
-    PointMark(WorkX13, WorkY13);
+    Dot(WorkX13, WorkY13);
 }
 
 void Step8() {
@@ -289,12 +276,12 @@ void Step8() {
     HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
     HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
     HorizontalMeet(N1, A1, Slope6, WorkX13, WorkY13, Slope2);
-    HorizontalIn(AuxPen, L, L1);
+    HorizontalIn(ThickPen(6), L, L1);
     Select(PointPen);
-    PointMark(WorkX13, WorkY13);
+    Dot(WorkX13, WorkY13);
     Select(ColorBrush(14));
-    PointMark(tx[L], ty[L]);
-    PointMark(tx[L1], ty[L1]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[L1], ty[L1]);
     Labels(19, 0, 3, {{tx[L], ty[L], -18, -10, "L'"}, {tx[L1], ty[L1], -16, -25, "L'"}});
     Labels(14, 0, 0, {{tx[L1], ty[L1], -6, -16, "1"}});
 }
@@ -306,11 +293,11 @@ void Step9() {
     tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
     Select(LinkPen);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
-    FrontalIn(AuxPen, L, L1);
+    FrontalIn(ThickPen(6), L, L1);
     Select(PointPen);
-    PointMark(tx[L], ty[L]);
-    PointMark(tx[L], tz[L]);
-    PointMark(tx[L1], tz[L1]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[L], tz[L]);
+    Dot(tx[L1], tz[L1]);
     Labels(19, 0, 3, {{tx[L], tz[L], -20, -14, "L''"}, {tx[L1], tz[L1], -16, -25, "L''"}});
     Labels(14, 0, 0, {{tx[L1], tz[L1], -6, -16, "1"}});
 }
@@ -320,7 +307,7 @@ void Step10() {
     ty[P5] = WorkY13;
     tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
     Select(ColorBrush(9));
-    PointMark(tx[P5], tz[P5]);
+    Dot(tx[P5], tz[P5]);
     Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
 }
 
@@ -330,10 +317,10 @@ void Step11() {
     HorizontalSegment(L, L1);
     FrontalSegment(L, L1);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
-    PointMark(tx[L], tz[L]);
-    PointMark(tx[L], ty[L]);
-    PointMark(tx[L1], ty[L1]);
-    PointMark(tx[L1], tz[L1]);
+    Dot(tx[L], tz[L]);
+    Dot(tx[L], ty[L]);
+    Dot(tx[L1], ty[L1]);
+    Dot(tx[L1], tz[L1]);
     // The labels of L and L1 go with their marks.
     const Pt lf = {tx[L], tz[L]}, lh = {tx[L], ty[L]}, l1f = {tx[L1], tz[L1]}, l1h = {tx[L1], ty[L1]};
     WhiteRectPx(ErasePen, MovedBy(lf, -20, -14), MovedBy(lf, 0, 6));
@@ -347,17 +334,17 @@ void Step11() {
     FrontalSegment(A1, B1);
     Select(PointPen);
     Select(ColorBrush(9));
-    PointMark(tx[P5], ty[P5]);
-    PointMark(tx[P5], tz[P5]);
+    Dot(tx[P5], ty[P5]);
+    Dot(tx[P5], tz[P5]);
 }
 
 void Step12() {
-    HorizontalIn(AuxPen, N1, N);
+    HorizontalIn(ThickPen(6), N1, N);
     Select(PointPen);
-    PointMark(WorkX13, WorkY13);
+    Dot(WorkX13, WorkY13);
     Select(ColorBrush(14));
-    PointMark(tx[N1], ty[N1]);
-    PointMark(tx[N], ty[N]);
+    Dot(tx[N1], ty[N1]);
+    Dot(tx[N], ty[N]);
     Labels(18, 0, 3, {{tx[N], ty[N], -4, 5, "N '"}, {tx[N1], ty[N1], 1, 3, "N '"}});
     Labels(14, 0, 0, {{tx[N1], ty[N1], 12, 12, "1"}});
 }
@@ -367,11 +354,11 @@ void Step13() {
     tz[N1] = LineYAt(tx[A1], tz[A1], Slope8, tx[N1]);
     Select(LinkPen);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    FrontalIn(AuxPen, N1, N);
+    FrontalIn(ThickPen(6), N1, N);
     Select(PointPen);
-    PointMark(tx[N1], ty[N1]);
-    PointMark(tx[N], tz[N]);
-    PointMark(tx[N1], tz[N1]);
+    Dot(tx[N1], ty[N1]);
+    Dot(tx[N], tz[N]);
+    Dot(tx[N1], tz[N1]);
     Labels(18, 0, 3, {{tx[N], tz[N], -29, 0, "N ''"}, {tx[N1], tz[N1], -18, 6, "N ''"}});
     Labels(14, 0, 0, {{tx[N1], tz[N1], -7, 15, "1"}});
 }
@@ -379,7 +366,7 @@ void Step13() {
 void Step14() {
     tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
     Select(ColorBrush(9));
-    PointMark(tx[P5], tz[P6]);
+    Dot(tx[P5], tz[P6]);
     Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
 }
 
@@ -389,10 +376,10 @@ void Step15() {
     HorizontalSegment(N1, N);
     FrontalSegment(N1, N);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    PointMark(tx[N1], tz[N1]);
-    PointMark(tx[N1], ty[N1]);
-    PointMark(tx[N], ty[N]);
-    PointMark(tx[N], tz[N]);
+    Dot(tx[N1], tz[N1]);
+    Dot(tx[N1], ty[N1]);
+    Dot(tx[N], ty[N]);
+    Dot(tx[N], tz[N]);
     // The labels of N and N1 go with their marks.
     const Pt nf = {tx[N], tz[N]}, nh = {tx[N], ty[N]}, n1f = {tx[N1], tz[N1]}, n1h = {tx[N1], ty[N1]};
     WhiteRectPx(ErasePen, MovedBy(nh, -4, 5), MovedBy(nh, 16, 25));
@@ -413,8 +400,8 @@ void Step15() {
     PrismVertexMarks();
     Select(PointPen);
     Select(ColorBrush(9));
-    PointMark(tx[P5], ty[P5]);
-    PointMark(tx[P5], tz[P6]);
+    Dot(tx[P5], ty[P5]);
+    Dot(tx[P5], tz[P6]);
 }
 
 void Step16() {
@@ -437,7 +424,7 @@ void Step17() {
     FrontalSegment(P1, P4);
     FrontalSegment(P2, P3);
     Select(PointPen);
-    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
+    for (int k : {P1, P2, P4, P3}) Dot(tx[k], tz[k]);
 }
 
 void Step18() {
@@ -460,8 +447,8 @@ void Step18() {
     FrontalPointMarks();
     Select(VertexPen);
     Select(ColorBrush(14));
-    VertexMark(Sx(XE), AnswerTop);
-    VertexMark(Sx(XE), OriginY);
+    Dot(Sx(XE), AnswerTop, 2);
+    Dot(Sx(XE), OriginY, 2);
 }
 
 void Step19() {
@@ -475,13 +462,13 @@ void Step19() {
     DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
     DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
     Select(VertexPen);
-    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], tz[k]);
-    for (int k : {P1, P2, P4, P3}) PointMark(tx[k], ty[k]);
-    PointMark(tx[P5], tz[P5]);
-    PointMark(tx[P5], tz[P6]);
-    PointMark(WorkX13, WorkY13);
-    VertexMark(Sx(XE), AnswerTop);
-    VertexMark(Sx(XE), OriginY);
+    for (int k : {P1, P2, P4, P3}) Dot(tx[k], tz[k]);
+    for (int k : {P1, P2, P4, P3}) Dot(tx[k], ty[k]);
+    Dot(tx[P5], tz[P5]);
+    Dot(tx[P5], tz[P6]);
+    Dot(WorkX13, WorkY13);
+    Dot(Sx(XE), AnswerTop, 2);
+    Dot(Sx(XE), OriginY, 2);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr Pen AxisPen = ThinPen(0);      // ThinPen 0
-constexpr Pen OutlinePen = ThickPen(4);   // ThickPen 4
-constexpr Pen CentrePen = DashDotPen(0);    // dash-dot
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen ErasePen = ThickPen(14);     // ThickPen 14
-constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
@@ -25,23 +18,19 @@ constexpr Pen PointPen = ThinPen(9);     // ThinPen 9
 // (6 and 7).
 enum { P = 1, Q = 2 };
 
-void PointMark(double x, double y) { Dot(x, y, 3); }
-void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
-void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
-
 void SurfaceAxis() {
     Select(CentrePen);
     DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
 }
 // Centre lines reaching 10 units beyond the circle of radius Length1.
-void CentreLines(double cy) {
+void CentreLinesAt(double cy) {
     const double r = Length1 + 10;
     Select(CentrePen);
     DrawLine(WorkX1 - r * ScaleX, cy, WorkX1 + r * ScaleX, cy);
     DrawLine(WorkX1, cy - r * ScaleY, WorkX1, cy + r * ScaleY);
 }
 
-void LineLabels(double dy) {
+void LineNameLabels(double dy) {
     Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
@@ -78,29 +67,30 @@ void CutLineWithEllipse(int first, double a, double b) {
 // come out narrower than the outline and the cone's section as wide as its
 // base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
-void CylinderBase() { FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY); }
-void ConeSection() { FullEllipse(WorkX1, WorkY1, EllipseA, EllipseA * DepthFactor()); }
+void CylinderBase() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY, 0, 0, 0); }
+void ConeSection() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseA * DepthFactor(), 0, 0, 0); }
 
 void FourMarks(int a, int b) {
-    PointMark(tx[a], ty[a]);
-    PointMark(tx[b], ty[b]);
-    PointMark(tx[a], tz[a]);
-    PointMark(tx[b], tz[b]);
+    Dot(tx[a], ty[a]);
+    Dot(tx[b], ty[b]);
+    Dot(tx[a], tz[a]);
+    Dot(tx[b], tz[b]);
 }
 
 void ConeOutline() {
     Select(OutlinePen);
-    FullEllipse(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY);
-    FullEllipse(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY);
-    DrawLine(RandomValue, OriginY, WorkX13, OriginY);
-    PathTo({WorkX14, AnswerTop});
-    PathTo({WorkX15, AnswerTop});
-    PathTo({RandomValue, OriginY});
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY, 0, 0, 0);
+    Path({{RandomValue, OriginY},
+          {WorkX13, OriginY},
+          {WorkX14, AnswerTop},
+          {WorkX15, AnswerTop},
+          {RandomValue, OriginY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
-    FullCircle(WorkX1, WorkY3, Length1 * ScaleY);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1 * ScaleY, 0, 0, 0);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -198,17 +188,18 @@ void Step0() {
     ty[Q] = 550 * ScaleY;
     ProjectionAxis(OriginX, AxisPen);
     SurfaceAxis();
-    CentreLines(WorkY1);
+    CentreLinesAt(WorkY1);
     Select(OutlinePen);
     CylinderBase();
-    DrawLine(WorkX1 - Length1 * ScaleX, OriginY, WorkX1 - Length1 * ScaleX, AnswerTop);
-    PathTo({WorkX1 + Length1 * ScaleX, AnswerTop});
-    PathTo({WorkX1 + Length1 * ScaleX, OriginY});
-    PathTo({WorkX1 - Length1 * ScaleX, OriginY});
+    Path({{WorkX1 - Length1 * ScaleX, OriginY},
+          {WorkX1 - Length1 * ScaleX, AnswerTop},
+          {WorkX1 + Length1 * ScaleX, AnswerTop},
+          {WorkX1 + Length1 * ScaleX, OriginY},
+          {WorkX1 - Length1 * ScaleX, OriginY}});
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
     SelectTextColour(BlackText);
-    LineLabels(-30);
+    LineNameLabels(-30);
     Text3_14Page1();
 }
 
@@ -218,13 +209,13 @@ void Step1() {
     CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
     Select(PointPen);
     Select(ColorBrush(9));
-    PointMark(tx[3], ty[3]);
-    PointMark(tx[4], ty[4]);
+    Dot(tx[3], ty[3]);
+    Dot(tx[4], ty[4]);
     Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
 }
 
 void Step2() {
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(tx[3], ty[3], tx[3], tz[3]);
     DrawLine(tx[4], ty[4], tx[4], tz[4]);
     Select(PointPen);
@@ -243,8 +234,8 @@ void Step3() {
     Select(HiddenPen);
     FrontalSegment(5, 4);
     Select(PointPen);
-    PointMark(tx[3], tz[3]);
-    PointMark(tx[4], tz[4]);
+    Dot(tx[3], tz[3]);
+    Dot(tx[4], tz[4]);
 }
 
 void Step4() {
@@ -256,8 +247,8 @@ void Step4() {
     Select(HiddenPen);
     HorizontalSegment(3, 4);
     Select(PointPen);
-    PointMark(tx[3], ty[3]);
-    PointMark(tx[4], ty[4]);
+    Dot(tx[3], ty[3]);
+    Dot(tx[4], ty[4]);
 }
 
 // ------------------------------------------------------------ the cone
@@ -277,8 +268,8 @@ void Step5() {
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
     SurfaceAxis();
-    CentreLines(WorkY1);
-    LineLabels(-22);
+    CentreLinesAt(WorkY1);
+    LineNameLabels(-22);
     Text3_14Page2();
 }
 
@@ -288,19 +279,19 @@ void Step6() {
     tz[3] = tz[P];
     ty[3] = WorkY1;
     Select(PointPen);
-    PointMark(tx[3], tz[3]);
+    Dot(tx[3], tz[3]);
     Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
 }
 
 void Step7() {
     EllipseA = WorkX1 - tx[3];
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Select(OutlinePen);
     ConeSection();
     Select(PointPen);
-    PointMark(tx[3], tz[3]);
-    PointMark(tx[3], ty[3]);
+    Dot(tx[3], tz[3]);
+    Dot(tx[3], ty[3]);
     Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
 }
 
@@ -308,13 +299,13 @@ void Step8() {
     CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
     Select(PointPen);
     Select(ColorBrush(9));
-    PointMark(tx[4], ty[4]);
-    PointMark(tx[5], ty[5]);
+    Dot(tx[4], ty[4]);
+    Dot(tx[5], ty[5]);
     Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
 }
 
 void Step9() {
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(tx[4], ty[4], tx[4], tz[4]);
     DrawLine(tx[5], ty[5], tx[5], tz[5]);
     Select(PointPen);
@@ -342,7 +333,7 @@ void Step10() {
     Select(PointPen);
     FourMarks(4, 5);
     Select(ColorBrush(14));
-    PointMark(tx[3], tz[3]);
+    Dot(tx[3], tz[3]);
 }
 
 void Step11() {
@@ -354,8 +345,8 @@ void Step11() {
     Select(ColorBrush(9));
     FourMarks(4, 5);
     SurfaceAxis();
-    CentreLines(WorkY1);
-    LineLabels(-22);
+    CentreLinesAt(WorkY1);
+    LineNameLabels(-22);
     Labels(19, 0, 3,
            {{tx[4], tz[4], -2, -20, "A''"},
             {tx[5], tz[5], -10, -20, "B''"},
@@ -372,9 +363,9 @@ void Step12() {
     SphereOutline();
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
-    CentreLines(WorkY3);
-    CentreLines(WorkY1);
-    LineLabels(-30);
+    CentreLinesAt(WorkY3);
+    CentreLinesAt(WorkY1);
+    LineNameLabels(-30);
     Text3_14Page3();
 }
 
@@ -384,13 +375,13 @@ void Step13() {
     tz[3] = tz[P];
     ty[3] = WorkY1;
     EllipseA = WorkX1 - tx[3];
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Select(OutlinePen);
-    FullCircle(WorkX1, WorkY1, EllipseA);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, EllipseA, 0, 0, 0);
     Select(PointPen);
-    PointMark(tx[3], tz[3]);
-    PointMark(tx[3], ty[3]);
+    Dot(tx[3], tz[3]);
+    Dot(tx[3], ty[3]);
     Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
 }
 
@@ -398,13 +389,13 @@ void Step14() {
     CutLineWithCircle(4, EllipseA);
     Select(PointPen);
     Select(ColorBrush(9));
-    PointMark(tx[4], ty[4]);
-    PointMark(tx[5], ty[5]);
+    Dot(tx[4], ty[4]);
+    Dot(tx[5], ty[5]);
     Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
 }
 
 void Step15() {
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(tx[4], tz[4], tx[4], ty[4]);
     DrawLine(tx[5], tz[5], tx[5], ty[5]);
     Select(PointPen);
@@ -421,7 +412,7 @@ void Step16() {
     Select(PointPen);
     FourMarks(4, 5);
     Select(ColorBrush(14));
-    PointMark(tx[3], tz[3]);
+    Dot(tx[3], tz[3]);
 }
 
 void Step17() {
@@ -429,12 +420,12 @@ void Step17() {
     ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
     LineThroughSolid(6, 7);
-    CentreLines(WorkY3);
-    CentreLines(WorkY1);
+    CentreLinesAt(WorkY3);
+    CentreLinesAt(WorkY1);
     Select(PointPen);
     Select(ColorBrush(9));
     FourMarks(4, 5);
-    LineLabels(-22);
+    LineNameLabels(-22);
     Labels(19, 0, 3,
            {{tx[4], ty[4], 10, -14, "A'"},
             {tx[5], ty[5], -23, -4, "B'"},

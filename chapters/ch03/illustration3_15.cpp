@@ -13,14 +13,6 @@
 
 namespace ill3_15 {
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen CentrePen = DashDotPen(0);
-constexpr Pen PointPen = ThinPen(9);
-
-void Axis() {
-    Select(AxisPen);
-    DrawLine(0, OriginY, OriginX, OriginY);
-}
 
 void VerticalCentreLine() {
     Select(CentrePen);
@@ -32,49 +24,36 @@ void HorizontalCentreLine(double y) {
     DrawLine(WorkX1 - (Length1 + 15) * ScaleX, y, WorkX1 + (Length1 + 15) * ScaleX, y);
 }
 
-void PointMark(double x, double y) {
-    Select(PointPen);
-    Dot(x, y, 3);
-}
-
-void FullCircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
-
-void FullEllipse(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
-
 void FilledEllipse(double cx, double cy, double a, double b) {
     DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
 }
 
 namespace {
 
-constexpr Pen OutlinePen = ThickPen(4);
-constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen TickPen = ThickPen(0);
-constexpr Pen ThinErasePen = ThinPen(14);
-constexpr Brush SectionBrush = LavenderGreyBrush;
 
 // 1'' (2), 2'' (3), C'' (4), the quarter points (14, 15); 1', 2' and C'
 // lie below them on the horizontal centre line.
 enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
 
-void Spheres() {
+void SphereOutlines() {
     Select(OutlinePen);
-    FullCircle(WorkX1, WorkY1, Length1 * ScaleY);
-    FullCircle(WorkX1, WorkY2, Length1 * ScaleY);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1 * ScaleY, 0, 0, 0);
 }
 
-void Trace() {
+void SectionTrace() {
     Select(OutlinePen);
     DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
 }
 
-void CentreLines() {
+void CentreLinesOfSphere() {
     VerticalCentreLine();
     HorizontalCentreLine(WorkY2);
     HorizontalCentreLine(WorkY1);
 }
 
-void CentreLabels() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}}); }
+void LabelsOfCentreO() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}}); }
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
@@ -108,120 +87,117 @@ MORLIN_PAGE("3.15", Page1);
 
 }  // namespace
 
-void SphereStep(int step) {
-    switch (step) {
-    case 0:
-        SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
-        Length1 = 130;
-        OriginY = 285 * ScaleY;
-        OriginX = 440 * ScaleX;
-        WorkY1 = (Length1 + 10) * ScaleY + OriginY;
-        WorkY2 = OriginY - (Length1 + 10) * ScaleY;
-        WorkX1 = 220 * ScaleX;
-        tx[0] = -230 * ScaleX;
-        tx[1] = 230 * ScaleX;
-        tz[1] = 25 * ScaleY;
-        Slope25 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-        IntersectLineCircle(WorkX1, WorkY2, Length1 * ScaleY, tx[0], OriginY, Slope25);
-        tx[P1] = IsectAX;
-        tz[P1] = IsectAY;
-        tx[P2] = IsectBX;
-        tz[P2] = IsectBY;
-        Axis();
-        Spheres();
-        Trace();
-        CentreLines();
-        SelectTextColour(BlackText);
-        CentreLabels();
-        Text3_15Page1();
-        break;
-    case 1:
-        CapRemoval();
-        Trace();
-        VerticalCentreLine();
-        break;
-    case 2:
-        Select(LinkPen);
-        DrawLine(tx[P1], tz[P1], tx[P1], WorkY1);
-        DrawLine(tx[P2], tz[P2], tx[P2], WorkY1);
-        Select(PointPen);
-        DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
-        for (int k : {P1, P2}) PointMark(tx[k], tz[k]);
-        for (int k : {P1, P2}) PointMark(tx[k], WorkY1);
-        Labels(16, 0, 0,
-               {{tx[P1], tz[P1], -2, -20, "1''"},
-                {tx[P2], tz[P2], 5, -15, "2''"},
-                {tx[P1], WorkY1, 5, -17, "1'"},
-                {tx[P2], WorkY1, -15, -17, "2'"}});
-        break;
-    case 3:
-        tx[C] = (tx[P1] + tx[P2]) / 2;
-        tz[C] = (tz[P1] + tz[P2]) / 2;
-        tx[Q1] = (tx[P1] + tx[C]) / 2;
-        tz[Q1] = (tz[P1] + tz[C]) / 2;
-        tx[Q2] = (tx[C] + tx[P2]) / 2;
-        tz[Q2] = (tz[C] + tz[P2]) / 2;
-        CentredTick(tx[Q1], tz[Q1], 2, 6);
-        CentredTick(tx[Q2], tz[Q2], 2, 6);
-        Select(LinkPen);
-        DrawLine(tx[C], tz[C], tx[C], WorkY1);
-        PointMark(tx[C], tz[C]);
-        PointMark(tx[C], WorkY1);
-        Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
-        break;
-    case 4:
-        EllipseA = tx[C] - tx[P1];
-        // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
-        EllipseB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + EllipseA * EllipseA);
-        ty[Q1] = WorkY1 - EllipseB / 2;
-        ty[Q2] = WorkY1 + EllipseB / 2;
-        Select(PointPen);
-        DrawLine(tx[C], WorkY1 - EllipseB, tx[C], WorkY1 + EllipseB);
-        PointMark(tx[C], WorkY1 - EllipseB);
-        PointMark(tx[C], WorkY1 + EllipseB);
-        PointMark(tx[C], WorkY1);
-        CentredTick(tx[C], ty[Q1], 6, 4);
-        CentredTick(tx[C], ty[Q2], 6, 4);
-        Labels(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
-        break;
-    case 5:
-        Select(OutlinePen);
-        FullEllipse(tx[C], WorkY1, EllipseA, EllipseB);
-        PointMark(tx[C], WorkY1 - EllipseB);
-        PointMark(tx[C], WorkY1 + EllipseB);
-        PointMark(tx[P1], WorkY1);
-        PointMark(tx[P2], WorkY1);
-        break;
-    case 6:
-        EllipseB = 1.01 * EllipseB;
-        ClearScreen();
-        Axis();
-        Spheres();
-        CapRemoval();
-        Trace();
-        Select(SectionBrush);
-        FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
-        Select(ColorBrush(14));
-        CentreLines();
-        CentreLabels();
-        Text3_15Page1();
-        break;
-    default: break;
-    }
+void Step0() {
+    SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
+    Length1 = 130;
+    OriginY = 285 * ScaleY;
+    OriginX = 440 * ScaleX;
+    WorkY1 = (Length1 + 10) * ScaleY + OriginY;
+    WorkY2 = OriginY - (Length1 + 10) * ScaleY;
+    WorkX1 = 220 * ScaleX;
+    tx[0] = -230 * ScaleX;
+    tx[1] = 230 * ScaleX;
+    tz[1] = 25 * ScaleY;
+    Slope25 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    IntersectLineCircle(WorkX1, WorkY2, Length1 * ScaleY, tx[0], OriginY, Slope25);
+    tx[P1] = IsectAX;
+    tz[P1] = IsectAY;
+    tx[P2] = IsectBX;
+    tz[P2] = IsectBY;
+    ProjectionAxis(OriginX, AxisPen);
+    SphereOutlines();
+    SectionTrace();
+    CentreLinesOfSphere();
+    SelectTextColour(BlackText);
+    LabelsOfCentreO();
+    Text3_15Page1();
 }
+
+void Step1() {
+    CapRemoval();
+    SectionTrace();
+    VerticalCentreLine();
+}
+
+void Step2() {
+    Select(LinkPen);
+    DrawLine(tx[P1], tz[P1], tx[P1], WorkY1);
+    DrawLine(tx[P2], tz[P2], tx[P2], WorkY1);
+    Select(PointPen);
+    DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
+    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], tz[k]}});
+    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], WorkY1}});
+    Labels(16, 0, 0,
+           {{tx[P1], tz[P1], -2, -20, "1''"},
+            {tx[P2], tz[P2], 5, -15, "2''"},
+            {tx[P1], WorkY1, 5, -17, "1'"},
+            {tx[P2], WorkY1, -15, -17, "2'"}});
+}
+
+void Step3() {
+    tx[C] = (tx[P1] + tx[P2]) / 2;
+    tz[C] = (tz[P1] + tz[P2]) / 2;
+    tx[Q1] = (tx[P1] + tx[C]) / 2;
+    tz[Q1] = (tz[P1] + tz[C]) / 2;
+    tx[Q2] = (tx[C] + tx[P2]) / 2;
+    tz[Q2] = (tz[C] + tz[P2]) / 2;
+    CentredTick(tx[Q1], tz[Q1], 2, 6);
+    CentredTick(tx[Q2], tz[Q2], 2, 6);
+    Select(LinkPen);
+    DrawLine(tx[C], tz[C], tx[C], WorkY1);
+    Dots(PointPen, NoBrush, {{tx[C], tz[C]}});
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1}});
+    Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
+}
+
+void Step4() {
+    EllipseA = tx[C] - tx[P1];
+    // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
+    EllipseB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + EllipseA * EllipseA);
+    ty[Q1] = WorkY1 - EllipseB / 2;
+    ty[Q2] = WorkY1 + EllipseB / 2;
+    Select(PointPen);
+    DrawLine(tx[C], WorkY1 - EllipseB, tx[C], WorkY1 + EllipseB);
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1 - EllipseB}});
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1 + EllipseB}});
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1}});
+    CentredTick(tx[C], ty[Q1], 6, 4);
+    CentredTick(tx[C], ty[Q2], 6, 4);
+    Labels(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
+}
+
+void Step5() {
+    Select(OutlinePen);
+    DrawEllipseArcBetweenSlopes(tx[C], WorkY1, EllipseA, EllipseB, 0, 0, 0);
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1 - EllipseB}});
+    Dots(PointPen, NoBrush, {{tx[C], WorkY1 + EllipseB}});
+    Dots(PointPen, NoBrush, {{tx[P1], WorkY1}});
+    Dots(PointPen, NoBrush, {{tx[P2], WorkY1}});
+}
+
+void Step6() {
+    EllipseB = 1.01 * EllipseB;
+    ClearScreen();
+    ProjectionAxis(OriginX, AxisPen);
+    SphereOutlines();
+    CapRemoval();
+    SectionTrace();
+    Select(LavenderGreyBrush);
+    FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
+    Select(ColorBrush(14));
+    CentreLinesOfSphere();
+    LabelsOfCentreO();
+    Text3_15Page1();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    Step26, Step27, Step28, Step29, Step30,
+};
 
 }  // namespace ill3_15
 
 void Text3_15Page1() { PrintPage(ill3_15::Page1); }
 
-void Illustration3_15() {
-    constexpr int StepCount = 31;
-    if (StepIndex == StepCount) return;
-    if (StepIndex <= 6)
-        ill3_15::SphereStep(StepIndex);
-    else if (StepIndex <= 19)
-        ill3_15::CylinderStep(StepIndex);
-    else
-        ill3_15::ConeStep(StepIndex);
-    StepIndex++;
-}
+void Illustration3_15() { RunStep(ill3_15::Steps); }

@@ -12,35 +12,30 @@
 namespace ill3_15 {
 namespace {
 
-constexpr Pen OutlinePen = ThickPen(4);
 constexpr Pen CutPen = ThinPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen AxisLinePen = ThinPen(9);
 constexpr Pen ParallelPen = ThickPen(6);
 constexpr Pen SmallMarkPen = ThinPen(6);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush SectionBrush = LavenderGreyBrush;
 
 constexpr COLORREF Grey = 7895160;
 
-double Rx() { return Length1 * ScaleX; }
-double Ry() { return Length1 * ScaleY; }
+double ConeRx() { return Length1 * ScaleX; }
+double ConeRy() { return Length1 * ScaleY; }
 
-void CentreLines() {
+void ConeCentreLines() {
     VerticalCentreLine();
     HorizontalCentreLine(WorkY1);
 }
 
 void FrontalOutline() {
-    DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX1 + Rx(), OriginY});
-    PathTo({WorkX1 - Rx(), OriginY});
+    Path({{WorkX1 - ConeRx(), OriginY},
+          {WorkX1, AnswerTop},
+          {WorkX1 + ConeRx(), OriginY},
+          {WorkX1 - ConeRx(), OriginY}});
 }
 
-void Traces() {
-    Select(OutlinePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[0], 550 * ScaleY});
+void ConeTraces() {
+    Path(OutlinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], 550 * ScaleY}});
 }
 
 void TraceAndApexLabels() {
@@ -60,31 +55,31 @@ void TraceAndApexLabels() {
 // on a wider one ellipses, so that the section stays inside the base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
 
-void Base() { FullEllipse(WorkX1, WorkY1, Rx(), Ry()); }
+void ConeBase() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, ConeRx(), ConeRy(), 0, 0, 0); }
 
 // The start of each plane: the cone and its base, the traces, the centre
 // lines and the labels.
 void ConeFrame() {
     ClearScreen();
-    Axis();
+    ProjectionAxis(OriginX);
     Select(OutlinePen);
     FrontalOutline();
-    Base();
-    Traces();
-    CentreLines();
+    ConeBase();
+    ConeTraces();
+    ConeCentreLines();
     TraceAndApexLabels();
 }
 
 // 1'' (2) and 2'' (3) of the second plane, with 1', 2' below them; C'' at
 // (WorkX3, tz[4]); the parallel through C from tx[4] to tx[5].
 void MarksOfAxisEnds() {
-    PointMark(tx[2], tz[2]);
-    PointMark(tx[3], tz[3]);
-    PointMark(tx[2], WorkY1);
-    PointMark(tx[3], WorkY1);
+    Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
+    Dots(ThinPen(9), NoBrush, {{tx[2], WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], WorkY1}});
 }
 
-void Parallel() {
+void ConeParallel() {
     Select(ParallelPen);
     DrawLine(tx[4], tz[4], tx[5], tz[4]);
 }
@@ -134,156 +129,156 @@ MORLIN_PAGE("3.15", Page5);
 
 }  // namespace
 
-void ConeStep(int step) {
-    switch (step) {
-    // ---------------------------------------------- a plane through the apex
-    case 20:
-        Length1 = 120;
-        tx[0] = WorkX1 - 85 * ScaleX;
-        Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[0]);
-        tx[1] = WorkX1 + 15 * ScaleX;
-        tz[1] = (tx[1] - tx[0]) * Slope2 + OriginY;
-        ConeFrame();
-        Text3_15Page3();
-        break;
-    case 21:
-        WorkY8 = std::sqrt(Length1 * Length1 - (tx[0] - WorkX1) * (tx[0] - WorkX1) / (ScaleX * ScaleX)) * ScaleY;
-        ty[0] = WorkY1 + WorkY8;
-        ty[1] = WorkY1 - WorkY8;
-        Select(OutlinePen);
-        DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
-        DrawLine(WorkX1, WorkY1, tx[0], ty[1]);
-        PointMark(WorkX1, WorkY1);
-        PointMark(tx[0], ty[0]);
-        PointMark(tx[0], ty[1]);
-        PointMark(tx[0], OriginY);
-        PointMark(WorkX1, AnswerTop);
-        Labels(16, 0, 0,
-                       {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
-        break;
-    case 22:
-        QuadPts[0] = {Trunc(WorkX1), Trunc(WorkY1)};
-        QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
-        QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
-        Select(ErasePen);
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(WorkX1 - Rx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
-        DrawLine(WorkX1 - Rx(), OriginY, WorkX1, AnswerTop);
-        DrawLine(WorkX1 - Rx(), OriginY, WorkX1 + Rx(), OriginY);
-        Select(OutlinePen);
-        Select(SectionBrush);
-        DrawPolygon(&QuadPts[0], 3);
-        DrawLine(tx[0], OriginY, WorkX1 + Rx(), OriginY);
-        HorizontalCentreLine(WorkY1);
-        Select(CutPen);
-        Select(ColorBrush(14));
-        FullEllipse(WorkX1, WorkY1, Rx(), Ry());
-        DrawLine(tx[0], OriginY, WorkX1 - Rx(), OriginY);
-        PathTo({WorkX1, AnswerTop});
-        PointMark(WorkX1, WorkY1);
-        PointMark(tx[0], ty[0]);
-        PointMark(tx[0], ty[1]);
-        PointMark(tx[0], OriginY);
-        PointMark(WorkX1, AnswerTop);
-        break;
-    // ------------------------------------------ a plane cutting an ellipse
-    case 23:
-        AnswerTop = 30 * ScaleY;
-        tx[0] = 110 * ScaleX;
-        tx[1] = 350 * ScaleX;
-        tz[1] = 40 * ScaleY;
-        Slope2 = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (AnswerTop - OriginY) / Rx();
-        Slope4 = -(AnswerTop - OriginY) / Rx();
-        ConeFrame();
-        Text3_15Page4();
-        break;
-    case 24:
-        IntersectLines(WorkX1, AnswerTop, Slope3, tx[0], OriginY, Slope2);
-        tx[2] = LineIsectX;
-        tz[2] = LineIsectY;
-        IntersectLines(WorkX1, AnswerTop, Slope4, tx[0], OriginY, Slope2);
-        tx[3] = LineIsectX;
-        tz[3] = LineIsectY;
-        PointMark(tx[2], tz[2]);
-        PointMark(tx[3], tz[3]);
-        Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
-        break;
-    case 25:
-        EllipseA = (tx[3] - tx[2]) / 2;
-        WorkX3 = (tx[2] + tx[3]) / 2;
-        tz[4] = (tz[2] + tz[3]) / 2;
-        Select(LinkPen);
-        DrawLine(tx[2], tz[2], tx[2], WorkY1);
-        DrawLine(tx[3], tz[3], tx[3], WorkY1);
-        Select(AxisLinePen);
-        DrawLine(tx[2], WorkY1, tx[3], WorkY1);
-        MarksOfAxisEnds();
-        Labels(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
-        break;
-    case 26:
-        IntersectLines(WorkX1, AnswerTop, Slope3, 0, tz[4], 0);
-        tx[4] = LineIsectX;
-        tx[5] = 2 * WorkX1 - tx[4];
-        Length3 = WorkX1 - tx[4];
-        Parallel();
-        PointMark(WorkX3, tz[4]);
-        Labels(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
-        break;
-    case 27:
-        Select(LinkPen);
-        DrawLine(tx[5], tz[4], tx[5], WorkY1);
-        Parallel();
-        FullEllipse(WorkX1, WorkY1, Length3, Length3 * DepthFactor());
-        Select(SmallMarkPen);
-        Dot(tx[5], tz[4], 2);
-        Dot(tx[5], WorkY1, 2);
-        PointMark(WorkX3, tz[4]);
-        Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
-        break;
-    case 28:
-        EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
-        ty[4] = WorkY1 - EllipseB;
-        ty[5] = WorkY1 + EllipseB;
-        Select(LinkPen);
-        DrawLine(WorkX3, tz[4], WorkX3, ty[4]);
-        Select(AxisLinePen);
-        DrawLine(WorkX3, ty[4], WorkX3, ty[5]);
-        PointMark(WorkX3, ty[4]);
-        PointMark(WorkX3, ty[5]);
-        PointMark(WorkX3, tz[4]);
-        PointMark(WorkX3, WorkY1);
-        Labels(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
-        Labels(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
-        break;
-    case 29:
-        Select(OutlinePen);
-        FullEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
-        PointMark(WorkX3, ty[4]);
-        PointMark(WorkX3, ty[5]);
-        PointMark(tx[2], WorkY1);
-        PointMark(tx[3], WorkY1);
-        PointMark(WorkX3, tz[4]);
-        break;
-    case 30:
-        ClearScreen();
-        Axis();
-        Select(OutlinePen);
-        Select(SectionBrush);
-        FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
-        Base();
-        Traces();
-        DrawLine(tx[2], tz[2], WorkX1 - Rx(), OriginY);
-        PathTo({WorkX1 + Rx(), OriginY});
-        PathTo({tx[3], tz[3]});
-        Select(CutPen);
-        DrawLine(tx[2], tz[2], WorkX1, AnswerTop);
-        PathTo({tx[3], tz[3]});
-        CentreLines();
-        Text3_15Page5();
-        break;
-    default: break;
-    }
+// ---------------------------------------------- a plane through the apex
+void Step20() {
+    Length1 = 120;
+    tx[0] = WorkX1 - 85 * ScaleX;
+    Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[0]);
+    tx[1] = WorkX1 + 15 * ScaleX;
+    tz[1] = (tx[1] - tx[0]) * Slope2 + OriginY;
+    ConeFrame();
+    Text3_15Page3();
+}
+
+void Step21() {
+    WorkY8 = std::sqrt(Length1 * Length1 - (tx[0] - WorkX1) * (tx[0] - WorkX1) / (ScaleX * ScaleX)) * ScaleY;
+    ty[0] = WorkY1 + WorkY8;
+    ty[1] = WorkY1 - WorkY8;
+    Select(OutlinePen);
+    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
+    DrawLine(WorkX1, WorkY1, tx[0], ty[1]);
+    Dots(ThinPen(9), NoBrush, {{WorkX1, WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
+    Dots(ThinPen(9), NoBrush, {{WorkX1, AnswerTop}});
+    Labels(16, 0, 0,
+                   {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
+}
+
+void Step22() {
+    QuadPts[0] = {Trunc(WorkX1), Trunc(WorkY1)};
+    QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
+    QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
+    Select(ErasePen);
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(WorkX1 - ConeRx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
+    DrawLine(WorkX1 - ConeRx(), OriginY, WorkX1, AnswerTop);
+    DrawLine(WorkX1 - ConeRx(), OriginY, WorkX1 + ConeRx(), OriginY);
+    Select(OutlinePen);
+    Select(LavenderGreyBrush);
+    DrawPolygon(&QuadPts[0], 3);
+    DrawLine(tx[0], OriginY, WorkX1 + ConeRx(), OriginY);
+    HorizontalCentreLine(WorkY1);
+    Select(CutPen);
+    Select(ColorBrush(14));
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, ConeRx(), ConeRy(), 0, 0, 0);
+    Path({{tx[0], OriginY}, {WorkX1 - ConeRx(), OriginY}, {WorkX1, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{WorkX1, WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
+    Dots(ThinPen(9), NoBrush, {{WorkX1, AnswerTop}});
+}
+
+// ------------------------------------------ a plane cutting an ellipse
+void Step23() {
+    AnswerTop = 30 * ScaleY;
+    tx[0] = 110 * ScaleX;
+    tx[1] = 350 * ScaleX;
+    tz[1] = 40 * ScaleY;
+    Slope2 = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (AnswerTop - OriginY) / ConeRx();
+    Slope4 = -(AnswerTop - OriginY) / ConeRx();
+    ConeFrame();
+    Text3_15Page4();
+}
+
+void Step24() {
+    IntersectLines(WorkX1, AnswerTop, Slope3, tx[0], OriginY, Slope2);
+    tx[2] = LineIsectX;
+    tz[2] = LineIsectY;
+    IntersectLines(WorkX1, AnswerTop, Slope4, tx[0], OriginY, Slope2);
+    tx[3] = LineIsectX;
+    tz[3] = LineIsectY;
+    Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
+    Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
+}
+
+void Step25() {
+    EllipseA = (tx[3] - tx[2]) / 2;
+    WorkX3 = (tx[2] + tx[3]) / 2;
+    tz[4] = (tz[2] + tz[3]) / 2;
+    Select(EmeraldPen);
+    DrawLine(tx[2], tz[2], tx[2], WorkY1);
+    DrawLine(tx[3], tz[3], tx[3], WorkY1);
+    Select(AxisLinePen);
+    DrawLine(tx[2], WorkY1, tx[3], WorkY1);
+    MarksOfAxisEnds();
+    Labels(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
+}
+
+void Step26() {
+    IntersectLines(WorkX1, AnswerTop, Slope3, 0, tz[4], 0);
+    tx[4] = LineIsectX;
+    tx[5] = 2 * WorkX1 - tx[4];
+    Length3 = WorkX1 - tx[4];
+    ConeParallel();
+    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
+    Labels(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
+}
+
+void Step27() {
+    Select(EmeraldPen);
+    DrawLine(tx[5], tz[4], tx[5], WorkY1);
+    ConeParallel();
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length3 * DepthFactor(), 0, 0, 0);
+    Select(SmallMarkPen);
+    Dot(tx[5], tz[4], 2);
+    Dot(tx[5], WorkY1, 2);
+    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
+    Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
+}
+
+void Step28() {
+    EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
+    ty[4] = WorkY1 - EllipseB;
+    ty[5] = WorkY1 + EllipseB;
+    Select(EmeraldPen);
+    DrawLine(WorkX3, tz[4], WorkX3, ty[4]);
+    Select(AxisLinePen);
+    DrawLine(WorkX3, ty[4], WorkX3, ty[5]);
+    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[4]}});
+    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[5]}});
+    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
+    Dots(ThinPen(9), NoBrush, {{WorkX3, WorkY1}});
+    Labels(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
+    Labels(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
+}
+
+void Step29() {
+    Select(OutlinePen);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[4]}});
+    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[5]}});
+    Dots(ThinPen(9), NoBrush, {{tx[2], WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
+}
+
+void Step30() {
+    ClearScreen();
+    ProjectionAxis(OriginX);
+    Select(OutlinePen);
+    Select(LavenderGreyBrush);
+    FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
+    ConeBase();
+    ConeTraces();
+    Path({{tx[2], tz[2]}, {WorkX1 - ConeRx(), OriginY}, {WorkX1 + ConeRx(), OriginY}, {tx[3], tz[3]}});
+    Path(CutPen, {{tx[2], tz[2]}, {WorkX1, AnswerTop}, {tx[3], tz[3]}});
+    ConeCentreLines();
+    Text3_15Page5();
 }
 
 }  // namespace ill3_15

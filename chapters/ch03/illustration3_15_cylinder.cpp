@@ -11,28 +11,22 @@
 namespace ill3_15 {
 namespace {
 
-constexpr Pen OutlinePen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen FrontalLinePen = ThickPen(6);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen ErasePen = ThickPen(14);
-constexpr Brush SectionBrush = MistBrush;
 
-double Rx() { return Length1 * ScaleX; }
-double Ry() { return Length1 * ScaleY; }
+double CylinderRx() { return Length1 * ScaleX; }
+double CylinderRy() { return Length1 * ScaleY; }
 
 // The cylinder in OutlinePen (left selected): its frontal outline and its
 // plan, the circle about (WorkX1, WorkY1).
-void CylinderOutline() {
-    Select(OutlinePen);
-    DrawLine(WorkX1 - Rx(), OriginY, WorkX1 - Rx(), AnswerTop);
-    PathTo({WorkX1 + Rx(), AnswerTop});
-    PathTo({WorkX1 + Rx(), OriginY});
-    PathTo({WorkX1 - Rx(), OriginY});
-    FullEllipse(WorkX1, WorkY1, Rx(), Ry());
+void FrontAndPlanOfCylinder() {
+    Path(OutlinePen, {{WorkX1 - CylinderRx(), OriginY},
+                      {WorkX1 - CylinderRx(), AnswerTop},
+                      {WorkX1 + CylinderRx(), AnswerTop},
+                      {WorkX1 + CylinderRx(), OriginY},
+                      {WorkX1 - CylinderRx(), OriginY}});
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, CylinderRx(), CylinderRy(), 0, 0, 0);
 }
 
-void CentreLines() {
+void CylinderCentreLines() {
     VerticalCentreLine();
     HorizontalCentreLine(WorkY1);
 }
@@ -40,9 +34,7 @@ void CentreLines() {
 // ------------------------------------------------------------ first plane
 
 void FirstTraces() {
-    Select(OutlinePen);
-    DrawLine(tx[1], ty[1], tx[0], OriginY);
-    PathTo({tx[0], AnswerTop - 25 * ScaleY});
+    Path(OutlinePen, {{tx[1], ty[1]}, {tx[0], OriginY}, {tx[0], AnswerTop - 25 * ScaleY}});
 }
 
 void FirstTraceLabels() {
@@ -60,14 +52,14 @@ double HAt(double y) { return (y - ty[1]) / Slope2 + tx[1]; }
 // the hidden pieces when withSection.
 void SecondFrame(bool withSection) {
     ClearScreen();
-    Axis();
-    CylinderOutline();
+    ProjectionAxis(OriginX);
+    FrontAndPlanOfCylinder();
     DrawLine(tx[1], ty[1], tx[0], OriginY);
-    DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
-    DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
+    DrawLine(tx[2], tz[2], WorkX1 + CylinderRx(), tz[4]);
+    DrawLine(tx[0], OriginY, WorkX1 - CylinderRx(), tz[3]);
     if (withSection) DrawPolyBuf(16, 0);
     Select(HiddenPen);
-    DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
+    DrawLine(WorkX1 - CylinderRx(), tz[3], WorkX1 + CylinderRx(), tz[4]);
     if (withSection) DrawPolyBuf(32, 100);
 }
 
@@ -80,12 +72,12 @@ void SecondTraceLabels() {
 struct TwoViews {
     double hx, hy, fx, fy;
 };
-TwoViews Point(int n) {
+TwoViews CylinderPoint(int n) {
     switch (n) {
     case 1: return {tx[5], ty[5], tx[5], OriginY};
     case 2: return {tx[6], ty[6], tx[6], OriginY};
     case 3: return {tx[7], WorkY1, tx[7], tz[7]};
-    case 4: return {WorkX1, WorkY1 - Ry(), WorkX1, tz[9]};
+    case 4: return {WorkX1, WorkY1 - CylinderRy(), WorkX1, tz[9]};
     case 5: return {tx[11], ty[11], tx[11], tz[11]};
     case 6: return {tx[13], ty[11], tx[13], tz[12]};
     default: return {tx[14], ty[14], tx[14], tz[14]};
@@ -102,7 +94,7 @@ const PointLabel PointLabels[7][2] = {
 void LabelPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
     LabelFont(16, 0, 0);
     for (int n : points) {
-        const TwoViews p = Point(n);
+        const TwoViews p = CylinderPoint(n);
         const PointLabel* l = PointLabels[n - 1];
         if (horizontal) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
         if (frontal) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
@@ -112,34 +104,34 @@ void LabelPoints(std::initializer_list<int> points, bool horizontal, bool fronta
 
 void MarkPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
     for (int n : points) {
-        const TwoViews p = Point(n);
-        if (horizontal) PointMark(p.hx, p.hy);
-        if (frontal) PointMark(p.fx, p.fy);
+        const TwoViews p = CylinderPoint(n);
+        if (horizontal) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
+        if (frontal) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
     }
 }
 
 // The frontal line through point n: from n' to h' at the device point
 // (hx, hy), the linking line up to the axis, and on to n''.
 void FrontalLine(int n, double hx, double hy) {
-    const TwoViews p = Point(n);
-    Select(FrontalLinePen);
+    const TwoViews p = CylinderPoint(n);
+    Select(ThickPen(6));
     DrawLine(p.hx, p.hy, hx, hy);
-    Select(LinkPen);
+    Select(EmeraldPen);
     DrawLine(hx, hy, hx, OriginY);
-    Select(FrontalLinePen);
+    Select(ThickPen(6));
     DrawLine(hx, OriginY, p.fx, p.fy);
 }
 
 void LinkPoint(int n) {
-    const TwoViews p = Point(n);
-    Select(LinkPen);
+    const TwoViews p = CylinderPoint(n);
+    Select(EmeraldPen);
     DrawLine(p.hx, p.hy, p.fx, p.fy);
 }
 
 // The redraw of steps 16-19: frame, centre lines, marks and labels of the
 // points found so far.
-void Redraw(std::initializer_list<int> points) {
-    CentreLines();
+void RedrawFoundPoints(std::initializer_list<int> points) {
+    CylinderCentreLines();
     MarkPoints(points, true, true);
     SecondTraceLabels();
     LabelPoints(points, true, true);
@@ -153,8 +145,8 @@ void SectionPolylines() {
     Angle1 = 5;
     auto store = [](int i, double sign, int at) {
         const double a = Radians(i * Angle1);
-        WorkX14 = std::cos(a) * Rx() + WorkX1;
-        WorkY14 = WorkY1 + sign * std::sin(a) * Ry();
+        WorkX14 = std::cos(a) * CylinderRx() + WorkX1;
+        WorkY14 = WorkY1 + sign * std::sin(a) * CylinderRy();
         WorkX15 = (WorkY14 - OriginY) / Slope2 + tx[0];
         WorkY15 = (WorkX14 - WorkX15) * Slope3 + OriginY;
         PolyBuf[at] = Trunc(WorkX14);
@@ -179,177 +171,181 @@ MORLIN_PAGE("3.15", Page2);
 
 }  // namespace
 
-void CylinderStep(int step) {
-    switch (step) {
-    // ------------------------------------ a horizontally projecting plane
-    case 7:
-        WorkX1 = 250 * ScaleX;
-        Length1 = 90;
-        AnswerTop = 50 * ScaleY;
-        tx[1] = 350 * ScaleX;
-        ty[1] = OriginY + 250 * ScaleY;
-        tx[0] = 70 * ScaleX;
-        Slope25 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-        ClearScreen();
-        Axis();
-        Select(OutlinePen);
-        DrawRectangle(Trunc(WorkX1 - Rx()), Trunc(AnswerTop), Trunc(WorkX1 + Rx()), Trunc(OriginY));
-        FullCircle(WorkX1, WorkY1, Ry());
-        FirstTraces();
-        CentreLines();
-        FirstTraceLabels();
-        Text3_15Page2();
-        break;
-    case 8:
-        IntersectLineCircle(WorkX1, WorkY1, Ry(), tx[1], ty[1], Slope25);
-        tx[2] = IsectAX;
-        ty[2] = IsectAY;
-        tx[3] = IsectBX;
-        ty[3] = IsectBY;
-        PointMark(tx[2], ty[2]);
-        PointMark(tx[3], ty[3]);
-        Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
-        break;
-    case 9:
-        Select(LinkPen);
-        DrawLine(tx[2], ty[2], tx[2], OriginY);
-        DrawLine(tx[3], ty[3], tx[3], OriginY);
-        Select(OutlinePen);
-        DrawLine(tx[3], OriginY, tx[3], AnswerTop);
-        Select(HiddenPen);
-        DrawLine(tx[2], OriginY, tx[2], AnswerTop);
-        for (int k : {2, 3}) {
-            PointMark(tx[k], ty[k]);
-            PointMark(tx[k], OriginY);
-            PointMark(tx[k], AnswerTop);
-        }
-        Labels(16, 0, 0,
-                       {{tx[2], OriginY, 5, 3, "1''"}, {tx[3], OriginY, 5, 3, "2''"},
-                        {tx[2], AnswerTop, -3, -23, "1''"}, {tx[3], AnswerTop, -3, -23, "2''"}});
-        Labels(14, 0, 0,
-                       {{tx[2], OriginY, 12, 11, "1"}, {tx[3], OriginY, 12, 11, "1"},
-                        {tx[2], AnswerTop, 4, -15, "2"}, {tx[3], AnswerTop, 5, -15, "2"}});
-        break;
-    case 10:
-        Slope2 = Slope(WorkX1, WorkY1, tx[2], ty[2]);
-        Slope3 = Slope(WorkX1, WorkY1, tx[3], ty[3]);
-        ClearScreen();
-        Axis();
-        Select(OutlinePen);
-        Select(SectionBrush);
-        DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + Rx()), Trunc(AnswerTop));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Ry(), Slope3, Slope2, 1);
-        FirstTraces();
-        CentreLines();
-        FirstTraceLabels();
-        Text3_15Page2();
-        break;
-    // ------------------------------------------ a plane in general position
-    case 11:
-        tx[2] = 380 * ScaleX;
-        tz[2] = 70 * ScaleY;
-        tx[1] = 280 * ScaleX;
-        ty[1] = 535 * ScaleY;
-        Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
-        tz[3] = tz[2] + (WorkX1 - Rx() - tx[2]) * Slope3;
-        tz[4] = tz[2] + (WorkX1 + Rx() - tx[2]) * Slope3;
-        ClearScreen();
-        Axis();
-        CylinderOutline();
-        DrawLine(tx[1], ty[1], tx[0], OriginY);
-        PathTo({tx[2], tz[2]});
-        CentreLines();
-        SecondTraceLabels();
-        Text3_15Page2();
-        break;
-    case 12:
-        Select(ErasePen);
-        DrawLine(tx[2], tz[2], tx[0], OriginY);
-        Select(OutlinePen);
-        DrawLine(tx[2], tz[2], WorkX1 + Rx(), tz[4]);
-        DrawLine(tx[0], OriginY, WorkX1 - Rx(), tz[3]);
-        Select(HiddenPen);
-        DrawLine(WorkX1 - Rx(), tz[3], WorkX1 + Rx(), tz[4]);
-        break;
-    case 13:
-        IntersectLineEllipse(WorkX1, WorkY1, Rx(), Ry(), tx[1], ty[1], Slope2);
-        tx[5] = IsectAX;
-        ty[5] = IsectAY;
-        tx[6] = IsectBX;
-        ty[6] = IsectBY;
-        MarkPoints({1, 2}, true, false);
-        LabelPoints({1, 2}, true, false);
-        break;
-    case 14:
-        Select(LinkPen);
-        DrawLine(tx[5], ty[5], tx[5], OriginY);
-        DrawLine(tx[6], ty[6], tx[6], OriginY);
-        MarkPoints({1, 2}, true, true);
-        LabelPoints({1, 2}, false, true);
-        break;
-    case 15:
-        tx[7] = WorkX1 + Rx();
-        tx[8] = HAt(WorkY1);
-        tz[7] = (tx[7] - tx[8]) * Slope3 + OriginY;
-        // The frontal line and its linking line as one path.
-        Select(FrontalLinePen);
-        DrawLine(tx[7], WorkY1, tx[8], WorkY1);
-        Select(LinkPen);
-        PathTo({tx[8], OriginY});
-        Select(FrontalLinePen);
-        PathTo({tx[7], tz[7]});
-        MarkPoints({3}, true, true);
-        LabelPoints({3}, true, true);
-        break;
-    case 16:
-        tx[9] = HAt(WorkY1 - Ry());
-        tz[9] = (WorkX1 - tx[9]) * Slope3 + OriginY;
-        SecondFrame(false);
-        FrontalLine(4, tx[9], WorkY1 - Ry());
-        Redraw({4, 1, 2, 3});
-        break;
-    case 17:
-        tx[11] = std::cos(Radians(-45)) * Rx() + WorkX1;
-        ty[11] = std::sin(Radians(-45)) * Ry() + WorkY1;
-        tx[12] = HAt(ty[11]);
-        tz[11] = (tx[11] - tx[12]) * Slope3 + OriginY;
-        tx[13] = 2 * WorkX1 - tx[11];
-        tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
-        SecondFrame(false);
-        Select(FrontalLinePen);
-        DrawLine(tx[11], ty[11], tx[13], ty[11]);
-        PathTo({tx[12], ty[11]});
-        DrawLine(tx[12], OriginY, tx[11], tz[11]);
-        Select(LinkPen);
-        DrawLine(tx[12], ty[11], tx[12], OriginY);
-        LinkPoint(5);
-        LinkPoint(6);
-        Redraw({5, 6, 4, 1, 2, 3});
-        break;
-    case 18:
-        tx[14] = std::cos(Radians(45)) * Rx() + WorkX1;
-        ty[14] = std::sin(Radians(45)) * Ry() + WorkY1;
-        tx[15] = HAt(ty[14]);
-        tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
-        SecondFrame(false);
-        Select(FrontalLinePen);
-        DrawLine(tx[14], ty[14], tx[15], ty[14]);
-        DrawLine(tx[15], OriginY, tx[14], tz[14]);
-        Select(LinkPen);
-        DrawLine(tx[15], ty[14], tx[15], OriginY);
-        LinkPoint(7);
-        Redraw({7, 5, 6, 4, 1, 2, 3});
-        break;
-    case 19:
-        SectionPolylines();
-        SecondFrame(true);
-        Redraw({7, 5, 6, 4, 1, 2, 3});
-        break;
-    default: break;
+// ------------------------------------ a horizontally projecting plane
+void Step7() {
+    WorkX1 = 250 * ScaleX;
+    Length1 = 90;
+    AnswerTop = 50 * ScaleY;
+    tx[1] = 350 * ScaleX;
+    ty[1] = OriginY + 250 * ScaleY;
+    tx[0] = 70 * ScaleX;
+    Slope25 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    ClearScreen();
+    ProjectionAxis(OriginX);
+    Select(OutlinePen);
+    DrawRectangle(Trunc(WorkX1 - CylinderRx()), Trunc(AnswerTop), Trunc(WorkX1 + CylinderRx()), Trunc(OriginY));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, CylinderRy(), 0, 0, 0);
+    FirstTraces();
+    CylinderCentreLines();
+    FirstTraceLabels();
+    Text3_15Page2();
+}
+
+void Step8() {
+    IntersectLineCircle(WorkX1, WorkY1, CylinderRy(), tx[1], ty[1], Slope25);
+    tx[2] = IsectAX;
+    ty[2] = IsectAY;
+    tx[3] = IsectBX;
+    ty[3] = IsectBY;
+    Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], ty[3]}});
+    Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
+}
+
+void Step9() {
+    Select(EmeraldPen);
+    DrawLine(tx[2], ty[2], tx[2], OriginY);
+    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    Select(OutlinePen);
+    DrawLine(tx[3], OriginY, tx[3], AnswerTop);
+    Select(HiddenPen);
+    DrawLine(tx[2], OriginY, tx[2], AnswerTop);
+    for (int k : {2, 3}) {
+        Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
+        Dots(ThinPen(9), NoBrush, {{tx[k], OriginY}});
+        Dots(ThinPen(9), NoBrush, {{tx[k], AnswerTop}});
     }
+    Labels(16, 0, 0,
+                   {{tx[2], OriginY, 5, 3, "1''"}, {tx[3], OriginY, 5, 3, "2''"},
+                    {tx[2], AnswerTop, -3, -23, "1''"}, {tx[3], AnswerTop, -3, -23, "2''"}});
+    Labels(14, 0, 0,
+                   {{tx[2], OriginY, 12, 11, "1"}, {tx[3], OriginY, 12, 11, "1"},
+                    {tx[2], AnswerTop, 4, -15, "2"}, {tx[3], AnswerTop, 5, -15, "2"}});
+}
+
+void Step10() {
+    Slope2 = Slope(WorkX1, WorkY1, tx[2], ty[2]);
+    Slope3 = Slope(WorkX1, WorkY1, tx[3], ty[3]);
+    ClearScreen();
+    ProjectionAxis(OriginX);
+    Select(OutlinePen);
+    Select(MistBrush);
+    DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + CylinderRx()), Trunc(AnswerTop));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, CylinderRy(), Slope3, Slope2, 1);
+    FirstTraces();
+    CylinderCentreLines();
+    FirstTraceLabels();
+    Text3_15Page2();
+}
+
+// ------------------------------------------ a plane in general position
+void Step11() {
+    tx[2] = 380 * ScaleX;
+    tz[2] = 70 * ScaleY;
+    tx[1] = 280 * ScaleX;
+    ty[1] = 535 * ScaleY;
+    Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+    tz[3] = tz[2] + (WorkX1 - CylinderRx() - tx[2]) * Slope3;
+    tz[4] = tz[2] + (WorkX1 + CylinderRx() - tx[2]) * Slope3;
+    ClearScreen();
+    ProjectionAxis(OriginX);
+    FrontAndPlanOfCylinder();
+    Path({{tx[1], ty[1]}, {tx[0], OriginY}, {tx[2], tz[2]}});
+    CylinderCentreLines();
+    SecondTraceLabels();
+    Text3_15Page2();
+}
+
+void Step12() {
+    Select(ErasePen);
+    DrawLine(tx[2], tz[2], tx[0], OriginY);
+    Select(OutlinePen);
+    DrawLine(tx[2], tz[2], WorkX1 + CylinderRx(), tz[4]);
+    DrawLine(tx[0], OriginY, WorkX1 - CylinderRx(), tz[3]);
+    Select(HiddenPen);
+    DrawLine(WorkX1 - CylinderRx(), tz[3], WorkX1 + CylinderRx(), tz[4]);
+}
+
+void Step13() {
+    IntersectLineEllipse(WorkX1, WorkY1, CylinderRx(), CylinderRy(), tx[1], ty[1], Slope2);
+    tx[5] = IsectAX;
+    ty[5] = IsectAY;
+    tx[6] = IsectBX;
+    ty[6] = IsectBY;
+    MarkPoints({1, 2}, true, false);
+    LabelPoints({1, 2}, true, false);
+}
+
+void Step14() {
+    Select(EmeraldPen);
+    DrawLine(tx[5], ty[5], tx[5], OriginY);
+    DrawLine(tx[6], ty[6], tx[6], OriginY);
+    MarkPoints({1, 2}, true, true);
+    LabelPoints({1, 2}, false, true);
+}
+
+void Step15() {
+    tx[7] = WorkX1 + CylinderRx();
+    tx[8] = HAt(WorkY1);
+    tz[7] = (tx[7] - tx[8]) * Slope3 + OriginY;
+    // The frontal line and its linking line as one path.
+    Select(ThickPen(6));
+    DrawLine(tx[7], WorkY1, tx[8], WorkY1);
+    Select(EmeraldPen);
+    PathTo({tx[8], OriginY});
+    Select(ThickPen(6));
+    PathTo({tx[7], tz[7]});
+    MarkPoints({3}, true, true);
+    LabelPoints({3}, true, true);
+}
+
+void Step16() {
+    tx[9] = HAt(WorkY1 - CylinderRy());
+    tz[9] = (WorkX1 - tx[9]) * Slope3 + OriginY;
+    SecondFrame(false);
+    FrontalLine(4, tx[9], WorkY1 - CylinderRy());
+    RedrawFoundPoints({4, 1, 2, 3});
+}
+
+void Step17() {
+    tx[11] = std::cos(Radians(-45)) * CylinderRx() + WorkX1;
+    ty[11] = std::sin(Radians(-45)) * CylinderRy() + WorkY1;
+    tx[12] = HAt(ty[11]);
+    tz[11] = (tx[11] - tx[12]) * Slope3 + OriginY;
+    tx[13] = 2 * WorkX1 - tx[11];
+    tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
+    SecondFrame(false);
+    Path(ThickPen(6), {{tx[11], ty[11]}, {tx[13], ty[11]}, {tx[12], ty[11]}});
+    DrawLine(tx[12], OriginY, tx[11], tz[11]);
+    Select(EmeraldPen);
+    DrawLine(tx[12], ty[11], tx[12], OriginY);
+    LinkPoint(5);
+    LinkPoint(6);
+    RedrawFoundPoints({5, 6, 4, 1, 2, 3});
+}
+
+void Step18() {
+    tx[14] = std::cos(Radians(45)) * CylinderRx() + WorkX1;
+    ty[14] = std::sin(Radians(45)) * CylinderRy() + WorkY1;
+    tx[15] = HAt(ty[14]);
+    tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
+    SecondFrame(false);
+    Select(ThickPen(6));
+    DrawLine(tx[14], ty[14], tx[15], ty[14]);
+    DrawLine(tx[15], OriginY, tx[14], tz[14]);
+    Select(EmeraldPen);
+    DrawLine(tx[15], ty[14], tx[15], OriginY);
+    LinkPoint(7);
+    RedrawFoundPoints({7, 5, 6, 4, 1, 2, 3});
+}
+
+void Step19() {
+    SectionPolylines();
+    SecondFrame(true);
+    RedrawFoundPoints({7, 5, 6, 4, 1, 2, 3});
 }
 
 }  // namespace ill3_15

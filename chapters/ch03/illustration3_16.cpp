@@ -20,23 +20,13 @@
 
 namespace {
 
-constexpr int StepCount = 22;
-
 // Pens of the illustration.
-constexpr Pen Outline = ThickPen(4);      // outlines and visible lines
-constexpr Pen Erase = ThickPen(14);       // white, before a line is drawn again in parts
-constexpr Pen Hidden = DashedPen(12);     // invisible parts
-constexpr Pen Centre = DashDotPen(0);     // centre lines and axes
 constexpr Pen Link = EmeraldPen;          // linking lines between the views
 constexpr Pen Leader = ThinPen(0);        // label leaders
 constexpr Pen Common = ThickPen(9);       // visible common generators
 constexpr Pen CommonHidden = DashedPen(9);
-constexpr Pen MarkPen = ThinPen(9);       // point markers; the axis 3'4' and the segment 1'2'
 
-// A point marker: a white disc with a red rim over the lines under it.
-void Marker(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
-
-// Centre lines through (x, y): a horizontal one `across` design units to
+// CentrePen lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
 // it out).
 void CrossLines(double x, double y, double across, double along) {
@@ -63,7 +53,7 @@ double R2() { return Length3 * Sy(); }
 // The visible half of the ellipse (the half of smaller x, between the ends
 // beside 4' and 3').
 void VisibleEllipseHalf() {
-    Select(Outline);
+    Select(OutlinePen);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, true, 200, false);
 }
 
@@ -77,12 +67,12 @@ void Scene1Step0() {
     WorkY1 = 420 * Sy();
     WorkX2 = 225 * Sx();
     WorkY3 = 118 * Sy();
-    Select(Outline);
+    Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY2}, R1());
     EllipseOutline({WorkX1, WorkY1}, R1());
     EllipseOutline({WorkX2, WorkY3}, R2());
     EllipseOutline({WorkX2, WorkY1}, R2());
-    Select(Centre);
+    Select(CentrePen);
     DrawLine(WorkX1 - 140 * Sx(), WorkY2, WorkX1 + 140 * Sx(), WorkY2);
     DrawLine(WorkX1 - 140 * Sx(), WorkY1, WorkX1 + 140 * Sx(), WorkY1);
     DrawLine(WorkX2 - 110 * Sx(), WorkY3, WorkX2 + 110 * Sx(), WorkY3);
@@ -100,10 +90,10 @@ void Scene1Step1() {
     tz[1] = IsectAY;
     tx[2] = IsectBX;
     tz[2] = IsectBY;
-    Select(Outline);
+    Select(OutlinePen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Marker(tx[1], tz[1]);
-    Marker(tx[2], tz[2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
     Labels(16, 0, {{tx[1], tz[1], -3, -18, "1''"}, {tx[2], tz[2], 7, -3, "2''"}});
 }
 
@@ -113,20 +103,20 @@ void Scene1Step2() {
     ty[10] = IsectAY;
     tx[11] = IsectBX;
     ty[11] = IsectBY;
-    Select(Erase);
+    Select(ErasePen);
     EllipseOutline({WorkX1, WorkY2}, R1());
     EllipseOutline({WorkX2, WorkY3}, R2());
     EllipseOutline({WorkX1, WorkY1}, R1());
-    Select(Outline);
+    Select(OutlinePen);
     CircleArcFromTo(WorkX1, WorkY2, R1(), tx[1], tz[1], tx[2], tz[2]);
     CircleArcFromTo(WorkX2, WorkY3, R2(), tx[2], tz[2], tx[1], tz[1]);
     CircleArcFromTo(WorkX1, WorkY1, R1(), tx[11], ty[11], tx[10], ty[10]);
-    Select(Hidden);
+    Select(HiddenPen);
     CircleArcFromTo(WorkX1, WorkY2, R1(), tx[2], tz[2], tx[1], tz[1]);
     CircleArcFromTo(WorkX2, WorkY3, R2(), tx[1], tz[1], tx[2], tz[2]);
     CircleArcFromTo(WorkX1, WorkY1, R1(), tx[10], ty[10], tx[11], ty[11]);
-    Marker(tx[1], tz[1]);
-    Marker(tx[2], tz[2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
 }
 
 void Scene1Step3() {
@@ -135,12 +125,12 @@ void Scene1Step3() {
     Select(Link);
     DrawLine(tx[1], tz[1], tx[1], WorkY1);
     DrawLine(tx[2], tz[2], tx[2], WorkY1);
-    Select(MarkPen);
+    Select(PointPen);
     DrawLine(tx[1], WorkY1, tx[2], WorkY1);
-    Marker(tx[1], tz[1]);
-    Marker(tx[2], tz[2]);
-    Marker(tx[1], WorkY1);
-    Marker(tx[2], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
     Labels(16, 0, {{tx[1], WorkY1, 4, 3, "1'"}, {tx[2], WorkY1, -14, 3, "2'"}});
 }
 
@@ -152,52 +142,50 @@ void Scene1Step4() {
     ty[2] = WorkY1 - EllipseB;
     Select(Link);
     DrawLine(WorkX3, tz[3], WorkX3, WorkY1);
-    Marker(WorkX3, tz[3]);
-    Marker(WorkX3, WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, tz[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, WorkY1}});
     Labels(18, 0, 3, {{WorkX3, tz[3], 4, -17, "C''"}, {WorkX3, WorkY1, 5, -18, "C'"}});
 }
 
 void Scene1Step5() {
     Select(Leader);
-    DrawLine(WorkX3, ty[2], WorkX3 + 20 * Sx(), ty[2] - 30 * Sy());
-    PathTo({WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()});
-    DrawLine(WorkX3, ty[1], WorkX3 + 20 * Sx(), ty[1] + 30 * Sy());
-    PathTo({WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()});
-    Select(Outline);
+    Path({{WorkX3, ty[2]}, {WorkX3 + 20 * Sx(), ty[2] - 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()}});
+    Path({{WorkX3, ty[1]}, {WorkX3 + 20 * Sx(), ty[1] + 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()}});
+    Select(OutlinePen);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
-    Select(MarkPen);
+    Select(PointPen);
     DrawLine(WorkX3, ty[1], WorkX3, ty[2]);
-    Marker(tx[1], WorkY1);
-    Marker(tx[2], WorkY1);
-    Marker(WorkX3, ty[1]);
-    Marker(WorkX3, ty[2]);
-    Marker(WorkX3, WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, WorkY1}});
     Labels(16, 0, {{WorkX3, ty[1], 25, 12, "3'"}, {WorkX3, ty[2], 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
-    Select(Erase);
+    Select(ErasePen);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
     VisibleEllipseHalf();
-    Select(Hidden);
+    Select(HiddenPen);
     EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, false, 200, true);
-    Marker(WorkX3, ty[1]);
-    Marker(WorkX3, ty[2]);
-    Marker(tx[1], WorkY1);
-    Marker(tx[2], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
 }
 
 void Scene1Step7() {
-    Select(Erase);
+    Select(ErasePen);
     EllipseOutline({WorkX2, WorkY1}, R2());
-    Select(Outline);
+    Select(OutlinePen);
     CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[1], WorkX3, ty[2]);
     VisibleEllipseHalf();
-    Select(Hidden);
+    Select(HiddenPen);
     CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[2], WorkX3, ty[1]);
-    Marker(WorkX3, ty[1]);
-    Marker(WorkX3, ty[2]);
-    Marker(tx[1], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
 }
 
 void Scene1Step8() {
@@ -209,9 +197,9 @@ void Scene1Step8() {
     DrawLine(tx[12], WorkY2, tx[12], WorkY2 + 25 * Sy());
     DrawLine(tx[12], upper, tx[12], upper - 25 * Sy());
     DrawLine(tx[12], lower, tx[12], lower - 25 * Sy());
-    Marker(tx[12], WorkY2);
-    Marker(tx[12], upper);
-    Marker(tx[12], lower);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[12], WorkY2}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[12], upper}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[12], lower}});
 }
 
 // ---------------------------------------------------------------- scene 2
@@ -233,14 +221,12 @@ void Scene2Step9() {
     tx[1] = WorkX1 - 120 * Sx();
     tx[2] = WorkX1 + 120 * Sx();
     ClearScreen();
-    Select(Outline);
+    Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, ConeR());
-    DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
-    PathTo({tx[2], OriginY});
-    PathTo({tx[1], OriginY});
+    Path({{tx[1], OriginY}, {WorkX1, AnswerTop}, {tx[2], OriginY}, {tx[1], OriginY}});
     EllipseOutline({WorkX1, WorkY2}, SphereR());
     EllipseOutline({WorkX1, WorkY1}, SphereR());
-    Select(Centre);
+    Select(CentrePen);
     DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY1, 130, 130);
     CrossLines(WorkX1, WorkY2, 100, 0);
@@ -256,24 +242,24 @@ void Scene2Step10() {
     tz[4] = IsectBY;
     tx[5] = 2 * WorkX1 - tx[3];
     tx[6] = 2 * WorkX1 - tx[4];
-    Select(Outline);
+    Select(OutlinePen);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step11() {
-    Select(Erase);
+    Select(ErasePen);
     DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
     DrawLine(tx[2], OriginY, WorkX1, AnswerTop);
     EllipseOutline({WorkX1, WorkY2}, SphereR());
-    Select(Outline);
+    Select(OutlinePen);
     DrawLine(tx[1], OriginY, tx[3], tz[3]);
     DrawLine(WorkX1, AnswerTop, tx[4], tz[4]);
     DrawLine(tx[2], OriginY, tx[5], tz[3]);
     DrawLine(WorkX1, AnswerTop, tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[4], tz[4], tx[3], tz[3]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[5], tz[3], tx[6], tz[4]);
-    Select(Hidden);
+    Select(HiddenPen);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     DrawLine(tx[5], tz[3], tx[6], tz[4]);
     CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
@@ -281,10 +267,10 @@ void Scene2Step11() {
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
-    Select(Centre);
+    Select(CentrePen);
     DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
     CrossLines(WorkX1, WorkY2, 100, 0);
-    Select(Outline);
+    Select(OutlinePen);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
@@ -292,17 +278,17 @@ void Scene2Step11() {
 void Scene2Step12() {
     Length4 = WorkX1 - tx[4];
     Length5 = WorkX1 - tx[3];
-    Select(Outline);
+    Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, Length4);
-    Select(Hidden);
+    Select(HiddenPen);
     EllipseOutline({WorkX1, WorkY1}, Length5);
     Select(Link);
     DrawLine(tx[6], tz[4], tx[6], WorkY1);
     DrawLine(tx[5], tz[3], tx[5], WorkY1);
-    Marker(tx[6], tz[4]);
-    Marker(tx[5], tz[3]);
-    Marker(tx[6], WorkY1);
-    Marker(tx[5], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[4]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}});
     Labels(16, 0,
            {{tx[6], tz[4], 5, -16, "1''"},
             {tx[5], tz[3], 7, -10, "2''"},
@@ -330,14 +316,14 @@ void Scene3Step13() {
     WorkX14 = 170 * Sx();
     WorkX15 = 390 * Sx();
     ClearScreen();
-    Select(Outline);
+    Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, Length3 * Sy());
     EllipseOutline({WorkX2, WorkY2}, Length4 * Sy());
     DrawRectangle(Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
-    Select(Hidden);
+    Select(HiddenPen);
     DrawLine(WorkX13, OriginY, WorkX13, AnswerTop);
     DrawLine(WorkX14, OriginY, WorkX14, AnswerTop);
-    Select(Centre);
+    Select(CentrePen);
     DrawLine(WorkX1, 260 * Sy(), WorkX1, 10 * Sy());
     DrawLine(WorkX2, 260 * Sy(), WorkX2, 10 * Sy());
     CrossLines(WorkX1, WorkY1, 140, 140);
@@ -351,8 +337,8 @@ void Scene3Step14() {
     ty[1] = IsectAY;
     tx[2] = IsectBX;
     ty[2] = IsectBY;
-    Marker(tx[1], ty[1]);
-    Marker(tx[2], ty[2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
     Labels(16, 0, {{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
 }
 
@@ -364,10 +350,10 @@ void Scene3Step15() {
     DrawLine(tx[1], OriginY, tx[1], AnswerTop);
     Select(CommonHidden);
     DrawLine(tx[2], OriginY, tx[2], AnswerTop);
-    Marker(tx[1], ty[1]);
-    Marker(tx[2], ty[2]);
-    Marker(tx[1], OriginY);
-    Marker(tx[2], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], OriginY}});
     Labels(16, 0, {{tx[1], OriginY, 6, 3, "1''"}, {tx[2], OriginY, 6, 3, "2''"}});
 }
 
@@ -400,13 +386,11 @@ void Scene4Step16() {
     tx[11] = IsectBX;
     ty[11] = IsectBY;
     ClearScreen();
-    Select(Outline);
+    Select(OutlinePen);
     EllipseOutline({WorkX1, WorkY1}, Cone1R());
     EllipseOutline({WorkX2, WorkY2}, Cone2R());
-    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX13, OriginY});
-    DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
-    PathTo({WorkX15, OriginY});
+    Path({{RandomValue, OriginY}, {WorkX1, AnswerTop}, {WorkX13, OriginY}});
+    Path({{WorkX14, OriginY}, {WorkX1, AnswerTop}, {WorkX15, OriginY}});
     DrawLine(WorkX14, OriginY, WorkX13, OriginY);
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
@@ -420,8 +404,8 @@ void Scene4Step17() {
     ty[4] = IsectAY;
     tx[3] = IsectBX;
     ty[3] = IsectBY;
-    Marker(tx[3], ty[3]);
-    Marker(tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(16, 0, {{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
 }
 
@@ -429,10 +413,10 @@ void Scene4Step18() {
     Select(Link);
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[4], OriginY);
-    Marker(tx[3], OriginY);
-    Marker(tx[4], OriginY);
-    Marker(tx[3], ty[3]);
-    Marker(tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(16, 0, {{tx[3], OriginY, 6, 3, "1''"}, {tx[4], OriginY, 6, 3, "2''"}});
 }
 
@@ -446,22 +430,22 @@ void CommonGenerators() {
 void Scene4Step19() {
     Select(Common);
     CommonGenerators();
-    Marker(tx[3], OriginY);
-    Marker(tx[4], OriginY);
-    Marker(tx[3], ty[3]);
-    Marker(tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
 }
 
 void Scene4Step20() {
-    Select(Erase);
+    Select(ErasePen);
     EllipseOutline({WorkX1, WorkY1}, Cone1R());
     EllipseOutline({WorkX2, WorkY2}, Cone2R());
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
     DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
-    Select(Outline);
+    Select(OutlinePen);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
-    Select(Hidden);
+    Select(HiddenPen);
     CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
     CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
     DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
@@ -474,38 +458,45 @@ void Scene4Step20() {
     Select(Common);
     DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
     DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
-    Marker(tx[3], ty[3]);
-    Marker(tx[4], ty[4]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
 }
 
 void Scene4Step21() {
-    Select(Erase);
+    Select(ErasePen);
     DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
     Select(CommonHidden);
     DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
-    Select(Hidden);
+    Select(HiddenPen);
     DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
-    Select(Outline);
+    Select(OutlinePen);
     DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
     DrawLine(WorkX1, AnswerTop, WorkX13, OriginY);
     DrawLine(WorkX14, OriginY, WorkX13, OriginY);
     Select(Common);
     DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
-    Marker(tx[4], OriginY);
-    Marker(tx[3], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
 }
+
+const StepRoutine Steps[] = {
+    Scene1Step0, Scene1Step1, Scene1Step2, Scene1Step3, Scene1Step4, Scene1Step5, Scene1Step6,
+    Scene1Step7, Scene1Step8, Scene2Step9, Scene2Step10, Scene2Step11, Scene2Step12, Scene3Step13,
+    Scene3Step14, Scene3Step15, Scene4Step16, Scene4Step17, Scene4Step18, Scene4Step19, Scene4Step20,
+    Scene4Step21,
+};
 
 // ------------------------------------------------------------- text pages
 // The four pages: the small body (20, 21 * TextScaleY above a ScaleY of
 // 1.15, 20 * TextScaleY above 1.65), shifted by -10 * ScaleX (truncated)
 // above 1.65.
 constexpr ShiftRule PageShift = {.v165 = -10, .whole = true};
-constexpr PageDescription Page(const PageItems<TextLine>& lines) {
+constexpr PageDescription PageOf(const PageItems<TextLine>& lines) {
     return {.height = SmallPageBody3Tall20,
             .colour = BlackText,
             .lines = lines,
@@ -548,13 +539,13 @@ constexpr TextLine Page4Lines[] = {
     {435, 40, "прямолинейным  образующим."},
 };
 
-const PageDescription Page1 = Page(Page1Lines);
+const PageDescription Page1 = PageOf(Page1Lines);
 MORLIN_PAGE("3.16", Page1);
-const PageDescription Page2 = Page(Page2Lines);
+const PageDescription Page2 = PageOf(Page2Lines);
 MORLIN_PAGE("3.16", Page2);
-const PageDescription Page3 = Page(Page3Lines);
+const PageDescription Page3 = PageOf(Page3Lines);
 MORLIN_PAGE("3.16", Page3);
-const PageDescription Page4 = Page(Page4Lines);
+const PageDescription Page4 = PageOf(Page4Lines);
 MORLIN_PAGE("3.16", Page4);
 
 }  // namespace
@@ -564,15 +555,4 @@ void Text3_16Page2() { PrintPage(Page2); }
 void Text3_16Page3() { PrintPage(Page3); }
 void Text3_16Page4() { PrintPage(Page4); }
 
-void Illustration3_16() {
-    if (StepIndex == StepCount) return;
-    static void (*const Steps[StepCount])() = {
-        Scene1Step0,  Scene1Step1,  Scene1Step2,  Scene1Step3,  Scene1Step4,  Scene1Step5,
-        Scene1Step6,  Scene1Step7,  Scene1Step8,  Scene2Step9,  Scene2Step10, Scene2Step11,
-        Scene2Step12, Scene3Step13, Scene3Step14, Scene3Step15, Scene4Step16, Scene4Step17,
-        Scene4Step18, Scene4Step19, Scene4Step20, Scene4Step21,
-    };
-    if (StepIndex < 0 || StepIndex > StepCount) return;
-    Steps[StepIndex]();
-    StepIndex++;
-}
+void Illustration3_16() { RunStep(Steps); }

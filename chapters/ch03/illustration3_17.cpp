@@ -51,7 +51,7 @@ const StatementRow Question1[7] = {
     {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
 
-void DrawQuestion1() {
+void Draw3_17Question1() {
     SetCaption("    3.17  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
@@ -64,7 +64,7 @@ void DrawQuestion1() {
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);
 }
 
-void DrawSummary() {
+void Draw3_17Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
     ScratchK = (short)totalRight;
@@ -100,7 +100,7 @@ void Illustration3_17() {
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
+    case 0: Draw3_17Question1(); break;
     case 1:
         ClearScreen();
         DrawAnswerSlots6();
@@ -121,7 +121,7 @@ void Illustration3_17() {
         DrawAnswerSlots4();
         DrawQuiz3_17Question5();
         break;
-    case 5: DrawSummary(); break;
+    case 5: Draw3_17Summary(); break;
     }
     StepIndex++;
 }

@@ -4,10 +4,10 @@
 // A drawing stands in one answer box; its origin O is the box's left edge
 // on the box's middle line, which is the projection axis of the drawing
 // (drawn only where a drawing says so).  Positions are design offsets from
-// O: P(x, y) is (O.x + x * ScaleX, O.y + y * ScaleY) in device pixels, kept
+// O: BoxPt(x, y) is (O.x + x * ScaleX, O.y + y * ScaleY) in device pixels, kept
 // as doubles and truncated where drawn.  A point of space (x; y''; y') has
-// its frontal projection at P(x, y'') above the axis and its horizontal
-// projection at P(x, y') below it.  Constructed points are computed on the
+// its frontal projection at BoxPt(x, y'') above the axis and its horizontal
+// projection at BoxPt(x, y') below it.  Constructed points are computed on the
 // device values of the drawn points, so they keep their incidences on every
 // screen shape.
 #pragma once
@@ -31,13 +31,13 @@ inline void UseBox4(int k) {
     BoxY = Slot4MidY[k];
 }
 
-inline Pt P(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
-inline Pt O() { return {BoxX, BoxY}; }
+inline Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
+inline Pt BoxOrigin() { return {BoxX, BoxY}; }
 // A point of space: its frontal (f) and horizontal (h) projections.
 struct Sp {
     Pt f, h;
 };
-inline Sp S3(double x, double yf, double yh) { return {P(x, yf), P(x, yh)}; }
+inline Sp S3(double x, double yf, double yh) { return {BoxPt(x, yf), BoxPt(x, yh)}; }
 
 // The points are the kit's Pt; slopes and crossings of lines through them
 // are the kit's Slope and Meet.
@@ -45,18 +45,16 @@ using ::Meet;
 // Line a1a2 (through a1) meets line b1b2 (through b1).
 inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, Slope(b1, b2)); }
 // The point at device x of the line through p of slope k.
-inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+inline Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 // The point at device x of the line ab.
-inline Pt AtX(Pt a, Pt b, double x) { return AtX(a, Slope(a, b), x); }
+inline Pt OnLineAtX(Pt a, Pt b, double x) { return OnLineAtX(a, Slope(a, b), x); }
 // The point at device y of the line through p of slope k.
-inline Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-inline Pt AtY(Pt a, Pt b, double y) { return AtY(a, Slope(a, b), y); }
+inline Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
+inline Pt OnLineAtY(Pt a, Pt b, double y) { return OnLineAtY(a, Slope(a, b), y); }
 // ta * a + tb * b, coordinate by coordinate.
-inline Pt Mix(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
-// A point plus a design offset.
-inline Pt Off(Pt p, double dx, double dy) { return {p.x + dx * Sx(), p.y + dy * Sy()}; }
+inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // The point of the axis below or above p.
-inline Pt OnAxis(Pt p) { return {p.x, BoxY}; }
+inline Pt AxisFoot(Pt p) { return {p.x, BoxY}; }
 
 // The pens and brushes of the drawings' roles.  Traces, lines, edges and
 // outlines are ThickPen(0); axis, linking and construction lines and marks
@@ -64,13 +62,9 @@ inline Pt OnAxis(Pt p) { return {p.x, BoxY}; }
 // with ColorBrush(0).
 constexpr Pen Result = ThickPen(4);       // lines of intersection
 constexpr Pen Extension = DashedPen(12);  // extensions of lines of intersection
-constexpr Pen Hidden = DashedPen(0);      // hidden lines
-constexpr Pen Outline = ThinPen(14);      // outline of filled sections and overlaps
 constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
-// The traces of a plane as one polyline F'' -> X -> H'.
-inline void Traces(Pt f, Pt x, Pt h) { Path({f, x, h}); }
 // A filled polygon in the current pen and brush.
 inline void FillPoly(std::initializer_list<Pt> pts) {
     int n = 0;
@@ -82,13 +76,10 @@ inline void FillPoly(std::initializer_list<Pt> pts) {
     DrawPolygon(QuadPts.data(), n);
 }
 // The axis of the drawing from design x1 to x2.
-inline void Axis(double x1, double x2) { Line(P(x1, 0), P(x2, 0)); }
+inline void BoxAxis(double x1, double x2) { Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
 
 // A label at a point plus a design offset.
-inline OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
-inline void Italic(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
-inline void Upright(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 0, labels); }
-inline void SymbolFace(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 1, 0, labels); }
+inline OffsetLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
 // A trace name of three pieces, each at its own design offset from the
 // point p: the letter ("f" or "h") in italic, the subscript "0" in Times
@@ -101,11 +92,11 @@ struct TraceName {
     const char* plane;
     double px, py;
 };
-inline void TraceNames(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
+inline void TraceNameLabels(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
-        Labels(letterH, 0, 3, {At(n.p, n.lx, n.ly, n.letter)});
-        Labels(subH, 0, 0, {At(n.p, n.zx, n.zy, "0")});
-        Labels(planeH, 1, 0, {At(n.p, n.px, n.py, n.plane)});
+        Labels(letterH, 0, 3, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
+        Labels(subH, 0, 0, {BoxLabel(n.p, n.zx, n.zy, "0")});
+        Labels(planeH, 1, 0, {BoxLabel(n.p, n.px, n.py, n.plane)});
     }
 }
 

@@ -9,71 +9,71 @@ namespace {
 
 // Wrong: a is a horizontal line parallel to h0, so it is parallel to the
 // plane; A'' is merely where a'' crosses f0.
-void Drawing1() {
+void Q2Drawing1() {
     UseBox6(1);
-    const Pt f = P(165, -65), x = P(110, 0), h = P(25, 60);
+    const Pt f = BoxPt(165, -65), x = BoxPt(110, 0), h = BoxPt(25, 60);
     const Sp p = S3(170, -25, 7);
     const double kh = Slope(x, h);
-    const Pt q = AtY(p.h, kh, P(0, 70).y);
-    const Pt aF = AtY(x, f, P(0, -25).y);
-    const Pt aH = AtX(p.h, q, aF.x);
+    const Pt q = OnLineAtY(p.h, kh, BoxPt(0, 70).y);
+    const Pt aF = OnLineAtY(x, f, BoxPt(0, -25).y);
+    const Pt aH = OnLineAtX(p.h, q, aF.x);
 
     Select(ThickPen(0));
-    Traces(f, x, h);
+    Path({f, x, h});
     Line(p.h, q);
-    Line(p.f, P(25, -25));
+    Line(p.f, BoxPt(25, -25));
     Select(ThinPen(0));
-    Axis(15, 190);
+    BoxAxis(15, 190);
     Line(aF, aH);
     Dots({aF, aH}, 3);
-    Italic(20, {At(f, 8, -4, "f"), At(h, 15, -10, "h"), At(p.h, -10, 5, "a'"), At(O(), 55, -47, "a''"),
-                At(aF, -10, -23, "A''"), At(aH, -6, 5, "A'")});
-    Upright(14, {At(f, 15, 6, "0"), At(h, 25, 0, "0")});
+    Labels(20, 0, 3, {BoxLabel(f, 8, -4, "f"), BoxLabel(h, 15, -10, "h"), BoxLabel(p.h, -10, 5, "a'"), BoxLabel(BoxOrigin(), 55, -47, "a''"),
+                BoxLabel(aF, -10, -23, "A''"), BoxLabel(aH, -6, 5, "A'")});
+    Labels(14, 0, 0, {BoxLabel(f, 15, 6, "0"), BoxLabel(h, 25, 0, "0")});
 }
 
 // Right: the plane is frontally projecting, so A'' lies where a'' crosses f0.
-void Drawing2() {
+void Q2Drawing2() {
     UseBox6(2);
-    const Pt f = P(15, -50), x = P(120, 0), h = P(120, 70);
+    const Pt f = BoxPt(15, -50), x = BoxPt(120, 0), h = BoxPt(120, 70);
     const Sp p = S3(25, -15, 15), q = S3(180, -60, 45);
     const Pt aF = Meet(x, f, p.f, q.f);
-    const Pt aH = AtX(p.h, q.h, aF.x);
+    const Pt aH = OnLineAtX(p.h, q.h, aF.x);
 
     Select(ThickPen(0));
-    Traces(f, x, h);
+    Path({f, x, h});
     Line(p.h, q.h);
     Line(p.f, q.f);
     Select(ThinPen(0));
-    Axis(10, 195);
+    BoxAxis(10, 195);
     Line(aF, aH);
     Dots({aF, aH}, 3);
-    Italic(20, {At(f, 18, -19, "f"), At(h, -23, -20, "h"), At(q.h, -30, -28, "a'"), At(q.f, -40, 10, "a''"),
-                At(aH, -6, 5, "A'"), At(aF, -6, -25, "A''")});
-    Upright(14, {At(f, 24, -7, "0"), At(h, -13, -10, "0")});
+    Labels(20, 0, 3, {BoxLabel(f, 18, -19, "f"), BoxLabel(h, -23, -20, "h"), BoxLabel(q.h, -30, -28, "a'"), BoxLabel(q.f, -40, 10, "a''"),
+                BoxLabel(aH, -6, 5, "A'"), BoxLabel(aF, -6, -25, "A''")});
+    Labels(14, 0, 0, {BoxLabel(f, 24, -7, "0"), BoxLabel(h, -13, -10, "0")});
 }
 
 // Right: a is a horizontal line; the horizontal of the plane at its height
 // gives A'.
-void Drawing3() {
+void Q2Drawing3() {
     UseBox6(3);
-    const Pt f = P(50, -70), x = P(150, 0), h = P(80, 70);
+    const Pt f = BoxPt(50, -70), x = BoxPt(150, 0), h = BoxPt(80, 70);
     const Sp p = S3(15, -30, 15), q = S3(185, -30, 65);
-    const Pt nF = AtY(x, f, P(0, -30).y);
-    const Pt nH = OnAxis(nF);
+    const Pt nF = OnLineAtY(x, f, BoxPt(0, -30).y);
+    const Pt nH = AxisFoot(nF);
     const Pt aH = Meet(nH, Slope(x, h), p.h, Slope(p.h, q.h));
-    const Pt aF = {aH.x, P(0, -30).y};
+    const Pt aF = {aH.x, BoxPt(0, -30).y};
 
     Select(ThickPen(0));
-    Traces(f, x, h);
+    Path({f, x, h});
     Line(p.f, q.f);
     Line(p.h, q.h);
     Select(ThinPen(0));
-    Axis(10, 195);
+    BoxAxis(10, 195);
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
-    Italic(20, {At(f, -14, -2, "f"), At(h, 18, -18, "h"), At({q.f.x, BoxY}, -20, -53, "a''"),
-                At(q.h, -30, -30, "a'"), At(aF, -23, 4, "A''"), At(aH, -12, 4, "A'")});
-    Upright(14, {At(f, -7, 8, "0"), At(h, 28, -8, "0")});
+    Labels(20, 0, 3, {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxY}, -20, -53, "a''"),
+                BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
+    Labels(14, 0, 0, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }
 
 // The triangle SPQ filled in both views and the line a = UV, in ThickPen 0;
@@ -91,38 +91,38 @@ void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const S
 
 // Right: the frontally projecting plane through a cuts the triangle along
 // 1-2, and A' = a' x 1'2'.
-void Drawing4() {
+void Q2Drawing4() {
     UseBox6(4);
     const Sp s = S3(40, -45, 15), p = S3(80, -10, 65), q = S3(170, -60, 8);
     const Sp u = S3(25, -65, 45), v = S3(175, -10, 20);
     const Pt oneF = Meet(s.f, q.f, u.f, v.f);
-    const Pt oneH = AtX(s.h, q.h, oneF.x);
+    const Pt oneH = OnLineAtX(s.h, q.h, oneF.x);
     const Pt twoF = Meet(p.f, q.f, u.f, v.f);
-    const Pt twoH = AtX(p.h, q.h, twoF.x);
+    const Pt twoH = OnLineAtX(p.h, q.h, twoF.x);
     const Pt aH = Meet(oneH, twoH, u.h, v.h);
-    const Pt aF = AtX(u.f, v.f, aH.x);
+    const Pt aF = OnLineAtX(u.f, v.f, aH.x);
 
     TriangleAndLine(s, p, q, u, v);
     Path({oneF, oneH, twoH, twoF});
     Line(aF, aH);
     Dots({aH, aF}, 3);
     Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Italic(18, {At(s.f, -20, -10, "S''"), At(p.f, -3, 2, "P''"), At(q.f, -5, 4, "Q''"), At(s.h, -17, -10, "S'"),
-                At(p.h, 12, -7, "P'"), At(q.h, 5, -10, "Q'"), At(aF, -23, 0, "A''"), At(aH, -17, 3, "A'")});
-    Italic(20, {At(u.f, 25, -10, "a''"), At(u.h, 10, -2, "a'")});
+    Labels(18, 0, 3, {BoxLabel(s.f, -20, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, -5, 4, "Q''"), BoxLabel(s.h, -17, -10, "S'"),
+                BoxLabel(p.h, 12, -7, "P'"), BoxLabel(q.h, 5, -10, "Q'"), BoxLabel(aF, -23, 0, "A''"), BoxLabel(aH, -17, 3, "A'")});
+    Labels(20, 0, 3, {BoxLabel(u.f, 25, -10, "a''"), BoxLabel(u.h, 10, -2, "a'")});
 }
 
 // Wrong: a is a frontal line; its frontal plane cuts the triangle along
 // 1-2, but 2'' is taken on S''Q'' while 2' lies on P'Q'.
-void Drawing5() {
+void Q2Drawing5() {
     UseBox6(5);
     const Sp s = S3(45, -57, 15), p = S3(115, -9, 65), q = S3(165, -44, 15);
     const Sp u = S3(15, -41, 35), v = S3(185, -16, 35);
-    const double y35 = P(0, 35).y;
-    const Pt oneH = AtY(s.h, p.h, y35);
-    const Pt oneF = AtX(s.f, p.f, oneH.x);
-    const Pt twoH = AtY(q.h, p.h, y35);
-    const Pt twoF = AtX(s.f, q.f, twoH.x);
+    const double y35 = BoxPt(0, 35).y;
+    const Pt oneH = OnLineAtY(s.h, p.h, y35);
+    const Pt oneF = OnLineAtX(s.f, p.f, oneH.x);
+    const Pt twoH = OnLineAtY(q.h, p.h, y35);
+    const Pt twoF = OnLineAtX(s.f, q.f, twoH.x);
     const Pt aF = Meet(oneF, twoF, u.f, v.f);
     const Pt aH = {aF.x, y35};
 
@@ -131,18 +131,18 @@ void Drawing5() {
     Path({oneF, aF, aH});
     Dots({aF, aH}, 3);
     Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Italic(18, {At(s.f, -23, -10, "S''"), At(p.f, -3, 2, "P''"), At(q.f, 6, -18, "Q''"), At(s.h, -19, -10, "S'"),
-                At(p.h, 10, -10, "P'"), At(q.h, 6, -10, "Q'"), At(aF, -24, 1, "A''"), At(aH, -13, 3, "A'")});
-    Italic(20, {At(O(), 175, -37, "a''"), At(O(), 170, 37, "a'")});
+    Labels(18, 0, 3, {BoxLabel(s.f, -23, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, 6, -18, "Q''"), BoxLabel(s.h, -19, -10, "S'"),
+                BoxLabel(p.h, 10, -10, "P'"), BoxLabel(q.h, 6, -10, "Q'"), BoxLabel(aF, -24, 1, "A''"), BoxLabel(aH, -13, 3, "A'")});
+    Labels(20, 0, 3, {BoxLabel(BoxOrigin(), 175, -37, "a''"), BoxLabel(BoxOrigin(), 170, 37, "a'")});
 }
 
 // Wrong: the triangle is frontally projecting (P'' is the midpoint of
 // S''Q''), but A is just a point of a and does not lie on S''Q''.
-void Drawing6() {
+void Q2Drawing6() {
     UseBox6(6);
     const Sp s = S3(40, -65, 10), p = S3(105, -45, 60), q = S3(170, -25, 10);
     const Sp u = S3(20, -20, 45), v = S3(185, -50, 25);
-    const Sp a = {Mix(0.6, u.f, 0.4, v.f), Mix(0.6, u.h, 0.4, v.h)};
+    const Sp a = {WeightedSum(0.6, u.f, 0.4, v.f), WeightedSum(0.6, u.h, 0.4, v.h)};
 
     Select(ThickPen(0));
     Select(Figure);
@@ -155,9 +155,9 @@ void Drawing6() {
     Line(a.f, a.h);
     Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
     Dots({a.h, a.f}, 3);
-    Italic(18, {At(s.f, -23, -3, "S''"), At(p.f, -5, -20, "P''"), At(q.f, -20, 3, "Q''"), At(s.h, -19, -10, "S'"),
-                At(p.h, 12, -8, "P'"), At(q.h, 6, -10, "Q'"), At(a.f, -23, 5, "A''"), At(a.h, 8, -21, "A'")});
-    Italic(20, {At(u.f, 10, -23, "a''"), At(u.h, 10, 0, "a'")});
+    Labels(18, 0, 3, {BoxLabel(s.f, -23, -3, "S''"), BoxLabel(p.f, -5, -20, "P''"), BoxLabel(q.f, -20, 3, "Q''"), BoxLabel(s.h, -19, -10, "S'"),
+                BoxLabel(p.h, 12, -8, "P'"), BoxLabel(q.h, 6, -10, "Q'"), BoxLabel(a.f, -23, 5, "A''"), BoxLabel(a.h, 8, -21, "A'")});
+    Labels(20, 0, 3, {BoxLabel(u.f, 10, -23, "a''"), BoxLabel(u.h, 10, 0, "a'")});
 }
 
 // The heading's two lines, each written in two pieces around a letter.
@@ -183,12 +183,12 @@ void LetterBetween(double x, double y, const char* letter, int h, double beforeX
 
 void DrawQuiz3_17Question2() {
     using namespace quiz3_17;
-    Drawing1();
-    Drawing2();
-    Drawing3();
-    Drawing4();
-    Drawing5();
-    Drawing6();
+    Q2Drawing1();
+    Q2Drawing2();
+    Q2Drawing3();
+    Q2Drawing4();
+    Q2Drawing5();
+    Q2Drawing6();
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);

@@ -6,19 +6,16 @@
 namespace quiz3_17 {
 namespace {
 
-// The trace names of this page: italic 19, Times 13, Symbol 21.
-void Names(std::initializer_list<TraceName> names) { TraceNames(19, 13, 21, names); }
-
 // Wrong: the plane is frontally projecting and K'', L'' are where f0 crosses
 // A''B'' and A''C'', but K' is taken on A'C' and L' on A'B'.
-void Drawing1() {
+void Q3Drawing1() {
     UseBox6(1);
-    const Pt f = P(20, -65), x = P(130, 0), h = P(130, 72);
+    const Pt f = BoxPt(20, -65), x = BoxPt(130, 0), h = BoxPt(130, 72);
     const Sp a = S3(40, -25, 35), b = S3(170, -70, 55), c = S3(140, -10, 15);
     const Pt kF = Meet(f, x, a.f, b.f);
-    const Pt kH = AtX(a.h, c.h, kF.x);
+    const Pt kH = OnLineAtX(a.h, c.h, kF.x);
     const Pt lF = Meet(f, x, a.f, c.f);
-    const Pt lH = AtX(a.h, b.h, lF.x);
+    const Pt lH = OnLineAtX(a.h, b.h, lF.x);
 
     Select(ThickPen(0));
     Select(Figure);
@@ -31,33 +28,33 @@ void Drawing1() {
     Line(kF, lF);
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Axis(8, 200);
+    BoxAxis(8, 200);
     Line(kF, kH);
     Line(lF, lH);
     Dots({kF, lF, kH, lH}, 3);
-    Italic(19, {At(a.f, -20, -8, "A''"), At(b.f, 4, -6, "B''"), At(c.f, 7, -9, "C''"), At(a.h, -18, -8, "A'"),
-                At(b.h, 4, -6, "B'"), At(c.h, 9, -8, "C'"), At(f, 23, -10, "f"), At(h, -40, -18, "h")});
-    Upright(13, {At(f, 28, 0, "0"), At(h, -31, -8, "0")});
-    SymbolFace(21, {At(f, 36, -11, "(S)"), At(h, -24, -19, "(S)")});
+    Labels(19, 0, 3, {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"), BoxLabel(a.h, -18, -8, "A'"),
+                BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"), BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
+    Labels(13, 0, 0, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
+    Labels(21, 1, 0, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
-void Drawing2() {
+void Q3Drawing2() {
     UseBox6(2);
-    const Pt fS = P(70, -70), xS = P(170, 0), hS = P(10, 50);
-    const Pt fW = P(195, -50), xW = P(30, 0), hW = P(100, 70);
+    const Pt fS = BoxPt(70, -70), xS = BoxPt(170, 0), hS = BoxPt(10, 50);
+    const Pt fW = BoxPt(195, -50), xW = BoxPt(30, 0), hW = BoxPt(100, 70);
     const Pt mF = Meet(fS, xS, fW, xW);
-    const Pt mH = OnAxis(mF);
+    const Pt mH = AxisFoot(mF);
     const Pt nH = Meet(hS, xS, hW, xW);
-    const Pt nF = OnAxis(nH);
-    const Pt eF = Mix(2, mF, -1, nF), eH = Mix(2, mH, -1, nH);
-    const Pt gF = Mix(1.8, nF, -0.8, mF), gH = Mix(1.8, nH, -0.8, mH);
-    const Pt j = Mix(0.45, mF, 0.55, xW);
-    const Pt k = Mix(0.45, nH, 0.55, xS);
+    const Pt nF = AxisFoot(nH);
+    const Pt eF = WeightedSum(2, mF, -1, nF), eH = WeightedSum(2, mH, -1, nH);
+    const Pt gF = WeightedSum(1.8, nF, -0.8, mF), gH = WeightedSum(1.8, nH, -0.8, mH);
+    const Pt j = WeightedSum(0.45, mF, 0.55, xW);
+    const Pt k = WeightedSum(0.45, nH, 0.55, xS);
 
     Select(ThickPen(0));
-    Traces(fS, xS, hS);
-    Traces(fW, xW, hW);
+    Path({fS, xS, hS});
+    Path({fW, xW, hW});
     Select(Result);
     Line(mF, nF);
     Line(nH, mH);
@@ -68,13 +65,13 @@ void Drawing2() {
     Line(nH, gH);
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Axis(8, 200);
+    BoxAxis(8, 200);
     Line(mF, mH);
     Line(nH, nF);
     Dots({mF, nH, mH, nF}, 3);
-    Path({j, Off(j, -15, -10), Off(j, -55, -10)});
-    Path({k, Off(k, 25, 30), Off(k, 65, 30)});
-    Names({{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
+    Path({j, MovedBy(j, -15, -10), MovedBy(j, -55, -10)});
+    Path({k, MovedBy(k, 25, 30), MovedBy(k, 65, 30)});
+    TraceNameLabels(19, 13, 21, {{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
            {hW, "h", 5, -17, 14, -7, "(W)", 21, -18},
            {fS, "f", -45, 23, -40, 33, "(W)", -32, 22},
            {k, "h", 28, 7, 37, 17, "(S)", 43, 6}});
@@ -83,30 +80,30 @@ void Drawing2() {
 // Wrong: the horizontal traces are parallel, so the line of intersection is
 // a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
 // not on f0(Ω).
-void Drawing3() {
+void Q3Drawing3() {
     UseBox6(3);
     const double s = 50.0 / 90.0;
-    const Pt fS = P(40, -70), xS = P(100, 0), hS = P(190, 50);
-    const Pt fW = P(140, -72), xW = P(30, 0), hW = P(150, 120 * s);
+    const Pt fS = BoxPt(40, -70), xS = BoxPt(100, 0), hS = BoxPt(190, 50);
+    const Pt fW = BoxPt(140, -72), xW = BoxPt(30, 0), hW = BoxPt(150, 120 * s);
     const Pt nF = Meet(fS, Slope(fS, xS), fW, (-10 * Sy()) / (33 * Sx()));
-    const Pt nH = OnAxis(nF);
+    const Pt nH = AxisFoot(nF);
     const double kh = Slope(xS, hS);
 
     Select(ThickPen(0));
-    Traces(fS, xS, hS);
-    Traces(fW, xW, hW);
+    Path({fS, xS, hS});
+    Path({fW, xW, hW});
     Select(Result);
-    Line(nH, AtX(nH, kh, P(190, 0).x));
-    Line(nF, {P(190, 0).x, nF.y});
+    Line(nH, OnLineAtX(nH, kh, BoxPt(190, 0).x));
+    Line(nF, {BoxPt(190, 0).x, nF.y});
     Select(Extension);
     Line(nF, {nF.x - 45 * Sx(), nF.y});
-    Line(nH, AtX(nH, kh, nH.x - 45 * Sx()));
+    Line(nH, OnLineAtX(nH, kh, nH.x - 45 * Sx()));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Axis(8, 200);
+    BoxAxis(8, 200);
     Line(nF, nH);
     Dots({nF, nH}, 3);
-    Names({{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
+    TraceNameLabels(19, 13, 21, {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
            {fW, "f", 4, -3, 9, 7, "(W)", 17, -4},
            {hS, "h", -29, -35, -20, -25, "(S)", -12, -36},
            {hW, "h", -62, -13, -53, -3, "(W)", -45, -14}});
@@ -114,20 +111,20 @@ void Drawing3() {
 
 // Right: two triangles; the frontally projecting planes through DE and DF
 // cut ABC along 1-2 and 3-4, which gives K and L; visibility is shown.
-void Drawing4() {
+void Q3Drawing4() {
     UseBox6(4);
     const Sp a = S3(40, -50, 10), b = S3(110, -63, 65), c = S3(170, -10, 43);
     const Sp d = S3(30, -15, 60), e = S3(140, -67, 5), f = S3(185, -30, 30);
-    const Pt oneF = Meet(d.f, e.f, a.f, c.f), oneH = AtX(a.h, c.h, oneF.x);
-    const Pt twoF = Meet(d.f, e.f, b.f, c.f), twoH = AtX(b.h, c.h, twoF.x);
-    const Pt kH = Meet(d.h, e.h, oneH, twoH), kF = AtX(d.f, e.f, kH.x);
-    const Pt threeF = Meet(d.f, f.f, a.f, c.f), threeH = AtX(a.h, c.h, threeF.x);
-    const Pt fourF = Meet(d.f, f.f, b.f, c.f), fourH = AtX(b.h, c.h, fourF.x);
-    const Pt lH = Meet(d.h, f.h, threeH, fourH), lF = AtX(d.f, f.f, lH.x);
-    const Pt u = Mix(0.19, a.h, 0.81, c.h), v = Mix(0.55, a.h, 0.45, c.h);
-    const Pt w = Mix(0.6, d.h, 0.4, e.h), z = Mix(0.62, d.h, 0.38, f.h);
+    const Pt oneF = Meet(d.f, e.f, a.f, c.f), oneH = OnLineAtX(a.h, c.h, oneF.x);
+    const Pt twoF = Meet(d.f, e.f, b.f, c.f), twoH = OnLineAtX(b.h, c.h, twoF.x);
+    const Pt kH = Meet(d.h, e.h, oneH, twoH), kF = OnLineAtX(d.f, e.f, kH.x);
+    const Pt threeF = Meet(d.f, f.f, a.f, c.f), threeH = OnLineAtX(a.h, c.h, threeF.x);
+    const Pt fourF = Meet(d.f, f.f, b.f, c.f), fourH = OnLineAtX(b.h, c.h, fourF.x);
+    const Pt lH = Meet(d.h, f.h, threeH, fourH), lF = OnLineAtX(d.f, f.f, lH.x);
+    const Pt u = WeightedSum(0.19, a.h, 0.81, c.h), v = WeightedSum(0.55, a.h, 0.45, c.h);
+    const Pt w = WeightedSum(0.6, d.h, 0.4, e.h), z = WeightedSum(0.62, d.h, 0.38, f.h);
 
-    Select(Outline);
+    Select(ThinErasePen);
     Select(Figure);
     FillPoly({a.f, b.f, c.f});
     FillPoly({a.h, b.h, c.h});
@@ -145,7 +142,7 @@ void Drawing4() {
     Path({lH, f.h, e.h, kH});
     Path({w, d.h, z});
     Line(v, a.h);
-    Select(Hidden);
+    Select(DashedPen(0));
     Line(oneF, threeF);
     Line(fourF, lF);
     Line(twoF, kF);
@@ -167,30 +164,30 @@ void Drawing4() {
     Line(lF, lH);
     Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
     Dots({kH, kF, lH, lF}, 3);
-    Italic(18, {At(a.f, -22, -10, "A''"), At(b.f, -13, -15, "B''"), At(c.f, 6, -8, "C''"), At(a.h, -17, -10, "A'"),
-                At(b.h, -22, -5, "B'"), At(c.h, 4, -4, "C'"), At(d.f, -22, -10, "D''"), At(e.f, 9, -10, "E''"),
-                At(f.f, -5, -21, "F''"), At(d.h, -18, -10, "D'"), At(e.h, -4, -16, "E'"), At(f.h, -5, -21, "F'")});
+    Labels(18, 0, 3, {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"), BoxLabel(a.h, -17, -10, "A'"),
+                BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"), BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"),
+                BoxLabel(f.f, -5, -21, "F''"), BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
 }
 
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
 // lines m, n are cut by two frontal planes, which gives only the frontal
 // projection of the line of intersection.
-void Drawing5() {
+void Q3Drawing5() {
     UseBox6(5);
     const Sp a1 = S3(15, -5, 25), a2 = S3(60, -45, 65), a3 = S3(80, -25, 15);
     const Sp m1 = S3(105, -20, 10), m2 = S3(160, -60, 70);
     const Sp n1 = S3(135, 0, 10), n2 = S3(190, -40, 70);
-    const double y1 = P(0, 50).y, y2 = P(0, 32).y;
+    const double y1 = BoxPt(0, 50).y, y2 = BoxPt(0, 32).y;
     // The point of the line pq in the frontal plane of horizontal trace y.
     auto cut = [](const Sp& p, const Sp& q, double y) {
-        const Pt h = AtY(p.h, q.h, y);
-        return Sp{AtX(p.f, q.f, h.x), h};
+        const Pt h = OnLineAtY(p.h, q.h, y);
+        return Sp{OnLineAtX(p.f, q.f, h.x), h};
     };
     const Sp pt1 = cut(a1, a2, y1), pt2 = cut(a2, a3, y1), pt3 = cut(m1, m2, y1), pt4 = cut(n1, n2, y1);
     const Sp pt5 = cut(a1, a2, y2), pt6 = cut(m1, m2, y2), pt7 = cut(n1, n2, y2);
     const Pt kF = Meet(pt3.f, pt4.f, pt1.f, pt2.f);
     const Pt lF = Meet(pt6.f, Slope(pt3.f, pt4.f), pt5.f, Slope(pt1.f, pt2.f));
-    const Pt e1 = Mix(1.8, kF, -0.8, lF), e2 = Mix(2.5, lF, -1.5, kF);
+    const Pt e1 = WeightedSum(1.8, kF, -0.8, lF), e2 = WeightedSum(2.5, lF, -1.5, kF);
 
     Select(ThickPen(0));
     Select(ColorBrush(14));
@@ -203,8 +200,8 @@ void Drawing5() {
     Select(Result);
     Line(e1, e2);
     Select(ThinPen(0));
-    Line(P(10, 50), P(190, 50));
-    Line(P(10, 32), P(190, 32));
+    Line(BoxPt(10, 50), BoxPt(190, 50));
+    Line(BoxPt(10, 32), BoxPt(190, 32));
     for (const Sp* p : {&pt1, &pt5, &pt2, &pt3, &pt4, &pt7}) Line(p->f, p->h);
     Line(pt4.f, kF);
     Line(pt1.f, kF);
@@ -212,43 +209,43 @@ void Drawing5() {
     Line(pt7.f, lF);
     Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
     Dots({kF, lF}, 3);
-    Italic(18, {At(a1.h, 10, 25, "a'"), At(a3.h, -3, 17, "b'"), At(a1.f, 10, -35, "a''"), At(a3.f, -10, 3, "b''"),
-                At(m2.f, -10, -17, "m''"), At(n2.f, -10, -17, "n''"), At(m2.h, -29, -11, "m'"),
-                At(n2.h, -25, -11, "n'")});
+    Labels(18, 0, 3, {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"), BoxLabel(a3.f, -10, 3, "b''"),
+                BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"), BoxLabel(m2.h, -29, -11, "m'"),
+                BoxLabel(n2.h, -25, -11, "n'")});
 }
 
 // Right: the frontal traces meet only on their extensions below the axis;
 // M'' is that point, N' = h0(Σ) x h0(Ω), and the line runs through M and N
 // across the box.
-void Drawing6() {
+void Q3Drawing6() {
     UseBox6(6);
-    const Pt fS = P(10, -70), xS = P(50, 0), hS = P(190, 60);
-    const Pt fW = P(175, -65), xW = P(105, 0), hW = P(160, 70);
+    const Pt fS = BoxPt(10, -70), xS = BoxPt(50, 0), hS = BoxPt(190, 60);
+    const Pt fW = BoxPt(175, -65), xW = BoxPt(105, 0), hW = BoxPt(160, 70);
     const Pt nH = Meet(hS, xS, hW, xW);
-    const Pt nF = OnAxis(nH);
+    const Pt nF = AxisFoot(nH);
     const Pt mF = Meet(fS, xS, fW, xW);
-    const Pt mH = OnAxis(mF);
-    const double x15 = P(15, 0).x, x190 = P(190, 0).x;
+    const Pt mH = AxisFoot(mF);
+    const double x15 = BoxPt(15, 0).x, x190 = BoxPt(190, 0).x;
 
     Select(ThickPen(0));
-    Traces(fS, xS, hS);
-    Traces(fW, xW, hW);
+    Path({fS, xS, hS});
+    Path({fW, xW, hW});
     Select(Result);
-    Line(nH, AtX(mH, nH, x190));
-    Line(nF, AtX(nF, mF, x190));
-    Select(Hidden);
+    Line(nH, OnLineAtX(mH, nH, x190));
+    Line(nF, OnLineAtX(nF, mF, x190));
+    Select(DashedPen(0));
     Line(mF, xW);
     Line(mF, xS);
     Select(Extension);
-    Line(nH, AtX(mH, nH, x15));
-    Line(nF, AtX(nF, mF, x15));
+    Line(nH, OnLineAtX(mH, nH, x15));
+    Line(nF, OnLineAtX(nF, mF, x15));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Axis(8, 200);
+    BoxAxis(8, 200);
     Line(nH, nF);
     Line(mF, mH);
     Dots({nH, nF, mF, mH}, 3);
-    Names({{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
+    TraceNameLabels(19, 13, 21, {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
            {fW, "f", -46, -10, -41, 0, "(W)", -33, -11},
            {hS, "h", -29, -32, -20, -22, "(S)", -12, -33},
            {hW, "h", -54, -16, -45, -6, "(W)", -37, -17}});
@@ -259,12 +256,12 @@ void Drawing6() {
 
 void DrawQuiz3_17Question3() {
     using namespace quiz3_17;
-    Drawing1();
-    Drawing2();
-    Drawing3();
-    Drawing4();
-    Drawing5();
-    Drawing6();
+    Q3Drawing1();
+    Q3Drawing2();
+    Q3Drawing3();
+    Q3Drawing4();
+    Q3Drawing5();
+    Q3Drawing6();
     HeadingText(40, 10, "3. Отметьте чертежи, на которых пересечение");
     HeadingText(300, 35, "плоскостей  найдено  правильно");
 }

@@ -6,20 +6,17 @@
 namespace quiz3_17 {
 namespace {
 
-// The trace names of this page: italic 19, Times 14, Symbol 21.
-void Names(std::initializer_list<TraceName> names) { TraceNames(19, 14, 21, names); }
-
 // Right: the traces of Ω are those of Σ moved 60 to the left.
-void Drawing1() {
+void Q5Drawing1() {
     UseBox4(1);
-    const Pt fS = P(177, -85), xS = P(77, 0), hS = P(227, 75);
-    const Pt fW = P(117, -85), xW = P(17, 0), hW = P(167, 75);
+    const Pt fS = BoxPt(177, -85), xS = BoxPt(77, 0), hS = BoxPt(227, 75);
+    const Pt fW = BoxPt(117, -85), xW = BoxPt(17, 0), hW = BoxPt(167, 75);
     Select(ThickPen(0));
-    Traces(fS, xS, hS);
-    Traces(fW, xW, hW);
+    Path({fS, xS, hS});
+    Path({fW, xW, hW});
     Select(ThinPen(0));
-    Axis(10, 230);
-    Names({{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
+    BoxAxis(10, 230);
+    TraceNameLabels(19, 14, 21, {{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
            {hS, "h", -36, -40, -26, -30, "(S)", -19, -42},
            {fS, "f", -114, -5, -107, 5, "(W)", -100, -8},
            {hS, "h", -126, -10, -116, 0, "(W)", -109, -12}});
@@ -27,17 +24,17 @@ void Drawing1() {
 
 // Wrong: both planes have traces parallel to the axis, at other heights and
 // depths, so they are not parallel.
-void Drawing2() {
+void Q5Drawing2() {
     UseBox4(2);
     Select(ThickPen(0));
-    Line(P(20, -30), P(220, -30));
-    Line(P(20, 80), P(220, 80));
-    Line(P(30, -80), P(230, -80));
-    Line(P(30, 20), P(230, 20));
+    Line(BoxPt(20, -30), BoxPt(220, -30));
+    Line(BoxPt(20, 80), BoxPt(220, 80));
+    Line(BoxPt(30, -80), BoxPt(230, -80));
+    Line(BoxPt(30, 20), BoxPt(230, 20));
     Select(ThinPen(0));
-    Axis(10, 230);
-    const Pt o = O();
-    Names({{o, "f", 25, -55, 32, -45, "(S)", 39, -58},
+    BoxAxis(10, 230);
+    const Pt o = BoxOrigin();
+    TraceNameLabels(19, 14, 21, {{o, "f", 25, -55, 32, -45, "(S)", 39, -58},
            {o, "h", 25, 56, 35, 66, "(S)", 42, 54},
            {o, "f", 185, -77, 191, -67, "(W)", 199, -80},
            {o, "h", 185, 24, 195, 34, "(W)", 202, 22}});
@@ -45,36 +42,36 @@ void Drawing2() {
 
 // Right: the triangle ABC holds the horizontal line AB parallel to h0 and
 // the frontal line AC parallel to f0, so it is parallel to Σ.
-void Drawing3() {
+void Q5Drawing3() {
     UseBox4(3);
-    const Pt f = P(230, -70), x = P(120, 0), h = P(20, 85);
+    const Pt f = BoxPt(230, -70), x = BoxPt(120, 0), h = BoxPt(20, 85);
     const Sp a = S3(75, -30, 75);
-    const Sp b = {P(130, -30), AtX(a.h, Slope(x, h), P(130, 0).x)};
-    const Sp c = {AtX(a.f, Slope(x, f), P(160, 0).x), P(160, 75)};
+    const Sp b = {BoxPt(130, -30), OnLineAtX(a.h, Slope(x, h), BoxPt(130, 0).x)};
+    const Sp c = {OnLineAtX(a.f, Slope(x, f), BoxPt(160, 0).x), BoxPt(160, 75)};
     Select(ThickPen(0));
     Select(Figure);
-    Traces(f, x, h);
+    Path({f, x, h});
     FillPoly({a.h, b.h, c.h});
     FillPoly({a.f, b.f, c.f});
     Select(ThinPen(0));
-    Axis(10, 230);
-    Italic(19, {At(f, -30, 20, "f"), At(h, -10, -44, "h"), At(a.f, -20, -12, "A''"), At(a.h, -18, -12, "A'"),
-                At(b.f, 8, -11, "B''"), At(b.h, -4, -18, "B'"), At(c.f, 5, -8, "C''"), At(c.h, 5, -12, "C'")});
-    Upright(14, {At(f, -23, 30, "0"), At(h, 0, -34, "0")});
-    SymbolFace(21, {At(f, -16, 17, "(S)"), At(h, 7, -46, "(S)")});
+    BoxAxis(10, 230);
+    Labels(19, 0, 3, {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"), BoxLabel(a.h, -18, -12, "A'"),
+                BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"), BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
+    Labels(14, 0, 0, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
+    Labels(21, 1, 0, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
 }
 
 // Wrong: DE is parallel to AB in both views, but EF is parallel to AC in
 // the frontal view and to BC in the horizontal one, so it is parallel to no
 // line of ABC.
-void Drawing4() {
+void Q5Drawing4() {
     UseBox4(4);
     const Sp a = S3(30, -30, 10), b = S3(75, -80, 85), c = S3(140, -15, 50);
     const Sp d = S3(85, -30, 0), e = S3(130, -80, 75);
     // F'' is 80 * ScaleY pixels from E'' along A''C'', on the side of greater x.
     IntersectLineCircle(e.f.x, e.f.y, 80 * Sy(), e.f.x, e.f.y, Slope(a.f, c.f));
     const Pt fF = {IsectBX, IsectBY};
-    const Pt fH = AtX(e.h, Slope(b.h, c.h), fF.x);
+    const Pt fH = OnLineAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
     Select(ThickPen(0));
     Select(Figure);
@@ -82,14 +79,14 @@ void Drawing4() {
     FillPoly({a.f, b.f, c.f});
     FillPoly({a.h, b.h, c.h});
     FillPoly({d.h, e.h, fH});
-    Select(Hidden);
+    Select(DashedPen(0));
     Line(a.h, c.h);
     Line(b.h, c.h);
     Line(e.f, d.f);
     Line(fF, d.f);
-    Italic(19, {At(a.f, -20, -10, "A''"), At(a.h, -16, -10, "A'"), At(b.f, -19, -13, "B''"), At(b.h, -21, -6, "B'"),
-                At(c.f, 5, -7, "C''"), At(c.h, 5, -9, "C'"), At(d.f, -20, -15, "D''"), At(d.h, -19, -10, "D'"),
-                At(e.f, -21, -10, "E''"), At(e.h, -5, 2, "E'"), At(fF, 4, -10, "F''"), At(fH, -5, 3, "F'")});
+    Labels(19, 0, 3, {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"), BoxLabel(b.h, -21, -6, "B'"),
+                BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"), BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"),
+                BoxLabel(e.f, -21, -10, "E''"), BoxLabel(e.h, -5, 2, "E'"), BoxLabel(fF, 4, -10, "F''"), BoxLabel(fH, -5, 3, "F'")});
 }
 
 }  // namespace
@@ -98,9 +95,9 @@ void Drawing4() {
 void DrawQuiz3_17Question5() {
     using namespace quiz3_17;
     SelectTextColour(BlackText);
-    Drawing1();
-    Drawing2();
-    Drawing3();
-    Drawing4();
+    Q5Drawing1();
+    Q5Drawing2();
+    Q5Drawing3();
+    Q5Drawing4();
     HeadingText(40, 10, "5. Укажите чертежи,  где плоскости параллельны между собой");
 }

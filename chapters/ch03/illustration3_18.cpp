@@ -227,6 +227,8 @@ void Game3_18Click(LPARAM lParam) {
     }
 }
 
+// A game keeps its own steps: a press on the size page moves on only once
+// a size has been chosen, so the step stays where it is until then.
 void Illustration3_18() {
     if (StepIndex == StepCount) return;
     if (StepIndex == 0) {

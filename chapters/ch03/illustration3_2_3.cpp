@@ -15,32 +15,17 @@ namespace {
 constexpr int StepCount3_2 = 24;
 constexpr int StepCount3_3 = 18;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen GivenPen = ThickPen(4);
-constexpr Pen AuxPen = ThickPen(9);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen PointPen = ThinPen(9);
-constexpr Pen SoughtPen = ThinPen(4);
-constexpr Pen ErasePen = ThickPen(14);
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(6);
 
 // ---------------------------------------------------------------- 3.2
-void Axis3_2() { Line(AxisPen, 0, OriginY, 400 * ScaleX, OriginY); }
 
 // Clears the drawing area up to design x w, keeping the text page.
 void ClearDrawing3_2(double w) {
     WhiteRectPx(0, 0, Trunc(w * ScaleX), ScreenHeight);
-    Axis3_2();
+    ProjectionAxis(400 * ScaleX, AxisPen);
 }
 
-// The traces of problems 1 and 2: from 1'' to the axis point and on to 2'.
-void DrawTraces() {
-    Select(GivenPen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
-}
 // The traces of problem 3: parallel to the axis from point 1 to x 0.
 void DrawParallelTraces() {
     Select(GivenPen);
@@ -107,9 +92,7 @@ void PointN() {
     tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
 }
 void Auxiliary(double down) {
-    Select(AuxPen);
-    DrawLine(tx[4], tz[4], tx[5], OriginY);
-    PathTo({tx[5], OriginY + down * ScaleY});
+    Path(AuxPen, {{tx[4], tz[4]}, {tx[5], OriginY}, {tx[5], OriginY + down * ScaleY}});
 }
 
 const TextLine Page3_2[] = {
@@ -138,7 +121,6 @@ const TextPiece Formula3_2Signs[] = {
 };
 
 // ---------------------------------------------------------------- 3.3
-void Axis3_3() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
 const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
 const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
@@ -182,7 +164,6 @@ const PageDescription Page3_2Body = {.height = PageBody3,
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("3.2", Page3_2Body);
 
-
 // 3.3: the letters m, A', A'' in blue in the gaps of the lines and the
 // plane's Σ, each nudged by the band of ScaleY, then the lines in black.
 const TextPiece Page3_3M1[] = {{440, 722, 20, "m"}};
@@ -192,15 +173,15 @@ const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
 const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
 const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
 const PageBlock Page3_3Rest[] = {
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3M2},
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
-    {.height = SmallPageBody3, .colour = 16711680, .style = 3, .pieces = Page3_3A2},
-    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
-    {.height = FixedHeight(24), .colour = 16711680, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3M2},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
+    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3A2},
+    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
+    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
     {.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3},
 };
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
-                                     .colour = 16711680,
+                                     .colour = BlueText,
                                      .lines = {},
                                      .style = 3,
                                      .shift = {2, 1, 2, -3, -3},
@@ -227,8 +208,8 @@ void Step0() {
     StoreAxisPoint(2, 380, 0, 200);
     StoreAxisPoint(3, 60, 120, 80);
     StoreAxisPoint(4, 280, 10, 100);
-    Axis3_2();
-    DrawTraces();
+    ProjectionAxis(400 * ScaleX, AxisPen);
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     SelectTextColour(BlackText);
     LabelsOfProblem(1);
@@ -242,14 +223,14 @@ void Step1() {
 
 void Step2() {
     Point6();
-    RedMark(tx[6], tz[6]);
+    RedDot({tx[6], tz[6]});
     Dot(tx[5], ty[5], 3);
     Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
 }
 
 void Step3() {
     Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-    RedMark(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     Dot(tx[6], tz[6], 3);
     Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
 }
@@ -257,13 +238,13 @@ void Step3() {
 void Step4() {
     PointN();
     Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-    BlueMark(tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
 }
@@ -273,13 +254,13 @@ void Step6() {
     ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
     tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
     ClearDrawing3_2(430);
-    DrawTraces();
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
     Select(HiddenPen);
     DrawLine(tx[10], tz[10], tx[7], tz[7]);
     DrawLine(tx[10], ty[10], tx[7], ty[7]);
-    BlueMark(tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Dot(tx[7], tz[7], 3);
     LabelsOfProblem(1);
     Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
@@ -293,7 +274,7 @@ void Step7() {
     StoreAxisPoint(3, 370, 180, 120);
     StoreAxisPoint(4, 100, 30, 80);
     ClearDrawing3_2(450);
-    DrawTraces();
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     LabelsOfProblem(2);
 }
@@ -305,40 +286,40 @@ void Step8() {
 
 void Step9() {
     Point6();
-    RedMark(tx[6], tz[6]);
+    RedDot({tx[6], tz[6]});
     Dot(tx[5], ty[5], 3);
     Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
 }
 
 void Step10() {
     Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-    RedMark(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
 }
 
 void Step11() {
     PointN();
     Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-    BlueMark(tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
 }
 
 void Step12() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
 }
 
 void Step13() {
     ClearDrawing3_2(450);
-    DrawTraces();
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
     Select(HiddenPen);
     DrawLine(tx[7], tz[7], tx[4], tz[4]);
     DrawLine(tx[7], ty[7], tx[4], ty[4]);
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
     LabelsOfProblem(2);
     Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
@@ -360,20 +341,18 @@ void Step15() {
     Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
     tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
     tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
-    Select(AuxPen);
-    DrawLine(tx[3], tz[3], tx[5], OriginY);
-    PathTo({tx[5], OriginY + 140 * ScaleY});
+    Path(AuxPen, {{tx[3], tz[3]}, {tx[5], OriginY}, {tx[5], OriginY + 140 * ScaleY}});
 }
 
 void Step16() {
-    RedMark(tx[6], tz[1]);
+    RedDot({tx[6], tz[1]});
     Dot(tx[5], OriginY, 3);
     Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
 }
 
 void Step17() {
     Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
-    RedMark(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     Dot(tx[5], ty[1], 3);
     Dot(tx[6], tz[1], 3);
     Dot(tx[5], OriginY, 3);
@@ -390,13 +369,13 @@ void Step19() {
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
     tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
-    BlueMark(tx[7], ty[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
 }
 
 void Step20() {
     Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
 }
@@ -405,7 +384,7 @@ void Step21() {
     ClearDrawing3_2(450);
     DrawParallelTraces();
     DrawLineM();
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
     LabelsOfProblem(3);
     Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
@@ -421,7 +400,7 @@ void Step22() {
     Select(HiddenPen);
     DrawLine(tx[7], ty[7], tx[3], ty[3]);
     DrawLine(tx[7], tz[7], tx[3], tz[3]);
-    BlueMark(tx[7], tz[7]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
     Dot(tx[7], ty[7], 3);
 }
 
@@ -449,8 +428,8 @@ void Step0() {
     tx[4] = OriginX - 70 * ScaleX;
     tz[4] = tz[3];
     ty[4] = OriginY + 20 * ScaleY;
-    Axis3_3();
-    DrawTraces();
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     SelectTextColour(BlackText);
     Labels3_3();
@@ -471,7 +450,7 @@ void Step1() {
 
 void Step2() {
     Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
-    OpenMark(tx[6], tz[6]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[6]}});
     Dot(tx[6], OriginY, 3);
     Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
 }
@@ -480,7 +459,7 @@ void Step3() {
     tx[7] = tx[0] + 200 * ScaleX;
     ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
     Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
-    OpenMark(tx[6], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], OriginY}});
 }
 
 void Step4() {
@@ -495,7 +474,7 @@ void Step4() {
 
 void Step5() {
     Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
-    RedMark(tx[8], ty[8]);
+    RedDot({tx[8], ty[8]});
     Dot(tx[8], tz[8], 3);
     Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
 }
@@ -510,20 +489,20 @@ void Step6() {
     Select(HiddenPen);
     DrawLine(tx[4], tz[4], tx[8], tz[8]);
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
-    RedMark(tx[8], ty[8]);
+    RedDot({tx[8], ty[8]});
     Dot(tx[8], tz[8], 3);
 }
 
 void Step7() {
     ClearScreen();
-    Axis3_3();
-    DrawTraces();
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[8], tz[8]);
     DrawLine(tx[3], ty[3], tx[8], ty[8]);
     Select(HiddenPen);
     DrawLine(tx[4], tz[4], tx[8], tz[8]);
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
-    BlueMark(tx[8], ty[8]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[8], ty[8]}});
     Dot(tx[8], tz[8], 3);
     Labels3_3();
     LabelsA3_3();

@@ -11,13 +11,7 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen SectionPen = ThickPen(9);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen PointPen = ThinPen(9);
-constexpr Pen SoughtPen = ThinPen(4);
-constexpr Pen ErasePen = ThickPen(14);
 constexpr Brush FirstBrush = PlaneQuadBrush;
 constexpr Brush SecondBrush = CreamBrush;
 
@@ -25,7 +19,7 @@ enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
 
 
-void BaseLabels() {
+void TriangleLabels() {
     Labels(20, 0, 3,
            {{tx[A], ty[A], -20, -15, "A'"},
             {tx[B], ty[B], 5, -22, "B'"},
@@ -124,7 +118,7 @@ void Step0() {
     StoreAxisPoint(F, 350, 30, 220);
     GivenTriangles(A, B, C, D, E, F);
     SelectTextColour(BlackText);
-    BaseLabels();
+    TriangleLabels();
     Text3_4Page1();
 }
 
@@ -137,7 +131,7 @@ void Step1() {
     Slope5 = Slope(tx[E], ty[E], tx[F], ty[F]);
     FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
     FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
-    RedMark(tx[P1], tz[P1]);
+    RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
 }
@@ -146,7 +140,7 @@ void Step2() {
     Select(LinkPen);
     DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
-    RedMark(tx[P1], ty[P1]);
+    RedDot({tx[P1], ty[P1]});
     Dot(tx[P2], ty[P2], 3);
     Dot(tx[P1], tz[P1], 3);
     Dot(tx[P2], tz[P2], 3);
@@ -158,13 +152,13 @@ void Step3() {
     HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
     Select(SectionPen);
     HorizontalSegment(P1, P2);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Labels(18, 0, 3, {{tx[L], tz[L], -8, -22, "L''"}});
 }
@@ -172,9 +166,9 @@ void Step4() {
 void Step5() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
-    BaseLabels();
+    TriangleLabels();
     Labels(18, 0, 3, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
 }
 
@@ -183,7 +177,7 @@ void Step6() {
     Slope1 = Slope(tx[A], ty[A], tx[C], ty[C]);
     FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
     FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
-    RedMark(tx[P3], tz[P3]);
+    RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
 }
@@ -192,7 +186,7 @@ void Step7() {
     Select(LinkPen);
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
-    RedMark(tx[P3], ty[P3]);
+    RedDot({tx[P3], ty[P3]});
     Dot(tx[P4], ty[P4], 3);
     Dot(tx[P3], tz[P3], 3);
     Dot(tx[P4], tz[P4], 3);
@@ -204,13 +198,13 @@ void Step8() {
     HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
     Select(SectionPen);
     HorizontalSegment(P3, P4);
-    BlueMark(tx[N], ty[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
     Labels(18, 0, 3, {{tx[N], ty[N], -12, 5, "N '"}});
 }
 
 void Step9() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    BlueMark(tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(18, 0, 3, {{tx[N], tz[N], 6, 2, "N ''"}});
 }
@@ -218,11 +212,11 @@ void Step9() {
 void Step10() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
-    BaseLabels();
+    TriangleLabels();
     Labels(18, 0, 3,
            {{tx[L], ty[L], -24, -10, "L'"},
             {tx[L], tz[L], -8, -22, "L''"},
@@ -234,7 +228,7 @@ void Step11() {
     Select(GivenPen);
     HorizontalSegment(L, N);
     FrontalSegment(L, N);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
     Dot(tx[N], ty[N], 3);
@@ -248,10 +242,11 @@ void Step12() {
     Line(LinkPen, x1, tz[P1], x1, ty[20]);
     Select(PointPen);
     DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    DrawLine(x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    PathTo({x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY});
-    OpenMark(x1, ty[P1]);
-    RedMark(x1, tz[P1]);
+    Path({{x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY},
+          {x1, ty[P1] + 95 * ScaleY},
+          {x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY}});
+    Dots(ThinPen(9), ColorBrush(14), {{x1, ty[P1]}});
+    RedDot({x1, tz[P1]});
     Dot(x1, ty[20], 3);
     Labels(16, 0, 0,
            {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
@@ -265,8 +260,8 @@ void Step13() {
     FrontalSegment(P3, F);
     FrontalSegment(A, C);
     Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
-    RedMark(tx[P1], tz[P1]);
-    BlueMark(tx[N], tz[N]);
+    RedDot({tx[P1], tz[P1]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
 }
 
 void Step14() {
@@ -281,9 +276,9 @@ void Step14() {
     Select(HiddenPen);
     FrontalSegment(P2, L);
     FrontalSegment(P4, N);
-    BlueMark(tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
     Dot(tx[L], tz[L], 3);
-    RedMark(tx[P1], tz[P1]);
+    RedDot({tx[P1], tz[P1]});
 }
 
 void Step15() {
@@ -302,10 +297,11 @@ void Step15() {
     Line(LinkPen, x6, ty[P6], x6, tz[22]);
     Select(PointPen);
     DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    DrawLine(x6 - 4 * ScaleX, tz[22] - 57 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    PathTo({x6 + 4 * ScaleX, tz[22] - 58 * ScaleY});
-    OpenMark(x6, tz[P6]);
-    RedMark(x6, ty[P6]);
+    Path({{x6 - 4 * ScaleX, tz[22] - 57 * ScaleY},
+          {x6, tz[22] - 45 * ScaleY},
+          {x6 + 4 * ScaleX, tz[22] - 58 * ScaleY}});
+    Dots(ThinPen(9), ColorBrush(14), {{x6, tz[P6]}});
+    RedDot({x6, ty[P6]});
     Dot(x6, tz[22], 3);
     Labels(16, 0, 0,
            {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
@@ -322,7 +318,7 @@ void Step16() {
     HorizontalSegment(F, P6);
     HorizontalSegment(D, 23);
     Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
-    RedMark(tx[P6], ty[P6]);
+    RedDot({tx[P6], ty[P6]});
 }
 
 void Step17() {
@@ -344,7 +340,7 @@ void Step17() {
     Select(HiddenPen);
     HorizontalSegment(L, 24);
     HorizontalSegment(N, 25);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[N], ty[N], 3);
 }
 
@@ -364,11 +360,11 @@ void Step18() {
     corners({D, E, F}, false);
     Select(FirstBrush);
     corners({B, L, N, C}, false);
-    BlueMark(tx[L], ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[N], ty[N], 3);
     Dot(tx[L], tz[L], 3);
     Dot(tx[N], tz[N], 3);
-    BaseLabels();
+    TriangleLabels();
     Labels(18, 0, 3,
            {{tx[L], ty[L], -22, -15, "L'"},
             {tx[L], tz[L], -8, -22, "L''"},

@@ -9,12 +9,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen LevelPen = ThickPen(9);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen ResultPen = ThickPen(5);
-constexpr Pen MarkPen = ThinPen(4);
 
 constexpr int N = 14, M = 19;
 
@@ -30,13 +25,13 @@ void AtLevel(int k, int p, double kf, double kh, double z) {
     ty[k] = LineYAt(tx[p], ty[p], kh, tx[k]);
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
-void LevelPoints(int k, double z) {
+void SectionPointsAtLevel(int k, double z) {
     AtLevel(k, 2, Slope2, Slope3, z);
     AtLevel(k + 1, 2, Slope4, Slope5, z);
     AtLevel(k + 2, 4, Slope25, Slope1, z);
     AtLevel(k + 3, 6, Slope25, Slope1, z);
 }
-void Links(int k) {
+void LinksOfFour(int k) {
     Select(LinkPen);
     for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
 }
@@ -92,18 +87,15 @@ void Step0() {
     tx[7] = 770 * ScaleX;
     tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
     ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
-    Line(AxisPen, 0, OriginY, ScreenWidth, OriginY);
-    Select(GivenPen);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    PathTo({tx[3], tz[3]});
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    PathTo({tx[3], ty[3]});
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(GivenPen, {{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
     DrawLine(tx[4], tz[4], tx[5], tz[5]);
     DrawLine(tx[4], ty[4], tx[5], ty[5]);
     DrawLine(tx[6], tz[6], tx[7], tz[7]);
     DrawLine(tx[6], ty[6], tx[7], ty[7]);
-    front.Dots(MarkPen, NoBrush, {2});
-    plan.Dots(MarkPen, NoBrush, {2});
+    front.Dots(SoughtPen, NoBrush, {2});
+    plan.Dots(SoughtPen, NoBrush, {2});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
            {{tx[1], ty[1], -20, -15, "a'"},
@@ -130,9 +122,9 @@ void Step2() {
     Slope3 = Slope(tx[2], ty[2], tx[1], ty[1]);
     Slope4 = Slope(tx[2], tz[2], tx[3], tz[3]);
     Slope5 = Slope(tx[2], ty[2], tx[3], ty[3]);
-    LevelPoints(10, tz[8]);
+    SectionPointsAtLevel(10, tz[8]);
     Select(ColorBrush(14));
-    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    front.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
     Labels(16, 0, 0,
            {{tx[10], tz[10], -16, -18, "1''"},
             {tx[11], tz[11], 5, -18, "2''"},
@@ -141,9 +133,9 @@ void Step2() {
 }
 
 void Step3() {
-    Links(10);
-    plan.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
-    front.Dots(MarkPen, NoBrush, {10, 11, 12, 13});
+    LinksOfFour(10);
+    plan.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
+    front.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
     Labels(16, 0, 0,
            {{tx[10], ty[10], -14, 5, "1'"},
             {tx[11], ty[11], 2, 5, "2 '"},
@@ -153,14 +145,14 @@ void Step3() {
 
 void Step4() {
     SectionMeet(N, 10);
-    plan.Dots(MarkPen, NoBrush, {N, 10, 11, 12, 13});
+    plan.Dots(SoughtPen, NoBrush, {N, 10, 11, 12, 13});
     Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    front.Dots(MarkPen, NoBrush, {N});
-    plan.Dots(MarkPen, NoBrush, {N});
+    front.Dots(SoughtPen, NoBrush, {N});
+    plan.Dots(SoughtPen, NoBrush, {N});
     Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
 }
 
@@ -169,8 +161,8 @@ void Step6() {
 }
 
 void Step7() {
-    LevelPoints(15, tz[9]);
-    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    SectionPointsAtLevel(15, tz[9]);
+    front.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
     Labels(16, 0, 0,
            {{tx[15], tz[15], -20, -18, "5''"},
             {tx[16], tz[16], 5, -18, "6 ''"},
@@ -179,9 +171,9 @@ void Step7() {
 }
 
 void Step8() {
-    Links(15);
-    plan.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
-    front.Dots(MarkPen, NoBrush, {15, 16, 17, 18});
+    LinksOfFour(15);
+    plan.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
+    front.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
     Labels(16, 0, 0,
            {{tx[15], ty[15], -15, 5, "5'"},
             {tx[16], ty[16], 2, 5, "6 '"},
@@ -191,14 +183,14 @@ void Step8() {
 
 void Step9() {
     SectionMeet(M, 15);
-    plan.Dots(MarkPen, NoBrush, {M, 15, 16, 17, 18});
+    plan.Dots(SoughtPen, NoBrush, {M, 15, 16, 17, 18});
     Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
 }
 
 void Step10() {
     Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
-    front.Dots(MarkPen, NoBrush, {M});
-    plan.Dots(MarkPen, NoBrush, {M});
+    front.Dots(SoughtPen, NoBrush, {M});
+    plan.Dots(SoughtPen, NoBrush, {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -32, 3, "M ''"}});
 }
 
@@ -218,8 +210,8 @@ void Step11() {
     Select(ResultPen);
     DrawLine(tx[20], tz[20], tx[21], tz[21]);
     DrawLine(tx[20], ty[20], tx[21], ty[21]);
-    front.Dots(MarkPen, NoBrush, {M, N});
-    plan.Dots(MarkPen, NoBrush, {M, N});
+    front.Dots(SoughtPen, NoBrush, {M, N});
+    plan.Dots(SoughtPen, NoBrush, {M, N});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -11,17 +11,10 @@ namespace {
 
 constexpr int StepCount = 19;
 
-constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen FirstAuxPen = ThickPen(13);
 constexpr Pen FirstAuxMarkPen = ThinPen(13);
 constexpr Pen SecondAuxPen = ThickPen(6);
 constexpr Pen SecondAuxMarkPen = ThinPen(6);
-constexpr Pen LinkPen = ThinPen(2);
-constexpr Pen PointPen = ThinPen(9);
-constexpr Pen ResultPen = ThickPen(9);
-constexpr Pen SoughtPen = ThinPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen ErasePen = ThickPen(14);
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
@@ -29,7 +22,7 @@ constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
 // The point table in device pixels: x with y for the horizontal
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-void RedMark(int i, bool frontal) {
+void RedViewMark(int i, bool frontal) {
     Select(ColorBrush(9));
     (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
     Select(ColorBrush(14));
@@ -41,7 +34,7 @@ void SegmentMarks() {
     front.Dots(SoughtPen, NoBrush, {N, M});
 }
 
-void BaseLabels() {
+void TriangleNames() {
     Labels(19, 0, 3,
            {{tx[A], tz[A], -23, -10, "A''"},
             {tx[B], tz[B], -26, -7, "B''"},
@@ -73,13 +66,13 @@ void DrawSegment(Pen pen) {
 // through point p with slope k.
 double AtD(int p, double k, bool frontal) { return LineYAt(tx[p], frontal ? tz[p] : ty[p], k, tx[D]); }
 
-void Corners(std::initializer_list<POINT> pts) {
+void PolygonOfCorners(std::initializer_list<POINT> pts) {
     int n = 0;
     for (const POINT& p : pts) QuadPts[n++] = p;
     DrawPolygon(&QuadPts[0], n);
 }
 POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
-POINT H2(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
+POINT PlanCorner(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
 
 const TextLine Page1Lines[] = {
     {455, 20, "На рис. для нахождения линии пересечения"},
@@ -138,7 +131,7 @@ void Step0() {
     StoreAxisPoint(F, 346, 150, 150);
     GivenTriangles(A, B, C, D, E, F);
     SelectTextColour(BlackText);
-    BaseLabels();
+    TriangleNames();
     Text3_6Page1();
 }
 
@@ -234,7 +227,7 @@ void Step8() {
     Select(SecondAuxPen);
     HorizontalSegment(P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    RedMark(P6, false);
+    RedViewMark(P6, false);
     Labels(16, 0, 0, {{tx[P6], ty[P6], -5, 4, "6'"}});
 }
 
@@ -242,8 +235,8 @@ void Step9() {
     Select(GivenPen);
     FrontalSegment(F, P6);
     Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
-    RedMark(P6, false);
-    RedMark(P6, true);
+    RedViewMark(P6, false);
+    RedViewMark(P6, true);
     Labels(16, 0, 0, {{tx[P6], tz[P6], -5, -19, "6''"}});
 }
 
@@ -259,7 +252,7 @@ void Step10() {
         ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
         tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
     }
-    Select(ResultPen);
+    Select(ThickPen(9));
     HorizontalSegment(31, 32);
     FrontalSegment(31, 32);
     Text3_6Page2();
@@ -284,7 +277,7 @@ void Step12() {
     GivenTriangles(A, B, C, D, E, F);
     DrawSegment(GivenPen);
     SegmentMarks();
-    BaseLabels();
+    TriangleNames();
     SegmentLabels();
     Text3_6Page1();
     Text3_6Page2();
@@ -363,12 +356,12 @@ void Step18() {
     const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
     Select(GivenPen);
     Select(LavenderGreyBrush);
-    Corners({F2(D), F2(E), F2(F)});
+    PolygonOfCorners({F2(D), F2(E), F2(F)});
     Select(BoxFrontBrush);
-    Corners({F2(A), F2(C), F2(N), F2(M), d20});
-    Corners({H2(A), H2(B), H2(C)});
+    PolygonOfCorners({F2(A), F2(C), F2(N), F2(M), d20});
+    PolygonOfCorners({PlanCorner(A), PlanCorner(B), PlanCorner(C)});
     Select(LavenderGreyBrush);
-    Corners({H2(D), H2(F), H2(E), H2(M), H2(N), H2(B), d25});
+    PolygonOfCorners({PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), d25});
     Select(HiddenPen);
     DrawLine(tx[M], ty[M], tx[D], ty[25]);
     DrawLine(tx[D], ty[22], tx[23], ty[23]);
@@ -378,7 +371,7 @@ void Step18() {
     DrawLine(tx[D], tz[20], tx[B], tz[B]);
     FrontalSegment(P5, P4);
     SegmentMarks();
-    BaseLabels();
+    TriangleNames();
     SegmentLabels();
     Text3_6Page1();
     Text3_6Page2();

@@ -13,24 +13,11 @@ namespace {
 constexpr int StepCount3_7 = 8;
 constexpr int StepCount3_8 = 19;
 
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen TracePen = ThickPen(4);
-constexpr Pen ResultPen = ThickPen(5);
-constexpr Pen PointPen = ThinPen(9);
 constexpr Pen LinkPen3_7 = ThinPen(2);
 constexpr Pen LinkPen3_8 = EmeraldPen;
 constexpr Pen InvisiblePen = DashedPen(12);
-constexpr Pen HiddenPen = DashedPen(3);
-constexpr Pen ThinErasePen = ThinPen(14);
-constexpr Pen ErasePen = ThickPen(14);
 constexpr Pen FinalMarkPen = ThinPen(4);
-
-void MarkAt(Pen pen, Brush brush, double x, double y) {
-    Select(pen);
-    Select(brush);
-    Dot(x, y, 3);
-}
-void Axis() { Line(AxisPen, 0, OriginY, ScreenWidth, OriginY); }
 
 // ---------------------------------------------------------------- 3.7
 const TracePieces Frontal3_7S = {"f ''", 0, -27, "(S)", 21, -30, 8, -15};
@@ -40,7 +27,7 @@ const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 
 // M'' (6) and N' (7); M' and N'' lie on the axis.
 void MarksMN() {
-    RedMark(tx[7], OriginY);
+    RedDot({tx[7], OriginY});
     Dot(tx[7], ty[7], 3);
     Dot(tx[6], OriginY, 3);
     Dot(tx[6], tz[6], 3);
@@ -54,7 +41,7 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
-void AlongLine(int k, double cx, double cy, double s, double r, bool first) {
+void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
     IntersectLineCircle(cx, cy, r, cx, cy, s);
     tx[k] = first ? IsectAX : IsectBX;
     ty[k] = first ? IsectAY : IsectBY;
@@ -100,12 +87,9 @@ void Step0() {
     StoreAxisPoint(3, 310, 0, 0);
     StoreAxisPoint(4, 170, 200, 0);
     StoreAxisPoint(5, 70, 0, 120);
-    Axis();
-    Select(TracePen);
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
-    DrawLine(tx[4], tz[4], tx[3], OriginY);
-    PathTo({tx[5], ty[5]});
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path({{tx[4], tz[4]}, {tx[3], OriginY}, {tx[5], ty[5]}});
     SelectTextColour(BlackText);
     DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
     DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
@@ -125,25 +109,25 @@ void Step1() {
     IntersectLines(tx[0], OriginY, Slope3, tx[3], OriginY, Slope5);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
-    RedMark(tx[6], tz[6]);
+    RedDot({tx[6], tz[6]});
     Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
 }
 
 void Step2() {
     Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
-    RedMark(tx[6], OriginY);
+    RedDot({tx[6], OriginY});
     Dot(tx[6], tz[6], 3);
     Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
 }
 
 void Step3() {
-    RedMark(tx[7], ty[7]);
+    RedDot({tx[7], ty[7]});
     Labels(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
 }
 
 void Step4() {
     Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
-    RedMark(tx[7], OriginY);
+    RedDot({tx[7], OriginY});
     Dot(tx[7], ty[7], 3);
     Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
 }
@@ -159,7 +143,7 @@ void Step6() {
     Select(ThinErasePen);
     DrawLine(tx[6], tz[6], tx[6], OriginY);
     DrawLine(tx[7], ty[7], tx[7], OriginY);
-    RedMark(tx[7], ty[7]);
+    RedDot({tx[7], ty[7]});
     Dot(tx[6], OriginY, 3);
     Dot(tx[7], OriginY, 3);
     Dot(tx[6], tz[6], 3);
@@ -200,16 +184,13 @@ void Step0() {
     ty[10] = LineIsectY;
     Slope6 = (ty[10] - OriginY) / (tx[10] - tx[9]);
     Slope7 = (ty[9] - OriginY) / (tx[9] - tx[10]);
-    AlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
-    AlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
-    AlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
-    AlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
-    Axis();
-    Select(TracePen);
-    DrawLine(tx[3], ty[3], tx[4], OriginY);
-    PathTo({tx[7], ty[7]});
-    DrawLine(tx[5], ty[5], tx[6], OriginY);
-    PathTo({tx[8], ty[8]});
+    EndAlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
+    EndAlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
+    EndAlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
+    EndAlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
+    ProjectionAxis(ScreenWidth, AxisPen);
+    Path(TracePen, {{tx[3], ty[3]}, {tx[4], OriginY}, {tx[7], ty[7]}});
+    Path({{tx[5], ty[5]}, {tx[6], OriginY}, {tx[8], ty[8]}});
     SelectTextColour(BlackText);
     DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
     DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
@@ -219,13 +200,13 @@ void Step0() {
 }
 
 void Step1() {
-    RedMark(tx[10], ty[10]);
+    RedDot({tx[10], ty[10]});
     Labels(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
 }
 
 void Step2() {
     Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
-    RedMark(tx[10], ty[10]);
+    RedDot({tx[10], ty[10]});
     Dot(tx[10], OriginY, 3);
     Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
 }
@@ -234,13 +215,13 @@ void Step3() {
     Select(InvisiblePen);
     DrawLine(tx[6], OriginY, tx[9], ty[9]);
     DrawLine(tx[4], OriginY, tx[9], ty[9]);
-    OpenMark(tx[9], ty[9]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
     Labels(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
 }
 
 void Step4() {
     Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
-    OpenMark(tx[9], ty[9]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
     Dot(tx[9], OriginY, 3);
     Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
 }
@@ -249,9 +230,9 @@ void Step5() {
     Select(ResultPen);
     DrawLine(tx[11], ty[11], tx[12], ty[12]);
     DrawLine(tx[13], ty[13], tx[14], ty[14]);
-    OpenMark(tx[9], ty[9]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
     Dot(tx[9], OriginY, 3);
-    RedMark(tx[10], ty[10]);
+    RedDot({tx[10], ty[10]});
     Dot(tx[10], OriginY, 3);
     Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
 }
@@ -263,12 +244,12 @@ void Step6() {
     Select(ResultPen);
     DrawLine(tx[12], ty[12], tx[10], ty[10]);
     DrawLine(tx[10], OriginY, tx[14], ty[14]);
-    Select(HiddenPen);
+    Select(DashedPen(3));
     DrawLine(tx[11], ty[11], tx[10], ty[10]);
     DrawLine(tx[10], OriginY, tx[13], ty[13]);
-    RedMark(tx[10], ty[10]);
+    RedDot({tx[10], ty[10]});
     Dot(tx[10], OriginY, 3);
-    OpenMark(tx[9], ty[9]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
     Dot(tx[9], OriginY, 3);
 }
 
@@ -276,7 +257,7 @@ void Step7() {
     Select(ErasePen);
     DrawLine(tx[10], ty[10], tx[10], OriginY);
     DrawLine(tx[9], ty[9], tx[9], OriginY);
-    MarkAt(FinalMarkPen, ColorBrush(14), tx[10], ty[10]);
+    Dots(FinalMarkPen, ColorBrush(14), {{tx[10], ty[10]}});
     Dot(tx[10], OriginY, 3);
     Dot(tx[9], ty[9], 3);
     Dot(tx[9], OriginY, 3);

@@ -10,12 +10,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen ContourPen = ThickPen(4);
 constexpr Pen FrontalLinePen = ThickPen(13);
-constexpr Pen LinkPen = ThinPen(2);
 constexpr Pen CirclePen = ThinPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
 
 // The table entries of the vertices 1 to 5 of the base, in the order
 // 1, 2, 3, 4, 5 around the pentagon.
@@ -36,7 +32,7 @@ const SectionVertex Section[5] = {
     {5, "4'", "4''", -20, -8},  {3, "5'", "5''", -19, -2},
 };
 
-POINT Px(double x, double y) { return {Trunc(x), Trunc(y)}; }
+POINT TruncatedPoint(double x, double y) { return {Trunc(x), Trunc(y)}; }
 
 // The visible faces in the frontal projection from the axis up to the top
 // (toSection false) or up to the section vertices.
@@ -45,23 +41,21 @@ void FillFaces(bool toSection) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
         const int q = 11 + 4 * f;
-        QuadPts[q] = Px(tx[a], OriginY);
-        QuadPts[q + 1] = Px(tx[b], OriginY);
-        QuadPts[q + 2] = Px(tx[b], toSection ? tz[b] : WorkY7);
-        QuadPts[q + 3] = Px(tx[a], toSection ? tz[a] : WorkY7);
+        QuadPts[q] = TruncatedPoint(tx[a], OriginY);
+        QuadPts[q + 1] = TruncatedPoint(tx[b], OriginY);
+        QuadPts[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : WorkY7);
+        QuadPts[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : WorkY7);
     }
     Select(ContourPen);
     for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
 }
 
-void DrawAxis() { Line(AxisPen, 0, OriginY, 440 * ScaleX, OriginY); }
-
-void TraceLabels() {
+void LabelTracesFH() {
     Labels(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[7], ty[7], 17, -17, "h"}});
     Labels(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[7], ty[7], 36, -21, "(S)"}});
     Labels(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[7], ty[7], 27, -9, "0"}});
 }
-void BaseLabels() {
+void PointNumberLabels() {
     Labels(16, 0, 0,
            {{tx[1], ty[1], -15, -10, "1'"},
             {tx[2], ty[2], -4, 4, "2'"},
@@ -120,22 +114,21 @@ void Step0() {
         tz[i] = OriginY + Slope3 * (tx[i] - tx[10 + i]);
     }
     for (int k = 0; k < 5; ++k) {
-        QuadPts[k] = Px(tx[Vertex[k]], ty[Vertex[k]]);
-        QuadPts[6 + k] = Px(tx[Vertex[k]], tz[Vertex[k]]);
+        QuadPts[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
+        QuadPts[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
     }
     FillFaces(false);
-    DrawAxis();
+    ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 5);
     DrawLine(tx[6], tz[6], tx[1], tz[21]);
-    DrawLine(tx[5], tz[22], tx[0], OriginY);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[5], tz[22]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Select(HiddenPen);
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     DrawLine(tx[5], tz[22], tx[1], tz[21]);
     SelectTextColour(BlackText);
-    TraceLabels();
+    LabelTracesFH();
     Text3_9Page1();
 }
 
@@ -143,7 +136,7 @@ void Step1() {
     Select(CirclePen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 5; ++i) Dot(tx[i], ty[i], 3);
-    BaseLabels();
+    PointNumberLabels();
 }
 
 void Step2() {
@@ -175,12 +168,8 @@ void Step7() {
     Select(ContourPen);
     DrawLine(tx[2], OriginY, tx[2], WorkY7);
     DrawLine(tx[4], OriginY, tx[4], WorkY7);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    PathTo({tx[4], tz[4]});
-    PathTo({tx[5], tz[5]});
-    Select(HiddenPen);
-    DrawLine(tx[5], tz[5], tx[3], tz[3]);
-    PathTo({tx[1], tz[1]});
+    Path({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}, {tx[5], tz[5]}});
+    Path(HiddenPen, {{tx[5], tz[5]}, {tx[3], tz[3]}, {tx[1], tz[1]}});
     DrawLine(tx[3], OriginY, tx[3], WorkY7);
     Select(CirclePen);
     Select(ColorBrush(14));
@@ -195,17 +184,16 @@ void Step8() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     FillFaces(true);
-    DrawAxis();
+    ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 5);
     DrawPolygon(&QuadPts[6], 5);
-    DrawLine(tx[6], tz[6], tx[0], OriginY);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[6], tz[6]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
-    BaseLabels();
+    PointNumberLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);
-    TraceLabels();
+    LabelTracesFH();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
