@@ -341,3 +341,14 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
     if (brush != NoBrush) Select(brush);
     Dots(points, r);
 }
+
+// ---- free points along a slope, at an x, and into PolyBuf
+Pt PointAlong(Pt p, double k, double r, bool largerX) {
+    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    return largerX ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+}
+
+void StorePolyPoint(int index, Pt p) {
+    PolyBuf[index] = Trunc(p.x);
+    PolyBuf[index + 1] = Trunc(p.y);
+}

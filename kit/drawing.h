@@ -415,3 +415,13 @@ void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels)
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
+
+// ---- free points along a slope, at an x, and into PolyBuf
+// The point at distance r from p on the line of slope k through it (the
+// line-circle solve about p itself, IsectA and IsectB left set): the one of
+// larger x (LargerX) or of smaller x (SmallerX).  Any units.
+Pt PointAlong(Pt p, double k, double r, bool largerX);
+// The point of the line through p of slope k whose x is x (any units).
+inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels.
+void StorePolyPoint(int index, Pt p);

@@ -76,7 +76,7 @@ void DimensionOfA() {
     DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
 }
 
-void LineLabels() {
+void ConchoidLineLabels() {
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{L.ox, L.oy, -20, 3, "O"},
@@ -298,7 +298,6 @@ const TextLine CirclePage[] = {
 // black, then the blue "r = ..." formula: its italic runs, the phi in the
 // Symbol face and the sign +- put together from "+" and "_".  The labels of
 // later steps take the height of the text; the text colour stays blue.
-constexpr COLORREF Blue = 16711680;
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
@@ -309,12 +308,12 @@ const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
     {BodyText, 9211020, Definition},
     {BodyText, BlackText, LinePage},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, LineCondition},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, LineFormula},
-    {FixedHeight(24), Blue, {}, 1, 3, {}, LinePhi},
-    {BodyText, Blue, {}, 0, 0, {}, LineSign},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineCondition},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineFormula},
+    {FixedHeight(24), BlueText, {}, 1, 3, {}, LinePhi},
+    {BodyText, BlueText, {}, 0, 0, {}, LineSign},
 };
-const PageDescription Page1 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = LineRuns};
+const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = LineRuns};
 MORLIN_PAGE("7.11", Page1);
 
 const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
@@ -323,11 +322,11 @@ const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
 const PageBlock CircleRuns[] = {
     {BodyText, 9211020, Definition},
     {BodyText, BlackText, CirclePage},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, CircleFormula},
-    {FixedHeight(24), Blue, {}, 1, 3, {}, CirclePhi},
-    {BodyText, Blue, {}, 0, 0, {}, CircleSign},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, CircleFormula},
+    {FixedHeight(24), BlueText, {}, 1, 3, {}, CirclePhi},
+    {BodyText, BlueText, {}, 0, 0, {}, CircleSign},
 };
-const PageDescription Page2 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = CircleRuns};
+const PageDescription Page2 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = CircleRuns};
 MORLIN_PAGE("7.11", Page2);
 
 void PrintConchoidPage(const PageDescription& page) {
@@ -355,7 +354,7 @@ void Step0() {
     Select(ColorBrush(9));
     RunMark(0, 3);
     RunMark(200, 3);
-    LineLabels();
+    ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
 }
@@ -372,7 +371,7 @@ void Step1() {
     RunMark(200 + 2 * n, 2);
     if (n < 13) {
         ConchoidRay++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -418,7 +417,7 @@ void Step4() {
     Select(ColorBrush(14));
     RunMark(0, 3);
     RunMark(200, 3);
-    LineLabels();
+    ConchoidLineLabels();
 }
 
 void Step5() {

@@ -12,22 +12,21 @@ namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
-Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
+Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
     Select(ThinPen(9));
     Dots(points, FloatScaled{3});
 }
-void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
 void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
-void Leader(Pt p, double dx1, double dy1, double dx2) {
+void ArcLeader(Pt p, double dx1, double dy1, double dx2) {
     DrawLine(p.x, p.y, p.x + dx1 * ScaleX, p.y + dy1 * ScaleY);
-    CurveLineTo(p.x + dx2 * ScaleX, p.y + dy1 * ScaleY);
+    PathTo({p.x + dx2 * ScaleX, p.y + dy1 * ScaleY});
 }
 // Labels: letters italic 19, subscripts upright 14, junction numbers 16.
 void Letter(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Sub(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
+void SubscriptLabel(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 void Num(Pt p, double dx, double dy, const char* text) { Labels(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // The state of the figure in hand, device pixels.
@@ -182,31 +181,31 @@ void Step0() {
     Letter(O, 5, 3, "O");
     Letter(O1, 6, 3, "O");
     Letter(O2, 6, 3, "O");
-    Sub(O1, 18, 13, "1");
-    Sub(O2, 18, 13, "2");
+    SubscriptLabel(O1, 18, 13, "1");
+    SubscriptLabel(O2, 18, 13, "2");
     Text7_9Page1();
     Text7_9Page2();
 }
 
 void Step1() {
     Select(ThinPen(9));
-    Circle(O1, L / 2);
-    Circle(O2, L / 2);
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, L / 2);
+    EllipseOutline({O2.x, O2.y}, L / 2);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({C2, C1, O1, O2, O, A, B});
     Letter(C2, -8, 3, "C");
-    Sub(C2, 3, 13, "2");
+    SubscriptLabel(C2, 3, 13, "2");
     Letter(C1, -10, -25, "C");
-    Sub(C1, 1, -16, "1");
+    SubscriptLabel(C1, 1, -16, "1");
 }
 
 void Step2() {
     Junctions();
     R = Distance(C1, P1);
-    LeadR = Blend(P1, 0.31, C1, 0.69);
+    LeadR = Combination(P1, 0.31, C1, 0.69);
     Select(ThinPen(0));
-    Leader(LeadR, -40, -40, -60);
+    ArcLeader(LeadR, -40, -40, -60);
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, P1, O1});
@@ -269,12 +268,12 @@ void Step7() {
     Junctions();
     R = Distance(C1, P1);
     LeadSmall = {O1.x + SmallR * std::cos(Radians(150)), O1.y - SmallR * std::sin(Radians(150))};
-    LeadRR = Blend(O2, 0.7, C1, 0.3);
+    LeadRR = Combination(O2, 0.7, C1, 0.3);
     LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
     ClearScreen();
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Leader(LeadSmall, -30, -30, -45);
+    ArcLeader(LeadSmall, -30, -30, -45);
     DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
     DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
     const double y = Axis + 135 * ScaleY;
@@ -283,14 +282,14 @@ void Step7() {
     DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
     RedPenDots({O1, O2});
     Letter(O1, 4, 3, "O");
     Letter(O2, 4, 3, "O");
-    Sub(O1, 15, 13, "1");
-    Sub(O2, 15, 13, "2");
+    SubscriptLabel(O1, 15, 13, "1");
+    SubscriptLabel(O2, 15, 13, "2");
     Letter(LeadSmall, -40, -48, "r");
     Letter({O.x, Axis}, -30, 116, "d");
     Text7_9Page1();
@@ -307,7 +306,7 @@ void Step8() {
 void Step9() {
     const double t60 = std::tan(Radians(60));
     Select(ThinPen(0));
-    Leader(LeadRR, 30, -30, 60);
+    ArcLeader(LeadRR, 30, -30, 60);
     Select(ThickPen(6));
     ArcOf(O1, R - SmallR, t60, -t60, 0);
     ArcOf(O2, R - SmallR, t60, -t60, 3);
@@ -316,14 +315,14 @@ void Step9() {
     RedPenDots({C1, C2, O2});
     Letter(LeadRR, 32, -48, "R - r");
     Letter(C1, 10, -8, "C");
-    Sub(C1, 20, 2, "1");
+    SubscriptLabel(C1, 20, 2, "1");
     Letter(C2, 10, -11, "C");
-    Sub(C2, 20, -1, "2");
+    SubscriptLabel(C2, 20, -1, "2");
 }
 
 void Step10() {
     Select(ThinPen(0));
-    Leader(LeadR, -30, -30, -50);
+    ArcLeader(LeadR, -30, -30, -50);
     Select(ThickPen(9));
     Line(P1, C1);
     RedPenDots({C1, O1, P1});
@@ -348,8 +347,8 @@ void Step12() {
 
 void Step13() {
     Select(ThickPen(14));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     OvalArcs();
     RedPenDots({P4, P3, P1, P2, A, B});
 }
@@ -362,9 +361,9 @@ void Step14() {
     RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
     Letter(O, 4, 3, "O");
     Letter(O1, 4, 3, "O");
-    Sub(O1, 15, 13, "1");
+    SubscriptLabel(O1, 15, 13, "1");
     Letter(O2, -4, 3, "O");
-    Sub(O2, 7, 13, "2");
+    SubscriptLabel(O2, 7, 13, "2");
     Num(P1, -4, 4, "1");
     Num(P2, -2, 4, "2");
     Num(P4, -4, -20, "4");
@@ -402,19 +401,19 @@ void Step15() {
 
 void Step16() {
     Select(ThinPen(9));
-    Circle(O, HalfA);
-    Circle(O, HalfB);
+    EllipseOutline({O.x, O.y}, HalfA);
+    EllipseOutline({O.x, O.y}, HalfB);
     RedPenDots({A, B, PC, PD, O1, O2});
     Letter(O1, 5, 3, "O");
-    Sub(O1, 15, 13, "1");
+    SubscriptLabel(O1, 15, 13, "1");
     Letter(O2, 4, 3, "O");
-    Sub(O2, 14, 13, "2");
+    SubscriptLabel(O2, 14, 13, "2");
 }
 
 void Step17() {
     Select(ThinPen(9));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({A, B});
 }
 
@@ -428,18 +427,18 @@ void Step18() {
     Line(PD, C2);
     RedPenDots({PC, PD, C1, C2});
     Letter(C1, 5, 3, "C");
-    Sub(C1, 15, 13, "1");
+    SubscriptLabel(C1, 15, 13, "1");
     Letter(C2, 4, -20, "C");
-    Sub(C2, 14, -10, "2");
+    SubscriptLabel(C2, 14, -10, "2");
 }
 
 void Step19() {
     K1 = (C1.y - Axis) / (O.x - O1.x);
     K2 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
-    LeadR = Blend(C1, 0.5, P1, 0.5);
+    LeadR = Combination(C1, 0.5, P1, 0.5);
     Select(ThinPen(0));
-    Leader(LeadR, -80, -80, -100);
+    ArcLeader(LeadR, -80, -80, -100);
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, O1, P1});
@@ -474,7 +473,7 @@ void Step23() {
     Select(ThickPen(6));
     DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
     Select(ThinPen(6));
-    Leader(LeadEllipse, 40, 40, 112);
+    ArcLeader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
     constexpr COLORREF LeaderCyan = 12823040;   // (0, 170, 195)
     SelectTextColour(LeaderCyan);
@@ -507,20 +506,20 @@ void Step24() {
     LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
     ClearScreen();
     Select(ThinPen(0));
-    Leader(LeadR, 40, 40, 60);
+    ArcLeader(LeadR, 40, 40, 60);
     AxisLine(20);
     Select(ThickPen(4));
-    Circle(O1, R1);
+    EllipseOutline({O1.x, O1.y}, R1);
     Select(ThickPen(9));
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
     SelectTextColour(BlackText);
     Letter(O1, 6, 3, "O");
-    Sub(O1, 17, 13, "1");
+    SubscriptLabel(O1, 17, 13, "1");
     Letter(C1, 7, -12, "C");
-    Sub(C1, 18, -2, "1");
+    SubscriptLabel(C1, 18, -2, "1");
     Letter(C2, 7, -12, "C");
-    Sub(C2, 18, -2, "2");
+    SubscriptLabel(C2, 18, -2, "2");
     Letter(LeadR, 45, 22, "R");
     Text7_9Page1();
     Text7_9Page5();
@@ -536,30 +535,30 @@ void Step25() {
 void Step26() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(0));
-    Leader(LeadSum, -80, 90, -160);
+    ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(9));
     ArcOf(C1, L - SmallR, t135, t100, 3);
     ArcOf(C2, L - SmallR, -t100, -t135, 3);
     RedPenDots({O2});
     Letter(LeadSum, -156, 67, "O C + R - r");
-    Sub(LeadSum, -145, 77, "1");
-    Sub(LeadSum, -130, 77, "1");
+    SubscriptLabel(LeadSum, -145, 77, "1");
+    SubscriptLabel(LeadSum, -130, 77, "1");
     Letter(O2, -4, 4, "O");
-    Sub(O2, 8, 14, "2");
+    SubscriptLabel(O2, 8, 14, "2");
 }
 
 void Step27() {
     Select(ThinPen(0));
-    Leader(LeadSmall, -40, -40, -55);
+    ArcLeader(LeadSmall, -40, -40, -55);
     Select(ThinPen(9));
-    Circle(O2, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({P1, P1b, E});
     Letter(LeadSmall, -50, -59, "r");
 }
 
 void Step28() {
     Select(ThickPen(14));
-    Circle(O1, R1);
+    EllipseOutline({O1.x, O1.y}, R1);
     Select(ThinPen(9));
     ArcOf(O1, R1, -200, 200, 0);
     OvoidArcs();

@@ -99,7 +99,7 @@ void Step2() {
     SkewPlaneGenerators8_8();
     if (HalvingCounter < 4) {
         ++HalvingCounter;
-        --StepIndex;
+        HoldStep();
     }
 }
 
