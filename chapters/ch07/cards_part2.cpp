@@ -53,7 +53,8 @@ void Card7_12() {
     constexpr int Asym = 0, AsymMirror = 100, Loop = 300, LoopMirror = 700;
     auto at = [&](int run, int i, double x, double y) {
         StorePolyPoint(run + 2 * i, {0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels});
-        StorePolyPoint(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i, {0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels});
+        StorePolyPoint(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i,
+                       {0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels});
     };
     at(Asym, 0, ox, oy);
     at(Loop, 0, ox, oy);

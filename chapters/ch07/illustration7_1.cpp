@@ -141,8 +141,8 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
     for (Pt p : {Midpoint(N2, M), Midpoint(N2, M2)})
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
-    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
-    PathTo({Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY});
+    Path({{Lead.x, Lead.y}, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
@@ -404,8 +404,8 @@ void Step13() {
     Dots(ThinPen(4), ColorBrush(14), {M});
     Dots(ThinPen(9), ColorBrush(14), {k});
     Select(ThinPen(0));
-    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
-    PathTo({Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY});
+    Path({{Lead.x, Lead.y}, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},

@@ -120,7 +120,6 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
 void DesignLine(double x1, double y1, double x2, double y2) {
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
-void DesignMark(double x, double y) { Dot(x * Sx(), y * Sy(), 3); }
 
 void CircleScene() {
     Select(ThinPen(0));
@@ -150,8 +149,8 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
     if (marks) {
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
-        for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
+        for (int i = 0; i < n; ++i) Dot(Dev(tx[i], ty[i]));
+        for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[50 + i], ty[50 + i]));
     }
     Select(pen);
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
@@ -237,20 +236,20 @@ void ChordStep(int step) {
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
-    if (!closing) DesignMark(tx[i], ty[i]);
-    DesignMark(qx, qy);
+    Dot(Dev(PoleX, PoleY));
+    if (!closing) Dot(Dev(tx[i], ty[i]));
+    Dot(Dev(qx, qy));
     const int previousCircle = (j - 1) % 10;
-    DesignMark(tx[previousCircle], ty[previousCircle]);
-    DesignMark(tx[49 + j], ty[49 + j]);
-    if (step == 25) DesignMark(tx[57], ty[57]);
+    Dot(Dev(tx[previousCircle], ty[previousCircle]));
+    Dot(Dev(tx[49 + j], ty[49 + j]));
+    if (step == 25) Dot(Dev(tx[57], ty[57]));
     if (step == 26) {
-        DesignMark(tx[57], ty[57]);
-        DesignMark(tx[58], ty[58]);
+        Dot(Dev(tx[57], ty[57]));
+        Dot(Dev(tx[58], ty[58]));
     }
     // Q_9 lies on the ray O P_9 that step 28 erases.
-    if (step == 27 || step == 28) DesignMark(tx[59], ty[59]);
-    if (step == 27) DesignMark(tx[58], ty[58]);
+    if (step == 27 || step == 28) Dot(Dev(tx[59], ty[59]));
+    if (step == 27) Dot(Dev(tx[58], ty[58]));
     Previous = now;
 }
 
@@ -455,7 +454,7 @@ void Step6() {
     CircleScene();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
+    Dot(Dev(PoleX, PoleY));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
     Text7_11Page2();
@@ -467,7 +466,7 @@ void Step7() {
     Select(ColorBrush(9));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, 10, 0, &tx[i], &ty[i]);
-        DesignMark(tx[i], ty[i]);
+        Dot(Dev(tx[i], ty[i]));
     }
 }
 
@@ -478,8 +477,8 @@ void Step8() {
     DesignLine(tx[0], ty[0], tx[50], ty[50]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(tx[0], ty[0]);
-    DesignMark(tx[50], ty[50]);
+    Dot(Dev(tx[0], ty[0]));
+    Dot(Dev(tx[50], ty[50]));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
     Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
@@ -490,7 +489,7 @@ void Step29() {
     Select(ColorBrush(9));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
-        DesignMark(tx[11 + i], ty[11 + i]);
+        Dot(Dev(tx[11 + i], ty[11 + i]));
     }
 }
 
@@ -499,7 +498,7 @@ void Step30() {
         ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
+    for (int i = 0; i < 20; ++i) Dot(Dev(tx[71 + i], ty[71 + i]));
 }
 
 void Step31() {
@@ -518,7 +517,7 @@ void Step32() {
     ClosedConchoid(40, false, ThickPen(4));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
+    Dot(Dev(PoleX, PoleY));
     CircleLabels(true);
     Text7_11Page2();
 }

@@ -55,7 +55,6 @@ void CircleAxes() {
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void BlueRing(Pt p) { Dots(ThinPen(4), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, 3); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
@@ -363,8 +362,8 @@ void Step2() {
     U1 = CirclePointAt(PointP, R, -120);
     U2 = CirclePointAt(PointP, R + 35, -120);
     DesignCircle(PointP, R);   // in the red pen of the dot
-    BlueRing(A);
-    BlueRing(B);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
     RadiusLeader(U1, U2);
     PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
@@ -372,8 +371,8 @@ void Step2() {
 void Step3() {
     Select(ThickPen(4));
     Line(Dev(A), Dev(B));
-    BlueRing(A);
-    BlueRing(B);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
 }
 
 void Step4() {
@@ -381,16 +380,16 @@ void Step4() {
     C = {IsectBX, IsectBY};
     Select(ThinPen(9));
     Line(Dev(PointP), Dev(C));
-    BlueRing(C);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
     PolygonNames({{C, 6, -2, "C"}});
 }
 
 void Step5() {
     Select(ThickPen(4));
     Polyline({A, C, B});
-    BlueRing(A);
-    BlueRing(B);
-    BlueRing(C);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
 }
 
 void Step6() {
@@ -399,9 +398,9 @@ void Step6() {
     Line(Dev(PointP), Dev(C));
     DesignCircle(PointP, R);
     CircleCentreCross();
-    BlueRing(A);
-    BlueRing(B);
-    BlueRing(C);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
     PolygonNames({{O, -8, 8, "O"}});
 }
 
@@ -434,10 +433,10 @@ void Step9() {
     Select(ThinPen(9));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-    BlueRing(B);
-    BlueRing(F);
-    BlueRing(C);
-    BlueRing(E);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
     PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
 }
 
@@ -446,7 +445,7 @@ void Step10() {
     Polyline({A, B, C, D, E, F, A});
     RedDot(Dev(A));
     RedDot(Dev(D));
-    for (Pt p : {B, F, C, E}) BlueRing(p);
+    for (Pt p : {B, F, C, E}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
 }
 
 void Step11() {
@@ -455,7 +454,7 @@ void Step11() {
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
     CircleAxes();
-    for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
+    for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
 }
 
 void Step12() {
@@ -507,8 +506,8 @@ void Step17() {
     MeetCircles(B, A5, O, R, &F, &C);
     Select(ThinPen(6));
     ArcOf(B, A5, F, C);
-    BlueRing(C);
-    BlueRing(F);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
     RedDot(Dev(M));
 }
 
@@ -516,8 +515,8 @@ void Step18() {
     Select(ThickPen(6));
     Line(Dev(B), Dev(C));
     Line(Dev(B), Dev(F));
-    BlueRing(C);
-    BlueRing(F);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
     RedDot(Dev(M));
     RedDot(Dev(B));
 }
@@ -540,22 +539,22 @@ void Step19() {
     Select(ThinPen(6));
     ArcOf(F, A5, G1, G2);
     ArcOf(C, A5, G2m, G1m);
-    for (Pt v : {D, E, C, F}) BlueRing(v);
+    for (Pt v : {D, E, C, F}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
     PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
 
 void Step20() {
     Select(ThickPen(6));
     Line(Dev(D), Dev(E));
-    BlueRing(D);
-    BlueRing(E);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(D)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
 }
 
 void Step21() {
     ClearScreen();
     TheCircle();
     ShadedPolygon({B, C, D, E, F});
-    for (Pt v : {D, E, C, F, B}) BlueRing(v);
+    for (Pt v : {D, E, C, F, B}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
     PolygonNames({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
     Text7_17Page3();
 }
@@ -577,7 +576,7 @@ void Step23() {
     StepVertices(7, Side);
     FillVertices(7);
     CircleAxes();
-    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     PolygonNames(18, 0, 3, {{O, 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
              {V[2], -12, -19, "2"},
@@ -594,7 +593,7 @@ void Step24() {
     for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
     Select(ThickPen(9));
     Polyline({O, V[3], V[4], O});
-    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     Select(ThickPen(6));
     Line(Dev(O), Dev(H));
     Select(ThinPen(0));
@@ -663,7 +662,7 @@ void Step31() {
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
     CircleCentreCross();
     RedDot(Dev(V[1]));
-    for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
+    for (int i = 2; i <= 9; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
@@ -678,7 +677,7 @@ void Step32() {
     Select(ThickPen(9));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
     Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
-    for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
+    for (int i = 3; i <= 8; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     Select(ThinPen(0));
     ArcOf(V[1], 85, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;

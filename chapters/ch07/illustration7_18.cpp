@@ -146,8 +146,7 @@ void Quiz7_18Question2() {
             s2y = c.by;
         }
         Select(ThinPen(0));
-        DrawLine(c.b1x, c.by, c.vx, c.vy);
-        PathTo({c.b2x, c.by});
+        Path({{c.b1x, c.by}, {c.vx, c.vy}, {c.b2x, c.by}});
         Select(ThickPen(0));
         DrawLine(c.b2x, c.by, c.b1x, c.by);
         Select(WideMidBluePen);

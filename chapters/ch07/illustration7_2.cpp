@@ -40,9 +40,7 @@ Pt Sh, Sf, Sp;                                 // S', S'', S'''
 // view at height y: across, at 45 degrees, then up.
 void CarryToProfile(double x, double d, double y) {
     Select(LinkPen);
-    DrawLine(x, TopY + d, OriginX, TopY + d);
-    PathTo({ProfileX + d, OriginY});
-    PathTo({ProfileX + d, y});
+    Path({{x, TopY + d}, {OriginX, TopY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
 }
 void ConeCentreLines() {
     Select(DashDotPen(0));
@@ -124,10 +122,8 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     Line(LinkPen, V1, P1p());
     Select(LinkPen);
-    DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
-    PathTo({P3p().x, P3p().y});
-    DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
-    PathTo({P2p().x, P2p().y});
+    Path({{P3h().x, P3h().y}, {OriginX, P3h().y}, {P3p().x, P3p().y}});
+    Path({{P2h().x, P2h().y}, {OriginX, P2h().y}, {P2p().x, P2p().y}});
     Dots(ThinPen(4), ColorBrush(14), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});

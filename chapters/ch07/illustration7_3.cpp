@@ -279,10 +279,8 @@ void Step7() {
     C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
     ClearScreen();
     Select(ThickPen(6));
-    DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
-    PathTo({SquareX + S, SquareY + S});
-    PathTo({SquareX - S, SquareY + S});
-    PathTo({SquareX - S, SquareY - S});
+    Path({{SquareX - S, SquareY - S}, {SquareX + S, SquareY - S}, {SquareX + S, SquareY + S},
+          {SquareX - S, SquareY + S}, {SquareX - S, SquareY - S}});
     Line(A2, B2);
     PathTo({C2.x, C2.y});
     PathTo({D2.x, D2.y});

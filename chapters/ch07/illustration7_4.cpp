@@ -54,8 +54,8 @@ void ComputeSecondCircle() {
 
 void ShelfLeader() {
     Select(ThinPen(0));
-    DrawLine(tx[100], ty[100], tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY);
-    PathTo({tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY});
+    Path({{tx[100], ty[100]}, {tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY},
+          {tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY}});
 }
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"

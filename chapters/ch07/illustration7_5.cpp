@@ -19,7 +19,6 @@ constexpr int StepCount = 34;
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
-void CentreDot(Pt p) { Dots(ThinPen(4), ColorBrush(4), {{p.x, p.y}}, 2); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
@@ -56,9 +55,9 @@ void EpiOutlines() {
 // marked, and the rolling circle about Ci (ThinPen 4).
 void RollingCircle() {
     CentrePath();
-    CentreDot(O);
-    CentreDot(P);
-    CentreDot(Ci);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
     Select(ThinPen(4));
     EllipseOutline({Ci.x, Ci.y}, SmallR);
 }
@@ -94,8 +93,8 @@ void EpiRadii() {
     DrawLine(P.x, P.y, Di.x, Di.y);
     DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
     Dots(ThinPen(9), ColorBrush(14), {Di});
-    CentreDot(P);
-    CentreDot(Ci);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
 }
 
 void EpiTrace() {
@@ -162,9 +161,9 @@ void HypoFrame() {
     Select(ThinPen(10));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
-    CentreDot(O2);
-    CentreDot(P2);
-    CentreDot(C2);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
     Select(ThinPen(4));
     EllipseOutline({C2.x, C2.y}, RollR);
     for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
@@ -340,16 +339,16 @@ void EpiGiven() {
     O = Polar(P, BigR + SmallR, Theta0);
     T = Polar(P, SmallR, Theta0);
     EpiOutlines();
-    CentreDot(O);
-    CentreDot(P);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
     Text7_5Page1();
 }
 
 void EpiDivisions() {
     Select(ThinPen(10));
     DrawLine(O.x, O.y, P.x, P.y);
-    CentreDot(O);
-    CentreDot(P);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
     for (int j = 0; j < 10; ++j) {
         const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
         tx[j] = d.x;
@@ -410,8 +409,8 @@ void Epicycloid() {
     Select(ColorBrush(9));
     DrawPolyBuf(400, 0);
     RedDot(T);
-    CentreDot(O);
-    CentreDot(P);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
 }
 
 void HypoGiven() {
@@ -422,8 +421,8 @@ void HypoGiven() {
     S2 = {O2.x + GuideR, O2.y};
     ClearScreen();
     HypoFigure();
-    CentreDot(O2);
-    CentreDot(P2);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
     RedDot(S2);
     Text7_5Page2();
 }
@@ -453,7 +452,7 @@ void HypoFirstFrame() {
     Select(ThinPen(10));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
-    CentreDot(C2);
+    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
     Select(ThinPen(4));
     EllipseOutline({C2.x, C2.y}, RollR);
     Dots(ThinPen(9), ColorBrush(14), {D2});
@@ -465,8 +464,8 @@ void HypoCurve() {
     HypoTrace();
     Select(ThinPen(14));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
-    CentreDot(O2);
-    CentreDot(P2);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
     Select(ThinPen(9));
     DrawPolyBuf(400, 0);
 }
@@ -474,8 +473,8 @@ void HypoCurve() {
 void Hypocycloid() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    CentreDot(O2);
-    CentreDot(P2);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
     Select(ThickPen(9));
     DrawPolyBuf(400, 0);
     RedDot(S2);

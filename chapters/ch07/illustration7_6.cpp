@@ -15,7 +15,6 @@ namespace {
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
-void EllipseAbout(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy(c.y), Sx(a), Sy(b), 0, 0, 0); }
 
 constexpr double R = 125;
 const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
@@ -69,15 +68,13 @@ void GivenProjection() {
     Line(Dev(F1), Dev(F2));
     PathTo({Sx(F3.x), Sy(F3.y)});
     PathTo({Sx(F4.x), Sy(F4.y)});
-    for (Pt c : {CF, CP, CH}) EllipseAbout(c, R, R);
+    for (Pt c : {CF, CP, CH}) EllipseOutline(Dev(c), Sx(R), Sy(R));
 }
 
 void PointLeaders() {
     Select(ThinPen(0));
-    DrawLine(Sx(P3b.x), Sy(P3b.y), Sx(P3b.x - 20), Sy(P3b.y - 20));
-    PathTo({Sx(P3b.x - 40), Sy(P3b.y - 20)});
-    DrawLine(Sx(P3.x), Sy(P3.y), Sx(P3.x + 20), Sy(P3.y - 20));
-    PathTo({Sx(P3.x + 40), Sy(P3.y - 20)});
+    Path({{Sx(P3b.x), Sy(P3b.y)}, {Sx(P3b.x - 20), Sy(P3b.y - 20)}, {Sx(P3b.x - 40), Sy(P3b.y - 20)}});
+    Path({{Sx(P3.x), Sy(P3.y)}, {Sx(P3.x + 20), Sy(P3.y - 20)}, {Sx(P3.x + 40), Sy(P3.y - 20)}});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
@@ -147,7 +144,7 @@ void Step1() {
     Select(ThickPen(9));
     Line(Dev(F2), Dev(270, 67));
     Line(Dev(F3), Dev(70, 67));
-    EllipseAbout(CH, R2, R2);
+    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
     Select(ThinPen(4));
     Dot(Dev(F2), FloatScaled{3});
     Dot(Dev(F3), FloatScaled{3});
@@ -163,7 +160,7 @@ void Step2() {
     H3 = {126.25, 422 + d3};
     H1 = {232.5, 422};
     Select(ThickPen(14));
-    EllipseAbout(CH, R2, R2);
+    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
     Select(ThinPen(14));
     Line(Dev(270, 67), Dev(270, 422));
     Select(LinkPen);

@@ -23,10 +23,7 @@ void HelixViews(bool thickRectangle) {
     } else {
         Select(ThinPen(4));
     }
-    DrawLine(AxisX - Rad, Top, AxisX + Rad, Top);
-    PathTo({AxisX + Rad, Bottom});
-    PathTo({AxisX - Rad, Bottom});
-    PathTo({AxisX - Rad, Top});
+    Path({{AxisX - Rad, Top}, {AxisX + Rad, Top}, {AxisX + Rad, Bottom}, {AxisX - Rad, Bottom}, {AxisX - Rad, Top}});
     Select(ThickPen(4));
     EllipseOutline({AxisX, CentreY}, Rad);
     Select(DashDotPen(0));

@@ -62,9 +62,7 @@ void QuarterTorusOutline() {
     LowerLeftQuarter(2 * L);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
-    DrawLine(Cx, Cy - L, AxisX, Cy - L);
-    PathTo({AxisX, Cy + L});
-    PathTo({Cx, Cy + L});
+    Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
     DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
     LowerLeftQuarter(3 * L);
     LowerLeftQuarter(L);
@@ -218,8 +216,8 @@ void Step2() {
 void Step3() {
     TorusParallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
     Select(ThinPen(0));
-    DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
-    PathTo({H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY});
+    Path({{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY},
+          {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
 }
 
 void Step4() {

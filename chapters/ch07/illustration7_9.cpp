@@ -18,16 +18,10 @@ void RedPenDots(std::initializer_list<Pt> points) {
     Select(ThinPen(9));
     Dots(points, FloatScaled{3});
 }
-void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
 void ArcLeader(Pt p, double dx1, double dy1, double dx2) {
-    DrawLine(p.x, p.y, p.x + dx1 * ScaleX, p.y + dy1 * ScaleY);
-    PathTo({p.x + dx2 * ScaleX, p.y + dy1 * ScaleY});
+    Path({p, {p.x + dx1 * ScaleX, p.y + dy1 * ScaleY}, {p.x + dx2 * ScaleX, p.y + dy1 * ScaleY}});
 }
-// Labels: letters italic 19, subscripts upright 14, junction numbers 16.
-void Letter(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void SubscriptLabel(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
-void Num(Pt p, double dx, double dy, const char* text) { Labels(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // The state of the figure in hand, device pixels.
 double Axis, L, R, SmallR, K1, K2, Ka;
@@ -46,10 +40,10 @@ void Junctions() {
 
 void OvalArcs() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
-    ArcOf(C2, R, -K2, K2, 1);
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
 }
 
 void AxisLine(double over) {
@@ -59,10 +53,10 @@ void AxisLine(double over) {
 
 void OvoidArcs() {
     Select(ThickPen(4));
-    ArcOf(C1, L, -Ka, 200, 2);
-    ArcOf(C2, L, -200, Ka, 1);
-    ArcOf(O2, SmallR, Ka, -Ka, 3);
-    ArcOf(O1, R1, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, 200, 2);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, Ka, 1);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, 3);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 3);
 }
 
 // ------------------------------------------------------------ text pages
@@ -176,13 +170,13 @@ void Step0() {
     Line(A, B);
     RedPenDots({A, B, O1, O2, O});
     SelectTextColour(BlackText);
-    Letter(A, -17, -10, "A");
-    Letter(B, 8, -10, "B");
-    Letter(O, 5, 3, "O");
-    Letter(O1, 6, 3, "O");
-    Letter(O2, 6, 3, "O");
-    SubscriptLabel(O1, 18, 13, "1");
-    SubscriptLabel(O2, 18, 13, "2");
+    Labels(19, 0, 3, {{A.x, A.y, -17, -10, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 8, -10, "B"}});
+    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
+    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 6, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 18, 13, "1"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 18, 13, "2"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -194,10 +188,10 @@ void Step1() {
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({C2, C1, O1, O2, O, A, B});
-    Letter(C2, -8, 3, "C");
-    SubscriptLabel(C2, 3, 13, "2");
-    Letter(C1, -10, -25, "C");
-    SubscriptLabel(C1, 1, -16, "1");
+    Labels(19, 0, 3, {{C2.x, C2.y, -8, 3, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 3, 13, "2"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, -10, -25, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 1, -16, "1"}});
 }
 
 void Step2() {
@@ -209,29 +203,29 @@ void Step2() {
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, P1, O1});
-    Num(P1, -8, 3, "1");
-    Letter(LeadR, -55, -59, "R");
+    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -55, -59, "R"}});
 }
 
 void Step3() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, P2});
-    Num(P2, 3, 3, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3});
-    Num(P4, -8, -19, "4");
-    Num(P3, 3, -19, "3");
+    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
 }
 
 void Step5() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
     RedPenDots({P4, P3, P1, P2, A, B});
 }
 
@@ -242,13 +236,13 @@ void Step6() {
     DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
     Select(ThinPen(4));
     for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
-    Letter(A, -17, 3, "A");
-    Letter(B, 8, 3, "B");
-    Letter(O, 5, 3, "O");
-    Num(P1, -8, 3, "1");
-    Num(P2, 3, 3, "2");
-    Num(P4, -8, -19, "4");
-    Num(P3, 3, -19, "3");
+    Labels(19, 0, 3, {{A.x, A.y, -17, 3, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 8, 3, "B"}});
+    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -286,12 +280,12 @@ void Step7() {
     EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
     RedPenDots({O1, O2});
-    Letter(O1, 4, 3, "O");
-    Letter(O2, 4, 3, "O");
-    SubscriptLabel(O1, 15, 13, "1");
-    SubscriptLabel(O2, 15, 13, "2");
-    Letter(LeadSmall, -40, -48, "r");
-    Letter({O.x, Axis}, -30, 116, "d");
+    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 15, 13, "2"}});
+    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -40, -48, "r"}});
+    Labels(19, 0, 3, {{O.x, Axis, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -300,7 +294,7 @@ void Step8() {
     Select(DashDotPen(0));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
     RedPenDots({A, B, O});
-    Letter(O, 4, 3, "O");
+    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
 }
 
 void Step9() {
@@ -308,16 +302,16 @@ void Step9() {
     Select(ThinPen(0));
     ArcLeader(LeadRR, 30, -30, 60);
     Select(ThickPen(6));
-    ArcOf(O1, R - SmallR, t60, -t60, 0);
-    ArcOf(O2, R - SmallR, t60, -t60, 3);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, 0);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, 3);
     Select(ThickPen(9));
     Line(O2, C1);
     RedPenDots({C1, C2, O2});
-    Letter(LeadRR, 32, -48, "R - r");
-    Letter(C1, 10, -8, "C");
-    SubscriptLabel(C1, 20, 2, "1");
-    Letter(C2, 10, -11, "C");
-    SubscriptLabel(C2, 20, -1, "2");
+    Labels(19, 0, 3, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, 10, -8, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 20, 2, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 10, -11, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 20, -1, "2"}});
 }
 
 void Step10() {
@@ -326,23 +320,23 @@ void Step10() {
     Select(ThickPen(9));
     Line(P1, C1);
     RedPenDots({C1, O1, P1});
-    Letter(LeadR, -45, -48, "R");
-    Num(P1, -4, 4, "1");
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -45, -48, "R"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
 }
 
 void Step11() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, P2});
-    Num(P2, -2, 4, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3});
-    Num(P4, -4, -20, "4");
-    Num(P3, -2, -20, "3");
+    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
 }
 
 void Step13() {
@@ -359,15 +353,15 @@ void Step14() {
     AxisLine(10);
     DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
     RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
-    Letter(O, 4, 3, "O");
-    Letter(O1, 4, 3, "O");
-    SubscriptLabel(O1, 15, 13, "1");
-    Letter(O2, -4, 3, "O");
-    SubscriptLabel(O2, 7, 13, "2");
-    Num(P1, -4, 4, "1");
-    Num(P2, -2, 4, "2");
-    Num(P4, -4, -20, "4");
-    Num(P3, -2, -20, "3");
+    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
+    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, -4, 3, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 7, 13, "2"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
+    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -390,11 +384,11 @@ void Step15() {
     Line(A, B);
     Line(PC, PD);
     RedPenDots({A, B, O, PC, PD});
-    Letter(A, -19, -10, "A");
-    Letter(B, 10, -10, "B");
-    Letter(PC, -5, -22, "C");
-    Letter(PD, -5, 5, "D");
-    Letter(O, 6, 3, "O");
+    Labels(19, 0, 3, {{A.x, A.y, -19, -10, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 10, -10, "B"}});
+    Labels(19, 0, 3, {{PC.x, PC.y, -5, -22, "C"}});
+    Labels(19, 0, 3, {{PD.x, PD.y, -5, 5, "D"}});
+    Labels(19, 0, 3, {{O.x, O.y, 6, 3, "O"}});
     Text7_9Page1();
     Text7_9Page4();
 }
@@ -404,10 +398,10 @@ void Step16() {
     EllipseOutline({O.x, O.y}, HalfA);
     EllipseOutline({O.x, O.y}, HalfB);
     RedPenDots({A, B, PC, PD, O1, O2});
-    Letter(O1, 5, 3, "O");
-    SubscriptLabel(O1, 15, 13, "1");
-    Letter(O2, 4, 3, "O");
-    SubscriptLabel(O2, 14, 13, "2");
+    Labels(19, 0, 3, {{O1.x, O1.y, 5, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 14, 13, "2"}});
 }
 
 void Step17() {
@@ -426,10 +420,10 @@ void Step18() {
     Line(PC, C1);
     Line(PD, C2);
     RedPenDots({PC, PD, C1, C2});
-    Letter(C1, 5, 3, "C");
-    SubscriptLabel(C1, 15, 13, "1");
-    Letter(C2, 4, -20, "C");
-    SubscriptLabel(C2, 14, -10, "2");
+    Labels(19, 0, 3, {{C1.x, C1.y, 5, 3, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 4, -20, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 14, -10, "2"}});
 }
 
 void Step19() {
@@ -442,29 +436,29 @@ void Step19() {
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, O1, P1});
-    Letter(LeadR, -95, -98, "R");
-    Num(P1, 11, -8, "1");
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -95, -98, "R"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, 11, -8, "1"}});
 }
 
 void Step20() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, PD, P2});
-    Num(P2, -17, -8, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3, PC});
-    Num(P3, -12, 0, "3");
-    Num(P4, 5, 0, "4");
+    Labels(16, 0, 0, {{P3.x, P3.y, -12, 0, "3"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, 5, 0, "4"}});
 }
 
 void Step22() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
     RedPenDots({A, B, P1, P4, P2, P3});
 }
 
@@ -477,7 +471,7 @@ void Step23() {
     RedPenDots({PC, PD, A, B});
     constexpr COLORREF LeaderCyan = 12823040;   // (0, 170, 195)
     SelectTextColour(LeaderCyan);
-    Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
+    Labels(19, 0, 3, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
 }
 
 // ------------------------------------------------------ figure 4
@@ -514,21 +508,21 @@ void Step24() {
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
     SelectTextColour(BlackText);
-    Letter(O1, 6, 3, "O");
-    SubscriptLabel(O1, 17, 13, "1");
-    Letter(C1, 7, -12, "C");
-    SubscriptLabel(C1, 18, -2, "1");
-    Letter(C2, 7, -12, "C");
-    SubscriptLabel(C2, 18, -2, "2");
-    Letter(LeadR, 45, 22, "R");
+    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 17, 13, "1"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, 7, -12, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 18, -2, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 7, -12, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 18, -2, "2"}});
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, 45, 22, "R"}});
     Text7_9Page1();
     Text7_9Page5();
 }
 
 void Step25() {
     Select(ThinPen(9));
-    ArcOf(C1, L, S1, 200, 2);
-    ArcOf(C2, L, -200, -S1, 1);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, 200, 2);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, -S1, 1);
     RedPenDots({PC, PD});
 }
 
@@ -537,14 +531,14 @@ void Step26() {
     Select(ThinPen(0));
     ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(9));
-    ArcOf(C1, L - SmallR, t135, t100, 3);
-    ArcOf(C2, L - SmallR, -t100, -t135, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, 3);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, 3);
     RedPenDots({O2});
-    Letter(LeadSum, -156, 67, "O C + R - r");
-    SubscriptLabel(LeadSum, -145, 77, "1");
-    SubscriptLabel(LeadSum, -130, 77, "1");
-    Letter(O2, -4, 4, "O");
-    SubscriptLabel(O2, 8, 14, "2");
+    Labels(19, 0, 3, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
+    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
+    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, -4, 4, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 8, 14, "2"}});
 }
 
 void Step27() {
@@ -553,14 +547,14 @@ void Step27() {
     Select(ThinPen(9));
     EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({P1, P1b, E});
-    Letter(LeadSmall, -50, -59, "r");
+    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
 void Step28() {
     Select(ThickPen(14));
     EllipseOutline({O1.x, O1.y}, R1);
     Select(ThinPen(9));
-    ArcOf(O1, R1, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 0);
     OvoidArcs();
     RedPenDots({P1, P1b, E, PC, PD, B});
 }

@@ -215,8 +215,7 @@ void Illustration8_11() {
         Select(ColorBrush(0));
         DrawLine(0, Sy(340), Sx(320), Sy(340));
         DrawCircle(X, Yc, 2 * ScaleY);
-        DrawLine(X - Sy(60), Sy(340), X, Sy(274));
-        PathTo({X + Sy(60), Sy(340)});
+        Path({{X - Sy(60), Sy(340)}, {X, Sy(274)}, {X + Sy(60), Sy(340)}});
         EllipseOutline({X, Yc}, Sy(60));
         Select(ThickPen(4));
         EllipseOutline({X, Yc}, L);

@@ -40,8 +40,6 @@ void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
 }
 
 // Labels: font L (letters), font D (digits).
-void PointLetters(std::initializer_list<OffsetLabel> labels) { Labels(19, 0, 3, labels); }
-void PointDigits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 OffsetLabel LabelOf(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
@@ -100,7 +98,7 @@ void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h,
 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"), LabelOf(N1.h, 30, 29, "n'"),
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"), LabelOf(N1.h, 30, 29, "n'"),
              LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
              LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -22, "K''"), LabelOf(K.h, -7, 4, "K'")});
 }
@@ -111,7 +109,7 @@ void Line35() {
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
-    PointDigits({LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"), LabelOf(P3.h, 9, -12, "3'")});
+    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"), LabelOf(P3.h, 9, -12, "3'")});
 }
 
 // The sketch's two panels, the edge EF and its lines.
@@ -124,13 +122,13 @@ void SketchLines() {
     Line(ThickPen(4), Na, Nb);
     Path(ThickPen(4), {Ta, Tb, Tc, Ta});
 }
-void SketchLabel(Pt p, double dx, double dy, const char* text) { PointLetters({LabelOf(p, dx, dy, text)}); }
+void SketchLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {LabelOf(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
     Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(Rs, 35, 3, "R")});
+    Labels(19, 0, 3, {LabelOf(Rs, 35, 3, "R")});
 }
 
 // The ellipse of the base about c with the major semi-axis R along slope k
@@ -255,7 +253,7 @@ void Step5() {
     P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
     Line(ThickPen(6), M2.h, P2.h);
     Dots(ThinPen(13), ColorBrush(13), {P1.h, P2.h}, FloatScaled{3});
-    PointDigits({LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
+    Labels(16, 0, 0, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
@@ -264,7 +262,7 @@ void Step6() {
     Line(ThinPen(2), P2.h, P2.f);
     Line(ThickPen(6), P2.f, P1.f);
     Dots(ThinPen(13), ColorBrush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
-    PointDigits({LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
+    Labels(16, 0, 0, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
 }
 
 void Step7() {
@@ -273,13 +271,13 @@ void Step7() {
     P3.h = PointAtX(M1.h, Kp, P3.f.x);
     Line(ThinPen(4), M2.f, P3.f);
     Dots(ThinPen(9), ColorBrush(14), {P3.f}, FloatScaled{3});
-    PointDigits({LabelOf(P3.f, 12, -6, "3''")});
+    Labels(16, 0, 0, {LabelOf(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
     Line(ThinPen(2), P3.f, P3.h);
     Dots(ThinPen(9), ColorBrush(14), {P3.h, P3.f}, FloatScaled{3});
-    PointDigits({LabelOf(P3.h, 9, -12, "3'")});
+    Labels(16, 0, 0, {LabelOf(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
@@ -287,13 +285,13 @@ void Step9() {
     P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(ThickPen(6), N2.h, P4.h);
     Dots(ThinPen(13), ColorBrush(13), {P4.h}, FloatScaled{3});
-    PointDigits({LabelOf(P4.h, -3, 5, "4'")});
+    Labels(16, 0, 0, {LabelOf(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
     Line(ThinPen(2), P4.h, P4.f);
     Dots(ThinPen(13), ColorBrush(13), {P4.f, P4.h}, FloatScaled{3});
-    PointDigits({LabelOf(P4.f, -18, 0, "4''")});
+    Labels(16, 0, 0, {LabelOf(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
@@ -303,13 +301,13 @@ void Step11() {
     Line(ThickPen(6), P5.f, P4.f);
     Dots(ThinPen(13), ColorBrush(13), {P4.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.f}, FloatScaled{3});
-    PointDigits({LabelOf(P5.f, 4, -18, "5''")});
+    Labels(16, 0, 0, {LabelOf(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
     Line(ThinPen(2), P5.f, P5.h);
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f}, FloatScaled{3});
-    PointDigits({LabelOf(P5.h, 8, -13, "5'")});
+    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'")});
 }
 
 void Step14() {
@@ -359,7 +357,7 @@ void Step16() {
     ReplacedPlaneBar(Bar3, -12, -2, 8);
     ReplacedPlaneBar(Bar5, 10, 20, -13);
     Line(ThinPen(0), X1s, X1e);  // the new axis X1
-    PointDigits({LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
+    Labels(16, 0, 0, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step17() {
@@ -371,7 +369,7 @@ void Step17() {
     Line(ThinPen(9), A6, Bar6);
     Dots(ThinPen(4), ColorBrush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
     ReplacedPlaneBar(Bar6, -5, 5, 8);
-    PointDigits({LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
+    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
@@ -397,7 +395,7 @@ void Step19() {
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA}, FloatScaled{3});
     ReplacedPlaneBar(BarA, -5, 10, -20);
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(BarA, -5, -20, "A'")});
+    Labels(19, 0, 3, {LabelOf(BarA, -5, -20, "A'")});
 }
 
 void Step20() {
@@ -420,7 +418,7 @@ void Step21() {
     KDots({BarK, K.h, K.f});
     ReplacedPlaneBar(BarK, -15, 3, -19);
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(BarK, -15, -19, "K'")});
+    Labels(19, 0, 3, {LabelOf(BarK, -15, -19, "K'")});
 }
 
 void Step22() {
@@ -453,12 +451,12 @@ void Step23() {
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 20, -8, "n'"),
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 20, -8, "n'"),
              LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
              LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"),
              LabelOf(BarK, -15, -19, "K'"), LabelOf(BarA, -5, -20, "A'")});
     Labels35();
-    PointDigits({LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"), LabelOf(Bar3, -12, 8, "3'"),
+    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"), LabelOf(Bar3, -12, 8, "3'"),
             LabelOf(Bar5, 10, -13, "5'")});
 }
 
@@ -498,8 +496,8 @@ void Step24() {
     ReplacedPlaneBar(BarAb, -10, 10, -22);
     ReplacedPlaneBar(BarKb, 1, 18, 5);
     SelectTextColour(BlackText);
-    PointDigits({LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
-    PointLetters({LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
+    Labels(16, 0, 0, {LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
+    Labels(19, 0, 3, {LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
 }
 
 void Step25() {
@@ -509,7 +507,7 @@ void Step25() {
     Dots(ThinPen(9), ColorBrush(9), {BarSb, BarOb}, FloatScaled{3});
     ReplacedPlaneBar(BarSb, -5, 12, -22);
     ReplacedPlaneBar(BarOb, 14, 32, -5);
-    PointLetters({LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
+    Labels(19, 0, 3, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
 }
 
 void Step26() {
@@ -517,7 +515,7 @@ void Step26() {
     Path(ThickPen(9), {Bar5b, BarSb, V, Bar5b});
     Dots(ThinPen(9), ColorBrush(14), {Bar5b}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {BarAb}, FloatScaled{3});
-    PointLetters({LabelOf(BarOb, -13, -40, "R")});
+    Labels(19, 0, 3, {LabelOf(BarOb, -13, -40, "R")});
 }
 
 void Step27() {
@@ -538,7 +536,7 @@ void Step28() {
     ReplacedPlaneBar(BarO, -15, 0, 8);
     Dots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
+    Labels(19, 0, 3, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
 }
 
 void Step29() {
@@ -559,7 +557,7 @@ void Step29() {
     Line(DashDotPen(0), O.f, S.f);
     Dots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
+    Labels(19, 0, 3, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
 
 void Step30() {
@@ -574,7 +572,7 @@ void Step30() {
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
+    Labels(19, 0, 3, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
 }
 
 void Step31() {
@@ -590,7 +588,7 @@ void Step31() {
     Line(DashDotPen(0), S.f, O.f);
     Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 25, -6, "n'"),
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 25, -6, "n'"),
              LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
              LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"),
              LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"),
@@ -705,7 +703,7 @@ void Step40() {
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLetters({LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"), LabelOf(N1.h, 65, 18, "n'"),
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"), LabelOf(N1.h, 65, 18, "n'"),
              LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
              LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -23, "K''"), LabelOf(K.h, -7, 5, "K'"),
              LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});

@@ -40,8 +40,7 @@ void ExtensionLines() {
 void RightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(C1.x, C1.y, C3.x, C3.y);
-    PathTo({C2.x, C2.y});
+    Path({{C1.x, C1.y}, {C3.x, C3.y}, {C2.x, C2.y}});
     DrawCircle(D.x, D.y, 2 * ScaleY);
 }
 
@@ -94,8 +93,7 @@ void Step3() {
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
     RightAngle();
-    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-    PathTo({M.x + Sx(70), M.y - Sy(50)});
+    Path({{M.x, M.y}, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
     DeltaYLabel(M, 36, -59, 54, -74);
     Select(ThickPen(9));
     Line(Af, T);

@@ -25,7 +25,6 @@ Pt NewFrontal(Pt h, Pt f) {
 }
 
 
-void Index(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
@@ -109,9 +108,9 @@ void Step2() {
     Select(ColorBrush(14));
     for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Dot(p, FloatScaled{3});
     Labels(19, 0, 3, {{O1.x, O1.y, -36, -10, "O''"}});
-    Index(O1, -24, 0, "1");
+    Labels(14, 0, 0, {{O1.x, O1.y, -24, 0, "1"}});
     Labels(19, 0, 3, {{M1.x, M1.y, 40, -53, "a''"}});
-    Index(M1, 51, -43, "1");
+    Labels(14, 0, 0, {{M1.x, M1.y, 51, -43, "1"}});
 }
 
 void Step3() {
@@ -143,9 +142,9 @@ void Step4() {
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
     Labels(19, 0, 3, {{O2.x, O2.y, -11, 7, "O'"}});
-    Index(O2, 1, 17, "2");
+    Labels(14, 0, 0, {{O2.x, O2.y, 1, 17, "2"}});
     Labels(19, 0, 3, {{A2.x, A2.y, -18, -28, "a'"}});
-    Index(A2, -7, -18, "2");
+    Labels(14, 0, 0, {{A2.x, A2.y, -7, -18, "2"}});
 }
 
 void Step5() {
@@ -161,9 +160,9 @@ void Step5() {
     Dot(B2, FloatScaled{3});
     Dot(A2, FloatScaled{3});
     Labels(19, 0, 3, {{B2.x, B2.y, 7, -21, "B'"}});
-    Index(B2, 17, -11, "2");
+    Labels(14, 0, 0, {{B2.x, B2.y, 17, -11, "2"}});
     Labels(19, 0, 3, {{A2.x, A2.y, 2, -28, "= A'"}});
-    Index(A2, 28, -18, "2");
+    Labels(14, 0, 0, {{A2.x, A2.y, 28, -18, "2"}});
 }
 
 void Step6() {
@@ -175,8 +174,7 @@ void Step6() {
     Select(ColorBrush(0));
     Line(Q1, K);
     PathTo({Q2.x, Q2.y});
-    DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
-    PathTo({A1.x + Sx(20), A1.y - Sy(50)});
+    Path({{A1.x, A1.y}, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
     DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
     Select(ThickPen(6));
     Line(O1, A1);
@@ -186,7 +184,7 @@ void Step6() {
     Select(ColorBrush(9));
     Dot(A1, FloatScaled{3});
     Labels(19, 0, 3, {{A1.x, A1.y, -2, -74, "A''"}});
-    Index(A1, 9, -64, "1");
+    Labels(14, 0, 0, {{A1.x, A1.y, 9, -64, "1"}});
 }
 
 void Step7() {
@@ -198,7 +196,7 @@ void Step7() {
     Dot(B2, FloatScaled{3});
     Dot(B1, FloatScaled{3});
     Labels(19, 0, 3, {{B1.x, B1.y, 10, -6, "B''"}});
-    Index(B1, 21, 4, "1");
+    Labels(14, 0, 0, {{B1.x, B1.y, 21, 4, "1"}});
 }
 
 void Step8() {

@@ -139,8 +139,7 @@ void Step4() {
     Select(ThickPen(9));
     EllipseOutline({C.x, C.y}, R1);
     Select(ThinPen(0));
-    DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
-    PathTo({P.x - Sx(107), P.y + Sy(60)});
+    Path({{P.x, P.y}, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
     Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
     Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
 }

@@ -87,7 +87,8 @@ void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, doub
     RightHalfArc(Outline, x2, y0, rr);
     Line(Outline, x1, y0 - rr, x2, y0 - rr);
     Line(Outline, x1, y0 + rr, x2, y0 + rr);
-    Path(Outline, {DrawingPt(a1 - r, b1), DrawingPt(a1 + r, b1), DrawingPt(a2 + r, b2), DrawingPt(a2 - r, b2), DrawingPt(a1 - r, b1)});
+    Path(Outline, {DrawingPt(a1 - r, b1), DrawingPt(a1 + r, b1), DrawingPt(a2 + r, b2),
+                   DrawingPt(a2 - r, b2), DrawingPt(a1 - r, b1)});
     Line(CentrePen, DrawingPt(a1, b1), DrawingPt(a2, b2));
 }
 

@@ -69,10 +69,7 @@ void Step0() {
     Select(ThinPen(0));
     DrawRectangle(Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
     const double bx = fx + Depth, by = fy - Depth;
-    DrawLine(bx, by, bx, by + Edge);
-    PathTo({bx + Edge, by + Edge});
-    PathTo({bx + Edge, by});
-    PathTo({bx, by});
+    Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
     DrawLine(fx, fy, bx, by);
     DrawLine(fx + Edge, fy, bx + Edge, by);
     DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);

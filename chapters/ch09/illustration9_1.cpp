@@ -179,8 +179,8 @@ void Step6() {
     tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
     ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
     Select(ThinPen(0));
-    DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
-    PathTo({tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY});
+    Path({{tx[25], ty[25]}, {tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY},
+          {tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[25], ty[25], 17, 24, "R"}});
     BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
     BarLabel9(x1, y1, -8, 10, "1''", 17, 0);

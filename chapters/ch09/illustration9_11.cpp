@@ -62,7 +62,6 @@ double SemiC() { return Length4; }
 double XA() { return tx[0]; }
 double ZA() { return tz[0]; }
 
-void EllipseOf(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 void OpenDot(double x, double y) {
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -75,8 +74,7 @@ void EllipseCentreLines(double cx, double cy, double a, double b) {
 }
 void PointLeader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleX);
-    PathTo({x + dx2 * ScaleX, y + dy * ScaleX});
+    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleX}, {x + dx2 * ScaleX, y + dy * ScaleX}});
 }
 
 // The two views (frontal and horizontal), and the profile view when asked.
@@ -85,9 +83,9 @@ void EllipsoidViews(bool profile) {
     EllipseCentreLines(WorkX1, WorkY3, SemiA(), SemiB());
     if (profile) EllipseCentreLines(WorkX3, WorkY1, SemiB(), SemiC());
     Select(ThickPen(4));
-    EllipseOf(WorkX1, WorkY1, SemiA(), SemiC());
-    EllipseOf(WorkX1, WorkY3, SemiA(), SemiB());
-    if (profile) EllipseOf(WorkX3, WorkY1, SemiB(), SemiC());
+    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
+    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
+    if (profile) EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
 }
 
 // The parallel through A: the ends of its frontal and profile traces.
@@ -99,7 +97,7 @@ void ParallelEnds() {
     tx[3] = IsectAX;
     tx[4] = IsectBX;
 }
-void ParallelEllipse() { EllipseOf(WorkX1, WorkY3, std::fabs(Length6), std::fabs(Length7)); }
+void ParallelEllipse() { EllipseOutline({WorkX1, WorkY3}, std::fabs(Length6), std::fabs(Length7)); }
 double PointOnParallel() { return WorkY3 + std::fabs(Length7) * ClampedRoot(1 - (XA() - WorkX1) * (XA() - WorkX1) / (Length6 * Length6)); }
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
@@ -181,9 +179,9 @@ void Step0() {
     OpenDot(WorkX1, WorkY3);
     OpenDot(WorkX3, WorkY1);
     Select(ThickPen(4));
-    EllipseOf(WorkX1, WorkY1, SemiA(), SemiC());
-    EllipseOf(WorkX1, WorkY3, SemiA(), SemiB());
-    EllipseOf(WorkX3, WorkY1, SemiB(), SemiC());
+    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
+    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
+    EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
     LabelsIn(BlackText, 20, 0, 3, {{WorkX1 + 0.45 * SemiA(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
                 {WorkX1 + 0.45 * SemiA(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
                 {WorkX3 + 0.45 * SemiB(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
@@ -272,8 +270,7 @@ void Step4() {
     DrawLine(tx[2], ZA(), tx[2], WorkY3);
     DrawLine(tx[1], ZA(), tx[4], ZA());
     for (int i : {4, 3}) {
-        DrawLine(tx[i], ZA(), tx[i], ty[i]);
-        PathTo({WorkX1, ty[i]});
+        Path({{tx[i], ZA()}, {tx[i], ty[i]}, {WorkX1, ty[i]}});
     }
     Select(ThickPen(9));
     DrawLine(tx[1], ZA(), tx[2], ZA());
@@ -294,8 +291,7 @@ void Step5() {
 void Step6() {
     tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
     Select(EmeraldPen);
-    DrawLine(XA(), ty[0], tx[7], ty[0]);
-    PathTo({tx[7], ZA()});
+    Path({{XA(), ty[0]}, {tx[7], ty[0]}, {tx[7], ZA()}});
     PointLeader(tx[7], ZA(), -20, -40, -40);
     Dots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
     LabelsIn(BlackText, 18, 0, 3, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});

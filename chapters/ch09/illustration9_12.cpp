@@ -183,8 +183,7 @@ void Step1() {
 void Step2() {
     Select(EmeraldPen);
     for (int i = 0; i < 2; ++i) {
-        DrawLine(OriginX, tz[i], tx[i], tz[i]);
-        PathTo({tx[i], WorkY2});
+        Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], WorkY2}});
     }
     for (int i = 0; i < 2; ++i) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});

@@ -37,8 +37,7 @@ const TextLine Page2Lines[] = {
 
 // A point mark with the pen and brush in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    DrawLine(x1, y1, x2, y2);
-    PathTo({x3, y3});
+    Path({{x1, y1}, {x2, y2}, {x3, y3}});
 }
 // Stores point i of a curve at PolyBuf[start + 2i].
 
@@ -54,9 +53,7 @@ void RemovedOutline() {
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
     EllipseOutline({tx[0], ty[0]}, Length1);
-    DrawLine(tx[10], tz[0], tx[11], tz[4]);
-    PathTo({tx[12], tz[4]});
-    PathTo({tx[10], tz[0]});
+    Path({{tx[10], tz[0]}, {tx[11], tz[4]}, {tx[12], tz[4]}, {tx[10], tz[0]}});
 }
 void SolidAxes(bool vertical) {
     Select(DashDotPen(0));
@@ -464,9 +461,7 @@ void Step19() {
 // the polyline K1-K2-K3-K4.
 void SphereFrontal() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope3, Slope2, 1);
-    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    PathTo({WorkX14, WorkY14});
-    PathTo({WorkX15, WorkY15});
+    Path({{RandomValue, WorkY12}, {WorkX13, WorkY13}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
 }
 void SphereCutCentreLines() {
     Select(DashDotPen(0));

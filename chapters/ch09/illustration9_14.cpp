@@ -45,10 +45,8 @@ void Branches() {
 
 void CutLeaders() {
     Select(ThinPen(0));
-    DrawLine(tx[0], tz[0], WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY);
-    PathTo({WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY});
-    DrawLine(tx[0], ty[0], WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY);
-    PathTo({WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY});
+    Path({{tx[0], tz[0]}, {WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY}, {WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY}});
+    Path({{tx[0], ty[0]}, {WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY}, {WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY}});
 }
 void ContactLine() {
     Line(ThinPen(4), WorkX14, WorkY14, WorkX14, WorkY15);

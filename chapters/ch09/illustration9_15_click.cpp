@@ -116,8 +116,7 @@ void SphereOption(int k, double c, double m) {
     const double rc = c - xc;
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
-    DrawLine(c, yf - r, c, yc);
-    PathTo({xc, yc});
+    Path({{c, yf - r}, {c, yc}, {xc, yc}});
     if (k == 1) {
         EllipseOutline({c, yh}, r);
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);

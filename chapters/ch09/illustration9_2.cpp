@@ -121,9 +121,8 @@ void DrawApexDots() {
 
 void DrawFrontalCone() {
     Select(ThickPen(12));
-    DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
-    PathTo({WorkX11, WorkY11});
-    PathTo({WorkX1 - EllipseA, OriginY});
+    Path({{WorkX1 - EllipseA, OriginY}, {WorkX1 + EllipseA, OriginY}, {WorkX11, WorkY11},
+          {WorkX1 - EllipseA, OriginY}});
 }
 
 void LabelsOfLineAndCone() {
@@ -319,8 +318,7 @@ void Step9() {
     ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
     Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
     Select(ThinPen(0));
-    DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
-    PathTo({tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY});
+    Path({{tx[3], ty[3]}, {tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY}, {tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
     Labels(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
 }
@@ -333,8 +331,7 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(1));
-    DrawLine(tx[35], ty[35], WorkX11, WorkY16);
-    PathTo({tx[36], ty[36]});
+    Path({{tx[35], ty[35]}, {WorkX11, WorkY16}, {tx[36], ty[36]}});
     RedDot9(tx[35], ty[35]);
     RedDot9(tx[36], ty[36]);
     GeneratorLabels();

@@ -205,8 +205,7 @@ void Step5() {
 void Step6() {
     Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
     Select(ThinPen(0));
-    DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
-    PathTo({tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY});
+    Path({{tx[6], tz[6]}, {tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY}, {tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY}});
     Select(ThinPen(9));
     Dot(tx[6], ty[6], FloatScaled{3});
     Dot(tx[6], tz[6], FloatScaled{3});
@@ -311,8 +310,8 @@ void Step18() {
     ty[20] = PolyBuf[147];
     tz[20] = MFrontalY(tx[20]);
     Select(ThinPen(0));
-    DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
-    PathTo({tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY});
+    Path({{tx[20], ty[20]}, {tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY},
+          {tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[20], ty[20], FloatScaled{3});

@@ -57,9 +57,7 @@ void HorizontalTrace(bool shortened) {
 }
 void ConeOutline() {
     Select(ThickPen(4));
-    DrawLine(ConeX(), WorkY11, ConeX() - ConeR(), OriginY);
-    PathTo({ConeX() + ConeR(), OriginY});
-    PathTo({ConeX(), WorkY11});
+    Path({{ConeX(), WorkY11}, {ConeX() - ConeR(), OriginY}, {ConeX() + ConeR(), OriginY}, {ConeX(), WorkY11}});
     EllipseOutline({ConeX(), ConeY()}, ConeR());
 }
 void GivenCentreLines() {
@@ -92,8 +90,7 @@ void RedrawFigure(int s) {
         Select(ThinPen(0));
         Select(ColorBrush(0));
         plan.Line(4, 5);
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        PathTo({tx[31], ty[31]});
+        Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
     }
     if (s >= 5 && s <= 13) Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
@@ -265,8 +262,7 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Line(4, 5);
-    DrawLine(tx[30], ty[30], tx[32], ty[32]);
-    PathTo({tx[31], ty[31]});
+    Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
     Dot(tx[33], ty[33], 2);
     Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
     Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
@@ -462,10 +458,10 @@ void Step13() {
     DrawPolyBuf(200, 0);
     for (int i : {29, 30, 22, 21}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     Select(ThinPen(0));
-    DrawLine(tx[40], ty[40], tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY);
-    PathTo({tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY});
-    DrawLine(tx[41], ty[41], tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY);
-    PathTo({tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY});
+    Path({{tx[40], ty[40]}, {tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY},
+          {tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY}});
+    Path({{tx[41], ty[41]}, {tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY},
+          {tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
 }
 

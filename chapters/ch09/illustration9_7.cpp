@@ -104,14 +104,12 @@ void CylinderCentreLines() {
 void PlaneTraces() {
     Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
-    DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
-    PathTo({WorkX13, WorkY13});
+    Path({{WorkX1 + EllipseA, WorkY14}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
     Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
     Select(ThickPen(4));
-    DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
-    PathTo({WorkX13, WorkY13});
+    Path({{WorkX11, WorkY11}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
 }
 
 void CylinderAndPlane() {
@@ -195,9 +193,8 @@ void ClearPoint() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
-    PathTo({WorkX1 + EllipseA, OriginY});
-    PathTo({WorkX1 + EllipseA, AnswerTop});
+    Path({{WorkX1 - EllipseA, AnswerTop}, {WorkX1 - EllipseA, OriginY},
+          {WorkX1 + EllipseA, OriginY}, {WorkX1 + EllipseA, AnswerTop}});
     DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
     PlaneTraces();
     CylinderCentreLines();
@@ -226,12 +223,9 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     WholeTraces();
     const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
     if (contourPoint == 40) {
-        DrawLine(PolyBuf[0], PolyBuf[1], PolyBuf[0], OriginY);
-        PathTo({cx, OriginY});
-        PathTo({cx, cy});
+        Path({PixelPt(PolyBuf[0], PolyBuf[1]), {1.0 * PolyBuf[0], OriginY}, {cx, OriginY}, {cx, cy}});
     } else {
-        DrawLine(cx, cy, cx, OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{cx, cy}, {cx, OriginY}, {tx[1], OriginY}});
     }
     DrawPolyBuf(fillPoints, 0);
     Select(ThickPen(1));

@@ -35,7 +35,6 @@ const TextLine PageLines[] = {
 // The point table holds device pixels; points and segments named by entry
 // are of the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
-void SegTo(int j) { PathTo({tx[j], ty[j]}); }
 
 double LeftX() { return WorkX1 - EllipseA; }
 double RightX() { return WorkX1 + EllipseA; }
@@ -107,7 +106,7 @@ void RestoreFigure(int s) {
     if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
     if (s >= 4) {
         plan.Line(14, 15);
-        if (s < 7) SegTo(16);
+        if (s < 7) PathTo({tx[16], ty[16]});
     }
     if (s >= 6) plan.Line(21, 22);
     if (s >= 7) {
@@ -303,7 +302,7 @@ void Step4() {
     DrawLine(tx[12], ty[12], tx[14], ty[14]);
     Select(ThinPen(4));
     plan.Line(14, 15);
-    SegTo(16);
+    PathTo({tx[16], ty[16]});
     Dot(tx[12], WorkY1);
     Dot(tx[12], ty[12]);
     plan.Dot(14);
@@ -358,7 +357,7 @@ void Step10() {
     DrawLine(tx[17], tz[17], tx[53], ty[53]);
     Select(ThinPen(4));
     plan.Line(51, 52);
-    SegTo(53);
+    PathTo({tx[53], ty[53]});
     Dot(tx[17], WorkY1);
     Dot(tx[17], tz[17]);
     plan.Dot(51);

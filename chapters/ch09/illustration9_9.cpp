@@ -111,8 +111,7 @@ void ShelfStroke(double x, double y, double dx1, double dy, double dx2) {
 }
 void LabelLeader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
-    PathTo({x + dx2 * ScaleX, y + dy * ScaleY});
+    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleY}, {x + dx2 * ScaleX, y + dy * ScaleY}});
 }
 
 void LabelsOfLines(bool axisName) {
@@ -178,10 +177,8 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
     const double z = tz[13 + k];
     Select(linkPen);
-    DrawLine(tx[end], OriginY, tx[end], z);
-    PathTo({tx[a], ty[a]});
-    DrawLine(tx[mid], OriginY, tx[mid], z);
-    PathTo({tx[b], ty[b]});
+    Path({{tx[end], OriginY}, {tx[end], z}, {tx[a], ty[a]}});
+    Path({{tx[mid], OriginY}, {tx[mid], z}, {tx[b], ty[b]}});
     Select(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
     plan.Line(b, c);
@@ -587,8 +584,7 @@ void Step16() {
         front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
         ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
         Select(ThinPen(2));
-        DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
-        PathTo({tx[j + 4], ty[j + 4]});
+        Path({{tx[j], ty[j]}, {tx[j + 4], tz[j + 4]}, {tx[j + 4], ty[j + 4]}});
         Select(ThinPen(9));
         front.Dot(j + 4);
         plan.Dot(j + 4);
