@@ -141,7 +141,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
     for (Pt p : {Midpoint(N2, M), Midpoint(N2, M2)})
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
-    Path({{Lead.x, Lead.y}, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
           {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
@@ -404,7 +404,7 @@ void Step13() {
     Dots(ThinPen(4), ColorBrush(14), {M});
     Dots(ThinPen(9), ColorBrush(14), {k});
     Select(ThinPen(0));
-    Path({{Lead.x, Lead.y}, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
           {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,

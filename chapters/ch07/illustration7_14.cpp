@@ -423,8 +423,7 @@ void Step3() {
     if (i == 0) Text7_14Page3();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
-    PathTo(Dev({Fx, Y0}));
+    Path({Dev(Dx, Pts[i].y), Dev(Pts[i]), Dev(Fx, Y0)});
     Dot(Dev(Pts[i]));
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
@@ -481,8 +480,7 @@ void Step6() {
 void Step7() {
     D = {Dx, M.y};
     Select(ThickPen(6));
-    Line(Dev(D), Dev(M));
-    PathTo(Dev({Fx, Y0}));
+    Path({Dev(D), Dev(M), Dev(Fx, Y0)});
     Select(ThinPen(9));
     Dot(Dev(M));
     Select(ColorBrush(9));
@@ -557,8 +555,7 @@ void Step12() {
     Select(ColorBrush(14));
     Dot(Dev(A));
     Select(ThinPen(0));
-    Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
-    PathTo(Dev({A.x, A.y - 13}));
+    Path({Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13), Dev(A.x, A.y - 13)});
     Select(ColorBrush(0));
     Dot((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
     ParabolaNames({{495, 434, "A"}});
@@ -727,8 +724,7 @@ void Step27() {
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(6));
-    Line(Dev(E2), Dev(C4));
-    PathTo(Dev(E1));
+    Path({Dev(E2), Dev(C4), Dev(E1)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(A4));

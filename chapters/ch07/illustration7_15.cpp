@@ -170,8 +170,7 @@ void PointStep(int k) {
     IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Pk[k] = {LineIsectX, LineIsectY};
     Select(ThinPen(9));
-    Line(Dev(Vk), Dev(Pk[k]));
-    PathTo(Dev(U));
+    Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
     Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
     Dots(ThinPen(9), ColorBrush(14), {Dev(Vk)});
     Dots(ThinPen(9), ColorBrush(14), {Dev(Pk[k])});
@@ -576,8 +575,7 @@ void PointM() {
 
 void FocalRadii() {
     Select(ThinPen(9));
-    Line(Dev(F1), Dev(Pts[18]));
-    PathTo(Dev(F2));
+    Path({Dev(F1), Dev(Pts[18]), Dev(F2)});
     Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[18])});
 }
 
@@ -607,8 +605,7 @@ void Normal() {
     IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
     const Pt w3 = {IsectBX, IsectBY};
     Select(ThinPen(0));
-    Line(Dev(w1), Dev(w3));
-    PathTo(Dev(w2));
+    Path({Dev(w1), Dev(w3), Dev(w2)});
     Select(ColorBrush(0));
     Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
 }

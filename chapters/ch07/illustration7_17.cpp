@@ -75,8 +75,7 @@ void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, 0, 0
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
     Select(ThinPen(0));
-    Line(Dev(x), Dev(x2));
-    PathTo(Dev({x2.x - 25, x2.y}));
+    Path({Dev(x), Dev(x2), Dev(x2.x - 25, x2.y)});
     Select(ColorBrush(0));
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
     PolygonNames({{x2, -18, -20, "R"}});

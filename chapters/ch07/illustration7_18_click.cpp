@@ -66,9 +66,9 @@ bool DoneHit(double x, double y, int question) {
 // The pressed look of the top-right button of question 2.
 void PressTopDoneButton() {
     Select(ThickPen(14));
-    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
+    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, Dev(782, 50)});
     Select(ThickPen(4));
-    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
+    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, Dev(708, 80)});
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ void ConeCut(double L, double M) {
     const Pt q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
     SelectOutlinePen();
     EllipseOutline({c, M + 47 * Sy()}, r);
-    Path({{c - r, base}, {c + r, base}, {apex.x, apex.y}, {c - r, base}});
+    Path({{c - r, base}, {c + r, base}, apex, {c - r, base}});
     Line(q0, q2);
     Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());

@@ -281,10 +281,7 @@ void Step7() {
     Select(ThickPen(6));
     Path({{SquareX - S, SquareY - S}, {SquareX + S, SquareY - S}, {SquareX + S, SquareY + S},
           {SquareX - S, SquareY + S}, {SquareX - S, SquareY - S}});
-    Line(A2, B2);
-    PathTo({C2.x, C2.y});
-    PathTo({D2.x, D2.y});
-    PathTo({A2.x, A2.y});
+    Path({A2, B2, C2, D2, A2});
     Select(ThickPen(4));
     EllipseOutline({SquareX, SquareY}, S);
     SelectTextColour(BlackText);

@@ -65,16 +65,14 @@ void ViewCentreLines() {
 
 void GivenProjection() {
     Select(ThickPen(4));
-    Line(Dev(F1), Dev(F2));
-    PathTo({Sx(F3.x), Sy(F3.y)});
-    PathTo({Sx(F4.x), Sy(F4.y)});
+    Path({Dev(F1), Dev(F2), Dev(F3), Dev(F4)});
     for (Pt c : {CF, CP, CH}) EllipseOutline(Dev(c), Sx(R), Sy(R));
 }
 
 void PointLeaders() {
     Select(ThinPen(0));
-    Path({{Sx(P3b.x), Sy(P3b.y)}, {Sx(P3b.x - 20), Sy(P3b.y - 20)}, {Sx(P3b.x - 40), Sy(P3b.y - 20)}});
-    Path({{Sx(P3.x), Sy(P3.y)}, {Sx(P3.x + 20), Sy(P3.y - 20)}, {Sx(P3.x + 40), Sy(P3.y - 20)}});
+    Path({Dev(P3b), Dev(P3b.x - 20, P3b.y - 20), Dev(P3b.x - 40, P3b.y - 20)});
+    Path({Dev(P3), Dev(P3.x + 20, P3.y - 20), Dev(P3.x + 40, P3.y - 20)});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the

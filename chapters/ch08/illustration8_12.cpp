@@ -49,7 +49,7 @@ void AxesAndLeader() {
     Line(O, YEnd);
     Line(O, ZEnd);
     const Pt f50 = FPoint(50);
-    Path({{f50.x, f50.y}, {f50.x - Sx(50), f50.y - Sy(50)}, {f50.x - Sx(99), f50.y - Sy(50)}});
+    Path({f50, {f50.x - Sx(50), f50.y - Sy(50)}, {f50.x - Sx(99), f50.y - Sy(50)}});
 }
 
 void DrawF() { DrawPolyBuf(50, 50); }
@@ -112,7 +112,7 @@ void Step1() {
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
     const Pt p55 = HelixPoint(55);
-    Path({{p55.x, p55.y}, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
+    Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DrawPolyBuf(50, 600);

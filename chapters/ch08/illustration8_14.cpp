@@ -40,7 +40,7 @@ void ExtensionLines() {
 void RightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({{C1.x, C1.y}, {C3.x, C3.y}, {C2.x, C2.y}});
+    Path({C1, C3, C2});
     DrawCircle(D.x, D.y, 2 * ScaleY);
 }
 
@@ -93,7 +93,7 @@ void Step3() {
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
     RightAngle();
-    Path({{M.x, M.y}, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
+    Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
     DeltaYLabel(M, 36, -59, 54, -74);
     Select(ThickPen(9));
     Line(Af, T);

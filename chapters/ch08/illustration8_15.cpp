@@ -93,12 +93,9 @@ void Step2() {
     N1 = NewFrontal(Nh, Nf);
     S1 = Slope(M1, N1);
     Select(ThinPen(2));
-    Line(Of, Oh);
-    PathTo({O1.x, O1.y});
-    Line(Oh, Mh);
-    PathTo({M1.x, M1.y});
-    Line(Nf, Nh);
-    PathTo({N1.x, N1.y});
+    Path({Of, Oh, O1});
+    Path({Oh, Mh, M1});
+    Path({Nf, Nh, N1});
     Select(ThinPen(4));
     Dot(O1, 2);
     Select(ThickPen(4));
@@ -172,9 +169,8 @@ void Step6() {
     K = Meet(Q2, S1, Q1, -1 / S1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(Q1, K);
-    PathTo({Q2.x, Q2.y});
-    Path({{A1.x, A1.y}, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
+    Path({Q1, K, Q2});
+    Path({A1, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
     DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
     Select(ThickPen(6));
     Line(O1, A1);

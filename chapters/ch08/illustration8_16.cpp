@@ -17,14 +17,10 @@ double AxisX, RimY, R, R1, Kp;
 
 
 void UpperPart() {
-    Line(P2, RimR);
-    PathTo({RimL.x, RimL.y});
-    PathTo({P1.x, P1.y});
-    PathTo({P2.x, P2.y});
+    Path({P2, RimR, RimL, P1, P2});
 }
 void LowerPart() {
-    Line(P1, K);
-    PathTo({P2.x, P2.y});
+    Path({P1, K, P2});
 }
 void FunnelAxis() {
     Select(CentrePen);
@@ -139,7 +135,7 @@ void Step4() {
     Select(ThickPen(9));
     EllipseOutline({C.x, C.y}, R1);
     Select(ThinPen(0));
-    Path({{P.x, P.y}, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
+    Path({P, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
     Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
     Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
 }

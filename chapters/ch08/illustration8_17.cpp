@@ -248,10 +248,8 @@ void Step12() {
     SphereArc(Fy, L5, R1L, Up, R1L, Down);
     Line(Dev(R1L, Down), Dev(XL, Down));
     SphereArc(Fy, L6, R2L, Z7, XL, Down);
-    Line(Dev(R2L, Z7), Dev(XL, Z7));
-    PathTo(PixelPt(DevX(XL), DevY(Z8)));
-    Line(Dev(XR, Z8), Dev(XR, Z7));
-    PathTo(PixelPt(DevX(R2R), DevY(Z7)));
+    Path({Dev(R2L, Z7), Dev(XL, Z7), Dev(XL, Z8)});
+    Path({Dev(XR, Z8), Dev(XR, Z7), Dev(R2R, Z7)});
     SphereArc(Fy, L6, XR, Down, R2R, Z7);
     Line(Dev(XR, Down), Dev(R1R, Down));
     Line(Dev(Cx + R1, Up), Dev(R1R, Up));

@@ -74,8 +74,7 @@ void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
     Line(tail, tip);
-    Line(h1, tip);
-    PathTo({h2.x + dx * ScaleX, h2.y + dy * ScaleY});
+    Path({h1, tip, {h2.x + dx * ScaleX, h2.y + dy * ScaleY}});
 }
 
 void Directrix2() {
