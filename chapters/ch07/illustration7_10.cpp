@@ -55,7 +55,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = PageTitle,
                                .runs = PageText};
 MORLIN_PAGE("7.10", Page1);

@@ -305,7 +305,7 @@ const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 3
 const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
 const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
-    {BodyText, 9211020, Definition},
+    {BodyText, GreyText, Definition},
     {BodyText, BlackText, LinePage},
     {FixedHeight(23), BlueText, {}, 0, 3, {}, LineCondition},
     {FixedHeight(23), BlueText, {}, 0, 3, {}, LineFormula},
@@ -319,7 +319,7 @@ const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 3
 const TextPiece CirclePhi[] = {{460, 653, 360, "j"}};
 const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
 const PageBlock CircleRuns[] = {
-    {BodyText, 9211020, Definition},
+    {BodyText, GreyText, Definition},
     {BodyText, BlackText, CirclePage},
     {FixedHeight(23), BlueText, {}, 0, 3, {}, CircleFormula},
     {FixedHeight(24), BlueText, {}, 1, 3, {}, CirclePhi},

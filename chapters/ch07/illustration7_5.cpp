@@ -371,9 +371,9 @@ void GuideDivisions() {
     RollingFrame = 1;
 }
 
-// The positions of the epicycloid come in groups; steps 13, 15, 23 and 25
-// go back to the start of their group until the rolling circle has reached
-// the group's last position.
+// The positions of the epicycloid come in groups: steps 13, 15, 23 and 25
+// send the next press back to step back + 1 until the rolling circle has
+// reached the group's last frame.
 void RepeatGroup(int lastFrame, int back) {
     if (RollingFrame < lastFrame) StepIndex = back;
 }

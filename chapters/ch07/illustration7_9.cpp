@@ -97,10 +97,13 @@ const TextLine Page5Lines[] = {
     {425, 150, "нием центров соединяющих окружностей."},
 };
 
+// The pages' text colour: plum (180, 40, 120).
+constexpr COLORREF PlumText = 7874740;
+
 // The text of every page, whose height the labels of later steps take.
 
 const PageDescription Page1 = {.height = PageBody,
-                               .colour = 7874740,
+                               .colour = PlumText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = PageBody,

@@ -193,7 +193,7 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Title,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("8.4", Page1);
 
 const TextLine Page2Lines[] = {

@@ -440,13 +440,16 @@ const TextLine Page3Lines[] = {
     {500, 420, "сов,  парабол  или  гипербол."},
 };
 
+// The text of the cones' page: light blue (100, 100, 255).
+constexpr COLORREF LightBlueText = 16737380;
+
 const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
 const PageBlock Page1Runs[] = {
-    {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
+    {.height = FixedHeight(22), .colour = NavyText, .lines = ConesHeading},
     {.height = Body8Tall21, .colour = BlackText, .lines = ConeLines},
 };
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
-                               .colour = 16737380,
+                               .colour = LightBlueText,
                                .lines = Page1Lines,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
@@ -455,7 +458,7 @@ MORLIN_PAGE("8.6", Page1);
 const TextLine CylindersHeading[] = {{600, 302, "ЦИЛИНДРЫ"}};
 const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = CylinderLines}};
 const PageDescription Page2 = {.height = FixedHeight(22),
-                               .colour = 12451840,
+                               .colour = NavyText,
                                .lines = CylindersHeading,
                                .runs = Page2Runs};
 MORLIN_PAGE("8.6", Page2);

@@ -244,7 +244,7 @@ const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
 const PageDescription Page1 = {.height = LargeBody8Tall21,
-                               .colour = 12451840,
+                               .colour = NavyText,
                                .lines = Page1Heading,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);

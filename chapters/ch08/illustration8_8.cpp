@@ -227,7 +227,7 @@ const PageDescription Page1 = {.height = LargeBody8,
                                .lines = Page1Black,
                                .setsTextFontHeight = true,
                                .heading = Page1Blue,
-                               .headingColour = 12451840};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.8", Page1);
 
 const TextLine Page2Lines[] = {

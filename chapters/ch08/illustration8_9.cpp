@@ -330,12 +330,17 @@ const TextLine Page1Dark[] = {
     {460, 240, "ная  направляющая  ортогональна"},
     {460, 260, "плоскости  параллелизма."},
 };
+// The page's three blues: bright (10, 10, 255), deep (0, 0, 150) and dark
+// (0, 0, 40).
+constexpr COLORREF BrightBlueText = 16714250;
+constexpr COLORREF Blue150Text = 9830400;
+constexpr COLORREF Blue40Text = 2621440;
 const PageBlock Page1Runs[] = {
-    {.height = LargeBody8, .colour = 9830400, .lines = Page1Deep},
-    {.height = LargeBody8, .colour = 2621440, .lines = Page1Dark},
+    {.height = LargeBody8, .colour = Blue150Text, .lines = Page1Deep},
+    {.height = LargeBody8, .colour = Blue40Text, .lines = Page1Dark},
 };
 const PageDescription Page1 = {.height = LargeBody8,
-                               .colour = 16714250,
+                               .colour = BrightBlueText,
                                .lines = Page1Blue,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};
