@@ -179,7 +179,7 @@ void Text9_14Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
     OriginY = 180 * ScaleY;
     WorkX1 = 400 * ScaleX;
@@ -203,14 +203,14 @@ void Step0() {
     Text9_14Page1();
 }
 
-void Step1() {
+void PointOne() {
     Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
     PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
     PointLabel14(WorkX13, OriginY, -18, 2, "1''");
     Text9_14Page2();
 }
 
-void Step2() {
+void CutCircle() {
     Select(EmeraldPen);
     DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
     DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
@@ -219,7 +219,7 @@ void Step2() {
     Text9_14Page3();
 }
 
-void Step3() {
+void ContactArcAndJunctions() {
     tx[0] = WorkX14;
     tz[0] = OriginY - ClampedRoot(Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14));
     ty[0] = 2 * OriginY - tz[0];
@@ -237,7 +237,7 @@ void Step3() {
     AllPages(3);
 }
 
-void Step4() {
+void FirstParallel() {
     Slope4 = (WorkY15 - WorkY12) / (WorkX14 - WorkX13);
     Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
     Length6 = Rho[3];
@@ -249,7 +249,8 @@ void Step4() {
     Text9_14Page4();
 }
 
-void Step5() {
+// Steps 5 to 8: the parallel k = step - 1, the construction drawn again.
+void NextParallel() {
     const int s = StepIndex;
     const int k = s - 1;
     Rho[k] = Length3 + Fractions[k - 3] * (Length4 - Length3);
@@ -272,7 +273,7 @@ void Step5() {
     AllPages(4);
 }
 
-void Step9() {
+void SectionBranches() {
     WorkY8 = 0.005 * (Length4 - Length3);
     double rho = Length3 + WorkY8;
     for (int i = 0; i <= 200; ++i) {
@@ -302,7 +303,7 @@ void Step9() {
     AllPages(4);
 }
 
-void Step10() {
+void Section() {
     ClearScreen();
     Solid9_14Draw();
     Select(ThickPen(4));
@@ -311,7 +312,7 @@ void Step10() {
     AllPages(4);
 }
 
-void Step11() {
+void HatchedSection() {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
     // One figure: the upper branch to 2'', the cut arc over the right
@@ -342,7 +343,8 @@ void Step11() {
 }
 
 const StepRoutine Steps[StepCount] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step9, Step10, Step11
+    Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
+    NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
 };
 
 }  // namespace
