@@ -351,3 +351,9 @@ Pt PointAlong(Pt c, double k, double r, bool largerX) {
 
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
+
+// ---- free points at an x, and into PolyBuf
+void StorePolyPoint(int index, Pt p) {
+    PolyBuf[index] = Trunc(p.x);
+    PolyBuf[index + 1] = Trunc(p.y);
+}

@@ -428,3 +428,9 @@ Pt PointAlong(Pt c, double k, double r, bool largerX);
 // The cubic Bezier curve through n corners (a start, then three a segment)
 // in the pen in force, as DrawPolyline draws a polyline.
 void DrawBezier(const POINT* corners, int n);
+
+// ---- free points at an x, and into PolyBuf
+// The point of the line through p of slope k whose x is x (any units).
+inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels.
+void StorePolyPoint(int index, Pt p);

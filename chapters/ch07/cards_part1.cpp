@@ -154,7 +154,7 @@ void Card7_7() {
     DrawLine(CardX(188), CardY(462), CardX(188), CardY(462));
     for (int j = 1; j <= 14; ++j) {
         const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
-        CurveLineTo(x, CardY(462 - 6.0 * j));
+        PathTo({x, CardY(462 - 6.0 * j)});
     }
     for (int j = 1; j <= 5; ++j) {
         const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;

@@ -11,10 +11,6 @@
 
 namespace {
 
-void Put(int index, double x, double y) {
-    PolyBuf[index] = Trunc(x);
-    PolyBuf[index + 1] = Trunc(y);
-}
 
 }  // namespace
 
@@ -27,7 +23,7 @@ void Card7_11() {
     const int rays = 90;
     constexpr int RunA = 0, MirrorA = 200, RunB = 400, MirrorB = 600;
     auto at = [&](int run, int i, double x, double y) {
-        Put(run + 2 * i, 0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels);
+        StorePolyPoint(run + 2 * i, {0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels});
     };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
@@ -56,9 +52,9 @@ void Card7_12() {
     const double ox = 185 * Sx(), oy = 275 * Sy(), h = 15 * Sy(), d = 300 * Sy();
     constexpr int Asym = 0, AsymMirror = 100, Loop = 300, LoopMirror = 700;
     auto at = [&](int run, int i, double x, double y) {
-        Put(run + 2 * i, 0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels);
-        Put(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i, 0.2 * x + 610 * Sx(),
-            0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels);
+        StorePolyPoint(run + 2 * i, {0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels});
+        StorePolyPoint(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i,
+                       {0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels});
     };
     at(Asym, 0, ox, oy);
     at(Loop, 0, ox, oy);

@@ -32,6 +32,10 @@ void Illustration7_8();
 void Illustration7_9();
 void Illustration7_10();
 
+// ------------------------------------------------------------ pen roles
+// The links that carry a point from one view to another (7.2, 7.6).
+constexpr Pen LinkPen = EmeraldPen;
+
 // ------------------------------------------------------------ text pages
 // The body of the pages of 7.4 and 7.8: 21.5 design units times the text
 // scale.

@@ -1,13 +1,8 @@
-// Small drawing helpers of chapter 7's curves, in device pixels: whole circle
-// outlines and a polyline of computed points, in the pen in force.
+// The polyline of chapter 7's computed curves, in device pixels, in the pen
+// in force.
 #pragma once
 
-#include "kit/surface.h"
-
-// The whole unfilled circle of radius r (device pixels) in the pen in force.
-void CurveCircle(double cx, double cy, double r);
-// LineTo the point (truncated), continuing a polyline in the pen in force.
-void CurveLineTo(double x, double y);
+#include "kit/drawing.h"
 
 // A polyline through the points f(t) for t = t0, t0 + dt, ... (count points),
 // each t reached by repeated addition, in the pen in force.
@@ -21,7 +16,7 @@ void CurvePolyline(double t0, double dt, int count, F f) {
         if (j == 1) {
             DrawLine(x0, y0, x, y);
         } else {
-            CurveLineTo(x, y);
+            PathTo({x, y});
         }
     }
 }

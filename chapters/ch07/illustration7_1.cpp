@@ -11,16 +11,6 @@
 
 namespace {
 
-// The point at distance r from p on the line of slope k through it, of the
-// smaller or the larger x.
-Pt AlongLine(Pt p, double k, double r, bool larger) {
-    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
-void Hollow(Pt p, int pen) { Dots(ThinPen(pen), ColorBrush(14), {{p.x, p.y}}, 3); }
-void Filled(Pt p, int pen, int brush) { Dots(ThinPen(pen), ColorBrush(brush), {{p.x, p.y}}, 3); }
-void Italic(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Upright(double h, Pt p, double dx, double dy, const char* text) { Labels(h, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // ---------------------------------------------------------- scene 1
 // P_j of m' in PolyBuf 0..801; the space curve at PolyBuf 300 + 2p.
@@ -32,7 +22,7 @@ Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<d
 Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * ClampedRoot(A2 * A2 - (x - Cm2.x) * (x - Cm2.x))}; }
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
 
-void Axes() {
+void SpatialAxes() {
     Select(ThinPen(0));
     DrawLine(O.x, O.y, O.x - Lx, O.y);
     DrawLine(O.x, O.y, O.x, O.y - Lz);
@@ -43,7 +33,7 @@ void Projections() {
     DrawPolyBuf(80, 0);
     DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
 }
-void Links() {
+void ProjectionLinks() {
     Select(ThinPen(2));
     DrawLine(Bp.x, Bp.y, Bx, O.y);
     DrawLine(Ap.x, Ap.y, Ax, O.y);
@@ -51,9 +41,9 @@ void Links() {
     DrawLine(Bpp.x, Bpp.y, Bx, O.y);
 }
 void FourMarkers() {
-    for (Pt p : {Bpp, App, Bp, Ap}) Hollow(p, 4);
+    for (Pt p : {Bpp, App, Bp, Ap}) Dots(ThinPen(4), ColorBrush(14), {p});
 }
-void LabelB2() { Italic(19, {Bx, Bpp.y}, 2, -22, "B''"); }
+void LabelB2() { Labels(19, 0, 3, {{Bx, Bpp.y, 2, -22, "B''"}}); }
 
 // ---------------------------------------------------------- scene 2
 Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
@@ -74,17 +64,17 @@ void TwoViews() {
     DrawEllipseArcBetweenSlopes(F.x, F.y, EA, EB2, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
 }
-void CurveLabels() {
+void CurveProjectionLabels() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
-void PointA() {
-    Filled(PtA2, 9, 9);
-    Filled(PtA1, 9, 9);
+void PointADots() {
+    Dots(ThinPen(9), ColorBrush(9), {PtA2});
+    Dots(ThinPen(9), ColorBrush(9), {PtA1});
 }
-void LabelsA() {
-    Italic(19, PtA2, -5, -22, "A''");
-    Italic(19, PtA1, -5, 3, "A'");
+void PointALabels() {
+    Labels(19, 0, 3, {{PtA2.x, PtA2.y, -5, -22, "A''"}});
+    Labels(19, 0, 3, {{PtA1.x, PtA1.y, -5, 3, "A'"}});
 }
 void FrontalArrow() {
     Select(ThinPen(0));
@@ -123,23 +113,23 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     Select(ThickPen(4));
     CurveArc();
     Select(ThickPen(9));
-    CurveCircle(Oc.x, Oc.y, r);
+    EllipseOutline({Oc.x, Oc.y}, r);
     Select(ThinPen(9));
     Path({M1, M, M2});
     Path({N1, Oc, N2});
-    Hollow(Oc, 9);
-    for (Pt p : {M, M1, M2}) Hollow(p, 4);
+    Dots(ThinPen(9), ColorBrush(14), {Oc});
+    for (Pt p : {M, M1, M2}) Dots(ThinPen(4), ColorBrush(14), {p});
     // The right-angle marks, opening towards O.
     const double s = side * ScaleY;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
-    const Pt r3 = AlongLine(r2, k1, s, false);
+    const Pt r1 = PointAlong(N1, k1, s, SmallerX), r2 = PointAlong(N1, -1 / k1, s, LargerX);
+    const Pt r3 = PointAlong(r2, k1, s, SmallerX);
     Path({r1, r3, r2});
     const Pt d1 = Midpoint(N1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
-    const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, -1 / k2, s, secondTowardsLarger);
-    const Pt q3 = AlongLine(q2, k2, s, true);
+    const Pt q1 = PointAlong(N2, k2, s, LargerX), q2 = PointAlong(N2, -1 / k2, s, secondTowardsLarger);
+    const Pt q3 = PointAlong(q2, k2, s, LargerX);
     Path({q1, q3, q2});
     const Pt d2 = Midpoint(q1, q2);
     DrawCircle(d2.x, d2.y, 2 * ScaleY);
@@ -151,13 +141,13 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
     for (Pt p : {Midpoint(N2, M), Midpoint(N2, M2)})
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
-    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
-    CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
     Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
-    Italic(21, Lead, -55, -60, "m");
+    Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
     Text7_1Page9();
 }
 
@@ -182,9 +172,9 @@ void Step0() {
     B2 = 160 * ScaleY;
     Bpp = Frontal(Bx);
     App = Frontal(Ax);
-    Axes();
+    SpatialAxes();
     Projections();
-    Links();
+    ProjectionLinks();
     FourMarkers();
     SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
@@ -214,23 +204,23 @@ void Step1() {
         Sleep(10);
         Select(ThinPen(14));
         Path({pp, mp, mpp});
-        Axes();
+        SpatialAxes();
         Projections();
         FourMarkers();
         LabelB2();
     }
     Select(ThickPen(4));
     DrawPolyBuf(78, 302);
-    Links();
+    ProjectionLinks();
     const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
     const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
     Select(ThinPen(9));
     Path({PolyPoint(1), m1, Bpp});
     Path({Ap, aStar, App});
-    for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Hollow(p, 4);
-    Italic(19, {Ap.x, aStar.y}, -17, -6, "A");
-    Italic(19, m1, 6, -10, "B");
-    Italic(21, {Cm2.x, O.y}, 65, -80, "m");
+    for (Pt p : {Bpp, App, Bp, Ap, m1, aStar}) Dots(ThinPen(4), ColorBrush(14), {p});
+    Labels(19, 0, 3, {{Ap.x, aStar.y, -17, -6, "A"}});
+    Labels(19, 0, 3, {{m1.x, m1.y, 6, -10, "B"}});
+    Labels(21, 0, 3, {{Cm2.x, O.y, 65, -80, "m"}});
     Text7_1Page3();
 }
 
@@ -242,7 +232,7 @@ void Step2() {
     EB1 = 70 * ScaleY;
     ClearScreen();
     TwoViews();
-    CurveLabels();
+    CurveProjectionLabels();
     Text7_1Page4();
 }
 
@@ -251,8 +241,8 @@ void Step3() {
     PtA1 = Below(H, PtA2.x, false);
     Select(ThinPen(2));
     Line(PtA1, PtA2);
-    PointA();
-    LabelsA();
+    PointADots();
+    PointALabels();
 }
 
 void Step4() {
@@ -276,20 +266,20 @@ void Step5() {
     TwoViews();
     Select(ThinPen(2));
     Line(PtA1, PtA2);
-    PointA();
+    PointADots();
     FrontalArrow();
     DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
     DrawArrowHead(Pt2h.x, Pt2h.y, 1.45, 12 * ScaleX, 1, 2);
-    CurveLabels();
-    LabelsA();
+    CurveProjectionLabels();
+    PointALabels();
 }
 
 void Step6() {
     EraseDrawingSide();
     TwoViews();
-    PointA();
-    CurveLabels();
-    LabelsA();
+    PointADots();
+    CurveProjectionLabels();
+    PointALabels();
     Text7_1Page5();
 }
 
@@ -313,8 +303,8 @@ void Step7() {
     Line(Chord2[3], Chord2[4]);
     Line(Chord1[3], Chord1[4]);
     for (int i = 1; i <= 4; ++i) {
-        Hollow(Chord2[i], 4);
-        Hollow(Chord1[i], 4);
+        Dots(ThinPen(4), ColorBrush(14), {Chord2[i]});
+        Dots(ThinPen(4), ColorBrush(14), {Chord1[i]});
     }
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
@@ -327,11 +317,11 @@ void Step7() {
 void Step8() {
     Select(ThinPen(2));
     Line(P2, P1);
-    Filled(P2, 9, 9);
-    Filled(P1, 9, 9);
+    Dots(ThinPen(9), ColorBrush(9), {P2});
+    Dots(ThinPen(9), ColorBrush(9), {P1});
     SelectTextColour(BlackText);
-    Italic(19, P2, -6, -21, "P''");
-    Italic(19, P1, -8, 5, "P'");
+    Labels(19, 0, 3, {{P2.x, P2.y, -6, -21, "P''"}});
+    Labels(19, 0, 3, {{P1.x, P1.y, -8, 5, "P'"}});
     Text7_1Page6();
 }
 
@@ -349,24 +339,24 @@ void Step9() {
     S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
     const double c = ClampedRoot(Ea * Ea - Eb * Eb);
     const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
-    const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
-    const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
+    const Pt u1 = PointAlong(M, Slope(f1, M), 50 * ScaleX, LargerX);
+    const Pt u2 = PointAlong(M, Slope(f2, M), 50 * ScaleX, SmallerX);
     Kn = Slope(M, Midpoint(u1, u2));
-    T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
-    T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
+    T1 = PointAlong(M, -1 / Kn, 250 * ScaleX, SmallerX);
+    T2 = PointAlong(M, -1 / Kn, 250 * ScaleX, LargerX);
     ClearScreen();
     Select(ThickPen(4));
     CurveArc();
     Line(S1, S2);
     Line(T1, T2);
-    Hollow(M, 4);
-    Hollow(M1, 4);
+    Dots(ThinPen(4), ColorBrush(14), {M});
+    Dots(ThinPen(4), ColorBrush(14), {M1});
     SelectTextColour(BlackText);
-    Italic(19, M, 3, 3, "M");
-    Italic(19, M1, 8, -8, "M");
-    Upright(15, M1, 23, 1, "1");
-    Italic(21, M, 150, -3, "m");
-    Italic(21, T2, -15, 6, "q");
+    Labels(19, 0, 3, {{M.x, M.y, 3, 3, "M"}});
+    Labels(19, 0, 3, {{M1.x, M1.y, 8, -8, "M"}});
+    Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}});
+    Labels(21, 0, 3, {{M.x, M.y, 150, -3, "m"}});
+    Labels(21, 0, 3, {{T2.x, T2.y, -15, 6, "q"}});
     Text7_1Page7();
 }
 
@@ -404,24 +394,24 @@ void Step12() {
 void Step13() {
     const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
     const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
-    const Pt k = AlongLine(M, Kn, rc, true);
+    const Pt k = PointAlong(M, Kn, rc, LargerX);
     ClearScreen();
     Select(ThickPen(4));
     CurveArc();
     Select(ThickPen(9));
-    CurveCircle(k.x, k.y, rc);
+    EllipseOutline({k.x, k.y}, rc);
     Line(M, k);
-    Hollow(M, 4);
-    Hollow(k, 9);
+    Dots(ThinPen(4), ColorBrush(14), {M});
+    Dots(ThinPen(9), ColorBrush(14), {k});
     Select(ThinPen(0));
-    DrawLine(Lead.x, Lead.y, Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY);
-    CurveLineTo(Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY);
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
+          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
                     {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
-    Upright(19, k, 10, -170, "1");
-    Italic(21, Lead, -55, -60, "m");
+    Labels(19, 0, 0, {{k.x, k.y, 10, -170, "1"}});
+    Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
     Labels(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
     Select(ThinPen(0));
     DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);

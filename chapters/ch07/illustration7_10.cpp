@@ -55,7 +55,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = PageTitle,
                                .runs = PageText};
 MORLIN_PAGE("7.10", Page1);
@@ -103,7 +103,7 @@ void Step1() {
     if (n < 21) {
         Theta += 0.09 * Pi;
         ++InvoluteFrame;
-        --StepIndex;
+        HoldStep();
     }
 }
 
@@ -128,7 +128,7 @@ void Step3() {
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     Select(ThickPen(4));
     DrawPolyBuf(n - 1, 0);
-    CurveCircle(Ox, Oy, Rad);
+    EllipseOutline({Ox, Oy}, Rad);
     Select(ThinPen(4));
     DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
 }

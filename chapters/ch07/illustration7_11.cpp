@@ -76,7 +76,7 @@ void DimensionOfA() {
     DrawArrowHead(L.xk, y, 0.01, 12 * Sx(), 0, 2);
 }
 
-void LineLabels() {
+void ConchoidLineLabels() {
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{L.ox, L.oy, -20, 3, "O"},
@@ -120,7 +120,6 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
 void DesignLine(double x1, double y1, double x2, double y2) {
     DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
 }
-void DesignMark(double x, double y) { Dot(x * Sx(), y * Sy(), 3); }
 
 void CircleScene() {
     Select(ThinPen(0));
@@ -150,8 +149,8 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
     if (marks) {
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        for (int i = 0; i < n; ++i) DesignMark(tx[i], ty[i]);
-        for (int i = 0; i < 2 * n; ++i) DesignMark(tx[50 + i], ty[50 + i]);
+        for (int i = 0; i < n; ++i) Dot(Dev(tx[i], ty[i]));
+        for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[50 + i], ty[50 + i]));
     }
     Select(pen);
     DesignLine(tx[50], ty[50], tx[51], ty[51]);
@@ -237,20 +236,20 @@ void ChordStep(int step) {
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
-    if (!closing) DesignMark(tx[i], ty[i]);
-    DesignMark(qx, qy);
+    Dot(Dev(PoleX, PoleY));
+    if (!closing) Dot(Dev(tx[i], ty[i]));
+    Dot(Dev(qx, qy));
     const int previousCircle = (j - 1) % 10;
-    DesignMark(tx[previousCircle], ty[previousCircle]);
-    DesignMark(tx[49 + j], ty[49 + j]);
-    if (step == 25) DesignMark(tx[57], ty[57]);
+    Dot(Dev(tx[previousCircle], ty[previousCircle]));
+    Dot(Dev(tx[49 + j], ty[49 + j]));
+    if (step == 25) Dot(Dev(tx[57], ty[57]));
     if (step == 26) {
-        DesignMark(tx[57], ty[57]);
-        DesignMark(tx[58], ty[58]);
+        Dot(Dev(tx[57], ty[57]));
+        Dot(Dev(tx[58], ty[58]));
     }
     // Q_9 lies on the ray O P_9 that step 28 erases.
-    if (step == 27 || step == 28) DesignMark(tx[59], ty[59]);
-    if (step == 27) DesignMark(tx[58], ty[58]);
+    if (step == 27 || step == 28) Dot(Dev(tx[59], ty[59]));
+    if (step == 27) Dot(Dev(tx[58], ty[58]));
     Previous = now;
 }
 
@@ -298,7 +297,6 @@ const TextLine CirclePage[] = {
 // black, then the blue "r = ..." formula: its italic runs, the phi in the
 // Symbol face and the sign +- put together from "+" and "_".  The labels of
 // later steps take the height of the text; the text colour stays blue.
-constexpr COLORREF Blue = 16711680;
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
@@ -307,27 +305,27 @@ const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 3
 const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
 const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
-    {BodyText, 9211020, Definition},
+    {BodyText, GreyText, Definition},
     {BodyText, BlackText, LinePage},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, LineCondition},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, LineFormula},
-    {FixedHeight(24), Blue, {}, 1, 3, {}, LinePhi},
-    {BodyText, Blue, {}, 0, 0, {}, LineSign},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineCondition},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, LineFormula},
+    {FixedHeight(24), BlueText, {}, 1, 3, {}, LinePhi},
+    {BodyText, BlueText, {}, 0, 0, {}, LineSign},
 };
-const PageDescription Page1 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = LineRuns};
+const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = LineRuns};
 MORLIN_PAGE("7.11", Page1);
 
 const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
 const TextPiece CirclePhi[] = {{460, 653, 360, "j"}};
 const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
 const PageBlock CircleRuns[] = {
-    {BodyText, 9211020, Definition},
+    {BodyText, GreyText, Definition},
     {BodyText, BlackText, CirclePage},
-    {FixedHeight(23), Blue, {}, 0, 3, {}, CircleFormula},
-    {FixedHeight(24), Blue, {}, 1, 3, {}, CirclePhi},
-    {BodyText, Blue, {}, 0, 0, {}, CircleSign},
+    {FixedHeight(23), BlueText, {}, 0, 3, {}, CircleFormula},
+    {FixedHeight(24), BlueText, {}, 1, 3, {}, CirclePhi},
+    {BodyText, BlueText, {}, 0, 0, {}, CircleSign},
 };
-const PageDescription Page2 = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = CircleRuns};
+const PageDescription Page2 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = CircleRuns};
 MORLIN_PAGE("7.11", Page2);
 
 void PrintConchoidPage(const PageDescription& page) {
@@ -355,7 +353,7 @@ void Step0() {
     Select(ColorBrush(9));
     RunMark(0, 3);
     RunMark(200, 3);
-    LineLabels();
+    ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
 }
@@ -372,7 +370,7 @@ void Step1() {
     RunMark(200 + 2 * n, 2);
     if (n < 13) {
         ConchoidRay++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -418,7 +416,7 @@ void Step4() {
     Select(ColorBrush(14));
     RunMark(0, 3);
     RunMark(200, 3);
-    LineLabels();
+    ConchoidLineLabels();
 }
 
 void Step5() {
@@ -456,7 +454,7 @@ void Step6() {
     CircleScene();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
+    Dot(Dev(PoleX, PoleY));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
     Text7_11Page2();
@@ -468,7 +466,7 @@ void Step7() {
     Select(ColorBrush(9));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, 10, 0, &tx[i], &ty[i]);
-        DesignMark(tx[i], ty[i]);
+        Dot(Dev(tx[i], ty[i]));
     }
 }
 
@@ -479,8 +477,8 @@ void Step8() {
     DesignLine(tx[0], ty[0], tx[50], ty[50]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(tx[0], ty[0]);
-    DesignMark(tx[50], ty[50]);
+    Dot(Dev(tx[0], ty[0]));
+    Dot(Dev(tx[50], ty[50]));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
     Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
@@ -491,7 +489,7 @@ void Step29() {
     Select(ColorBrush(9));
     for (int i = 0; i < 10; ++i) {
         CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
-        DesignMark(tx[11 + i], ty[11 + i]);
+        Dot(Dev(tx[11 + i], ty[11 + i]));
     }
 }
 
@@ -500,7 +498,7 @@ void Step30() {
         ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 0; i < 20; ++i) DesignMark(tx[71 + i], ty[71 + i]);
+    for (int i = 0; i < 20; ++i) Dot(Dev(tx[71 + i], ty[71 + i]));
 }
 
 void Step31() {
@@ -519,7 +517,7 @@ void Step32() {
     ClosedConchoid(40, false, ThickPen(4));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DesignMark(PoleX, PoleY);
+    Dot(Dev(PoleX, PoleY));
     CircleLabels(true);
     Text7_11Page2();
 }

@@ -27,13 +27,13 @@ void LineMarks(double qy) {
     IntersectLineCircle(OX, qy, r, OX, qy, r / D);
 }
 
-void Axes(Pen pen) {
+void StrophoidAxes(Pen pen) {
     Select(pen);
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
 }
 
-void AxisLabels(bool withO) {
+void StrophoidAxisLabels(bool withO) {
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     if (withO) Label(OX, OY, -20, 3, "O");
@@ -42,10 +42,6 @@ void AxisLabels(bool withO) {
     ReleaseFont();
 }
 
-void Put(int index, double x, double y) {
-    PolyBuf[index] = Trunc(x);
-    PolyBuf[index + 1] = Trunc(y);
-}
 
 const TextLine PageLines[] = {
     {490, 40, "Для  построения  строфоиды"},
@@ -66,15 +62,14 @@ const TextLine PageLines[] = {
 
 // The blue title, then the text in black, whose height the labels of later
 // steps take; the colour is blue again for the equation.
-constexpr COLORREF Blue = 16711680;
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Строфоида"}};
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Title,
                                .runs = PageText,
-                               .colourAfter = Blue};
+                               .colourAfter = BlueText};
 MORLIN_PAGE("7.12", Page1);
 
 }  // namespace
@@ -110,13 +105,13 @@ void Step0() {
     D = 165 * Sy();
     SX_ = OX + D;
     H = 15 * Sy();
-    Axes(ThickPen(0));
+    StrophoidAxes(ThickPen(0));
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(SX_, OY, 3);
     Select(ColorBrush(9));
     Dot(OX, OY, 3);
-    AxisLabels(true);
+    StrophoidAxisLabels(true);
     StrophoidLine = 1;
     Text7_12Page1();
 }
@@ -127,8 +122,8 @@ void Step1() {
     const double r = OY - qy;
     LineMarks(qy);
     const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-    Put(2 * n, ax, ay);
-    Put(LoopRun + 2 * n, bx, by);
+    StorePolyPoint(2 * n, {ax, ay});
+    StorePolyPoint(LoopRun + 2 * n, {bx, by});
     Select(ThinPen(6));
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
@@ -142,7 +137,7 @@ void Step1() {
     Dot(bx, by, 2);
     if (n < 18) {
         StrophoidLine++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -157,18 +152,18 @@ void Step2() {
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     Select(ThickPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);
-    Put(0, OX, OY);
-    Put(LoopRun, OX, OY);
+    StorePolyPoint(0, {OX, OY});
+    StorePolyPoint(LoopRun, {OX, OY});
     // The loop goes on with Q 20 pixels higher each time, far above the
     // screen, and ends at S.
     int count = 18;
     for (double q = qy - 20; q > -2400; q -= 20) {
         LineMarks(q);
         ++count;
-        Put(LoopRun + 2 * count, IsectBX, IsectBY);
+        StorePolyPoint(LoopRun + 2 * count, {IsectBX, IsectBY});
     }
     ++count;
-    Put(LoopRun + 2 * count, SX_, OY);
+    StorePolyPoint(LoopRun + 2 * count, {SX_, OY});
     LoopLast = count;
     Select(ThickPen(4));
     DrawPolyBuf(18, 0);
@@ -181,7 +176,7 @@ void Step2() {
 
 void Step3() {
     ClearScreen();
-    Axes(ThinPen(0));
+    StrophoidAxes(ThinPen(0));
     Select(ThickPen(4));
     DrawPolyBuf(18, 0);
     DrawPolyBuf(LoopLast, LoopRun);
@@ -192,7 +187,7 @@ void Step3() {
     DrawPolyBuf(LoopLast, LoopRun);
     Select(ThinPen(9));
     Dot(SX_, OY, 3);
-    AxisLabels(false);
+    StrophoidAxisLabels(false);
     Text7_12Page1();
 }
 

@@ -19,10 +19,6 @@ double R;        // radius of q, which passes through O
 double XP;       // the line p, the tangent of q opposite O
 double H;        // spacing of the rays on p
 
-void Put(int index, double x, double y) {
-    PolyBuf[index] = Trunc(x);
-    PolyBuf[index + 1] = Trunc(y);
-}
 
 void CircleAndLine() {
     Select(ThickPen(6));
@@ -30,7 +26,7 @@ void CircleAndLine() {
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 
-void CurveLabels(bool withQ) {
+void CissoidLabels(bool withQ) {
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     Label(OX, OY, -19, 2, "O");
@@ -52,12 +48,11 @@ const TextLine PageLines[] = {
 
 // The blue title and the formula, each phi placed after it by measure, then
 // the text in black, whose height the labels of later steps take.
-constexpr COLORREF Blue = 16711680;
 const TextLine Title[] = {{590, 15, "Циссоида"}};
 const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
                              {520, 733, 203, ") ."}};
-const PageBlock FormulaRun[] = {{FixedHeight(23), Blue, {}, 0, 3, {}, Formula}};
-const PageDescription Page1Head = {.height = FixedHeight(24), .colour = Blue, .lines = Title, .runs = FormulaRun};
+const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, 0, 3, {}, Formula}};
+const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = FormulaRun};
 const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),
                                    .colour = BlackText,
                                    .lines = PageLines,
@@ -87,8 +82,8 @@ void Step0() {
     R = 120 * Sx();
     XP = OX + 2 * R;
     H = 29 * Sy();
-    Put(UpperRun, OX, OY);
-    Put(LowerRun, OX, OY);
+    StorePolyPoint(UpperRun, {OX, OY});
+    StorePolyPoint(LowerRun, {OX, OY});
     Select(ThickPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
@@ -96,7 +91,7 @@ void Step0() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(OX, OY, 3);
-    CurveLabels(false);
+    CissoidLabels(false);
     CissoidRay = 1;
     Text7_13Page1();
 }
@@ -110,9 +105,9 @@ void Step1() {
     const double len = std::hypot(XP - mx, ty_ - my);
     IntersectLineCircle(OX, OY, len, OX, OY, m);
     const double px = IsectBX, py = IsectBY;
-    Put(UpperRun + 2 * n, px, py);
-    Put(LowerRun + 2 * n, px, 2 * OY - py);
-    Put(MirrorRun + 2 * n, mx, 2 * OY - my);
+    StorePolyPoint(UpperRun + 2 * n, {px, py});
+    StorePolyPoint(LowerRun + 2 * n, {px, 2 * OY - py});
+    StorePolyPoint(MirrorRun + 2 * n, {mx, 2 * OY - my});
     Select(ThinPen(4));
     DrawLine(OX, OY, XP, ty_);
     DrawLine(OX, OY, XP, ty2);
@@ -128,7 +123,7 @@ void Step1() {
     Dot(px, 2 * OY - py, 2);
     if (py > 0) {
         CissoidRay++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -154,7 +149,7 @@ void Step4() {
     Select(ThickPen(4));
     DrawPolyBuf(CissoidRay, UpperRun);
     DrawPolyBuf(CissoidRay, LowerRun);
-    CurveLabels(true);
+    CissoidLabels(true);
 }
 
 void Step5() {

@@ -15,7 +15,6 @@ short ParabolaDivisions = 0;
 
 namespace {
 
-constexpr COLORREF Blue = 16711680;
 
 // Construction 1 and 2.
 double Ox, Y0, Fx, Dx, Step, Base;
@@ -29,20 +28,15 @@ Pt Pj[30], Qj[30], Rj[30];
 Pt Kept[6];   // the six-part construction's points, whole design units
 
 void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
-void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
-void MarkWithPen(Pt p, Pen pen) {
-    Select(pen);
-    MarkAt(p);
-}
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
-void Italic(std::initializer_list<TextLine> labels) {
+void ParabolaNames(std::initializer_list<TextLine> labels) {
     LabelFont(18, 0, 3);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
-void Upright(std::initializer_list<TextLine> labels) {
+void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     LabelFont(18, 0, 0);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
@@ -85,7 +79,7 @@ void ParabolaLine(int count, bool mirrored) {
     const Pt o = {Ox, Y0};
     auto at = [&](int i) { return mirrored ? Pt{Pts[i].x, 2 * Y0 - Pts[i].y} : Pts[i]; };
     Line(Dev(o), Dev(at(0)));
-    for (int i = 1; i < count; ++i) LineOn(at(i));
+    for (int i = 1; i < count; ++i) PathTo(Dev(at(i)));
 }
 
 // Step 3's labels of point i: two red "R" at the point plus these offsets.
@@ -120,8 +114,8 @@ void PointR(int i) {
 void Curve3() {
     const int n = ParabolaDivisions;
     Line(Dev(Vertex), Dev(Rj[n - 1]));
-    for (int i = n - 2; i >= 1; --i) LineOn(Rj[i]);
-    LineOn(M);
+    for (int i = n - 2; i >= 1; --i) PathTo(Dev(Rj[i]));
+    PathTo(Dev(M));
 }
 void Scene3(bool withYAxis) {
     Select(ThinPen(0));
@@ -140,8 +134,8 @@ void DivisionNumerals(int n) {
 void DivisionMarks(int n) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int j = 1; j < n; ++j) MarkAt(Pj[j]);
-    for (int j = 1; j < n; ++j) MarkAt(Qj[j]);
+    for (int j = 1; j < n; ++j) Dot(Dev(Pj[j]));
+    for (int j = 1; j < n; ++j) Dot(Dev(Qj[j]));
 }
 // The key frame of the rays: ray i of n with its parallel and its point.
 void RayFrame(int i, const double (*offsets)[2]) {
@@ -151,9 +145,10 @@ void RayFrame(int i, const double (*offsets)[2]) {
     Select(ColorBrush(14));
     Line(Dev(Pj[n - i]), Dev(Rj[i]));
     Line(Dev(Qj[i]), Dev(Vertex));
-    MarkAt(Pj[n - i]);
-    MarkAt(Qj[i]);
-    MarkWithPen(Rj[i], ThinPen(9));
+    Dot(Dev(Pj[n - i]));
+    Dot(Dev(Qj[i]));
+    Select(ThinPen(9));
+    Dot(Dev(Rj[i]));
     SelectTextColour(RedText);
     Numeral(Rj[i], offsets[i][0], offsets[i][1], n - i);
 }
@@ -178,13 +173,13 @@ constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
-const PageBlock Page1Runs[] = {{FixedHeight(23), Blue, Page1Title}, {BodyText, BlackText, Page1Lines}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {BodyText, BlackText, Page1Lines}};
 const SetLine Page1SetLines[] = {
     {410, 410, 60, BlackText, {{RunFont::Body, 0, "которой равноудалены от прямой"},
-                               {RunFont::Italic, 5, "d", 0, Blue},
+                               {RunFont::Italic, 5, "d", 0, BlueText},
                                {RunFont::Body, 5, "(директ-"}}},
     {410, 410, 80, BlackText, {{RunFont::Body, 0, "рисы) и от точки"},
-                               {RunFont::Italic, 5, "F", 0, Blue},
+                               {RunFont::Italic, 5, "F", 0, BlueText},
                                {RunFont::Body, 5, "(фокуса)."}}},
 };
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page1Runs,
@@ -196,18 +191,18 @@ const TextLine Page2Lines[] = {
     {430, 100, "Если оси координат  X, Y  провести через"},
     {410, 140, "уравнение параболы в виде"},
 };
-const PageBlock Page2Runs[] = {{FixedHeight(23), Blue, Page2Title}, {BodyText, BlackText, Page2Lines}};
+const PageBlock Page2Runs[] = {{FixedHeight(23), BlueText, Page2Title}, {BodyText, BlackText, Page2Lines}};
 const SetLine Page2SetLines[] = {
     {410, 410, 120, BlackText, {{RunFont::Body, 0, "вершину"},
-                                {RunFont::Italic, 5, "O", 0, Blue},
+                                {RunFont::Italic, 5, "O", 0, BlueText},
                                 {RunFont::Body, 5, "параболы  и  её  фокус"},
-                                {RunFont::Italic, 5, "F", 0, Blue},
+                                {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ",  получим"}}},
-    {550, 550, 165, Blue, {{RunFont::Italic, 0, "y"},
+    {550, 550, 165, BlueText, {{RunFont::Italic, 0, "y"},
                            {SetFont(ConstantHeight(15), 0, 0), 1, "2", -2},
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
-                                {RunFont::Italic, 5, "p", 0, Blue},
+                                {RunFont::Italic, 5, "p", 0, BlueText},
                                 {RunFont::Body, 5, "- расстояние от фокуса до директрисы."}}},
 };
 const PageDescription Page2 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page2Runs,
@@ -216,16 +211,16 @@ MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-const PageBlock Page4Runs[] = {{TwoLevelHeight(23, 21.5), Blue, Page4Title}, {BodyText, BlackText, Page4Lines}};
+const PageBlock Page4Runs[] = {{TwoLevelHeight(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
 const SetLine Page4SetLines[] = {
     {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},
-                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Italic, 5, "M", 0, BlueText},
                                {RunFont::Body, 5, "параболы с её фокусом."}}},
     {410, 410, 85, BlackText, {{RunFont::Body, 0, "сектрисе угла между отрезком"},
-                               {RunFont::Italic, 5, "MF", 0, Blue},
+                               {RunFont::Italic, 5, "MF", 0, BlueText},
                                {RunFont::Body, 5, "и осью  X."}}},
     {410, 410, 105, BlackText, {{RunFont::Body, 0, "Нормаль в точке"},
-                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 5, "перпендикулярна к ней."}}},
 };
 const PageDescription Page4 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page4Runs,
@@ -246,35 +241,35 @@ MORLIN_PAGE("7.14", Page3);
 const TextLine Page6Lines[] = {{45, 20, "Параболу можно построить по точкам по её"}};
 const SetLine Page6SetLines[] = {
     {25, 25, 40, BlackText, {{RunFont::Body, 0, "вершине"},
-                             {RunFont::Italic, 5, "O", 0, Blue},
+                             {RunFont::Italic, 5, "O", 0, BlueText},
                              {RunFont::Body, 1, ", оси  X  и точке"},
-                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Italic, 5, "M", 0, BlueText},
                              {RunFont::Body, 1, ":"}}},
     {25, 25, 60, BlackText, {{RunFont::Body, 0, "1)  через вершину"},
-                             {RunFont::Italic, 5, "O", 0, Blue},
+                             {RunFont::Italic, 5, "O", 0, BlueText},
                              {RunFont::Body, 5, "проводят ось  Y  и"}}},
     {25, 25, 85, BlackText, {{RunFont::Body, 0, "из точки"},
-                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Italic, 5, "M", 0, BlueText},
                              {RunFont::Body, 5, "опускают  на  неё перпен-"}}},
     {47, 47, 105, BlackText, {{RunFont::Body, 0, "дикуляр"},
-                              {RunFont::Italic, 5, "MB", 0, Blue},
+                              {RunFont::Italic, 5, "MB", 0, BlueText},
                               {RunFont::Body, 1, ";"}}},
     {25, 25, 125, BlackText, {{RunFont::Body, 0, "2)  делят отрезок"},
-                              {RunFont::Italic, 5, "OB", 0, Blue},
+                              {RunFont::Italic, 5, "OB", 0, BlueText},
                               {RunFont::Body, 5, "на"},
-                              {RunFont::Italic, 5, "N", 0, Blue},
+                              {RunFont::Italic, 5, "N", 0, BlueText},
                               {RunFont::Body, 5, "равных  частей  и  на"}}},
     {47, 47, 145, BlackText, {{RunFont::Body, 0, "столько же частей - отрезок"},
-                              {RunFont::Italic, 5, "MB", 0, Blue},
+                              {RunFont::Italic, 5, "MB", 0, BlueText},
                               {RunFont::Body, 1, ";"}}},
     {434, 434, 20, BlackText, {{RunFont::Body, 0, "3)  из вершины"},
-                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Italic, 5, "O", 0, BlueText},
                                {RunFont::Body, 5, "проводят лучи к"}}},
     {456, 456, 40, BlackText, {{RunFont::Body, 0, "точкам деления"},
-                               {RunFont::Italic, 5, "MB", 0, Blue},
+                               {RunFont::Italic, 5, "MB", 0, BlueText},
                                {RunFont::Body, 1, ", а из точек"}}},
     {456, 456, 60, BlackText, {{RunFont::Body, 0, "деления"},
-                               {RunFont::Italic, 5, "OB", 0, Blue},
+                               {RunFont::Italic, 5, "OB", 0, BlueText},
                                {RunFont::Body, 5, "- параллели оси  X;"}}},
     {434, 434, 80, BlackText, {{RunFont::Body, 0, "4)  последовательно отмечают пересечение луча"}}},
     {456, 456, 100, BlackText, {{RunFont::Body, 0, "и прямой: получают ряд точек"}}},
@@ -289,47 +284,47 @@ MORLIN_PAGE("7.14", Page6);
 
 const SetLine Page5SetLines[] = {
     {45, 45, 20, BlackText, {{RunFont::Body, 0, "Если известны вершина"},
-                             {RunFont::Italic, 5, "О", 0, Blue},
+                             {RunFont::Italic, 5, "О", 0, BlueText},
                              {RunFont::Body, 1, ", точка"}}},
     {25, 25, 40, BlackText, {{RunFont::Body, 0, "параболы"},
-                             {RunFont::Italic, 5, "M", 0, Blue},
+                             {RunFont::Italic, 5, "M", 0, BlueText},
                              {RunFont::Body, 5, "и направление оси  X,  то"}}},
     {25, 25, 60, BlackText, {{RunFont::Body, 0, "директрису и фокус можно найти"}}},
     {25, 25, 80, BlackText, {{RunFont::Body, 0, "следующим образом:"}}},
-    {430, 430, 20, Blue, {{RunFont::Body, 0, "1)"}}},
-    {430, 430, 40, Blue, {{RunFont::Body, 0, "2)"}}},
-    {430, 430, 120, Blue, {{RunFont::Body, 0, "3)"}}},
-    {430, 430, 160, Blue, {{RunFont::Body, 0, "4)"}}},
-    {430, 430, 200, Blue, {{RunFont::Body, 0, "5)"}}},
+    {430, 430, 20, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {430, 430, 40, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {430, 430, 120, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {430, 430, 160, BlueText, {{RunFont::Body, 0, "4)"}}},
+    {430, 430, 200, BlueText, {{RunFont::Body, 0, "5)"}}},
     {452, 452, 20, BlackText, {{RunFont::Body, 0, "проводим ось  Y;"}}},
     {452, 452, 200, BlackText, {{RunFont::Body, 0, "проводим директрису."}}},
     {452, 452, 40, BlackText, {{RunFont::Body, 0, "расстояние от точки"},
-                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Italic, 5, "M", 0, BlueText},
                                {RunFont::Body, 5, "до оси  Y"}}},
     {452, 452, 60, BlackText, {{RunFont::Body, 0, "откладываем по оси  X  от"},
-                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Italic, 5, "O", 0, BlueText},
                                {RunFont::Body, 1, ", получая"}}},
     {452, 452, 80, BlackText, {{RunFont::Body, 0, "точку"},
-                               {RunFont::Italic, 5, "B", 0, Blue},
+                               {RunFont::Italic, 5, "B", 0, BlueText},
                                {RunFont::Body, 1, ";"},
-                               {RunFont::Italic, 5, "MB", 0, Blue},
+                               {RunFont::Italic, 5, "MB", 0, BlueText},
                                {RunFont::Body, 5, "- касательная"}}},
     {452, 452, 100, BlackText, {{RunFont::Body, 0, "к параболе в точке"},
-                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {452, 452, 120, BlackText, {{RunFont::Body, 0, "отмечаем точку"},
-                                {RunFont::Italic, 5, "С", 0, Blue},
+                                {RunFont::Italic, 5, "С", 0, BlueText},
                                 {RunFont::Body, 5, "пересечения"}}},
     {452, 452, 140, BlackText, {{RunFont::Body, 0, "касательной"},
-                                {RunFont::Italic, 5, "MB", 0, Blue},
+                                {RunFont::Italic, 5, "MB", 0, BlueText},
                                 {RunFont::Body, 5, "с осью  Y;"}}},
-    {452, 452, 160, Blue, {{RunFont::Body, 0, "восставляем", 0, BlackText},
+    {452, 452, 160, BlueText, {{RunFont::Body, 0, "восставляем", 0, BlackText},
                            {RunFont::Italic, 5, "CF"},
                            {RunFont::SymbolBody, 5, "^"},
                            {RunFont::Italic, 5, "MB"},
                            {RunFont::Body, 1, ",", 0, BlackText}}},
     {452, 452, 180, BlackText, {{RunFont::Body, 0, "находим фокус"},
-                                {RunFont::Italic, 5, "F", 0, Blue},
+                                {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
 };
 const PageDescription Page5 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
@@ -338,17 +333,17 @@ MORLIN_PAGE("7.14", Page5);
 
 const SetLine Page7SetLines[] = {
     {50, 50, 20, BlackText, {{RunFont::Body, 0, "Параболу, касающуюся в точках"},
-                             {RunFont::Italic, 5, "A, B", 0, Blue}}},
+                             {RunFont::Italic, 5, "A, B", 0, BlueText}}},
     {30, 30, 40, BlackText, {{RunFont::Body, 0, "двух прямых, пересекающихся в точке"},
-                             {RunFont::Italic, 5, "С", 0, Blue},
+                             {RunFont::Italic, 5, "С", 0, BlueText},
                              {RunFont::Body, 1, ", строят так:"}}},
     {50, 50, 65, BlackText, {{RunFont::Body, 0, "1)  отрезки"},
-                             {RunFont::Italic, 5, "AС", 0, Blue},
+                             {RunFont::Italic, 5, "AС", 0, BlueText},
                              {RunFont::Body, 5, "и"},
-                             {RunFont::Italic, 5, "CB", 0, Blue},
+                             {RunFont::Italic, 5, "CB", 0, BlueText},
                              {RunFont::Body, 5, "делят на одинаковое"}}},
     {50, 50, 145, BlackText, {{RunFont::Body, 0, "3)  через"},
-                              {RunFont::Italic, 5, "A, B", 0, Blue},
+                              {RunFont::Italic, 5, "A, B", 0, BlueText},
                               {RunFont::Body, 5, "проводят огибающую"}}},
     {72, 72, 85, BlackText, {{RunFont::Body, 0, "число равных частей;"}}},
     {50, 50, 105, BlackText, {{RunFont::Body, 0, "2)  соединяют соответствующие точки"}}},
@@ -387,11 +382,11 @@ void Step0() {
     Dx = 2 * Ox - Fx;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt({Fx, Y0});
+    Dot(Dev({Fx, Y0}));
     Select(ThickPen(9));
     Line(Dev(Dx, 212.5), Dev(Dx, 540));
     SelectTextColour(RedText);
-    Italic({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
+    ParabolaNames({{Dx - 16, 227.5, "d"}, {Fx + 3, 404, "F"}});
     Text7_14Page1();
 }
 
@@ -399,8 +394,8 @@ void Step1() {
     Select(ThinPen(0));
     Line(Dev(50, 400), Dev(500, 400));
     Select(ThinPen(9));
-    MarkAt({Fx, Y0});
-    Upright({{485, 404, "X"}});
+    Dot(Dev({Fx, Y0}));
+    ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
 
@@ -412,10 +407,10 @@ void Step2() {
     Line(Dev(175, 212.5), Dev(175, 540));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    MarkAt({Ox, Y0});
+    Dot(Dev({Ox, Y0}));
     Select(ColorBrush(14));
-    Italic({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
-    Upright({{159, 216.5, "Y"}});
+    ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
+    ParabolaNumerals({{159, 216.5, "Y"}});
 }
 
 void Step3() {
@@ -423,17 +418,16 @@ void Step3() {
     ParabolaPoints(9, Step);
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
-    Italic({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
+    ParabolaNames({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
             {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Line(Dev(Dx, Pts[i].y), Dev(Pts[i]));
-    LineOn({Fx, Y0});
-    MarkAt(Pts[i]);
+    Path({Dev(Dx, Pts[i].y), Dev(Pts[i]), Dev(Fx, Y0)});
+    Dot(Dev(Pts[i]));
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -442,7 +436,7 @@ void Step4() {
     Select(ThickPen(4));
     ParabolaLine(9, false);
     Select(ThinPen(9));
-    for (int i = 0; i < 9; ++i) MarkAt(Pts[i]);
+    for (int i = 0; i < 9; ++i) Dot(Dev(Pts[i]));
 }
 
 void Step5() {
@@ -452,7 +446,7 @@ void Step5() {
     Select(ThickPen(4));
     ParabolaLine(90, false);
     Select(ThinPen(9));
-    for (int i = 9; i < 90; i += 10) MarkAt(Pts[i]);
+    for (int i = 9; i < 90; i += 10) Dot(Dev(Pts[i]));
 }
 
 void Step6() {
@@ -464,13 +458,13 @@ void Step6() {
     Line(Dev(50, 380), Dev(500, 380));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt({Fx, Y0});
+    Dot(Dev({Fx, Y0}));
     Select(ThickPen(9));
     Line(Dev(Dx, 212.5), Dev(Dx, 520));
     SelectTextColour(RedText);
-    Italic({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
+    ParabolaNames({{Dx - 15, 227.5, "d"}, {Fx - 5, 384, "F"}});
     SelectTextColour(BlackText);
-    Upright({{485, 384, "X"}});
+    ParabolaNumerals({{485, 384, "X"}});
     ParabolaPoints(160, (Fx - Ox) * 0.05);
     M = Pts[70];
     Select(ThickPen(4));
@@ -478,20 +472,19 @@ void Step6() {
     ParabolaLine(140, true);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(M);
-    Italic({{M.x + 11, M.y - 4, "M"}});
+    Dot(Dev(M));
+    ParabolaNames({{M.x + 11, M.y - 4, "M"}});
     Text7_14Page4();
 }
 
 void Step7() {
     D = {Dx, M.y};
     Select(ThickPen(6));
-    Line(Dev(D), Dev(M));
-    LineOn({Fx, Y0});
+    Path({Dev(D), Dev(M), Dev(Fx, Y0)});
     Select(ThinPen(9));
-    MarkAt(M);
+    Dot(Dev(M));
     Select(ColorBrush(9));
-    MarkAt({Fx, Y0});
+    Dot(Dev({Fx, Y0}));
 }
 
 void Step8() {
@@ -505,10 +498,10 @@ void Step8() {
     Line(Dev(K), Dev(K2));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(M);
+    Dot(Dev(M));
     Select(ColorBrush(9));
-    MarkAt({Fx, Y0});
-    Italic({{K2.x - 55, K2.y - 10, "t ( M )"}});
+    Dot(Dev({Fx, Y0}));
+    ParabolaNames({{K2.x - 55, K2.y - 10, "t ( M )"}});
 }
 
 void Step9() {
@@ -520,9 +513,9 @@ void Step9() {
     Line(Dev(N1), Dev(N2));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(M);
+    Dot(Dev(M));
     RightAngle(M, -1 / Tangent, 0, Tangent, 1);
-    Italic({{N1.x - 45, N1.y + 5, "n ( M )"}});
+    ParabolaNames({{N1.x - 45, N1.y + 5, "n ( M )"}});
 }
 
 void Step10() {
@@ -533,11 +526,11 @@ void Step10() {
     Line(Dev(50, 430), Dev(675, 430));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    MarkAt({Ox, 430});
-    MarkAt(M);
+    Dot(Dev({Ox, 430}));
+    Dot(Dev(M));
     SelectTextColour(BlackText);
-    Italic({{295, 434, "O"}, {507, 250, "M"}});
-    Upright({{660, 434, "X"}});
+    ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
+    ParabolaNumerals({{660, 434, "X"}});
     Text7_14Page5();
 }
 
@@ -545,8 +538,8 @@ void Step11() {
     Select(ThinPen(0));
     Line(Dev(300, 430), Dev(300, 242.5));
     Select(ThinPen(4));
-    MarkAt({Ox, 430});
-    Upright({{283, 246.5, "Y"}});
+    Dot(Dev({Ox, 430}));
+    ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
 void Step12() {
@@ -556,17 +549,16 @@ void Step12() {
     Select(EmeraldPen);
     Line(Dev(M), Dev(A));
     Select(ThinPen(4));
-    MarkAt({Ox, 430});
-    MarkAt(M);
+    Dot(Dev({Ox, 430}));
+    Dot(Dev(M));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(A);
+    Dot(Dev(A));
     Select(ThinPen(0));
-    Line(Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13));
-    LineOn({A.x, A.y - 13});
+    Path({Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13), Dev(A.x, A.y - 13)});
     Select(ColorBrush(0));
     Dot((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
-    Italic({{495, 434, "A"}});
+    ParabolaNames({{495, 434, "A"}});
 }
 
 void Step13() {
@@ -576,11 +568,11 @@ void Step13() {
     Select(ThickPen(0));
     for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
     Select(ThinPen(9));
-    MarkAt(B);   // in the black brush of the right-angle dot
+    Dot(Dev(B));   // in the black brush of the right-angle dot
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    MarkAt({Ox, 430});
-    Italic({{95, 434, "B"}});
+    Dot(Dev({Ox, 430}));
+    ParabolaNames({{95, 434, "B"}});
 }
 
 void Step14() {
@@ -589,12 +581,12 @@ void Step14() {
     Select(ThickPen(6));
     Line(Dev(B), Dev(M));
     Select(ThinPen(4));
-    MarkAt(M);
+    Dot(Dev(M));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(B);
-    MarkAt(C);
-    Italic({{285, 325.5, "C"}});
+    Dot(Dev(B));
+    Dot(Dev(C));
+    ParabolaNames({{285, 325.5, "C"}});
 }
 
 void Step15() {
@@ -603,18 +595,18 @@ void Step15() {
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
     Select(ThinPen(9));
-    MarkAt(C);
+    Dot(Dev(C));
     Select(ColorBrush(9));
-    MarkAt({Fx, 430});
+    Dot(Dev({Fx, 430}));
     RightAngle(C, -1 / Tangent, 1, Tangent, 1);
-    Italic({{Fx - 5, 434, "F"}});
+    ParabolaNames({{Fx - 5, 434, "F"}});
 }
 
 void Step16() {
     Dx = 2 * Ox - Fx;
     Select(ThickPen(9));
     Line(Dev(Dx, 242.5), Dev(Dx, 550));
-    Italic({{Dx - 15, 257.5, "d"}});
+    ParabolaNames({{Dx - 15, 257.5, "d"}});
 }
 
 void Step17() {
@@ -624,11 +616,11 @@ void Step17() {
     Scene3(false);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt(Vertex);
-    MarkAt(M);
+    Dot(Dev(Vertex));
+    Dot(Dev(M));
     SelectTextColour(BlackText);
-    Italic({{109, 541, "O"}, {538, 165, "M"}});
-    Upright({{570, 426, "X"}});
+    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
+    ParabolaNumerals({{570, 426, "X"}});
     Text7_14Page6();
 }
 
@@ -638,26 +630,26 @@ void Step18() {
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(9));
-    MarkAt(Vertex);
-    MarkAt(M);
+    Dot(Dev(Vertex));
+    Dot(Dev(M));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(B3);
+    Dot(Dev(B3));
     RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
-    Italic({{B3.x + 4, B3.y - 25, "B"}});
-    Upright({{YEnd.x + 8, YEnd.y, "Y"}});
+    ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
+    ParabolaNumerals({{YEnd.x + 8, YEnd.y, "Y"}});
 }
 
 void Step19() {
     Divide3(5);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int j = 1; j < 5; ++j) MarkAt(Pj[j]);
+    for (int j = 1; j < 5; ++j) Dot(Dev(Pj[j]));
     for (int j = 1; j < 5; ++j) Numeral(Pj[j], -16, -8, j);
 }
 
 void Step20() {
-    for (int j = 1; j < 5; ++j) MarkAt(Qj[j]);
+    for (int j = 1; j < 5; ++j) Dot(Dev(Qj[j]));
     for (int j = 1; j < 5; ++j) Numeral(Qj[j], -12, -19, 5 - j);
     ParabolaFrame = 1;
 }
@@ -667,7 +659,7 @@ void Step21() {
     RayFrame(ParabolaFrame, Offsets);
     if (ParabolaFrame < ParabolaDivisions - 1) {
         ParabolaFrame++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -676,10 +668,10 @@ void Step22_25() {
     Curve3();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    for (int i = 1; i < ParabolaDivisions; ++i) MarkAt(Rj[i]);
+    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Dev(Rj[i]));
     Select(ColorBrush(9));
-    MarkAt(Vertex);
-    MarkAt(M);
+    Dot(Dev(Vertex));
+    Dot(Dev(M));
 }
 
 void Step23() {
@@ -688,15 +680,15 @@ void Step23() {
     Scene3(true);
     DivisionMarks(6);
     Select(ThinPen(4));
-    MarkAt(B3);
+    Dot(Dev(B3));
     ParabolaFrame = 1;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt(Vertex);
-    MarkAt(M);
+    Dot(Dev(Vertex));
+    Dot(Dev(M));
     SelectTextColour(BlackText);
-    Italic({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
-    Upright({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
+    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
+    ParabolaNumerals({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
     RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
     DivisionNumerals(6);
     Text7_14Page6();
@@ -708,7 +700,7 @@ void Step24() {
     Kept[ParabolaFrame] = {std::trunc(Rj[ParabolaFrame].x), std::trunc(Rj[ParabolaFrame].y)};
     if (ParabolaFrame < ParabolaDivisions - 1) {
         ParabolaFrame++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
@@ -721,10 +713,10 @@ void Step26() {
     Curve3();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    for (int i = 1; i <= 5; ++i) MarkAt(Kept[i]);
+    for (int i = 1; i <= 5; ++i) Dot(Dev(Kept[i]));
     Select(ColorBrush(9));
-    MarkAt(Vertex);
-    MarkAt(M);
+    Dot(Dev(Vertex));
+    Dot(Dev(M));
 }
 
 void Step27() {
@@ -732,16 +724,15 @@ void Step27() {
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(6));
-    Line(Dev(E2), Dev(C4));
-    LineOn(E1);
+    Path({Dev(E2), Dev(C4), Dev(E1)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt(A4);
-    MarkAt(B4);
+    Dot(Dev(A4));
+    Dot(Dev(B4));
     Select(ColorBrush(14));
-    MarkAt(C4);
+    Dot(Dev(C4));
     SelectTextColour(RedText);
-    Italic({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
+    ParabolaNames({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
     Text7_14Page7();
 }
 
@@ -750,8 +741,8 @@ void Step28() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int j = 1; j < 5; ++j) {
-        MarkAt(Pj[j]);
-        MarkAt(Qj[j]);
+        Dot(Dev(Pj[j]));
+        Dot(Dev(Qj[j]));
     }
     SelectTextColour(BlackText);
     for (int j = 1; j < 5; ++j) {
@@ -763,8 +754,8 @@ void Step28() {
 void Step29() {
     for (int j = 1; j < 5; ++j) {
         Line(Dev(Pj[j]), Dev(Qj[j]));
-        MarkAt(Pj[j]);
-        MarkAt(Qj[j]);
+        Dot(Dev(Pj[j]));
+        Dot(Dev(Qj[j]));
     }
 }
 
@@ -789,12 +780,12 @@ void Step30() {
     Select(ThickPen(4));
     Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
          Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
-    for (int j = 2; j <= 28; ++j) LineOn({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)});
-    LineOn(B4);
+    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)}));
+    PathTo(Dev(B4));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    MarkAt(A4);
-    MarkAt(B4);
+    Dot(Dev(A4));
+    Dot(Dev(B4));
 }
 
 const StepRoutine Steps[] = {

@@ -11,11 +11,8 @@
 namespace {
 
 constexpr int StepCount = 47;
-constexpr COLORREF Blue = 16711680;
 
-void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
 // Dots at design points in the red pen, filled red or white.
-void WhiteDot(Pt p, double r = 3) { Dots(ThinPen(9), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, r); }
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
@@ -24,7 +21,7 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void Names(double h, int style, std::initializer_list<Named> labels) {
+void HyperbolaLabels(double h, int style, std::initializer_list<Named> labels) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
@@ -83,14 +80,14 @@ void Dimension(Pt from, double extensionY, double y) {
 }
 
 void FociLabels() {
-    Names(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    Names(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    HyperbolaLabels(18, 3, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
+    HyperbolaLabels(14, 0, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
 }
-void VertexLabels() {
-    Names(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    Names(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+void HyperbolaVertexLabels() {
+    HyperbolaLabels(18, 3, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
+    HyperbolaLabels(14, 0, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { Names(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
+void AxisNames() { HyperbolaLabels(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
 
 struct FocalStep {
     double d, rs;
@@ -117,14 +114,14 @@ void FocalConstruction(int n) {
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
-    Names(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
+    HyperbolaLabels(18, 3, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
     Line(Dev(v), Dev(mirror(Pts[1])));
-    for (int i = 2; i <= count; ++i) LineOn(mirror(Pts[i]));
+    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(Pts[i])));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -164,21 +161,20 @@ void RayStep(int k) {
     Select(ThinPen(3));
     Select(ColorBrush(14));
     Dot(Dev(O2), 2);
-    WhiteDot(U);
-    WhiteDot(Vk);
-    Names(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
-    Names(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Vk)});
+    HyperbolaLabels(18, 0, {{U, r.uNum.x, r.uNum.y, Digits[k]}, {Vk, r.vNum.x, r.vNum.y, Digits[k]}});
+    HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
     IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
     Pk[k] = {LineIsectX, LineIsectY};
     Select(ThinPen(9));
-    Line(Dev(Vk), Dev(Pk[k]));
-    LineOn(U);
-    WhiteDot(U);
-    WhiteDot(Vk);
-    WhiteDot(Pk[k]);
-    Names(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Vk)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Pk[k])});
+    HyperbolaLabels(18, 0, {{Pk[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
@@ -200,9 +196,9 @@ const TextLine Page1Lines[] = {
     {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
     {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
 };
-const PageBlock Page1Runs[] = {{FixedHeight(23), Blue, Page1Title}, {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
 const SetLine Page1SetLines[] = {
-    {50, 50, 75, Blue, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
+    {50, 50, 75, BlueText, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
                         {RunFont::Italic, 5, "F"},
                         {RunFont::Index, 0.5, "1", 10},
                         {RunFont::Italic, 1, "(c, 0),"},
@@ -210,7 +206,7 @@ const SetLine Page1SetLines[] = {
                         {RunFont::Index, 0.5, "2", 10},
                         {RunFont::Italic, 1, "(- c, 0)"},
                         {RunFont::Body, 1, ",  вершины", 0, BlackText}}},
-    {30, 30, 97, Blue, {{RunFont::Body, 0, "гиперболы будут в точках", 0, BlackText},
+    {30, 30, 97, BlueText, {{RunFont::Body, 0, "гиперболы будут в точках", 0, BlackText},
                         {RunFont::Italic, 5, "A"},
                         {RunFont::Index, 0.5, "1", 10},
                         {RunFont::Italic, 1, "(a, 0),"},
@@ -219,7 +215,7 @@ const SetLine Page1SetLines[] = {
                         {RunFont::Italic, 1, "(- a, 0)"},
                         {RunFont::Body, 1, ",  и для любой её точки", 0, BlackText},
                         {RunFont::Italic, 5, "M :"}}},
-    {30, 30, 119, Blue, {{RunFont::Italic, 0, "| MF"},
+    {30, 30, 119, BlueText, {{RunFont::Italic, 0, "| MF"},
                          {RunFont::Index, 0.5, "1", 10},
                          {RunFont::Italic, 5, "- MF"},
                          {RunFont::Index, 0.5, "2", 10},
@@ -250,7 +246,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5), .colour = Bla
 MORLIN_PAGE("7.15", Page1);
 
 const SetLine Page2SetLines[] = {
-    {50, 50, 140, Blue, {{RunFont::Italic, 0, "A"},
+    {50, 50, 140, BlueText, {{RunFont::Italic, 0, "A"},
                          {RunFont::Index, 0.5, "1", 10},
                          {RunFont::Italic, 1, "A"},
                          {RunFont::Index, 0.5, "2", 10},
@@ -260,7 +256,7 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Italic, 1, "A"},
                          {RunFont::Index, 0.5, "2", 10},
                          {RunFont::Italic, 1, "| = 2a,  a < c,"}}},
-    {50, 50, 162, Blue, {{RunFont::Italic, 0, "B"},
+    {50, 50, 162, BlueText, {{RunFont::Italic, 0, "B"},
                          {RunFont::Index, 0.5, "1", 10},
                          {RunFont::Italic, 1, "B"},
                          {RunFont::Index, 0.5, "2", 10},
@@ -270,7 +266,7 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Italic, 1, "B"},
                          {RunFont::Index, 0.5, "2", 10},
                          {RunFont::Italic, 1, "| = 2b."}}},
-    {50, 50, 185, Blue, {{RunFont::Body, 0, "Диагонали", 0, BlackText},
+    {50, 50, 185, BlueText, {{RunFont::Body, 0, "Диагонали", 0, BlackText},
                          {RunFont::Italic, 5, "k"},
                          {RunFont::Index, 0.5, "1", 10},
                          {RunFont::Italic, 1, ", k"},
@@ -284,15 +280,15 @@ MORLIN_PAGE("7.15", Page2);
 
 const SetLine Page3SetLines[] = {
     {50, 50, 20, BlackText, {{RunFont::Body, 0, "Чтобы построить касательную в точке"},
-                             {RunFont::Italic, 5, "M", 0, Blue}}},
-    {30, 30, 40, BlackText, {{RunFont::Body, 0, "гиперболы, достаточно точку"}, {RunFont::Italic, 5, "M", 0, Blue}}},
-    {30, 30, 60, Blue, {{RunFont::Body, 0, "соединить с фокусами", 0, BlackText},
+                             {RunFont::Italic, 5, "M", 0, BlueText}}},
+    {30, 30, 40, BlackText, {{RunFont::Body, 0, "гиперболы, достаточно точку"}, {RunFont::Italic, 5, "M", 0, BlueText}}},
+    {30, 30, 60, BlueText, {{RunFont::Body, 0, "соединить с фокусами", 0, BlackText},
                         {RunFont::Italic, 5, "F"},
                         {RunFont::Index, 0.5, "1", 10},
                         {RunFont::Italic, 1, ", F"},
                         {RunFont::Index, 0.5, "2", 10},
                         OwnX(264, RunFont::Body, 1, ". Касательная", 0, BlackText)}},
-    {30, 30, 82, Blue, {{RunFont::Body, 0, "- биссектриса угла между", 0, BlackText},
+    {30, 30, 82, BlueText, {{RunFont::Body, 0, "- биссектриса угла между", 0, BlackText},
                         {RunFont::Italic, 5, "M F"},
                         {RunFont::Index, 0.5, "1", 10},
                         {RunFont::Body, 5, "и", 0, BlackText},
@@ -300,14 +296,14 @@ const SetLine Page3SetLines[] = {
                         {RunFont::Index, 0.5, "2", 10},
                         {RunFont::Body, 1, ".", 0, BlackText}}},
     {50, 50, 102, BlackText, {{RunFont::Body, 0, "Нормаль перпендикулярна касательной."}}},
-    {430, 430, 20, Blue, {{RunFont::Body, 0, "Уравнение касательной в точке", 0, BlackText},
+    {430, 430, 20, BlueText, {{RunFont::Body, 0, "Уравнение касательной в точке", 0, BlackText},
                           {RunFont::Italic, 5, "M ( x"},
                           {RunFont::Index, 0.5, "0", 10},
                           OwnX(728, RunFont::Italic, 1, ", y"),
                           {RunFont::Index, 0.5, "0", 10},
                           OwnX(757, RunFont::Italic, 1, ")"),
                           OwnX(765, RunFont::Body, 1, ":", 0, BlackText)}},
-    {500, 500, 42, Blue, {{RunFont::Italic, 0, "x x"},
+    {500, 500, 42, BlueText, {{RunFont::Italic, 0, "x x"},
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 5, "/ a"},
                           {RunFont::Index, 0.5, "2", -2},
@@ -324,17 +320,17 @@ const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = Black
 MORLIN_PAGE("7.15", Page3);
 
 const SetLine Page4SetLines[] = {
-    {425, 425, 10, Blue, {{RunFont::Body, 0, "Построение гиперболы по её асимптотам", 0, Heading},
+    {425, 425, 10, BlueText, {{RunFont::Body, 0, "Построение гиперболы по её асимптотам", 0, Heading},
                           {RunFont::Italic, 5, "k"},
                           {RunFont::Index, 0.5, "1", 10},
                           {RunFont::Italic, 1, ", k"},
                           {RunFont::Index, 0.5, "2", 10}}},
-    {410, 410, 30, Heading, {{RunFont::Body, 0, "и точке гиперболы"}, {RunFont::Italic, 5, "M", 0, Blue}}},
-    {410, 410, 60, Blue, {{RunFont::Body, 0, "1)"}}},
-    {410, 410, 83, Blue, {{RunFont::Body, 0, "2)"}}},
-    {410, 410, 126, Blue, {{RunFont::Body, 0, "3)"}}},
-    {410, 410, 169, Blue, {{RunFont::Body, 0, "4)"}}},
-    {432, 432, 60, Blue, {{RunFont::Body, 0, "через", 0, BlackText},
+    {410, 410, 30, Heading, {{RunFont::Body, 0, "и точке гиперболы"}, {RunFont::Italic, 5, "M", 0, BlueText}}},
+    {410, 410, 60, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {410, 410, 83, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {410, 410, 126, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {410, 410, 169, BlueText, {{RunFont::Body, 0, "4)"}}},
+    {432, 432, 60, BlueText, {{RunFont::Body, 0, "через", 0, BlackText},
                           {RunFont::Italic, 5, "M"},
                           {RunFont::Body, 5, "проводят", 0, BlackText},
                           {RunFont::Italic, 5, "l"},
@@ -347,15 +343,15 @@ const SetLine Page4SetLines[] = {
                           {RunFont::Index, 0.5, "2", 10},
                           {RunFont::Body, 1, ";", 0, BlackText}}},
     {432, 432, 83, BlackText, {{RunFont::Body, 0, "из центра"},
-                               {RunFont::Italic, 5, "O", 0, Blue},
+                               {RunFont::Italic, 5, "O", 0, BlueText},
                                {RunFont::Body, 5, "проводят пучок лучей,"}}},
-    {432, 432, 103, Blue, {{RunFont::Body, 0, "пересекающих прямые", 0, BlackText},
+    {432, 432, 103, BlueText, {{RunFont::Body, 0, "пересекающих прямые", 0, BlackText},
                            {RunFont::Italic, 5, "l"},
                            {RunFont::Index, 0.5, "1", 10},
                            {RunFont::Italic, 1, ", l"},
                            {RunFont::Index, 0.5, "2", 10},
                            {RunFont::Body, 1, ";", 0, BlackText}}},
-    {432, 432, 126, Blue, {{RunFont::Body, 0, "из точек", 0, BlackText},
+    {432, 432, 126, BlueText, {{RunFont::Body, 0, "из точек", 0, BlackText},
                            {RunFont::Body, 5, "1"},
                            {RunFont::Index, 0.5, "1", 10},
                            {RunFont::Body, 1, ", 2"},
@@ -367,7 +363,7 @@ const SetLine Page4SetLines[] = {
                            {RunFont::Body, 1, ", 2"},
                            {RunFont::Index, 0.5, "2", 10},
                            {RunFont::Body, 1, "..."}}},
-    {432, 432, 146, Blue, {{RunFont::Body, 0, "проводят параллели асимптотам", 0, BlackText},
+    {432, 432, 146, BlueText, {{RunFont::Body, 0, "проводят параллели асимптотам", 0, BlackText},
                            {RunFont::Italic, 5, "k"},
                            {RunFont::Index, 0.5, "1", 10},
                            {RunFont::Italic, 1, ", k"},
@@ -383,36 +379,36 @@ MORLIN_PAGE("7.15", Page4);
 
 const SetLine Page5SetLines[] = {
     {425, 425, 10, Heading, {{RunFont::Body, 0, "Построение гиперболы по вершине"},
-                             {RunFont::Italic, 5, "A", 0, Blue},
+                             {RunFont::Italic, 5, "A", 0, BlueText},
                              {RunFont::Body, 1, ", направ-"}}},
     {410, 410, 30, Heading, {{RunFont::Body, 0, "лению действительной оси и точке гиперболы"},
-                             {RunFont::Italic, 5, "M", 0, Blue}}},
-    {410, 410, 60, Blue, {{RunFont::Body, 0, "1)"}}},
-    {410, 410, 123, Blue, {{RunFont::Body, 0, "2)"}}},
-    {410, 410, 166, Blue, {{RunFont::Body, 0, "3)"}}},
-    {410, 410, 209, Blue, {{RunFont::Body, 0, "4)"}}},
-    {410, 410, 252, Blue, {{RunFont::Body, 0, "5)"}}},
+                             {RunFont::Italic, 5, "M", 0, BlueText}}},
+    {410, 410, 60, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {410, 410, 123, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {410, 410, 166, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {410, 410, 209, BlueText, {{RunFont::Body, 0, "4)"}}},
+    {410, 410, 252, BlueText, {{RunFont::Body, 0, "5)"}}},
     {432, 432, 60, BlackText, {{RunFont::Body, 0, "из точки"},
-                               {RunFont::Italic, 5, "M", 0, Blue},
+                               {RunFont::Italic, 5, "M", 0, BlueText},
                                {RunFont::Body, 5, "опускают перпендикуляр на"}}},
     {432, 432, 100, BlackText, {{RunFont::Body, 0, "прямоугольник"},
-                                {RunFont::Italic, 5, "M B A C", 0, Blue},
+                                {RunFont::Italic, 5, "M B A C", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {432, 432, 123, BlackText, {{RunFont::Body, 0, "отрезки"},
-                                {RunFont::Italic, 5, "M B", 0, Blue},
+                                {RunFont::Italic, 5, "M B", 0, BlueText},
                                 {RunFont::Body, 5, "и"},
-                                {RunFont::Italic, 5, "M C", 0, Blue},
+                                {RunFont::Italic, 5, "M C", 0, BlueText},
                                 {RunFont::Body, 5, "делят на"}}},
     {432, 432, 186, BlackText, {{RunFont::Body, 0, "точку"},
-                                {RunFont::Italic, 5, "B' ,  | B' A | = | B A |", 0, Blue},
+                                {RunFont::Italic, 5, "B' ,  | B' A | = | B A |", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {432, 432, 209, BlackText, {{RunFont::Body, 0, "из"},
-                                {RunFont::Italic, 5, "B'", 0, Blue},
+                                {RunFont::Italic, 5, "B'", 0, BlueText},
                                 {RunFont::Body, 5, "проводят два пучка лучей"}}},
     {432, 432, 229, BlackText, {{RunFont::Body, 0, "к точкам деления"},
-                                {RunFont::Italic, 5, "M B", 0, Blue},
+                                {RunFont::Italic, 5, "M B", 0, BlueText},
                                 {RunFont::Body, 5, "и"},
-                                {RunFont::Italic, 5, "M C", 0, Blue},
+                                {RunFont::Italic, 5, "M C", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {432, 432, 80, BlackText, {{RunFont::Body, 0, "действительную ось и строят"}}},
     {432, 432, 143, BlackText, {{RunFont::Body, 0, "одинаковое число равных частей;"}}},
@@ -437,275 +433,293 @@ void Text7_15Page4() { PrintPage(Page4); }
 
 void Text7_15Page5() { PrintPage(Page5); }
 
-void Illustration7_15() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("    7.15  Гипербола");
-        RedDot(Dev(F1));
-        RedDot(Dev(F2));
-        FociLabels();
-        Text7_15Page1();
-        break;
-    case 1:
-        Axes1(false);
-        Dimension(F1, 515, 510);
-        RedDot(Dev(F1));
-        RedDot(Dev(F2));
-        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
-        AxisNames();
-        break;
-    case 2:
-        Dimension(V1, 475, 470);
-        WhiteDot(V1);
-        WhiteDot(V2);
-        Names(18, 3, {{O1, 35, 66, "a"}});
-        VertexLabels();
-        break;
-    case 3:
-        FocalConstruction(1);
-        WhiteDot(Pts[1]);
-        FocalLabels(1);
-        break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9: {
-        const int n = step - 2;
-        ClearScreen();
-        Axes1(false);
-        Dimension(F1, 515, 510);
-        Dimension(V1, 475, 470);
-        RedDot(Dev(F1));
-        RedDot(Dev(F2));
-        WhiteDot(V1);
-        WhiteDot(V2);
-        FocalConstruction(n);
-        for (int i = 1; i <= n; ++i) WhiteDot(Pts[i]);
-        FociLabels();
-        Names(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
-        AxisNames();
-        VertexLabels();
-        FocalLabels(n);
-        Text7_15Page1();
-        break;
-    }
-    case 10:
-        Select(ThickPen(4));
-        Quarter(7, Same);
-        WhiteDot(V1);
-        for (int i = 1; i <= 7; ++i) WhiteDot(Pts[i]);
-        break;
-    case 11:
-        Select(ThickPen(4));
-        Quarter(7, MirrorX);
-        WhiteDot(V1);
-        break;
-    case 12:
-        Select(ThickPen(4));
-        Quarter(7, MirrorY);
-        Quarter(7, Both);
-        WhiteDot(V2);
-        break;
-    case 13:
-        Bsemi = std::sqrt(C1 * C1 - A1x * A1x);
-        ClearScreen();
-        Axes1(true);
-        Select(ThickPen(4));
-        Branches(7);
-        Select(ThickPen(6));
-        Line(Dev(V1), Dev(V2));
-        RedDot(Dev(F1));
-        RedDot(Dev(F2));
-        WhiteDot(V1);
-        WhiteDot(V2);
-        FociLabels();
-        VertexLabels();
-        AxisNames();
-        Names(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
-        Text7_15Page1();
-        Text7_15Page2();
-        break;
-    case 14: {
-        const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
-        Select(DottedPen(9));
-        DrawEllipseArcBetweenSlopes(O1.x * Sx(), O1.y * Sy(), C1 * Sx(), C1 * Sy(), 0, 0, 0);
-        Select(ThinPen(4));
-        Line(Dev(462, 331), Dev(462, 439));
-        for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) LineOn(p);
-        Select(ThickPen(6));
-        Line(Dev(b1), Dev(b2));
-        WhiteDot(V1);
-        WhiteDot(V2);
-        WhiteDot(b1, 2);
-        WhiteDot(b2, 2);
-        Names(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
-        Names(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
-        break;
-    }
-    case 15: {
-        const double x7 = Pts[7].x, k = Bsemi / A1x;
-        const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
-        const double s2x = 780 - x7 + 8;
-        const Pt s2 = {s2x, 385 - (390 - s2x) * k};
-        Select(ThickPen(6));
-        Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
-        Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
-        Select(ThinPen(6));
-        Dot(Dev(O1), 2);
-        Names(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
-        Names(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
-        break;
-    }
-    case 16:
-        for (int i = 1; i <= 27; ++i) Pts[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
-        ClearScreen();
-        Axes1(false);
-        RedDot(Dev(F1));
-        RedDot(Dev(F2));
-        Select(ThickPen(4));
-        Branches(27);
-        WhiteDot(Pts[18]);
-        FociLabels();
-        Names(18, 3, {{Pts[18], 12, -8, "M"}});
-        AxisNames();
-        Text7_15Page3();
-        break;
-    case 17:
-        Select(ThinPen(9));
-        Line(Dev(F1), Dev(Pts[18]));
-        LineOn(F2);
-        WhiteDot(Pts[18]);
-        break;
-    case 18: {
-        const Pt m = Pts[18];
-        const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-        IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
-        const Pt t = {IsectAX, IsectAY};
-        Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
-        Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
-        Select(ThickPen(6));
-        Line(Dev(Tan1), Dev(Tan2));
-        WhiteDot(m);
-        break;
-    }
-    case 19: {
-        const Pt m = Pts[18];
-        const double s = Slope(Tan1, Tan2);
-        IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
-        Select(ThickPen(6));
-        Line(Dev(IsectAX, IsectAY), Dev(IsectBX, IsectBY));
-        WhiteDot(m);
-        IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
-        const Pt w1 = {IsectAX, IsectAY};
-        IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
-        const Pt w2 = {IsectBX, IsectBY};
-        IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
-        const Pt w3 = {IsectBX, IsectBY};
-        Select(ThinPen(0));
-        Line(Dev(w1), Dev(w3));
-        LineOn(w2);
-        Select(ColorBrush(0));
-        Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
-        break;
-    }
-    case 20:
-        XL = 350 - 110 / K2Slope;
-        ClearScreen();
-        Select(ThinPen(0));
-        Line(Dev(O2), Dev(750, 510));
-        Line(Dev(O2), Dev(50, 250));
-        RedDot(Dev(M2));
-        Select(ThinPen(3));
-        Select(ColorBrush(14));
-        Dot(Dev(O2), 2);
-        Names(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-        Names(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
-        Text7_15Page4();
-        break;
-    case 21:
-        Select(ThickPen(6));
-        Line(Dev(XL, 400), Dev(660, 400));
-        Line(Dev(206.923, 250), Dev(506.923, 510));
-        RedDot(Dev(M2));
-        Names(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
-        Names(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
-        break;
-    case 34:
-        Select(ThickPen(4));
-        Line(Dev(Pk[1]), Dev(Pk[2]));
-        for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) LineOn(p);
-        for (int k = 1; k <= 6; ++k) WhiteDot(Pk[k]);
-        RedDot(Dev(M2));
-        break;
-    case 35:
-        ClearScreen();
-        Select(DashDotPen(0));
-        Line(Dev(40, 525), Dev(700, 525));
-        Line(Dev(92, 545), Dev(92, 325));
-        RedDot(Dev(A3));
-        RedDot(Dev(M3));
-        Names(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-        Names(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
-        Text7_15Page5();
-        break;
-    case 36:
-        Select(ThickPen(6));
-        Line(Dev(M3), Dev(B3));
-        Line(Dev(M3), Dev(C3));
-        Select(DottedPen(12));
-        LineOn(A3);
-        RedDot(Dev(A3));
-        RedDot(Dev(M3));
-        WhiteDot(B3, 2);
-        WhiteDot(C3, 2);
-        Names(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
-        break;
-    case 37: {
-        static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
-        for (int k = 1; k <= 4; ++k) {
-            WhiteDot(OnMC(k));
-            WhiteDot(OnMB(k));
-        }
-        for (int k = 1; k <= 4; ++k) {
-            Names(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
-        }
-        break;
-    }
-    case 46:
-        Select(ThickPen(4));
-        Line(Dev(A3), Dev(P3[4]));
-        for (Pt p : {P3[3], P3[2], P3[1], M3}) LineOn(p);
-        RedDot(Dev(A3));
-        RedDot(Dev(M3));
-        for (int k = 1; k <= 4; ++k) RedDot(Dev(P3[k]));
-        break;
-    default:
-        if (step >= 22 && step <= 33) {
-            const int k = (step - 20) / 2;
-            if (step % 2 == 0)
-                RayStep(k);
-            else
-                PointStep(k);
-        } else if (step >= 38 && step <= 45) {
-            const int k = (step - 36) / 2;
-            if (step % 2 == 0) {
-                Select(ThickPen(3));
-                Line(Dev(A3), Dev(OnMC(k)));
-                Line(Dev(O3), Dev(OnMB(k)));
-                RedDot(Dev(A3));
-                WhiteDot(OnMC(k));
-                WhiteDot(OnMB(k));
-            } else {
-                IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
-                P3[k] = {LineIsectX, LineIsectY};
-                RedDot(Dev(P3[k]));
-            }
-        }
-        break;
-    }
-    StepIndex++;
+namespace {
+
+void Foci() {
+    SetCaption("    7.15  Гипербола");
+    RedDot(Dev(F1));
+    RedDot(Dev(F2));
+    FociLabels();
+    Text7_15Page1();
 }
+
+void FocalDistance() {
+    Axes1(false);
+    Dimension(F1, 515, 510);
+    RedDot(Dev(F1));
+    RedDot(Dev(F2));
+    HyperbolaLabels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
+    AxisNames();
+}
+
+void Vertices() {
+    Dimension(V1, 475, 470);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    HyperbolaLabels(18, 3, {{O1, 35, 66, "a"}});
+    HyperbolaVertexLabels();
+}
+
+void FirstFocalPoint() {
+    FocalConstruction(1);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[1])});
+    FocalLabels(1);
+}
+
+// Steps 4 to 9: the construction again with the points 1 to step - 2.
+void FocalPoints() {
+    const int n = StepIndex - 2;
+    ClearScreen();
+    Axes1(false);
+    Dimension(F1, 515, 510);
+    Dimension(V1, 475, 470);
+    RedDot(Dev(F1));
+    RedDot(Dev(F2));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    FocalConstruction(n);
+    for (int i = 1; i <= n; ++i) Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[i])});
+    FociLabels();
+    HyperbolaLabels(18, 3, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
+    AxisNames();
+    HyperbolaVertexLabels();
+    FocalLabels(n);
+    Text7_15Page1();
+}
+
+void FirstQuarter() {
+    Select(ThickPen(4));
+    Quarter(7, Same);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[i])});
+}
+
+void SecondQuarter() {
+    Select(ThickPen(4));
+    Quarter(7, MirrorX);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+}
+
+void OtherQuarters() {
+    Select(ThickPen(4));
+    Quarter(7, MirrorY);
+    Quarter(7, Both);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+}
+
+void Hyperbola() {
+    Bsemi = std::sqrt(C1 * C1 - A1x * A1x);
+    ClearScreen();
+    Axes1(true);
+    Select(ThickPen(4));
+    Branches(7);
+    Select(ThickPen(6));
+    Line(Dev(V1), Dev(V2));
+    RedDot(Dev(F1));
+    RedDot(Dev(F2));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    FociLabels();
+    HyperbolaVertexLabels();
+    AxisNames();
+    HyperbolaLabels(18, 3, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
+    Text7_15Page1();
+    Text7_15Page2();
+}
+
+void ImaginaryAxis() {
+    const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
+    Select(DottedPen(9));
+    DrawEllipseArcBetweenSlopes(O1.x * Sx(), O1.y * Sy(), C1 * Sx(), C1 * Sy(), 0, 0, 0);
+    Select(ThinPen(4));
+    Line(Dev(462, 331), Dev(462, 439));
+    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Dev(p));
+    Select(ThickPen(6));
+    Line(Dev(b1), Dev(b2));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V1)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V2)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(b1)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(b2)}, 2);
+    HyperbolaLabels(18, 3, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
+    HyperbolaLabels(14, 0, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
+}
+
+void Asymptotes() {
+    const double x7 = Pts[7].x, k = Bsemi / A1x;
+    const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
+    const double s2x = 780 - x7 + 8;
+    const Pt s2 = {s2x, 385 - (390 - s2x) * k};
+    Select(ThickPen(6));
+    Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
+    Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
+    Select(ThinPen(6));
+    Dot(Dev(O1), 2);
+    HyperbolaLabels(18, 3, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
+    HyperbolaLabels(14, 0, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
+}
+
+void PointM() {
+    for (int i = 1; i <= 27; ++i) Pts[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
+    ClearScreen();
+    Axes1(false);
+    RedDot(Dev(F1));
+    RedDot(Dev(F2));
+    Select(ThickPen(4));
+    Branches(27);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[18])});
+    FociLabels();
+    HyperbolaLabels(18, 3, {{Pts[18], 12, -8, "M"}});
+    AxisNames();
+    Text7_15Page3();
+}
+
+void FocalRadii() {
+    Select(ThinPen(9));
+    Path({Dev(F1), Dev(Pts[18]), Dev(F2)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(Pts[18])});
+}
+
+void Tangent() {
+    const Pt m = Pts[18];
+    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
+    IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
+    const Pt t = {IsectAX, IsectAY};
+    Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
+    Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
+    Select(ThickPen(6));
+    Line(Dev(Tan1), Dev(Tan2));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(m)});
+}
+
+void Normal() {
+    const Pt m = Pts[18];
+    const double s = Slope(Tan1, Tan2);
+    IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
+    Select(ThickPen(6));
+    Line(Dev(IsectAX, IsectAY), Dev(IsectBX, IsectBY));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(m)});
+    IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
+    const Pt w1 = {IsectAX, IsectAY};
+    IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
+    const Pt w2 = {IsectBX, IsectBY};
+    IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
+    const Pt w3 = {IsectBX, IsectBY};
+    Select(ThinPen(0));
+    Path({Dev(w1), Dev(w3), Dev(w2)});
+    Select(ColorBrush(0));
+    Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
+}
+
+void GivenAsymptotes() {
+    XL = 350 - 110 / K2Slope;
+    ClearScreen();
+    Select(ThinPen(0));
+    Line(Dev(O2), Dev(750, 510));
+    Line(Dev(O2), Dev(50, 250));
+    RedDot(Dev(M2));
+    Select(ThinPen(3));
+    Select(ColorBrush(14));
+    Dot(Dev(O2), 2);
+    HyperbolaLabels(19, 3, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+    HyperbolaLabels(14, 0, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+    Text7_15Page4();
+}
+
+void GivenLines() {
+    Select(ThickPen(6));
+    Line(Dev(XL, 400), Dev(660, 400));
+    Line(Dev(206.923, 250), Dev(506.923, 510));
+    RedDot(Dev(M2));
+    HyperbolaLabels(19, 3, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
+    HyperbolaLabels(14, 0, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
+}
+
+void AsymptoteBranch() {
+    Select(ThickPen(4));
+    Line(Dev(Pk[1]), Dev(Pk[2]));
+    for (Pt p : {Pk[3], M2, Pk[4], Pk[5], Pk[6]}) PathTo(Dev(p));
+    for (int k = 1; k <= 6; ++k) Dots(ThinPen(9), ColorBrush(14), {Dev(Pk[k])});
+    RedDot(Dev(M2));
+}
+
+void GivenPointAndAxes() {
+    ClearScreen();
+    Select(DashDotPen(0));
+    Line(Dev(40, 525), Dev(700, 525));
+    Line(Dev(92, 545), Dev(92, 325));
+    RedDot(Dev(A3));
+    RedDot(Dev(M3));
+    HyperbolaLabels(18, 3, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
+    HyperbolaLabels(18, 0, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
+    Text7_15Page5();
+}
+
+void RaysFromM() {
+    Select(ThickPen(6));
+    Line(Dev(M3), Dev(B3));
+    Line(Dev(M3), Dev(C3));
+    Select(DottedPen(12));
+    PathTo(Dev(A3));
+    RedDot(Dev(A3));
+    RedDot(Dev(M3));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(B3)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(C3)}, 2);
+    HyperbolaLabels(18, 3, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
+}
+
+void RayDivisions() {
+    static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
+    for (int k = 1; k <= 4; ++k) {
+        Dots(ThinPen(9), ColorBrush(14), {Dev(OnMC(k))});
+        Dots(ThinPen(9), ColorBrush(14), {Dev(OnMB(k))});
+    }
+    for (int k = 1; k <= 4; ++k) {
+        HyperbolaLabels(17, 0, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
+    }
+}
+
+void PointBranch() {
+    Select(ThickPen(4));
+    Line(Dev(A3), Dev(P3[4]));
+    for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Dev(p));
+    RedDot(Dev(A3));
+    RedDot(Dev(M3));
+    for (int k = 1; k <= 4; ++k) RedDot(Dev(P3[k]));
+}
+
+// Steps 22 to 33: a ray of the pencil through M2, then its point.
+void Ray() { RayStep((StepIndex - 20) / 2); }
+void RayPoint() { PointStep((StepIndex - 20) / 2); }
+
+// Steps 38 to 45: the lines from A and O through division k, then their
+// meeting point.
+void DivisionLines() {
+    const int k = (StepIndex - 36) / 2;
+    Select(ThickPen(3));
+    Line(Dev(A3), Dev(OnMC(k)));
+    Line(Dev(O3), Dev(OnMB(k)));
+    RedDot(Dev(A3));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(OnMC(k))});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(OnMB(k))});
+}
+void DivisionMeet() {
+    const int k = (StepIndex - 36) / 2;
+    IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
+    P3[k] = {LineIsectX, LineIsectY};
+    RedDot(Dev(P3[k]));
+}
+
+const StepRoutine Steps[StepCount] = {
+    Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
+    FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
+    Hyperbola, ImaginaryAxis, Asymptotes, PointM, FocalRadii, Tangent, Normal, GivenAsymptotes,
+    GivenLines, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray,
+    RayPoint, AsymptoteBranch, GivenPointAndAxes, RaysFromM, RayDivisions, DivisionLines,
+    DivisionMeet, DivisionLines, DivisionMeet, DivisionLines, DivisionMeet, DivisionLines,
+    DivisionMeet, PointBranch
+};
+
+}  // namespace
+
+void Illustration7_15() { RunStep(Steps); }
+

@@ -9,21 +9,19 @@
 
 namespace {
 
-constexpr COLORREF Blue = 16711680;
 
 Pt A, B, N, M, K, C;
 Pt T[8];        // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
 double L, AN;   // golden section: half of AB, and |AN|
 
-void MarkAt(Pt p) { Dot(p.x * Sx(), p.y * Sy(), 3); }
 
-void Letters(std::initializer_list<TextLine> labels) {
+void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
     ReleaseFont();
 }
-void Caption(double x, double y, const char* text) {
+void FigureCaption(double x, double y, const char* text) {
     LabelFont(20, 0, 0);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
@@ -39,7 +37,7 @@ void DivideRay(int n) {
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 1; i <= n; ++i) MarkAt(T[i]);
+    for (int i = 1; i <= n; ++i) Dot(Dev(T[i]));
     SelectTextColour(BlackText);
     LabelFont(17, 0, 0);
     for (int i = 1; i <= n; ++i) {
@@ -65,7 +63,7 @@ const TextLine Page2Lines[] = {
     {400, 480, "в том же отношении,  но внешним образом:"},
 };
 const TextPiece Page2Ratio[] = {{550, 550, 505, "AK : BK  =  m : n"}};
-const PageBlock Page2Runs[] = {{BodyText, Blue, {}, 0, 3, {}, Page2Ratio}};
+const PageBlock Page2Runs[] = {{BodyText, BlueText, {}, 0, 3, {}, Page2Ratio}};
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -79,60 +77,60 @@ const TextLine Page3Title[] = {
 };
 const SetLine Page3SetLines[] = {
     {410, 410, 60, BlackText, {{RunFont::Body, 0, "Если требуется разделить отрезок"},
-                               {RunFont::Italic, 5, "AB", 0, Blue}}},
-    {535, 535, 85, Blue, {{RunFont::Italic, 0, "AB : AK = AK : KB,"}}},
+                               {RunFont::Italic, 5, "AB", 0, BlueText}}},
+    {535, 535, 85, BlueText, {{RunFont::Italic, 0, "AB : AK = AK : KB,"}}},
     {400, 400, 110, BlackText, {{RunFont::Body, 0, "то поступают следующим образом:"}}},
     {400, 400, 130, BlackText, {{RunFont::Body, 0, "1)  отрезок"},
-                                {RunFont::Italic, 5, "AB", 0, Blue},
+                                {RunFont::Italic, 5, "AB", 0, BlueText},
                                 {RunFont::Body, 5, "делим пополам (точка"},
-                                {RunFont::Italic, 5, "С", 0, Blue},
+                                {RunFont::Italic, 5, "С", 0, BlueText},
                                 {RunFont::Body, 2, ");"}}},
     {400, 400, 150, BlackText, {{RunFont::Body, 0, "2)  из  точки"},
-                                {RunFont::Italic, 5, "B", 0, Blue},
+                                {RunFont::Italic, 5, "B", 0, BlueText},
                                 {RunFont::Body, 5, "восставляем перпендикуляр"}}},
-    {420, 420, 170, Blue, {{RunFont::Italic, 0, "BM = BC"},
+    {420, 420, 170, BlueText, {{RunFont::Italic, 0, "BM = BC"},
                            {RunFont::Body, 5, "и проводим гипотенузу", 0, BlackText},
                            {RunFont::Italic, 5, "AM"},
                            {RunFont::Body, 1, ";", 0, BlackText}}},
     {400, 400, 190, BlackText, {{RunFont::Body, 0, "3)  на гипотенузе откладываем отрезок"},
-                                {RunFont::Italic, 5, "MN = BM", 0, Blue}}},
+                                {RunFont::Italic, 5, "MN = BM", 0, BlueText}}},
     {400, 400, 210, BlackText, {{RunFont::Body, 0, "4)  откладываем отрезок"},
-                                {RunFont::Italic, 5, "AK = AN", 0, Blue},
+                                {RunFont::Italic, 5, "AK = AN", 0, BlueText},
                                 {RunFont::Body, 1, ",  получая"}}},
-    {420, 420, 230, BlackText, {{RunFont::Body, 0, "искомую точку деления"}, {RunFont::Italic, 5, "K.", 0, Blue}}},
+    {420, 420, 230, BlackText, {{RunFont::Body, 0, "искомую точку деления"}, {RunFont::Italic, 5, "K.", 0, BlueText}}},
 };
-const PageDescription Page3 = {.height = BodyText, .colour = Blue, .lines = Page3Title, .setsTextFontHeight = true,
+const PageDescription Page3 = {.height = BodyText, .colour = BlueText, .lines = Page3Title, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .setLines = Page3SetLines};
 MORLIN_PAGE("7.16", Page3);
 
 const SetLine Page1SetLines[] = {
-    {450, 450, 15, Blue, {{RunFont::Body, 0, "Деление отрезка"},
+    {450, 450, 15, BlueText, {{RunFont::Body, 0, "Деление отрезка"},
                           {RunFont::Italic, 5, "AB"},
                           {RunFont::Body, 5, "в отношении"},
                           {RunFont::Italic, 5, "m : n"}}},
     {420, 420, 40, BlackText, {{RunFont::Body, 0, "Через  точку"},
-                               {RunFont::Italic, 5, "A", 0, Blue},
+                               {RunFont::Italic, 5, "A", 0, BlueText},
                                {RunFont::Body, 5, "отрезка  проводим"}}},
     {400, 400, 60, BlackText, {{RunFont::Body, 0, "луч и откладываем на нём"},
-                               {RunFont::Italic, 5, "m  +  n", 0, Blue},
+                               {RunFont::Italic, 5, "m  +  n", 0, BlueText},
                                {RunFont::Body, 5, "произ-"}}},
     {400, 400, 80, BlackText, {{RunFont::Body, 0, "вольных, но равных отрезков."}}},
     {420, 420, 100, BlackText, {{RunFont::Body, 0, "Конец последнего из них, точку"}}},
     {400, 400, 180, BlackText, {{RunFont::Body, 0, "(деление отрезка внутренним образом)."}}},
-    {401, 401, 120, Blue, {{RunFont::Italic, 0, "N"},
+    {401, 401, 120, BlueText, {{RunFont::Italic, 0, "N"},
                            {RunFont::Body, 1, ",  соединяем с точкой", 0, BlackText},
                            {RunFont::Italic, 5, "B."}}},
     {420, 420, 140, BlackText, {{RunFont::Body, 0, "Через точку"},
-                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 5, "проводим"},
-                                {RunFont::Italic, 5, "k  | |  NB ,", 0, Blue}}},
+                                {RunFont::Italic, 5, "k  | |  NB ,", 0, BlueText}}},
     {400, 400, 160, BlackText, {{RunFont::Body, 0, "получая точку"},
-                                {RunFont::Italic, 5, "K", 0, Blue},
+                                {RunFont::Italic, 5, "K", 0, BlueText},
                                 {RunFont::Body, 1, ":"},
-                                {RunFont::Italic, 5, "AK : BK  =  m : n", 0, Blue}}},
+                                {RunFont::Italic, 5, "AK : BK  =  m : n", 0, BlueText}}},
 };
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = Blue, .setLines = Page1SetLines};
+                               .colourAfter = BlueText, .setLines = Page1SetLines};
 MORLIN_PAGE("7.16", Page1);
 
 }  // namespace
@@ -156,9 +154,9 @@ void Step0() {
     Line(Dev(A), Dev(B));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(A);
-    MarkAt(B);
-    Letters({{52, 308, "A"}, {320.5, 186.5, "B"}});
+    Dot(Dev(A));
+    Dot(Dev(B));
+    DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
     Text7_16Page1();
 }
 
@@ -168,7 +166,7 @@ void Step1() {
     Line(Dev(A), Dev(N));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(A);
+    Dot(Dev(A));
     DivideRay(7);
 }
 
@@ -176,19 +174,19 @@ void Step2() {
     M = T[4];
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(M);
-    MarkAt(N);
-    Letters({{159.5, 27.5, "N"}, {122, 140, "M"}});
+    Dot(Dev(M));
+    Dot(Dev(N));
+    DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
 void Step3() {
     Select(ThickPen(6));
     Line(Dev(N), Dev(B));
     Select(ThinPen(9));
-    MarkAt(N);
+    Dot(Dev(N));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(B);
+    Dot(Dev(B));
 }
 
 void Step4() {
@@ -197,10 +195,10 @@ void Step4() {
     Select(ThickPen(6));
     Line(Dev(M), Dev(K));
     Select(ThinPen(9));
-    MarkAt(M);
-    MarkAt(K);
-    Letters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
-    Caption(140, 275, "рис.1");
+    Dot(Dev(M));
+    Dot(Dev(K));
+    DivisionLetters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
+    FigureCaption(140, 275, "рис.1");
 }
 
 void Step5() {
@@ -210,10 +208,10 @@ void Step5() {
     Line(Dev(A), Dev(B));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(A);
-    MarkAt(B);
-    Letters({{62, 528, "A"}, {233, 463, "B"}});
-    Caption(150, 500, "рис.2");
+    Dot(Dev(A));
+    Dot(Dev(B));
+    DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
+    FigureCaption(150, 500, "рис.2");
     Text7_16Page2();
 }
 
@@ -223,7 +221,7 @@ void Step6() {
     Line(Dev(A), Dev(N));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    MarkAt(A);
+    Dot(Dev(A));
     DivideRay(4);
 }
 
@@ -232,9 +230,9 @@ void Step7() {
     Line(Dev(T[1]), Dev(B));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    MarkAt(T[1]);
+    Dot(Dev(T[1]));
     Select(ThinPen(4));
-    MarkAt(B);
+    Dot(Dev(B));
 }
 
 void Step8() {
@@ -245,11 +243,11 @@ void Step8() {
     Select(ThickPen(4));
     Line(Dev(B), Dev(K));
     Select(ThinPen(9));
-    MarkAt(T[4]);
+    Dot(Dev(T[4]));
     Select(ThinPen(4));
-    MarkAt(B);
-    MarkAt(K);
-    Letters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
+    Dot(Dev(B));
+    Dot(Dev(K));
+    DivisionLetters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
 }
 
 void Step9() {
@@ -259,19 +257,19 @@ void Step9() {
     Select(ThickPen(4));
     Line(Dev(A), Dev(B));
     Select(ThinPen(4));
-    MarkAt(A);
-    MarkAt(B);
-    Letters({{42, 514, "A"}, {500, 514, "B"}});
+    Dot(Dev(A));
+    Dot(Dev(B));
+    DivisionLetters({{42, 514, "A"}, {500, 514, "B"}});
     Text7_16Page3();
 }
 
 void Step10() {
     C = {(A.x + B.x) / 2, 510};
     Select(ThinPen(9));
-    MarkAt(C);
+    Dot(Dev(C));
     ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
     ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
-    Letters({{260, 490, "C"}});
+    DivisionLetters({{260, 490, "C"}});
 }
 
 void Step11() {
@@ -280,35 +278,35 @@ void Step11() {
     Select(ThickPen(4));
     Line(Dev(B), Dev(M));
     Select(ThinPen(4));
-    MarkAt(B);
+    Dot(Dev(B));
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(B), Sx(L), Sy(L)), Dev(M), Dev(C));
-    MarkAt(C);
-    MarkAt(M);
+    Dot(Dev(C));
+    Dot(Dev(M));
     ThickTick(495, 400.5, 505, 394.5);
-    Letters({{508, 275, "M"}});
+    DivisionLetters({{508, 275, "M"}});
 }
 
 void Step12() {
     Select(ThickPen(6));
     Line(Dev(A), Dev(M));
     Select(ThinPen(4));
-    MarkAt(A);
+    Dot(Dev(A));
     Select(ThinPen(9));
-    MarkAt(M);
+    Dot(Dev(M));
 }
 
 void Step13() {
     IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
     N = {IsectAX, IsectAY};
     Select(ThinPen(4));
-    MarkAt(B);
+    Dot(Dev(B));
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(M), Sx(L), Sy(L)), Dev(N), Dev(B));
-    MarkAt(N);
+    Dot(Dev(N));
     const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
-    Letters({{N.x - 10, N.y - 20, "N"}});
+    DivisionLetters({{N.x - 10, N.y - 20, "N"}});
 }
 
 void Step14() {
@@ -316,10 +314,10 @@ void Step14() {
     K = {A.x + AN, 510};
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(A), Sx(AN), Sy(AN)), Dev(K), Dev(N));
-    MarkAt(N);
+    Dot(Dev(N));
     Select(ColorBrush(9));
-    MarkAt(K);
-    Letters({{K.x - 2, 514, "K"}});
+    Dot(Dev(K));
+    DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, 0, 3);
     TextAt(DevX(560), DevY(510), "| AK |");
     TextAt(DevX(672), DevY(510), "| AB |");

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr COLORREF Blue = 0xff0000;
 
 Pt O;
 double R;
@@ -23,18 +22,17 @@ Pt H;                            // the heptagon's apothem foot
 double Side;                     // a7 or a9
 Pt TickA[10], TickB[10];         // the nonagon's ticks
 
-Pt OnCircle(Pt c, double r, double degrees) {
+Pt CirclePointAt(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
 }
 
-void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
 void Polyline(std::initializer_list<Pt> points) {
     const Pt* p = points.begin();
     Line(Dev(p[0]), Dev(p[1]));
-    for (std::size_t i = 2; i < points.size(); ++i) LineOn(p[i]);
+    for (std::size_t i = 2; i < points.size(); ++i) PathTo(Dev(p[i]));
 }
 
-void FullCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+void DesignCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt c, double r, Pt from, Pt to) {
@@ -43,22 +41,20 @@ void ArcOf(Pt c, double r, Pt from, Pt to) {
 
 void TheCircle() {
     Select(ThickPen(4));
-    FullCircle(O, R);
+    DesignCircle(O, R);
 }
-void CentreCross() {
+void CircleCentreCross() {
     Select(ThinPen(0));
     Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
     Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
 }
-void Axes() {
+void CircleAxes() {
     Select(DashDotPen(0));
     Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
     Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
 }
 
 // Dots at design points: red, and rings in blue or red on white.
-void BlueRing(Pt p) { Dots(ThinPen(4), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, 3); }
-void RedRing(Pt p) { Dots(ThinPen(9), ColorBrush(14), {{Sx(p.x), Sy(p.y)}}, 3); }
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
@@ -67,28 +63,27 @@ struct Named {
     double dx, dy;
     const char* text;
 };
-void Names(double h, int face, int style, std::initializer_list<Named> labels) {
+void PolygonNames(double h, int face, int style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
     for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
     ReleaseFont();
 }
-void Names(std::initializer_list<Named> labels) { Names(20, 0, 3, labels); }
-void Numbers(std::initializer_list<Named> labels) { Names(16, 0, 0, labels); }
+void PolygonNames(std::initializer_list<Named> labels) { PolygonNames(20, 0, 3, labels); }
+void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, 0, 0, labels); }
 
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
     Select(ThinPen(0));
-    Line(Dev(x), Dev(x2));
-    LineOn({x2.x - 25, x2.y});
+    Path({Dev(x), Dev(x2), Dev(x2.x - 25, x2.y)});
     Select(ColorBrush(0));
     DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
-    Names({{x2, -18, -20, "R"}});
+    PolygonNames({{x2, -18, -20, "R"}});
 }
 
 // The polygon through the points, outlined in ThickPen 4 and filled pale
 // blue over what lay inside.
-void Fill(std::initializer_list<Pt> corners) {
+void ShadedPolygon(std::initializer_list<Pt> corners) {
     int n = 0;
     for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
     Select(ThickPen(4));
@@ -165,17 +160,17 @@ const TextLine Page2Lines[] = {
 };
 const SetLine Page2SetLines[] = {
     {410, 410, 80, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
-                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Italic, 5, "R", 0, BlueText},
                                {RunFont::Body, 5, "на  6"}}},
     {390, 390, 120, BlackText, {{RunFont::Body, 0, "противоположных точек"},
-                                {RunFont::Italic, 5, "A", 0, Blue},
+                                {RunFont::Italic, 5, "A", 0, BlueText},
                                 {RunFont::Body, 5, "и"},
-                                {RunFont::Italic, 5, "D", 0, Blue},
+                                {RunFont::Italic, 5, "D", 0, BlueText},
                                 {RunFont::Body, 5, "проводят"}}},
     {390, 390, 140, BlackText, {{RunFont::Body, 0, "дуги радиуса"},
-                                {RunFont::Italic, 5, "R", 0, Blue},
+                                {RunFont::Italic, 5, "R", 0, BlueText},
                                 {RunFont::Body, 1, ",  получая точки"},
-                                {RunFont::Italic, 5, "B,  C,  E,  F.", 0, Blue}}},
+                                {RunFont::Italic, 5, "B,  C,  E,  F.", 0, BlueText}}},
 };
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
@@ -192,24 +187,24 @@ const TextLine Page3Lines[] = {
 };
 // The item numbers in blue.
 const TextLine Page3Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
-const PageBlock Page3Runs[] = {{BodyText, Blue, Page3Items}};
+const PageBlock Page3Runs[] = {{BodyText, BlueText, Page3Items}};
 const SetLine Page3SetLines[] = {
     {415, 415, 60, BlackText, {{RunFont::Body, 0, "радиус"},
-                               {RunFont::Italic, 5, "OA", 0, Blue},
+                               {RunFont::Italic, 5, "OA", 0, BlueText},
                                {RunFont::Body, 5, "делят пополам,"}}},
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "получая точку"},
-                               {RunFont::Italic, 5, "K", 0, Blue},
+                               {RunFont::Italic, 5, "K", 0, BlueText},
                                {RunFont::Body, 1, ";"}}},
     {415, 415, 100, BlackText, {{RunFont::Body, 0, "из точки"},
-                                {RunFont::Italic, 5, "K", 0, Blue},
+                                {RunFont::Italic, 5, "K", 0, BlueText},
                                 {RunFont::Body, 5, "проводят дугу радиусом"},
-                                {RunFont::Italic, 5, "KB", 0, Blue},
+                                {RunFont::Italic, 5, "KB", 0, BlueText},
                                 {RunFont::Body, 1, ",  по-"}}},
     {415, 415, 120, BlackText, {{RunFont::Body, 0, "лучая точку"},
-                                {RunFont::Italic, 5, "M", 0, Blue},
+                                {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {415, 415, 140, BlackText, {{RunFont::Body, 0, "отрезок"},
-                                {RunFont::Italic, 5, "BM", 0, Blue},
+                                {RunFont::Italic, 5, "BM", 0, BlueText},
                                 {RunFont::Body, 5, "равен по длине стороне"}}},
 };
 const PageDescription Page3 = {.height = BodyText,
@@ -232,20 +227,20 @@ const TextLine Page4Lines[] = {
 };
 const SetLine Page4SetLines[] = {
     {400, 400, 20, BlackText, {{RunFont::Body, 0, "Чтобы разделить окружность на"},
-                               {RunFont::Italic, 5, "n", 0, Blue},
+                               {RunFont::Italic, 5, "n", 0, BlueText},
                                {RunFont::Body, 5, "равных"}}},
     {380, 380, 40, BlackText, {{RunFont::Body, 0, "частей и вписать правильный"},
-                               {RunFont::Italic, 5, "n", 0, Blue},
+                               {RunFont::Italic, 5, "n", 0, BlueText},
                                {RunFont::Body, 1, "-угольник,"}}},
     {380, 380, 190, BlackText, {{RunFont::Body, 0, "ный многоугольник по длине стороны"},
-                                {RunFont::Italic, 5, "a", 0, Blue},
+                                {RunFont::Italic, 5, "a", 0, BlueText},
                                 {RunFont::Body, 5, "последова-"}}},
-    {500, 500, 145, Blue, {{RunFont::Italic, 0, "a  =  2 R"},
+    {500, 500, 145, BlueText, {{RunFont::Italic, 0, "a  =  2 R"},
                            {RunFont::Body, 5, "sin (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, ") ,"}}},
-    {500, 500, 255, Blue, {{RunFont::Italic, 0, "r  =  R"},
+    {500, 500, 255, BlueText, {{RunFont::Italic, 0, "r  =  R"},
                            {RunFont::Body, 5, "cos (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
@@ -271,7 +266,7 @@ const TextLine Page5Lines[] = {
 };
 const SetLine Page5SetLines[] = {
     {450, 450, 425, BlackText, {{RunFont::Body, 0, "Правильный многоугольник имеет"},
-                                {RunFont::Italic, 5, "n", 0, Blue},
+                                {RunFont::Italic, 5, "n", 0, BlueText},
                                 {RunFont::Body, 5, "осей"}}},
 };
 const PageDescription Page5 = {.height = BodyText,
@@ -287,7 +282,7 @@ const TextLine Page6Lines[] = {
     {430, 485, "его стороны видны под одним углом"},
 };
 const SetLine Page6SetLines[] = {
-    {500, 500, 510, Blue, {{RunFont::SymbolBody, 0, "a"},
+    {500, 500, 510, BlueText, {{RunFont::SymbolBody, 0, "a"},
                            {RunFont::Body, 5, "= 180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
@@ -303,21 +298,21 @@ MORLIN_PAGE("7.17", Page6);
 
 const SetLine Page1SetLines[] = {
     {410, 410, 20, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
-                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Italic, 5, "R", 0, BlueText},
                                {RunFont::Body, 5, "на три"}}},
     {390, 390, 40, BlackText, {{RunFont::Body, 0, "равные части (построения правильного"}}},
     {390, 390, 120, BlackText, {{RunFont::Body, 0, "искомого правильного треугольника."}}},
     {390, 390, 60, BlackText, {{RunFont::Body, 0, "треугольника) из точки"},
-                               {RunFont::Italic, 5, "P", 0, Blue},
+                               {RunFont::Italic, 5, "P", 0, BlueText},
                                {RunFont::Body, 5, "окружности"}}},
     {390, 390, 80, BlackText, {{RunFont::Body, 0, "дугой радиуса"},
-                               {RunFont::Italic, 5, "R", 0, Blue},
+                               {RunFont::Italic, 5, "R", 0, BlueText},
                                {RunFont::Body, 1, ",  получая точки"},
-                               {RunFont::Italic, 5, "A, B.", 0, Blue}}},
+                               {RunFont::Italic, 5, "A, B.", 0, BlueText}}},
     {410, 410, 100, BlackText, {{RunFont::Body, 0, "Проведя прямую"},
-                                {RunFont::Italic, 5, "PO", 0, Blue},
+                                {RunFont::Italic, 5, "PO", 0, BlueText},
                                 {RunFont::Body, 1, ",  найдём вершину"},
-                                {RunFont::Italic, 5, "C", 0, Blue}}},
+                                {RunFont::Italic, 5, "C", 0, BlueText}}},
 };
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .setLines = Page1SetLines};
@@ -345,38 +340,38 @@ void Step0() {
     SetCaption("    7.17  Построение правильных многоугольников");
     O = {300, 355};
     R = 170;
-    T1 = OnCircle(O, R, 120);
-    T2 = OnCircle(O, R + 35, 120);
+    T1 = CirclePointAt(O, R, 120);
+    T2 = CirclePointAt(O, R + 35, 120);
     SelectTextColour(BlackText);
     TheCircle();
-    CentreCross();
+    CircleCentreCross();
     RadiusLeader(T1, T2);
-    Names({{O, -8, 8, "O"}});
+    PolygonNames({{O, -8, 8, "O"}});
     Text7_17Page1();
 }
 
 void Step1() {
-    PointP = OnCircle(O, R, -130);
+    PointP = CirclePointAt(O, R, -130);
     MeetCircles(O, R, PointP, R, &A, &B);
     RedDot(Dev(PointP));
-    Names({{PointP, -18, -20, "P"}});
+    PolygonNames({{PointP, -18, -20, "P"}});
 }
 
 void Step2() {
-    U1 = OnCircle(PointP, R, -120);
-    U2 = OnCircle(PointP, R + 35, -120);
-    FullCircle(PointP, R);   // in the red pen of the dot
-    BlueRing(A);
-    BlueRing(B);
+    U1 = CirclePointAt(PointP, R, -120);
+    U2 = CirclePointAt(PointP, R + 35, -120);
+    DesignCircle(PointP, R);   // in the red pen of the dot
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
     RadiusLeader(U1, U2);
-    Names({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
+    PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
 
 void Step3() {
     Select(ThickPen(4));
     Line(Dev(A), Dev(B));
-    BlueRing(A);
-    BlueRing(B);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
 }
 
 void Step4() {
@@ -384,42 +379,42 @@ void Step4() {
     C = {IsectBX, IsectBY};
     Select(ThinPen(9));
     Line(Dev(PointP), Dev(C));
-    BlueRing(C);
-    Names({{C, 6, -2, "C"}});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    PolygonNames({{C, 6, -2, "C"}});
 }
 
 void Step5() {
     Select(ThickPen(4));
     Polyline({A, C, B});
-    BlueRing(A);
-    BlueRing(B);
-    BlueRing(C);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
 }
 
 void Step6() {
-    Fill({A, B, C});
+    ShadedPolygon({A, B, C});
     Select(ThinPen(9));
     Line(Dev(PointP), Dev(C));
-    FullCircle(PointP, R);
-    CentreCross();
-    BlueRing(A);
-    BlueRing(B);
-    BlueRing(C);
-    Names({{O, -8, 8, "O"}});
+    DesignCircle(PointP, R);
+    CircleCentreCross();
+    Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    PolygonNames({{O, -8, 8, "O"}});
 }
 
 void Step7() {
     O = {220, 355};
     R = 170;
-    T1 = OnCircle(O, R, 120);
-    T2 = OnCircle(O, R + 35, 120);
+    T1 = CirclePointAt(O, R, 120);
+    T2 = CirclePointAt(O, R + 35, 120);
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
-    CentreCross();
+    CircleCentreCross();
     RadiusLeader(T1, T2);
-    Axes();
-    Names({{O, 8, 8, "O"}});
+    CircleAxes();
+    PolygonNames({{O, 8, 8, "O"}});
     Text7_17Page2();
 }
 
@@ -428,7 +423,7 @@ void Step8() {
     D = {O.x, O.y + R};
     RedDot(Dev(A));
     RedDot(Dev(D));
-    Names({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
+    PolygonNames({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
 }
 
 void Step9() {
@@ -437,11 +432,11 @@ void Step9() {
     Select(ThinPen(9));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-    BlueRing(B);
-    BlueRing(F);
-    BlueRing(C);
-    BlueRing(E);
-    Names({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
+    PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
 }
 
 void Step10() {
@@ -449,16 +444,16 @@ void Step10() {
     Polyline({A, B, C, D, E, F, A});
     RedDot(Dev(A));
     RedDot(Dev(D));
-    for (Pt p : {B, F, C, E}) BlueRing(p);
+    for (Pt p : {B, F, C, E}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
 }
 
 void Step11() {
-    Fill({A, B, C, D, E, F});
+    ShadedPolygon({A, B, C, D, E, F});
     Select(ThinPen(9));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-    Axes();
-    for (Pt p : {B, F, C, E, A, D}) BlueRing(p);
+    CircleAxes();
+    for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(4), ColorBrush(14), {Dev(p)});
 }
 
 void Step12() {
@@ -467,9 +462,9 @@ void Step12() {
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
-    CentreCross();
-    Axes();
-    Names({{O, 8, 3, "O"}});
+    CircleCentreCross();
+    CircleAxes();
+    PolygonNames({{O, 8, 3, "O"}});
     Text7_17Page3();
 }
 
@@ -477,12 +472,12 @@ void Step13() {
     A = {O.x - R, O.y};
     K = {O.x - R / 2, O.y};
     RedDot(Dev(A));
-    Names({{A, -17, 3, "A"}});
+    PolygonNames({{A, -17, 3, "A"}});
 }
 
 void Step14() {
     RedDot(Dev(K));
-    Names({{K, -15, -22, "K"}});
+    PolygonNames({{K, -15, -22, "K"}});
 }
 
 void Step15() {
@@ -495,7 +490,7 @@ void Step15() {
     Line(Dev(K), Dev(B));
     RedDot(Dev(B));
     RedDot(Dev(M));
-    Names({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
+    PolygonNames({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
 }
 
 void Step16() {
@@ -510,8 +505,8 @@ void Step17() {
     MeetCircles(B, A5, O, R, &F, &C);
     Select(ThinPen(6));
     ArcOf(B, A5, F, C);
-    BlueRing(C);
-    BlueRing(F);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
     RedDot(Dev(M));
 }
 
@@ -519,8 +514,8 @@ void Step18() {
     Select(ThickPen(6));
     Line(Dev(B), Dev(C));
     Line(Dev(B), Dev(F));
-    BlueRing(C);
-    BlueRing(F);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(F)});
     RedDot(Dev(M));
     RedDot(Dev(B));
 }
@@ -543,23 +538,23 @@ void Step19() {
     Select(ThinPen(6));
     ArcOf(F, A5, G1, G2);
     ArcOf(C, A5, G2m, G1m);
-    for (Pt v : {D, E, C, F}) BlueRing(v);
-    Names({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+    for (Pt v : {D, E, C, F}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
+    PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
 
 void Step20() {
     Select(ThickPen(6));
     Line(Dev(D), Dev(E));
-    BlueRing(D);
-    BlueRing(E);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(D)});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(E)});
 }
 
 void Step21() {
     ClearScreen();
     TheCircle();
-    Fill({B, C, D, E, F});
-    for (Pt v : {D, E, C, F, B}) BlueRing(v);
-    Names({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+    ShadedPolygon({B, C, D, E, F});
+    for (Pt v : {D, E, C, F, B}) Dots(ThinPen(4), ColorBrush(14), {Dev(v)});
+    PolygonNames({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
     Text7_17Page3();
 }
 
@@ -569,9 +564,9 @@ void Step22() {
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
-    CentreCross();
-    Axes();
-    Names(19, 0, 3, {{O, 8, 3, "O"}});
+    CircleCentreCross();
+    CircleAxes();
+    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
     Text7_17Page4();
 }
 
@@ -579,10 +574,10 @@ void Step23() {
     Side = 2 * R * std::sin(Pi / 7);
     StepVertices(7, Side);
     FillVertices(7);
-    Axes();
-    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
-    Names(18, 0, 3, {{O, 9, 4, "O"}});
-    Numbers({{V[1], 8, -20, "1"},
+    CircleAxes();
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
+    PolygonNames(18, 0, 3, {{O, 9, 4, "O"}});
+    PolygonNumbers({{V[1], 8, -20, "1"},
              {V[2], -12, -19, "2"},
              {V[3], -15, -5, "3"},
              {V[4], -12, 3, "4"},
@@ -597,18 +592,18 @@ void Step24() {
     for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
     Select(ThickPen(9));
     Polyline({O, V[3], V[4], O});
-    for (int i = 1; i <= 7; ++i) BlueRing(V[i]);
+    for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     Select(ThickPen(6));
     Line(Dev(O), Dev(H));
     Select(ThinPen(0));
     ArcOf(O, 35, V[3], V[4]);
     ArcOf(O, 45, V[3], H);
-    Names({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
+    PolygonNames({{V[3], 37, -32, "R"}, {H, 47, -38, "r"}, {H, -6, -35, "a"}});
 }
 
 void Step25() {
     Select(ThickPen(6));
-    FullCircle(O, R * std::cos(Pi / 7));
+    DesignCircle(O, R * std::cos(Pi / 7));
 }
 
 void Step26() {
@@ -620,9 +615,9 @@ void Step26() {
     ClearScreen();
     TheCircle();
     RedDot(Dev(V[1]));
-    CentreCross();
-    Names(19, 0, 3, {{O, 8, 3, "O"}});
-    Numbers({{V[1], 7, -18, "1"}});
+    CircleCentreCross();
+    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
+    PolygonNumbers({{V[1], 7, -18, "1"}});
     Text7_17Page4();
 }
 
@@ -634,10 +629,10 @@ void Step27() {
     Line(Dev(V[1]), Dev(V[2]));
     Line(Dev(V[1]), Dev(V[9]));
     RedDot(Dev(V[1]));
-    RedRing(V[2]);
-    RedRing(V[9]);
-    Names({{V[1], -52, 16, "a"}});
-    Numbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V[2])});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V[9])});
+    PolygonNames({{V[1], -52, 16, "a"}});
+    PolygonNumbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
 }
 
 void Step28_29_30() {
@@ -650,12 +645,12 @@ void Step28_29_30() {
     Line(Dev(V[left - 1]), Dev(V[left]));
     Line(Dev(V[right + 1]), Dev(V[right]));
     if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
-    for (int v : {left - 1, right + 1, left, right}) RedRing(V[v]);
+    for (int v : {left - 1, right + 1, left, right}) Dots(ThinPen(9), ColorBrush(14), {Dev(V[v])});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
     const Named* o = Offsets[StepIndex - 28];
-    Numbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
+    PolygonNumbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
 }
 
 void Step31() {
@@ -664,11 +659,11 @@ void Step31() {
     for (int v = 2; v <= 9; ++v) NonagonTick(v);
     Select(DashDotPen(0));
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
-    CentreCross();
+    CircleCentreCross();
     RedDot(Dev(V[1]));
-    for (int i = 2; i <= 9; ++i) BlueRing(V[i]);
-    Names(19, 0, 3, {{O, 8, 3, "O"}});
-    Names({{V[1], -52, 16, "a"}});
+    for (int i = 2; i <= 9; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
+    PolygonNames(19, 0, 3, {{O, 8, 3, "O"}});
+    PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
 }
 
@@ -680,8 +675,8 @@ void Step32() {
     const Pt w2 = {IsectBX, IsectBY};
     Select(ThickPen(9));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
-    RedRing(V[1]);
-    for (int i = 3; i <= 8; ++i) BlueRing(V[i]);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
+    for (int i = 3; i <= 8; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     Select(ThinPen(0));
     ArcOf(V[1], 85, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;
@@ -691,9 +686,9 @@ void Step32() {
     Select(DashDotPen(0));
     Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
     Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
-    RedRing(V[1]);
-    CentreCross();
-    Names(20, 1, 0,
+    Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
+    CircleCentreCross();
+    PolygonNames(20, 1, 0,
           {{w1, -8, 7, "a"},
            {w1, 14, 33, "a"},
            {w1, 42, 48, "a"},

@@ -51,7 +51,7 @@ const Statement Statements[7] = {
 
 void TitleFont() { SelectFont(0, Trunc(25 * Sy()), 0, 0); }
 
-void DrawQuestion1() {
+void Quiz7_18Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
@@ -116,7 +116,7 @@ void ShadeCones() {
     }
 }
 
-void DrawQuestion2() {
+void Quiz7_18Question2() {
     NamingFrameWidth = 230 * Sx();
     NamingFrameLeft[0] = 20 * Sx();
     NamingFrameLeft[1] = 280 * Sx();
@@ -146,8 +146,7 @@ void DrawQuestion2() {
             s2y = c.by;
         }
         Select(ThinPen(0));
-        DrawLine(c.b1x, c.by, c.vx, c.vy);
-        PathTo({c.b2x, c.by});
+        Path({{c.b1x, c.by}, {c.vx, c.vy}, {c.b2x, c.by}});
         Select(ThickPen(0));
         DrawLine(c.b2x, c.by, c.b1x, c.by);
         Select(WideMidBluePen);
@@ -187,7 +186,7 @@ void DrawPictureQuestion(int q) {
     ReleaseFont();
 }
 
-void DrawSummary() {
+void Quiz7_18Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(4, Quiz7_18Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
@@ -229,11 +228,11 @@ void Illustration7_18() {
     if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 1: DrawQuestion2(); break;
+    case 0: Quiz7_18Question1(); break;
+    case 1: Quiz7_18Question2(); break;
     case 2: DrawPictureQuestion(3); break;
     case 3: DrawPictureQuestion(4); break;
-    case 4: DrawSummary(); break;
+    case 4: Quiz7_18Summary(); break;
     }
     StepIndex++;
 }

@@ -36,7 +36,7 @@ void NameTick(int f, int r, Pen pen) {
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
-void ClickNames(double x, double y) {
+void Quiz7_18ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
             const double left = NamingFrameLeft[f];
@@ -66,11 +66,9 @@ bool DoneHit(double x, double y, int question) {
 // The pressed look of the top-right button of question 2.
 void PressTopDoneButton() {
     Select(ThickPen(14));
-    DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
-    PathTo(PixelPt(DevX(782), DevY(50)));
+    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, Dev(782, 50)});
     Select(ThickPen(4));
-    DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
-    PathTo(PixelPt(DevX(708), DevY(80)));
+    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, Dev(708, 80)});
 }
 
 }  // namespace
@@ -100,7 +98,7 @@ void Quiz7_18Click(LPARAM lParam) {
     if (ExerciseMode7_18 != 1) return;
     switch (question) {
     case 1: ClickStrikeRows(x, y, Strikes, 0, Quiz7_18Statement); break;
-    case 2: ClickNames(x, y); break;
+    case 2: Quiz7_18ClickNames(x, y); break;
     case 3: ClickAnswerSlots4(x, y, 15); break;
     case 4: ClickAnswerSlots4(x, y, 19); break;
     }

@@ -13,14 +13,14 @@ namespace {
 void EllipseBox(double cx, double cy, double a, double b) {
     DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
 }
-void Marker(Pt p, double r) {
+void HollowMarker(Pt p, double r) {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Dot(p.x, p.y, r);
 }
 
 // The four labels of a two-view picture, Times italic 18, black.
-void ViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, Pt dO2, Pt dO1, Pt dA2, Pt dA1) {
+void PictureViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, Pt dO2, Pt dO1, Pt dA2, Pt dA1) {
     SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
@@ -51,11 +51,11 @@ void CircleInVerticalPlane(double L, double M) {
     DrawLine(p1.x, p1.y, p1.x, fy);
     DrawLine(p2.x, p2.y, p2.x, fy);
     Line(a1, a2);
-    Marker({ox, fy}, 2);
-    Marker({ox, hy}, 2);
-    Marker(a1, 3);
-    Marker(a2, 3);
-    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {5, 2}, {3, -16}, {-3, -21}, {-15, 4});
+    HollowMarker({ox, fy}, 2);
+    HollowMarker({ox, hy}, 2);
+    HollowMarker(a1, 3);
+    HollowMarker(a2, 3);
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {5, 2}, {3, -16}, {-3, -21}, {-15, 4});
 }
 
 // 2: a horizontal circle, A'' off its frontal trace (no).
@@ -74,11 +74,11 @@ void HorizontalCircle(double L, double M) {
     DrawLine(ox - 50 * Sx(), hy, ox - 50 * Sx(), fy);
     DrawLine(ox + 50 * Sx(), hy, ox + 50 * Sx(), fy);
     Line(a1, a2);
-    Marker({ox, fy}, 2);
-    Marker({ox, hy}, 2);
-    Marker(a1, 3);
-    Marker(a2, 3);
-    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {-5, -20}, {4, -17}, {-3, -21}, {-5, 4});
+    HollowMarker({ox, fy}, 2);
+    HollowMarker({ox, hy}, 2);
+    HollowMarker(a1, 3);
+    HollowMarker(a2, 3);
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {-5, -20}, {4, -17}, {-3, -21}, {-5, 4});
 }
 
 // 3: both views ellipses with a common horizontal axis, A on both (yes).
@@ -101,11 +101,11 @@ void CircleOfCommonAxis(double L, double M) {
     Line(a1, a2);
     DrawLine(ox - a, hy, ox - a, fy);
     DrawLine(ox + a, hy, ox + a, fy);
-    Marker({ox, fy}, 2);
-    Marker({ox, hy}, 2);
-    Marker(a1, 3);
-    Marker(a2, 3);
-    ViewLabels({ox, fy}, {ox, hy}, a2, a1, {4, -17}, {4, -17}, {-5, -21}, {-22, -2});
+    HollowMarker({ox, fy}, 2);
+    HollowMarker({ox, hy}, 2);
+    HollowMarker(a1, 3);
+    HollowMarker(a2, 3);
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {4, -17}, {4, -17}, {-5, -21}, {-22, -2});
 }
 
 // The minor semi-axis of the ellipse about c whose major axis of half
@@ -166,10 +166,10 @@ void CircleInGeneralPosition(double L, double M) {
     Select(ThinPen(0));
     DrawLine(g2.x, g2.y + down, g2.x, fy - 7 * Sy());
     DrawLine(ox, hy + down, ox, fy - up);
-    Marker({ox, hy + down}, 2);
-    Marker({ox, fy - up}, 2);
-    Marker({g2.x, g2.y + down}, 3);
-    Marker(a2, 3);
+    HollowMarker({ox, hy + down}, 2);
+    HollowMarker({ox, fy - up}, 2);
+    HollowMarker({g2.x, g2.y + down}, 3);
+    HollowMarker(a2, 3);
     SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(ox, fy, -2, -36, "O''");
@@ -181,7 +181,7 @@ void CircleInGeneralPosition(double L, double M) {
 
 // ---------------------------------------------------- question 4 pictures
 // The plane's name: the Symbol "S" (sigma) and its primes after it.
-void PlaneName(double x, double y, double dx, double dy, double primeDx, const char* primes) {
+void PlaneTraceLabel(double x, double y, double dx, double dy, double primeDx, const char* primes) {
     SelectTextColour(BlackText);
     LabelFont(20, 1, 0);
     Label(x, y, dx, dy, "S");
@@ -191,32 +191,31 @@ void PlaneName(double x, double y, double dx, double dy, double primeDx, const c
     ReleaseFont();
 }
 
-void Outline() {
+void SelectOutlinePen() {
     Select(ThickPen(0));
     Select(ColorBrush(14));
 }
 
 // The whole circle, its left or right half, or its upper half.
-void Circle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
-void LeftHalf(double cx, double cy, double r) {
+void LeftSemicircle(double cx, double cy, double r) {
     DrawCircleArcBetweenSlopes(cx, cy, r, -std::tan(Pi / 2), std::tan(Pi / 2), 0);
 }
-void RightHalf(double cx, double cy, double r) {
+void RightSemicircle(double cx, double cy, double r) {
     DrawCircleArcBetweenSlopes(cx, cy, r, -std::tan(Pi / 2), std::tan(Pi / 2), 3);
 }
-void UpperHalf(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 1); }
+void UpperSemicircle(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 1); }
 
 // 1: a vertical cylinder cut by an inclined frontal-projecting plane (no).
 void CylinderCut(double L, double M) {
     const double x = L + 80 * Sx();
-    Outline();
+    SelectOutlinePen();
     DrawRectangle(Trunc(x), Trunc(M - 5 * Sy()), Trunc(x + 80 * Sx()), Trunc(M - 83 * Sy()));
-    Circle(x + 40 * Sx(), M + 45 * Sy(), 40 * Sy());
+    EllipseOutline({x + 40 * Sx(), M + 45 * Sy()}, 40 * Sy());
     DrawLine(x - 20 * Sx(), M - 15 * Sy(), x + 105 * Sx(), M - 85 * Sy());
     Select(DashDotPen(0));
     DrawLine(x + 40 * Sx(), M - 86 * Sy(), x + 40 * Sx(), M + 90 * Sy());
     DrawLine(x - 10 * Sx(), M + 45 * Sy(), x + 90 * Sx(), M + 45 * Sy());
-    PlaneName(x, M, 98, -80, 109, "''");
+    PlaneTraceLabel(x, M, 98, -80, 109, "''");
 }
 
 // 2: a sphere cut by a horizontal-projecting plane (yes).
@@ -224,15 +223,15 @@ void SphereCut(double L, double M) {
     const double c = L + 120 * Sx(), r = 42 * Sy();
     const double fy = M - 47 * Sy(), hy = M + 47 * Sy();
     const Pt s = {c - r - 20 * Sx(), hy - 50 * Sx()}, e = {c + r + 25 * Sx(), hy + 25 * Sx()};
-    Outline();
-    Circle(c, fy, r);
-    Circle(c, hy, r);
+    SelectOutlinePen();
+    EllipseOutline({c, fy}, r);
+    EllipseOutline({c, hy}, r);
     Line(s, e);
     Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), fy, c + r + 10 * Sx(), fy);
     DrawLine(c - r - 10 * Sx(), hy, c + r + 10 * Sx(), hy);
     DrawLine(c, fy - r - 3 * Sx(), c, hy + r + 3 * Sx());
-    PlaneName(s.x, s.y, -12, 5, -1, "'");
+    PlaneTraceLabel(s.x, s.y, -12, 5, -1, "'");
 }
 
 // 3: a half torus with its axis perpendicular to the frontal plane, cut by
@@ -242,25 +241,25 @@ void TorusCut(double L, double M) {
     const double y = M + 50 * Sy(), r = 33 * Sy();
     const double rm = xm - x1, ro = rm + r, ri = rm - r + 2 * Sy();
     const Pt s = {x1 - 45 * Sy(), y + r / 2}, e = {x2 + 55 * Sy(), y + r / 2};
-    Outline();
-    LeftHalf(x1, y, r);
-    RightHalf(x2, y, r);
+    SelectOutlinePen();
+    LeftSemicircle(x1, y, r);
+    RightSemicircle(x2, y, r);
     DrawLine(x1, y - r, x2, y - r);
     DrawLine(x1, y + r, x2, y + r);
-    UpperHalf(xm, M, ro);
-    UpperHalf(xm, M, ri);
+    UpperSemicircle(xm, M, ro);
+    UpperSemicircle(xm, M, ri);
     Line(s, e);
     Select(DashedPen(0));
-    RightHalf(x1, y, r);
-    LeftHalf(x2, y, r);
+    RightSemicircle(x1, y, r);
+    LeftSemicircle(x2, y, r);
     Select(DashDotPen(0));
     DrawLine(x1 - r - 10 * Sx(), y, x2 + r + 15 * Sx(), y);
     DrawLine(x1, y - r - 5 * Sy(), x1, y + r + 5 * Sy());
     DrawLine(x2, y - r - 5 * Sy(), x2, y + r + 5 * Sy());
-    UpperHalf(xm, M, rm);
+    UpperSemicircle(xm, M, rm);
     DrawLine(x1 - r - 5 * Sx(), M, x2 + r + 5 * Sx(), M);
     DrawLine(xm, y + r + 5 * Sy(), xm, M - ro - 5 * Sy());
-    PlaneName(e.x, e.y, -12, 2, -1, "'");
+    PlaneTraceLabel(e.x, e.y, -12, 2, -1, "'");
 }
 
 // 4: a cone cut by a plane parallel to one of its generators (no).
@@ -272,16 +271,14 @@ void ConeCut(double L, double M) {
     const Pt q1 = {c - r / 2, base};
     const Pt q2 = {q1.x + (-83 * Sy()) / k, M - 88 * Sy()};
     const Pt q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
-    Outline();
-    Circle(c, M + 47 * Sy(), r);
-    DrawLine(c - r, base, c + r, base);
-    PathTo({apex.x, apex.y});
-    PathTo({c - r, base});
+    SelectOutlinePen();
+    EllipseOutline({c, M + 47 * Sy()}, r);
+    Path({{c - r, base}, {c + r, base}, apex, {c - r, base}});
     Line(q0, q2);
     Select(DashDotPen(0));
     DrawLine(c - r - 10 * Sx(), M + 47 * Sy(), c + r + 10 * Sx(), M + 47 * Sy());
     DrawLine(c, M - 88 * Sy(), c, M + 47 * Sy() + r + 5 * Sx());
-    PlaneName(q2.x, q2.y, 3, 0, 14, "''");
+    PlaneTraceLabel(q2.x, q2.y, 3, 0, 14, "''");
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr COLORREF Blue = 0xff0000;
 
-int BodyHeight() {
+int CurvePageBody() {
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     return TextFontHeight;
 }
@@ -20,7 +19,7 @@ struct Shifted {
     const char* text;
     double shift;
 };
-void PrintShifted(std::initializer_list<Shifted> pieces, int height, int face, int style) {
+void PrintShiftedPieces(std::initializer_list<Shifted> pieces, int height, int face, int style) {
     for (const Shifted& p : pieces) {
         const TextLine line[] = {{p.x, p.y, p.text}};
         PrintLines(line, height, face, style, p.shift);
@@ -44,7 +43,7 @@ void IndexAfter(double lineX, const char* line, const char* after, int n, double
     PieceAfterHead({FormulaHeight(), 0, 3}, Trunc(lineX * ScaleX), line, head, {ScaledFontHeight(indexH), 0, indexStyle}, text,
                    Trunc(y * ScaleY), 0.5);
 }
-void Bar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
+void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
     DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
 }
@@ -169,9 +168,9 @@ const TextLine Page1Open[] = {{452, 115, "{"}};
 const TextLine Page1Close[] = {{695, 115, "},"}};
 const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
 const PageBlock Page1Runs[] = {
-    {PageBody, Blue, Page1Open},
-    {PageBody, Blue, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
-    {Formula, Blue, Page1FormulaLines, 0, 3},
+    {PageBody, BlueText, Page1Open},
+    {PageBody, BlueText, Page1Close, 0, 0, {10, 0, 0, 0, 8}},
+    {Formula, BlueText, Page1FormulaLines, 0, 3},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -180,7 +179,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page1);
 
-const PageBlock Page2Runs[] = {{Formula, Blue, Page2Formula, 0, 3}};
+const PageBlock Page2Runs[] = {{Formula, BlueText, Page2Formula, 0, 3}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Body,
@@ -190,21 +189,21 @@ MORLIN_PAGE("7.1", Page2);
 
 // The formulas, the membership sign and the indices, then the body.
 const PageBlock Page7Runs[] = {
-    {FixedHeight(23), Blue, Page7Sign, 1, 0},
-    {FixedHeight(16), Blue, Page7Indices},
+    {FixedHeight(23), BlueText, Page7Sign, 1, 0},
+    {FixedHeight(16), BlueText, Page7Indices},
     {PageBody, BlackText, Page7Body},
 };
 const PageDescription Page7 = {.height = Formula,
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page7Formula,
                                .style = 3,
-                               .title = {510, 20, "Касательная", 25, Blue},
+                               .title = {510, 20, "Касательная", 25, BlueText},
                                .runs = Page7Runs};
 MORLIN_PAGE("7.1", Page7);
 
 // The body, then the braces and the formulas in blue; the indices of f
 // follow the measured formulas.
-const PageBlock Page3Runs[] = {{PageBody, Blue, Page3Braces}, {Formula, Blue, Page3Formula, 0, 3}};
+const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, BlueText, Page3Formula, 0, 3}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Body,
@@ -217,7 +216,7 @@ MORLIN_PAGE("7.1", Page4);
 const PageDescription Page5 = {.height = PageBody, .colour = BlackText, .lines = Page5Body, .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page5);
 
-const PageBlock Page6Runs[] = {{Formula, Blue, Page6Formula, 0, 3}};
+const PageBlock Page6Runs[] = {{Formula, BlueText, Page6Formula, 0, 3}};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Body,
@@ -225,7 +224,7 @@ const PageDescription Page6 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page6);
 
-const PageDescription Page8Formulas = {.height = Formula, .colour = Blue, .lines = Page8Formula, .style = 3};
+const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = 3};
 const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = Page8Body,
@@ -234,13 +233,13 @@ MORLIN_PAGE("7.1", Page8Formulas);
 MORLIN_PAGE("7.1", Page8Text);
 
 const PageDescription Page9Head = {.height = Formula,
-                                   .colour = Blue,
+                                   .colour = BlueText,
                                    .lines = Page9Formula,
                                    .style = 3,
-                                   .title = {320, 20, "Кривизна", 25, Blue}};
+                                   .title = {320, 20, "Кривизна", 25, BlueText}};
 MORLIN_PAGE("7.1", Page9Head);
 
-const PageDescription Page10Formulas = {.height = Formula, .colour = Blue, .lines = Page10Formula, .style = 3};
+const PageDescription Page10Formulas = {.height = Formula, .colour = BlueText, .lines = Page10Formula, .style = 3};
 const TextLine Page10Shifted[] = {{332, 140, "кривизна в точке"}};
 const PageBlock Page10Runs[] = {{PageBody, BlackText, Page10Shifted, 0, 0, {0, 0, 3, 0, 3}}};
 const PageDescription Page10Text = {.height = PageBody,
@@ -285,7 +284,7 @@ void Text7_1Page6() { PrintPage(Page6); }
 
 void Text7_1Page7() {
     if (!PrintPage(Page7)) return;
-    BodyHeight();
+    CurvePageBody();
 }
 
 void Text7_1Page8() {
@@ -294,9 +293,9 @@ void Text7_1Page8() {
     for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
     PrintPage(Page8Text);
     Select(ThinPen(4));
-    Bar(584, 596, 334);
-    Bar(411, 423, 380);
-    Bar(453, 465, 380);
+    FormulaBar(584, 596, 334);
+    FormulaBar(411, 423, 380);
+    FormulaBar(453, 465, 380);
     BarShifted(509, 518, 380, PixelsInSecondBand(5, 2, 2, 5));
     BarShifted(621, 631, 380, BandShift(3, 1, 2, 2, 4));
 }
@@ -304,16 +303,16 @@ void Text7_1Page8() {
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
     const double s = PixelsInSecondBand(5, -10, 0, 0);
-    PrintShifted({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
-    PrintShifted({{382, 60, "1", 0},
+    PrintShiftedPieces({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
+    PrintShiftedPieces({{382, 60, "1", 0},
                   {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
                   {179, 80, "1", 0},
                   {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
                  ScaledFontHeight(16), 0, 0);
     SelectTextColour(BlackText);
-    const int body = BodyHeight();
+    const int body = CurvePageBody();
     PrintLines(Page9Body, body, 0, 0, 0);
-    PrintShifted({{494, 110, ", называется кривизной,", s}}, body, 0, 0);
+    PrintShiftedPieces({{494, 110, ", называется кривизной,", s}}, body, 0, 0);
 }
 
 void Text7_1Page10() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
@@ -39,39 +38,36 @@ Pt Sh, Sf, Sp;                                 // S', S'', S'''
 
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
-void Carry(double x, double d, double y) {
+void CarryToProfile(double x, double d, double y) {
     Select(LinkPen);
-    DrawLine(x, TopY + d, OriginX, TopY + d);
-    CurveLineTo(ProfileX + d, OriginY);
-    CurveLineTo(ProfileX + d, y);
+    Path({{x, TopY + d}, {OriginX, TopY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
 }
-void CentreLines() {
+void ConeCentreLines() {
     Select(DashDotPen(0));
     DrawLine(AxisX1, ApexY - 10 * ScaleY, AxisX1, TopY + Rad + 10 * ScaleY);
     DrawLine(AxisX1 - Rad - 10 * ScaleX, TopY, AxisX1 + Rad + 10 * ScaleX, TopY);
     DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
 }
-void ApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 7, -15, "S'''"}}); }
+void ConeApexLabels() { ItalicLabels({{Sh, -17, 2, "S'"}, {Sf, 7, -15, "S''"}, {Sp, 7, -15, "S'''"}}); }
 
 // The axis lines, the cone in three views, the trace and the apex labels;
 // the trace drawn before the centre lines (the ellipse) or after them.
-void BaseDrawing(Pt traceFrom, Pt traceTo, bool traceFirst) {
+void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 2 * OriginX, OriginY);
+    ProjectionAxis(2 * OriginX);
     DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
     Select(ThickPen(4));
-    CurveCircle(Sh.x, Sh.y, Rad);
+    EllipseOutline({Sh.x, Sh.y}, Rad);
     Path({{AxisX1 - Rad, OriginY}, Sf, {AxisX1 + Rad, OriginY}, {AxisX1 - Rad, OriginY}});
     Path({{ProfileX - Rad, OriginY}, Sp, {ProfileX + Rad, OriginY}, {ProfileX - Rad, OriginY}});
     if (traceFirst) Line(traceFrom, traceTo);
-    CentreLines();
+    ConeCentreLines();
     if (!traceFirst) {
         Select(ThickPen(4));
         Line(traceFrom, traceTo);
     }
     SelectTextColour(BlackText);
-    ApexLabels();
+    ConeApexLabels();
 }
 
 // ------------------------------------------------------------ the ellipse
@@ -102,7 +98,7 @@ Pt P5h() { return {AxisX1, TopY - Rho4}; }
 void SectionStart(double baseX, Pt vertex) {
     V2 = {baseX, OriginY};
     V1 = vertex;
-    BaseDrawing(V2, V1, false);
+    ConeViews(V2, V1, false);
 }
 
 // The vertex and the ends on the base in the top view (2'' labelled at its
@@ -126,10 +122,8 @@ void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) 
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     Line(LinkPen, V1, P1p());
     Select(LinkPen);
-    DrawLine(P3h().x, P3h().y, OriginX, P3h().y);
-    CurveLineTo(P3p().x, P3p().y);
-    DrawLine(P2h().x, P2h().y, OriginX, P2h().y);
-    CurveLineTo(P2p().x, P2p().y);
+    Path({{P3h().x, P3h().y}, {OriginX, P3h().y}, {P3p().x, P3p().y}});
+    Path({{P2h().x, P2h().y}, {OriginX, P2h().y}, {P2p().x, P2p().y}});
     Dots(ThinPen(4), ColorBrush(14), {P1p(), P3p(), P2p(), P3h(), P2h(), P1h(), V1}, FloatScaled{3});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     UprightLabels({{P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"}});
@@ -160,10 +154,6 @@ void SectionLabels(double dx2, double dy2) {
                    {P4f(), -14, -18, "4''"}});
 }
 
-void StorePoint(int index, Pt p) {
-    PolyBuf[index] = Trunc(p.x);
-    PolyBuf[index + 1] = Trunc(p.y);
-}
 
 // A level section of the hyperbola at front height y through the point of
 // the trace at x: radius and half chord.
@@ -179,7 +169,7 @@ void DrawLevel(double y, double r) {
     Select(ThickPen(9));
     DrawLine(AxisX1 - r, y, AxisX1 + r, y);
     DrawLine(ProfileX - r, y, ProfileX + r, y);
-    CurveCircle(Sh.x, Sh.y, r);
+    EllipseOutline({Sh.x, Sh.y}, r);
     Dots(ThinPen(9), NoBrush, {{AxisX1 - r, y}, {AxisX1 - r, TopY}, {ProfileX - r, y}}, FloatScaled{2});
 }
 
@@ -332,7 +322,7 @@ void Step1() {
     E1.y = ApexY + (E1.x - AxisX1) * K;
     E2 = {AxisX1 + 25 * ScaleX, 0};
     E2.y = ApexY - (E2.x - AxisX1) * K;
-    BaseDrawing(E1, E2, true);
+    ConeViews(E1, E2, true);
     Text7_2Page2();
 }
 
@@ -371,7 +361,7 @@ void Step5() {
     Select(ThickPen(6));
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
     DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
-    CurveCircle(Sh.x, Sh.y, AxisX1 - LevelLeft);
+    EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
     Dots(ThinPen(4), ColorBrush(14), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
          FloatScaled{3});
     UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
@@ -388,8 +378,8 @@ void Step6() {
 
 void Step7() {
     const Pt p5 = {ProfileX - SemiB, EO.y}, p4 = {ProfileX + SemiB, EO.y};
-    Carry(EO.x, -SemiB, EO.y);
-    Carry(EO.x, SemiB, EO.y);
+    CarryToProfile(EO.x, -SemiB, EO.y);
+    CarryToProfile(EO.x, SemiB, EO.y);
     Select(ThickPen(9));
     Line(p5, p4);
     Select(ThinPen(0));
@@ -449,7 +439,7 @@ void Step11() {
 void Step12() {
     ClearScreen();
     Select(ThickPen(4));
-    CurveCircle(Sh.x, Sh.y, Rad);
+    EllipseOutline({Sh.x, Sh.y}, Rad);
     Path({E1, {AxisX1 - Rad, OriginY}, {AxisX1 + Rad, OriginY}, E2, E1});
     Path({{Prof7, Level6}, {ProfileX - Rad, OriginY}, {ProfileX + Rad, OriginY}, {Prof6, Level6}});
     Select(ShadeBrush);
@@ -460,13 +450,13 @@ void Step12() {
     Select(ThinPen(4));
     Path({E1, Sf, E2});
     Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
-    CentreLines();
+    ConeCentreLines();
     DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
     DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
     DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
     DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
-    ApexLabels();
+    ConeApexLabels();
     Text7_2Page2();
 }
 
@@ -500,16 +490,16 @@ void Step17_25() {
 
 void Step18() {
     const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
-    StorePoint(0, P1h());
-    StorePoint(200, P1h());
-    StorePoint(160, P3h());
-    StorePoint(360, P2h());
+    StorePolyPoint(0, P1h());
+    StorePolyPoint(200, P1h());
+    StorePolyPoint(160, P3h());
+    StorePolyPoint(360, P2h());
     double rho = q;
     for (int i = 1; i <= 79; ++i) {
         rho += delta;
         IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-        StorePoint(2 * i, {IsectAX, IsectAY});
-        StorePoint(200 + 2 * i, {IsectBX, IsectBY});
+        StorePolyPoint(2 * i, {IsectAX, IsectAY});
+        StorePolyPoint(200 + 2 * i, {IsectBX, IsectBY});
     }
     Select(ThickPen(4));
     DrawPolyBuf(80, 0);
@@ -519,16 +509,16 @@ void Step18() {
 
 void Step19() {
     const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
-    StorePoint(400, P1p());
-    StorePoint(600, P1p());
-    StorePoint(560, P3p());
-    StorePoint(760, P2p());
+    StorePolyPoint(400, P1p());
+    StorePolyPoint(600, P1p());
+    StorePolyPoint(560, P3p());
+    StorePolyPoint(760, P2p());
     double z = 0;
     for (int i = 1; i <= 79; ++i) {
         z += delta;
         const double w = ClampedRoot(z / g);
-        StorePoint(400 + 2 * i, {ProfileX - w, V1.y + z});
-        StorePoint(600 + 2 * i, {ProfileX + w, V1.y + z});
+        StorePolyPoint(400 + 2 * i, {ProfileX - w, V1.y + z});
+        StorePolyPoint(600 + 2 * i, {ProfileX + w, V1.y + z});
     }
     Select(ThickPen(4));
     DrawPolyBuf(80, 400);
@@ -537,14 +527,14 @@ void Step19() {
 }
 
 void Step20() {
-    StorePoint(162, {V2.x, TopY});
-    StorePoint(164, P1h());
-    StorePoint(362, {V2.x, TopY});
-    StorePoint(364, P1h());
-    StorePoint(562, {ProfileX, OriginY});
-    StorePoint(564, P1p());
-    StorePoint(762, {ProfileX, OriginY});
-    StorePoint(764, P1p());
+    StorePolyPoint(162, {V2.x, TopY});
+    StorePolyPoint(164, P1h());
+    StorePolyPoint(362, {V2.x, TopY});
+    StorePolyPoint(364, P1h());
+    StorePolyPoint(562, {ProfileX, OriginY});
+    StorePolyPoint(564, P1p());
+    StorePolyPoint(762, {ProfileX, OriginY});
+    StorePolyPoint(764, P1p());
     ClearScreen();
     const double m = HalfChord / (AxisX1 - V2.x);
     Select(ThinPen(4));
@@ -561,7 +551,7 @@ void Step20() {
         FillPolyBuf(82, s);
         DrawPolyBuf(80, s);
     }
-    CentreLines();
+    ConeCentreLines();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Line(P2p(), P3p());
@@ -569,7 +559,7 @@ void Step20() {
          {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2},
          FloatScaled{3});
     SectionLabels(5, 2);
-    ApexLabels();
+    ConeApexLabels();
     Text7_2Page3();
 }
 
@@ -598,8 +588,8 @@ void Step27() {
 
 void Step28() {
     const Pt p7 = {ProfileX - Half6, H6.y}, p6 = {ProfileX + Half6, H6.y};
-    Carry(H6.x, -Half6, H6.y);
-    Carry(H6.x, Half6, H6.y);
+    CarryToProfile(H6.x, -Half6, H6.y);
+    CarryToProfile(H6.x, Half6, H6.y);
     Select(ThinPen(0));
     Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
     Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
@@ -624,8 +614,8 @@ void Step30() {
 
 void Step31() {
     const Pt p9 = {ProfileX - Half8, H8.y}, p8 = {ProfileX + Half8, H8.y};
-    Carry(H8.x, -Half8, H8.y);
-    Carry(H8.x, Half8, H8.y);
+    CarryToProfile(H8.x, -Half8, H8.y);
+    CarryToProfile(H8.x, Half8, H8.y);
     EraseBox(P3p(), -2, 2, 15, 20);
     Dots(ThinPen(4), ColorBrush(14), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
     UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
@@ -641,19 +631,19 @@ void Step32() {
         IntersectLines(0, y, 0, V2.x, OriginY, Trace);
         const double xs = LineIsectX;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
-        StorePoint(2 * i, {xs, TopY + w});
-        StorePoint(100 + 2 * i, {xs, TopY - w});
-        StorePoint(200 + 2 * i, {ProfileX - w, y});
-        StorePoint(300 + 2 * i, {ProfileX + w, y});
+        StorePolyPoint(2 * i, {xs, TopY + w});
+        StorePolyPoint(100 + 2 * i, {xs, TopY - w});
+        StorePolyPoint(200 + 2 * i, {ProfileX - w, y});
+        StorePolyPoint(300 + 2 * i, {ProfileX + w, y});
     }
-    StorePoint(0, P1h());
-    StorePoint(100, P1h());
-    StorePoint(200, P1p());
-    StorePoint(300, P1p());
-    StorePoint(2 * n, P2h());
-    StorePoint(100 + 2 * n, P3h());
-    StorePoint(200 + 2 * n, P3p());
-    StorePoint(300 + 2 * n, P2p());
+    StorePolyPoint(0, P1h());
+    StorePolyPoint(100, P1h());
+    StorePolyPoint(200, P1p());
+    StorePolyPoint(300, P1p());
+    StorePolyPoint(2 * n, P2h());
+    StorePolyPoint(100 + 2 * n, P3h());
+    StorePolyPoint(200 + 2 * n, P3p());
+    StorePolyPoint(300 + 2 * n, P2p());
     Select(ThickPen(4));
     for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
     Dots(ThinPen(4), ColorBrush(14),
@@ -665,10 +655,10 @@ void Step32() {
 
 void Step33() {
     constexpr int n = HyperbolaLevels;
-    StorePoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
-    StorePoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
-    StorePoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
-    StorePoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
+    StorePolyPoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
+    StorePolyPoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
+    StorePolyPoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
+    StorePolyPoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
     ClearScreen();
     Select(ShadeBrush);
     for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
@@ -685,12 +675,12 @@ void Step33() {
     Line(Sp, P5p());
     Line(Sp, P4p());
     Line(P3p(), P2p());
-    CentreLines();
+    ConeCentreLines();
     Dots(ThinPen(4), ColorBrush(14),
          {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()},
          FloatScaled{3});
     EraseBox(P1p(), -8, -21, 5, -4);
-    ApexLabels();
+    ConeApexLabels();
     SectionLabels(-14, -18);
     Text7_2Page4();
 }

@@ -32,10 +32,10 @@ double KAB, KAD, KP, KPD;
 // Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
 Pt OnCP[2][2], OnDC[2][2], OnAB[2][2], Family[2][4];
 
-void Circles() {
+void ConcentricCircles() {
     Select(ThickPen(4));
-    CurveCircle(Ox, Oy, RadA);
-    CurveCircle(Ox, Oy, RadB);
+    EllipseOutline({Ox, Oy}, RadA);
+    EllipseOutline({Ox, Oy}, RadB);
     Select(DashDotPen(0));
     DrawLine(Ox - RadA - 30 * ScaleX, Oy, Ox + RadA + 30 * ScaleX, Oy);
     DrawLine(Ox, Oy - RadA - 30 * ScaleY, Ox, Oy + RadA + 30 * ScaleY);
@@ -56,7 +56,7 @@ void AxisEnds() {
                     {Ox, Oy + RadB, 8, 3, "4"}});
 }
 
-void LabelO(bool right) {
+void CentreLabel(bool right) {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
@@ -95,14 +95,10 @@ void DrawFamilyLinks(int f) {
     for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
 }
 
-void StorePoint(int index, Pt p) {
-    PolyBuf[index] = Trunc(p.x);
-    PolyBuf[index + 1] = Trunc(p.y);
-}
 
 // The four arcs of the ellipse inscribed in A'B'C'D', 41 points each, from
 // PolyBuf 0, 200, 400 and 600.
-void WholeEllipse() {
+void FourArcEllipse() {
     constexpr int N = 40;
     const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
     for (int i = 1; i < N; ++i) {
@@ -113,19 +109,19 @@ void WholeEllipse() {
         const Pt qb = Meet({IsectBX, IsectBY}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
         const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
-        StorePoint(2 * i, Meet(qb, KAD, u, KAB));
-        StorePoint(200 + 2 * i, Meet(qb, KAD, v, KAB));
-        StorePoint(400 + 2 * i, Meet(qa, KAD, u, KAB));
-        StorePoint(600 + 2 * i, Meet(qa, KAD, v, KAB));
+        StorePolyPoint(2 * i, Meet(qb, KAD, u, KAB));
+        StorePolyPoint(200 + 2 * i, Meet(qb, KAD, v, KAB));
+        StorePolyPoint(400 + 2 * i, Meet(qa, KAD, u, KAB));
+        StorePolyPoint(600 + 2 * i, Meet(qa, KAD, v, KAB));
     }
-    StorePoint(0, Touch4);
-    StorePoint(200, Touch4);
-    StorePoint(400, Touch3);
-    StorePoint(600, Touch3);
-    StorePoint(2 * N, Touch1);
-    StorePoint(200 + 2 * N, Touch2);
-    StorePoint(400 + 2 * N, Touch1);
-    StorePoint(600 + 2 * N, Touch2);
+    StorePolyPoint(0, Touch4);
+    StorePolyPoint(200, Touch4);
+    StorePolyPoint(400, Touch3);
+    StorePolyPoint(600, Touch3);
+    StorePolyPoint(2 * N, Touch1);
+    StorePolyPoint(200 + 2 * N, Touch2);
+    StorePolyPoint(400 + 2 * N, Touch1);
+    StorePolyPoint(600 + 2 * N, Touch2);
     Select(ThickPen(4));
     for (int start : {0, 200, 400, 600}) DrawPolyBuf(N, start);
 }
@@ -168,7 +164,7 @@ const TextLine Page2Lines[] = {
 
 // The heading and the body, then the formulas in blue; the page leaves
 // black selected for the labels after it.
-const PageBlock Page1Runs[] = {{FixedHeight(23), 0xff0000, Page1Formulas, 0, 3}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Formulas, 0, 3}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -208,8 +204,8 @@ void Step0() {
         PolyBuf[2 * k] = Trunc(Ox + LabelBOffsets[k][0] * ScaleX);
         PolyBuf[2 * k + 1] = Trunc(Oy + LabelBOffsets[k][1] * ScaleY);
     }
-    Circles();
-    LabelO(false);
+    ConcentricCircles();
+    CentreLabel(false);
     Text7_3Page1();
 }
 
@@ -248,12 +244,12 @@ void Step4() {
 
 void Step5() {
     const int k = EllipsePointCount;
-    StorePoint(PointList + 2 * k, {PointA.x, PointB.y});
+    StorePolyPoint(PointList + 2 * k, {PointA.x, PointB.y});
     ClearScreen();
-    Circles();
+    ConcentricCircles();
     AxisEnds();
     for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
-    LabelO(k >= 9);
+    CentreLabel(k >= 9);
     Text7_3Page1();
     ++EllipsePointCount;
     if (EllipsePointCount == 5) Theta = Radians(-87);
@@ -283,16 +279,11 @@ void Step7() {
     C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
     ClearScreen();
     Select(ThickPen(6));
-    DrawLine(SquareX - S, SquareY - S, SquareX + S, SquareY - S);
-    CurveLineTo(SquareX + S, SquareY + S);
-    CurveLineTo(SquareX - S, SquareY + S);
-    CurveLineTo(SquareX - S, SquareY - S);
-    Line(A2, B2);
-    CurveLineTo(C2.x, C2.y);
-    CurveLineTo(D2.x, D2.y);
-    CurveLineTo(A2.x, A2.y);
+    Path({{SquareX - S, SquareY - S}, {SquareX + S, SquareY - S}, {SquareX + S, SquareY + S},
+          {SquareX - S, SquareY + S}, {SquareX - S, SquareY - S}});
+    Path({A2, B2, C2, D2, A2});
     Select(ThickPen(4));
-    CurveCircle(SquareX, SquareY, S);
+    EllipseOutline({SquareX, SquareY}, S);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
                    {{SquareX - S, SquareY - S, -18, -10, "A"},
@@ -453,7 +444,7 @@ void Step20() {
 }
 
 void Step21() {
-    WholeEllipse();
+    FourArcEllipse();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});

@@ -21,10 +21,10 @@ double R, Cx, Cy, D;
 
 // A_i in tx/ty[i], B_i.x in tz[i] (i = 0..20), A'_i in tx/ty[50 + i],
 // the leader's anchor L in tx/ty[100].
-double Px(int j) { return tx[20 - j] + tz[j] - Cx; }
-double Py(int j) { return ty[20 - j]; }
-double Qx(int j) { return tx[70 - j] - Cx + tz[j]; }
-double Qy(int j) { return ty[70 - j]; }
+double CurveX(int j) { return tx[20 - j] + tz[j] - Cx; }
+double CurveY(int j) { return ty[20 - j]; }
+double SecondCurveX(int j) { return tx[70 - j] - Cx + tz[j]; }
+double SecondCurveY(int j) { return ty[70 - j]; }
 
 void BaseLine() {
     Select(ThinPen(0));
@@ -52,10 +52,10 @@ void ComputeSecondCircle() {
     }
 }
 
-void Leader() {
+void ShelfLeader() {
     Select(ThinPen(0));
-    DrawLine(tx[100], ty[100], tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY);
-    CurveLineTo(tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY);
+    Path({{tx[100], ty[100]}, {tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY},
+          {tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY}});
 }
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
@@ -83,9 +83,9 @@ void DivisionDots(int from) {
 // The two fixed circles about c and the dot at c.
 void FixedCircles() {
     Select(ThickPen(4));
-    CurveCircle(Cx, Cy, R);
+    EllipseOutline({Cx, Cy}, R);
     Select(ThickPen(6));
-    CurveCircle(Cx, Cy, D);
+    EllipseOutline({Cx, Cy}, D);
     Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
 }
 
@@ -103,31 +103,31 @@ void RollingPosition(int k) {
         // The previous circle, its centre, link and radius, erased in white.
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        CurveCircle(tz[k - 1], Cy, R);
+        EllipseOutline({tz[k - 1], Cy}, R);
         DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
-        DrawLine(tx[21 - k], ty[21 - k], Px(k - 1), Py(k - 1));
+        DrawLine(tx[21 - k], ty[21 - k], CurveX(k - 1), CurveY(k - 1));
         DrawLine(tz[k - 1], Cy, tz[k - 1], OriginY);
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
     Select(ThickPen(4));
-    CurveCircle(Cx, Cy, R);
+    EllipseOutline({Cx, Cy}, R);
     Select(ThinPen(4));
-    CurveCircle(tz[k], Cy, R);
+    EllipseOutline({tz[k], Cy}, R);
     Select(ThickPen(10));
-    if (k < 20) DrawLine(tx[20 - k], ty[20 - k], Px(k), Py(k));
+    if (k < 20) DrawLine(tx[20 - k], ty[20 - k], CurveX(k), CurveY(k));
     DrawLine(tz[k], Cy, tz[k], OriginY);
     DivisionDots(1);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    for (int j = 0; j <= k; ++j) DrawCircle(Px(j), Py(j), 3 * ScaleY);
+    for (int j = 0; j <= k; ++j) DrawCircle(CurveX(j), CurveY(j), 3 * ScaleY);
     DrawCircle(Cx, Cy, 3 * ScaleY);
     DrawCircle(tz[k], Cy, 3 * ScaleY);
     DrawCircle(tx[0], ty[0], 3 * ScaleY);
     if (k == 20) {
         Select(ThickPen(4));
-        DrawLine(Px(20), Py(20), Px(19), Py(19));
-        for (int j = 18; j >= 0; --j) CurveLineTo(Px(j), Py(j));
+        DrawLine(CurveX(20), CurveY(20), CurveX(19), CurveY(19));
+        for (int j = 18; j >= 0; --j) PathTo({CurveX(j), CurveY(j)});
     }
 }
 
@@ -146,12 +146,12 @@ void KeyFrame(bool curtate) {
     const int m = ++CycloidFrame;
     ClearScreen();
     BaseLine();
-    if (curtate) Leader();
+    if (curtate) ShelfLeader();
     FixedCircles();
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
     Select(ThickPen(10));
-    DrawLine(tx[70 - m], ty[70 - m], Qx(m), Qy(m));
+    DrawLine(tx[70 - m], ty[70 - m], SecondCurveX(m), SecondCurveY(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -163,24 +163,24 @@ void KeyFrame(bool curtate) {
     DrawCircle(tx[70 - m], ty[70 - m], 3 * ScaleY);
     DrawCircle(tz[m], OriginY, 3 * ScaleY);
     Select(ThinPen(6));
-    CurveCircle(tz[m], Cy, D);
+    EllipseOutline({tz[m], Cy}, D);
     Select(ThinPen(4));
-    CurveCircle(tz[m], Cy, R);
+    EllipseOutline({tz[m], Cy}, R);
     Select(ColorBrush(4));
     DrawCircle(tz[m], Cy, 3 * ScaleY);
-    for (int j = 0; j <= m; ++j) DrawCircle(Qx(j), Qy(j), 3 * ScaleY);
+    for (int j = 0; j <= m; ++j) DrawCircle(SecondCurveX(j), SecondCurveY(j), 3 * ScaleY);
     if (curtate) {
         Text7_4Page2();
     } else {
         Text7_4Page3();
     }
-    if (m < 20) --StepIndex;
+    if (m < 20) HoldStep();
 }
 
 void QPolyline() {
     Select(ThickPen(4));
-    DrawLine(Qx(0), Qy(0), Qx(1), Qy(1));
-    for (int j = 2; j <= 20; ++j) CurveLineTo(Qx(j), Qy(j));
+    DrawLine(SecondCurveX(0), SecondCurveY(0), SecondCurveX(1), SecondCurveY(1));
+    for (int j = 2; j <= 20; ++j) PathTo({SecondCurveX(j), SecondCurveY(j)});
 }
 
 // ------------------------------------------------------------ text pages
@@ -241,32 +241,31 @@ const TextLine Page3Formula[] = {
 };
 
 // Each page: its title and its formula in blue, then its text in black.
-constexpr COLORREF Blue = 0xff0000;
 
 const PageBlock Page1Runs[] = {{FixedBody7, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page1Formula,
                                .style = 3,
-                               .title = {510, 270, "Циклоида", 26, Blue},
+                               .title = {510, 270, "Циклоида", 26, BlueText},
                                .runs = Page1Runs};
 MORLIN_PAGE("7.4", Page1);
 
 const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(24),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page2Formula,
                                .style = 3,
-                               .title = {450, 270, "Укороченная циклоида", 26, Blue},
+                               .title = {450, 270, "Укороченная циклоида", 26, BlueText},
                                .runs = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
 
 const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page3Formula,
                                .style = 3,
-                               .title = {460, 290, "Удлинённая циклоида", 26, Blue},
+                               .title = {460, 290, "Удлинённая циклоида", 26, BlueText},
                                .runs = Page3Runs};
 MORLIN_PAGE("7.4", Page3);
 
@@ -283,89 +282,102 @@ void Text7_4Page2() { PrintCycloidPage(Page2); }
 
 void Text7_4Page3() { PrintCycloidPage(Page3); }
 
-void Illustration7_4() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step >= 3 && step <= 22) {
-        RollingPosition(step - 2);
-    } else {
-        switch (step) {
-        case 0:
-            SetCaption("    7.4  Циклоида");
-            OriginY = 230 * ScaleY;
-            R = 80 * ScaleX;
-            Cx = 140 * ScaleX;
-            Cy = OriginY - R;
-            BaseLine();
-            Select(ThickPen(4));
-            CurveCircle(Cx, Cy, R);
-            Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
-            Text7_4Page1();
-            break;
-        case 1:
-            ComputeDivisions();
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-            Leader();
-            ShelfLabels(false);
-            break;
-        case 2:
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
-            SelectTextColour(CrimsonText);
-            LabelFont(20, 1, 0);
-            Label(tz[9], OriginY, 10, 3, "D");
-            ReleaseFont();
-            break;
-        case 23:
-            WhiteRectPx(0, 0, ScreenWidth, OriginY + 25 * ScaleY);
-            BaseLine();
-            ContinuousCurve(R);
-            break;
-        case 24:
-            D = 0.75 * R;
-            ClearScreen();
-            BaseLine();
-            FixedCircles();
-            Text7_4Page2();
-            break;
-        case 25:
-            Leader();
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            SecondFigure(true);
-            break;
-        case 26: KeyFrame(true); break;
-        case 27: QPolyline(); break;
-        case 28:
-            ClearScreen();
-            BaseLine();
-            ContinuousCurve(0.75 * R);
-            Text7_4Page2();
-            break;
-        case 29:
-            D = 1.5 * R;
-            ClearScreen();
-            BaseLine();
-            Leader();
-            FixedCircles();
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            SecondFigure(false);
-            Text7_4Page3();
-            break;
-        case 30: KeyFrame(false); break;
-        case 31: QPolyline(); break;
-        case 32:
-            ClearScreen();
-            BaseLine();
-            ContinuousCurve(1.5 * R);
-            Text7_4Page3();
-            break;
-        default: break;
-        }
-    }
-    ++StepIndex;
+namespace {
+
+void Given() {
+    SetCaption("    7.4  Циклоида");
+    OriginY = 230 * ScaleY;
+    R = 80 * ScaleX;
+    Cx = 140 * ScaleX;
+    Cy = OriginY - R;
+    BaseLine();
+    Select(ThickPen(4));
+    EllipseOutline({Cx, Cy}, R);
+    Dots(ThinPen(4), ColorBrush(4), {{Cx, Cy}}, 3);
+    Text7_4Page1();
 }
+
+void CircleDivisions() {
+    ComputeDivisions();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+    ShelfLeader();
+    ShelfLabels(false);
+}
+
+void DivisionsLaidOff() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
+    SelectTextColour(CrimsonText);
+    LabelFont(20, 1, 0);
+    Label(tz[9], OriginY, 10, 3, "D");
+    ReleaseFont();
+}
+
+// Steps 3 to 22: the circle rolled to division 1 to 20.
+void Roll() { RollingPosition(StepIndex - 2); }
+
+void Cycloid() {
+    WhiteRectPx(0, 0, ScreenWidth, OriginY + 25 * ScaleY);
+    BaseLine();
+    ContinuousCurve(R);
+}
+
+void CurtateGiven() {
+    D = 0.75 * R;
+    ClearScreen();
+    BaseLine();
+    FixedCircles();
+    Text7_4Page2();
+}
+
+void CurtateSetting() {
+    ShelfLeader();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    SecondFigure(true);
+}
+
+void CurtateFrame() { KeyFrame(true); }
+
+void CurtateCurve() {
+    ClearScreen();
+    BaseLine();
+    ContinuousCurve(0.75 * R);
+    Text7_4Page2();
+}
+
+void ProlateSetting() {
+    D = 1.5 * R;
+    ClearScreen();
+    BaseLine();
+    ShelfLeader();
+    FixedCircles();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    SecondFigure(false);
+    Text7_4Page3();
+}
+
+void ProlateFrame() { KeyFrame(false); }
+
+void ProlateCurve() {
+    ClearScreen();
+    BaseLine();
+    ContinuousCurve(1.5 * R);
+    Text7_4Page3();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Given, CircleDivisions, DivisionsLaidOff,
+    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
+    Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
+    Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, QPolyline, CurtateCurve,
+    ProlateSetting, ProlateFrame, QPolyline, ProlateCurve,
+};
+
+}  // namespace
+
+void Illustration7_4() { RunStep(Steps); }

@@ -19,8 +19,6 @@ constexpr int StepCount = 34;
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
-void CentreDot(Pt p) { Dots(ThinPen(4), ColorBrush(4), {{p.x, p.y}}, 2); }
-void WhiteDot(Pt p) { Dots(ThinPen(9), ColorBrush(14), {{p.x, p.y}}, 3); }
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
@@ -49,19 +47,19 @@ void CentrePath() {
 
 void EpiOutlines() {
     Select(ThickPen(4));
-    CurveCircle(P.x, P.y, SmallR);
-    CurveCircle(O.x, O.y, BigR);
+    EllipseOutline({P.x, P.y}, SmallR);
+    EllipseOutline({O.x, O.y}, BigR);
 }
 
 // The path of the rolling circle's centre with the centres O, P and Ci
 // marked, and the rolling circle about Ci (ThinPen 4).
 void RollingCircle() {
     CentrePath();
-    CentreDot(O);
-    CentreDot(P);
-    CentreDot(Ci);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
     Select(ThinPen(4));
-    CurveCircle(Ci.x, Ci.y, SmallR);
+    EllipseOutline({Ci.x, Ci.y}, SmallR);
 }
 
 void EpiFirstFrame() {
@@ -70,7 +68,7 @@ void EpiFirstFrame() {
     EpiPosition(1);
     RollingCircle();
     RedDot(T);
-    WhiteDot({tx[11], ty[11]});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[11], ty[11]}});
 }
 
 void EpiFrame() {
@@ -79,7 +77,7 @@ void EpiFrame() {
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
     RollingCircle();
-    for (int j = 0; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
+    for (int j = 0; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
 }
 
@@ -87,16 +85,16 @@ void EpiConnection() {
     Select(ThinPen(2));
     CircleArcFromTo(O.x, O.y, Rho, Ei.x, Ei.y, Di.x, Di.y);
     RedDot(Ei);
-    WhiteDot(Di);
+    Dots(ThinPen(9), ColorBrush(14), {Di});
 }
 
 void EpiRadii() {
     Select(ThinPen(9));
     DrawLine(P.x, P.y, Di.x, Di.y);
     DrawLine(Ci.x, Ci.y, Ei.x, Ei.y);
-    WhiteDot(Di);
-    CentreDot(P);
-    CentreDot(Ci);
+    Dots(ThinPen(9), ColorBrush(14), {Di});
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {Ci}, 2);
 }
 
 void EpiTrace() {
@@ -139,9 +137,9 @@ void HypoFigure() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     DrawCircle(O2.x, O2.y, GuideR);
-    CurveCircle(P2.x, P2.y, RollR);
+    EllipseOutline({P2.x, P2.y}, RollR);
     Select(DashDotPen(0));
-    CurveCircle(O2.x, O2.y, GuideR - RollR);
+    EllipseOutline({O2.x, O2.y}, GuideR - RollR);
 }
 
 void HypoTrace() {
@@ -163,16 +161,16 @@ void HypoFrame() {
     Select(ThinPen(10));
     DrawLine(O2.x, O2.y, K2.x, K2.y);
     HypoConnection();
-    CentreDot(O2);
-    CentreDot(P2);
-    CentreDot(C2);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
     Select(ThinPen(4));
-    CurveCircle(C2.x, C2.y, RollR);
-    for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
-    for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
+    EllipseOutline({C2.x, C2.y}, RollR);
+    for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 0; j <= i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
     Text7_5Page2();
-    if (i < 40) StepIndex = 30;
+    if (i < 40) HoldStep();
 }
 
 // ------------------------------------------------------------ text pages
@@ -257,21 +255,20 @@ const TextPiece RadiusRatio[] = {{466, 502, 460, "R = 4r"}};
 // A page: the blue title and the formula's italic pieces, each line's first
 // phi placed by measure, the other phis and the "1", then the text in black,
 // whose height the labels of later steps take.
-constexpr COLORREF Blue = 0xff0000;
 constexpr HeightRule FormulaHeight = FixedHeight(22);
 
 const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
-const PageBlock Page1Formula[] = {{FormulaHeight, Blue, {}, 0, 3, {}, EpiFormula.text}};
+const PageBlock Page1Formula[] = {{FormulaHeight, BlueText, {}, 0, 3, {}, EpiFormula.text}};
 const PageDescription Page1Head = {.height = FixedHeight(24),
-                                   .colour = Blue,
+                                   .colour = BlueText,
                                    .lines = Page1Title,
                                    .runs = Page1Formula};
 const PageBlock Page1Runs[] = {
-    {FormulaHeight, Blue, {}, 0, 0, {}, EpiFormula.one},
+    {FormulaHeight, BlueText, {}, 0, 0, {}, EpiFormula.one},
     {PageBody, BlackText, Page1Lines},
 };
 const PageDescription Page1Rest = {.height = FormulaHeight,
-                                   .colour = Blue,
+                                   .colour = BlueText,
                                    .lines = {},
                                    .face = 1,
                                    .style = 3,
@@ -283,18 +280,18 @@ MORLIN_PAGE("7.5", Page1Rest);
 // The same for the hypocycloid, and the ratio of the astroid in blue after
 // the text; black again after.
 const TextLine Page2Title[] = {{590, 15, "Гипоциклоида"}};
-const PageBlock Page2Formula[] = {{FormulaHeight, Blue, {}, 0, 3, {}, HypoFormula.text}};
+const PageBlock Page2Formula[] = {{FormulaHeight, BlueText, {}, 0, 3, {}, HypoFormula.text}};
 const PageDescription Page2Head = {.height = FixedHeight(24),
-                                   .colour = Blue,
+                                   .colour = BlueText,
                                    .lines = Page2Title,
                                    .runs = Page2Formula};
 const PageBlock Page2Runs[] = {
-    {FormulaHeight, Blue, {}, 0, 0, {}, HypoFormula.one},
+    {FormulaHeight, BlueText, {}, 0, 0, {}, HypoFormula.one},
     {PageBody, BlackText, Page2Lines},
-    {FormulaHeight, Blue, {}, 0, 3, {}, RadiusRatio},
+    {FormulaHeight, BlueText, {}, 0, 3, {}, RadiusRatio},
 };
 const PageDescription Page2Rest = {.height = FormulaHeight,
-                                   .colour = Blue,
+                                   .colour = BlueText,
                                    .lines = {},
                                    .face = 1,
                                    .style = 3,
@@ -331,159 +328,168 @@ void Text7_5Page1() { PrintCurvePage(Page1Head, EpiFormula, Page1Rest); }
 
 void Text7_5Page2() { PrintCurvePage(Page2Head, HypoFormula, Page2Rest); }
 
-void Illustration7_5() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("    7.5  Эпициклоида,  гипоциклоида");
-        SmallR = 50 * ScaleY;
-        BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
-        P = {65 * ScaleX, 180 * ScaleY};
-        Theta0 = -Pi / 6;
-        O = Polar(P, BigR + SmallR, Theta0);
-        T = Polar(P, SmallR, Theta0);
-        EpiOutlines();
-        CentreDot(O);
-        CentreDot(P);
-        Text7_5Page1();
-        break;
-    case 1:
-        Select(ThinPen(10));
-        DrawLine(O.x, O.y, P.x, P.y);
-        CentreDot(O);
-        CentreDot(P);
-        for (int j = 0; j < 10; ++j) {
-            const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
-            tx[j] = d.x;
-            ty[j] = d.y;
-        }
-        for (int j = 0; j < 10; ++j) WhiteDot({tx[j], ty[j]});
-        RedDot(T);
-        QuadPts[0].x = Trunc(T.x);
-        QuadPts[0].y = Trunc(T.y);
-        break;
-    case 2:
-        DeltaPsi = (Pi / 5) * SmallR / BigR;
-        for (int j = 10; j <= 30; ++j) {
-            const Pt g = Polar(O, BigR, Theta0 + Pi - (j - 10) * DeltaPsi);
-            tx[j] = g.x;
-            ty[j] = g.y;
-        }
-        for (int j = 11; j <= 30; ++j) WhiteDot({tx[j], ty[j]});
-        RollingFrame = 1;
-        break;
-    case 3: EpiFirstFrame(); break;
-    case 6:
-    case 8:
-    case 11:
-    case 14:
-    case 16:
-    case 19:
-    case 21:
-    case 24: EpiFrame(); break;
-    case 4:
-    case 7:
-    case 9:
-    case 12:
-    case 15:
-    case 17:
-    case 20:
-    case 22:
-    case 25: EpiConnection(); break;
-    case 5:
-    case 10:
-    case 13:
-    case 18:
-    case 23: EpiRadii(); break;
-    case 26:
-        EpiTrace();
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        DrawPolyBuf(400, 0);
-        RedDot(T);
-        break;
-    case 27:
-        WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
-        EpiOutlines();
-        Select(ThickPen(9));
-        Select(ColorBrush(9));
-        DrawPolyBuf(400, 0);
-        RedDot(T);
-        CentreDot(O);
-        CentreDot(P);
-        break;
-    case 28:
-        O2 = {240 * ScaleX, 270 * ScaleY};
-        GuideR = 220 * ScaleY;
-        RollR = GuideR / 4;
-        P2 = {O2.x + GuideR - RollR, O2.y};
-        S2 = {O2.x + GuideR, O2.y};
-        ClearScreen();
-        HypoFigure();
-        CentreDot(O2);
-        CentreDot(P2);
-        RedDot(S2);
-        Text7_5Page2();
-        break;
-    case 29: {
-        double a = Pi / 5;
-        for (int k = 0; k < 9 && a < 2 * Pi; ++k, a += Pi / 5) {
-            const Pt d = Polar(P2, RollR, a);
-            tx[k] = d.x;
-            ty[k] = d.y;
-        }
-        a = Pi / 20;
-        for (int j = 50; j <= 88 && a < 2 * Pi; ++j, a += Pi / 20) {
-            const Pt g = Polar(O2, GuideR, a);
-            tx[j] = g.x;
-            ty[j] = g.y;
-        }
-        for (int j = 0; j < 9; ++j) WhiteDot({tx[j], ty[j]});
-        for (int j = 50; j <= 88; ++j) WhiteDot({tx[j], ty[j]});
-        QuadPts[0].x = Trunc(S2.x);
-        QuadPts[0].y = Trunc(S2.y);
-        RollingFrame = 1;
-        break;
-    }
-    case 30:
-        HypoPosition(1);
-        Select(ThinPen(10));
-        DrawLine(O2.x, O2.y, K2.x, K2.y);
-        HypoConnection();
-        CentreDot(C2);
-        Select(ThinPen(4));
-        CurveCircle(C2.x, C2.y, RollR);
-        WhiteDot(D2);
-        WhiteDot(K2);
-        RedDot(E2);
-        break;
-    case 31: HypoFrame(); break;
-    case 32:
-        HypoTrace();
-        Select(ThinPen(14));
-        DrawLine(O2.x, O2.y, K2.x, K2.y);
-        CentreDot(O2);
-        CentreDot(P2);
-        Select(ThinPen(9));
-        DrawPolyBuf(400, 0);
-        break;
-    case 33:
-        WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
-        HypoFigure();
-        CentreDot(O2);
-        CentreDot(P2);
-        Select(ThickPen(9));
-        DrawPolyBuf(400, 0);
-        RedDot(S2);
-        Text7_5Page2();
-        break;
-    default: break;
-    }
-    // The repeated groups of the epicycloid's positions.
-    if (step == 13 && RollingFrame < 7) StepIndex = 10;
-    if (step == 15 && RollingFrame < 10) StepIndex = 13;
-    if (step == 23 && RollingFrame < 17) StepIndex = 20;
-    if (step == 25 && RollingFrame < 20) StepIndex = 23;
-    ++StepIndex;
+namespace {
+
+void EpiGiven() {
+    SetCaption("    7.5  Эпициклоида,  гипоциклоида");
+    SmallR = 50 * ScaleY;
+    BigR = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
+    P = {65 * ScaleX, 180 * ScaleY};
+    Theta0 = -Pi / 6;
+    O = Polar(P, BigR + SmallR, Theta0);
+    T = Polar(P, SmallR, Theta0);
+    EpiOutlines();
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    Text7_5Page1();
 }
+
+void EpiDivisions() {
+    Select(ThinPen(10));
+    DrawLine(O.x, O.y, P.x, P.y);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+    for (int j = 0; j < 10; ++j) {
+        const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
+        tx[j] = d.x;
+        ty[j] = d.y;
+    }
+    for (int j = 0; j < 10; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    RedDot(T);
+    QuadPts[0].x = Trunc(T.x);
+    QuadPts[0].y = Trunc(T.y);
+}
+
+void GuideDivisions() {
+    DeltaPsi = (Pi / 5) * SmallR / BigR;
+    for (int j = 10; j <= 30; ++j) {
+        const Pt g = Polar(O, BigR, Theta0 + Pi - (j - 10) * DeltaPsi);
+        tx[j] = g.x;
+        ty[j] = g.y;
+    }
+    for (int j = 11; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    RollingFrame = 1;
+}
+
+// The positions of the epicycloid come in groups: steps 13, 15, 23 and 25
+// send the next press back to step back + 1 until the rolling circle has
+// reached the group's last frame.
+void RepeatGroup(int lastFrame, int back) {
+    if (RollingFrame < lastFrame) StepIndex = back;
+}
+void Radii13() {
+    EpiRadii();
+    RepeatGroup(7, 10);
+}
+void Connection15() {
+    EpiConnection();
+    RepeatGroup(10, 13);
+}
+void Radii23() {
+    EpiRadii();
+    RepeatGroup(17, 20);
+}
+void Connection25() {
+    EpiConnection();
+    RepeatGroup(20, 23);
+}
+
+void EpiCurve() {
+    EpiTrace();
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DrawPolyBuf(400, 0);
+    RedDot(T);
+}
+
+void Epicycloid() {
+    WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
+    EpiOutlines();
+    Select(ThickPen(9));
+    Select(ColorBrush(9));
+    DrawPolyBuf(400, 0);
+    RedDot(T);
+    Dots(ThinPen(4), ColorBrush(4), {O}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P}, 2);
+}
+
+void HypoGiven() {
+    O2 = {240 * ScaleX, 270 * ScaleY};
+    GuideR = 220 * ScaleY;
+    RollR = GuideR / 4;
+    P2 = {O2.x + GuideR - RollR, O2.y};
+    S2 = {O2.x + GuideR, O2.y};
+    ClearScreen();
+    HypoFigure();
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    RedDot(S2);
+    Text7_5Page2();
+}
+
+void HypoDivisions() {
+    double a = Pi / 5;
+    for (int k = 0; k < 9 && a < 2 * Pi; ++k, a += Pi / 5) {
+        const Pt d = Polar(P2, RollR, a);
+        tx[k] = d.x;
+        ty[k] = d.y;
+    }
+    a = Pi / 20;
+    for (int j = 50; j <= 88 && a < 2 * Pi; ++j, a += Pi / 20) {
+        const Pt g = Polar(O2, GuideR, a);
+        tx[j] = g.x;
+        ty[j] = g.y;
+    }
+    for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    QuadPts[0].x = Trunc(S2.x);
+    QuadPts[0].y = Trunc(S2.y);
+    RollingFrame = 1;
+}
+
+void HypoFirstFrame() {
+    HypoPosition(1);
+    Select(ThinPen(10));
+    DrawLine(O2.x, O2.y, K2.x, K2.y);
+    HypoConnection();
+    Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
+    Select(ThinPen(4));
+    EllipseOutline({C2.x, C2.y}, RollR);
+    Dots(ThinPen(9), ColorBrush(14), {D2});
+    Dots(ThinPen(9), ColorBrush(14), {K2});
+    RedDot(E2);
+}
+
+void HypoCurve() {
+    HypoTrace();
+    Select(ThinPen(14));
+    DrawLine(O2.x, O2.y, K2.x, K2.y);
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    Select(ThinPen(9));
+    DrawPolyBuf(400, 0);
+}
+
+void Hypocycloid() {
+    WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
+    HypoFigure();
+    Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
+    Select(ThickPen(9));
+    DrawPolyBuf(400, 0);
+    RedDot(S2);
+    Text7_5Page2();
+}
+
+const StepRoutine Steps[StepCount] = {
+    EpiGiven, EpiDivisions, GuideDivisions, EpiFirstFrame,
+    EpiConnection, EpiRadii, EpiFrame, EpiConnection, EpiFrame, EpiConnection,
+    EpiRadii, EpiFrame, EpiConnection, Radii13, EpiFrame, Connection15,
+    EpiFrame, EpiConnection, EpiRadii, EpiFrame, EpiConnection, EpiFrame,
+    EpiConnection, Radii23, EpiFrame, Connection25,
+    EpiCurve, Epicycloid, HypoGiven, HypoDivisions, HypoFirstFrame, HypoFrame, HypoCurve, Hypocycloid,
+};
+
+}  // namespace
+
+void Illustration7_5() { RunStep(Steps); }

@@ -11,12 +11,10 @@
 
 namespace {
 
-constexpr Pen GreenLink = EmeraldPen;
 
 // The device slope of the line from c to p.
 double DevSlope(Pt c, Pt p) { return ((p.y - c.y) * ScaleY) / ((p.x - c.x) * ScaleX); }
 // The whole ellipse or circle about c of design semi-axes a and b.
-void Outline(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(Sx(c.x), Sy(c.y), Sx(a), Sy(b), 0, 0, 0); }
 
 constexpr double R = 125;
 const Pt CF = {170, 142}, CH = {170, 422}, CP = {460, 142};
@@ -33,7 +31,7 @@ struct Labelled {
     double subDx, subDy;   // the subscript "1" of a twin, or NAN
 };
 
-void DrawLabels(std::initializer_list<Labelled> labels) {
+void PointNumberLabels(std::initializer_list<Labelled> labels) {
     LabelFont(16, 0, 0);
     for (const Labelled& l : labels) Label(Sx(l.p->x), Sy(l.p->y), l.dx, l.dy, l.text);
     ReleaseFont();
@@ -57,7 +55,7 @@ const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 1
                LP4 = {&P4, 6, 2, "4'''", NAN, 0}, LP5b = {&P5b, 5, -22, "5'''", 12, -15},
                LP5 = {&P5, -20, -16, "5'''", NAN, 0};
 
-void CentreLines() {
+void ViewCentreLines() {
     Select(DashDotPen(0));
     for (Pt c : {CF, CP, CH}) {
         Line(Dev(c.x - R - 10, c.y), Dev(c.x + R + 15, c.y));
@@ -67,18 +65,14 @@ void CentreLines() {
 
 void GivenProjection() {
     Select(ThickPen(4));
-    Line(Dev(F1), Dev(F2));
-    CurveLineTo(Sx(F3.x), Sy(F3.y));
-    CurveLineTo(Sx(F4.x), Sy(F4.y));
-    for (Pt c : {CF, CP, CH}) Outline(c, R, R);
+    Path({Dev(F1), Dev(F2), Dev(F3), Dev(F4)});
+    for (Pt c : {CF, CP, CH}) EllipseOutline(Dev(c), Sx(R), Sy(R));
 }
 
-void Leaders() {
+void PointLeaders() {
     Select(ThinPen(0));
-    DrawLine(Sx(P3b.x), Sy(P3b.y), Sx(P3b.x - 20), Sy(P3b.y - 20));
-    CurveLineTo(Sx(P3b.x - 40), Sy(P3b.y - 20));
-    DrawLine(Sx(P3.x), Sy(P3.y), Sx(P3.x + 20), Sy(P3.y - 20));
-    CurveLineTo(Sx(P3.x + 40), Sy(P3.y - 20));
+    Path({Dev(P3b), Dev(P3b.x - 20, P3b.y - 20), Dev(P3b.x - 40, P3b.y - 20)});
+    Path({Dev(P3), Dev(P3.x + 20, P3.y - 20), Dev(P3.x + 40, P3.y - 20)});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
@@ -135,20 +129,20 @@ void Step0() {
     GivenProjection();
     Select(ThinPen(4));
     for (Pt p : {F1, F2, F3, F4}) Dot(Dev(p), FloatScaled{3});
-    CentreLines();
+    ViewCentreLines();
     SelectTextColour(BlackText);
-    DrawLabels({LF1, LF2, LF3, LF4});
+    PointNumberLabels({LF1, LF2, LF3, LF4});
     Text7_6Page1();
 }
 
 void Step1() {
     R2 = std::sqrt(R * R - (142 - 67.0) * (142 - 67.0));
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(270, 67), Dev(270, 422));
     Select(ThickPen(9));
     Line(Dev(F2), Dev(270, 67));
     Line(Dev(F3), Dev(70, 67));
-    Outline(CH, R2, R2);
+    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
     Select(ThinPen(4));
     Dot(Dev(F2), FloatScaled{3});
     Dot(Dev(F3), FloatScaled{3});
@@ -164,10 +158,10 @@ void Step2() {
     H3 = {126.25, 422 + d3};
     H1 = {232.5, 422};
     Select(ThickPen(14));
-    Outline(CH, R2, R2);
+    EllipseOutline(Dev(CH), Sx(R2), Sy(R2));
     Select(ThinPen(14));
     Line(Dev(270, 67), Dev(270, 422));
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(F2), Dev(H2b));
     Line(Dev(F3), Dev(H3b));
     Select(ThickPen(9));
@@ -179,7 +173,7 @@ void Step2() {
     Select(ThinPen(4));
     Dot(Dev(F3), FloatScaled{3});
     Dot(Dev(F2), FloatScaled{3});
-    DrawLabels({LH2b, LH2, LH3b, LH3, LH1});
+    PointNumberLabels({LH2b, LH2, LH3b, LH3, LH1});
 }
 
 void Step3() {
@@ -198,7 +192,7 @@ void Step4() {
     H5b = {F5.x, 422 - d5};
     H5 = {F5.x, 422 + d5};
     H4 = {F4.x, 422};
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(F4), Dev(H4));
     Line(Dev(F5), Dev(H5b));
     Select(ThinPen(4));
@@ -206,7 +200,7 @@ void Step4() {
     Dot(Dev(F5), FloatScaled{3});
     Select(ThinPen(9));
     for (Pt p : {H4, H5b, H5}) Dot(Dev(p), FloatScaled{3});
-    DrawLabels({LH4, LF5, LH5b, LH5});
+    PointNumberLabels({LH4, LF5, LH5b, LH5});
 }
 
 void Step5() {
@@ -216,7 +210,7 @@ void Step5() {
     OH = {OF.x, 422};
     Select(ThickPen(9));
     Line(Dev(F3), Dev(E));
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(OF), Dev(OH));
     Select(ThinPen(4));
     Dot(Dev(F5), FloatScaled{3});
@@ -225,7 +219,7 @@ void Step5() {
     Select(ColorBrush(9));
     Dot(Dev(OF), FloatScaled{3});
     Dot(Dev(OH), FloatScaled{3});
-    DrawLabels({LOF, LOH});
+    PointNumberLabels({LOF, LOH});
 }
 
 void Step6() {
@@ -243,7 +237,7 @@ void Step7() {
     P2b = {460 - d, 67};
     P2 = {460 + d, 67};
     P1 = {460, F1.y};
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(F2), Dev(P2b));
     Line(Dev(F1), Dev(P1));
     Select(DashedPen(12));
@@ -253,7 +247,7 @@ void Step7() {
     Select(ThinPen(4));
     Dot(Dev(F1), FloatScaled{3});
     Dot(Dev(F2), FloatScaled{3});
-    DrawLabels({LP1, LP2b, LP2});
+    PointNumberLabels({LP1, LP2b, LP2});
 }
 
 void Step8() {
@@ -268,16 +262,16 @@ void Step8() {
     Select(ThickPen(4));
     Line(Dev(360, 67), Dev(P3b));
     Line(Dev(560, 67), Dev(P3));
-    Leaders();
+    PointLeaders();
     Select(ThinPen(9));
     for (Pt p : {P3b, P3, P2b, P2}) Dot(Dev(p), FloatScaled{3});
-    DrawLabels({LP3b, LP3});
+    PointNumberLabels({LP3b, LP3});
 }
 
 void Step9() {
     OP = {460, OF.y};
     P4 = {460, F4.y};
-    Select(GreenLink);
+    Select(LinkPen);
     Line(Dev(OF), Dev(OP));
     Line(Dev(F4), Dev(P4));
     Select(ThinPen(4));
@@ -287,7 +281,7 @@ void Step9() {
     Select(ColorBrush(9));
     Dot(Dev(OF), FloatScaled{3});
     Dot(Dev(OP), FloatScaled{3});
-    DrawLabels({LOP, LP4});
+    PointNumberLabels({LOP, LP4});
 }
 
 void Step10() {
@@ -302,7 +296,7 @@ void Step11() {
     P5b = {460 - (422 - H5b.y), 142};
     P5 = {460 + (422 - H5b.y), 142};
     ClearScreen();
-    CentreLines();
+    ViewCentreLines();
     GivenProjection();
     DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H3), Dev(H2));
     DrawArc(CurveBox::AboutDevice(Dev(CH), Sx(R2), Sy(R2)), Dev(H2b), Dev(H3b));
@@ -315,12 +309,12 @@ void Step11() {
     Select(DottedPen(12));
     Line(Dev(P2b), Dev(360, 67));
     Line(Dev(P2), Dev(560, 67));
-    Leaders();
+    PointLeaders();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
         Dot(Dev(p), FloatScaled{3});
-    DrawLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
+    PointNumberLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
                 LP3, LP4, LP5b, LP5});
     Text7_6Page1();
     Text7_6Page2();

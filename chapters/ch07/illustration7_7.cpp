@@ -17,20 +17,15 @@ constexpr int StepCount = 38;
 // above it in tz[i].
 double AxisX, Rad, Bottom, Top, CentreY, Rise;
 
-void Mark(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
-
-void Outline(bool thickRectangle) {
+void HelixViews(bool thickRectangle) {
     if (thickRectangle) {
         Select(ThickPen(4));
     } else {
         Select(ThinPen(4));
     }
-    DrawLine(AxisX - Rad, Top, AxisX + Rad, Top);
-    CurveLineTo(AxisX + Rad, Bottom);
-    CurveLineTo(AxisX - Rad, Bottom);
-    CurveLineTo(AxisX - Rad, Top);
+    Path({{AxisX - Rad, Top}, {AxisX + Rad, Top}, {AxisX + Rad, Bottom}, {AxisX - Rad, Bottom}, {AxisX - Rad, Top}});
     Select(ThickPen(4));
-    CurveCircle(AxisX, CentreY, Rad);
+    EllipseOutline({AxisX, CentreY}, Rad);
     Select(DashDotPen(0));
     DrawLine(AxisX, CentreY + Rad + 10 * ScaleY, AxisX, Top - 15 * ScaleY);
     DrawLine(AxisX - Rad - 10 * ScaleX, CentreY, AxisX + Rad + 10 * ScaleX, CentreY);
@@ -56,18 +51,17 @@ const TextLine RadiusEnd[] = {{540, 516, "R ."}};
 
 // The text in black, then the formulas in blue, the Greek letters in the
 // Symbol face; black again after.
-constexpr COLORREF Blue = 16711680;
 constexpr HeightRule FormulaHeight = FixedHeight(24);
 const PageBlock PageFormulas[] = {
-    {FormulaHeight, Blue, Formulas, 0, 3},
-    {FormulaHeight, Blue, RadiusEnd, 0, 3, {-2, -13, -14, -7, 0}},
-    {FormulaHeight, Blue, {}, 1, 3, {}, GreekFixed},
-    {FormulaHeight, Blue, {}, 1, 3, TallShift(4), GreekShifted},
+    {FormulaHeight, BlueText, Formulas, 0, 3},
+    {FormulaHeight, BlueText, RadiusEnd, 0, 3, {-2, -13, -14, -7, 0}},
+    {FormulaHeight, BlueText, {}, 1, 3, {}, GreekFixed},
+    {FormulaHeight, BlueText, {}, 1, 3, TallShift(4), GreekShifted},
 };
 const PageDescription Page1 = {.height = FixedHeight(22),
                                .colour = BlackText,
                                .lines = PageLines,
-                               .title = {550, 270, "Гелиса", 26, Blue},
+                               .title = {550, 270, "Гелиса", 26, BlueText},
                                .runs = PageFormulas,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -81,72 +75,83 @@ void Text7_7Page1() {
     DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
 }
 
-void Illustration7_7() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step >= 3 && step <= 27) {
-        const int n = step - 2, i = n % 20, prev = i == 0 ? 19 : i - 1;
-        Select(ThinPen(14));
-        DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
-        Select(ThinPen(4));
-        Mark(tx[prev], tz[prev]);
-        Mark(tx[prev], ty[prev]);
-        tz[i] = Bottom - n * Rise;
-        Select(ThinPen(9));
-        Mark(tx[i], tz[i]);
-        Mark(tx[i], ty[i]);
-        Select(ThinPen(4));
-        DrawLine(AxisX - Rad, tz[i], AxisX + Rad, tz[i]);
-        Select(ThinPen(10));
-        DrawLine(tx[i], ty[i], tx[i], Bottom);
-        Select(ThinPen(9));
-        Mark(tx[i], tz[i]);
-        Mark(tx[i], ty[i]);
-    } else {
-        switch (step) {
-        case 0:
-            SetCaption("    7.7  Винтовая  линия");
-            AxisX = 180 * ScaleX;
-            Rad = 125 * ScaleX;
-            Bottom = 280 * ScaleY;
-            Top = 30 * ScaleY;
-            CentreY = 420 * ScaleY;
-            Rise = 10 * ScaleY;
-            Outline(true);
-            Text7_7Page1();
-            break;
-        case 1:
-            for (int i = 0; i < 20; ++i) {
-                tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
-                ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
-            }
-            Select(ThinPen(4));
-            for (int i = 0; i < 20; ++i) Mark(tx[i], ty[i]);
-            for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
-            break;
-        case 2:
-            tz[0] = Bottom;
-            Select(ThinPen(9));
-            Mark(tx[0], ty[0]);
-            Mark(tx[0], Bottom);
-            Select(ThinPen(10));
-            DrawLine(tx[0], ty[0], tx[0], Bottom);
-            break;
-        case 28:
-            ClearScreen();
-            Outline(false);
-            Select(ThickPen(4));
-            DrawLine(AxisX + Rad, Bottom, tx[1], Bottom - Rise);
-            for (int i = 2; i < 20; ++i) CurveLineTo(tx[i], Bottom - i * Rise);
-            for (int i = 0; i <= 5; ++i) CurveLineTo(tx[i], Bottom - (i + 20) * Rise);
-            Select(ThinPen(4));
-            for (int i = 0; i < 20; ++i) Mark(tx[i], ty[i]);
-            for (int i = 0; i < 20; ++i) Mark(tx[i], tz[i]);
-            for (int i = 0; i <= 5; ++i) Mark(tx[i], Bottom - i * Rise);
-            Text7_7Page1();
-            break;
-        default: break;
-        }
-    }
-    ++StepIndex;
+namespace {
+
+void Given() {
+    SetCaption("    7.7  Винтовая  линия");
+    AxisX = 180 * ScaleX;
+    Rad = 125 * ScaleX;
+    Bottom = 280 * ScaleY;
+    Top = 30 * ScaleY;
+    CentreY = 420 * ScaleY;
+    Rise = 10 * ScaleY;
+    HelixViews(true);
+    Text7_7Page1();
 }
+
+void Divisions() {
+    for (int i = 0; i < 20; ++i) {
+        tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
+        ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
+    }
+    Select(ThinPen(4));
+    for (int i = 0; i < 20; ++i) Dot(tx[i], ty[i], FloatScaled{3});
+    for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
+}
+
+void FirstPoint() {
+    tz[0] = Bottom;
+    Select(ThinPen(9));
+    Dot(tx[0], ty[0], FloatScaled{3});
+    Dot(tx[0], Bottom, FloatScaled{3});
+    Select(ThinPen(10));
+    DrawLine(tx[0], ty[0], tx[0], Bottom);
+}
+
+// Steps 3 to 27: the point n = step - 2 of the helix, one division on and
+// one rise up; the point before goes back to the pen of the points placed.
+void NextPoint() {
+    const int n = StepIndex - 2, i = n % 20, prev = i == 0 ? 19 : i - 1;
+    Select(ThinPen(14));
+    DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
+    Select(ThinPen(4));
+    Dot(tx[prev], tz[prev], FloatScaled{3});
+    Dot(tx[prev], ty[prev], FloatScaled{3});
+    tz[i] = Bottom - n * Rise;
+    Select(ThinPen(9));
+    Dot(tx[i], tz[i], FloatScaled{3});
+    Dot(tx[i], ty[i], FloatScaled{3});
+    Select(ThinPen(4));
+    DrawLine(AxisX - Rad, tz[i], AxisX + Rad, tz[i]);
+    Select(ThinPen(10));
+    DrawLine(tx[i], ty[i], tx[i], Bottom);
+    Select(ThinPen(9));
+    Dot(tx[i], tz[i], FloatScaled{3});
+    Dot(tx[i], ty[i], FloatScaled{3});
+}
+
+void Helix() {
+    ClearScreen();
+    HelixViews(false);
+    Select(ThickPen(4));
+    DrawLine(AxisX + Rad, Bottom, tx[1], Bottom - Rise);
+    for (int i = 2; i < 20; ++i) PathTo({tx[i], Bottom - i * Rise});
+    for (int i = 0; i <= 5; ++i) PathTo({tx[i], Bottom - (i + 20) * Rise});
+    Select(ThinPen(4));
+    for (int i = 0; i < 20; ++i) Dot(tx[i], ty[i], FloatScaled{3});
+    for (int i = 0; i < 20; ++i) Dot(tx[i], tz[i], FloatScaled{3});
+    for (int i = 0; i <= 5; ++i) Dot(tx[i], Bottom - i * Rise, FloatScaled{3});
+    Text7_7Page1();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Given, Divisions, FirstPoint,
+    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
+    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
+    NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
+    Helix,
+};
+
+}  // namespace
+
+void Illustration7_7() { RunStep(Steps); }

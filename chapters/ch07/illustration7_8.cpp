@@ -20,7 +20,7 @@ Pt F[11], H[11];
 double LeftAt(double z) { return Cx - ClampedRoot(L * L - (z - Cy) * (z - Cy)); }
 double RightAt(double z) { return 2 * Cx - LeftAt(z); }
 // The front point of the parallel of radius rho above x.
-double FrontY(double rho, double x) { return Oy + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
+double TorusFrontY(double rho, double x) { return Oy + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
 // The points on the pieces 1''2'' and 2''3'' at the level z.
 double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
 double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
@@ -35,7 +35,7 @@ const PointLabel TopLabels[11] = {
     {-32, 13, "6'"}, {0, 3, "7'"},     {6, -12, "8'"}, {-2, 3, "9'"},  {-2, 5, "10'"},
 };
 
-void PointLabels(int from, int to) {
+void CurvePointLabels(int from, int to) {
     LabelFont(16, 0, 0);
     for (int i = from; i <= to; ++i) {
         Label(F[i].x, F[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
@@ -52,7 +52,7 @@ void FrontLabelsOnly(int from, int to) {
 // The quarter of the horizontal view from the leftmost point to the front.
 void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
 
-void Body() {
+void QuarterTorusOutline() {
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
@@ -62,9 +62,7 @@ void Body() {
     LowerLeftQuarter(2 * L);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
-    DrawLine(Cx, Cy - L, AxisX, Cy - L);
-    CurveLineTo(AxisX, Cy + L);
-    CurveLineTo(Cx, Cy + L);
+    Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
     DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
     LowerLeftQuarter(3 * L);
     LowerLeftQuarter(L);
@@ -75,16 +73,16 @@ void Body() {
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
 // link of the inner parallel starts at the lower or the upper level.
-void Parallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBelow) {
+void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBelow) {
     const double zl = Cy + d, zu = Cy - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
     F[a] = {OnOuter(zl), zl};
     F[b] = {OnOuter(zu), zu};
     F[c] = {OnInner(zu), zu};
-    H[a] = {F[a].x, FrontY(ro, F[a].x)};
-    H[b] = {F[b].x, FrontY(ro, F[b].x)};
-    H[c] = {F[c].x, FrontY(ri, F[c].x)};
+    H[a] = {F[a].x, TorusFrontY(ro, F[a].x)};
+    H[b] = {F[b].x, TorusFrontY(ro, F[b].x)};
+    H[c] = {F[c].x, TorusFrontY(ri, F[c].x)};
     Select(outerLinkPen);
     DrawLine(xl, zl, xl, Oy);
     Select(ThinPen(2));
@@ -98,7 +96,7 @@ void Parallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerFromBe
     Select(ThinPen(9));
     for (int i : {a, b, c}) Dot(H[i], FloatScaled{3});
     for (int i : {a, b, c}) Dot(F[i], FloatScaled{3});
-    PointLabels(a, c);
+    CurvePointLabels(a, c);
 }
 
 // The three pieces of the horizontal projection, 81 points each, from
@@ -116,7 +114,7 @@ void SampleCurve() {
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
             PolyBuf[base + 2 * i] = Trunc(x);
-            PolyBuf[base + 2 * i + 1] = Trunc(FrontY(rho, x));
+            PolyBuf[base + 2 * i + 1] = Trunc(TorusFrontY(rho, x));
         }
     }
 }
@@ -175,7 +173,7 @@ void Step0() {
     F[1] = {Cx - 0.5 * L, Cy + std::sqrt(L * L - 0.25 * L * L)};
     F[2] = {Cx + 1.25 * L, Cy - L};
     F[3] = {AxisX, Cy};
-    Body();
+    QuarterTorusOutline();
     Select(ThinPen(4));
     for (int i : {2, 1, 3}) Dot(F[i], FloatScaled{3});
     SelectTextColour(BlackText);
@@ -185,7 +183,7 @@ void Step0() {
 
 void Step1() {
     H[1] = {F[1].x, Oy};
-    H[2] = {F[2].x, FrontY(2 * L, F[2].x)};
+    H[2] = {F[2].x, TorusFrontY(2 * L, F[2].x)};
     H[3] = {AxisX, Oy + L};
     Select(ThinPen(2));
     DrawLine(F[1].x, F[1].y, H[1].x, H[1].y);
@@ -205,25 +203,25 @@ void Step2() {
     K1 = (F[2].y - F[1].y) / (F[2].x - F[1].x);
     K2 = (F[2].y - Cy) / (F[2].x - AxisX);
     F[4] = {OnOuter(Cy), Cy};
-    H[4] = {F[4].x, FrontY(3 * L, F[4].x)};
+    H[4] = {F[4].x, TorusFrontY(3 * L, F[4].x)};
     Select(ThinPen(2));
     DrawLine(F[4].x, F[4].y, H[4].x, H[4].y);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(H[4], FloatScaled{3});
     Dot(F[4], FloatScaled{3});
-    PointLabels(4, 4);
+    CurvePointLabels(4, 4);
 }
 
 void Step3() {
-    Parallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
+    TorusParallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
     Select(ThinPen(0));
-    DrawLine(H[6].x, H[6].y, H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY);
-    CurveLineTo(H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY);
+    Path({{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY},
+          {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
 }
 
 void Step4() {
-    Parallels(0.75 * L, 8, 9, 10, ThinPen(10), true);
+    TorusParallels(0.75 * L, 8, 9, 10, ThinPen(10), true);
 }
 
 void Step5() {
@@ -240,14 +238,14 @@ void Step5() {
 
 void Step6() {
     ClearScreen();
-    Body();
+    QuarterTorusOutline();
     Select(DashedPen(12));
     DrawPolyBuf(80, 0);
     Select(ThickPen(4));
     DrawPolyBuf(80, 200);
     DrawPolyBuf(80, 400);
     FinalMarks();
-    PointLabels(1, 4);
+    CurvePointLabels(1, 4);
     Text7_8Page1();
     Text7_8Page2();
 }

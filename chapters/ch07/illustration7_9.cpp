@@ -12,23 +12,16 @@ namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
-Pt Blend(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
+Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // Dots in the red pen over the brush in force.
 void RedPenDots(std::initializer_list<Pt> points) {
     Select(ThinPen(9));
     Dots(points, FloatScaled{3});
 }
-void Circle(Pt c, double r) { CurveCircle(c.x, c.y, r); }
-void ArcOf(Pt c, double r, double k1, double k2, int which) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, which); }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
-void Leader(Pt p, double dx1, double dy1, double dx2) {
-    DrawLine(p.x, p.y, p.x + dx1 * ScaleX, p.y + dy1 * ScaleY);
-    CurveLineTo(p.x + dx2 * ScaleX, p.y + dy1 * ScaleY);
+void ArcLeader(Pt p, double dx1, double dy1, double dx2) {
+    Path({p, {p.x + dx1 * ScaleX, p.y + dy1 * ScaleY}, {p.x + dx2 * ScaleX, p.y + dy1 * ScaleY}});
 }
-// Labels: letters italic 19, subscripts upright 14, junction numbers 16.
-void Letter(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Sub(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
-void Num(Pt p, double dx, double dy, const char* text) { Labels(16, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
 // The state of the figure in hand, device pixels.
 double Axis, L, R, SmallR, K1, K2, Ka;
@@ -47,10 +40,10 @@ void Junctions() {
 
 void OvalArcs() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
-    ArcOf(C2, R, -K2, K2, 1);
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
 }
 
 void AxisLine(double over) {
@@ -60,10 +53,10 @@ void AxisLine(double over) {
 
 void OvoidArcs() {
     Select(ThickPen(4));
-    ArcOf(C1, L, -Ka, 200, 2);
-    ArcOf(C2, L, -200, Ka, 1);
-    ArcOf(O2, SmallR, Ka, -Ka, 3);
-    ArcOf(O1, R1, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, 200, 2);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, Ka, 1);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, 3);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 3);
 }
 
 // ------------------------------------------------------------ text pages
@@ -104,10 +97,13 @@ const TextLine Page5Lines[] = {
     {425, 150, "нием центров соединяющих окружностей."},
 };
 
+// The pages' text colour: plum (180, 40, 120).
+constexpr COLORREF PlumText = 7874740;
+
 // The text of every page, whose height the labels of later steps take.
 
 const PageDescription Page1 = {.height = PageBody,
-                               .colour = 7874740,
+                               .colour = PlumText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = PageBody,
@@ -177,62 +173,62 @@ void Step0() {
     Line(A, B);
     RedPenDots({A, B, O1, O2, O});
     SelectTextColour(BlackText);
-    Letter(A, -17, -10, "A");
-    Letter(B, 8, -10, "B");
-    Letter(O, 5, 3, "O");
-    Letter(O1, 6, 3, "O");
-    Letter(O2, 6, 3, "O");
-    Sub(O1, 18, 13, "1");
-    Sub(O2, 18, 13, "2");
+    Labels(19, 0, 3, {{A.x, A.y, -17, -10, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 8, -10, "B"}});
+    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
+    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 6, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 18, 13, "1"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 18, 13, "2"}});
     Text7_9Page1();
     Text7_9Page2();
 }
 
 void Step1() {
     Select(ThinPen(9));
-    Circle(O1, L / 2);
-    Circle(O2, L / 2);
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, L / 2);
+    EllipseOutline({O2.x, O2.y}, L / 2);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({C2, C1, O1, O2, O, A, B});
-    Letter(C2, -8, 3, "C");
-    Sub(C2, 3, 13, "2");
-    Letter(C1, -10, -25, "C");
-    Sub(C1, 1, -16, "1");
+    Labels(19, 0, 3, {{C2.x, C2.y, -8, 3, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 3, 13, "2"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, -10, -25, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 1, -16, "1"}});
 }
 
 void Step2() {
     Junctions();
     R = Distance(C1, P1);
-    LeadR = Blend(P1, 0.31, C1, 0.69);
+    LeadR = Combination(P1, 0.31, C1, 0.69);
     Select(ThinPen(0));
-    Leader(LeadR, -40, -40, -60);
+    ArcLeader(LeadR, -40, -40, -60);
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, P1, O1});
-    Num(P1, -8, 3, "1");
-    Letter(LeadR, -55, -59, "R");
+    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -55, -59, "R"}});
 }
 
 void Step3() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, P2});
-    Num(P2, 3, 3, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3});
-    Num(P4, -8, -19, "4");
-    Num(P3, 3, -19, "3");
+    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
 }
 
 void Step5() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
     RedPenDots({P4, P3, P1, P2, A, B});
 }
 
@@ -243,13 +239,13 @@ void Step6() {
     DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
     Select(ThinPen(4));
     for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
-    Letter(A, -17, 3, "A");
-    Letter(B, 8, 3, "B");
-    Letter(O, 5, 3, "O");
-    Num(P1, -8, 3, "1");
-    Num(P2, 3, 3, "2");
-    Num(P4, -8, -19, "4");
-    Num(P3, 3, -19, "3");
+    Labels(19, 0, 3, {{A.x, A.y, -17, 3, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 8, 3, "B"}});
+    Labels(19, 0, 3, {{O.x, O.y, 5, 3, "O"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -8, 3, "1"}});
+    Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -269,12 +265,12 @@ void Step7() {
     Junctions();
     R = Distance(C1, P1);
     LeadSmall = {O1.x + SmallR * std::cos(Radians(150)), O1.y - SmallR * std::sin(Radians(150))};
-    LeadRR = Blend(O2, 0.7, C1, 0.3);
+    LeadRR = Combination(O2, 0.7, C1, 0.3);
     LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
     ClearScreen();
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Leader(LeadSmall, -30, -30, -45);
+    ArcLeader(LeadSmall, -30, -30, -45);
     DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
     DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
     const double y = Axis + 135 * ScaleY;
@@ -283,16 +279,16 @@ void Step7() {
     DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     AxisLine(10);
     RedPenDots({O1, O2});
-    Letter(O1, 4, 3, "O");
-    Letter(O2, 4, 3, "O");
-    Sub(O1, 15, 13, "1");
-    Sub(O2, 15, 13, "2");
-    Letter(LeadSmall, -40, -48, "r");
-    Letter({O.x, Axis}, -30, 116, "d");
+    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 15, 13, "2"}});
+    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -40, -48, "r"}});
+    Labels(19, 0, 3, {{O.x, Axis, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -301,55 +297,55 @@ void Step8() {
     Select(DashDotPen(0));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
     RedPenDots({A, B, O});
-    Letter(O, 4, 3, "O");
+    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
 }
 
 void Step9() {
     const double t60 = std::tan(Radians(60));
     Select(ThinPen(0));
-    Leader(LeadRR, 30, -30, 60);
+    ArcLeader(LeadRR, 30, -30, 60);
     Select(ThickPen(6));
-    ArcOf(O1, R - SmallR, t60, -t60, 0);
-    ArcOf(O2, R - SmallR, t60, -t60, 3);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, 0);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, 3);
     Select(ThickPen(9));
     Line(O2, C1);
     RedPenDots({C1, C2, O2});
-    Letter(LeadRR, 32, -48, "R - r");
-    Letter(C1, 10, -8, "C");
-    Sub(C1, 20, 2, "1");
-    Letter(C2, 10, -11, "C");
-    Sub(C2, 20, -1, "2");
+    Labels(19, 0, 3, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, 10, -8, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 20, 2, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 10, -11, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 20, -1, "2"}});
 }
 
 void Step10() {
     Select(ThinPen(0));
-    Leader(LeadR, -30, -30, -50);
+    ArcLeader(LeadR, -30, -30, -50);
     Select(ThickPen(9));
     Line(P1, C1);
     RedPenDots({C1, O1, P1});
-    Letter(LeadR, -45, -48, "R");
-    Num(P1, -4, 4, "1");
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -45, -48, "R"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
 }
 
 void Step11() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, P2});
-    Num(P2, -2, 4, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3});
-    Num(P4, -4, -20, "4");
-    Num(P3, -2, -20, "3");
+    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
 }
 
 void Step13() {
     Select(ThickPen(14));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     OvalArcs();
     RedPenDots({P4, P3, P1, P2, A, B});
 }
@@ -360,15 +356,15 @@ void Step14() {
     AxisLine(10);
     DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
     RedPenDots({P4, P3, P1, P2, A, B, O1, O2});
-    Letter(O, 4, 3, "O");
-    Letter(O1, 4, 3, "O");
-    Sub(O1, 15, 13, "1");
-    Letter(O2, -4, 3, "O");
-    Sub(O2, 7, 13, "2");
-    Num(P1, -4, 4, "1");
-    Num(P2, -2, 4, "2");
-    Num(P4, -4, -20, "4");
-    Num(P3, -2, -20, "3");
+    Labels(19, 0, 3, {{O.x, O.y, 4, 3, "O"}});
+    Labels(19, 0, 3, {{O1.x, O1.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, -4, 3, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 7, 13, "2"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, -4, 4, "1"}});
+    Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
+    Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -391,30 +387,30 @@ void Step15() {
     Line(A, B);
     Line(PC, PD);
     RedPenDots({A, B, O, PC, PD});
-    Letter(A, -19, -10, "A");
-    Letter(B, 10, -10, "B");
-    Letter(PC, -5, -22, "C");
-    Letter(PD, -5, 5, "D");
-    Letter(O, 6, 3, "O");
+    Labels(19, 0, 3, {{A.x, A.y, -19, -10, "A"}});
+    Labels(19, 0, 3, {{B.x, B.y, 10, -10, "B"}});
+    Labels(19, 0, 3, {{PC.x, PC.y, -5, -22, "C"}});
+    Labels(19, 0, 3, {{PD.x, PD.y, -5, 5, "D"}});
+    Labels(19, 0, 3, {{O.x, O.y, 6, 3, "O"}});
     Text7_9Page1();
     Text7_9Page4();
 }
 
 void Step16() {
     Select(ThinPen(9));
-    Circle(O, HalfA);
-    Circle(O, HalfB);
+    EllipseOutline({O.x, O.y}, HalfA);
+    EllipseOutline({O.x, O.y}, HalfB);
     RedPenDots({A, B, PC, PD, O1, O2});
-    Letter(O1, 5, 3, "O");
-    Sub(O1, 15, 13, "1");
-    Letter(O2, 4, 3, "O");
-    Sub(O2, 14, 13, "2");
+    Labels(19, 0, 3, {{O1.x, O1.y, 5, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, 4, 3, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 14, 13, "2"}});
 }
 
 void Step17() {
     Select(ThinPen(9));
-    Circle(O1, SmallR);
-    Circle(O2, SmallR);
+    EllipseOutline({O1.x, O1.y}, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({A, B});
 }
 
@@ -427,45 +423,45 @@ void Step18() {
     Line(PC, C1);
     Line(PD, C2);
     RedPenDots({PC, PD, C1, C2});
-    Letter(C1, 5, 3, "C");
-    Sub(C1, 15, 13, "1");
-    Letter(C2, 4, -20, "C");
-    Sub(C2, 14, -10, "2");
+    Labels(19, 0, 3, {{C1.x, C1.y, 5, 3, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 15, 13, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 4, -20, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 14, -10, "2"}});
 }
 
 void Step19() {
     K1 = (C1.y - Axis) / (O.x - O1.x);
     K2 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
-    LeadR = Blend(C1, 0.5, P1, 0.5);
+    LeadR = Combination(C1, 0.5, P1, 0.5);
     Select(ThinPen(0));
-    Leader(LeadR, -80, -80, -100);
+    ArcLeader(LeadR, -80, -80, -100);
     Select(ThickPen(9));
     Line(C1, P1);
     RedPenDots({C1, O1, P1});
-    Letter(LeadR, -95, -98, "R");
-    Num(P1, 11, -8, "1");
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, -95, -98, "R"}});
+    Labels(16, 0, 0, {{P1.x, P1.y, 11, -8, "1"}});
 }
 
 void Step20() {
     Select(ThickPen(4));
-    ArcOf(C1, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
     RedPenDots({P1, PD, P2});
-    Num(P2, -17, -8, "2");
+    Labels(16, 0, 0, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
     Select(ThickPen(4));
-    ArcOf(C2, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
     RedPenDots({P4, P3, PC});
-    Num(P3, -12, 0, "3");
-    Num(P4, 5, 0, "4");
+    Labels(16, 0, 0, {{P3.x, P3.y, -12, 0, "3"}});
+    Labels(16, 0, 0, {{P4.x, P4.y, 5, 0, "4"}});
 }
 
 void Step22() {
     Select(ThickPen(4));
-    ArcOf(O1, SmallR, K2, K1, 3);
-    ArcOf(O2, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
     RedPenDots({A, B, P1, P4, P2, P3});
 }
 
@@ -474,11 +470,11 @@ void Step23() {
     Select(ThickPen(6));
     DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
     Select(ThinPen(6));
-    Leader(LeadEllipse, 40, 40, 112);
+    ArcLeader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
     constexpr COLORREF LeaderCyan = 12823040;   // (0, 170, 195)
     SelectTextColour(LeaderCyan);
-    Letter(LeadEllipse, 43, 22, "ЭЛЛИПС");
+    Labels(19, 0, 3, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
 }
 
 // ------------------------------------------------------ figure 4
@@ -507,61 +503,61 @@ void Step24() {
     LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
     ClearScreen();
     Select(ThinPen(0));
-    Leader(LeadR, 40, 40, 60);
+    ArcLeader(LeadR, 40, 40, 60);
     AxisLine(20);
     Select(ThickPen(4));
-    Circle(O1, R1);
+    EllipseOutline({O1.x, O1.y}, R1);
     Select(ThickPen(9));
     Line(C2, C1);
     RedPenDots({C1, C2, B, O1});
     SelectTextColour(BlackText);
-    Letter(O1, 6, 3, "O");
-    Sub(O1, 17, 13, "1");
-    Letter(C1, 7, -12, "C");
-    Sub(C1, 18, -2, "1");
-    Letter(C2, 7, -12, "C");
-    Sub(C2, 18, -2, "2");
-    Letter(LeadR, 45, 22, "R");
+    Labels(19, 0, 3, {{O1.x, O1.y, 6, 3, "O"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, 17, 13, "1"}});
+    Labels(19, 0, 3, {{C1.x, C1.y, 7, -12, "C"}});
+    Labels(14, 0, 0, {{C1.x, C1.y, 18, -2, "1"}});
+    Labels(19, 0, 3, {{C2.x, C2.y, 7, -12, "C"}});
+    Labels(14, 0, 0, {{C2.x, C2.y, 18, -2, "2"}});
+    Labels(19, 0, 3, {{LeadR.x, LeadR.y, 45, 22, "R"}});
     Text7_9Page1();
     Text7_9Page5();
 }
 
 void Step25() {
     Select(ThinPen(9));
-    ArcOf(C1, L, S1, 200, 2);
-    ArcOf(C2, L, -200, -S1, 1);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, 200, 2);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, -S1, 1);
     RedPenDots({PC, PD});
 }
 
 void Step26() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(0));
-    Leader(LeadSum, -80, 90, -160);
+    ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(9));
-    ArcOf(C1, L - SmallR, t135, t100, 3);
-    ArcOf(C2, L - SmallR, -t100, -t135, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, 3);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, 3);
     RedPenDots({O2});
-    Letter(LeadSum, -156, 67, "O C + R - r");
-    Sub(LeadSum, -145, 77, "1");
-    Sub(LeadSum, -130, 77, "1");
-    Letter(O2, -4, 4, "O");
-    Sub(O2, 8, 14, "2");
+    Labels(19, 0, 3, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
+    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
+    Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
+    Labels(19, 0, 3, {{O2.x, O2.y, -4, 4, "O"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 8, 14, "2"}});
 }
 
 void Step27() {
     Select(ThinPen(0));
-    Leader(LeadSmall, -40, -40, -55);
+    ArcLeader(LeadSmall, -40, -40, -55);
     Select(ThinPen(9));
-    Circle(O2, SmallR);
+    EllipseOutline({O2.x, O2.y}, SmallR);
     RedPenDots({P1, P1b, E});
-    Letter(LeadSmall, -50, -59, "r");
+    Labels(19, 0, 3, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
 void Step28() {
     Select(ThickPen(14));
-    Circle(O1, R1);
+    EllipseOutline({O1.x, O1.y}, R1);
     Select(ThinPen(9));
-    ArcOf(O1, R1, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 0);
     OvoidArcs();
     RedPenDots({P1, P1b, E, PC, PD, B});
 }

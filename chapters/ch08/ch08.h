@@ -75,6 +75,10 @@ void DrawTorusSurfaceLines();
 // circles and the top and bottom lines.
 void DrawTorusOutline();
 
+// ------------------------------------------------------------ pen roles
+// The centre lines and axes of the drawings.
+constexpr Pen CentrePen = DashDotPen(0);
+
 // ------------------------------------------------------------ text pages
 // The body heights of the chapter's pages (design units, times the text
 // scale; the second above ScaleY 1.65).

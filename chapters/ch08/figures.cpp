@@ -10,6 +10,5 @@ void Cross8(double x, double y, double half) {
 
 void Leader8(double x, double y, double ex, double ey, double sx) {
     Select(ThinPen(0));
-    DrawLine(x, y, x + ex * ScaleX, y + ey * ScaleY);
-    PathTo({x + sx * ScaleX, y + ey * ScaleY});
+    Path({{x, y}, {x + ex * ScaleX, y + ey * ScaleY}, {x + sx * ScaleX, y + ey * ScaleY}});
 }

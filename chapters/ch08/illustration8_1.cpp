@@ -83,21 +83,21 @@ void ContourAndOutline() {
 
 // The sphere of steps 2 to 6.
 double SphereX() { return 600 * ScaleX; }
-double FrontY() { return 120 * ScaleY; }
-double TopY() { return 360 * ScaleY; }
+double SphereFrontY() { return 120 * ScaleY; }
+double SphereTopY() { return 360 * ScaleY; }
 double SphereR() { return 100 * ScaleY; }
 
 void SphereDrawing() {
     Select(ThinPen(0));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
-    Cross8(SphereX(), FrontY(), 10);
-    Cross8(SphereX(), TopY(), 10);
+    Cross8(SphereX(), SphereFrontY(), 10);
+    Cross8(SphereX(), SphereTopY(), 10);
     Select(ThinPen(4));
-    EllipseOutline({SphereX(), FrontY()}, SphereR());
-    EllipseOutline({SphereX(), TopY()}, SphereR());
+    EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
+    EllipseOutline({SphereX(), SphereTopY()}, SphereR());
 }
 
-void PointLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
+void PointABLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
                  double bfy) {
     Labels(19, 0, 3,
                    {{ax, ay, 8, -5, "A'"}, {bx, by, -24, -2, "B'"}, {afx, afy, 8, -5, "A''"},
@@ -106,58 +106,58 @@ void PointLabels(double ax, double ay, double bx, double by, double afx, double 
 
 void PointsFromTop() {
     const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.7 * R, ay = TopY() - 50 * ScaleY;
-    const double bx = cx + 0.6 * R, by = TopY() + 50 * ScaleY;
+    const double ax = cx - 0.7 * R, ay = SphereTopY() - 50 * ScaleY;
+    const double bx = cx + 0.6 * R, by = SphereTopY() + 50 * ScaleY;
     auto frontY = [&](double x, double y) {
-        const double d = y - TopY(), e = x - cx;
+        const double d = y - SphereTopY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return FrontY() - ClampedRoot(q2 - e * e);
+        return SphereFrontY() - ClampedRoot(q2 - e * e);
     };
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    DrawChord(CurveBox::AboutDevice({cx, TopY()}, R, R), {cx + R, TopY()}, {cx - R, TopY()});
+    DrawChord(CurveBox::AboutDevice({cx, SphereTopY()}, R, R), {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
     Select(ThinPen(4));
     DrawCircle(ax, afy, 3 * ScaleY);
-    EllipseOutline({cx, TopY()}, R);
+    EllipseOutline({cx, SphereTopY()}, R);
     Select(ThickPen(4));
-    DrawLine(cx - R, TopY(), cx + R, TopY());
+    DrawLine(cx - R, SphereTopY(), cx + R, SphereTopY());
     Select(ThinPen(0));
-    DrawLine(cx, TopY() - 10 * ScaleY, cx, TopY() + 10 * ScaleY);
+    DrawLine(cx, SphereTopY() - 10 * ScaleY, cx, SphereTopY() + 10 * ScaleY);
     Select(ColorBrush(4));
     DrawCircle(ax, ay, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    EllipseOutline({cx, FrontY()}, R);
-    PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    EllipseOutline({cx, SphereFrontY()}, R);
+    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
 }
 
 void PointsFromFront() {
     const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.5 * R, afy = FrontY() + 60 * ScaleY;
-    const double bx = cx + 0.4 * R, bfy = FrontY() - 75 * ScaleY;
+    const double ax = cx - 0.5 * R, afy = SphereFrontY() + 60 * ScaleY;
+    const double bx = cx + 0.4 * R, bfy = SphereFrontY() - 75 * ScaleY;
     auto topY = [&](double x, double y) {
-        const double d = y - FrontY(), e = x - cx;
+        const double d = y - SphereFrontY(), e = x - cx;
         const double q2 = R * R - d * d;
-        return TopY() + ClampedRoot(q2 - e * e);
+        return SphereTopY() + ClampedRoot(q2 - e * e);
     };
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(14));
     Select(LavenderGreyBrush);
-    DrawChord(CurveBox::AboutDevice({cx, FrontY()}, R, R), {cx - R, FrontY()}, {cx + R, FrontY()});
+    DrawChord(CurveBox::AboutDevice({cx, SphereFrontY()}, R, R), {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
     Select(ThickPen(9));
-    DrawLine(cx - R, FrontY(), cx + R, FrontY());
+    DrawLine(cx - R, SphereFrontY(), cx + R, SphereFrontY());
     Select(ThinPen(4));
-    EllipseOutline({cx, FrontY()}, R);
+    EllipseOutline({cx, SphereFrontY()}, R);
     Select(ThinPen(0));
-    DrawLine(cx, FrontY() - 10 * ScaleY, cx, FrontY() + 10 * ScaleY);
+    DrawLine(cx, SphereFrontY() - 10 * ScaleY, cx, SphereFrontY() + 10 * ScaleY);
     Select(ThinPen(9));
     DrawCircle(ax, ay, 3 * ScaleY);
     Select(ColorBrush(9));
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    PointLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
 }
 
 void Torus() {
@@ -262,11 +262,11 @@ void Step2() {
 void Step3() {
     const double R = SphereR();
     Select(ThickPen(4));
-    EllipseOutline({SphereX(), FrontY()}, R);
-    DrawLine(SphereX() - R, TopY(), SphereX() + R, TopY());
+    EllipseOutline({SphereX(), SphereFrontY()}, R);
+    DrawLine(SphereX() - R, SphereTopY(), SphereX() + R, SphereTopY());
     Labels(22, 0, 3,
-                   {{SphereX() + 0.7 * R, FrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
-                    {SphereX() + 0.7 * R, TopY() + 2 * ScaleY, 0, 0, "m'"}});
+                   {{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
+                    {SphereX() + 0.7 * R, SphereTopY() + 2 * ScaleY, 0, 0, "m'"}});
     Text8_1Page5();
 }
 
@@ -279,11 +279,11 @@ void Step5() {
     SphereDrawing();
     const double R = SphereR();
     Select(ThickPen(9));
-    EllipseOutline({SphereX(), TopY()}, R);
-    DrawLine(SphereX() - R, FrontY(), SphereX() + R, FrontY());
+    EllipseOutline({SphereX(), SphereTopY()}, R);
+    DrawLine(SphereX() - R, SphereFrontY(), SphereX() + R, SphereFrontY());
     Labels(22, 0, 3,
-                   {{SphereX() - 0.8 * R, TopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
-                    {SphereX() - 0.8 * R, FrontY() - 22 * ScaleY, 0, 0, "n''"}});
+                   {{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
+                    {SphereX() - 0.8 * R, SphereFrontY() - 22 * ScaleY, 0, 0, "n''"}});
     Text8_1Page2();
     Text8_1Page6();
 }

@@ -96,7 +96,7 @@ void Step1() {
     Construction(GeneratorCounter, 8);
     if (GeneratorCounter < 8) {
         ++GeneratorCounter;
-        --StepIndex;
+        HoldStep();
     } else {
         ClearScreen();
         BaseFigure();

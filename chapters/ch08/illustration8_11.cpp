@@ -13,7 +13,6 @@ namespace {
 
 constexpr int StepCount = 13;
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 double X, Yc, L;
 int Position;   // the generator's position counter
@@ -32,7 +31,6 @@ int Helix(double r, double a0, double base, double h, int start, int count) {
     return k;
 }
 
-void Ring(double x, double y) { DrawCircle(x, y, 3 * ScaleY); }
 
 void CentreDot() {
     Select(ThinPen(0));
@@ -40,7 +38,7 @@ void CentreDot() {
     DrawCircle(X, Yc, 2 * ScaleY);
 }
 
-void Axis(double bottom) {
+void HelixAxis(double bottom) {
     Select(CentrePen);
     DrawLine(X, 0, X, Sy(bottom));
 }
@@ -68,8 +66,8 @@ void ClosedGenerator(int j) {
     if (Oblique) DrawLine(ox, y, X, y - 1.1 * L);
     else DrawLine(X, y, ox, y);
     DrawLine(X, Yc, ox, hy);
-    Ring(ox, y);
-    Ring(j == 12 || j == 20 ? X : X + (L - ScaleX) * std::cos(a), hy);
+    Dot(ox, y, FloatScaled{3});
+    Dot(j == 12 || j == 20 ? X : X + (L - ScaleX) * std::cos(a), hy, FloatScaled{3});
 }
 
 void DirectorGenerator(int j) {
@@ -86,15 +84,15 @@ void OpenGenerator(int k) {
     const double ohy = Yc + Sy(120) * std::sin(-Pi / 6 + t), ihy = Yc + Sy(60) * std::sin(1.5 * Pi + t);
     DrawLine(ox, oy, ix, iy);
     DrawLine(ox, ohy, ix, ihy);
-    Ring(ox, oy);
-    Ring(ix, iy);
-    Ring(ox, ohy);
-    Ring(ix, ihy);
+    Dot(ox, oy, FloatScaled{3});
+    Dot(ix, iy, FloatScaled{3});
+    Dot(ox, ohy, FloatScaled{3});
+    Dot(ix, ihy, FloatScaled{3});
 }
 
 void OpenPicture(int innerPoints) {
     PartialClearing();
-    Axis(287);
+    HelixAxis(287);
     Select(ThickPen(4));
     EllipseOutline({X, Yc}, Sy(120));
     DrawPolyBuf(111, 0);
@@ -132,7 +130,8 @@ void ObliqueStanding() {
 
 void Illustration8_11() {
     if (StepIndex == StepCount) return;
-    // Steps 9 and 10 repeat while the generator moves on and then fall through into step 11.
+    // An animation that keeps its own switch: steps 9 and 10 repeat while the
+    // generator moves on, and then fall through into step 11 in the same press.
     switch (StepIndex) {
     case 0: {
         SetCaption("    8.11  Геликоиды");
@@ -148,7 +147,7 @@ void Illustration8_11() {
         Select(ThickPen(4));
         EllipseOutline({X, Yc}, L);
         DrawPolyBuf(n - 1, 0);
-        Axis(287);
+        HelixAxis(287);
         Select(ThinPen(9));
         Select(ColorBrush(14));
         ClosedGenerator(0);
@@ -195,14 +194,14 @@ void Illustration8_11() {
             DrawLine(X, Sy(y), X + Sy(30) * std::cos(j * Pi / 8), Sy(y));
         }
         // The white strokes began on the axis: it is drawn again.
-        Axis(287);
+        HelixAxis(287);
         Select(ThickPen(4));
         Select(ColorBrush(14));
         DrawCircle(X, Yc, Sy(30));
         const int n = Helix(30, 0, 287, 2.5, 0, 0);
         DrawPolyBuf(n - 1, 0);
         Select(ThinPen(4));
-        for (double y : {237.0, 137.0, 37.0}) Ring(X, Sy(y));
+        for (double y : {237.0, 137.0, 37.0}) Dot(X, Sy(y), FloatScaled{3});
         CentreDot();
         break;
     }
@@ -216,13 +215,12 @@ void Illustration8_11() {
         Select(ColorBrush(0));
         DrawLine(0, Sy(340), Sx(320), Sy(340));
         DrawCircle(X, Yc, 2 * ScaleY);
-        DrawLine(X - Sy(60), Sy(340), X, Sy(274));
-        PathTo({X + Sy(60), Sy(340)});
+        Path({{X - Sy(60), Sy(340)}, {X, Sy(274)}, {X + Sy(60), Sy(340)}});
         EllipseOutline({X, Yc}, Sy(60));
         Select(ThickPen(4));
         EllipseOutline({X, Yc}, L);
         DrawPolyBuf(n - 1, 0);
-        Axis(340);
+        HelixAxis(340);
         Select(ThinPen(9));
         Select(ColorBrush(14));
         ClosedGenerator(0);
@@ -251,9 +249,9 @@ void Illustration8_11() {
         EllipseOutline({X, Yc}, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
-        Axis(340);
+        HelixAxis(340);
         Select(ThinPen(4));
-        Ring(X, Sy(77.5));
+        Dot(X, Sy(77.5), FloatScaled{3});
         Text8_11Page4();
         break;
     case 9:

@@ -41,7 +41,7 @@ void StoreTurned(double theta, double z) {
         PolyBuf[551 + 2 * p] = Trunc(q.y);
     }
 }
-Pt Stored(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
+Pt HelixPoint(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
 
 void AxesAndLeader() {
     Select(ThinPen(0));
@@ -49,15 +49,14 @@ void AxesAndLeader() {
     Line(O, YEnd);
     Line(O, ZEnd);
     const Pt f50 = FPoint(50);
-    DrawLine(f50.x, f50.y, f50.x - Sx(50), f50.y - Sy(50));
-    PathTo({f50.x - Sx(99), f50.y - Sy(50)});
+    Path({f50, {f50.x - Sx(50), f50.y - Sy(50)}, {f50.x - Sx(99), f50.y - Sy(50)}});
 }
 
 void DrawF() { DrawPolyBuf(50, 50); }
 
 // The helical parallel through point p of F: the point turned by m steps
 // and raised by 5 m, m = 0 .. last.
-void Parallel(int p, int last) {
+void TurnedParallel(int p, int last) {
     for (int m = 0; m <= last; ++m) {
         const Pt q = Turned(FPoint(p), ThetaX - m * Delta, Sy(5) * m);
         PolyBuf[1000 + 2 * m] = Trunc(q.x);
@@ -98,7 +97,7 @@ void Step1() {
     Theta1 = ThetaX - Radians(75);
     Delta = (-ThetaX - ThetaX) / 10;
     StoreTurned(Theta1, 0);
-    const Pt end = Stored(75);
+    const Pt end = HelixPoint(75);
     TurnSlope = (end.y - O.y) / (end.x - O.x);
     Select(ThinPen(9));
     DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
@@ -108,18 +107,17 @@ void Step1() {
     }
     Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
-    Line(t46.axis, Stored(46));
+    Line(t46.axis, HelixPoint(46));
     Line(t46.axis, FPoint(46));
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
-    const Pt p55 = Stored(55);
-    DrawLine(p55.x, p55.y, p55.x + Sx(50), p55.y - Sy(40));
-    PathTo({p55.x + Sx(99), p55.y - Sy(40)});
+    const Pt p55 = HelixPoint(55);
+    Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DrawPolyBuf(50, 600);
     Dot(end, 2);
-    Dot(Stored(25), 2);
+    Dot(HelixPoint(25), 2);
     Dot(FPoint(75), 2);
     Labels(21, 1, 3, {{O.x, O.y, -10, 17, "j"}});
     Labels(21, 0, 3, {{p55.x, p55.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
@@ -130,7 +128,7 @@ void Step2() {
     for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
     Select(ThinPen(9));
     for (int p : {75, 46, 61}) {
-        const Pt q = Stored(p);
+        const Pt q = HelixPoint(p);
         DrawLine(q.x, q.y, q.x, q.y + Sy(70));
     }
     const Pt f25 = FPoint(25);
@@ -138,7 +136,7 @@ void Step2() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DrawPolyBuf(50, 600);
-    Dot({Stored(25).x, Stored(25).y + Sy(5)}, 2);
+    Dot({HelixPoint(25).x, HelixPoint(25).y + Sy(5)}, 2);
     Labels(21, 0, 3, {{0, 0, 128, 157, "h"}});
     Labels(21, 1, 3, {{0, 0, 149, 163, "j"}});
     Labels(21, 1, 0, {{0, 0, 120, 176, "2 p"}});
@@ -176,18 +174,18 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(4));
-    Parallel(45, 19);
-    Parallel(55, 20);
-    Parallel(65, 20);
+    TurnedParallel(45, 19);
+    TurnedParallel(55, 20);
+    TurnedParallel(65, 20);
     Text8_12Page2();
 }
 
 void Step5() {
     Select(ThinPen(4));
-    Parallel(40, 19);
-    Parallel(50, 20);
-    Parallel(60, 20);
-    Parallel(70, 20);
+    TurnedParallel(40, 19);
+    TurnedParallel(50, 20);
+    TurnedParallel(60, 20);
+    TurnedParallel(70, 20);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
@@ -219,17 +217,16 @@ const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
 const TextLine Page1Phi[] = {{671, 123, "j ."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
 constexpr HeightRule Page1Formula = FixedHeight(25);
-constexpr COLORREF Blue = 16711680;
 const PageBlock Page1Runs[] = {
     {.height = LargeBody8, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
-    {.height = LargeBody8, .colour = Blue, .lines = Page1Pitch, .style = 3},
-    {.height = LargeBody8, .colour = Blue, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
-    {.height = LargeBody8, .colour = Blue, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
-    {.height = Page1Formula, .colour = Blue, .lines = Page1Equations, .style = 3},
-    {.height = Page1Formula, .colour = Blue, .lines = Page1Phis, .face = 1, .style = 3,
+    {.height = LargeBody8, .colour = BlueText, .lines = Page1Pitch, .style = 3},
+    {.height = LargeBody8, .colour = BlueText, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
+    {.height = LargeBody8, .colour = BlueText, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = 3},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = 1, .style = 3,
      .shift = {0, -4, 0, -4, 0}},
-    {.height = Page1Formula, .colour = Blue, .lines = Page1Phi, .face = 1, .style = 3},
-    {.height = Page1Formula, .colour = Blue, .lines = Page1TwoPi, .face = 1},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = 1, .style = 3},
+    {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = 1},
 };
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
@@ -263,7 +260,7 @@ const TextLine Page2Rest[] = {{613, 330, ").  Сечения  винтовой"}
 const TextLine Page2Radius[] = {{598, 330, "r"}};
 const PageBlock Page2Runs[] = {
     {.height = LargeBody8, .colour = BlackText, .lines = Page2Rest, .shift = AfterRadius},
-    {.height = FixedHeight(22), .colour = Blue, .lines = Page2Radius, .style = 3, .shift = AfterRadius},
+    {.height = FixedHeight(22), .colour = BlueText, .lines = Page2Radius, .style = 3, .shift = AfterRadius},
 };
 const PageDescription Page2 = {.height = LargeBody8, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
 MORLIN_PAGE("8.12", Page2);

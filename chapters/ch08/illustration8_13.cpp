@@ -29,14 +29,6 @@ constexpr Brush PanelOmega = ButtonBrush;
 Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 
-// The point at distance r from p along the line of slope k: the one of
-// greater x, or of smaller x.
-Pt Along(Pt p, double k, double r, bool greater = true) {
-    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    return greater ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
-// The point of the line through p of slope k at the x of q.
-Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
 void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
     Select(pen);
@@ -48,12 +40,10 @@ void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
 }
 
 // Labels: font L (letters), font D (digits).
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(19, 0, 3, labels); }
-void Digits(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
-OffsetLabel At(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+OffsetLabel LabelOf(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
-void Bar(Pt p, double a, double b, double dy) {
+void ReplacedPlaneBar(Pt p, double a, double b, double dy) {
     Select(ThinPen(0));
     const double y = Trunc(p.y + dy * ScaleY);
     DrawLine(p.x + a * ScaleX, y, p.x + b * ScaleX, y);
@@ -78,9 +68,9 @@ Pt Bar3, Bar5, Bar6, BarA, BarK, Bar5b, Bar6b, BarAb, BarKb, W, BarSb, BarOb, V,
 // The base.
 Pt Mf1, Mf2, Mh1, Mh2, Q1, Q2, CK, CO, K3, O3, D1, D2, E1, E2;
 
-Pt Axis(Pt p) { return {p.x, OriginY}; }
+Pt FootOnX(Pt p) { return {p.x, OriginY}; }
 
-Two Given(double x, double height, double depth) {
+Two ViewsAt(double x, double height, double depth) {
     return {{x * ScaleX, OriginY - height * ScaleY}, {x * ScaleX, OriginY + depth * ScaleY}};
 }
 
@@ -88,11 +78,11 @@ Two Given(double x, double height, double depth) {
 Pt FootX1(Pt p) { return Meet(X1s, K35, p, -1 / K35); }
 Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
 // A distance laid off from a foot on X1 across it (greater x).
-Pt OffX1(Pt foot, double d) { return Along(foot, -1 / K35, d); }
+Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / K35, d, LargerX); }
 
 // ------------------------------------------------------- recurring parts
-void AxisX() { Line(ThinPen(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
-void AxisX1() { Line(ThinPen(0), X1s, X1e); }
+// The axis X at this drawing's own OriginY.
+void BaseAxisX() { Line(ThinPen(0), {0, OriginY}, {380 * ScaleX, OriginY}); }
 void KDots(std::initializer_list<Pt> pts) { Dots(ThinPen(4), ColorBrush(4), pts, FloatScaled{3}); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen 4 on the given brush.
@@ -106,11 +96,11 @@ void GivenFigures(Brush brush) {
 }
 void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f}, FloatScaled{3}); }
 
-void GivenLabels() {
+void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
-    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 30, -43, "n''"), At(N1.h, 30, 29, "n'"),
-             At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
-             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -22, "K''"), At(K.h, -7, 4, "K'")});
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"), LabelOf(N1.h, 30, 29, "n'"),
+             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
+             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -22, "K''"), LabelOf(K.h, -7, 4, "K'")});
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
@@ -119,7 +109,7 @@ void Line35() {
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
-    Digits({At(P5.h, 8, -13, "5'"), At(P5.f, 4, -18, "5''"), At(P3.f, 12, -6, "3''"), At(P3.h, 9, -12, "3'")});
+    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"), LabelOf(P3.h, 9, -12, "3'")});
 }
 
 // The sketch's two panels, the edge EF and its lines.
@@ -132,13 +122,13 @@ void SketchLines() {
     Line(ThickPen(4), Na, Nb);
     Path(ThickPen(4), {Ta, Tb, Tc, Ta});
 }
-void SketchLabel(Pt p, double dx, double dy, const char* text) { Letters({At(p, dx, dy, text)}); }
+void SketchLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {LabelOf(p, dx, dy, text)}); }
 
 // The radius shown at the top right.
 void RadiusSegment() {
     Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
     SelectTextColour(BlackText);
-    Letters({At(Rs, 35, 3, "R")});
+    Labels(19, 0, 3, {LabelOf(Rs, 35, 3, "R")});
 }
 
 // The ellipse of the base about c with the major semi-axis R along slope k
@@ -153,42 +143,46 @@ void BaseEllipse(Pt c, double b, double k, Pt apex, int i, int j) {
 
 // ------------------------------------------------------------- the steps
 void Step0() {
+    // The steps that open a phase (0, 1 and 4) set the labels' colour:
+    // black; the pages leave it black.
+    SelectTextColour(BlackText);
     SetCaption("    8.13  Построить  конус");
     OriginY = 325 * ScaleY;
     if (ScaleY < 1.15) OriginY = 321 * ScaleY;
     if (ScaleY > 1.65) OriginY = 322 * ScaleY;
-    K = Given(90, 140, 145);
-    M1 = Given(40, 80, 20);
-    M2 = Given(145, 140, 80);
-    N1 = Given(70, 20, 90);
-    A = Given(135, 115, 200);
-    B = Given(220, 225, 10);
-    C = Given(350, 0, 220);
+    K = ViewsAt(90, 140, 145);
+    M1 = ViewsAt(40, 80, 20);
+    M2 = ViewsAt(145, 140, 80);
+    N1 = ViewsAt(70, 20, 90);
+    A = ViewsAt(135, 115, 200);
+    B = ViewsAt(220, 225, 10);
+    C = ViewsAt(350, 0, 220);
     Kp = Slope(M1.h, M2.h);
     Kpp = Slope(M1.f, M2.f);
     const double x = 160 * ScaleX;
-    N2 = {AtX(N1.f, Kpp, x), AtX(N1.h, Kp, x)};
-    AxisX();
+    N2 = {PointAtX(N1.f, Kpp, x), PointAtX(N1.h, Kp, x)};
+    BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
     TriangleDots();
-    GivenLabels();
+    LabelsOfPlaneAndK();
     TextShiftY = 0;
     Text8_13Page1();
 }
 
 void Step1() {
+    SelectTextColour(BlackText);
     E = {536 * ScaleX, 162 * ScaleY};
     const double g = 198 * ScaleY, a20 = Radians(20);
     G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
     Os = E + Dev(46, 48);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
     T = {IsectAX, IsectAY};
-    F = Along(E, Slope(E, T), 258 * ScaleY);
+    F = PointAlong(E, Slope(E, T), 258 * ScaleY, LargerX);
     H = G + (F - E);
     Ss = Os - Dev(0, 132);
     Ks = Os - Dev(0, 72);
-    I = Along(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, false);
+    I = PointAlong(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, SmallerX);
     J = I + (F - E);
     EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
     U1 = {IsectAX, IsectAY};
@@ -206,7 +200,7 @@ void Step1() {
     KDots({Ks});
     SelectTextColour(BlackText);
     SketchLabel(Ks, -20, -10, "K");
-    Labels(21, 1, 0, {At(G, 70, 15, "S")});
+    Labels(21, 1, 0, {LabelOf(G, 70, 15, "S")});
     Text8_13Page2();
 }
 
@@ -227,6 +221,7 @@ void Step3() {
 }
 
 void Step4() {
+    SelectTextColour(BlackText);
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
     Select(DottedPen(12));
@@ -253,12 +248,12 @@ void Step4() {
 void Step5() {
     const double kab = Slope(A.h, B.h), kbc = Slope(B.h, C.h);
     P1.h = Meet(M1.h, Kp, B.h, kab);
-    P1.f = AtX(A.f, Slope(A.f, B.f), P1.h.x);
+    P1.f = PointAtX(A.f, Slope(A.f, B.f), P1.h.x);
     P2.h = Meet(M1.h, Kp, B.h, kbc);
-    P2.f = AtX(B.f, Slope(B.f, C.f), P2.h.x);
+    P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
     Line(ThickPen(6), M2.h, P2.h);
     Dots(ThinPen(13), ColorBrush(13), {P1.h, P2.h}, FloatScaled{3});
-    Digits({At(P1.h, -18, -4, "1'"), At(P2.h, 9, -7, "2'")});
+    Labels(16, 0, 0, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
     Text8_13Page3();
 }
 
@@ -267,59 +262,59 @@ void Step6() {
     Line(ThinPen(2), P2.h, P2.f);
     Line(ThickPen(6), P2.f, P1.f);
     Dots(ThinPen(13), ColorBrush(13), {P1.f, P2.f, P1.h, P2.h}, FloatScaled{3});
-    Digits({At(P1.f, -10, -18, "1''"), At(P2.f, -20, -6, "2''")});
+    Labels(16, 0, 0, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
 }
 
 void Step7() {
     K12 = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, Kpp, P1.f, K12);
-    P3.h = AtX(M1.h, Kp, P3.f.x);
+    P3.h = PointAtX(M1.h, Kp, P3.f.x);
     Line(ThinPen(4), M2.f, P3.f);
     Dots(ThinPen(9), ColorBrush(14), {P3.f}, FloatScaled{3});
-    Digits({At(P3.f, 12, -6, "3''")});
+    Labels(16, 0, 0, {LabelOf(P3.f, 12, -6, "3''")});
 }
 
 void Step8() {
     Line(ThinPen(2), P3.f, P3.h);
     Dots(ThinPen(9), ColorBrush(14), {P3.h, P3.f}, FloatScaled{3});
-    Digits({At(P3.h, 9, -12, "3'")});
+    Labels(16, 0, 0, {LabelOf(P3.h, 9, -12, "3'")});
 }
 
 void Step9() {
     P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
-    P4.f = AtX(A.f, Slope(A.f, C.f), P4.h.x);
+    P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(ThickPen(6), N2.h, P4.h);
     Dots(ThinPen(13), ColorBrush(13), {P4.h}, FloatScaled{3});
-    Digits({At(P4.h, -3, 5, "4'")});
+    Labels(16, 0, 0, {LabelOf(P4.h, -3, 5, "4'")});
 }
 
 void Step10() {
     Line(ThinPen(2), P4.h, P4.f);
     Dots(ThinPen(13), ColorBrush(13), {P4.f, P4.h}, FloatScaled{3});
-    Digits({At(P4.f, -18, 0, "4''")});
+    Labels(16, 0, 0, {LabelOf(P4.f, -18, 0, "4''")});
 }
 
 void Step11() {
     P5.f = Meet(N1.f, Kpp, P4.f, K12);
-    P5.h = AtX(N1.h, Kp, P5.f.x);
+    P5.h = PointAtX(N1.h, Kp, P5.f.x);
     Line(ThinPen(4), P5.f, N2.f);
     Line(ThickPen(6), P5.f, P4.f);
     Dots(ThinPen(13), ColorBrush(13), {P4.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.f}, FloatScaled{3});
-    Digits({At(P5.f, 4, -18, "5''")});
+    Labels(16, 0, 0, {LabelOf(P5.f, 4, -18, "5''")});
 }
 
 void Step12() {
     Line(ThinPen(2), P5.f, P5.h);
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f}, FloatScaled{3});
-    Digits({At(P5.h, 8, -13, "5'")});
+    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'")});
 }
 
 void Step14() {
     K35 = Slope(P3.f, P5.f);
     X1s = {C.f.x + 20 * ScaleX, OriginY};
-    X1e = Along(X1s, K35, 280 * ScaleY, false);
-    AxisX1();
+    X1e = PointAlong(X1s, K35, 280 * ScaleY, SmallerX);
+    Line(ThinPen(0), X1s, X1e);  // the new axis X1
 }
 
 // A clean picture of the given data with the line 3-5 (steps 15, 23).
@@ -327,8 +322,8 @@ void CleanPicture() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page4();
-    AxisX();
-    AxisX1();
+    BaseAxisX();
+    Line(ThinPen(0), X1s, X1e);  // the new axis X1
 }
 
 void Step15() {
@@ -337,7 +332,7 @@ void Step15() {
     GivenFigures(PanelOmega);
     TriangleDots();
     Line35();
-    GivenLabels();
+    LabelsOfPlaneAndK();
     Labels35();
 }
 
@@ -351,30 +346,30 @@ void Step16() {
     DrawRectangle(Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
     Line(ThinPen(2), P3.f, A3);
     Line(ThinPen(2), P5.f, A5);
-    Line(ThinPen(2), P3.f, Axis(P3.f));
-    Line(ThinPen(2), P5.f, Axis(P5.f));
-    Line(ThinPen(9), P3.h, Axis(P3.h));
-    Line(ThinPen(9), P5.h, Axis(P5.h));
+    Line(ThinPen(2), P3.f, FootOnX(P3.f));
+    Line(ThinPen(2), P5.f, FootOnX(P5.f));
+    Line(ThinPen(9), P3.h, FootOnX(P3.h));
+    Line(ThinPen(9), P5.h, FootOnX(P5.h));
     Line(ThinPen(9), A3, Bar3);
     Line(ThinPen(9), A5, Bar5);
     Line(ThickPen(9), Bar3, Bar5);
     Dots(ThinPen(9), ColorBrush(14), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
-    Bar(Bar3, -12, -2, 8);
-    Bar(Bar5, 10, 20, -13);
-    AxisX1();
-    Digits({At(Bar3, -12, 8, "3'"), At(Bar5, 10, -13, "5'")});
+    ReplacedPlaneBar(Bar3, -12, -2, 8);
+    ReplacedPlaneBar(Bar5, 10, 20, -13);
+    Line(ThinPen(0), X1s, X1e);  // the new axis X1
+    Labels(16, 0, 0, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step17() {
     A6 = FootX1(N1.f);
     Bar6 = OffX1(A6, N1.h.y - OriginY);
     Line(ThinPen(2), N1.f, A6);
-    Line(ThinPen(2), N1.f, Axis(N1.f));
-    Line(ThinPen(9), Axis(N1.h), N1.h);
+    Line(ThinPen(2), N1.f, FootOnX(N1.f));
+    Line(ThinPen(9), FootOnX(N1.h), N1.h);
     Line(ThinPen(9), A6, Bar6);
     Dots(ThinPen(4), ColorBrush(14), {Bar6, N1.h, N1.f}, FloatScaled{3});
-    Bar(Bar6, -5, 5, 8);
-    Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'")});
+    ReplacedPlaneBar(Bar6, -5, 5, 8);
+    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
@@ -394,13 +389,13 @@ void Step19() {
     AA = FootX1(A.f);
     BarA = OffX1(AA, A.h.y - OriginY);
     Line(ThinPen(2), A.f, AA);
-    Line(ThinPen(2), A.f, Axis(A.f));
-    Line(ThinPen(9), Axis(A.h), A.h);
+    Line(ThinPen(2), A.f, FootOnX(A.f));
+    Line(ThinPen(9), FootOnX(A.h), A.h);
     Line(ThinPen(9), AA, BarA);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, BarA}, FloatScaled{3});
-    Bar(BarA, -5, 10, -20);
+    ReplacedPlaneBar(BarA, -5, 10, -20);
     SelectTextColour(BlackText);
-    Letters({At(BarA, -5, -20, "A'")});
+    Labels(19, 0, 3, {LabelOf(BarA, -5, -20, "A'")});
 }
 
 void Step20() {
@@ -417,13 +412,13 @@ void Step21() {
     AK = FootX1(K.f);
     BarK = OffX1(AK, K.h.y - OriginY);
     Line(ThinPen(2), K.f, AK);
-    Line(ThinPen(2), K.f, Axis(K.f));
-    Line(ThinPen(9), Axis(K.h), K.h);
+    Line(ThinPen(2), K.f, FootOnX(K.f));
+    Line(ThinPen(9), FootOnX(K.h), K.h);
     Line(ThinPen(9), AK, BarK);
     KDots({BarK, K.h, K.f});
-    Bar(BarK, -15, 3, -19);
+    ReplacedPlaneBar(BarK, -15, 3, -19);
     SelectTextColour(BlackText);
-    Letters({At(BarK, -15, -19, "K'")});
+    Labels(19, 0, 3, {LabelOf(BarK, -15, -19, "K'")});
 }
 
 void Step22() {
@@ -437,11 +432,11 @@ void Step22() {
 void Step23() {
     CleanPicture();
     Line(ThinPen(0), X2a, X2b);
-    Bar(BarK, -15, 3, -19);
-    Bar(BarA, -5, 10, -20);
-    Bar(Bar6, -5, 5, 8);
-    Bar(Bar3, -12, -2, 8);
-    Bar(Bar5, 10, 20, -13);
+    ReplacedPlaneBar(BarK, -15, 3, -19);
+    ReplacedPlaneBar(BarA, -5, 10, -20);
+    ReplacedPlaneBar(Bar6, -5, 5, 8);
+    ReplacedPlaneBar(Bar3, -12, -2, 8);
+    ReplacedPlaneBar(Bar5, 10, 20, -13);
     KDots({K.h, K.f, BarK});
     SigmaBar1();
     OmegaBar1();
@@ -456,26 +451,26 @@ void Step23() {
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 20, -8, "n'"),
-             At(A.f, -23, 3, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
-             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -24, "K''"), At(K.h, 2, 4, "K'"),
-             At(BarK, -15, -19, "K'"), At(BarA, -5, -20, "A'")});
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 20, -8, "n'"),
+             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
+             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"),
+             LabelOf(BarK, -15, -19, "K'"), LabelOf(BarA, -5, -20, "A'")});
     Labels35();
-    Digits({At(N1.f, -10, -18, "6''"), At(N1.h, -10, 3, "6'"), At(Bar6, -5, 8, "6'"), At(Bar3, -12, 8, "3'"),
-            At(Bar5, 10, -13, "5'")});
+    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"), LabelOf(Bar3, -12, 8, "3'"),
+            LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step24() {
     B6 = FootX2(Bar6);
     BA = FootX2(BarA);
     BK = FootX2(BarK);
-    Bar5b = Along(Bar5, KL, Distance(P5.f, A5));
-    Bar6b = Along(B6, KL, Distance(N1.f, A6));
-    BarAb = Along(BA, KL, Distance(A.f, AA));
-    BarKb = Along(BK, KL, Distance(K.f, AK));
+    Bar5b = PointAlong(Bar5, KL, Distance(P5.f, A5), LargerX);
+    Bar6b = PointAlong(B6, KL, Distance(N1.f, A6), LargerX);
+    BarAb = PointAlong(BA, KL, Distance(A.f, AA), LargerX);
+    BarKb = PointAlong(BK, KL, Distance(K.f, AK), LargerX);
     KSigma = Slope(Bar5b, Bar6b);
     KOmega = Slope(Bar5b, BarAb);
-    W = AtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
+    W = PointAtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
     Line(EmeraldPen, Bar6, B6);
     Line(EmeraldPen, BarA, BA);
     Line(EmeraldPen, BarK, BK);
@@ -496,13 +491,13 @@ void Step24() {
     Dots(ThinPen(9), ColorBrush(14), {Bar5b, Bar5, P5.h}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
     KDots({BarKb, BarK, K.h, K.f});
-    Bar(Bar5b, -5, 5, -20);
-    Bar(Bar6b, -2, 8, -22);
-    Bar(BarAb, -10, 10, -22);
-    Bar(BarKb, 1, 18, 5);
+    ReplacedPlaneBar(Bar5b, -5, 5, -20);
+    ReplacedPlaneBar(Bar6b, -2, 8, -22);
+    ReplacedPlaneBar(BarAb, -10, 10, -22);
+    ReplacedPlaneBar(BarKb, 1, 18, 5);
     SelectTextColour(BlackText);
-    Digits({At(Bar5b, -5, -20, "5''"), At(Bar6b, -2, -22, "6''")});
-    Letters({At(BarAb, -10, -22, "A''"), At(BarKb, -1, 5, "K''")});
+    Labels(16, 0, 0, {LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
+    Labels(19, 0, 3, {LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
 }
 
 void Step25() {
@@ -510,9 +505,9 @@ void Step25() {
     BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
     Line(DashDotPen(0), BarSb, BarOb);
     Dots(ThinPen(9), ColorBrush(9), {BarSb, BarOb}, FloatScaled{3});
-    Bar(BarSb, -5, 12, -22);
-    Bar(BarOb, 14, 32, -5);
-    Letters({At(BarSb, -5, -22, "S''"), At(BarOb, 14, -5, "O''")});
+    ReplacedPlaneBar(BarSb, -5, 12, -22);
+    ReplacedPlaneBar(BarOb, 14, 32, -5);
+    Labels(19, 0, 3, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
 }
 
 void Step26() {
@@ -520,7 +515,7 @@ void Step26() {
     Path(ThickPen(9), {Bar5b, BarSb, V, Bar5b});
     Dots(ThinPen(9), ColorBrush(14), {Bar5b}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {BarAb}, FloatScaled{3});
-    Letters({At(BarOb, -13, -40, "R")});
+    Labels(19, 0, 3, {LabelOf(BarOb, -13, -40, "R")});
 }
 
 void Step27() {
@@ -537,11 +532,11 @@ void Step28() {
     Line(EmeraldPen, BarSb, BarS);
     Line(EmeraldPen, BarOb, BarO);
     Line(DashDotPen(0), BarS, BarO);
-    Bar(BarS, -1, 13, 9);
-    Bar(BarO, -15, 0, 8);
+    ReplacedPlaneBar(BarS, -1, 13, 9);
+    ReplacedPlaneBar(BarO, -15, 0, 8);
     Dots(ThinPen(9), ColorBrush(9), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(BarS, -2, 9, "S'"), At(BarO, -16, 8, "O'")});
+    Labels(19, 0, 3, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
 }
 
 void Step29() {
@@ -549,8 +544,8 @@ void Step29() {
     BO = FootX2(BarO);
     AS = FootX1(BarS);
     AO = FootX1(BarO);
-    S.f = Along(AS, -1 / K35, Distance(BarSb, BS), false);
-    O.f = Along(AO, -1 / K35, Distance(BarOb, BO), false);
+    S.f = PointAlong(AS, -1 / K35, Distance(BarSb, BS), SmallerX);
+    O.f = PointAlong(AO, -1 / K35, Distance(BarOb, BO), SmallerX);
     Line(ThinPen(14), BarSb, BarS);
     Line(EmeraldPen, BarS, BS);
     Line(EmeraldPen, BarO, BO);
@@ -562,7 +557,7 @@ void Step29() {
     Line(DashDotPen(0), O.f, S.f);
     Dots(ThinPen(9), ColorBrush(9), {S.f, O.f, BarS, BarO}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''")});
+    Labels(19, 0, 3, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
 
 void Step30() {
@@ -570,21 +565,21 @@ void Step30() {
     O.h = {O.f.x, OriginY + Distance(BarO, AO)};
     Line(ThinPen(14), O.f, BarO);
     Line(EmeraldPen, S.f, S.h);
-    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, O.f, FootOnX(O.f));
     Line(EmeraldPen, O.f, AO);
-    Line(ThinPen(9), O.h, Axis(O.h));
+    Line(ThinPen(9), O.h, FootOnX(O.h));
     Line(ThinPen(9), BarO, AO);
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(9), ColorBrush(9), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'")});
+    Labels(19, 0, 3, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
 }
 
 void Step31() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page6();
-    AxisX();
+    BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
     Line(ThickPen(9), Rs, Rs + Pt{LR, 0});
@@ -593,20 +588,20 @@ void Step31() {
     Line(DashDotPen(0), S.f, O.f);
     Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 45, -50, "n''"), At(N1.h, 25, -6, "n'"),
-             At(A.f, -23, 3, "A''"), At(B.f, 7, -10, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
-             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -22, 2, "K''"), At(K.h, 2, 4, "K'"),
-             At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'"), At(S.f, -5, -21, "S''"), At(O.f, 2, 4, "O''"),
-             At(Rs, 35, 3, "R")});
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 25, -6, "n'"),
+             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
+             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"),
+             LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"),
+             LabelOf(Rs, 35, 3, "R")});
 }
 
 void Step32() {
     Kf = Slope(S.f, O.f);
     Kh = Slope(S.h, O.h);
-    Mf1 = Along(O.f, -1 / Kf, R, false);
-    Mf2 = Along(O.f, -1 / Kf, R);
-    Mh1 = Along(O.h, -1 / Kh, R, false);
-    Mh2 = Along(O.h, -1 / Kh, R);
+    Mf1 = PointAlong(O.f, -1 / Kf, R, SmallerX);
+    Mf2 = PointAlong(O.f, -1 / Kf, R, LargerX);
+    Mh1 = PointAlong(O.h, -1 / Kh, R, SmallerX);
+    Mh2 = PointAlong(O.h, -1 / Kh, R, LargerX);
     Line(ThickPen(9), Mf1, Mf2);
     Line(ThickPen(9), Mh1, Mh2);
 }
@@ -623,22 +618,22 @@ void Step33() {
 }
 
 void Step34() {
-    Q1 = Along(Mf2, Kf, 100 * ScaleY, false);
-    Q2 = Along(Mf2, Kf, 100 * ScaleY);
+    Q1 = PointAlong(Mf2, Kf, 100 * ScaleY, SmallerX);
+    Q2 = PointAlong(Mf2, Kf, 100 * ScaleY, LargerX);
     Line(ThinPen(0), Q1, Q2);
 }
 
 void Step35() {
     CK = Meet(Mf2, Kf, K.f, -1 / Kf);
     CO = Meet(Mf2, Kf, O.f, -1 / Kf);
-    K3 = Along(CK, -1 / Kf, K.h.y - OriginY);
-    O3 = Along(CO, -1 / Kf, O.h.y - OriginY);
-    Line(ThinPen(9), K.h, Axis(K.h));
-    Line(ThinPen(9), O.h, Axis(O.h));
+    K3 = PointAlong(CK, -1 / Kf, K.h.y - OriginY, LargerX);
+    O3 = PointAlong(CO, -1 / Kf, O.h.y - OriginY, LargerX);
+    Line(ThinPen(9), K.h, FootOnX(K.h));
+    Line(ThinPen(9), O.h, FootOnX(O.h));
     Line(ThinPen(9), K3, CK);
     Line(ThinPen(9), O3, CO);
-    Line(EmeraldPen, K.f, Axis(K.f));
-    Line(EmeraldPen, O.f, Axis(O.f));
+    Line(EmeraldPen, K.f, FootOnX(K.f));
+    Line(EmeraldPen, O.f, FootOnX(O.f));
     Line(EmeraldPen, K.f, CK);
     Line(DashDotPen(0), K3, O3);
     KDots({K.h, K.f, K3});
@@ -647,8 +642,8 @@ void Step35() {
 
 void Step36() {
     const double k3 = Slope(K3, O3);
-    D1 = Along(O3, -1 / k3, R, false);
-    D2 = Along(O3, -1 / k3, R);
+    D1 = PointAlong(O3, -1 / k3, R, SmallerX);
+    D2 = PointAlong(O3, -1 / k3, R, LargerX);
     Line(ThickPen(9), D1, D2);
 }
 
@@ -672,11 +667,11 @@ Pt E3, E4;
 void HorizontalMinorAxis() {
     const Pt dK = Meet(Mh2, Kh, K.h, -1 / Kh);
     const Pt dO = Meet(Mh2, Kh, O.h, -1 / Kh);
-    const Pt k4 = Along(dK, -1 / Kh, OriginY - K.f.y);
-    const Pt o4 = Along(dO, -1 / Kh, OriginY - O.f.y);
+    const Pt k4 = PointAlong(dK, -1 / Kh, OriginY - K.f.y, LargerX);
+    const Pt o4 = PointAlong(dO, -1 / Kh, OriginY - O.f.y, LargerX);
     const double kk = Slope(k4, o4);
-    const Pt d3 = Along(o4, -1 / kk, R, false);
-    const Pt d4 = Along(o4, -1 / kk, R);
+    const Pt d3 = PointAlong(o4, -1 / kk, R, SmallerX);
+    const Pt d4 = PointAlong(o4, -1 / kk, R, LargerX);
     E3 = Meet(d3, -1 / Kh, O.h, Kh);
     E4 = Meet(d4, -1 / Kh, O.h, Kh);
     Bh = Distance(E3, O.h);
@@ -698,7 +693,7 @@ void Step40() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page7();
-    AxisX();
+    BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(ColorBrush(14));
     Select(ThickPen(4));
@@ -708,13 +703,13 @@ void Step40() {
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({At(M1.f, -12, 1, "m''"), At(M1.h, -12, 5, "m'"), At(N1.f, 36, -45, "n''"), At(N1.h, 65, 18, "n'"),
-             At(A.f, 12, -13, "A''"), At(B.f, -5, -22, "B''"), At(C.f, -3, 3, "C''"), At(A.h, -5, 3, "A'"),
-             At(B.h, 8, -8, "B'"), At(C.h, 8, -5, "C'"), At(K.f, -5, -23, "K''"), At(K.h, -7, 5, "K'"),
-             At(S.h, -5, 3, "S'"), At(O.h, 9, -10, "O'"), At(S.f, -5, -21, "S''"), At(O.f, -8, 4, "O''")});
+    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"), LabelOf(N1.h, 65, 18, "n'"),
+             LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
+             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -23, "K''"), LabelOf(K.h, -7, 5, "K'"),
+             LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
 }
 
-void (*const Steps[StepCount])() = {
+const StepRoutine Steps[StepCount] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Line35, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
@@ -723,11 +718,4 @@ void (*const Steps[StepCount])() = {
 
 }  // namespace
 
-void Illustration8_13() {
-    if (StepIndex == StepCount) return;
-    // The text colour is black for the labels of every step: the pages
-    // leave it black, and the steps that open a phase set it.
-    if (StepIndex == 0 || StepIndex == 1 || StepIndex == 4) SelectTextColour(BlackText);
-    Steps[StepIndex]();
-    ++StepIndex;
-}
+void Illustration8_13() { RunStep(Steps); }

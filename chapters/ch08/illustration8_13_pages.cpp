@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr COLORREF Heading = 0xbe0000;
 
-PageFont Body() {
+PageFont StageBodyFont() {
     TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
     return {TextFontHeight, 0, 0};
 }
-PageFont Italic() { return {ScaledFontHeight(22), 0, 3}; }
-PageFont Sign(double h) { return {ScaledFontHeight(h), 1, 0}; }
+PageFont PageItalicFont() { return {ScaledFontHeight(22), 0, 3}; }
+PageFont PageSignFont(double h) { return {ScaledFontHeight(h), 1, 0}; }
 
 // Lines at design (x, y) moved by shiftX device pixels across and shiftY
 // down, in the font.
@@ -28,10 +27,10 @@ template <int N>
 void Print(const TextLine (&lines)[N], const PageFont& font, double shiftX, int shiftY = 0) {
     Print(lines, N, font, shiftX, shiftY);
 }
-void Number(double x, double y, const char* text, int shiftY = 0) {
+void StageNumber(double x, double y, const char* text, int shiftY = 0) {
     const TextLine line[] = {{x, y, text}};
-    SelectTextColour(Heading);
-    Print(line, Body(), 0, shiftY);
+    SelectTextColour(NavyText);
+    Print(line, StageBodyFont(), 0, shiftY);
     SelectTextColour(BlackText);
 }
 // The white panel of the numbered stages.
@@ -48,10 +47,10 @@ void Panel() {
 enum FontKind { BodyFont, ItalicFont, Sign25, Sign24 };
 PageFont FontOf(FontKind kind) {
     switch (kind) {
-    case ItalicFont: return Italic();
-    case Sign25: return Sign(25);
-    case Sign24: return Sign(24);
-    default: return Body();
+    case ItalicFont: return PageItalicFont();
+    case Sign25: return PageSignFont(25);
+    case Sign24: return PageSignFont(24);
+    default: return StageBodyFont();
     }
 }
 struct Link {
@@ -134,7 +133,7 @@ const PageDescription Page3 = {.height = SteppedBody8,
                                .runs = Stage1Runs,
                                .setsTextFontHeight = true,
                                .heading = Stage1Number,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page3);
 // The fourth line, after the planes of the first two are set in.
 const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1Words}};
@@ -160,7 +159,7 @@ const PageDescription Page4 = {.height = SteppedBody8,
                                .lines = Stage2,
                                .setsTextFontHeight = true,
                                .heading = Stage2Numbers,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page4);
 
 // ------------------------------------------------------------- page 5
@@ -178,7 +177,7 @@ const PageDescription Page5 = {.height = SteppedBody8,
                                .lines = Stage4,
                                .setsTextFontHeight = true,
                                .heading = Stage4Number,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page5);
 
 // --------------------------------------------------------- pages 6, 7
@@ -203,7 +202,7 @@ const PageDescription Page6 = {.height = SteppedBody8,
                                .lines = Stage5,
                                .setsTextFontHeight = true,
                                .heading = Stage5Number,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page6);
 // Page 7 prints stage 5 moved up by whole device pixels first.
 const TextLine Stage6Number[] = {{406, 465, "6) "}};
@@ -212,7 +211,7 @@ const PageDescription Page7 = {.height = SteppedBody8,
                                .lines = Stage6,
                                .setsTextFontHeight = true,
                                .heading = Stage6Number,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page7);
 
 }  // namespace
@@ -220,8 +219,8 @@ MORLIN_PAGE("8.13", Page7);
 void Text8_13Page1() {
     if (TextHidden == 1) return;
     const int dy = TextShiftY;
-    Number(405, 310, "Задача:", dy);
-    const PageFont body = Body();
+    StageNumber(405, 310, "Задача:", dy);
+    const PageFont body = StageBodyFont();
     Print(Task, body, 0, dy);
     // The point sign between the brackets of the second line.
     const double lineX = Trunc(Task[1].x * ScaleX);
@@ -269,7 +268,7 @@ void Text8_13Page5() {
     // The system of planes П1/П2, each П with its bar and index, then the
     // rest of the line.  The letters stand one unit low, so that
     // each bar runs between their tops and the line above.
-    const PageFont sign = Sign(24), index = {ScaledFontHeight(17), 0, 0};
+    const PageFont sign = PageSignFont(24), index = {ScaledFontHeight(17), 0, 0};
     const double signY = Trunc(421 * ScaleY), indexY = Trunc(431 * ScaleY), barY = Trunc(421 * ScaleY);
     const Link first[] = {{Sign24, "P", 421, 5}};
     const double p1 = Chain(Stage4[1], first);
@@ -292,7 +291,7 @@ void Text8_13Page6() {
 void Text8_13Page7() {
     if (TextHidden) return;
     const int up = -Trunc(80 * ScaleY);
-    Number(406, 400, "5) ", up);
-    Print(Stage5, Body(), 0, up);
+    StageNumber(406, 400, "5) ", up);
+    Print(Stage5, StageBodyFont(), 0, up);
     PrintPage(Page7);
 }

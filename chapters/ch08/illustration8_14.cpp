@@ -16,14 +16,14 @@ void PointMarks() {
     Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah});
 }
 
-void PointLabels(double h) {
+void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
     Labels(h, 0, 3,
                    {{Oh.x, Oh.y, -28, -16, "O'"}, {Ah.x, Ah.y, -18, 4, "A'"}, {Of.x, Of.y, -28, 4, "O''"},
                     {Af.x, Af.y, -24, -17, "A''"}});
 }
 
-void DeltaLabel(Pt at, double dx, double dy, double lx, double ly) {
+void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
@@ -40,8 +40,7 @@ void ExtensionLines() {
 void RightAngle() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(C1.x, C1.y, C3.x, C3.y);
-    PathTo({C2.x, C2.y});
+    Path({C1, C3, C2});
     DrawCircle(D.x, D.y, 2 * ScaleY);
 }
 
@@ -58,7 +57,7 @@ void Step0() {
     Select(ThinPen(0));
     DrawLine(0, Sy(275), Sx(410), Sy(275));
     PointMarks();
-    PointLabels(22);
+    CentreAndPointLabels(22);
     Text8_14Page1();
 }
 
@@ -76,7 +75,7 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(4), {Oh, Ah});
     Select(ThickPen(9));
     DrawLine(E.x, Oh.y, E.x, Ah.y);
-    DeltaLabel(E, 10, 5, 28, -10);
+    DeltaYLabel(E, 10, 5, 28, -10);
 }
 
 void Step3() {
@@ -94,9 +93,8 @@ void Step3() {
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
     RightAngle();
-    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-    PathTo({M.x + Sx(70), M.y - Sy(50)});
-    DeltaLabel(M, 36, -59, 54, -74);
+    Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
+    DeltaYLabel(M, 36, -59, 54, -74);
     Select(ThickPen(9));
     Line(Af, T);
 }
@@ -132,7 +130,7 @@ void Step6() {
     PointMarks();
     SelectTextColour(BlackText);
     Labels(23, 0, 3, {{N.x, N.y, -5, 4, "R"}});
-    PointLabels(23);
+    CentreAndPointLabels(23);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
@@ -144,7 +142,6 @@ void Illustration8_14() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr COLORREF Heading = 0xbe0000;
 // The pieces after a gap in a line shifted by band.
 constexpr ShiftRule Correction = {0, 0, -1, -3, -6};
 
@@ -165,7 +162,7 @@ const PageBlock Page1Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page1Lines},
 };
 const PageDescription Page1 = {.height = SteppedBody8,
-                               .colour = Heading,
+                               .colour = NavyText,
                                .lines = Page1Title,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};
@@ -187,7 +184,7 @@ const PageBlock Page2Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},
 };
 const PageDescription Page2 = {.height = SteppedBody8,
-                               .colour = Heading,
+                               .colour = NavyText,
                                .lines = Page2Title,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};

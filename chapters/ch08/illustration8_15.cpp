@@ -10,11 +10,6 @@
 
 namespace {
 
-// The point at distance r from p along slope k, larger x (or smaller).
-Pt Along(Pt p, double k, double r, bool larger = true) {
-    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
 
 double R, S1, Sh, Sf, Ground;
 Pt Of, Oh, Mf, Mh, Nf, Nh, Af0, Af1, Ah0, Ah1;
@@ -26,15 +21,12 @@ Pt Q1, Q2, K;
 // from there.
 Pt NewFrontal(Pt h, Pt f) {
     const Pt foot = Meet(h, -1 / Sh, P1, Sh);
-    return Along(foot, -1 / Sh, Ground - f.y);
+    return PointAlong(foot, -1 / Sh, Ground - f.y, LargerX);
 }
 
-void Ring(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
-void Name(Pt p, double dx, double dy, const char* text) { Labels(19, 0, 3, {{p.x, p.y, dx, dy, text}}); }
-void Index(Pt p, double dx, double dy, const char* text) { Labels(14, 0, 0, {{p.x, p.y, dx, dy, text}}); }
 
-void CentreLines(Pt c) {
+void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
     const double h = R + Sy(5);
     DrawLine(c.x - h, c.y, c.x + h, c.y);
@@ -50,15 +42,15 @@ void GivenViews(double groundTo) {
     Select(ColorBrush(4));
     Dot(Oh, 2);
     Dot(Of, 2);
-    CentreLines(Of);
-    CentreLines(Oh);
+    CentreLinesAbout(Of);
+    CentreLinesAbout(Oh);
     Select(ThinPen(0));
     DrawLine(0, Ground, Nh.x + Sx(groundTo), Ground);
     SelectTextColour(BlackText);
-    Name(Of, -26, -18, "O''");
-    Name(Oh, -20, -18, "O'");
-    Name({Sx(110), Sy(240)}, 55, -33, "a''");
-    Name({Sx(110), Sy(525)}, 50, -58, "a'");
+    Labels(19, 0, 3, {{Of.x, Of.y, -26, -18, "O''"}});
+    Labels(19, 0, 3, {{Oh.x, Oh.y, -20, -18, "O'"}});
+    Labels(19, 0, 3, {{Sx(110), Sy(240), 55, -33, "a''"}});
+    Labels(19, 0, 3, {{Sx(110), Sy(525), 50, -58, "a'"}});
 }
 
 }  // namespace
@@ -87,9 +79,9 @@ void Step0() {
 
 void Step1() {
     F1 = Meet(Oh, -1 / Sh, Ah0, Sh);
-    P1 = Along(F1, -1 / Sh, Sy(20));
-    X1a = Along(P1, Sh, Sy(140), false);
-    X1b = Along(P1, Sh, Sy(140));
+    P1 = PointAlong(F1, -1 / Sh, Sy(20), LargerX);
+    X1a = PointAlong(P1, Sh, Sy(140), SmallerX);
+    X1b = PointAlong(P1, Sh, Sy(140), LargerX);
     Select(ThinPen(0));
     Line(X1a, X1b);
     Text8_15Page2();
@@ -101,12 +93,9 @@ void Step2() {
     N1 = NewFrontal(Nh, Nf);
     S1 = Slope(M1, N1);
     Select(ThinPen(2));
-    Line(Of, Oh);
-    PathTo({O1.x, O1.y});
-    Line(Oh, Mh);
-    PathTo({M1.x, M1.y});
-    Line(Nf, Nh);
-    PathTo({N1.x, N1.y});
+    Path({Of, Oh, O1});
+    Path({Oh, Mh, M1});
+    Path({Nf, Nh, N1});
     Select(ThinPen(4));
     Dot(O1, 2);
     Select(ThickPen(4));
@@ -114,25 +103,25 @@ void Step2() {
     EllipseOutline({O1.x, O1.y}, R);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Ring(p);
-    Name(O1, -36, -10, "O''");
-    Index(O1, -24, 0, "1");
-    Name(M1, 40, -53, "a''");
-    Index(M1, 51, -43, "1");
+    for (Pt p : {Nf, Nh, Mf, Mh, M1, N1}) Dot(p, FloatScaled{3});
+    Labels(19, 0, 3, {{O1.x, O1.y, -36, -10, "O''"}});
+    Labels(14, 0, 0, {{O1.x, O1.y, -24, 0, "1"}});
+    Labels(19, 0, 3, {{M1.x, M1.y, 40, -53, "a''"}});
+    Labels(14, 0, 0, {{M1.x, M1.y, 51, -43, "1"}});
 }
 
 void Step3() {
-    P2 = Along(N1, S1, Sy(20));
-    X2a = Along(P2, -1 / S1, Sy(100), false);
-    X2b = Along(P2, -1 / S1, Sy(100));
+    P2 = PointAlong(N1, S1, Sy(20), LargerX);
+    X2a = PointAlong(P2, -1 / S1, Sy(100), SmallerX);
+    X2b = PointAlong(P2, -1 / S1, Sy(100), LargerX);
     Select(ThinPen(0));
     Line(X2a, X2b);
 }
 
 void Step4() {
     const Pt foot = Meet(O1, S1, P2, -1 / S1);
-    O2 = Along(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20));
-    A2 = Along(P2, S1, Sy(20));
+    O2 = PointAlong(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20), LargerX);
+    A2 = PointAlong(P2, S1, Sy(20), LargerX);
     IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
     Sa = {IsectAX, IsectAY};
     IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
@@ -144,15 +133,15 @@ void Step4() {
     Select(ColorBrush(4));
     Dot(O1, 2);
     Dot(O2, 2);
-    Ring(A2);
+    Dot(A2, FloatScaled{3});
     Select(ColorBrush(14));
-    Ring(N1);
+    Dot(N1, FloatScaled{3});
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
-    Name(O2, -11, 7, "O'");
-    Index(O2, 1, 17, "2");
-    Name(A2, -18, -28, "a'");
-    Index(A2, -7, -18, "2");
+    Labels(19, 0, 3, {{O2.x, O2.y, -11, 7, "O'"}});
+    Labels(14, 0, 0, {{O2.x, O2.y, 1, 17, "2"}});
+    Labels(19, 0, 3, {{A2.x, A2.y, -18, -28, "a'"}});
+    Labels(14, 0, 0, {{A2.x, A2.y, -7, -18, "2"}});
 }
 
 void Step5() {
@@ -165,25 +154,23 @@ void Step5() {
     Dot(O2, 2);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(B2);
-    Ring(A2);
-    Name(B2, 7, -21, "B'");
-    Index(B2, 17, -11, "2");
-    Name(A2, 2, -28, "= A'");
-    Index(A2, 28, -18, "2");
+    Dot(B2, FloatScaled{3});
+    Dot(A2, FloatScaled{3});
+    Labels(19, 0, 3, {{B2.x, B2.y, 7, -21, "B'"}});
+    Labels(14, 0, 0, {{B2.x, B2.y, 17, -11, "2"}});
+    Labels(19, 0, 3, {{A2.x, A2.y, 2, -28, "= A'"}});
+    Labels(14, 0, 0, {{A2.x, A2.y, 28, -18, "2"}});
 }
 
 void Step6() {
     A1 = Meet(O1, -1 / S1, M1, S1);
-    Q1 = Along(A1, S1, Sy(10));
-    Q2 = Along(A1, -1 / S1, Sy(10));
+    Q1 = PointAlong(A1, S1, Sy(10), LargerX);
+    Q2 = PointAlong(A1, -1 / S1, Sy(10), LargerX);
     K = Meet(Q2, S1, Q1, -1 / S1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(Q1, K);
-    PathTo({Q2.x, Q2.y});
-    DrawLine(A1.x, A1.y, A1.x - Sx(10), A1.y - Sy(50));
-    PathTo({A1.x + Sx(20), A1.y - Sy(50)});
+    Path({Q1, K, Q2});
+    Path({A1, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
     DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
     Select(ThickPen(6));
     Line(O1, A1);
@@ -191,9 +178,9 @@ void Step6() {
     Dot(O1, 2);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(A1);
-    Name(A1, -2, -74, "A''");
-    Index(A1, 9, -64, "1");
+    Dot(A1, FloatScaled{3});
+    Labels(19, 0, 3, {{A1.x, A1.y, -2, -74, "A''"}});
+    Labels(14, 0, 0, {{A1.x, A1.y, 9, -64, "1"}});
 }
 
 void Step7() {
@@ -202,10 +189,10 @@ void Step7() {
     Line(B2, B1);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(B2);
-    Ring(B1);
-    Name(B1, 10, -6, "B''");
-    Index(B1, 21, 4, "1");
+    Dot(B2, FloatScaled{3});
+    Dot(B1, FloatScaled{3});
+    Labels(19, 0, 3, {{B1.x, B1.y, 10, -6, "B''"}});
+    Labels(14, 0, 0, {{B1.x, B1.y, 21, 4, "1"}});
 }
 
 void Step8() {
@@ -214,9 +201,9 @@ void Step8() {
     Line(A1, Ah);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(A1);
-    Ring(Ah);
-    Name(Ah, 10, -13, "A'");
+    Dot(A1, FloatScaled{3});
+    Dot(Ah, FloatScaled{3});
+    Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
 }
 
 void Step9() {
@@ -224,7 +211,7 @@ void Step9() {
     Line(Oh, Ah);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(Ah);
+    Dot(Ah, FloatScaled{3});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(Oh, 2);
@@ -236,9 +223,9 @@ void Step10() {
     Line(B1, Bh);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(Bh);
-    Ring(B1);
-    Name(Bh, -18, -26, "B'");
+    Dot(Bh, FloatScaled{3});
+    Dot(B1, FloatScaled{3});
+    Labels(19, 0, 3, {{Bh.x, Bh.y, -18, -26, "B'"}});
 }
 
 void Step11() {
@@ -247,9 +234,9 @@ void Step11() {
     Line(Ah, Af);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(Af);
-    Ring(Ah);
-    Name(Af, 10, -8, "A''");
+    Dot(Af, FloatScaled{3});
+    Dot(Ah, FloatScaled{3});
+    Labels(19, 0, 3, {{Af.x, Af.y, 10, -8, "A''"}});
 }
 
 void Step12() {
@@ -257,7 +244,7 @@ void Step12() {
     Line(Of, Af);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(Af);
+    Dot(Af, FloatScaled{3});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(Of, 2);
@@ -269,9 +256,9 @@ void Step13() {
     Line(Bh, Bf);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Ring(Bf);
-    Ring(Bh);
-    Name(Bf, -8, -24, "B''");
+    Dot(Bf, FloatScaled{3});
+    Dot(Bh, FloatScaled{3});
+    Labels(19, 0, 3, {{Bf.x, Bf.y, -8, -24, "B''"}});
 }
 
 void Step14() {
@@ -282,11 +269,11 @@ void Step14() {
     Line(Oh, Ah);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (Pt p : {Bf, Bh, Af, Ah}) Ring(p);
-    Name(Ah, 10, -13, "A'");
-    Name(Bh, -8, -23, "B'");
-    Name(Af, 10, -8, "A''");
-    Name(Bf, -8, -24, "B''");
+    for (Pt p : {Bf, Bh, Af, Ah}) Dot(p, FloatScaled{3});
+    Labels(19, 0, 3, {{Ah.x, Ah.y, 10, -13, "A'"}});
+    Labels(19, 0, 3, {{Bh.x, Bh.y, -8, -23, "B'"}});
+    Labels(19, 0, 3, {{Af.x, Af.y, 10, -8, "A''"}});
+    Labels(19, 0, 3, {{Bf.x, Bf.y, -8, -24, "B''"}});
     Text8_15Page1();
 }
 
@@ -301,7 +288,6 @@ void Illustration8_15() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr COLORREF Heading = 0xbe0000;
 
 const TextLine Page1Title[] = {{330, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -313,7 +299,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Title,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.15", Page1);
 
 const TextLine Page2Title[] = {{360, 70, "Решение:"}};
@@ -329,7 +315,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Title,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.15", Page2);
 
 }  // namespace

@@ -11,22 +11,16 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, R, R1, Kp;
 
-void Marker(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
 void UpperPart() {
-    Line(P2, RimR);
-    PathTo({RimL.x, RimL.y});
-    PathTo({P1.x, P1.y});
-    PathTo({P2.x, P2.y});
+    Path({P2, RimR, RimL, P1, P2});
 }
 void LowerPart() {
-    Line(P1, K);
-    PathTo({P2.x, P2.y});
+    Path({P1, K, P2});
 }
 void FunnelAxis() {
     Select(CentrePen);
@@ -54,7 +48,7 @@ void PipeArrows() {
     DrawArrowHead(W2.x, W2.y, -1 / Kp, 9 * ScaleY, 0, 2);
 }
 
-void BreakLine() {
+void PipeBreakLine() {
     const double h = E2.y - E1.y;
     const double xy[7][2] = {{E1.x, E1.y},
                              {E1.x - Sx(8), E1.y + 0.15 * h},
@@ -68,7 +62,7 @@ void BreakLine() {
     PolyBezier(ScreenDC, pts, 7);
 }
 
-void PointLabels() {
+void JointPointLabels() {
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
 }
@@ -91,11 +85,11 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     LowerPart();
-    Marker(P1);
-    Marker(P2);
+    Dot(P1, FloatScaled{3});
+    Dot(P2, FloatScaled{3});
     FunnelAxis();
     RimDimension();
-    PointLabels();
+    JointPointLabels();
     Text8_16Page1();
 }
 
@@ -108,7 +102,7 @@ void Step1() {
     Line(D1, D2);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Marker(C);
+    Dot(C, FloatScaled{3});
     Labels(19, 0, 3, {{C.x, C.y, 5, -20, "C ''"}});
     Text8_16Page2();
 }
@@ -130,7 +124,7 @@ void Step3() {
     Select(ThickPen(9));
     DrawLine(N.x, N.y, C.x, RimY);
     Select(ThinPen(9));
-    Marker(C);
+    Dot(C, FloatScaled{3});
     Labels(19, 0, 3, {{C.x, RimY, 6, 30, "R"}});
     Labels(15, 0, 0, {{C.x, RimY, 17, 38, "1"}});
 }
@@ -141,8 +135,7 @@ void Step4() {
     Select(ThickPen(9));
     EllipseOutline({C.x, C.y}, R1);
     Select(ThinPen(0));
-    DrawLine(P.x, P.y, P.x - Sx(25), P.y + Sy(60));
-    PathTo({P.x - Sx(107), P.y + Sy(60)});
+    Path({P, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
     Labels(19, 0, 3, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
     Labels(15, 0, 0, {{P.x, P.y, -34, 43, "1"}});
 }
@@ -156,8 +149,8 @@ void Step5() {
     Line(P1, T1);
     Line(P2, T2);
     Select(ThinPen(4));
-    Marker(P1);
-    Marker(P2);
+    Dot(P1, FloatScaled{3});
+    Dot(P2, FloatScaled{3});
 }
 
 void Step6() {
@@ -171,8 +164,8 @@ void Step6() {
     Line(P1, E1);
     Line(T2, E2);
     Select(ThinPen(4));
-    Marker(P1);
-    BreakLine();
+    Dot(P1, FloatScaled{3});
+    PipeBreakLine();
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(W1, W2);
@@ -186,7 +179,7 @@ void Step7() {
     Select(CentrePen);
     Line(Z1, Z2);
     Select(ThinPen(9));
-    Marker(C);
+    Dot(C, FloatScaled{3});
 }
 
 void Step8() {
@@ -197,11 +190,11 @@ void Step8() {
     Line(P2, E2);
     Select(ThinPen(4));
     LowerPart();
-    Marker(P1);
-    Marker(P2);
-    BreakLine();
+    Dot(P1, FloatScaled{3});
+    Dot(P2, FloatScaled{3});
+    PipeBreakLine();
     Select(ThinPen(9));
-    Marker(C);
+    Dot(C, FloatScaled{3});
     FunnelAxis();
     Select(CentrePen);
     Line(Z1, Z2);
@@ -213,7 +206,7 @@ void Step8() {
     PipeArrows();
     DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
     DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
-    PointLabels();
+    JointPointLabels();
     Text8_16Page1();
 }
 
@@ -228,7 +221,6 @@ namespace {
 
 // The body: 20.5 design units up to ScaleY 1.15, 21 above, 19.5 above 1.65.
 constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 19.5);
-constexpr COLORREF Heading = 0xbe0000;
 
 const TextLine Page1Title[] = {{490, 160, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -244,7 +236,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Title,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.16", Page1);
 
 const TextLine Page2Lines[] = {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 // Design values of the construction (computed at step 0).
 double R, R1, R2, Q, Fy;
@@ -19,7 +18,7 @@ double XL, XR, OutTop, OutBot, R1Top, R1Bot, R2Top, R2Bot, FrTop, FrBot;
 double OutL, OutR, R1L, R1R, R2L, R2R, Up, Down, L5, L6, Z7, Z8;
 constexpr double Cx = 200, Hy = 420;
 
-void Compute() {
+void ComputeCutOuts() {
     R = 30 * 4.4;
     R1 = 0.68 * R;
     R2 = 0.65 * R + 0.35 * R1;
@@ -56,7 +55,7 @@ void Compute() {
 
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
 // (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
-void A(double cy, double r, double x1, double y1, double x2, double y2) {
+void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDesign({Cx, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
 }
 // A hollow point mark in ThinPen 9 at a design point.
@@ -66,17 +65,17 @@ void HollowMark(double x, double y) {
     DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
 }
 // The numbers of the points, upright, in black.
-void Numbers(std::initializer_list<OffsetLabel> labels) {
+void CutOutNumbers(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
 }
-OffsetLabel At(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
+OffsetLabel NumberAt(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
 
 void OutlineArcs() {
-    A(Hy, R, XR, OutTop, XL, OutTop);
-    A(Hy, R, XL, OutBot, XR, OutBot);
-    A(Hy, R, OutL, FrTop, OutL, FrBot);
-    A(Hy, R, OutR, FrBot, OutR, FrTop);
+    SphereArc(Hy, R, XR, OutTop, XL, OutTop);
+    SphereArc(Hy, R, XL, OutBot, XR, OutBot);
+    SphereArc(Hy, R, OutL, FrTop, OutL, FrBot);
+    SphereArc(Hy, R, OutR, FrBot, OutR, FrTop);
 }
 
 void HorizontalView() {
@@ -88,25 +87,25 @@ void HorizontalView() {
     Line(Dev(OutR, FrTop), Dev(R1R, FrTop));
     Line(Dev(OutL, FrBot), Dev(R1L, FrBot));
     Line(Dev(OutR, FrBot), Dev(R1R, FrBot));
-    A(Hy, R1, XL, R1Top, XL, R1Bot);
-    A(Hy, R1, XR, R1Bot, XR, R1Top);
-    A(Hy, R2, XL, R2Top, R2L, R1Top);
-    A(Hy, R2, R2L, R1Bot, XL, R2Bot);
-    A(Hy, R2, XR, R2Bot, R2R, R1Bot);
-    A(Hy, R2, R2R, R1Top, XR, R2Top);
+    SphereArc(Hy, R1, XL, R1Top, XL, R1Bot);
+    SphereArc(Hy, R1, XR, R1Bot, XR, R1Top);
+    SphereArc(Hy, R2, XL, R2Top, R2L, R1Top);
+    SphereArc(Hy, R2, R2L, R1Bot, XL, R2Bot);
+    SphereArc(Hy, R2, XR, R2Bot, R2R, R1Bot);
+    SphereArc(Hy, R2, R2R, R1Top, XR, R2Top);
     Line(Dev(XL, R1Top), Dev(R2L, R1Top));
     Line(Dev(XR, R1Top), Dev(R2R, R1Top));
     Line(Dev(XL, R1Bot), Dev(R2L, R1Bot));
     Line(Dev(XR, R1Bot), Dev(R2R, R1Bot));
 }
 
-void CentreLines(double cy) {
+void CentreLinesAt(double cy) {
     Select(CentrePen);
     Line(Dev(Cx - R - 10, cy), Dev(Cx + R + 10, cy));
     Line(Dev(Cx, cy - R - 5), Dev(Cx, cy + R + 5));
 }
 
-void Link(double x, double y1, double y2) {
+void LinkLine(double x, double y1, double y2) {
     Select(ThickPen(10));
     Line(Dev(x, y1), Dev(x, y2));
 }
@@ -117,10 +116,10 @@ namespace {
 
 void Step0() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
-    Compute();
+    ComputeCutOuts();
     Select(ColorBrush(14));
     HorizontalView();
-    CentreLines(Hy);
+    CentreLinesAt(Hy);
     Text8_17Page1();
 }
 
@@ -128,45 +127,45 @@ void Step1() {
     Select(ThinPen(9));
     DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-    CentreLines(Fy);
+    CentreLinesAt(Fy);
     Select(ThickPen(4));
     OutlineArcs();
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {At(203, 148, "O''"), At(203, 422, "O'")});
+    Labels(19, 0, 3, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
     Text8_17Page2();
 }
 
 void Step2() {
-    Link(Cx - R, Hy, Fy);
-    Link(Cx - R1, Hy, Up);
+    LinkLine(Cx - R, Hy, Fy);
+    LinkLine(Cx - R1, Hy, Up);
     Select(ThickPen(4));
-    A(Fy, R, Cx - R1, Up, Cx - R, Fy);
+    SphereArc(Fy, R, Cx - R1, Up, Cx - R, Fy);
     HollowMark(Cx - R, Hy);
     HollowMark(Cx - R, Fy);
     HollowMark(Cx - R1, Hy);
     HollowMark(Cx - R1, Up);
-    Numbers({At(53, 422, "1'"), At(51, 148, "1''"), At(95.24, 422, "2'"), At(93.24, Up - 10, "2''")});
+    CutOutNumbers({NumberAt(53, 422, "1'"), NumberAt(51, 148, "1''"), NumberAt(95.24, 422, "2'"), NumberAt(93.24, Up - 10, "2''")});
 }
 
 void Step3() {
-    Link(R1L, FrTop, Up);
-    Link(OutL, FrTop, Fy);
+    LinkLine(R1L, FrTop, Up);
+    LinkLine(OutL, FrTop, Fy);
     Select(ThickPen(4));
     Line(Dev(Cx - R1, Up), Dev(R1L, Up));
-    A(Fy, L5, R1L, Up, OutL, Fy);
+    SphereArc(Fy, L5, R1L, Up, OutL, Fy);
     HollowMark(Cx - R1, Up);
     HollowMark(R1L, FrTop);
     HollowMark(R1L, Up);
     HollowMark(OutL, FrTop);
     HollowMark(OutL, Fy);
-    Numbers({At(R1L + 5, Up - 10, "3''"), At(R1L + 3, FrTop + 2, "3'"), At(OutL + 5, FrTop + 2, "4'"),
-            At(OutL + 4, 148, "4''")});
+    CutOutNumbers({NumberAt(R1L + 5, Up - 10, "3''"), NumberAt(R1L + 3, FrTop + 2, "3'"), NumberAt(OutL + 5, FrTop + 2, "4'"),
+            NumberAt(OutL + 4, 148, "4''")});
 }
 
 void Step4() {
     Select(ThickPen(4));
-    A(Fy, R, Cx - R, Fy, Cx - R1, Down);
-    A(Fy, L5, OutL, Fy, R1L, Down);
+    SphereArc(Fy, R, Cx - R, Fy, Cx - R1, Down);
+    SphereArc(Fy, L5, OutL, Fy, R1L, Down);
     HollowMark(Cx - R, Fy);
     HollowMark(OutL, Fy);
     HollowMark(Cx - R1, Down);
@@ -174,34 +173,34 @@ void Step4() {
 }
 
 void Step5() {
-    Link(XL, OutTop, Down);
+    LinkLine(XL, OutTop, Down);
     Select(ThickPen(4));
     Line(Dev(R1L, Down), Dev(XL, Down));
     HollowMark(R1L, Down);
     HollowMark(XL, Down);
     HollowMark(XL, R1Top);
-    Numbers({At(173, Down - 8, "5''"), At(173, R1Top - 8, "5'")});
+    CutOutNumbers({NumberAt(173, Down - 8, "5''"), NumberAt(173, R1Top - 8, "5'")});
 }
 
 void Step6() {
-    Link(R2L, R1Top, Z7);
+    LinkLine(R2L, R1Top, Z7);
     Select(ThickPen(4));
-    A(Fy, L6, R2L, Z7, XL, Down);
+    SphereArc(Fy, L6, R2L, Z7, XL, Down);
     HollowMark(R2L, R1Top);
     HollowMark(R2L, Z7);
     HollowMark(XL, Down);
-    Numbers({At(R2L - 4, Z7 - 18, "6''"), At(R2L - 4, R1Top + 3, "6'")});
+    CutOutNumbers({NumberAt(R2L - 4, Z7 - 18, "6''"), NumberAt(R2L - 4, R1Top + 3, "6'")});
 }
 
 void Step7() {
-    Link(XL, Down, Z7);
+    LinkLine(XL, Down, Z7);
     Select(ThickPen(4));
     Line(Dev(R2L, Z7), Dev(XL, Z7));
     HollowMark(XL, R2Top);
     HollowMark(R2L, Z7);
     HollowMark(XL, Z7);
     HollowMark(XL, Down);
-    Numbers({At(173, Z7 - 8, "7''"), At(173, R2Top - 8, "7'")});
+    CutOutNumbers({NumberAt(173, Z7 - 8, "7''"), NumberAt(173, R2Top - 8, "7'")});
 }
 
 void Step8() {
@@ -210,23 +209,23 @@ void Step8() {
     HollowMark(XL, Z8);
     HollowMark(XL, Hy);
     HollowMark(XL, Z7);
-    Numbers({At(173, Z8 + 2, "8''"), At(173, 422, "8'")});
+    CutOutNumbers({NumberAt(173, Z8 + 2, "8''"), NumberAt(173, 422, "8'")});
 }
 
 void Step9() {
     Select(ThickPen(4));
-    A(Fy, R, XR, Z8, XL, Z8);
+    SphereArc(Fy, R, XR, Z8, XL, Z8);
     HollowMark(XR, Z8);
     HollowMark(XR, Hy);
     HollowMark(XL, Z8);
-    Numbers({At(216, Z8 + 2, "9''"), At(239, 422, "9'")});
+    CutOutNumbers({NumberAt(216, Z8 + 2, "9''"), NumberAt(239, 422, "9'")});
 }
 
 void Step10() {
     Select(ThickPen(4));
     Line(Dev(XR, Z8), Dev(XR, Z7));
     Line(Dev(XR, Z7), Dev(R2R, Z7));
-    A(Fy, L6, XR, Down, R2R, Z7);
+    SphereArc(Fy, L6, XR, Down, R2R, Z7);
     Line(Dev(R1R, Down), Dev(XR, Down));
     HollowMark(XR, Z8);
 }
@@ -234,33 +233,31 @@ void Step10() {
 void Step11() {
     Select(ThickPen(4));
     Line(Dev(Cx + R1, Up), Dev(R1R, Up));
-    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-    A(Fy, L5, R1R, Down, R1R, Up);
-    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    SphereArc(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    SphereArc(Fy, L5, R1R, Down, R1R, Up);
+    SphereArc(Fy, R, Cx - R1, Down, Cx + R1, Down);
     HollowMark(Cx - R1, Down);
 }
 
 void Step12() {
     ClearScreen();
     HorizontalView();
-    A(Fy, R, Cx - R1, Up, Cx + R1, Up);
-    A(Fy, R, XR, Z8, XL, Z8);
+    SphereArc(Fy, R, Cx - R1, Up, Cx + R1, Up);
+    SphereArc(Fy, R, XR, Z8, XL, Z8);
     Line(Dev(Cx - R1, Up), Dev(R1L, Up));
-    A(Fy, L5, R1L, Up, R1L, Down);
+    SphereArc(Fy, L5, R1L, Up, R1L, Down);
     Line(Dev(R1L, Down), Dev(XL, Down));
-    A(Fy, L6, R2L, Z7, XL, Down);
-    Line(Dev(R2L, Z7), Dev(XL, Z7));
-    PathTo(PixelPt(DevX(XL), DevY(Z8)));
-    Line(Dev(XR, Z8), Dev(XR, Z7));
-    PathTo(PixelPt(DevX(R2R), DevY(Z7)));
-    A(Fy, L6, XR, Down, R2R, Z7);
+    SphereArc(Fy, L6, R2L, Z7, XL, Down);
+    Path({Dev(R2L, Z7), Dev(XL, Z7), Dev(XL, Z8)});
+    Path({Dev(XR, Z8), Dev(XR, Z7), Dev(R2R, Z7)});
+    SphereArc(Fy, L6, XR, Down, R2R, Z7);
     Line(Dev(XR, Down), Dev(R1R, Down));
     Line(Dev(Cx + R1, Up), Dev(R1R, Up));
-    A(Fy, R, Cx + R1, Down, Cx + R1, Up);
-    A(Fy, L5, R1R, Down, R1R, Up);
-    A(Fy, R, Cx - R1, Down, Cx + R1, Down);
-    CentreLines(Hy);
-    CentreLines(Fy);
+    SphereArc(Fy, R, Cx + R1, Down, Cx + R1, Up);
+    SphereArc(Fy, L5, R1R, Down, R1R, Up);
+    SphereArc(Fy, R, Cx - R1, Down, Cx + R1, Down);
+    CentreLinesAt(Hy);
+    CentreLinesAt(Fy);
     Text8_17Page1();
     Text8_17Page2();
 }
@@ -278,7 +275,6 @@ namespace {
 
 // The body: 20.5 design units up to ScaleY 1.15, 21 above, 20 above 1.65.
 constexpr HeightRule Body = SteppedHeight(20.5, 21, 21, 21, 20);
-constexpr COLORREF Heading = 0xbe0000;
 
 const TextLine Page1Title[] = {{415, 40, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -292,7 +288,7 @@ const PageDescription Page1 = {.height = Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Title,
-                               .headingColour = Heading};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.17", Page1);
 
 const TextLine Page2Lines[] = {

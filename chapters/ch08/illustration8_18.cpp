@@ -83,7 +83,7 @@ void DrawTitle(int question) {
 
 // The rows AnswerRowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
-void ShuffleRows(int n) {
+void Quiz8_18ShuffleRows(int n) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
@@ -123,11 +123,11 @@ void DrawNames(const char* const* names, int n, double x, double height) {
     ReleaseFont();
 }
 
-void DrawQuestion1() {
+void Quiz8_18Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
-    ShuffleRows(6);
+    Quiz8_18ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
     for (int k = 1; k <= 6; ++k) Quiz8_18Statement(k);
@@ -140,8 +140,8 @@ void DrawBoxesQuestion(int question) {
     DrawTitle(question);
 }
 
-void DrawQuestion3() {
-    ShuffleRows(6);
+void Quiz8_18Question3() {
+    Quiz8_18ShuffleRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
     DrawPictureFrame(40);
@@ -150,9 +150,9 @@ void DrawQuestion3() {
     DrawNames(Names3, 6, 495, 21);
 }
 
-void DrawQuestion6() {
+void Quiz8_18Question6() {
     for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + (10 + 50 * (k - 1)) * Sy();
-    ShuffleRows(7);
+    Quiz8_18ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
     DrawPictureFrame(60);
@@ -161,7 +161,7 @@ void DrawQuestion6() {
     DrawNames(Names6, 7, 540, 25);
 }
 
-void DrawSummary() {
+void Quiz8_18Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(6, Quiz8_18Points, &totalRight, &totalWrong);
     const double score = points * 5 / 6;
@@ -206,10 +206,10 @@ void Illustration8_18() {
     if (StepIndex <= 5) ExerciseMode8_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 2: DrawQuestion3(); break;
-    case 5: DrawQuestion6(); break;
-    case 6: DrawSummary(); break;
+    case 0: Quiz8_18Question1(); break;
+    case 2: Quiz8_18Question3(); break;
+    case 5: Quiz8_18Question6(); break;
+    case 6: Quiz8_18Summary(); break;
     default: DrawBoxesQuestion(StepIndex + 1); break;
     }
     StepIndex++;

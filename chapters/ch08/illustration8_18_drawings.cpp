@@ -15,19 +15,18 @@ namespace {
 // The outlines, hidden lines and centre lines of the drawings.
 constexpr Pen Outline = ThickPen(0);
 constexpr Pen Hidden = DashedPen(0);
-constexpr Pen Centre = DashDotPen(0);
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
 // A box position on the device: x from the box's left edge, y from its
 // middle.
-double BoxX(double a) { return L + a * Sx(); }
-double BoxY(double b) { return M + b * Sy(); }
-double R(double r) { return r * Sy(); }
-Pt P(double a, double b) { return {BoxX(a), BoxY(b)}; }
+double DrawingX(double a) { return L + a * Sx(); }
+double DrawingY(double b) { return M + b * Sy(); }
+double ScaledR(double r) { return r * Sy(); }
+Pt DrawingPt(double a, double b) { return {DrawingX(a), DrawingY(b)}; }
 
 // Arcs of the circle (cx, cy, r), counterclockwise on the screen.
-void Circle(Pen pen, double cx, double cy, double r) {
+void PenCircle(Pen pen, double cx, double cy, double r) {
     Select(pen);
     EllipseOutline({cx, cy}, r);
 }
@@ -36,15 +35,15 @@ void ArcFrom(Pen pen, double cx, double cy, double r, double dx1, double dy1, do
     CircleArcFromTo(cx, cy, r, cx + dx1, cy + dy1, cx + dx2, cy + dy2);
 }
 void LeftHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, -1, 0, 1); }
-void RightHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, 1, 0, -1); }
-void UpperHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 1, 0, -1, 0); }
+void RightHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, 1, 0, -1); }
+void UpperHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 1, 0, -1, 0); }
 void LowerHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, -1, 0, 1, 0); }
 
 // The two centre lines of a circle, overhanging it by 6 units.
-void CentreCross(double cx, double cy, double r) {
+void DrawingCentreCross(double cx, double cy, double r) {
     const double o = 6 * Sy();
-    Line(Centre, cx - r - o, cy, cx + r + o, cy);
-    Line(Centre, cx, cy - r - o, cx, cy + r + o);
+    Line(CentrePen, cx - r - o, cy, cx + r + o, cy);
+    Line(CentrePen, cx, cy - r - o, cx, cy + r + o);
 }
 // A thin cross of half-size h units.
 void ThinCross(double cx, double cy, double h) {
@@ -52,24 +51,13 @@ void ThinCross(double cx, double cy, double h) {
     Line(ThinPen(0), cx, cy - h * Sy(), cx, cy + h * Sy());
 }
 
-// A marked point: a hollow circle of radius 3.
-void Hollow(Pt p) {
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
-    DrawCircle(p.x, p.y, 3 * Sy());
-}
-void Solid(Pt p, double r) {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawCircle(p.x, p.y, r * Sy());
-}
 
 // The point A of question 4: its two projections, the link between them,
 // their marks and labels at the given design offsets.
-void PointA(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
+void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
     Line(ThinPen(0), f, h);
-    Hollow(f);
-    Hollow(h);
+    Dots(ThinPen(0), ColorBrush(14), {f});
+    Dots(ThinPen(0), ColorBrush(14), {h});
     SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(f.x, f.y, fdx, fdy, "A''");
@@ -88,19 +76,20 @@ Pt AtHeight(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 // outline, the other halves hidden; the frontal view is the parallelogram
 // with its axis.
 void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, double r) {
-    const double rr = R(r), y0 = BoxY(hy);
-    const double x1 = BoxX(a1), x2 = BoxX(a2);
-    Line(Centre, x1 - rr - 8 * Sx(), y0, x2 + rr + 8 * Sx(), y0);
-    Line(Centre, x1, y0 - rr - 8 * Sy(), x1, y0 + rr + 8 * Sy());
-    Line(Centre, x2, y0 - rr - 8 * Sy(), x2, y0 + rr + 8 * Sy());
-    RightHalf(Hidden, x1, y0, rr);
+    const double rr = ScaledR(r), y0 = DrawingY(hy);
+    const double x1 = DrawingX(a1), x2 = DrawingX(a2);
+    Line(CentrePen, x1 - rr - 8 * Sx(), y0, x2 + rr + 8 * Sx(), y0);
+    Line(CentrePen, x1, y0 - rr - 8 * Sy(), x1, y0 + rr + 8 * Sy());
+    Line(CentrePen, x2, y0 - rr - 8 * Sy(), x2, y0 + rr + 8 * Sy());
+    RightHalfArc(Hidden, x1, y0, rr);
     LeftHalf(Hidden, x2, y0, rr);
     LeftHalf(Outline, x1, y0, rr);
-    RightHalf(Outline, x2, y0, rr);
+    RightHalfArc(Outline, x2, y0, rr);
     Line(Outline, x1, y0 - rr, x2, y0 - rr);
     Line(Outline, x1, y0 + rr, x2, y0 + rr);
-    Path(Outline, {P(a1 - r, b1), P(a1 + r, b1), P(a2 + r, b2), P(a2 - r, b2), P(a1 - r, b1)});
-    Line(Centre, P(a1, b1), P(a2, b2));
+    Path(Outline, {DrawingPt(a1 - r, b1), DrawingPt(a1 + r, b1), DrawingPt(a2 + r, b2),
+                   DrawingPt(a2 - r, b2), DrawingPt(a1 - r, b1)});
+    Line(CentrePen, DrawingPt(a1, b1), DrawingPt(a2, b2));
 }
 
 // ---------------------------------------------------------------- question 2
@@ -108,21 +97,21 @@ void Q2Cylinder() { ObliqueCylinder(65, 0, 175, -80, 50, 35); }
 
 // Half a torus whose axis is perpendicular to the frontal plane.
 void Q2Torus() {
-    const Pt c = P(122, 0);
-    const double rc = 50 * Sx(), ro = rc + R(33), ri = rc - R(31);
-    const double y0 = BoxY(50), xl = BoxX(72), xr = BoxX(172), r = R(33);
-    Line(Centre, xl - r - 8 * Sx(), y0, xr + r + 8 * Sx(), y0);
-    Line(Centre, c.x - ro - 8 * Sx(), M, c.x + ro + 8 * Sx(), M);
-    Line(Centre, xl, y0 - r - 6 * Sy(), xl, y0 + r + 6 * Sy());
-    Line(Centre, xr, y0 - r - 6 * Sy(), xr, y0 + r + 6 * Sy());
-    Line(Centre, c.x, BoxY(50 + 38), c.x, M - ro - 5 * Sy());
-    UpperHalf(Centre, c.x, c.y, rc);
-    UpperHalf(Outline, c.x, c.y, ro);
-    UpperHalf(Outline, c.x, c.y, ri);
-    RightHalf(Hidden, xl, y0, r);
+    const Pt c = DrawingPt(122, 0);
+    const double rc = 50 * Sx(), ro = rc + ScaledR(33), ri = rc - ScaledR(31);
+    const double y0 = DrawingY(50), xl = DrawingX(72), xr = DrawingX(172), r = ScaledR(33);
+    Line(CentrePen, xl - r - 8 * Sx(), y0, xr + r + 8 * Sx(), y0);
+    Line(CentrePen, c.x - ro - 8 * Sx(), M, c.x + ro + 8 * Sx(), M);
+    Line(CentrePen, xl, y0 - r - 6 * Sy(), xl, y0 + r + 6 * Sy());
+    Line(CentrePen, xr, y0 - r - 6 * Sy(), xr, y0 + r + 6 * Sy());
+    Line(CentrePen, c.x, DrawingY(50 + 38), c.x, M - ro - 5 * Sy());
+    UpperHalfArc(CentrePen, c.x, c.y, rc);
+    UpperHalfArc(Outline, c.x, c.y, ro);
+    UpperHalfArc(Outline, c.x, c.y, ri);
+    RightHalfArc(Hidden, xl, y0, r);
     LeftHalf(Hidden, xr, y0, r);
     LeftHalf(Outline, xl, y0, r);
-    RightHalf(Outline, xr, y0, r);
+    RightHalfArc(Outline, xr, y0, r);
     Line(Outline, xl, y0 - r, xr, y0 - r);
     Line(Outline, xl, y0 + r, xr, y0 + r);
 }
@@ -131,26 +120,26 @@ void Q2Torus() {
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
 void Q2Cone() {
-    const Pt p5 = P(70, -12), p6 = P(110, -87);
+    const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
     const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
     IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
     const Pt p8 = {LineIsectX, LineIsectY};
-    const double y0 = BoxY(48);
+    const double y0 = DrawingY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const double len = std::hypot(p8.x - p7.x, p8.y - p7.y);
     const double ux = (p8.x - p7.x) / len, uy = (p8.y - p7.y) / len, o = 5 * Sx();
-    Line(Centre, p7.x - o * ux, p7.y - o * uy, p8.x + o * ux, p8.y + o * uy);
-    Line(Centre, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
-    Line(Centre, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
+    Line(CentrePen, p7.x - o * ux, p7.y - o * uy, p8.x + o * ux, p8.y + o * uy);
+    Line(CentrePen, p5.x - 8 * Sx(), y0, p8.x + 8 * Sx(), y0);
+    Line(CentrePen, p7.x, y0 - b - 6 * Sy(), p7.x, y0 + b + 6 * Sy());
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {p5, p6, p8}) Line(ThinPen(0), p.x, p.y, p.x, y0);
     const Pt mid = PointAt(p7, p6, 0.5);
     const double ul = std::hypot(1, -1 / k56), h = 5 * Sx();
     Line(ThinPen(0), mid.x - h / ul, mid.y + h / k56 / ul, mid.x + h / ul, mid.y - h / k56 / ul);
-    Line(ThinPen(0), p7.x - 5 * Sx(), BoxY(28), p7.x + 5 * Sx(), BoxY(23));
+    Line(ThinPen(0), p7.x - 5 * Sx(), DrawingY(28), p7.x + 5 * Sx(), DrawingY(23));
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
     Select(Outline);
@@ -163,12 +152,12 @@ void Q2Cone() {
 
 // An oblique truncated cone with horizontal circular bases.
 void Q2TruncatedCone() {
-    const double y0 = BoxY(47), x1 = BoxX(75), x2 = BoxX(180), r1 = R(40), r2 = R(25);
-    Line(Centre, x1 - r1 - 8 * Sx(), y0, x2 + r2 + 8 * Sx(), y0);
-    Line(Centre, x1, y0 - r1 - 6 * Sy(), x1, y0 + r1 + 6 * Sy());
-    Line(Centre, x2, y0 - r2 - 6 * Sy(), x2, y0 + r2 + 6 * Sy());
-    Line(Centre, P(75, -5), P(180, -87));
-    Path(Outline, {P(35, -5), P(115, -5), P(205, -87), P(155, -87), P(35, -5)});
+    const double y0 = DrawingY(47), x1 = DrawingX(75), x2 = DrawingX(180), r1 = ScaledR(40), r2 = ScaledR(25);
+    Line(CentrePen, x1 - r1 - 8 * Sx(), y0, x2 + r2 + 8 * Sx(), y0);
+    Line(CentrePen, x1, y0 - r1 - 6 * Sy(), x1, y0 + r1 + 6 * Sy());
+    Line(CentrePen, x2, y0 - r2 - 6 * Sy(), x2, y0 + r2 + 6 * Sy());
+    Line(CentrePen, DrawingPt(75, -5), DrawingPt(180, -87));
+    Path(Outline, {DrawingPt(35, -5), DrawingPt(115, -5), DrawingPt(205, -87), DrawingPt(155, -87), DrawingPt(35, -5)});
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
     const double k = 15 * Sy() / (105 * Sx());
@@ -177,7 +166,7 @@ void Q2TruncatedCone() {
     EllipsePointsWithSlope(x2, y0, r2, r2, k);
     const Pt t2 = {IsectAX, IsectAY};
     const Pt b1 = {t1.x, 2 * y0 - t1.y}, b2 = {t2.x, 2 * y0 - t2.y - 0.5 * Sy()};
-    Circle(Outline, x2, y0, r2);
+    PenCircle(Outline, x2, y0, r2);
     Line(Outline, t1, t2);
     Line(Outline, b1, b2);
     ArcFrom(Outline, x1, y0, r1, t1.x - x1, t1.y - y0, b1.x - x1, b1.y - y0);
@@ -189,30 +178,30 @@ void Q2TruncatedCone() {
 // viewer; A below the axis on the far side: hidden from above.
 void Q4Cone() {
     const double rd = 40;
-    const Pt c = P(120, -45);
+    const Pt c = DrawingPt(120, -45);
     const double rho = rd * std::sqrt(0.5 * 0.5 + 0.6 * 0.6);
-    const double hy = BoxY(87 - 2.05 * rho);
-    Line(Centre, c.x - R(rd) - 8 * Sx(), c.y, c.x + R(rd) + 8 * Sx(), c.y);
-    Line(Centre, c.x, c.y - R(rd) - 8 * Sy(), c.x, BoxY(93));
-    Circle(Outline, c.x, c.y, R(rd));
-    Path(Outline, {P(80, 5), P(160, 5), P(120, 87), P(80, 5)});
-    Solid(c, 1.5);
-    Circle(ThinPen(0), c.x, c.y, R(rho));
+    const double hy = DrawingY(87 - 2.05 * rho);
+    Line(CentrePen, c.x - ScaledR(rd) - 8 * Sx(), c.y, c.x + ScaledR(rd) + 8 * Sx(), c.y);
+    Line(CentrePen, c.x, c.y - ScaledR(rd) - 8 * Sy(), c.x, DrawingY(93));
+    PenCircle(Outline, c.x, c.y, ScaledR(rd));
+    Path(Outline, {DrawingPt(80, 5), DrawingPt(160, 5), DrawingPt(120, 87), DrawingPt(80, 5)});
+    Dots(ThinPen(0), ColorBrush(0), {c}, 1.5);
+    PenCircle(ThinPen(0), c.x, c.y, ScaledR(rho));
     Line(ThinPen(0), c.x - rho * Sx(), hy, c.x + rho * Sx(), hy);
     Line(ThinPen(0), c.x - rho * Sx(), c.y, c.x - rho * Sx(), hy);
     const Pt af = {c.x - 0.5 * rd * Sx(), c.y + 0.6 * rd * Sy()};
-    PointA(af, {af.x, hy}, -1, -21, 2, 2);
+    PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
 }
 
 // A sphere; A above the equator: visible from above.
 void Q4Sphere() {
-    const double rd = 42, r = R(rd);
-    const Pt cf = P(120, -47), ch = P(120, 47);
-    CentreCross(cf.x, cf.y, r);
-    CentreCross(ch.x, ch.y, r);
-    Line(Centre, cf.x, cf.y + r + 6 * Sy(), ch.x, ch.y - r - 6 * Sy());
-    Circle(Outline, cf.x, cf.y, r);
-    Circle(Outline, ch.x, ch.y, r);
+    const double rd = 42, r = ScaledR(rd);
+    const Pt cf = DrawingPt(120, -47), ch = DrawingPt(120, 47);
+    DrawingCentreCross(cf.x, cf.y, r);
+    DrawingCentreCross(ch.x, ch.y, r);
+    Line(CentrePen, cf.x, cf.y + r + 6 * Sy(), ch.x, ch.y - r - 6 * Sy());
+    PenCircle(Outline, cf.x, cf.y, r);
+    PenCircle(Outline, ch.x, ch.y, r);
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
     if (IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0) > 0) {
@@ -220,10 +209,10 @@ void Q4Sphere() {
         Line(ThinPen(0), IsectBX, af.y, IsectBX, ch.y);
         rho = (IsectBX - IsectAX) / 2;
     }
-    Circle(ThinPen(0), ch.x, ch.y, rho);
+    PenCircle(ThinPen(0), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;
     const Pt ah = {af.x, ch.y - ClampedRoot(rho * rho - dx * dx)};
-    PointA(af, ah, -20, 2, -4, 2);
+    PointAViews(af, ah, -20, 2, -4, 2);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
@@ -235,8 +224,8 @@ void Q4Prism() {
     const double vh[6] = {20, 20, 50, 50, 80, 80};
     Pt f[6], h[6];
     for (int i = 0; i < 6; ++i) {
-        f[i] = P(vx[i], vf[i]);
-        h[i] = P(vx[i], vh[i]);
+        f[i] = DrawingPt(vx[i], vf[i]);
+        h[i] = DrawingPt(vx[i], vh[i]);
     }
     enum { P20, P21, P22, P23, P24, P25 };
     Line(Hidden, h[P20], h[P22]);
@@ -247,7 +236,7 @@ void Q4Prism() {
     // A white disc clears the hidden edge behind the label of A''.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawCircle(af.x + 13 * Sx(), af.y, R(14));
+    DrawCircle(af.x + 13 * Sx(), af.y, ScaledR(14));
     Line(Outline, h[P20], h[P21]);
     Line(Outline, h[P24], h[P25]);
     Path(Outline, {h[P21], h[P23], h[P25], h[P21]});
@@ -258,18 +247,18 @@ void Q4Prism() {
     Line(Outline, f[P22], f[P24]);
     Line(ThinPen(0), f[P22], f[P25]);
     Line(ThinPen(0), h[P22], h[P25]);
-    PointA(af, ah, 7, -8, 6, -17);
+    PointAViews(af, ah, 7, -8, 6, -17);
 }
 
 // An oblique circular cylinder; A on a generator of its front half: visible
 // from above.
 void Q4Cylinder() {
-    const double r = R(33);
-    const Pt lf = P(70, 0), uf = P(180, -80);     // base centres, frontal view
-    const Pt lh = P(70, 55), uh = P(180, 35);     // and horizontal view
-    Line(Centre, lf, uf);
-    Line(Centre, lh, uh);
-    Path(Outline, {P(37, 0), P(103, 0), P(213, -80), P(147, -80), P(37, 0)});
+    const double r = ScaledR(33);
+    const Pt lf = DrawingPt(70, 0), uf = DrawingPt(180, -80);     // base centres, frontal view
+    const Pt lh = DrawingPt(70, 55), uh = DrawingPt(180, 35);     // and horizontal view
+    Line(CentrePen, lf, uf);
+    Line(CentrePen, lh, uh);
+    Path(Outline, {DrawingPt(37, 0), DrawingPt(103, 0), DrawingPt(213, -80), DrawingPt(147, -80), DrawingPt(37, 0)});
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
@@ -277,7 +266,7 @@ void Q4Cylinder() {
     const Pt la = {IsectAX, IsectAY}, lb = {IsectBX, IsectBY};
     IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
     const Pt ua = {IsectAX, IsectAY}, ub = {IsectBX, IsectBY};
-    Circle(Outline, uh.x, uh.y, r);
+    PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, lh.x, lh.y, r, la.x - lh.x, la.y - lh.y, lb.x - lh.x, lb.y - lh.y);
     ArcFrom(Hidden, lh.x, lh.y, r, lb.x - lh.x, lb.y - lh.y, la.x - lh.x, la.y - lh.y);
     Line(Outline, la, ua);
@@ -286,7 +275,7 @@ void Q4Cylinder() {
     ThinCross(uh.x, uh.y, 7);
     // The generator through A: frontal view parallel to the axis between
     // the base lines, horizontal view on the front halves of both circles.
-    const Pt af = P(120, -52);
+    const Pt af = DrawingPt(120, -52);
     const double kf = (uf.y - lf.y) / (uf.x - lf.x);
     const Pt g1 = AtHeight(af, kf, lf.y), g2 = AtHeight(af, kf, uf.y);
     const double d1 = g1.x - lh.x, d2 = g2.x - uh.x;
@@ -296,77 +285,77 @@ void Q4Cylinder() {
     Line(ThinPen(0), g1, h1);
     Line(ThinPen(0), h1, h2);
     const Pt ah = PointAt(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
-    PointA(af, ah, -18, -20, 6, -20);
+    PointAViews(af, ah, -18, -20, 6, -20);
 }
 
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
 void Q5Cylinder() {
-    const double r = R(37), cx = BoxX(120), hy = BoxY(50);
-    Line(Centre, cx, BoxY(-90), cx, BoxY(92));
-    Line(Centre, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
-    Circle(Outline, cx, hy, r);
+    const double r = ScaledR(37), cx = DrawingX(120), hy = DrawingY(50);
+    Line(CentrePen, cx, DrawingY(-90), cx, DrawingY(92));
+    Line(CentrePen, cx - r - 8 * Sx(), hy, cx + r + 8 * Sx(), hy);
+    PenCircle(Outline, cx, hy, r);
     Select(Outline);
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(cx - 37 * Sx()), Trunc(BoxY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
-    Line(Centre, cx, BoxY(-90), cx, M);
-    const Pt p1 = P(110, -70), p2 = P(120 + 37 - 15, -20), p3 = P(100, -20);
+    DrawRectangle(Trunc(cx - 37 * Sx()), Trunc(DrawingY(-80)), Trunc(cx + 37 * Sx()), Trunc(M));
+    Line(CentrePen, cx, DrawingY(-90), cx, M);
+    const Pt p1 = DrawingPt(110, -70), p2 = DrawingPt(120 + 37 - 15, -20), p3 = DrawingPt(100, -20);
     Path(Outline, {p1, p2, p3});
-    for (const Pt& p : {p1, p2, p3}) Hollow(p);
+    for (const Pt& p : {p1, p2, p3}) Dots(ThinPen(0), ColorBrush(14), {p});
 }
 
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
 // both curves.
 void Q5Torus() {
-    const Pt o = P(170, 10);
-    const double ro = R(100), ri = R(36), rc = R(68), r = R(32);
+    const Pt o = DrawingPt(170, 10);
+    const double ro = ScaledR(100), ri = ScaledR(36), rc = ScaledR(68), r = ScaledR(32);
     ArcFrom(Outline, o.x, o.y, ro, 0, -1, -1, 0);
     ArcFrom(Outline, o.x, o.y, ri, 0, -1, -1, 0);
-    ArcFrom(Centre, o.x, o.y, rc, 0, -1, -1, 0);
+    ArcFrom(CentrePen, o.x, o.y, rc, 0, -1, -1, 0);
     Line(Outline, o.x - ro, o.y, o.x - ri, o.y);
     Line(Outline, o.x, o.y - ri, o.x, o.y - ro);
     ThinCross(o.x, o.y, 8);
-    const double hy = BoxY(55), cx = o.x - rc;
-    Line(Centre, cx - r - 8 * Sx(), hy, o.x + 8 * Sx(), hy);
+    const double hy = DrawingY(55), cx = o.x - rc;
+    Line(CentrePen, cx - r - 8 * Sx(), hy, o.x + 8 * Sx(), hy);
     LeftHalf(Outline, cx, hy, r);
-    RightHalf(Hidden, cx, hy, r);
+    RightHalfArc(Hidden, cx, hy, r);
     Path(Outline, {{cx, hy - r}, {o.x, hy - r}, {o.x, hy + r}, {cx, hy + r}});
     const double c = std::sqrt(0.5);
     const Pt p6 = {o.x - 93 * c * Sx(), o.y - 93 * c * Sy()};
     const Pt p5 = {o.x - 48 * c * Sx(), o.y - 48 * c * Sy()};
-    const Pt p4 = {p5.x, p5.y - R(50)};
+    const Pt p4 = {p5.x, p5.y - ScaledR(50)};
     Line(DottedPen(0), o, p5);
     Path(Outline, {p6, p5, p4});
-    for (const Pt& p : {p6, p5, p4}) Hollow(p);
+    for (const Pt& p : {p6, p5, p4}) Dots(ThinPen(0), ColorBrush(14), {p});
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
 void Q5ObliqueCylinder() {
     ObliqueCylinder(75, -5, 165, -85, 45, 37);
-    const Pt p10 = P(167, -65), p11 = P(127, -65);
-    const double k = (BoxY(-85) - BoxY(-5)) / (BoxX(165) - BoxX(75));
-    const Pt p12 = AtHeight(p11, k, BoxY(-30));
+    const Pt p10 = DrawingPt(167, -65), p11 = DrawingPt(127, -65);
+    const double k = (DrawingY(-85) - DrawingY(-5)) / (DrawingX(165) - DrawingX(75));
+    const Pt p12 = AtHeight(p11, k, DrawingY(-30));
     Path(Outline, {p10, p11, p12});
-    for (const Pt& p : {p10, p11, p12}) Hollow(p);
+    for (const Pt& p : {p10, p11, p12}) Dots(ThinPen(0), ColorBrush(14), {p});
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
 void Q5Cone() {
-    const Pt s = P(125, -85);
-    const double r = R(40), hy = BoxY(50);
-    CentreCross(s.x, hy, r);
-    Line(Centre, s.x, s.y - 6 * Sy(), s.x, BoxY(6));
-    Path(Outline, {s, P(165, 0), P(85, 0), s});
-    Circle(Outline, s.x, hy, r);
-    Solid({s.x, hy}, 2);
-    const Pt p15 = P(125 + 40 - 15, -7);
+    const Pt s = DrawingPt(125, -85);
+    const double r = ScaledR(40), hy = DrawingY(50);
+    DrawingCentreCross(s.x, hy, r);
+    Line(CentrePen, s.x, s.y - 6 * Sy(), s.x, DrawingY(6));
+    Path(Outline, {s, DrawingPt(165, 0), DrawingPt(85, 0), s});
+    PenCircle(Outline, s.x, hy, r);
+    Dots(ThinPen(0), ColorBrush(0), {{s.x, hy}}, 2);
+    const Pt p15 = DrawingPt(125 + 40 - 15, -7);
     const Pt p16 = {p15.x - 40 * Sx(), p15.y - 5 * Sy()};
-    const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), BoxY(-45));
+    const Pt p17 = AtHeight(s, (p16.y - s.y) / (p16.x - s.x), DrawingY(-45));
     Line(DottedPen(0), s, p17);
     Path(Outline, {p15, p16, p17});
-    for (const Pt& p : {p15, p16, p17}) Hollow(p);
+    for (const Pt& p : {p15, p16, p17}) Dots(ThinPen(0), ColorBrush(14), {p});
 }
 
 }  // namespace
@@ -433,7 +422,7 @@ void DrawQuiz8_18Part() {
     DrawPolygon(QuadPts.data(), 4);
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
-    UpperHalf(Outline, g2.x, g2.y, 10 * sx);
+    UpperHalfArc(Outline, g2.x, g2.y, 10 * sx);
     Select(Outline);
     DrawRectangle(DevX(210), Trunc(yc - 80 * sy), DevX(255), Trunc(yc + 80 * sy));
     Line(Outline, at(210, -40), at(255, -40));
@@ -447,10 +436,10 @@ void DrawQuiz8_18Part() {
     Select(Outline);
     Select(ColorBrush(14));
     DrawPolygon(QuadPts.data(), 6);
-    Circle(Outline, c.x, c.y, 50 * sy);
-    Circle(Outline, c.x, c.y, 40 * sy);
+    PenCircle(Outline, c.x, c.y, 50 * sy);
+    PenCircle(Outline, c.x, c.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);
-    Line(Centre, at(40, 0), at(265, 0));
-    Line(Centre, at(362 - half - 10, 0), at(362 + half + 10, 0));
-    Line(Centre, at(362, -90), at(362, 90));
+    Line(CentrePen, at(40, 0), at(265, 0));
+    Line(CentrePen, at(362 - half - 10, 0), at(362 + half + 10, 0));
+    Line(CentrePen, at(362, -90), at(362, 90));
 }

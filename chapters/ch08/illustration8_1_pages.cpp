@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Left[] = {
     {45, 20, "Поверхность  можно  рассматривать  как"},
@@ -124,10 +123,10 @@ const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185,
 constexpr HeightRule IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
-    {.height = PageBody, .colour = Blue, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
-    {.height = PageBody, .colour = Blue, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
-    {.height = LargeBody8, .colour = Blue, .lines = Page1Formulas, .style = 3},
-    {.height = IndexHeight, .colour = Blue, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
+    {.height = PageBody, .colour = BlueText, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
+    {.height = PageBody, .colour = BlueText, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
+    {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = 3},
+    {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -157,11 +156,11 @@ const TextLine Page4Lines[] = {
     {450, 370, "верхности на плоскости проекций"},
 };
 const PageBlock Page4Runs[] = {
-    {.height = FixedHeight(24), .colour = Blue, .lines = Page4Plane},
+    {.height = FixedHeight(24), .colour = BlueText, .lines = Page4Plane},
     {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
 };
 const PageDescription Page4 = {.height = PageBody,
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page4Names,
                                .style = 3,
                                .runs = Page4Runs,
@@ -176,7 +175,7 @@ const TextLine FrontalLines[] = {{475, 480, "- фронтальный  очер�
                                  {450, 520, "видимости  по  направлению  ''спереди''."}};
 const PageBlock FrontalRuns[] = {{.height = PageBody, .colour = BlackText, .lines = FrontalLines}};
 const PageDescription Page5 = {.height = FixedHeight(21.5),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = FrontalNames,
                                .style = 3,
                                .runs = FrontalRuns};
@@ -188,7 +187,7 @@ const TextLine TopLines[] = {{470, 480, "- горизонтальный  оче�
                              {450, 520, "видимости  по  направлению  ''сверху''."}};
 const PageBlock TopRuns[] = {{.height = PageBody, .colour = BlackText, .lines = TopLines}};
 const PageDescription Page6 = {.height = FixedHeight(21.5),
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = TopNames,
                                .style = 3,
                                .runs = TopRuns};

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 // The body (device pixels, computed at step 0).
 double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
@@ -22,12 +21,12 @@ double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
 double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
-void HalfCircle(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
+void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
 
-void Names(double x, double y, double dx, double dy, const char* text) {
+void PointNames(double x, double y, double dx, double dy, const char* text) {
     Labels(20, 0, 3, {{x, y, dx, dy, text}});
 }
-void Number(double h, double x, double y, double dx, double dy, const char* text) {
+void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
     Labels(h, 0, 0, {{x, y, dx, dy, text}});
 }
 
@@ -76,15 +75,15 @@ void BodyOutline() {
                                Slope(C4x, NeckY, TopLeft, TopEdgeY), 0);
     DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
     DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
-    HalfCircle(EquatorR);
-    HalfCircle(TopR);
-    HalfCircle(NeckR);
+    MeridianHalf(EquatorR);
+    MeridianHalf(TopR);
+    MeridianHalf(NeckR);
 }
 
 // The hidden bottom circle and the centre lines.
-void CentreLines() {
+void VaseCentreLines() {
     Select(DashedPen(12));
-    HalfCircle(BottomR);
+    MeridianHalf(BottomR);
     Select(CentrePen);
     DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
     DrawLine(Ox, Oy, AxisX + EquatorR + 25 * ScaleX, Oy);
@@ -163,27 +162,27 @@ void DrawPointStep(const PointStep& p) {
     if (p.step == 11) Leader8(P3x, Y3, 40, -40, 60);
     PointRings(p);
     switch (p.step) {
-    case 7: Number(16, P1x, EquatorY, 5, 2, "1''"); break;
+    case 7: IndexNumber(16, P1x, EquatorY, 5, 2, "1''"); break;
     case 9:
-        Number(16, P2x, Y2, 9, 1, "2''");
-        Number(15, P2x, BaseY, 3, 2, "2''");
-        Number(13, P2x, BaseY, 10, 10, "1");
+        IndexNumber(16, P2x, Y2, 9, 1, "2''");
+        IndexNumber(15, P2x, BaseY, 3, 2, "2''");
+        IndexNumber(13, P2x, BaseY, 10, 10, "1");
         break;
     case 11:
-        Number(16, P3x, TopEdgeY, -3, -18, "3''");
-        Number(16, P3x, Y3, 44, -63, "3''");
-        Number(14, P3x, Y3, 51, -55, "1");
+        IndexNumber(16, P3x, TopEdgeY, -3, -18, "3''");
+        IndexNumber(16, P3x, Y3, 44, -63, "3''");
+        IndexNumber(14, P3x, Y3, 51, -55, "1");
         break;
-    case 13: Number(16, P4x, NeckY, -18, 2, "4''"); break;
+    case 13: IndexNumber(16, P4x, NeckY, -18, 2, "4''"); break;
     case 17:
-        Number(16, P5x, Y5, -17, 2, "5''");
-        Number(16, P5x, Y5b, -17, 1, "5''");
-        Number(13, P5x, Y5b, -10, 8, "1");
+        IndexNumber(16, P5x, Y5, -17, 2, "5''");
+        IndexNumber(16, P5x, Y5b, -17, 1, "5''");
+        IndexNumber(13, P5x, Y5b, -10, 8, "1");
         break;
     case 20:
-        Number(16, P6x, Y6, -17, 2, "6''");
-        Number(16, P6x, Y6b, -21, 1, "6''");
-        Number(13, P6x, Y6b, -14, 8, "1");
+        IndexNumber(16, P6x, Y6, -17, 2, "6''");
+        IndexNumber(16, P6x, Y6b, -21, 1, "6''");
+        IndexNumber(13, P6x, Y6b, -14, 8, "1");
         break;
     default: break;
     }
@@ -195,21 +194,21 @@ void DrawPointStep(const PointStep& p) {
 void RedrawStanding(int upTo) {
     Select(ThickPen(4));
     BodyOutline();
-    CentreLines();
+    VaseCentreLines();
     Select(ThickPen(6));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-    HalfCircle(RadiusA);
+    MeridianHalf(RadiusA);
     if (upTo >= 4) {
         Select(ThickPen(9));
         DrawLine(P1x, P1y, P4x, P4y);
     }
     if (upTo >= 15) {
         Select(ThickPen(3));
-        HalfCircle(R5);
+        MeridianHalf(R5);
     }
     if (upTo >= 18) {
         Select(ThickPen(3));
-        HalfCircle(R6);
+        MeridianHalf(R6);
     }
     for (const Parallel& p : Parallels)
         if (p.step <= upTo) ParallelSegments(p);
@@ -304,8 +303,8 @@ void Step0() {
     BodyOutline();
     LeaderOfA();
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
-    CentreLines();
-    Names(Afx, Afy, 41, -35, "A''");
+    VaseCentreLines();
+    PointNames(Afx, Afy, 41, -35, "A''");
     Text8_2Page1();
 }
 
@@ -321,7 +320,7 @@ void Step1() {
     DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
     Select(ThickPen(6));
     DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-    HalfCircle(RadiusA);
+    MeridianHalf(RadiusA);
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Afy}}, 2);
     Dots(ThinPen(9), ColorBrush(14), {{AxisX - RadiusA, Oy}}, 2);
@@ -334,7 +333,7 @@ void Step2() {
     Leader8(Ahx, Ahy, -20, 80, -40);
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
-    Names(Ahx, Ahy, -35, 60, "A'");
+    PointNames(Ahx, Ahy, -35, 60, "A'");
 }
 
 void Step3() {
@@ -356,7 +355,7 @@ void Step4() {
     Select(ThickPen(9));
     DrawLine(P1x, P1y, P4x, P4y);
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
-    Names(Lx, Ly, 55, -60, "m'");
+    PointNames(Lx, Ly, 55, -60, "m'");
     Text8_2Page3();
 }
 
@@ -365,10 +364,10 @@ void Step5() {
     Dots(ThinPen(9), ColorBrush(14), {{P2x, P2y}});
     Dots(ThinPen(9), ColorBrush(14), {{P3x, P3y}});
     Dots(ThinPen(9), ColorBrush(14), {{P4x, P4y}});
-    Number(16, P1x, P1y, 6, -3, "1'");
-    Number(16, P4x, P4y, -15, -14, "4'");
-    Number(15, P2x, P2y, -6, 3, "2'");
-    Number(15, P3x, P3y, -17, -7, "3'");
+    IndexNumber(16, P1x, P1y, 6, -3, "1'");
+    IndexNumber(16, P4x, P4y, -15, -14, "4'");
+    IndexNumber(15, P2x, P2y, -6, 3, "2'");
+    IndexNumber(15, P3x, P3y, -17, -7, "3'");
 }
 
 void Step6() {
@@ -420,9 +419,9 @@ void Step15() {
     P5y = 0.65 * P4y + 0.35 * P3y;
     R5 = std::hypot(P5x - Ox, P5y - Oy);
     Select(ThickPen(3));
-    HalfCircle(R5);
+    MeridianHalf(R5);
     Dots(ThinPen(9), ColorBrush(14), {{P5x, P5y}});
-    Number(15, P4x, P5y, 13, -9, "5'");
+    IndexNumber(15, P4x, P5y, 13, -9, "5'");
 }
 
 void Step16() {
@@ -441,9 +440,9 @@ void Step18() {
     P6y = (P1y + P2y) / 2;
     R6 = std::hypot(P6x - Ox, P6y - Oy);
     Select(ThickPen(3));
-    HalfCircle(R6);
+    MeridianHalf(R6);
     Dots(ThinPen(9), ColorBrush(14), {{P6x, P6y}});
-    Number(15, P6x, P6y, -6, 3, "6'");
+    IndexNumber(15, P6x, P6y, -6, 3, "6'");
 }
 
 void Step19() {
@@ -464,8 +463,8 @@ void Step21() {
     PointLine(Points[4]);
     ParallelLine(Parallels[4]);
     RedrawStanding(20);
-    Number(15, P2x, BaseY, 3, 2, "2''");
-    Number(13, P2x, BaseY, 10, 10, "1");
+    IndexNumber(15, P2x, BaseY, 3, 2, "2''");
+    IndexNumber(13, P2x, BaseY, 10, 10, "1");
 }
 
 void Step22() {
@@ -484,7 +483,7 @@ void Step23() {
     Select(ColorBrush(14));
     DrawPolyBuf(163, 0);
     FrontalRings();
-    Names(Afx, Afy, -3, 70, "m''");
+    PointNames(Afx, Afy, -3, 70, "m''");
 }
 
 void Step24() {
@@ -494,13 +493,13 @@ void Step24() {
     BodyOutline();
     DrawLine(P1x, P1y, P4x, P4y);
     DrawPolyBuf(163, 0);
-    CentreLines();
+    VaseCentreLines();
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
-    Names(Lx, Ly, 55, -60, "m'");
-    Names(Afx, Afy, -3, 70, "m''");
-    Names(Afx, Afy, -26, -5, "A''");
-    Names(Ahx, Ahy, -20, -3, "A'");
+    PointNames(Lx, Ly, 55, -60, "m'");
+    PointNames(Afx, Afy, -3, 70, "m''");
+    PointNames(Afx, Afy, -26, -5, "A''");
+    PointNames(Ahx, Ahy, -20, -3, "A'");
 }
 
 const StepRoutine Steps[] = {
@@ -517,7 +516,6 @@ namespace {
 
 // The numbers of the stages in blue, the text in black, one height.
 constexpr HeightRule Body = FixedHeight(21.5);
-constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Title[] = {{435, 40, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -529,7 +527,7 @@ const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Title,
-                               .headingColour = Blue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("8.2", Page1);
 
 const TextLine Page2Number[] = {{435, 116, "1)"}};
@@ -542,7 +540,7 @@ const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .heading = Page2Number,
-                               .headingColour = Blue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("8.2", Page2);
 
 const TextLine Page3Numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
@@ -562,7 +560,7 @@ const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .heading = Page3Numbers,
-                               .headingColour = Blue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("8.2", Page3);
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 // Upper row.
 double R, CentreY, X1, X2, X3;
@@ -26,7 +25,7 @@ void Position(double cx, double cy, double r, double a, double* x, double* y) {
     *y = cy + r * std::sin(a);
 }
 
-void CentreCross(double x, double y) {
+void SurfaceCentreCross(double x, double y) {
     Select(ThinPen(0));
     Cross8(x, y, 10);
 }
@@ -166,7 +165,7 @@ void Step3() {
         DrawLine(px, Sy(140), px, Sy(10));
         DrawCircle(px, py, ScaleY);
     }
-    CentreCross(X2, CentreY);
+    SurfaceCentreCross(X2, CentreY);
     Select(ThickPen(4));
     EllipseOutline({X2, CentreY}, R);
     DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
@@ -194,7 +193,7 @@ void Step5() {
         DrawLine(px, py, qx, qy);
         DrawLine(px, Sy(140), qx, Sy(10));
     }
-    CentreCross(X3, CentreY);
+    SurfaceCentreCross(X3, CentreY);
     Select(ThickPen(4));
     EllipseOutline({X3, CentreY}, R);
 }
@@ -242,7 +241,6 @@ void Illustration8_3() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-constexpr COLORREF Blue = 16711680;
 
 const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
 const TextLine Page1Lines[] = {
@@ -262,12 +260,12 @@ constexpr HeightRule Page1Italic = FixedHeight(23);
 const PageBlock Page1Runs[] = {
     {.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines},
     {.height = Body8Tall21, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
-    {.height = Page1Italic, .colour = Blue, .lines = Page1Order, .style = 3,
+    {.height = Page1Italic, .colour = BlueText, .lines = Page1Order, .style = 3,
      .shift = {-10, -16, -20, -15, -10}},
-    {.height = Page1Italic, .colour = Blue, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
-    {.height = Page1Italic, .colour = Blue, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
+    {.height = Page1Italic, .colour = BlueText, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
+    {.height = Page1Italic, .colour = BlueText, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
 };
-const PageDescription Page1 = {.height = Body8Tall21, .colour = Blue, .lines = Page1Title, .runs = Page1Runs};
+const PageDescription Page1 = {.height = Body8Tall21, .colour = BlueText, .lines = Page1Title, .runs = Page1Runs};
 MORLIN_PAGE("8.3", Page1);
 
 // In the blue that page 1 leaves selected.
@@ -281,7 +279,7 @@ const TextLine Page2Lines[] = {
     {415, 315, "круговой  конус,  цилиндр  или  одно-"},
     {415, 335, "полостный  гиперболоид  вращения."},
 };
-const PageDescription Page2 = {.height = Body8Tall21, .colour = Blue, .lines = Page2Lines};
+const PageDescription Page2 = {.height = Body8Tall21, .colour = BlueText, .lines = Page2Lines};
 MORLIN_PAGE("8.3", Page2);
 
 const TextLine Page3Lines[] = {
@@ -291,7 +289,7 @@ const TextLine Page3Lines[] = {
     {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
     {415, 445, "перболы)  вокруг  её  оси  симметрии."},
 };
-const PageDescription Page3 = {.height = Body8Tall21, .colour = Blue, .lines = Page3Lines};
+const PageDescription Page3 = {.height = Body8Tall21, .colour = BlueText, .lines = Page3Lines};
 MORLIN_PAGE("8.3", Page3);
 
 }  // namespace

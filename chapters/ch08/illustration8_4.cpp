@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 double GroundY, R, Sx0, Sy0, Sfy, Mx, My, Rho, Ahx, Ahy, EllA, EllB;
 double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
@@ -25,7 +24,7 @@ void GeneratorPoint(double px, double py, double* x, double* y) {
     *y = IsectAY;
 }
 
-void Compute() {
+void ComputeMeridian() {
     GroundY = 270 * ScaleY;
     R = 220 * ScaleY;
     Sx0 = 240 * ScaleX;
@@ -53,13 +52,13 @@ void GeneratorViews() {
     DrawArc(CurveBox::AboutDevice({Ahx, Sfy}, EllA, EllB), {Ahx - EllA, Sfy}, {Ahx, Sfy + EllB});
 }
 
-void Axes() {
+void MeridianAxes() {
     Select(CentrePen);
     DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
     DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
 }
 
-void PointLabels(double aDx) {
+void SALabels(double aDx) {
     SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     Label(Sx0, Sfy, 8, -8, "S''");
@@ -72,18 +71,18 @@ void PointLabels(double aDx) {
 // The given drawing: axes, ground line, both views of the generator, the
 // dots of A and S and the labels.
 void GivenDrawing(double aDx) {
-    Axes();
+    MeridianAxes();
     Select(ThinPen(0));
     DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
     Select(ThickPen(4));
     GeneratorViews();
     Dots(ThinPen(4), ColorBrush(14), {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
-    PointLabels(aDx);
+    SALabels(aDx);
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
 // dots at both ends of each.
-void Rotation(int k) {
+void TurnToMeridian(int k) {
     Select(ThickPen(9));
     DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
     DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, 0);
@@ -108,7 +107,7 @@ namespace {
 
 void Step0() {
     SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
-    Compute();
+    ComputeMeridian();
     GivenDrawing(3);
     Text8_4Page1();
     PointCounter = 1;
@@ -119,7 +118,7 @@ void Step1() {
     Select(ThinPen(2));
     DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
     DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
-    Rotation(i);
+    TurnToMeridian(i);
     if (i == 1) Text8_4Page2();
 }
 
@@ -131,7 +130,7 @@ void Step2() {
     // The white lines cut every line, dot and label they crossed: the
     // drawing is put back as it stood.
     GivenDrawing(3);
-    for (int k = 1; k <= i; ++k) Rotation(k);
+    for (int k = 1; k <= i; ++k) TurnToMeridian(k);
     if (PointCounter < 8) {
         ++PointCounter;
         StepIndex -= 2;
@@ -169,7 +168,7 @@ void Step4() {
     Dots(ThinPen(4), ColorBrush(14),
          {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]},
           {2 * Sx0 - Mi[1], Zi[1]}});
-    PointLabels(0);
+    SALabels(0);
     Text8_4Page1();
     Text8_4Page2();
 }
@@ -194,7 +193,7 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Title,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("8.4", Page1);
 
 const TextLine Page2Lines[] = {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 
 void GeneratorViews() {
     EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);

@@ -13,7 +13,7 @@ namespace {
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
 
-void Axes() {
+void DimetricAxes() {
     Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, YEnd);
@@ -37,7 +37,7 @@ void VisibleHalfOfM() {
 
 // What stands in scene 1 besides the sweeping line.
 void ConeStanding() {
-    Axes();
+    DimetricAxes();
     VisibleHalfOfM();
     Select(ThinPen(4));
     Line(M1, S);
@@ -65,7 +65,7 @@ Pt GeneratorEnd(Pt p) {
 
 // The head of an arrow: the perpendicular to the shaft through the point
 // at fraction f from the tail meets the circle of radius 3 about it.
-void ArrowHead(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
+void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
     IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
     *h1 = {IsectAX, IsectAY};
@@ -74,8 +74,7 @@ void ArrowHead(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
     Line(tail, tip);
-    Line(h1, tip);
-    PathTo({h2.x + dx * ScaleX, h2.y + dy * ScaleY});
+    Path({h1, tip, {h2.x + dx * ScaleX, h2.y + dy * ScaleY}});
 }
 
 void Directrix2() {
@@ -88,7 +87,7 @@ void CylinderStanding(bool second) {
     Select(ThinPen(0));
     DrawArrow(Tail, Tip, H1, H2, 1, -1);
     DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
-    Axes();
+    DimetricAxes();
     Directrix2();
     Select(ThinPen(4));
     Line(N1, T1);
@@ -168,7 +167,7 @@ void Step2() {
         Select(ThinPen(14));
         Line(p, S);
         // The white line cut the axes it crossed.
-        Axes();
+        DimetricAxes();
     }
     ConeStanding();
 }
@@ -204,7 +203,7 @@ void Step4() {
     T2 = {IsectBX, IsectBY};
     Tail = Dev(70, 40);
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
-    ArrowHead(Tail, Tip, 0.68, Ks, &H1, &H2);
+    ArrowHeadPoints(Tail, Tip, 0.68, Ks, &H1, &H2);
     WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
     SelectTextColour(BlackText);
     CylinderStanding(false);
@@ -225,7 +224,7 @@ void Step6() {
             Line(p, q);
             if (run == 0) Line(N1, T1);
             else Line(N2, T2);
-            Axes();
+            DimetricAxes();
             Sleep(25);
             Select(ThinPen(14));
             Line(p, q);
@@ -322,8 +321,8 @@ void Step13() {
     Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
     Tail1 = Dev(450, 520);
     Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
-    ArrowHead(Tail2, Tip2, 0.65, Kf, &G1, &G2);
-    ArrowHead(Tail1, Tip1, 0.65, Kh, &G3, &G4);
+    ArrowHeadPoints(Tail2, Tip2, 0.65, Kf, &G1, &G2);
+    ArrowHeadPoints(Tail1, Tip1, 0.65, Kh, &G3, &G4);
     Select(ThinPen(0));
     DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
     DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
@@ -441,13 +440,16 @@ const TextLine Page3Lines[] = {
     {500, 420, "сов,  парабол  или  гипербол."},
 };
 
+// The text of the cones' page: light blue (100, 100, 255).
+constexpr COLORREF LightBlueText = 16737380;
+
 const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
 const PageBlock Page1Runs[] = {
-    {.height = FixedHeight(22), .colour = 12451840, .lines = ConesHeading},
+    {.height = FixedHeight(22), .colour = NavyText, .lines = ConesHeading},
     {.height = Body8Tall21, .colour = BlackText, .lines = ConeLines},
 };
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
-                               .colour = 16737380,
+                               .colour = LightBlueText,
                                .lines = Page1Lines,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
@@ -456,7 +458,7 @@ MORLIN_PAGE("8.6", Page1);
 const TextLine CylindersHeading[] = {{600, 302, "ЦИЛИНДРЫ"}};
 const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = CylinderLines}};
 const PageDescription Page2 = {.height = FixedHeight(22),
-                               .colour = 12451840,
+                               .colour = NavyText,
                                .lines = CylindersHeading,
                                .runs = Page2Runs};
 MORLIN_PAGE("8.6", Page2);

@@ -28,13 +28,13 @@ void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool low
     Px[i] = lower ? IsectBX : IsectAX;
     Py[i] = lower ? IsectBY : IsectAY;
 }
-void Cross(int i, int a, int a2, int b, int b2) {
+void MeetOfLines(int i, int a, int a2, int b, int b2) {
     IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
                    Slope(Px[b], Py[b], Px[b2], Py[b2]));
     Px[i] = LineIsectX;
     Py[i] = LineIsectY;
 }
-void Segment(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
+void SegmentBetween(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
 
 void ArcBetween(const Ellipse& e, int i, int j, int which) {
     DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, Px[i], Py[i]),
@@ -54,8 +54,8 @@ void ComputeSheet() {
         MeetEllipse(20 + i, E2, Px[i], Py[i], k, i == 9);
     }
     MeetEllipse(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
-    Cross(31, 8, 18, 9, 29);
-    for (int i = 1; i <= 6; ++i) Cross(40 + i, i, 20 + i, 0, 10);
+    MeetOfLines(31, 8, 18, 9, 29);
+    for (int i = 1; i <= 6; ++i) MeetOfLines(40 + i, i, 20 + i, 0, 10);
 }
 
 // The three axes of the first picture (ThinPen 0) and the curve m
@@ -77,7 +77,7 @@ void AxesAndCurveM() {
 void SheetStanding(bool edge) {
     AxesAndCurveM();
     Select(ThinPen(4));
-    for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
+    for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
     if (edge) ArcBetween(E1, 10, 18, 1);
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(9), ColorBrush(9), {{Px[i], Py[i]}});
     SelectTextColour(BlackText);
@@ -106,16 +106,16 @@ void Step1() {
 
 void Step2() {
     Select(ThinPen(4));
-    for (int i = 0; i <= 8; ++i) Segment(i, 10 + i);
-    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+    for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
+    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
 void Step3() {
     Select(ThinPen(14));
-    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
     SheetStanding(false);
     Select(DashedPen(12));
-    for (int i = 0; i <= 9; ++i) Segment(i, 20 + i);
+    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
 void Step4() {
@@ -127,20 +127,20 @@ void Step4() {
 void Step5() {
     Select(ThinPen(14));
     ArcBetween(E2, 20, 29, 1);
-    Segment(20, 0);
-    Segment(29, 9);
-    for (int i = 1; i <= 6; ++i) Segment(20 + i, i);
+    SegmentBetween(20, 0);
+    SegmentBetween(29, 9);
+    for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, i);
     SheetStanding(true);
     Select(DashedPen(12));
-    for (int i = 7; i <= 8; ++i) Segment(i, 20 + i);
+    for (int i = 7; i <= 8; ++i) SegmentBetween(i, 20 + i);
     ArcBetween(E2, 30, 29, 1);
-    Segment(31, 29);
-    for (int i = 1; i <= 6; ++i) Segment(40 + i, i);
+    SegmentBetween(31, 29);
+    for (int i = 1; i <= 6; ++i) SegmentBetween(40 + i, i);
     Select(ThinPen(4));
     ArcBetween(E2, 20, 30, 0);
-    Segment(20, 0);
-    Segment(31, 9);
-    for (int i = 1; i <= 6; ++i) Segment(20 + i, 40 + i);
+    SegmentBetween(20, 0);
+    SegmentBetween(31, 9);
+    for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, 40 + i);
 }
 
 void Step6() {
@@ -244,7 +244,7 @@ const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
 };
 const PageDescription Page1 = {.height = LargeBody8Tall21,
-                               .colour = 12451840,
+                               .colour = NavyText,
                                .lines = Page1Heading,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);

@@ -69,10 +69,7 @@ void Step0() {
     Select(ThinPen(0));
     DrawRectangle(Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
     const double bx = fx + Depth, by = fy - Depth;
-    DrawLine(bx, by, bx, by + Edge);
-    PathTo({bx + Edge, by + Edge});
-    PathTo({bx + Edge, by});
-    PathTo({bx, by});
+    Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
     DrawLine(fx, fy, bx, by);
     DrawLine(fx + Edge, fy, bx + Edge, by);
     DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
@@ -99,7 +96,7 @@ void Step2() {
     SkewPlaneGenerators8_8();
     if (HalvingCounter < 4) {
         ++HalvingCounter;
-        --StepIndex;
+        HoldStep();
     }
 }
 
@@ -230,7 +227,7 @@ const PageDescription Page1 = {.height = LargeBody8,
                                .lines = Page1Black,
                                .setsTextFontHeight = true,
                                .heading = Page1Blue,
-                               .headingColour = 12451840};
+                               .headingColour = NavyText};
 MORLIN_PAGE("8.8", Page1);
 
 const TextLine Page2Lines[] = {

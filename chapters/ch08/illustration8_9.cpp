@@ -61,23 +61,22 @@ void Remember(double f) {
     if (DrawnCount < 64) Drawn[DrawnCount++] = f;
 }
 
-void Axes() {
+void ConoidAxes() {
     Select(ThinPen(0));
     Line(O, XEnd);
     Line(O, ZEnd);
     Line(O, YEnd);
 }
 
-void M2() {
+void DirectrixM2() {
     DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, 3);
 }
 
-void M1() {
+void DirectrixM1() {
     DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
     for (int i = 2; i <= 50; ++i) PathTo(PixelPt(M1Points[2 * i], M1Points[2 * i + 1]));
 }
 
-void Mark(Pt p) { DrawCircle(p.x, p.y, 3 * ScaleY); }
 
 void PictureLabels() {
     SelectTextColour(BlackText);
@@ -109,11 +108,11 @@ void PictureLabels() {
 // the picture, and the generators drawn so far: what a white erase on the
 // picture cuts through, drawn again.
 void PictureStanding() {
-    Axes();
+    ConoidAxes();
     Select(ThickPen(4));
-    M2();
+    DirectrixM2();
     if (Conoid) Line(Z2, X2);
-    else M1();
+    else DirectrixM1();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
@@ -122,7 +121,7 @@ void PictureStanding() {
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
     Select(ThinPen(4));
-    for (Pt p : {top, side, Ky, Kx}) Mark(p);
+    for (Pt p : {top, side, Ky, Kx}) Dot(p, FloatScaled{3});
     PictureLabels();
 }
 
@@ -132,12 +131,12 @@ void MongeMarks() {
     const double top = Conoid ? 330 : 300;
     for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)},
                  Pt{Sx(700), Sy(540)}, Pt{Sx(700), Sy(400)}})
-        Mark(p);
-    if (Conoid) Mark({Sx(600), Sy(400)});
+        Dot(p, FloatScaled{3});
+    if (Conoid) Dot({Sx(600), Sy(400)}, FloatScaled{3});
 }
 
 // A set of generators of fractions from `first` by `step`, count of them.
-void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
+void GeneratorSet(double first, double step, int count, bool a, bool b, bool whiteA) {
     for (int k = 0; k < count; ++k) {
         const double f = first + k * step;
         const Generator g = Make(f);
@@ -149,7 +148,7 @@ void Set(double first, double step, int count, bool a, bool b, bool whiteA) {
     }
 }
 
-void Caption(const char* text) {
+void PictureCaption(const char* text) {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{0, 0, 440, 450, text}});
 }
@@ -182,14 +181,14 @@ void Step0() {
     Kx = {IsectBX, IsectBY};
     IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
     Ky = {IsectBX, IsectBY};
-    Axes();
+    ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
     Select(ThickPen(4));
-    M2();
+    DirectrixM2();
     DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
     DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
-    M1();
+    DirectrixM1();
     DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
     Select(ThinPen(9));
     DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
@@ -198,19 +197,19 @@ void Step0() {
     Select(ColorBrush(14));
     Line({double(M1Points[100]), double(M1Points[101])}, Ky);
     Line({double(M1Points[0]), double(M1Points[1])}, Kx);
-    for (Pt p : {Z1, X1, Ky, Kx}) Mark(p);
+    for (Pt p : {Z1, X1, Ky, Kx}) Dot(p, FloatScaled{3});
     MongeMarks();
     PictureLabels();
-    Caption("Прямой  цилиндроид");
+    PictureCaption("Прямой  цилиндроид");
     Text8_9Page1();
 }
 
 void Step1() {
-    Set(0.25, 0.25, 3, true, true, false);
+    GeneratorSet(0.25, 0.25, 3, true, true, false);
 }
 
 void Step2() {
-    Set(0.125, 0.25, 4, true, true, false);
+    GeneratorSet(0.125, 0.25, 4, true, true, false);
     Extra = 0.95;
     const Generator g = Make(Extra);
     PartA(g, ThinPen(9));
@@ -230,14 +229,14 @@ void Step3() {
 }
 
 void Step4() {
-    Set(1 / 16.0, 1 / 8.0, 8, false, true, false);
+    GeneratorSet(1 / 16.0, 1 / 8.0, 8, false, true, false);
     PartC(Make(Extra), ThinPen(14));
     Extra = 0.975;
     PictureStanding();
 }
 
 void Step5() {
-    Set(1 / 32.0, 1 / 16.0, 16, false, false, false);
+    GeneratorSet(1 / 32.0, 1 / 16.0, 16, false, false, false);
     PartC(Make(Extra), ThinPen(14));
     Extra = 0.9875;
     PictureStanding();
@@ -252,11 +251,11 @@ void Step6() {
     X2 = {IsectAX, IsectAY};
     WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
     WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
-    Axes();
+    ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
     Select(ThickPen(4));
-    M2();
+    DirectrixM2();
     DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
     Line(Z2, X2);
     DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
@@ -268,18 +267,18 @@ void Step6() {
     Select(ColorBrush(14));
     Line(Z2, Ky);
     Line(X2, Kx);
-    for (Pt p : {Z2, X2, Ky, Kx}) Mark(p);
+    for (Pt p : {Z2, X2, Ky, Kx}) Dot(p, FloatScaled{3});
     MongeMarks();
     PictureLabels();
-    Caption("Прямой  коноид");
+    PictureCaption("Прямой  коноид");
 }
 
 void Step7() {
-    Set(0.25, 0.25, 3, true, true, false);
+    GeneratorSet(0.25, 0.25, 3, true, true, false);
 }
 
 void Step8() {
-    Set(0.125, 0.25, 4, true, true, false);
+    GeneratorSet(0.125, 0.25, 4, true, true, false);
 }
 
 void Step9() {
@@ -292,7 +291,7 @@ void Step9() {
 }
 
 void Step10() {
-    Set(1 / 16.0, 1 / 8.0, 8, false, false, false);
+    GeneratorSet(1 / 16.0, 1 / 8.0, 8, false, false, false);
     PartC(Make(0.9775));
 }
 
@@ -331,12 +330,17 @@ const TextLine Page1Dark[] = {
     {460, 240, "ная  направляющая  ортогональна"},
     {460, 260, "плоскости  параллелизма."},
 };
+// The page's three blues: bright (10, 10, 255), deep (0, 0, 150) and dark
+// (0, 0, 40).
+constexpr COLORREF BrightBlueText = 16714250;
+constexpr COLORREF Blue150Text = 9830400;
+constexpr COLORREF Blue40Text = 2621440;
 const PageBlock Page1Runs[] = {
-    {.height = LargeBody8, .colour = 9830400, .lines = Page1Deep},
-    {.height = LargeBody8, .colour = 2621440, .lines = Page1Dark},
+    {.height = LargeBody8, .colour = Blue150Text, .lines = Page1Deep},
+    {.height = LargeBody8, .colour = Blue40Text, .lines = Page1Dark},
 };
 const PageDescription Page1 = {.height = LargeBody8,
-                               .colour = 16714250,
+                               .colour = BrightBlueText,
                                .lines = Page1Blue,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true};

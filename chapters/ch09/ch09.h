@@ -109,10 +109,6 @@ int Cone9_2MeetingPoints();
 void RedDot9(double x, double y);
 // A hollow point of radius 3: pen slot 193 (blue) with the white brush.
 void HollowPoint9(double x, double y);
-// The italic labels (Times italic 21) and the index labels (Times upright
-// 17) of the chapter's drawings.
-void ItalicLabels9(std::initializer_list<OffsetLabel> labels);
-void IndexLabels9(std::initializer_list<OffsetLabel> labels);
 // A label of a projection on a changed plane: the text in Times of height h
 // (design units) and style at (x, y) + (dx, dy), with a 1-pixel black bar
 // along the top edge of its cell over its whole width.

@@ -16,16 +16,6 @@ void HollowPoint9(double x, double y) {
     DrawCircle(x, y, 3 * ScaleY);
 }
 
-void ItalicLabels9(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(21, 0, 3, labels);
-}
-
-void IndexLabels9(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(17, 0, 0, labels);
-}
-
 void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);

@@ -28,28 +28,28 @@ const TextLine PageLines[] = {
     {418, 220, "линий  видимости  сферы."},
 };
 
-double R() { return Length1; }
+double GivenSphereR() { return Length1; }
 
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
-void DrawGiven(double xHeight) {
+void SphereAndLineViews(double xHeight) {
     ProjectionAxis(330 * ScaleX);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    EllipseOutline({tx[0], tz[0]}, R());
-    EllipseOutline({tx[0], ty[0]}, R());
+    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
+    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
     DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    ItalicLabels9({{tx[2], tz[2], 0, -20, "m''"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[2], tz[2], 0, -20, "m''"},
                    {tx[2], ty[2], 20, -40, "m'"},
                    {tx[0], tz[0], 0, -22, "C ''"},
                    {tx[0], ty[0], 10, -10, "C '"}});
     Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
 }
 
-void Shifted(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
+void ShiftedRedDot(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
                                .colour = BlackText,
@@ -71,7 +71,7 @@ void Step0() {
     StoreViewPoint(2, 65, 415, 105);
     StoreViewPoint(3, 285, 295, 170);
     Length1 = 85 * ScaleY;
-    DrawGiven(22);
+    SphereAndLineViews(22);
     Text9_1Page1();
 }
 
@@ -85,7 +85,7 @@ void Step2() {
     SlopeVector(-1 / Slope3, 1);
     Nx = LineIsectX;
     Ny = LineIsectY;
-    const double d = 0.7 * R();
+    const double d = 0.7 * GivenSphereR();
     tx[5] = tx[2] + d * Nx;
     ty[5] = ty[2] + d * Ny;
     tx[6] = tx[3] + d * Nx;
@@ -124,8 +124,8 @@ void Step4() {
     IntersectLines(tx[5], ty[5], Slope3, tx[0], ty[0], -1 / Slope3);
     tx[13] = LineIsectX;
     ty[13] = LineIsectY;
-    tx[14] = tx[13] + R() * Nx;
-    ty[14] = ty[13] + R() * Ny;
+    tx[14] = tx[13] + GivenSphereR() * Nx;
+    ty[14] = ty[13] + GivenSphereR() * Ny;
     Select(ThinPen(10));
     DrawLine(tx[0], ty[0], tx[13], ty[13]);
     DrawLine(tx[0], ty[0], tx[0], OriginY);
@@ -134,27 +134,27 @@ void Step4() {
     DrawLine(tx[14], ty[14], tx[13], ty[13]);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    EllipseOutline({tx[14], ty[14]}, R());
+    EllipseOutline({tx[14], ty[14]}, GivenSphereR());
     DrawCircle(tx[14], ty[14], 2 * ScaleY);
     BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
 }
 
 void Step5() {
-    IntersectLineCircle(tx[0], ty[0], R() - ScaleY, tx[2], ty[2], Slope3);
+    IntersectLineCircle(tx[0], ty[0], GivenSphereR() - ScaleY, tx[2], ty[2], Slope3);
     tx[15] = IsectAX;
     ty[15] = IsectAY;
     tx[16] = IsectBX;
     ty[16] = IsectBY;
     Length3 = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
-    tx[30] = 1.7 * R() * Nx;
-    ty[30] = 1.7 * R() * Ny;
-    SlopeVector(Slope3, 1.2 * R());
+    tx[30] = 1.7 * GivenSphereR() * Nx;
+    ty[30] = 1.7 * GivenSphereR() * Ny;
+    SlopeVector(Slope3, 1.2 * GivenSphereR());
     tx[31] = LineIsectX;
     ty[31] = LineIsectY;
-    Shifted(15, false);
-    Shifted(16, false);
-    ItalicLabels9({{tx[15], ty[15], 18, -37, "R"}});
-    IndexLabels9({{tx[15], ty[15], -7, 7, "1'"}, {tx[16], ty[16], 8, -4, "2'"}});
+    ShiftedRedDot(15, false);
+    ShiftedRedDot(16, false);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[15], ty[15], 18, -37, "R"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[15], ty[15], -7, 7, "1'"}, {tx[16], ty[16], 8, -4, "2'"}});
 }
 
 void Step6() {
@@ -174,14 +174,14 @@ void Step6() {
     Line(DashDotPen(0), tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
     RedDot9(x1 + ScaleX, y1 + ScaleY);
     RedDot9(x2 + ScaleX, y2 + ScaleY);
-    Shifted(15, false);
-    Shifted(16, false);
+    ShiftedRedDot(15, false);
+    ShiftedRedDot(16, false);
     tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
     ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
     Select(ThinPen(0));
-    DrawLine(tx[25], ty[25], tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY);
-    PathTo({tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY});
-    ItalicLabels9({{tx[25], ty[25], 17, 24, "R"}});
+    Path({{tx[25], ty[25]}, {tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY},
+          {tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[25], ty[25], 17, 24, "R"}});
     BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
     BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
     BarLabel9(x2, y2, 8, 0, "2''", 17, 0);
@@ -211,7 +211,7 @@ void Step8() {
     DrawLine(tx[23], ty[23], tx[21], ty[21]);
     RedDot9(tx[22], ty[22]);
     RedDot9(tx[23], ty[23]);
-    ItalicLabels9({{tx[22], ty[22], -28, -23, "M '"}, {tx[23], ty[23], 4, -27, "N '"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[22], ty[22], -28, -23, "M '"}, {tx[23], ty[23], 4, -27, "N '"}});
 }
 
 void Step9() {
@@ -222,17 +222,17 @@ void Step9() {
     DrawLine(tx[23], ty[23], tx[23], tz[23]);
     RedDot9(tx[22], tz[22]);
     RedDot9(tx[23], tz[23]);
-    ItalicLabels9({{tx[22], tz[22], -18, -26, "M ''"}, {tx[23], tz[23], -7, -24, "N ''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[22], tz[22], -18, -26, "M ''"}, {tx[23], tz[23], -7, -24, "N ''"}});
 }
 
 void Step10() {
     ClearDrawing9(OriginX);
-    DrawGiven(21);
+    SphereAndLineViews(21);
     for (int i = 22; i <= 23; ++i) {
         HollowPoint9(tx[i], ty[i]);
         HollowPoint9(tx[i], tz[i]);
     }
-    ItalicLabels9({{tx[22], ty[22], -20, -23, "M '"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[22], ty[22], -20, -23, "M '"},
                    {tx[23], ty[23], -7, -24, "N '"},
                    {tx[22], tz[22], -18, -26, "M ''"},
                    {tx[23], tz[23], -7, -24, "N ''"}});
@@ -242,7 +242,7 @@ void Step11() {
     Line(ThickPen(14), tx[2], ty[2], tx[3], ty[3]);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(4));
-    EllipseOutline({tx[0], ty[0]}, R());
+    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
     DrawLine(tx[2], ty[2], tx[15], ty[15]);
     DrawLine(tx[3], ty[3], tx[16], ty[16]);
     Line(DashedPen(12), tx[15], ty[15], tx[16], ty[16]);
@@ -251,17 +251,17 @@ void Step11() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
-    DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
+    DrawLine(tx[0] - GivenSphereR(), tz[0], tx[0] + GivenSphereR(), tz[0]);
     DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
 }
 
 void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawLine(tx[0] - R(), tz[0], tx[0] + R(), tz[0]);
+    DrawLine(tx[0] - GivenSphereR(), tz[0], tx[0] + GivenSphereR(), tz[0]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
     Select(ThickPen(4));
-    EllipseOutline({tx[0], tz[0]}, R());
+    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
     Select(ColorBrush(12));
     DrawCircle(tx[0], tz[0], 2 * ScaleY);
 }
@@ -269,7 +269,7 @@ void Step12() {
 void Step13() {
     Line(ThickPen(14), tx[2], tz[2], tx[3], tz[3]);
     Select(ThickPen(4));
-    EllipseOutline({tx[0], tz[0]}, R());
+    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
     DrawLine(tx[2], tz[2], tx[22], tz[22]);
     DrawLine(tx[3], tz[3], tx[23], tz[23]);
     Line(DashedPen(12), tx[22], tz[22], tx[23], tz[23]);
@@ -278,18 +278,18 @@ void Step13() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
-    DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
+    DrawLine(tx[0] - GivenSphereR(), ty[0], tx[0] + GivenSphereR(), ty[0]);
     DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
 }
 
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawLine(tx[0] - R(), ty[0], tx[0] + R(), ty[0]);
+    DrawLine(tx[0] - GivenSphereR(), ty[0], tx[0] + GivenSphereR(), ty[0]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
     Select(ThickPen(4));
-    EllipseOutline({tx[0], ty[0]}, R());
-    ItalicLabels9({{tx[0], ty[0], 10, -10, "C '"}});
+    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
+    LabelsIn(BlackText, 21, 0, 3, {{tx[0], ty[0], 10, -10, "C '"}});
     Select(ColorBrush(12));
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
 }

@@ -52,7 +52,6 @@ const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("9.10", Page3);
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.10", Page4);
-void Italic(double h, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, 3, labels); }
 
 void HLines() {
     Select(ThickPen(9));
@@ -65,7 +64,7 @@ void TLines() {
     DrawLine(WorkX1, WorkY17, WorkX17, WorkY20);
 }
 void ALabels() {
-    Italic(21, {{WorkX21 - 15 * ScaleX, WorkY29 - 24 * ScaleY, 0, 0, "A'"},
+    Labels(21, 0, 3, {{WorkX21 - 15 * ScaleX, WorkY29 - 24 * ScaleY, 0, 0, "A'"},
                 {WorkX21 - 5 * ScaleX, WorkY21 - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
@@ -146,7 +145,7 @@ void Step1() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(WorkX21, WorkY21, FloatScaled{3});
-    Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
+    Labels(21, 0, 3, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
     Text9_10Page2();
 }
 
@@ -176,8 +175,8 @@ void Step3() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(WorkX21, WorkY29, FloatScaled{3});
-    Italic(21, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
-    Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
+    Labels(21, 0, 3, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
+    Labels(20, 0, 3, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
 }
 
 void Step4() {
@@ -186,7 +185,7 @@ void Step4() {
     Select(ColorBrush(14));
     Dot(WorkX15, WorkY15, FloatScaled{3});
     Dot(WorkX15, WorkY21, FloatScaled{3});
-    Italic(20, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+    Labels(20, 0, 3, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 void Step5() {
@@ -196,7 +195,7 @@ void Step5() {
     Line(ThickPen(9), WorkX1, WorkY1, WorkX17, WorkY18);
     Select(ThinPen(9));
     Dot(WorkX15, WorkY15, FloatScaled{3});
-    Italic(21, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+    Labels(21, 0, 3, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
     Text9_10Page3();
 }
 
@@ -208,7 +207,7 @@ void Step6() {
     Dot(WorkX1 - (Length4 - ScaleX), WorkY21, FloatScaled{3});
     Dot(WorkX1 + (Length4 - ScaleX), WorkY21, FloatScaled{3});
     Dot(WorkX1, WorkY17, FloatScaled{3});
-    Italic(21, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
+    Labels(21, 0, 3, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
 }
 
 void Step7() {
@@ -220,7 +219,7 @@ void Step7() {
     Select(ThinPen(4));
     Dot(WorkX1 - (Length4 - ScaleX), WorkY1, FloatScaled{3});
     Dot(WorkX1 + (Length4 - ScaleX), WorkY1, FloatScaled{3});
-    Italic(21, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
+    Labels(21, 0, 3, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
 }
 
 void Step8() {
@@ -230,7 +229,7 @@ void Step8() {
     Select(ThinPen(9));
     Dot(WorkX1, WorkY17, FloatScaled{3});
     Dot(WorkX15, WorkY21, FloatScaled{3});
-    Italic(21, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
+    Labels(21, 0, 3, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
 }
 
 void Step9() {
@@ -249,11 +248,11 @@ void Step10() {
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    Italic(21, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
+    Labels(21, 0, 3, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
                 {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},
                 {WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"},
                 {WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
-    Italic(20, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+    Labels(20, 0, 3, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

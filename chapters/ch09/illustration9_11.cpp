@@ -56,54 +56,48 @@ MORLIN_PAGE("9.11", Page3);
 const PageDescription Page4 = {.height = SurfaceBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
-double A() { return Length3; }
-double B() { return Length5; }
-double C() { return Length4; }
+double SemiA() { return Length3; }
+double SemiB() { return Length5; }
+double SemiC() { return Length4; }
 double XA() { return tx[0]; }
 double ZA() { return tz[0]; }
 
-void Outline(double cx, double cy, double a, double b) { DrawEllipseArcBetweenSlopes(cx, cy, a, b, 0, 0, 0); }
 void OpenDot(double x, double y) {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     DrawCircle(x, y, 3 * ScaleY);
 }
-void Italic(double h, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, 0, 3, labels);
-}
-void CentreLines(double cx, double cy, double a, double b) {
+void EllipseCentreLines(double cx, double cy, double a, double b) {
     Select(DashDotPen(0));
     DrawLine(cx - a - 10 * ScaleX, cy, cx + a + 10 * ScaleX, cy);
     DrawLine(cx, cy - b - 10 * ScaleY, cx, cy + b + 10 * ScaleY);
 }
-void Leader(double x, double y, double dx, double dy, double dx2) {
+void PointLeader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleX);
-    PathTo({x + dx2 * ScaleX, y + dy * ScaleX});
+    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleX}, {x + dx2 * ScaleX, y + dy * ScaleX}});
 }
 
 // The two views (frontal and horizontal), and the profile view when asked.
-void Views(bool profile) {
-    CentreLines(WorkX1, WorkY1, A(), C());
-    CentreLines(WorkX1, WorkY3, A(), B());
-    if (profile) CentreLines(WorkX3, WorkY1, B(), C());
+void EllipsoidViews(bool profile) {
+    EllipseCentreLines(WorkX1, WorkY1, SemiA(), SemiC());
+    EllipseCentreLines(WorkX1, WorkY3, SemiA(), SemiB());
+    if (profile) EllipseCentreLines(WorkX3, WorkY1, SemiB(), SemiC());
     Select(ThickPen(4));
-    Outline(WorkX1, WorkY1, A(), C());
-    Outline(WorkX1, WorkY3, A(), B());
-    if (profile) Outline(WorkX3, WorkY1, B(), C());
+    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
+    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
+    if (profile) EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
 }
 
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
-    IntersectLineEllipse(WorkX1, WorkY1, A(), C(), XA(), ZA(), 0);
+    IntersectLineEllipse(WorkX1, WorkY1, SemiA(), SemiC(), XA(), ZA(), 0);
     tx[1] = IsectAX;
     tx[2] = IsectBX;
-    IntersectLineEllipse(WorkX3, WorkY1, B(), C(), XA(), ZA(), 0);
+    IntersectLineEllipse(WorkX3, WorkY1, SemiB(), SemiC(), XA(), ZA(), 0);
     tx[3] = IsectAX;
     tx[4] = IsectBX;
 }
-void ParallelEllipse() { Outline(WorkX1, WorkY3, std::fabs(Length6), std::fabs(Length7)); }
+void ParallelEllipse() { EllipseOutline({WorkX1, WorkY3}, std::fabs(Length6), std::fabs(Length7)); }
 double PointOnParallel() { return WorkY3 + std::fabs(Length7) * ClampedRoot(1 - (XA() - WorkX1) * (XA() - WorkX1) / (Length6 * Length6)); }
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
@@ -123,8 +117,8 @@ double FocalNormal(double f1, double f2, double y0, double px, double py, int p,
     return Slope(px, py, tx[p + 2], ys[p + 2]);
 }
 
-void FinalLabels() {
-    Italic(18, {{XA(), ZA(), -20, 3, "A''"}});
+void PointALabel() {
+    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}});
 }
 
 }  // namespace
@@ -171,30 +165,30 @@ void Step0() {
     Length5 = 65 * ScaleY;
     Length4 = 40 * ScaleY;
     WorkX1 = 135 * ScaleX;
-    WorkY1 = OriginY - C() - 20 * ScaleY;
-    WorkY3 = OriginY + B() + 20 * ScaleY;
-    WorkX3 = WorkX1 + A() + 35 * ScaleX + B();
+    WorkY1 = OriginY - SemiC() - 20 * ScaleY;
+    WorkY3 = OriginY + SemiB() + 20 * ScaleY;
+    WorkX3 = WorkX1 + SemiA() + 35 * ScaleX + SemiB();
     Select(ThickPen(9));
-    DrawLine(WorkX1 - A(), WorkY1, WorkX1 + A(), WorkY1);
-    DrawLine(WorkX1, WorkY1 - C(), WorkX1, WorkY1 + C());
-    DrawLine(WorkX1 - A(), WorkY3, WorkX1 + A(), WorkY3);
-    DrawLine(WorkX1, WorkY3 - B(), WorkX1, WorkY3 + B());
-    DrawLine(WorkX3 - B(), WorkY1, WorkX3 + B(), WorkY1);
-    DrawLine(WorkX3, WorkY1 - C(), WorkX3, WorkY1 + C());
+    DrawLine(WorkX1 - SemiA(), WorkY1, WorkX1 + SemiA(), WorkY1);
+    DrawLine(WorkX1, WorkY1 - SemiC(), WorkX1, WorkY1 + SemiC());
+    DrawLine(WorkX1 - SemiA(), WorkY3, WorkX1 + SemiA(), WorkY3);
+    DrawLine(WorkX1, WorkY3 - SemiB(), WorkX1, WorkY3 + SemiB());
+    DrawLine(WorkX3 - SemiB(), WorkY1, WorkX3 + SemiB(), WorkY1);
+    DrawLine(WorkX3, WorkY1 - SemiC(), WorkX3, WorkY1 + SemiC());
     OpenDot(WorkX1, WorkY1);
     OpenDot(WorkX1, WorkY3);
     OpenDot(WorkX3, WorkY1);
     Select(ThickPen(4));
-    Outline(WorkX1, WorkY1, A(), C());
-    Outline(WorkX1, WorkY3, A(), B());
-    Outline(WorkX3, WorkY1, B(), C());
-    Italic(20, {{WorkX1 + 0.45 * A(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
-                {WorkX1 + 0.45 * A(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
-                {WorkX3 + 0.45 * B(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
-                {WorkX1 + 6 * ScaleX, WorkY3 - 0.65 * B(), 0, 0, "b"},
-                {WorkX1 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"},
-                {WorkX3 - 15 * ScaleX, WorkY1 - 0.72 * C(), 0, 0, "c"}});
-    Italic(18, {{WorkX1, WorkY1, 6, 3, "O''"}, {WorkX1, WorkY3, 6, 3, "O'"}, {WorkX3, WorkY1, 6, 3, "O'''"}});
+    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
+    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
+    EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
+    LabelsIn(BlackText, 20, 0, 3, {{WorkX1 + 0.45 * SemiA(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
+                {WorkX1 + 0.45 * SemiA(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
+                {WorkX3 + 0.45 * SemiB(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
+                {WorkX1 + 6 * ScaleX, WorkY3 - 0.65 * SemiB(), 0, 0, "b"},
+                {WorkX1 - 15 * ScaleX, WorkY1 - 0.72 * SemiC(), 0, 0, "c"},
+                {WorkX3 - 15 * ScaleX, WorkY1 - 0.72 * SemiC(), 0, 0, "c"}});
+    LabelsIn(BlackText, 18, 0, 3, {{WorkX1, WorkY1, 6, 3, "O''"}, {WorkX1, WorkY3, 6, 3, "O'"}, {WorkX3, WorkY1, 6, 3, "O'''"}});
     Text9_11Page1();
 }
 
@@ -209,7 +203,7 @@ void Step2() {
     WorkY13 = OriginY + 70 * ScaleY;
     Slope25 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
     const double k = Slope25;
-    EllipseDiameterParams(A(), B(), k);
+    EllipseDiameterParams(SemiA(), SemiB(), k);
     const double p = IsectAX, q = IsectAY;
     tx[1] = WorkX1 - p;
     ty[1] = WorkY3 + q;
@@ -219,19 +213,19 @@ void Step2() {
         IntersectLines(RandomValue, WorkY12, k, tx[i], ty[i], -1 / k);
         tx[i + 2] = LineIsectX;
         ty[i + 2] = LineIsectY;
-        IntersectLineCircle(tx[i + 2], ty[i + 2], C() + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
+        IntersectLineCircle(tx[i + 2], ty[i + 2], SemiC() + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
         tx[i + 4] = IsectBX;
         ty[i + 4] = IsectBY;
     }
     tx[0] = (tx[5] + tx[6]) / 2;
     ty[0] = (ty[5] + ty[6]) / 2;
     Length6 = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
-    IntersectLineCircle(tx[0], ty[0], C(), tx[0], ty[0], -1 / k);
+    IntersectLineCircle(tx[0], ty[0], SemiC(), tx[0], ty[0], -1 / k);
     tx[7] = IsectAX;
     ty[7] = IsectAY;
     tx[8] = IsectBX;
     ty[8] = IsectBY;
-    EllipseToPolyBuf(tx[0], ty[0], Length6, C(), k, 100);
+    EllipseToPolyBuf(tx[0], ty[0], Length6, SemiC(), k, 100);
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
     Select(ThinPen(2));
     DrawLine(tx[1], ty[1], tx[5], ty[5]);
@@ -242,8 +236,8 @@ void Step2() {
     Select(ThickPen(4));
     DrawPolyBuf(200, 0);
     OpenDot(tx[0], ty[0]);
-    Italic(20, {{tx[0] + 0.3 * A(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * C(), 0, 0, "c"}});
-    Italic(18, {{tx[0], ty[0], -14, 15, "O"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiA(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiC(), 0, 0, "c"}});
+    LabelsIn(BlackText, 18, 0, 3, {{tx[0], ty[0], -14, 15, "O"}});
     Labels(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
 }
 
@@ -253,10 +247,10 @@ void Step3() {
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
-    Views(true);
-    Leader(XA(), ZA(), 30, -40, 50);
+    EllipsoidViews(true);
+    PointLeader(XA(), ZA(), 30, -40, 50);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
-    Italic(18, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
+    LabelsIn(BlackText, 18, 0, 3, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
 }
 
 void Step4() {
@@ -276,8 +270,7 @@ void Step4() {
     DrawLine(tx[2], ZA(), tx[2], WorkY3);
     DrawLine(tx[1], ZA(), tx[4], ZA());
     for (int i : {4, 3}) {
-        DrawLine(tx[i], ZA(), tx[i], ty[i]);
-        PathTo({WorkX1, ty[i]});
+        Path({{tx[i], ZA()}, {tx[i], ty[i]}, {WorkX1, ty[i]}});
     }
     Select(ThickPen(9));
     DrawLine(tx[1], ZA(), tx[2], ZA());
@@ -290,19 +283,18 @@ void Step5() {
     ty[0] = PointOnParallel();
     Line(EmeraldPen, XA(), ZA(), XA(), ty[0]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    Leader(XA(), ty[0], 20, 40, 40);
+    PointLeader(XA(), ty[0], 20, 40, 40);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
-    Italic(18, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
+    LabelsIn(BlackText, 18, 0, 3, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
 void Step6() {
     tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
     Select(EmeraldPen);
-    DrawLine(XA(), ty[0], tx[7], ty[0]);
-    PathTo({tx[7], ZA()});
-    Leader(tx[7], ZA(), -20, -40, -40);
+    Path({{XA(), ty[0]}, {tx[7], ty[0]}, {tx[7], ZA()}});
+    PointLeader(tx[7], ZA(), -20, -40, -40);
     Dots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    Italic(18, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
+    LabelsIn(BlackText, 18, 0, 3, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
 void Step7() {
@@ -321,18 +313,18 @@ void Step7() {
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
-    Views(false);
+    EllipsoidViews(false);
     Select(ThickPen(9));
     DrawLine(tx[1], ZA(), tx[2], ZA());
     ParallelEllipse();
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    Italic(18, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
+    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
     Text9_11Page4();
 }
 
 void Step8() {
     Slope2 = (ty[0] - WorkY3) / (XA() - WorkX1);
-    IntersectLineEllipse(WorkX1, WorkY3, A(), B(), XA(), ty[0], Slope2);
+    IntersectLineEllipse(WorkX1, WorkY3, SemiA(), SemiB(), XA(), ty[0], Slope2);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
     tx[11] = IsectBX;
@@ -347,9 +339,9 @@ void Step9() {
     DrawLine(tx[10], ty[10], tx[10], WorkY1);
     DrawLine(tx[11], ty[11], tx[11], WorkY1);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, SemiC(), -200, 200, 2);
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, C(), -200, 200, 1);
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, SemiC(), -200, 200, 1);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
@@ -373,7 +365,7 @@ void Step10() {
 }
 
 void Step11() {
-    tx[20] = WorkX1 + ClampedRoot(Length8 * Length8 - C() * C());
+    tx[20] = WorkX1 + ClampedRoot(Length8 * Length8 - SemiC() * SemiC());
     tx[21] = 2 * WorkX1 - tx[20];
     Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
     IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), -1 / Slope8);
@@ -402,15 +394,15 @@ void Step12() {
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
-    Views(false);
+    EllipsoidViews(false);
     Select(ThickPen(9));
     DrawLine(tx[17], ZA(), tx[18], ZA());
     DrawLine(tx[17], ty[17], tx[18], ty[18]);
     DrawLine(tx[27], tz[27], tx[28], tz[28]);
     DrawLine(tx[27], ty[27], tx[28], ty[28]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    FinalLabels();
-    Italic(18, {{XA(), ty[0], -5, -21, "A'"},
+    PointALabel();
+    LabelsIn(BlackText, 18, 0, 3, {{XA(), ty[0], -5, -21, "A'"},
                 {tx[27], tz[27], -20, 4, "m''"},
                 {tx[27], ty[27], -20, 3, "m'"},
                 {tx[18], ZA(), -20, -20, "n''"},

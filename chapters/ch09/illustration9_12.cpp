@@ -34,7 +34,7 @@ void Subs14(std::initializer_list<OffsetLabel> labels) {
 }
 // A label in normal 16 at (x, y) + (dx, dy) with a bar along its top from
 // dx to bx (design offsets).
-void Barred(double x, double y, double dx, double dy, double bx, const char* text) {
+void BarredIndex(double x, double y, double dx, double dy, double bx, const char* text) {
     Labels16({{x, y, dx, dy, text}});
     Line(ThinPen(0), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
 }
@@ -43,7 +43,7 @@ void MeridianArcs(double left, double right) {
     DrawCircleArcBetweenSlopes(left, WorkY1, Length1, Slope3, Slope2, 3);
     DrawCircleArcBetweenSlopes(right, WorkY1, Length1, -Slope2, -Slope3, 0);
 }
-void Outline() {
+void TorusOutline() {
     Select(ThickPen(4));
     MeridianArcs(WorkX2, WorkX3);
     DrawLine(WorkX13, OriginY, WorkX14, OriginY);
@@ -52,7 +52,7 @@ void Outline() {
     DrawLine(WorkX15, OriginY, WorkX16, OriginY);
     DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
 }
-void CentreLines() {
+void TorusCentreLines() {
     Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(RandomValue - 5 * ScaleX, WorkY1, WorkX14 + 15 * ScaleX, WorkY1);
@@ -159,9 +159,9 @@ void Step0() {
     WorkY17 = OriginY - 18 * ScaleY;
     WorkX18 = WorkX14 + 10 * ScaleX;
     WorkY18 = AnswerTop + 20 * ScaleY;
-    Outline();
+    TorusOutline();
     BottomCircle();
-    CentreLines();
+    TorusCentreLines();
     SelectTextColour(BlackText);
     PlaneLabel();
     Text9_12Page1();
@@ -183,8 +183,7 @@ void Step1() {
 void Step2() {
     Select(EmeraldPen);
     for (int i = 0; i < 2; ++i) {
-        DrawLine(OriginX, tz[i], tx[i], tz[i]);
-        PathTo({tx[i], WorkY2});
+        Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], WorkY2}});
     }
     for (int i = 0; i < 2; ++i) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
@@ -316,12 +315,12 @@ void Step11() {
     for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2, FloatScaled{3});
     {
         const double y = WorkY2 - 17 * ScaleY;
-        Barred(tx[20], y, 5, 0, 18, "1''");
-        Barred(tx[21], y, 6, 0, 19, "4''");
-        Barred(tx[22], y, -16, 0, -3, "6''");
-        Barred(tx[23], y, -16, 0, -3, "3''");
-        Barred(tx[24], y, -16, 0, -3, "5''");
-        Barred(tx[25], y, -17, 0, -5, "2''");
+        BarredIndex(tx[20], y, 5, 0, 18, "1''");
+        BarredIndex(tx[21], y, 6, 0, 19, "4''");
+        BarredIndex(tx[22], y, -16, 0, -3, "6''");
+        BarredIndex(tx[23], y, -16, 0, -3, "3''");
+        BarredIndex(tx[24], y, -16, 0, -3, "5''");
+        BarredIndex(tx[25], y, -17, 0, -5, "2''");
     }
 }
 
@@ -348,8 +347,8 @@ void Step12() {
     const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
     for (int k = 0; k < 4; ++k) {
         const double x = tx[chordX[k]];
-        Barred(x, front[k], frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
-        Barred(x, back[k], backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
+        BarredIndex(x, front[k], frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
+        BarredIndex(x, back[k], backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
         Subs14({{x, back[k], subOff[k][0], subOff[k][1], "1"}});
     }
 }
@@ -391,13 +390,13 @@ void Step13() {
 void Step14() {
     ClearScreen();
     Select(PaleLavenderBrush);
-    Outline();
+    TorusOutline();
     for (int s : {0, 200, 400, 600, 800, 1000}) {
         FillPolyBuf(80, s);
         DrawPolyBuf(80, s);
     }
     BottomCircle();
-    CentreLines();
+    TorusCentreLines();
     DrawLine(WorkX6 - 5 * ScaleX, WorkY2, WorkX7 + 5 * ScaleX, WorkY2);
     PlaneLabel();
     Text9_12Page1();

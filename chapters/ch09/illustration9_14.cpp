@@ -34,11 +34,6 @@ const TextLine Page4Lines[] = {
     {40, 480, "которую  строят  по  точкам."},
 };
 
-void Hollow(double x, double y) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    Dot(x, y, FloatScaled{3});
-}
 double ProfileX() { return WorkX2 + Length3; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
@@ -48,17 +43,15 @@ void Branches() {
     DrawPolyBuf(201, 500);
 }
 
-void Leaders() {
+void CutLeaders() {
     Select(ThinPen(0));
-    DrawLine(tx[0], tz[0], WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY);
-    PathTo({WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY});
-    DrawLine(tx[0], ty[0], WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY);
-    PathTo({WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY});
+    Path({{tx[0], tz[0]}, {WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY}, {WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY}});
+    Path({{tx[0], ty[0]}, {WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY}, {WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY}});
 }
 void ContactLine() {
     Line(ThinPen(4), WorkX14, WorkY14, WorkX14, WorkY15);
-    Hollow(WorkX14, WorkY14);
-    Hollow(WorkX14, WorkY15);
+    Dots(ThinPen(4), ColorBrush(14), {{WorkX14, WorkY14}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{WorkX14, WorkY15}}, FloatScaled{3});
 }
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
@@ -122,8 +115,8 @@ void ParallelConstruction(int k, Pen circlePen) {
     DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
     DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
     Line(ThickPen(5), tx[k], OriginY - rho, tx[k], OriginY + rho);
-    Hollow(tx[k], OriginY - rho);
-    Hollow(tx[k], OriginY + rho);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY - rho}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY + rho}}, FloatScaled{3});
     Select(circlePen);
     EllipseOutline({WorkX2, OriginY}, rho);
 }
@@ -184,169 +177,176 @@ void Text9_14Page2() {
 void Text9_14Page3() { PrintPage(Page3); }
 void Text9_14Page4() { PrintPage(Page4); }
 
-void Illustration9_14() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    switch (s) {
-    case 0:
-        SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
-        OriginY = 180 * ScaleY;
-        WorkX1 = 400 * ScaleX;
-        Length1 = 95 * ScaleY;
-        Length3 = Length1 * 0.5;
-        RandomValue = WorkX1 - 3.6 * Length1;
-        WorkX13 = RandomValue + Length3;
-        WorkY12 = OriginY - Length3;
-        WorkY13 = OriginY + Length3;
-        EllipseTangentsFromPoint(WorkX1, OriginY, Length1, Length1, WorkX13, WorkY13);
-        WorkX14 = IsectAX;
-        WorkY14 = IsectAY;
-        WorkY15 = 2 * OriginY - WorkY14;
-        Slope25 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
-        WorkX2 = WorkX1 + 2.8 * Length1;
-        Length4 = std::sqrt(Length1 * Length1 - Length3 * Length3);
-        WorkY16 = OriginY - Length4;
-        WorkY17 = OriginY + Length4;
-        Slope2 = (WorkY16 - OriginY) / Length3;
-        Solid9_14Draw();
-        Text9_14Page1();
-        break;
-    case 1:
-        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
-        PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
-        PointLabel14(WorkX13, OriginY, -18, 2, "1''");
-        Text9_14Page2();
-        break;
-    case 2:
-        Select(EmeraldPen);
-        DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
-        DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
-        Select(ThickPen(4));
-        EllipseOutline({WorkX1, OriginY}, Length4);
-        Text9_14Page3();
-        break;
-    case 3:
-        tx[0] = WorkX14;
-        tz[0] = OriginY - ClampedRoot(Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14));
-        ty[0] = 2 * OriginY - tz[0];
-        Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
-        ClearScreen();
-        Solid9_14Draw();
-        Select(ThickPen(4));
-        CutArc();
-        ContactLine();
-        Leaders();
-        Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}}, FloatScaled{3});
-        JunctionDots();
-        FixedLabels();
-        PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
-        AllPages(3);
-        break;
-    case 4:
-        Slope4 = (WorkY15 - WorkY12) / (WorkX14 - WorkX13);
-        Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
-        Length6 = Rho[3];
-        ParallelPoints(3, Rho[3]);
-        ParallelConstruction(3, ThinPen(5));
-        SlotDots(3, true);
-        SlotFrontLabels(3, true);
-        SlotProfileLabels(3);
-        Text9_14Page4();
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 8: {
-        const int k = s - 1;
-        Rho[k] = Length3 + Fractions[k - 3] * (Length4 - Length3);
-        Length6 = Rho[k];
-        ParallelPoints(k, Rho[k]);
-        ClearScreen();
-        Solid9_14Draw();
-        Select(ThickPen(4));
-        CutArc();
-        ParallelConstruction(k, ThickPen(5));
-        Leaders();
-        ContactLine();
-        SlotDots(k, true);
-        for (int j = k - 1; j >= 3; --j) SlotDots(j, false);
-        JunctionDots();
-        FixedLabels();
-        for (int j = 3; j < k; ++j) SlotFrontLabels(j, false);
-        SlotFrontLabels(k, true);
-        SlotProfileLabels(k);
-        AllPages(4);
-        break;
-    }
-    case 9: {
-        WorkY8 = 0.005 * (Length4 - Length3);
-        double rho = Length3 + WorkY8;
-        for (int i = 0; i <= 200; ++i) {
-            ParallelPoints(10, rho);
-            PolyBuf[2 * i + 2] = Trunc(tx[10]);
-            PolyBuf[2 * i + 3] = Trunc(tz[10]);
-            PolyBuf[2 * i + 502] = Trunc(tx[10]);
-            PolyBuf[2 * i + 503] = Trunc(ty[10]);
-            rho += WorkY8;
-        }
-        PolyBuf[0] = PolyBuf[500] = Trunc(WorkX13);
-        PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
-        PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
-        PolyBuf[403] = Trunc(tz[0]);
-        PolyBuf[903] = Trunc(ty[0]);
-        ClearScreen();
-        Solid9_14Draw();
-        Select(ThickPen(4));
-        CutArc();
-        Branches();
-        Leaders();
-        ContactLine();
-        for (int j = 7; j >= 3; --j) SlotDots(j, false);
-        JunctionDots();
-        FixedLabels();
-        for (int j = 3; j <= 7; ++j) SlotFrontLabels(j, false);
-        AllPages(4);
-        break;
-    }
-    case 10:
-        ClearScreen();
-        Solid9_14Draw();
-        Select(ThickPen(4));
-        CutArc();
-        Branches();
-        AllPages(4);
-        break;
-    case 11: {
-        Select(ThinPen(4));
-        Select(PaleLavenderBrush);
-        // One figure: the upper branch to 2'', the cut arc over the right
-        // side to 3'', the lower branch back to 1''.
-        BeginPath(ScreenDC);
-        DrawPolyBuf(201, 0);
-        const double a0 = std::atan2(tz[0] - OriginY, tx[0] - WorkX1);
-        const double a1 = std::atan2(ty[0] - OriginY, tx[0] - WorkX1);
-        for (int i = 1; i < 60; ++i) {
-            const double a = a0 + (a1 - a0) * i / 60;
-            PathTo({WorkX1 + Length4 * std::cos(a), OriginY + Length4 * std::sin(a)});
-        }
-        for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
-        CloseFigure(ScreenDC);
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
-        DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-        for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
-        SelectClipRgn(ScreenDC, nullptr);
-        Select(ThickPen(4));
-        CutArc();
-        Branches();
-        Select(DashDotPen(0));
-        DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
-        DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
-        DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
-        DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
-        break;
-    }
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Given() {
+    SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
+    OriginY = 180 * ScaleY;
+    WorkX1 = 400 * ScaleX;
+    Length1 = 95 * ScaleY;
+    Length3 = Length1 * 0.5;
+    RandomValue = WorkX1 - 3.6 * Length1;
+    WorkX13 = RandomValue + Length3;
+    WorkY12 = OriginY - Length3;
+    WorkY13 = OriginY + Length3;
+    EllipseTangentsFromPoint(WorkX1, OriginY, Length1, Length1, WorkX13, WorkY13);
+    WorkX14 = IsectAX;
+    WorkY14 = IsectAY;
+    WorkY15 = 2 * OriginY - WorkY14;
+    Slope25 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
+    WorkX2 = WorkX1 + 2.8 * Length1;
+    Length4 = std::sqrt(Length1 * Length1 - Length3 * Length3);
+    WorkY16 = OriginY - Length4;
+    WorkY17 = OriginY + Length4;
+    Slope2 = (WorkY16 - OriginY) / Length3;
+    Solid9_14Draw();
+    Text9_14Page1();
 }
+
+void PointOne() {
+    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
+    PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
+    PointLabel14(WorkX13, OriginY, -18, 2, "1''");
+    Text9_14Page2();
+}
+
+void CutCircle() {
+    Select(EmeraldPen);
+    DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
+    DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
+    Select(ThickPen(4));
+    EllipseOutline({WorkX1, OriginY}, Length4);
+    Text9_14Page3();
+}
+
+void ContactArcAndJunctions() {
+    tx[0] = WorkX14;
+    tz[0] = OriginY - ClampedRoot(Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14));
+    ty[0] = 2 * OriginY - tz[0];
+    Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
+    ClearScreen();
+    Solid9_14Draw();
+    Select(ThickPen(4));
+    CutArc();
+    ContactLine();
+    CutLeaders();
+    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}}, FloatScaled{3});
+    JunctionDots();
+    FixedLabels();
+    PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
+    AllPages(3);
+}
+
+void FirstParallel() {
+    Slope4 = (WorkY15 - WorkY12) / (WorkX14 - WorkX13);
+    Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
+    Length6 = Rho[3];
+    ParallelPoints(3, Rho[3]);
+    ParallelConstruction(3, ThinPen(5));
+    SlotDots(3, true);
+    SlotFrontLabels(3, true);
+    SlotProfileLabels(3);
+    Text9_14Page4();
+}
+
+// Steps 5 to 8: the parallel k = step - 1, the construction drawn again.
+void NextParallel() {
+    const int s = StepIndex;
+    const int k = s - 1;
+    Rho[k] = Length3 + Fractions[k - 3] * (Length4 - Length3);
+    Length6 = Rho[k];
+    ParallelPoints(k, Rho[k]);
+    ClearScreen();
+    Solid9_14Draw();
+    Select(ThickPen(4));
+    CutArc();
+    ParallelConstruction(k, ThickPen(5));
+    CutLeaders();
+    ContactLine();
+    SlotDots(k, true);
+    for (int j = k - 1; j >= 3; --j) SlotDots(j, false);
+    JunctionDots();
+    FixedLabels();
+    for (int j = 3; j < k; ++j) SlotFrontLabels(j, false);
+    SlotFrontLabels(k, true);
+    SlotProfileLabels(k);
+    AllPages(4);
+}
+
+void SectionBranches() {
+    WorkY8 = 0.005 * (Length4 - Length3);
+    double rho = Length3 + WorkY8;
+    for (int i = 0; i <= 200; ++i) {
+        ParallelPoints(10, rho);
+        PolyBuf[2 * i + 2] = Trunc(tx[10]);
+        PolyBuf[2 * i + 3] = Trunc(tz[10]);
+        PolyBuf[2 * i + 502] = Trunc(tx[10]);
+        PolyBuf[2 * i + 503] = Trunc(ty[10]);
+        rho += WorkY8;
+    }
+    PolyBuf[0] = PolyBuf[500] = Trunc(WorkX13);
+    PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
+    PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
+    PolyBuf[403] = Trunc(tz[0]);
+    PolyBuf[903] = Trunc(ty[0]);
+    ClearScreen();
+    Solid9_14Draw();
+    Select(ThickPen(4));
+    CutArc();
+    Branches();
+    CutLeaders();
+    ContactLine();
+    for (int j = 7; j >= 3; --j) SlotDots(j, false);
+    JunctionDots();
+    FixedLabels();
+    for (int j = 3; j <= 7; ++j) SlotFrontLabels(j, false);
+    AllPages(4);
+}
+
+void Section() {
+    ClearScreen();
+    Solid9_14Draw();
+    Select(ThickPen(4));
+    CutArc();
+    Branches();
+    AllPages(4);
+}
+
+void HatchedSection() {
+    Select(ThinPen(4));
+    Select(PaleLavenderBrush);
+    // One figure: the upper branch to 2'', the cut arc over the right
+    // side to 3'', the lower branch back to 1''.
+    BeginPath(ScreenDC);
+    DrawPolyBuf(201, 0);
+    const double a0 = std::atan2(tz[0] - OriginY, tx[0] - WorkX1);
+    const double a1 = std::atan2(ty[0] - OriginY, tx[0] - WorkX1);
+    for (int i = 1; i < 60; ++i) {
+        const double a = a0 + (a1 - a0) * i / 60;
+        PathTo({WorkX1 + Length4 * std::cos(a), OriginY + Length4 * std::sin(a)});
+    }
+    for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
+    CloseFigure(ScreenDC);
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
+    SelectClipRgn(ScreenDC, nullptr);
+    Select(ThickPen(4));
+    CutArc();
+    Branches();
+    Select(DashDotPen(0));
+    DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
+    DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
+    DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
+    DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
+}
+
+const StepRoutine Steps[StepCount] = {
+    Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
+    NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
+};
+
+}  // namespace
+
+void Illustration9_14() { RunStep(Steps); }

@@ -33,7 +33,7 @@ void Title(const char* line1, double x2, const char* line2) {
 
 // The band of a question page with boxes of its own; ThinPen 1 and the
 // white brush stay selected for the tick squares and the picture frame.
-void Band() {
+void AnswerBand() {
     DrawAnswerBand(1);
     Select(ThinPen(1));
     Select(ColorBrush(14));
@@ -54,7 +54,7 @@ const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пя
 
 void Question1() {
     ClearScreen();
-    Band();
+    AnswerBand();
     for (int k = 0; k < 5; ++k) TickSquare(Sx(415), Sy(140 + 60 * k));
     PictureFrame(30, 380);
     DrawDoneButton(0);
@@ -81,7 +81,7 @@ void Question1() {
 // ------------------------------------------------------------ question 3
 // A label in the current font at a device point plus a design offset, with
 // an optional bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
-void BarredLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
+void BarredAnswerLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
                  double by = 0) {
     TextAt(Trunc(x + Sx(dx)), Trunc(y + Sy(dy)), text);
     if (b1 == b2) return;
@@ -191,25 +191,25 @@ void Question3Figure() {
     // 7. Labels.
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(18 * ScaleY), 0, 3);
-    BarredLabel(sx1, sy1, -23, -6, "S''");
-    BarredLabel(sx1, hy1, 7, 3, "S'");
-    BarredLabel(sx2, sy2, -23, -7, "S''", -23, -6, -7);
-    BarredLabel(0, 0, 207, 133, "f");
-    BarredLabel(0, 0, 80, 351, "h");
-    BarredLabel(Sx(330), endY, -20, -20, "f", -20, -8, -21);
-    BarredLabel(xh, 0, -22, 511, "h", -22, -10, 510);
+    BarredAnswerLabel(sx1, sy1, -23, -6, "S''");
+    BarredAnswerLabel(sx1, hy1, 7, 3, "S'");
+    BarredAnswerLabel(sx2, sy2, -23, -7, "S''", -23, -6, -7);
+    BarredAnswerLabel(0, 0, 207, 133, "f");
+    BarredAnswerLabel(0, 0, 80, 351, "h");
+    BarredAnswerLabel(Sx(330), endY, -20, -20, "f", -20, -8, -21);
+    BarredAnswerLabel(xh, 0, -22, 511, "h", -22, -10, 510);
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), 0, 0);
     DText(214, 143, "0");
     DText(90, 360, "0");
-    BarredLabel(Sx(330), endY, -13, -10, "0");
-    BarredLabel(xh, 0, -12, 520, "0");
+    BarredAnswerLabel(Sx(330), endY, -13, -10, "0");
+    BarredAnswerLabel(xh, 0, -12, 520, "0");
     ReleaseFont();
     SelectFont(0, Trunc(16 * ScaleY), 0, 0);
-    BarredLabel(tx[1], tz[1], 4, -2, "1''");
-    BarredLabel(tx[1], 0, 4, 213, "1'");
-    BarredLabel(sx2, tz[3], -15, -15, "1''", -15, -3, -15);
-    BarredLabel(0, 0, 265, 393, "1'", 265, 277, 393);
+    BarredAnswerLabel(tx[1], tz[1], 4, -2, "1''");
+    BarredAnswerLabel(tx[1], 0, 4, 213, "1'");
+    BarredAnswerLabel(sx2, tz[3], -15, -15, "1''", -15, -3, -15);
+    BarredAnswerLabel(0, 0, 265, 393, "1'", 265, 277, 393);
     ReleaseFont();
 }
 
@@ -219,7 +219,7 @@ void Question3() {
     const short deal[2][3] = {{2, 3, 1}, {3, 1, 2}};
     for (int p = 0; p < 3; ++p) AnswerFlags[11 + p] = deal[tx[1] < 0.5 ? 0 : 1][p];
     ClearScreen();
-    Band();
+    AnswerBand();
     PictureFrame(15, 340);
     Question3Figure();
     Select(ColorBrush(14));
@@ -252,7 +252,7 @@ const Statement Statements[5] = {
     {1, {{435, 0, false, "Использован  след  плоскости"}}},
 };
 
-void ShuffleRows() {
+void Quiz9_15ShuffleRows() {
     for (int k = 1; k <= 5; ++k) {
         AnswerRowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
         tx[k] = RandomKey();
@@ -374,8 +374,8 @@ void Question4Figure() {
 
 void Question4() {
     ClearScreen();
-    Band();
-    ShuffleRows();
+    AnswerBand();
+    Quiz9_15ShuffleRows();
     for (int k = 1; k <= 5; ++k) TickSquare(Sx(400), AnswerRowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);

@@ -14,7 +14,7 @@
 namespace {
 
 
-short& Slot(int s) { return AnswerFlags[s - 1]; }
+short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 
 // Question 1: the tick of box k, the ticks of the other four erased.
 void ClickQuestion1(double x, double y) {
@@ -23,8 +23,8 @@ void ClickQuestion1(double x, double y) {
         if (!InsideStrict(x, y, Sx(415), top, Sx(415) + TickWidth, top + TickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
             DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? ThickPen(4) : ThickPen(14));
-        for (int j = 1; j <= 5; ++j) Slot(j) = 0;
-        Slot(k) = 1;
+        for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
+        AnswerSlot(k) = 1;
         return;
     }
 }
@@ -39,14 +39,14 @@ void ClickQuestion2(double x, double y) {
             !InsideStrict(x, y, tickX, tickY, tickX + TickWidth, tickY + TickHeight))
             continue;
         const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
-        if (Slot(5 + k) == 0) {
+        if (AnswerSlot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, ThickPen(9));
             Quiz9_15MarkOption(ThickPen(9), k);
-            Slot(5 + k) = 1;
+            AnswerSlot(5 + k) = 1;
         } else {
             DrawCheckMark(px, py, 1.0, ThickPen(14));
             Quiz9_15DrawOption(k);
-            Slot(5 + k) = 0;
+            AnswerSlot(5 + k) = 0;
         }
         return;
     }
@@ -59,7 +59,7 @@ void ShowPair() {
     DrawSectionAnswerCard(1, Quiz9_15FirstCard);
     DrawSectionAnswerCard(1, Quiz9_15SecondCard);
 }
-void ExchangePair() { std::swap(Slot(11 + Quiz9_15FirstCard), Slot(11 + Quiz9_15SecondCard)); }
+void ExchangePair() { std::swap(AnswerSlot(11 + Quiz9_15FirstCard), AnswerSlot(11 + Quiz9_15SecondCard)); }
 
 void ClickQuestion3(double x, double y) {
     int c = 0;
@@ -104,7 +104,7 @@ void ClickQuestion4(double x, double y) {
     }
 }
 
-void Mark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
+void QuestionMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
 
 // ------------------------------------------------------- the drawings
 constexpr double Vertical = 1.6331239353195370e16;   // tan(pi / 2) as the library gives it
@@ -116,8 +116,7 @@ void SphereOption(int k, double c, double m) {
     const double rc = c - xc;
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
-    DrawLine(c, yf - r, c, yc);
-    PathTo({xc, yc});
+    Path({{c, yf - r}, {c, yc}, {xc, yc}});
     if (k == 1) {
         EllipseOutline({c, yh}, r);
         DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
@@ -224,19 +223,19 @@ void Quiz9_15Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (Slot(k) != 0) Mark(Sx(400), Sy(140 + 60 * (k - 1) - 2));
+            if (AnswerSlot(k) != 0) QuestionMark(Sx(400), Sy(140 + 60 * (k - 1) - 2));
         break;
     case 2:
         for (int k : {1, 3, 6})
-            if (Slot(5 + k) != 0) Mark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
+            if (AnswerSlot(5 + k) != 0) QuestionMark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
-            if (Slot(11 + p) != p) Mark(Sx(700), Sy(180 + 105 * (p - 1)));
+            if (AnswerSlot(11 + p) != p) QuestionMark(Sx(700), Sy(180 + 105 * (p - 1)));
         break;
     case 4:
-        if (Slot(16) != 0) Mark(Sx(410), AnswerRowTop[2]);
-        if (Slot(18) != 0) Mark(Sx(410), AnswerRowTop[4]);
+        if (AnswerSlot(16) != 0) QuestionMark(Sx(410), AnswerRowTop[2]);
+        if (AnswerSlot(18) != 0) QuestionMark(Sx(410), AnswerRowTop[4]);
         break;
     default: break;
     }

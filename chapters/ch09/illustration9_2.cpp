@@ -40,7 +40,7 @@ const TextLine PageLines[] = {
 
 // The pieces set into the lines, each group moved right by its own design
 // units when ScaleY lies above 1.5 and up to 1.65.
-constexpr ShiftRule Right(double k) { return {0, 0, 0, k, 0}; }
+constexpr ShiftRule RightShift(double k) { return {0, 0, 0, k, 0}; }
 // The rest of the lines broken by a symbol (body font, black).
 const TextPiece Continued10[] = {{418, 691, 80, ". Эта плос-"}, {418, 742, 160, ", ко-"}};
 const TextPiece Continued4[] = {{418, 525, 200, ",  пересекающим  горизонталь-"}};
@@ -58,19 +58,18 @@ const TextPiece SigmaLast5[] = {{448, 690, 238, "S"}};
 
 constexpr HeightRule Body = BandedHeight(22, 22, 22, 20.5);
 constexpr HeightRule Symbols = FixedHeight(24);
-constexpr COLORREF Blue = 0xff0000;
 const PageBlock PageRuns[] = {
-    {.height = Body, .colour = BlackText, .shift = Right(10), .pieces = Continued10},
-    {.height = Body, .colour = BlackText, .shift = Right(4), .pieces = Continued4},
-    {.height = Body, .colour = BlackText, .shift = Right(6), .pieces = Continued6},
-    {.height = Body, .colour = BlackText, .shift = Right(0), .pieces = Continued0},
-    {.height = Body, .colour = Blue, .shift = Right(5), .pieces = Parentheses},
-    {.height = Symbols, .colour = Blue, .style = 3, .shift = Right(5), .pieces = Italics5},
-    {.height = Symbols, .colour = Blue, .style = 3, .shift = Right(2), .pieces = Italics2},
-    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(5), .pieces = Sigma5},
-    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(7), .pieces = Sigma7},
-    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(2), .pieces = Sigma2},
-    {.height = Symbols, .colour = Blue, .face = 1, .shift = Right(5), .pieces = SigmaLast5},
+    {.height = Body, .colour = BlackText, .shift = RightShift(10), .pieces = Continued10},
+    {.height = Body, .colour = BlackText, .shift = RightShift(4), .pieces = Continued4},
+    {.height = Body, .colour = BlackText, .shift = RightShift(6), .pieces = Continued6},
+    {.height = Body, .colour = BlackText, .shift = RightShift(0), .pieces = Continued0},
+    {.height = Body, .colour = BlueText, .shift = RightShift(5), .pieces = Parentheses},
+    {.height = Symbols, .colour = BlueText, .style = 3, .shift = RightShift(5), .pieces = Italics5},
+    {.height = Symbols, .colour = BlueText, .style = 3, .shift = RightShift(2), .pieces = Italics2},
+    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(5), .pieces = Sigma5},
+    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(7), .pieces = Sigma7},
+    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(2), .pieces = Sigma2},
+    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(5), .pieces = SigmaLast5},
 };
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
@@ -122,25 +121,24 @@ void DrawApexDots() {
 
 void DrawFrontalCone() {
     Select(ThickPen(12));
-    DrawLine(WorkX1 - EllipseA, OriginY, WorkX1 + EllipseA, OriginY);
-    PathTo({WorkX11, WorkY11});
-    PathTo({WorkX1 - EllipseA, OriginY});
+    Path({{WorkX1 - EllipseA, OriginY}, {WorkX1 + EllipseA, OriginY}, {WorkX11, WorkY11},
+          {WorkX1 - EllipseA, OriginY}});
 }
 
-void GivenLabels() {
-    ItalicLabels9({{EndX(), WorkY12, 7, -20, "m''"},
+void LabelsOfLineAndCone() {
+    LabelsIn(BlackText, 21, 0, 3, {{EndX(), WorkY12, 7, -20, "m''"},
                    {EndX(), WorkY14, 5, -20, "m'"},
                    {WorkX11, WorkY11, 15, -5, "S ''"},
                    {WorkX11, WorkY16, 15, -5, "S '"}});
 }
 
 void GeneratorLabels() {
-    ItalicLabels9({{tx[37], ty[37], 33, -30, "s'"}, {tx[38], ty[38], -35, -48, "s'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[37], ty[37], 33, -30, "s'"}, {tx[38], ty[38], -35, -48, "s'"}});
     Labels(14, 0, 0, {{tx[37], ty[37], 40, -19, "1"}, {tx[38], ty[38], -28, -37, "2"}});
 }
 
-void MeetingLabelsH() { ItalicLabels9({{tx[37], ty[37], -8, 6, "A '"}, {tx[38], ty[38], -25, 2, "B '"}}); }
-void MeetingLabelsF() { ItalicLabels9({{tx[37], tz[37], 12, -15, "A ''"}, {tx[38], tz[38], -30, 0, "B ''"}}); }
+void MeetingLabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], ty[37], -8, 6, "A '"}, {tx[38], ty[38], -25, 2, "B '"}}); }
+void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], tz[37], 12, -15, "A ''"}, {tx[38], tz[38], -30, 0, "B ''"}}); }
 
 }  // namespace
 
@@ -240,7 +238,7 @@ void Step0() {
     MLine(ThickPen(12), true);
     MLine(ThickPen(12), false);
     DrawHorizontalOutline();
-    GivenLabels();
+    LabelsOfLineAndCone();
     Text9_2Page1();
 }
 
@@ -249,7 +247,7 @@ void Step1() {
     Cone9_2MeetingPoints();
     tz[32] = WorkY11 - WorkX11 * Slope2;
     RedDot9(tx[31], tz[31]);
-    IndexLabels9({{tx[31], tz[31], -9, -20, "1''"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[31], tz[31], -9, -20, "1''"}});
 }
 
 void Step2() {
@@ -257,15 +255,15 @@ void Step2() {
     Line(DashedPen(6), tx[32], OriginY, 0, tz[32]);
     RedDot9(tx[31], tz[31]);
     RedDot9(tx[32], OriginY);
-    IndexLabels9({{tx[32], OriginY, -12, -21, "2''"}});
-    ItalicLabels9({{tx[31], tz[31], 25, -60, "k''"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[32], OriginY, -12, -21, "2''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[31], tz[31], 25, -60, "k''"}});
 }
 
 void Step3() {
     Line(ThinPen(10), tx[31], tz[31], tx[31], ty[31]);
     RedDot9(tx[31], tz[31]);
     RedDot9(tx[31], ty[31]);
-    IndexLabels9({{tx[31], ty[31], -15, -21, "1'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[31], ty[31], -15, -21, "1'"}});
 }
 
 void Step4() {
@@ -276,13 +274,13 @@ void Step4() {
     RedDot9(tx[32], ty[32]);
     RedDot9(tx[31], ty[31]);
     RedDot9(tx[32], OriginY);
-    IndexLabels9({{tx[32], ty[32], -5, 5, "2'"}});
-    ItalicLabels9({{tx[31], ty[31], -50, 10, "k'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[32], ty[32], -5, 5, "2'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[31], ty[31], -50, 10, "k'"}});
 }
 
 void Step5() {
     RedDot9(tx[33], tz[33]);
-    IndexLabels9({{tx[33], tz[33], 5, -15, "3''"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[33], tz[33], 5, -15, "3''"}});
 }
 
 void Step6() {
@@ -293,15 +291,15 @@ void Step6() {
     Line(DashedPen(6), tx[34], OriginY, tx[1], tz[1]);
     RedDot9(tx[33], tz[33]);
     RedDot9(tx[34], OriginY);
-    IndexLabels9({{tx[34], OriginY, 4, -20, "4''"}});
-    ItalicLabels9({{tx[33], tz[33], -20, -75, "n''"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[34], OriginY, 4, -20, "4''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[33], tz[33], -20, -75, "n''"}});
 }
 
 void Step7() {
     Line(ThinPen(10), tx[33], tz[33], tx[33], ty[33]);
     RedDot9(tx[33], ty[33]);
     RedDot9(tx[33], tz[33]);
-    IndexLabels9({{tx[33], ty[33], 5, -15, "3'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[33], ty[33], 5, -15, "3'"}});
 }
 
 void Step8() {
@@ -311,8 +309,8 @@ void Step8() {
     RedDot9(tx[34], ty[34]);
     RedDot9(tx[33], ty[33]);
     RedDot9(tx[34], OriginY);
-    IndexLabels9({{tx[34], ty[34], 5, -17, "4'"}});
-    ItalicLabels9({{tx[33], ty[33], -32, -75, "n'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[34], ty[34], 5, -17, "4'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[33], ty[33], -32, -75, "n'"}});
 }
 
 void Step9() {
@@ -320,22 +318,20 @@ void Step9() {
     ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
     Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
     Select(ThinPen(0));
-    DrawLine(tx[3], ty[3], tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY);
-    PathTo({tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY});
-    ItalicLabels9({{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
+    Path({{tx[3], ty[3]}, {tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY}, {tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
     Labels(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
 }
 
 void Step10() {
     RedDot9(tx[35], ty[35]);
     RedDot9(tx[36], ty[36]);
-    IndexLabels9({{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
 }
 
 void Step11() {
     Select(ThinPen(1));
-    DrawLine(tx[35], ty[35], WorkX11, WorkY16);
-    PathTo({tx[36], ty[36]});
+    Path({{tx[35], ty[35]}, {WorkX11, WorkY16}, {tx[36], ty[36]}});
     RedDot9(tx[35], ty[35]);
     RedDot9(tx[36], ty[36]);
     GeneratorLabels();
@@ -407,7 +403,7 @@ void Step16() {
         HollowPoint9(tx[i], tz[i]);
         HollowPoint9(tx[i], ty[i]);
     }
-    GivenLabels();
+    LabelsOfLineAndCone();
     MeetingLabelsH();
     MeetingLabelsF();
 }

@@ -61,13 +61,13 @@ void DrawM() {
     HorizontalSegment(0, 1);
 }
 
-void GivenLabels() { ItalicLabels9({{tx[0], tz[0], 10, -18, "m''"}, {tx[0], ty[0], 10, -20, "m'"}}); }
+void LabelsOfLineM() { LabelsIn(BlackText, 21, 0, 3, {{tx[0], tz[0], 10, -18, "m''"}, {tx[0], ty[0], 10, -20, "m'"}}); }
 
 // A red dot at the horizontal projection of a point, one unit lower.
 void LowDot(int i) { RedDot9(tx[i], ty[i] + ScaleY); }
 
-void LabelsH() { ItalicLabels9({{tx[14], ty[14], -13, 5, "A'"}, {tx[15], ty[15], -2, 5, "B'"}}); }
-void LabelsF() { ItalicLabels9({{tx[14], tz[14], -10, -25, "A''"}, {tx[15], tz[15], 5, -20, "B''"}}); }
+void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[14], ty[14], -13, 5, "A'"}, {tx[15], ty[15], -2, 5, "B'"}}); }
+void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[14], tz[14], -10, -25, "A''"}, {tx[15], tz[15], 5, -20, "B''"}}); }
 
 void HollowMeetings() {
     for (int i : {14, 15}) HollowPoint9(tx[i], tz[i]);
@@ -91,14 +91,13 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
 }
 
 constexpr HeightRule Letters = FixedHeight(24);
-constexpr COLORREF Red = 0xff0000;
 constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
-    {.height = PageBody, .colour = Red, .shift = Shift, .pieces = Parentheses},
-    {.height = Letters, .colour = Red, .style = 3, .shift = Shift, .pieces = PlaneLines},
-    {.height = Letters, .colour = Red, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
-    {.height = Letters, .colour = Red, .face = 1, .shift = Shift, .pieces = Sigma},
+    {.height = PageBody, .colour = BlueText, .shift = Shift, .pieces = Parentheses},
+    {.height = Letters, .colour = BlueText, .style = 3, .shift = Shift, .pieces = PlaneLines},
+    {.height = Letters, .colour = BlueText, .style = 3, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
+    {.height = Letters, .colour = BlueText, .face = 1, .shift = Shift, .pieces = Sigma},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -152,7 +151,7 @@ void Step0() {
     DrawCylinder();
     DrawM();
     LowerHiddenHalf();
-    GivenLabels();
+    LabelsOfLineM();
     Text9_3Page1();
 }
 
@@ -161,14 +160,14 @@ void Step1() {
     TwoViewLink(2);
     RedDot9(tx[2], tz[2]);
     RedDot9(tx[2], ty[2]);
-    IndexLabels9({{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
 }
 
 void Step2() {
     ParallelLine(2, 3, 4, 5, 50, 10);
     RedDot9(tx[2], tz[2]);
     RedDot9(tx[2], ty[2]);
-    ItalicLabels9({{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
 }
 
 void Step3() {
@@ -191,7 +190,7 @@ void Step5() {
     ParallelLine(6, 7, 8, 9, 110, 40);
     RedDot9(tx[6], tz[6]);
     LowDot(6);
-    ItalicLabels9({{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
 }
 
 void Step6() {
@@ -273,7 +272,7 @@ void Step12() {
     DrawM();
     LowerHiddenHalf();
     HollowMeetings();
-    GivenLabels();
+    LabelsOfLineM();
     LabelsH();
     LabelsF();
 }

@@ -65,7 +65,7 @@ void DrawFigure() {
     DrawCentreLines();
 }
 void MLabels() {
-    ItalicLabels9({{RandomValue + 3 * ScaleX, WorkY12 - 28 * ScaleY, 0, 0, "m''"},
+    LabelsIn(BlackText, 21, 0, 3, {{RandomValue + 3 * ScaleX, WorkY12 - 28 * ScaleY, 0, 0, "m''"},
                    {RandomValue + 3 * ScaleX, WorkY14 + 18 * ScaleY, 0, 0, "m'"}});
 }
 
@@ -74,7 +74,7 @@ void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], WorkY1, Length6, Length7,
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.
-void Parallel(double y, double r) {
+void BowlParallel(double y, double r) {
     DrawLine(WorkX1 - r, y, WorkX1 + r, y);
     EllipseOutline({WorkX1, WorkY1}, r);
 }
@@ -149,12 +149,12 @@ void Step2() {
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Parallel(tz[1], WorkX1 - tx[1]);
+    BowlParallel(tz[1], WorkX1 - tx[1]);
     Dot(tx[1], tz[1], FloatScaled{3});
     Dot(tx[2], OriginY, FloatScaled{3});
     Dot(tx[1], WorkY1, FloatScaled{3});
     Dot(tx[2], ty[2], FloatScaled{3});
-    IndexLabels9({{tx[1], tz[1], -23, -8, "1''"},
+    LabelsIn(BlackText, 17, 0, 0, {{tx[1], tz[1], -23, -8, "1''"},
                   {tx[2], OriginY, 5, 1, "2''"},
                   {tx[1], WorkY1, 5, 3, "1'"},
                   {tx[2], ty[2], 5, -20, "2'"}});
@@ -170,10 +170,10 @@ void Step3() {
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
     Select(ThinPen(9));
-    Parallel(tz[3], Length5);
+    BowlParallel(tz[3], Length5);
     Dot(tx[3], tz[3], FloatScaled{3});
     Dot(tx[3], ty[3], FloatScaled{3});
-    IndexLabels9({{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
 }
 
 void Step4() {
@@ -199,26 +199,25 @@ void Step5() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[6], ty[6], FloatScaled{3});
-    ItalicLabels9({{tx[6], ty[6], 12, -12, "A'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[6], ty[6], 12, -12, "A'"}});
 }
 
 void Step6() {
     Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
     Select(ThinPen(0));
-    DrawLine(tx[6], tz[6], tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY);
-    PathTo({tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY});
+    Path({{tx[6], tz[6]}, {tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY}, {tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY}});
     Select(ThinPen(9));
     Dot(tx[6], ty[6], FloatScaled{3});
     Dot(tx[6], tz[6], FloatScaled{3});
-    ItalicLabels9({{tx[6], tz[6], -45, -70, "A''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[6], tz[6], -45, -70, "A''"}});
 }
 
 void Step7() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(14));
-    Parallel(tz[3], Length5);
-    Parallel(tz[1], WorkX1 - tx[1]);
+    BowlParallel(tz[3], Length5);
+    BowlParallel(tz[1], WorkX1 - tx[1]);
     DrawLine(tx[6], ty[6], tx[6], tz[6]);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
@@ -248,7 +247,7 @@ void Step8() {
     Dot(tx[2], FrontY2(), FloatScaled{3});
     BarUnder2();
     const double y = FrontY2() + 8 * ScaleY;
-    IndexLabels9({{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
 void Step9_11_13_15() {
@@ -264,7 +263,7 @@ void Step9_11_13_15() {
     tz[i] = AnswerTop;
     Line(ThinPen(2), 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
     Select(ThinPen(9));
-    Parallel(tz[i], Length5);
+    BowlParallel(tz[i], Length5);
 }
 
 void Step10_12_14_16() {
@@ -311,12 +310,12 @@ void Step18() {
     ty[20] = PolyBuf[147];
     tz[20] = MFrontalY(tx[20]);
     Select(ThinPen(0));
-    DrawLine(tx[20], ty[20], tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY);
-    PathTo({tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY});
+    Path({{tx[20], ty[20]}, {tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY},
+          {tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[20], ty[20], FloatScaled{3});
-    ItalicLabels9({{tx[20], ty[20], 20, 40, "B'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[20], ty[20], 20, 40, "B'"}});
 }
 
 void Step19() {
@@ -324,7 +323,7 @@ void Step19() {
     Select(ThinPen(9));
     Dot(tx[20], ty[20], FloatScaled{3});
     Dot(tx[20], tz[20], FloatScaled{3});
-    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"}});
 }
 
 void Step20() {
@@ -356,7 +355,7 @@ void Step20() {
     Dot(tx[4], tz[4], FloatScaled{3});
     BarUnder2();
     MLabels();
-    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"},
                    {tx[20], ty[20], -10, 5, "B'"},
                    {tx[6], ty[6], 12, -12, "A'"},
                    {tx[6], tz[6], -5, -23, "A''"}});
@@ -370,7 +369,7 @@ void Step20() {
                     {tx[12], tz[12], -13, -13, "5''"},
                     {tx[12], ty[12], -2, 4, "5'"}});
     const double y = FrontY2() + 8 * ScaleY;
-    IndexLabels9({{tx[4], tz[4], 10, -3, "4''"},
+    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"},
                   {tx[4], WorkY1, 5, 3, "4'"},
                   {tx[2] - 3 * ScaleX, y, 0, 0, "2'"},
                   {tx[3], tz[3], 5, 1, "3''"},
@@ -391,7 +390,7 @@ void Step21() {
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     MLabels();
-    ItalicLabels9({{tx[20], tz[20], -8, -23, "B''"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"},
                    {tx[20], ty[20], -12, 5, "B'"},
                    {tx[6], ty[6], 12, -12, "A'"},
                    {tx[6], tz[6], -5, -23, "A''"}});

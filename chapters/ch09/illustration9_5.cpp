@@ -95,7 +95,7 @@ double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * HalfChordAt(E
 
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
-void Generators(bool frontal, bool horizontal, bool dots) {
+void CylindroidGenerators(bool frontal, bool horizontal, bool dots) {
     Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) {
         if (frontal) DrawLine(tx[i], tz[i], tx[i + 11], tz[i + 11]);
@@ -113,24 +113,24 @@ void Generators(bool frontal, bool horizontal, bool dots) {
 void RedrawBase(Pen kPen2, Pen kPen1) {
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
-    Generators(true, true, false);
+    CylindroidGenerators(true, true, false);
     Select(kPen1);
     ArcK1(10, 0, 0);
     Select(kPen2);
     ArcK2(6.75, 0, 1);
 }
 
-void GivenLabels() {
+void LabelsOfCurves() {
     SelectTextColour(BlackText);
     Labels(24, 0, 3,
                    {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
 }
-void CurveLabels() {
+void LabelsOfCurveK() {
     SelectTextColour(BlackText);
     Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
-    ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"},
+    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], -15, 3, "A'"},
                    {tx[41], ty[41], 7, -10, "B'"},
                    {tx[40], tz[40], 5, -3, "A''"},
                    {tx[41], tz[41], 7, -6, "B''"}});
@@ -250,14 +250,14 @@ void Step0() {
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Select(ColorBrush(14));
-    Generators(true, true, false);
+    CylindroidGenerators(true, true, false);
     Select(ThinPen(2));
     for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i = 0; i <= 21; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
-    GivenLabels();
+    LabelsOfCurves();
     Text9_5Page1();
 }
 
@@ -271,20 +271,20 @@ void Step1() {
     // The white lines cut the axis and the generators: both are drawn again.
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
-    Generators(true, true, false);
+    CylindroidGenerators(true, true, false);
     Select(ThinPen(2));
     for (int i = 0; i <= 21; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
-    GivenLabels();
+    LabelsOfCurves();
 }
 
 void Step2() {
     Select(ThickPen(15));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
-    CurveLabels();
+    LabelsOfCurveK();
 }
 
 void Step3() {
@@ -359,7 +359,7 @@ void Step8() {
     Select(ColorBrush(9));
     Dot(tx[40], ty[40], FloatScaled{3});
     Dot(tx[41], ty[41], FloatScaled{3});
-    ItalicLabels9({{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
 }
 
 void Step9() {
@@ -372,7 +372,7 @@ void Step9() {
     Select(ColorBrush(9));
     Dot(tx[40], tz[40] + ScaleY, FloatScaled{3});
     Dot(tx[41], tz[41], FloatScaled{3});
-    ItalicLabels9({{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
 }
 
 void Step10() {
@@ -391,11 +391,11 @@ void Step11() {
     DirectingCurves(ThickPen(15));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
-    Generators(true, true, true);
+    CylindroidGenerators(true, true, true);
     MeetingDots(true);
     MeetingLabels();
-    GivenLabels();
-    CurveLabels();
+    LabelsOfCurves();
+    LabelsOfCurveK();
 }
 
 void Step12() {
@@ -414,7 +414,7 @@ void Step13() {
     Select(ThickPen(14));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
-    Generators(true, false, false);
+    CylindroidGenerators(true, false, false);
     Select(ThickPen(15));
     ArcN2();
     ArcM2();
@@ -450,7 +450,7 @@ void Step14() {
     KFrontalParts();
     Select(ThickPen(4));
     ArcK1(10, 0, 0);
-    Generators(true, true, false);
+    CylindroidGenerators(true, true, false);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[40], ty[40], FloatScaled{3});
@@ -479,7 +479,7 @@ void Step16() {
     Select(ThickPen(14));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
-    Generators(false, true, false);
+    CylindroidGenerators(false, true, false);
     Select(ThickPen(15));
     ArcN1();
     ArcM1();
@@ -501,7 +501,7 @@ void Step17() {
     Dot(tx[43], tz[4], FloatScaled{3});
     DrawLine(tx[43], tz[43], tx[43], ty[43]);
     AxisAndDirectingCurves();
-    Generators(true, true, false);
+    CylindroidGenerators(true, true, false);
     KFrontalParts();
     KHorizontalParts();
     MeetingDots(true);

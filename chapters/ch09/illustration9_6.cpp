@@ -36,14 +36,9 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.6", Page1);
 
-double Cx() { return WorkX11; }
-double Cy() { return WorkY12; }
-double R() { return Length1; }
-void Ring(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    Dot(x, y, 3);
-}
+double ConeX() { return WorkX11; }
+double ConeY() { return WorkY12; }
+double ConeR() { return Length1; }
 
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
@@ -60,25 +55,23 @@ void HorizontalTrace(bool shortened) {
     else
         DrawLine(RandomValue, OriginY, WorkX14, WorkY14);
 }
-void Cone() {
+void ConeOutline() {
     Select(ThickPen(4));
-    DrawLine(Cx(), WorkY11, Cx() - R(), OriginY);
-    PathTo({Cx() + R(), OriginY});
-    PathTo({Cx(), WorkY11});
-    EllipseOutline({Cx(), Cy()}, R());
+    Path({{ConeX(), WorkY11}, {ConeX() - ConeR(), OriginY}, {ConeX() + ConeR(), OriginY}, {ConeX(), WorkY11}});
+    EllipseOutline({ConeX(), ConeY()}, ConeR());
 }
 void GivenCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
-    DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
+    DrawLine(ConeX() - ConeR() - 5 * ScaleX, ConeY(), ConeX() + ConeR() + 5 * ScaleX, ConeY());
+    DrawLine(ConeX(), ConeY() - ConeR() - 5 * ScaleY, ConeX(), ConeY() + ConeR() + 5 * ScaleY);
 }
 void TurnedCentreLines() {
     plan.Line(17, 18);
     plan.Line(19, 20);
 }
-void FrontalAxisLine() { DrawLine(Cx(), 3 * ScaleY, Cx(), 200 * ScaleY); }
+void FrontalAxisLine() { DrawLine(ConeX(), 3 * ScaleY, ConeX(), 200 * ScaleY); }
 
-void GivenLabels() {
+void LabelsOfTraces() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
     Labels(14, 0, 0, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
@@ -92,13 +85,12 @@ void RedrawFigure(int s) {
     ProjectionAxis(OriginX);
     FrontalTrace();
     HorizontalTrace(s >= 2);
-    Cone();
+    ConeOutline();
     if (s >= 1 && s <= 13) {
         Select(ThinPen(0));
         Select(ColorBrush(0));
         plan.Line(4, 5);
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        PathTo({tx[31], ty[31]});
+        Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
     }
     if (s >= 5 && s <= 13) Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
     if (s >= 7 && s <= 13) {
@@ -157,16 +149,16 @@ void FrontalLineLines(int k, bool frontalLine, bool nLink, Pen linePen, Pen link
     DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
 }
 void FrontalLineRings(int k) {
-    Ring(tx[k + 1], ty[k]);
-    Ring(tx[k + 1], tz[k + 1]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[k + 1], ty[k]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[k + 1], tz[k + 1]}});
 }
 // The rings of the frontal lines and contour points shown after step s.
 void Rings(int s) {
     if (s >= 16) {
-        Ring(PolyBuf[20], PolyBuf[21]);
-        Ring(PolyBuf[242], PolyBuf[243]);
-        Ring(tx[21], tz[21]);
-        Ring(tx[22], tz[22]);
+        Dots(ThinPen(9), ColorBrush(14), {PixelPt(PolyBuf[20], PolyBuf[21])});
+        Dots(ThinPen(9), ColorBrush(14), {PixelPt(PolyBuf[242], PolyBuf[243])});
+        Dots(ThinPen(9), ColorBrush(14), {{tx[21], tz[21]}});
+        Dots(ThinPen(9), ColorBrush(14), {{tx[22], tz[22]}});
     }
     if (s >= 18) FrontalLineRings(23), FrontalLineRings(25);
     if (s >= 20) FrontalLineRings(27), FrontalLineRings(29);
@@ -207,341 +199,385 @@ void Text9_6Page1() {
     PrintPage(Page1);
 }
 
-void Illustration9_6() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    switch (s) {
-    case 0:
-        SetCaption("    9.6  Конус  и  плоскость");
-        Length1 = 75 * ScaleY;
-        OriginY = 195 * ScaleY;
-        OriginX = 380 * ScaleX;
-        WorkX11 = 200 * ScaleX;
-        WorkY11 = OriginY - 185 * ScaleY;
-        WorkY12 = OriginY + 95 * ScaleY;
-        RandomValue = 65 * ScaleX;
-        WorkX13 = 245 * ScaleX;
-        WorkY13 = OriginY - 190 * ScaleY;
-        WorkX14 = 190 * ScaleX;
-        WorkY14 = OriginY + 290 * ScaleY;
-        Slope25 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
-        Slope1 = (WorkY14 - OriginY) / (WorkX14 - RandomValue);
-        Slope2 = (WorkY11 - OriginY) / Length1;
-        for (int i = 0; i < 2; ++i) {
-            IntersectLines(RandomValue, OriginY, Slope25, Cx(), WorkY11, i == 0 ? Slope2 : -Slope2);
-            tx[i] = LineIsectX;
-            tz[i] = LineIsectY;
-        }
-        ProjectionAxis(OriginX);
-        FrontalTrace();
-        HorizontalTrace(false);
-        Cone();
-        Select(ThinPen(12));
-        Select(ColorBrush(12));
-        Dot(Cx(), Cy() + ScaleY, 2);
-        GivenCentreLines();
-        FrontalAxisLine();
-        GivenLabels();
-        Text9_6Page1();
-        break;
-    case 1: {
-        IntersectLineCircle(Cx(), Cy(), R() + 20 * ScaleY, Cx(), Cy(), Slope1);
-        tx[2] = IsectBX;
-        ty[2] = IsectBY;
-        IntersectLines(tx[2], ty[2], -1 / Slope1, RandomValue, OriginY, Slope1);
-        tx[3] = LineIsectX;
-        ty[3] = LineIsectY;
-        tx[4] = tx[3] - 80 * ScaleX;
-        ty[4] = ty[3] - (tx[4] - tx[3]) / Slope1;
-        IntersectLineCircle(tx[2], ty[2], R() + 70 * ScaleY, tx[2], ty[2], -1 / Slope1);
-        tx[5] = IsectBX;
-        ty[5] = IsectBY;
-        SlopeVector(-1 / Slope1, 13 * ScaleY);
-        const double e1x = LineIsectX, e1y = LineIsectY;
-        SlopeVector(Slope1, 13 * ScaleY);
-        const double e2x = LineIsectX, e2y = LineIsectY;
-        tx[30] = tx[3] - e1x;
-        ty[30] = ty[3] - e1y;
-        tx[31] = tx[3] - e2x;
-        ty[31] = ty[3] - e2y;
-        tx[32] = tx[30] - e2x;
-        ty[32] = ty[30] - e2y;
-        tx[33] = (tx[3] + tx[32]) / 2;
-        ty[33] = (ty[3] + ty[32]) / 2;
-        Select(ThinPen(0));
-        Select(ColorBrush(0));
-        plan.Line(4, 5);
-        DrawLine(tx[30], ty[30], tx[32], ty[32]);
-        PathTo({tx[31], ty[31]});
-        Dot(tx[33], ty[33], 2);
-        Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
-        Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    9.6  Конус  и  плоскость");
+    Length1 = 75 * ScaleY;
+    OriginY = 195 * ScaleY;
+    OriginX = 380 * ScaleX;
+    WorkX11 = 200 * ScaleX;
+    WorkY11 = OriginY - 185 * ScaleY;
+    WorkY12 = OriginY + 95 * ScaleY;
+    RandomValue = 65 * ScaleX;
+    WorkX13 = 245 * ScaleX;
+    WorkY13 = OriginY - 190 * ScaleY;
+    WorkX14 = 190 * ScaleX;
+    WorkY14 = OriginY + 290 * ScaleY;
+    Slope25 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
+    Slope1 = (WorkY14 - OriginY) / (WorkX14 - RandomValue);
+    Slope2 = (WorkY11 - OriginY) / Length1;
+    for (int i = 0; i < 2; ++i) {
+        IntersectLines(RandomValue, OriginY, Slope25, ConeX(), WorkY11, i == 0 ? Slope2 : -Slope2);
+        tx[i] = LineIsectX;
+        tz[i] = LineIsectY;
     }
-    case 2:
-        tx[6] = WorkX11 - Length1 - 10 * ScaleX;
-        tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
-        Line(ThickPen(14), RandomValue, OriginY, WorkX14, WorkY14);
-        HorizontalTrace(true);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[6]}});
-        IndexLabels9({{tx[6], tz[6], -12, -15, "1''"}});
-        break;
-    case 3:
-        IntersectLines(tx[6], OriginY, Slope1, tx[5], ty[5], -1 / Slope1);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
-        tx[8] = IsectBX;
-        ty[8] = IsectBY;
-        Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[6], OriginY}});
-        IndexLabels9({{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
-        break;
-    case 4:
-        Line(ThinPen(2), tx[6], OriginY, tx[7], ty[7]);
-        Select(ThinPen(13));
-        DrawLine(tx[6], tz[6], tx[6], OriginY);
-        plan.Line(7, 8);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[6], OriginY}});
-        BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
-        break;
-    case 5:
-        Slope3 = Slope(tx[3], ty[3], tx[8], ty[8]);
-        tx[9] = OriginX;
-        ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
-        Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}});
-        break;
-    case 6: {
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Dot(tx[6], tz[6], 3);
-        Dot(tx[8], ty[8], 3);
-        Dot(tx[6], OriginY, 3);
-        DrawLine(tx[6], OriginY, tx[7], ty[7]);
-        DrawLine(tx[6], tz[6], tx[6], OriginY);
-        plan.Line(7, 8);
-        RedrawFigure(s);
-        // The labels go in white, written over themselves.
-        SelectTextColour(WhiteText);
-        LabelFont(17, 0, 0);
-        Label(tx[6], tz[6], -12, -15, "1''");
-        Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
-        Label(tx[8], ty[8], -10, 7, "1''");
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
-        ReleaseFont();
-        const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
-        Line(ThinPen(14), bx, by, bx + size.cx, by);
-        break;
-    }
-    case 7:
-        IntersectLineCircle(Cx(), Cy(), R(), Cx(), Cy(), -1 / Slope1);
-        tx[10] = IsectAX;
-        ty[10] = IsectAY;
-        tx[11] = IsectBX;
-        ty[11] = IsectBY;
-        for (int i : {10, 11}) {
-            IntersectLines(tx[i], ty[i], Slope1, tx[5], ty[5], -1 / Slope1);
-            tx[i + 2] = LineIsectX;
-            ty[i + 2] = LineIsectY;
-        }
-        IntersectLineCircle(tx[2], ty[2], OriginY - WorkY11, tx[2], ty[2], Slope1);
-        tx[14] = IsectBX;
-        ty[14] = IsectBY;
-        Slope4 = Slope(tx[12], ty[12], tx[14], ty[14]);
-        Slope5 = Slope(tx[13], ty[13], tx[14], ty[14]);
-        for (int i : {15, 16}) {
-            IntersectLines(tx[14], ty[14], i == 15 ? Slope4 : Slope5, tx[3], ty[3], Slope3);
-            tx[i] = LineIsectX;
-            ty[i] = LineIsectY;
-        }
-        IntersectLineCircle(Cx(), Cy(), R() + 10 * ScaleY, Cx(), Cy(), -1 / Slope1);
-        tx[17] = IsectAX;
-        ty[17] = IsectAY;
-        tx[18] = IsectBX;
-        ty[18] = IsectBY;
-        IntersectLineCircle(Cx(), Cy(), R() + 10 * ScaleY, Cx(), Cy(), Slope1);
-        tx[19] = IsectAX;
-        ty[19] = IsectAY;
-        tx[20] = IsectBX;
-        ty[20] = IsectBY;
-        Line(ThinPen(14), Cx(), 0, Cx(), 200 * ScaleY);
-        Select(ThinPen(2));
-        plan.Line(10, 12);
-        plan.Line(11, 13);
-        DrawLine(tx[2], ty[2], Cx(), Cy());
-        DrawLine(Cx(), OriginY, Cx(), Cy());
-        Select(ThinPen(9));
-        plan.Line(2, 14);
-        DrawLine(Cx(), WorkY11, Cx(), OriginY);
-        Select(ThickPen(4));
-        plan.Line(12, 14);
-        PathTo({tx[13], ty[13]});
-        PathTo({tx[12], ty[12]});
-        break;
-    case 8:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        plan.Line(10, 12);
-        plan.Line(11, 13);
-        DrawLine(Cx() - R() - 5 * ScaleX, Cy(), Cx() + R() + 5 * ScaleX, Cy());
-        DrawLine(Cx(), Cy() - R() - 5 * ScaleY, Cx(), Cy() + R() + 5 * ScaleY);
-        DrawLine(tx[2], ty[2], Cx(), Cy());
-        DrawLine(Cx(), OriginY, Cx(), Cy());
-        plan.Line(2, 14);
-        DrawLine(Cx(), WorkY11, Cx(), OriginY);
-        RedrawFigure(s);
-        break;
-    case 9: Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]); break;
-    case 10:
-        for (int i : {15, 16}) {
-            IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
-            tx[i + 6] = LineIsectX;
-            ty[i + 6] = LineIsectY;
-        }
-        tx[23] = (tx[15] + tx[16]) / 2;
-        ty[23] = (ty[15] + ty[16]) / 2;
-        tx[24] = (tx[21] + tx[22]) / 2;
-        ty[24] = (ty[21] + ty[22]) / 2;
-        Select(ThinPen(2));
-        plan.Line(15, 21);
-        plan.Line(16, 22);
-        plan.Line(23, 24);
-        for (int i : {15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
-        BarLabel9(tx[15], ty[15], -12, 6, "2''", 17, 0);
-        BarLabel9(tx[16], ty[16], 8, -15, "3''", 17, 0);
-        BarLabel9(tx[23], ty[23], -7, 7, "O''", 17, 0);
-        IndexLabels9({{tx[21], ty[21], 2, -19, "2'"}, {tx[22], ty[22], 2, -18, "3'"}, {tx[24], ty[24], -13, 6, "O'"}});
-        break;
-    case 11:
-        for (int i : {25, 26}) {
-            IntersectLines(tx[23], ty[23], -1 / Slope1, tx[14], ty[14], i == 25 ? Slope4 : Slope5);
-            tx[i] = LineIsectX;
-            ty[i] = LineIsectY;
-            IntersectLines(tx[i], ty[i], Slope1, Cx(), Cy(), -1 / Slope1);
-            tx[i + 2] = LineIsectX;
-            ty[i + 2] = LineIsectY;
-        }
-        Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
-        Select(ThinPen(2));
-        plan.Line(25, 27);
-        plan.Line(26, 28);
-        Select(ThickPen(1));
-        plan.Line(25, 26);
-        EllipseOutline({Cx(), Cy()}, Length3);
-        Ring(tx[23], ty[23]);
-        break;
-    case 12:
-        IntersectLineCircle(Cx(), Cy(), Length3, tx[23], ty[23], Slope1);
-        tx[29] = IsectAX;
-        ty[29] = IsectAY;
-        tx[30] = IsectBX;
-        ty[30] = IsectBY;
-        Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
-        Select(ThickPen(9));
-        plan.Line(21, 22);
-        plan.Line(29, 30);
-        for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Ring(tx[i], ty[i]);
-        break;
-    case 13:
-        EllipseToPolyBuf(tx[24], ty[24], Length3, Length4, -1 / Slope1, 100);
-        tx[40] = (tx[24] + tx[29]) / 2;
-        ty[40] = (ty[24] + ty[29]) / 2;
-        tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
-        ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
-        Select(ThickPen(9));
-        DrawPolyBuf(200, 0);
-        for (int i : {29, 30, 22, 21}) Ring(tx[i], ty[i]);
-        Select(ThinPen(0));
-        DrawLine(tx[40], ty[40], tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY);
-        PathTo({tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY});
-        DrawLine(tx[41], ty[41], tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY);
-        PathTo({tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY});
-        ItalicLabels9({{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
-        break;
-    case 14:
-        // The new projection's edge line ends on x 380 with a 2-pixel pen:
-        // the clearing reaches a little past it.
-        ClearDrawing9(OriginX + 3 * ScaleX);
-        RedrawFigure(s);
-        Select(ThinPen(4));
-        Select(ColorBrush(4));
-        Dot(Cx(), Cy(), 2);
-        GivenLabels();
-        break;
-    case 15:
-        Select(ThinPen(14));
-        TurnedCentreLines();
-        RedrawFigure(s);
-        Select(ThinPen(4));
-        Select(ColorBrush(4));
-        Dot(Cx(), Cy(), 2);
-        break;
-    case 16:
-        tx[21] = PolyBuf[20];
-        tz[21] = WorkY11 - (tx[21] - WorkX11) * Slope2;
-        tx[22] = PolyBuf[242];
-        tz[22] = WorkY11 + (tx[22] - WorkX11) * Slope2;
-        Select(ThinPen(2));
-        DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
-        DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
-        Rings(s);
-        break;
-    case 17:
-        Select(ThinPen(14));
-        DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
-        DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
-        RedrawFigure(s);
-        Rings(s);
-        break;
-    case 18:
-        StoreFrontalLine(130, 23);
-        StoreFrontalLine(330, 25);
-        ShowFrontalLines(23, true);
-        break;
-    case 19: EraseFrontalLines(23, true, s); break;
-    case 20:
-        StoreFrontalLine(276, 27);
-        StoreFrontalLine(380, 29);
-        ShowFrontalLines(27, false);
-        break;
-    case 21: EraseFrontalLines(27, false, s); break;
-    case 22:
-        StoreFrontalLine(186, 31);
-        StoreFrontalLine(70, 33);
-        ShowFrontalLines(31, false);
-        break;
-    case 23: EraseFrontalLines(31, false, s); break;
-    case 24:
-        for (ScratchI = 0; ScratchI < 402; ScratchI += 2) {
-            const FrontalLine f = FrontalLineAt(ScratchI);
-            PolyBuf[500 + ScratchI] = Trunc(f.x);
-            PolyBuf[501 + ScratchI] = Trunc(f.fy);
-        }
-        Select(ThickPen(9));
-        DrawPolyBuf(200, 0);
-        DrawPolyBuf(200, 500);
-        Rings(s);
-        break;
-    case 25:
-        ClearDrawing9(OriginX + 3 * ScaleX);
-        ProjectionAxis(OriginX);
-        FrontalTrace();
-        HorizontalTrace(true);
-        Cone();
-        Select(ThickPen(9));
-        Select(BlushBrush);
-        FillPolyBuf(200, 0);
-        DrawPolyBuf(200, 0);
-        FillPolyBuf(200, 500);
-        DrawPolyBuf(200, 500);
-        Select(DashDotPen(0));
-        plan.Line(17, 18);
-        GivenCentreLines();
-        GivenLabels();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    ProjectionAxis(OriginX);
+    FrontalTrace();
+    HorizontalTrace(false);
+    ConeOutline();
+    Select(ThinPen(12));
+    Select(ColorBrush(12));
+    Dot(ConeX(), ConeY() + ScaleY, 2);
+    GivenCentreLines();
+    FrontalAxisLine();
+    LabelsOfTraces();
+    Text9_6Page1();
 }
+
+void Step1() {
+    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 20 * ScaleY, ConeX(), ConeY(), Slope1);
+    tx[2] = IsectBX;
+    ty[2] = IsectBY;
+    IntersectLines(tx[2], ty[2], -1 / Slope1, RandomValue, OriginY, Slope1);
+    tx[3] = LineIsectX;
+    ty[3] = LineIsectY;
+    tx[4] = tx[3] - 80 * ScaleX;
+    ty[4] = ty[3] - (tx[4] - tx[3]) / Slope1;
+    IntersectLineCircle(tx[2], ty[2], ConeR() + 70 * ScaleY, tx[2], ty[2], -1 / Slope1);
+    tx[5] = IsectBX;
+    ty[5] = IsectBY;
+    SlopeVector(-1 / Slope1, 13 * ScaleY);
+    const double e1x = LineIsectX, e1y = LineIsectY;
+    SlopeVector(Slope1, 13 * ScaleY);
+    const double e2x = LineIsectX, e2y = LineIsectY;
+    tx[30] = tx[3] - e1x;
+    ty[30] = ty[3] - e1y;
+    tx[31] = tx[3] - e2x;
+    ty[31] = ty[3] - e2y;
+    tx[32] = tx[30] - e2x;
+    ty[32] = ty[30] - e2y;
+    tx[33] = (tx[3] + tx[32]) / 2;
+    ty[33] = (ty[3] + ty[32]) / 2;
+    Select(ThinPen(0));
+    Select(ColorBrush(0));
+    plan.Line(4, 5);
+    Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
+    Dot(tx[33], ty[33], 2);
+    Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
+    Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
+}
+
+void Step2() {
+    tx[6] = WorkX11 - Length1 - 10 * ScaleX;
+    tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
+    Line(ThickPen(14), RandomValue, OriginY, WorkX14, WorkY14);
+    HorizontalTrace(true);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[6]}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[6], tz[6], -12, -15, "1''"}});
+}
+
+void Step3() {
+    IntersectLines(tx[6], OriginY, Slope1, tx[5], ty[5], -1 / Slope1);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
+    tx[8] = IsectBX;
+    ty[8] = IsectBY;
+    Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], OriginY}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
+}
+
+void Step4() {
+    Line(ThinPen(2), tx[6], OriginY, tx[7], ty[7]);
+    Select(ThinPen(13));
+    DrawLine(tx[6], tz[6], tx[6], OriginY);
+    plan.Line(7, 8);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[6], OriginY}});
+    BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
+}
+
+void Step5() {
+    Slope3 = Slope(tx[3], ty[3], tx[8], ty[8]);
+    tx[9] = OriginX;
+    ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
+    Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}});
+}
+
+void Step6() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Dot(tx[6], tz[6], 3);
+    Dot(tx[8], ty[8], 3);
+    Dot(tx[6], OriginY, 3);
+    DrawLine(tx[6], OriginY, tx[7], ty[7]);
+    DrawLine(tx[6], tz[6], tx[6], OriginY);
+    plan.Line(7, 8);
+    RedrawFigure(s);
+    // The labels go in white, written over themselves.
+    SelectTextColour(WhiteText);
+    LabelFont(17, 0, 0);
+    Label(tx[6], tz[6], -12, -15, "1''");
+    Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
+    Label(tx[8], ty[8], -10, 7, "1''");
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
+    ReleaseFont();
+    const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
+    Line(ThinPen(14), bx, by, bx + size.cx, by);
+}
+
+void Step7() {
+    IntersectLineCircle(ConeX(), ConeY(), ConeR(), ConeX(), ConeY(), -1 / Slope1);
+    tx[10] = IsectAX;
+    ty[10] = IsectAY;
+    tx[11] = IsectBX;
+    ty[11] = IsectBY;
+    for (int i : {10, 11}) {
+        IntersectLines(tx[i], ty[i], Slope1, tx[5], ty[5], -1 / Slope1);
+        tx[i + 2] = LineIsectX;
+        ty[i + 2] = LineIsectY;
+    }
+    IntersectLineCircle(tx[2], ty[2], OriginY - WorkY11, tx[2], ty[2], Slope1);
+    tx[14] = IsectBX;
+    ty[14] = IsectBY;
+    Slope4 = Slope(tx[12], ty[12], tx[14], ty[14]);
+    Slope5 = Slope(tx[13], ty[13], tx[14], ty[14]);
+    for (int i : {15, 16}) {
+        IntersectLines(tx[14], ty[14], i == 15 ? Slope4 : Slope5, tx[3], ty[3], Slope3);
+        tx[i] = LineIsectX;
+        ty[i] = LineIsectY;
+    }
+    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 10 * ScaleY, ConeX(), ConeY(), -1 / Slope1);
+    tx[17] = IsectAX;
+    ty[17] = IsectAY;
+    tx[18] = IsectBX;
+    ty[18] = IsectBY;
+    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 10 * ScaleY, ConeX(), ConeY(), Slope1);
+    tx[19] = IsectAX;
+    ty[19] = IsectAY;
+    tx[20] = IsectBX;
+    ty[20] = IsectBY;
+    Line(ThinPen(14), ConeX(), 0, ConeX(), 200 * ScaleY);
+    Select(ThinPen(2));
+    plan.Line(10, 12);
+    plan.Line(11, 13);
+    DrawLine(tx[2], ty[2], ConeX(), ConeY());
+    DrawLine(ConeX(), OriginY, ConeX(), ConeY());
+    Select(ThinPen(9));
+    plan.Line(2, 14);
+    DrawLine(ConeX(), WorkY11, ConeX(), OriginY);
+    Select(ThickPen(4));
+    plan.Line(12, 14);
+    PathTo({tx[13], ty[13]});
+    PathTo({tx[12], ty[12]});
+}
+
+void Step8() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    plan.Line(10, 12);
+    plan.Line(11, 13);
+    DrawLine(ConeX() - ConeR() - 5 * ScaleX, ConeY(), ConeX() + ConeR() + 5 * ScaleX, ConeY());
+    DrawLine(ConeX(), ConeY() - ConeR() - 5 * ScaleY, ConeX(), ConeY() + ConeR() + 5 * ScaleY);
+    DrawLine(tx[2], ty[2], ConeX(), ConeY());
+    DrawLine(ConeX(), OriginY, ConeX(), ConeY());
+    plan.Line(2, 14);
+    DrawLine(ConeX(), WorkY11, ConeX(), OriginY);
+    RedrawFigure(s);
+}
+
+void Step9() {
+    Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]);
+}
+
+void Step10() {
+    for (int i : {15, 16}) {
+        IntersectLines(tx[i], ty[i], Slope1, ConeX(), ConeY(), -1 / Slope1);
+        tx[i + 6] = LineIsectX;
+        ty[i + 6] = LineIsectY;
+    }
+    tx[23] = (tx[15] + tx[16]) / 2;
+    ty[23] = (ty[15] + ty[16]) / 2;
+    tx[24] = (tx[21] + tx[22]) / 2;
+    ty[24] = (ty[21] + ty[22]) / 2;
+    Select(ThinPen(2));
+    plan.Line(15, 21);
+    plan.Line(16, 22);
+    plan.Line(23, 24);
+    for (int i : {15, 16, 22, 21, 23, 24}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    BarLabel9(tx[15], ty[15], -12, 6, "2''", 17, 0);
+    BarLabel9(tx[16], ty[16], 8, -15, "3''", 17, 0);
+    BarLabel9(tx[23], ty[23], -7, 7, "O''", 17, 0);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[21], ty[21], 2, -19, "2'"}, {tx[22], ty[22], 2, -18, "3'"}, {tx[24], ty[24], -13, 6, "O'"}});
+}
+
+void Step11() {
+    for (int i : {25, 26}) {
+        IntersectLines(tx[23], ty[23], -1 / Slope1, tx[14], ty[14], i == 25 ? Slope4 : Slope5);
+        tx[i] = LineIsectX;
+        ty[i] = LineIsectY;
+        IntersectLines(tx[i], ty[i], Slope1, ConeX(), ConeY(), -1 / Slope1);
+        tx[i + 2] = LineIsectX;
+        ty[i + 2] = LineIsectY;
+    }
+    Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
+    Select(ThinPen(2));
+    plan.Line(25, 27);
+    plan.Line(26, 28);
+    Select(ThickPen(1));
+    plan.Line(25, 26);
+    EllipseOutline({ConeX(), ConeY()}, Length3);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[23], ty[23]}});
+}
+
+void Step12() {
+    IntersectLineCircle(ConeX(), ConeY(), Length3, tx[23], ty[23], Slope1);
+    tx[29] = IsectAX;
+    ty[29] = IsectAY;
+    tx[30] = IsectBX;
+    ty[30] = IsectBY;
+    Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
+    Select(ThickPen(9));
+    plan.Line(21, 22);
+    plan.Line(29, 30);
+    for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+}
+
+void Step13() {
+    EllipseToPolyBuf(tx[24], ty[24], Length3, Length4, -1 / Slope1, 100);
+    tx[40] = (tx[24] + tx[29]) / 2;
+    ty[40] = (ty[24] + ty[29]) / 2;
+    tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
+    ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
+    Select(ThickPen(9));
+    DrawPolyBuf(200, 0);
+    for (int i : {29, 30, 22, 21}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    Select(ThinPen(0));
+    Path({{tx[40], ty[40]}, {tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY},
+          {tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY}});
+    Path({{tx[41], ty[41]}, {tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY},
+          {tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
+}
+
+void Step14() {
+    const int s = StepIndex;
+    // The new projection's edge line ends on x 380 with a 2-pixel pen:
+    // the clearing reaches a little past it.
+    ClearDrawing9(OriginX + 3 * ScaleX);
+    RedrawFigure(s);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(ConeX(), ConeY(), 2);
+    LabelsOfTraces();
+}
+
+void Step15() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    TurnedCentreLines();
+    RedrawFigure(s);
+    Select(ThinPen(4));
+    Select(ColorBrush(4));
+    Dot(ConeX(), ConeY(), 2);
+}
+
+void Step16() {
+    const int s = StepIndex;
+    tx[21] = PolyBuf[20];
+    tz[21] = WorkY11 - (tx[21] - WorkX11) * Slope2;
+    tx[22] = PolyBuf[242];
+    tz[22] = WorkY11 + (tx[22] - WorkX11) * Slope2;
+    Select(ThinPen(2));
+    DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
+    DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+    Rings(s);
+}
+
+void Step17() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
+    DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+    RedrawFigure(s);
+    Rings(s);
+}
+
+void Step18() {
+    StoreFrontalLine(130, 23);
+    StoreFrontalLine(330, 25);
+    ShowFrontalLines(23, true);
+}
+
+void Step19() {
+    const int s = StepIndex;
+    EraseFrontalLines(23, true, s);
+}
+
+void Step20() {
+    StoreFrontalLine(276, 27);
+    StoreFrontalLine(380, 29);
+    ShowFrontalLines(27, false);
+}
+
+void Step21() {
+    const int s = StepIndex;
+    EraseFrontalLines(27, false, s);
+}
+
+void Step22() {
+    StoreFrontalLine(186, 31);
+    StoreFrontalLine(70, 33);
+    ShowFrontalLines(31, false);
+}
+
+void Step23() {
+    const int s = StepIndex;
+    EraseFrontalLines(31, false, s);
+}
+
+void Step24() {
+    const int s = StepIndex;
+    for (ScratchI = 0; ScratchI < 402; ScratchI += 2) {
+        const FrontalLine f = FrontalLineAt(ScratchI);
+        PolyBuf[500 + ScratchI] = Trunc(f.x);
+        PolyBuf[501 + ScratchI] = Trunc(f.fy);
+    }
+    Select(ThickPen(9));
+    DrawPolyBuf(200, 0);
+    DrawPolyBuf(200, 500);
+    Rings(s);
+}
+
+void Step25() {
+    ClearDrawing9(OriginX + 3 * ScaleX);
+    ProjectionAxis(OriginX);
+    FrontalTrace();
+    HorizontalTrace(true);
+    ConeOutline();
+    Select(ThickPen(9));
+    Select(BlushBrush);
+    FillPolyBuf(200, 0);
+    DrawPolyBuf(200, 0);
+    FillPolyBuf(200, 500);
+    DrawPolyBuf(200, 500);
+    Select(DashDotPen(0));
+    plan.Line(17, 18);
+    GivenCentreLines();
+    LabelsOfTraces();
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    Step23, Step24, Step25
+};
+
+}  // namespace
+
+void Illustration9_6() { RunStep(Steps); }

@@ -94,37 +94,34 @@ void SetExample(int example) {
 }
 
 void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
-void CentreLines() {
+void CylinderCentreLines() {
     Select(DashDotPen(0));
     DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
     DrawLine(WorkX1 - EllipseA - 5 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
-void Traces() {
+void PlaneTraces() {
     Select(ThickPen(4));
     DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
-    DrawLine(WorkX1 + EllipseA, WorkY14, RandomValue, OriginY);
-    PathTo({WorkX13, WorkY13});
+    Path({{WorkX1 + EllipseA, WorkY14}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
     Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
 }
 void WholeTraces() {
     Select(ThickPen(4));
-    DrawLine(WorkX11, WorkY11, RandomValue, OriginY);
-    PathTo({WorkX13, WorkY13});
+    Path({{WorkX11, WorkY11}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
 }
-void AxisName() { Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}}); }
 
-void GivenFigure() {
+void CylinderAndPlane() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
     Select(ColorBrush(14));
     DrawRectangle(Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
-    Traces();
-    CentreLines();
+    PlaneTraces();
+    CylinderCentreLines();
     SelectTextColour(BlackText);
-    AxisName();
+    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 // ------------------------------------------------------------ the points
@@ -160,7 +157,7 @@ void CyclePointLabel(int c) {
     FormatText(one, "%i'", n);
     FormatText(two, "%i''", n);
     const double x = PolyBuf[c];
-    IndexLabels9({{x, static_cast<double>(PolyBuf[c + 501]), l.dx1, l.dy1, one},
+    LabelsIn(BlackText, 17, 0, 0, {{x, static_cast<double>(PolyBuf[c + 501]), l.dx1, l.dy1, one},
                   {x, static_cast<double>(PolyBuf[c + 1]), l.dx2, l.dy2, two}});
 }
 
@@ -196,19 +193,18 @@ void ClearPoint() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    DrawLine(WorkX1 - EllipseA, AnswerTop, WorkX1 - EllipseA, OriginY);
-    PathTo({WorkX1 + EllipseA, OriginY});
-    PathTo({WorkX1 + EllipseA, AnswerTop});
+    Path({{WorkX1 - EllipseA, AnswerTop}, {WorkX1 - EllipseA, OriginY},
+          {WorkX1 + EllipseA, OriginY}, {WorkX1 + EllipseA, AnswerTop}});
     DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
-    Traces();
-    CentreLines();
+    PlaneTraces();
+    CylinderCentreLines();
     if (SecondExample()) {
         MeetingDots();
         MeetingLabels();
     }
     BuiltPoints(true);
     SelectTextColour(BlackText);
-    AxisName();
+    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 // Steps 4 and 12: the cylinder below the plane with the section filled.
@@ -227,18 +223,15 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     WholeTraces();
     const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
     if (contourPoint == 40) {
-        DrawLine(PolyBuf[0], PolyBuf[1], PolyBuf[0], OriginY);
-        PathTo({cx, OriginY});
-        PathTo({cx, cy});
+        Path({PixelPt(PolyBuf[0], PolyBuf[1]), {1.0 * PolyBuf[0], OriginY}, {cx, OriginY}, {cx, cy}});
     } else {
-        DrawLine(cx, cy, cx, OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{cx, cy}, {cx, OriginY}, {tx[1], OriginY}});
     }
     DrawPolyBuf(fillPoints, 0);
     Select(ThickPen(1));
     for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
     SelectTextColour(BlackText);
-    AxisName();
+    Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
 }
 
 }  // namespace
@@ -271,7 +264,7 @@ void Step0() {
     Select(ThinPen(0));
     DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
     DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
-    GivenFigure();
+    CylinderAndPlane();
     Text9_7Page1();
     PointCounter = 0;
     Angle1 = 0;
@@ -336,7 +329,7 @@ void Step5() {
 void Step6() {
     ClearScreen();
     SetExample(2);
-    GivenFigure();
+    CylinderAndPlane();
     Text9_7Page2();
 }
 

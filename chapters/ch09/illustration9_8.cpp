@@ -35,7 +35,6 @@ const TextLine PageLines[] = {
 // The point table holds device pixels; points and segments named by entry
 // are of the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
-void SegTo(int j) { PathTo({tx[j], ty[j]}); }
 
 double LeftX() { return WorkX1 - EllipseA; }
 double RightX() { return WorkX1 + EllipseA; }
@@ -107,7 +106,7 @@ void RestoreFigure(int s) {
     if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
     if (s >= 4) {
         plan.Line(14, 15);
-        if (s < 7) SegTo(16);
+        if (s < 7) PathTo({tx[16], ty[16]});
     }
     if (s >= 6) plan.Line(21, 22);
     if (s >= 7) {
@@ -200,402 +199,448 @@ MORLIN_PAGE("9.8", Page1);
 
 void Text9_8Page1() { PrintPage(Page1); }
 
-void Illustration9_8() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    switch (s) {
-    case 0: {
-        SetCaption("    9.8  Коноид  и  плоскость");
-        WorkX11 = 400 * ScaleX;
-        WorkY11 = 170 * ScaleY;
-        WorkY12 = 10 * ScaleY;
-        WorkX1 = 245 * ScaleX;
-        WorkY1 = 260 * ScaleY;
-        EllipseA = 135 * ScaleY;
-        EllipseB = 85 * ScaleY;
-        WorkX2 = 35 * ScaleX;
-        WorkX15 = 235 * ScaleX;
-        WorkY15 = 530 * ScaleY;
-        WorkX16 = 390 * ScaleX;
-        WorkY16 = -5 * ScaleY;
-        Slope2 = (WorkY15 - WorkY11) / (WorkX15 - WorkX2);
-        Slope3 = (WorkY16 - WorkY11) / (WorkX16 - WorkX2);
-        WorkY17 = (WorkX1 - EllipseA - WorkX16) * Slope3 + WorkY16;
-        WorkX18 = (WorkY12 - WorkY16) / Slope3 + WorkX16;
-        for (int i = 0; i <= 7; ++i) {
-            tx[i] = WorkX1 - EllipseA + (i + 1) * EllipseA / 4;
-            const double u = (tx[i] - WorkX1) / EllipseA;
-            // The last position is the vertex: its half-chord is nought,
-            // whatever rounding leaves of 1 - u * u.
-            const double h = i == 7 ? 0 : EllipseB * ClampedRoot(1 - u * u);
-            ty[i] = WorkY1 - h;
-            tz[i] = WorkY1 + h;
-        }
-        Select(ColorBrush(14));
-        Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
-        Select(ThickPen(4));
-        DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
-        DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
-        DrawRectangle(Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
-        ObliquesAndGenerators();
-        SelectTextColour(BlackText);
-        Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
-        Text9_8Page1();
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("    9.8  Коноид  и  плоскость");
+    WorkX11 = 400 * ScaleX;
+    WorkY11 = 170 * ScaleY;
+    WorkY12 = 10 * ScaleY;
+    WorkX1 = 245 * ScaleX;
+    WorkY1 = 260 * ScaleY;
+    EllipseA = 135 * ScaleY;
+    EllipseB = 85 * ScaleY;
+    WorkX2 = 35 * ScaleX;
+    WorkX15 = 235 * ScaleX;
+    WorkY15 = 530 * ScaleY;
+    WorkX16 = 390 * ScaleX;
+    WorkY16 = -5 * ScaleY;
+    Slope2 = (WorkY15 - WorkY11) / (WorkX15 - WorkX2);
+    Slope3 = (WorkY16 - WorkY11) / (WorkX16 - WorkX2);
+    WorkY17 = (WorkX1 - EllipseA - WorkX16) * Slope3 + WorkY16;
+    WorkX18 = (WorkY12 - WorkY16) / Slope3 + WorkX16;
+    for (int i = 0; i <= 7; ++i) {
+        tx[i] = WorkX1 - EllipseA + (i + 1) * EllipseA / 4;
+        const double u = (tx[i] - WorkX1) / EllipseA;
+        // The last position is the vertex: its half-chord is nought,
+        // whatever rounding leaves of 1 - u * u.
+        const double h = i == 7 ? 0 : EllipseB * ClampedRoot(1 - u * u);
+        ty[i] = WorkY1 - h;
+        tz[i] = WorkY1 + h;
     }
-    case 1:
-        IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, WorkX1, WorkY1, Slope2);
-        IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, Slope2);
-        tx[8] = IsectBX;
-        ty[8] = IsectBY;
-        OnAxis1(9, WorkX2, WorkY11);
-        IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / Slope2);
-        tx[10] = IsectBX;
-        ty[10] = IsectBY;
-        IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
-        Line(ThickPen(14), WorkX2, WorkY11, WorkX15, WorkY15);
-        RestoreFigure(s);
-        break;
-    case 2:
-        EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope2);
-        tx[12] = IsectBX;
-        tz[12] = IsectBY;
-        tx[17] = IsectAX;
-        ty[17] = IsectAY;
-        ty[12] = 2 * WorkY1 - tz[12];
-        tz[17] = 2 * WorkY1 - ty[17];
-        OnAxis1(14, tx[12], ty[12]);
-        OnAxis1(16, tx[12], tz[12]);
-        OnAxis1(51, tx[17], ty[17]);
-        OnAxis1(53, tx[17], tz[17]);
-        IntersectLines(tx[12], WorkY1, Slope2, tx[8], ty[8], -1 / Slope2);
-        WorkX4 = LineIsectX;
-        WorkY4 = LineIsectY;
-        IntersectLineCircle(WorkX4, WorkY4, WorkY11 - WorkY12, WorkX4, WorkY4, Slope2);
-        tx[15] = IsectBX;
-        ty[15] = IsectBY;
-        OnDirectrix(52, tx[17], WorkY1);
-        Select(ThinPen(2));
-        DrawLine(tx[12], tz[12], tx[16], ty[16]);
-        DrawLine(tx[17], ty[17], tx[51], ty[51]);
-        Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        Dot(tx[12], tz[12]);
-        Dot(tx[17], ty[17]);
-        plan.Dot(16);
-        plan.Dot(51);
-        break;
-    case 3:
-        Select(ThinPen(4));
-        DrawLine(tx[12], ty[12], tx[12], tz[12]);
-        Dot(tx[12], WorkY1);
-        Dot(tx[12], ty[12]);
-        break;
-    case 4:
-        Select(ThinPen(2));
-        DrawLine(tx[12], WorkY1, tx[15], ty[15]);
-        DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        Select(ThinPen(4));
-        plan.Line(14, 15);
-        SegTo(16);
-        Dot(tx[12], WorkY1);
-        Dot(tx[12], ty[12]);
-        plan.Dot(14);
-        plan.Dot(15);
-        break;
-    case 5:
-        Select(ThinPen(14));
-        DrawLine(tx[12], tz[12], tx[16], ty[16]);
-        DrawLine(tx[12], WorkY1, tx[15], ty[15]);
-        DrawLine(tx[12], ty[12], tx[14], ty[14]);
-        Dot(tx[12], tz[12]);
-        Dot(tx[12], WorkY1);
-        Dot(tx[12], ty[12]);
-        plan.Dot(14);
-        plan.Dot(15);
-        RestoreFigure(s);
-        break;
-    case 6:
-        OnAxis1(21, LeftX(), WorkY1);
-        OnDirectrix(22, LeftX(), WorkY1);
-        Line(ThinPen(10), LeftX(), WorkY1, tx[21], ty[21]);
-        Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
-        break;
-    case 7:
-        Slope4 = Slope(tx[15], ty[15], tx[16], ty[16]);
-        plan.Meet(23, 15, Slope4, 21, Slope2);
-        Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
-        Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
-        Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
-        break;
-    case 8:
-        Line(ThinPen(14), LeftX(), WorkY1, tx[21], ty[21]);
-        RestoreFigure(s);
-        break;
-    case 9:
-        Select(ThinPen(4));
-        DrawLine(tx[17], ty[17], tx[17], tz[17]);
-        Dot(tx[17], WorkY1);
-        Dot(tx[17], tz[17]);
-        break;
-    case 10:
-        Select(ThinPen(10));
-        DrawLine(tx[17], WorkY1, tx[52], ty[52]);
-        DrawLine(tx[17], tz[17], tx[53], ty[53]);
-        Select(ThinPen(4));
-        plan.Line(51, 52);
-        SegTo(53);
-        Dot(tx[17], WorkY1);
-        Dot(tx[17], tz[17]);
-        plan.Dot(51);
-        plan.Dot(52);
-        break;
-    case 11:
-        Select(ThinPen(14));
-        DrawLine(tx[17], tz[17], tx[53], ty[53]);
-        DrawLine(tx[17], WorkY1, tx[52], ty[52]);
-        DrawLine(tx[17], ty[17], tx[51], ty[51]);
-        Dot(tx[17], tz[17]);
-        Dot(tx[17], WorkY1);
-        Dot(tx[17], ty[17]);
-        plan.Dot(53);
-        plan.Dot(52);
-        RestoreFigure(s);
-        break;
-    case 12:
-        OnAxis1(24, RightX(), WorkY1);
-        OnDirectrix(25, RightX(), WorkY1);
-        Line(ThinPen(10), RightX(), WorkY1, tx[24], ty[24]);
-        Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
-        break;
-    case 13:
-        Slope5 = Slope(tx[51], ty[51], tx[52], ty[52]);
-        plan.Meet(26, 52, Slope5, 24, Slope2);
-        Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
-        Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
-        Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
-        break;
-    case 14:
-        Line(ThinPen(14), RightX(), WorkY1, tx[24], ty[24]);
-        RestoreFigure(s);
-        break;
-    case 15:
-        Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
-        GenI = 0;
-        GenB = 30;
-        break;
-    case 16: {
-        const int i = GenI, b = GenB;
-        OnAxis1(b, tx[i], ty[i]);
-        OnDirectrix(b + 1, tx[i], WorkY1);
-        OnAxis1(b + 2, tx[i], tz[i]);
-        Select(ThinPen(2));
-        DrawLine(tx[i], ty[i], tx[b], ty[b]);
-        DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
-        DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-        Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
-        break;
-    }
-    case 17: {
-        const int i = GenI, b = GenB;
-        Select(ThinPen(14));
-        DrawLine(tx[i], ty[i], tx[b], ty[b]);
-        DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
-        DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-        RestoreFigure(s);
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        Dot(tx[b + 1], ty[b + 1], 2);
-        if (GenI < 6) {
-            ++GenI;
-            GenB += 3;
-            StepIndex -= 2;
-        }
-        break;
-    }
-    case 18:
-        WorkX19 = WorkX2 + 62 * ScaleX;
-        WorkY19 = (WorkX19 - WorkX2) * Slope3 + WorkY11;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Dot(WorkX19, WorkY19);
-        IndexLabels9({{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"}});
-        break;
-    case 19:
-        IntersectLines(WorkX19, WorkY11, Slope2, tx[8], ty[8], -1 / Slope2);
-        WorkX20 = LineIsectX;
-        WorkY20 = LineIsectY;
-        IntersectLineCircle(WorkX20, WorkY20, WorkY11 - WorkY19, WorkX20, WorkY20, Slope2);
-        WorkX21 = IsectBX;
-        WorkY21 = IsectBY;
-        Select(ThinPen(2));
-        DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
-        DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-        Line(ThinPen(0), WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Dot(WorkX21, WorkY21);
-        Dot(WorkX19, WorkY19);
-        IndexLabels9({{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
-        break;
-    case 20:
-        Slope25 = Slope(tx[9], ty[9], WorkX21, WorkY21);
-        plan.Meet(13, 9, Slope25, 10, Slope2);
-        Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
-        IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
-        WorkX22 = IsectBX;
-        WorkY22 = IsectBY;
-        Line(ThickPen(4), tx[9], ty[9], WorkX22, WorkY22);
-        Select(ThinPen(9));
-        Dot(WorkX21, WorkY21);
-        break;
-    case 21:
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        Dot(WorkX19, WorkY19);
-        Dot(WorkX21, WorkY21);
-        DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
-        DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-        DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
-        // The labels go in white, written over themselves.
-        SelectTextColour(WhiteText);
-        Labels(17, 0, 0,
-                       {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
-                        {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
-        RestoreFigure(s);
-        SelectTextColour(WhiteText);
-        break;
-    case 22: {
-        plan.Meet(60, 9, Slope25, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
-        plan.Meet(62, 9, Slope25, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
-        plan.Meet(61, 9, Slope25, 23, Slope2);
-        plan.Meet(79, 9, Slope25, 26, Slope2);
-        Line(ThickPen(14), tx[9], ty[9], WorkX22, WorkY22);
-        RestoreFigure(s);
-        break;
-    }
-    case 23:
-        for (int m = 0; m <= 7; ++m) {
-            const int b = 30 + 3 * m;
-            Slope7 = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
-            Slope8 = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
-            plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
-            plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
-        }
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
-        break;
-    case 24:
-        CarryBack(91, 141, tx[12], 60, 62);
-        Select(ThinPen(10));
-        DrawLine(tx[60], ty[60], tx[91], ty[91]);
-        DrawLine(tx[62], ty[62], tx[91], tz[91]);
-        DrawLine(tx[91], ty[91], tx[141], tz[141]);
-        RestoreFigure(s);
-        break;
-    case 25: {
-        const double h = BackHeight(61);
-        tx[90] = tx[140] = LeftX();
-        ty[90] = tz[90] = WorkY1;
-        ty[140] = tz[140] = h;
-        Select(ThinPen(10));
-        DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
-        DrawLine(tx[90], ty[90], tx[140], ty[140]);
-        RestoreFigure(s);
-        break;
-    }
-    case 26:
-        Select(ThinPen(14));
-        DrawLine(tx[60], ty[60], tx[91], ty[91]);
-        DrawLine(tx[62], ty[62], tx[91], tz[91]);
-        DrawLine(tx[91], ty[91], tx[141], tz[141]);
-        BackHeight(61);
-        DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
-        DrawLine(tx[90], ty[90], tx[140], ty[140]);
-        BackJ = 0;
-        BackI = 92;
-        BackK = 63;
-        BackL = 142;
-        RestoreFigure(s);
-        break;
-    case 27:
-        CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
-        Select(ThinPen(10));
-        DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
-        DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
-        RestoreFigure(s);
-        break;
-    case 28:
-        Select(ThinPen(14));
-        DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
-        DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
-        RestoreFigure(s);
-        if (BackJ < 6) {
-            ++BackI;
-            ++BackJ;
-            ++BackL;
-            BackK += 2;
-            StepIndex -= 2;
-        }
-        break;
-    case 29:
-        CarryBack(99, 149, tx[17], 78, 77);
-        Select(ThinPen(10));
-        DrawLine(tx[77], ty[77], tx[99], tz[99]);
-        DrawLine(tx[78], ty[78], tx[99], ty[99]);
-        DrawLine(tx[99], ty[99], tx[149], tz[149]);
-        RestoreFigure(s);
-        break;
-    case 30:
-        Select(ThinPen(14));
-        DrawLine(tx[77], ty[77], tx[99], tz[99]);
-        DrawLine(tx[78], ty[78], tx[99], ty[99]);
-        DrawLine(tx[99], ty[99], tx[149], tz[149]);
-        RestoreFigure(s);
-        break;
-    case 31: {
-        tx[100] = tx[150] = RightX();
-        ty[100] = tz[100] = WorkY1;
-        ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-        Line(ThinPen(10), tx[24], ty[24], RightX(), WorkY1);
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        plan.Dot(79);
-        Dot(RightX(), WorkY1);
-        Dot(tx[150], tz[150]);
-        break;
-    }
-    case 32:
-        for (int n = 0; n <= 10; ++n) {
-            PolyBuf[2 * n] = Trunc(tx[90 + n]);
-            PolyBuf[2 * n + 1] = Trunc(ty[90 + n]);
-            PolyBuf[20 + 2 * n] = Trunc(tx[100 - n]);
-            PolyBuf[21 + 2 * n] = Trunc(tz[100 - n]);
-            PolyBuf[100 + 2 * n] = Trunc(tx[140 + n]);
-            PolyBuf[101 + 2 * n] = Trunc(ty[140 + n]);
-            PolyBuf[120 + 2 * n] = Trunc(tx[150 - n]);
-            PolyBuf[121 + 2 * n] = Trunc(tz[150 - n]);
-        }
-        Select(ThinPen(9));
-        DrawPolyBuf(20, 0);
-        DrawPolyBuf(20, 100);
-        break;
-    case 33:
-        Select(ButtonBrush);
-        FillPolyBuf(20, 0);
-        FillPolyBuf(20, 100);
-        // The fill covers half of the 1-pixel outlines: they are drawn again.
-        Select(ThinPen(9));
-        DrawPolyBuf(20, 0);
-        DrawPolyBuf(20, 100);
-        break;
-    default: break;
-    }
-    ++StepIndex;
+    Select(ColorBrush(14));
+    Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
+    Select(ThickPen(4));
+    DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
+    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+    DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
+    DrawRectangle(Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
+    ObliquesAndGenerators();
+    SelectTextColour(BlackText);
+    Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+    Text9_8Page1();
 }
+
+void Step1() {
+    const int s = StepIndex;
+    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, WorkX1, WorkY1, Slope2);
+    IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, Slope2);
+    tx[8] = IsectBX;
+    ty[8] = IsectBY;
+    OnAxis1(9, WorkX2, WorkY11);
+    IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / Slope2);
+    tx[10] = IsectBX;
+    ty[10] = IsectBY;
+    IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
+    tx[11] = IsectAX;
+    ty[11] = IsectAY;
+    Line(ThickPen(14), WorkX2, WorkY11, WorkX15, WorkY15);
+    RestoreFigure(s);
+}
+
+void Step2() {
+    EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope2);
+    tx[12] = IsectBX;
+    tz[12] = IsectBY;
+    tx[17] = IsectAX;
+    ty[17] = IsectAY;
+    ty[12] = 2 * WorkY1 - tz[12];
+    tz[17] = 2 * WorkY1 - ty[17];
+    OnAxis1(14, tx[12], ty[12]);
+    OnAxis1(16, tx[12], tz[12]);
+    OnAxis1(51, tx[17], ty[17]);
+    OnAxis1(53, tx[17], tz[17]);
+    IntersectLines(tx[12], WorkY1, Slope2, tx[8], ty[8], -1 / Slope2);
+    WorkX4 = LineIsectX;
+    WorkY4 = LineIsectY;
+    IntersectLineCircle(WorkX4, WorkY4, WorkY11 - WorkY12, WorkX4, WorkY4, Slope2);
+    tx[15] = IsectBX;
+    ty[15] = IsectBY;
+    OnDirectrix(52, tx[17], WorkY1);
+    Select(ThinPen(2));
+    DrawLine(tx[12], tz[12], tx[16], ty[16]);
+    DrawLine(tx[17], ty[17], tx[51], ty[51]);
+    Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    Dot(tx[12], tz[12]);
+    Dot(tx[17], ty[17]);
+    plan.Dot(16);
+    plan.Dot(51);
+}
+
+void Step3() {
+    Select(ThinPen(4));
+    DrawLine(tx[12], ty[12], tx[12], tz[12]);
+    Dot(tx[12], WorkY1);
+    Dot(tx[12], ty[12]);
+}
+
+void Step4() {
+    Select(ThinPen(2));
+    DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+    DrawLine(tx[12], ty[12], tx[14], ty[14]);
+    Select(ThinPen(4));
+    plan.Line(14, 15);
+    PathTo({tx[16], ty[16]});
+    Dot(tx[12], WorkY1);
+    Dot(tx[12], ty[12]);
+    plan.Dot(14);
+    plan.Dot(15);
+}
+
+void Step5() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(tx[12], tz[12], tx[16], ty[16]);
+    DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+    DrawLine(tx[12], ty[12], tx[14], ty[14]);
+    Dot(tx[12], tz[12]);
+    Dot(tx[12], WorkY1);
+    Dot(tx[12], ty[12]);
+    plan.Dot(14);
+    plan.Dot(15);
+    RestoreFigure(s);
+}
+
+void Step6() {
+    OnAxis1(21, LeftX(), WorkY1);
+    OnDirectrix(22, LeftX(), WorkY1);
+    Line(ThinPen(10), LeftX(), WorkY1, tx[21], ty[21]);
+    Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
+}
+
+void Step7() {
+    Slope4 = Slope(tx[15], ty[15], tx[16], ty[16]);
+    plan.Meet(23, 15, Slope4, 21, Slope2);
+    Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
+    Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
+    Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
+}
+
+void Step8() {
+    const int s = StepIndex;
+    Line(ThinPen(14), LeftX(), WorkY1, tx[21], ty[21]);
+    RestoreFigure(s);
+}
+
+void Step9() {
+    Select(ThinPen(4));
+    DrawLine(tx[17], ty[17], tx[17], tz[17]);
+    Dot(tx[17], WorkY1);
+    Dot(tx[17], tz[17]);
+}
+
+void Step10() {
+    Select(ThinPen(10));
+    DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+    DrawLine(tx[17], tz[17], tx[53], ty[53]);
+    Select(ThinPen(4));
+    plan.Line(51, 52);
+    PathTo({tx[53], ty[53]});
+    Dot(tx[17], WorkY1);
+    Dot(tx[17], tz[17]);
+    plan.Dot(51);
+    plan.Dot(52);
+}
+
+void Step11() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(tx[17], tz[17], tx[53], ty[53]);
+    DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+    DrawLine(tx[17], ty[17], tx[51], ty[51]);
+    Dot(tx[17], tz[17]);
+    Dot(tx[17], WorkY1);
+    Dot(tx[17], ty[17]);
+    plan.Dot(53);
+    plan.Dot(52);
+    RestoreFigure(s);
+}
+
+void Step12() {
+    OnAxis1(24, RightX(), WorkY1);
+    OnDirectrix(25, RightX(), WorkY1);
+    Line(ThinPen(10), RightX(), WorkY1, tx[24], ty[24]);
+    Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
+}
+
+void Step13() {
+    Slope5 = Slope(tx[51], ty[51], tx[52], ty[52]);
+    plan.Meet(26, 52, Slope5, 24, Slope2);
+    Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
+    Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
+    Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
+}
+
+void Step14() {
+    const int s = StepIndex;
+    Line(ThinPen(14), RightX(), WorkY1, tx[24], ty[24]);
+    RestoreFigure(s);
+}
+
+void Step15() {
+    Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
+    GenI = 0;
+    GenB = 30;
+}
+
+void Step16() {
+    const int i = GenI, b = GenB;
+    OnAxis1(b, tx[i], ty[i]);
+    OnDirectrix(b + 1, tx[i], WorkY1);
+    OnAxis1(b + 2, tx[i], tz[i]);
+    Select(ThinPen(2));
+    DrawLine(tx[i], ty[i], tx[b], ty[b]);
+    DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+    DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
+    Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
+    Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+}
+
+void Step17() {
+    const int s = StepIndex;
+    const int i = GenI, b = GenB;
+    Select(ThinPen(14));
+    DrawLine(tx[i], ty[i], tx[b], ty[b]);
+    DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+    DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
+    RestoreFigure(s);
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(tx[b + 1], ty[b + 1], 2);
+    if (GenI < 6) {
+        ++GenI;
+        GenB += 3;
+        StepIndex -= 2;
+    }
+}
+
+void Step18() {
+    WorkX19 = WorkX2 + 62 * ScaleX;
+    WorkY19 = (WorkX19 - WorkX2) * Slope3 + WorkY11;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(WorkX19, WorkY19);
+    LabelsIn(BlackText, 17, 0, 0, {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"}});
+}
+
+void Step19() {
+    IntersectLines(WorkX19, WorkY11, Slope2, tx[8], ty[8], -1 / Slope2);
+    WorkX20 = LineIsectX;
+    WorkY20 = LineIsectY;
+    IntersectLineCircle(WorkX20, WorkY20, WorkY11 - WorkY19, WorkX20, WorkY20, Slope2);
+    WorkX21 = IsectBX;
+    WorkY21 = IsectBY;
+    Select(ThinPen(2));
+    DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
+    DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
+    Line(ThinPen(0), WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(WorkX21, WorkY21);
+    Dot(WorkX19, WorkY19);
+    LabelsIn(BlackText, 17, 0, 0, {{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+}
+
+void Step20() {
+    Slope25 = Slope(tx[9], ty[9], WorkX21, WorkY21);
+    plan.Meet(13, 9, Slope25, 10, Slope2);
+    Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
+    IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
+    WorkX22 = IsectBX;
+    WorkY22 = IsectBY;
+    Line(ThickPen(4), tx[9], ty[9], WorkX22, WorkY22);
+    Select(ThinPen(9));
+    Dot(WorkX21, WorkY21);
+}
+
+void Step21() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    Dot(WorkX19, WorkY19);
+    Dot(WorkX21, WorkY21);
+    DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
+    DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
+    DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+    // The labels go in white, written over themselves.
+    SelectTextColour(WhiteText);
+    Labels(17, 0, 0,
+                   {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
+                    {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+    RestoreFigure(s);
+    SelectTextColour(WhiteText);
+}
+
+void Step22() {
+    const int s = StepIndex;
+    plan.Meet(60, 9, Slope25, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
+    plan.Meet(62, 9, Slope25, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
+    plan.Meet(61, 9, Slope25, 23, Slope2);
+    plan.Meet(79, 9, Slope25, 26, Slope2);
+    Line(ThickPen(14), tx[9], ty[9], WorkX22, WorkY22);
+    RestoreFigure(s);
+}
+
+void Step23() {
+    for (int m = 0; m <= 7; ++m) {
+        const int b = 30 + 3 * m;
+        Slope7 = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        Slope8 = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
+        plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
+        plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
+    }
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
+}
+
+void Step24() {
+    const int s = StepIndex;
+    CarryBack(91, 141, tx[12], 60, 62);
+    Select(ThinPen(10));
+    DrawLine(tx[60], ty[60], tx[91], ty[91]);
+    DrawLine(tx[62], ty[62], tx[91], tz[91]);
+    DrawLine(tx[91], ty[91], tx[141], tz[141]);
+    RestoreFigure(s);
+}
+
+void Step25() {
+    const int s = StepIndex;
+    const double h = BackHeight(61);
+    tx[90] = tx[140] = LeftX();
+    ty[90] = tz[90] = WorkY1;
+    ty[140] = tz[140] = h;
+    Select(ThinPen(10));
+    DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+    DrawLine(tx[90], ty[90], tx[140], ty[140]);
+    RestoreFigure(s);
+}
+
+void Step26() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(tx[60], ty[60], tx[91], ty[91]);
+    DrawLine(tx[62], ty[62], tx[91], tz[91]);
+    DrawLine(tx[91], ty[91], tx[141], tz[141]);
+    BackHeight(61);
+    DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+    DrawLine(tx[90], ty[90], tx[140], ty[140]);
+    BackJ = 0;
+    BackI = 92;
+    BackK = 63;
+    BackL = 142;
+    RestoreFigure(s);
+}
+
+void Step27() {
+    const int s = StepIndex;
+    CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
+    Select(ThinPen(10));
+    DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
+    DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+    RestoreFigure(s);
+}
+
+void Step28() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
+    DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+    RestoreFigure(s);
+    if (BackJ < 6) {
+        ++BackI;
+        ++BackJ;
+        ++BackL;
+        BackK += 2;
+        StepIndex -= 2;
+    }
+}
+
+void Step29() {
+    const int s = StepIndex;
+    CarryBack(99, 149, tx[17], 78, 77);
+    Select(ThinPen(10));
+    DrawLine(tx[77], ty[77], tx[99], tz[99]);
+    DrawLine(tx[78], ty[78], tx[99], ty[99]);
+    DrawLine(tx[99], ty[99], tx[149], tz[149]);
+    RestoreFigure(s);
+}
+
+void Step30() {
+    const int s = StepIndex;
+    Select(ThinPen(14));
+    DrawLine(tx[77], ty[77], tx[99], tz[99]);
+    DrawLine(tx[78], ty[78], tx[99], ty[99]);
+    DrawLine(tx[99], ty[99], tx[149], tz[149]);
+    RestoreFigure(s);
+}
+
+void Step31() {
+    tx[100] = tx[150] = RightX();
+    ty[100] = tz[100] = WorkY1;
+    ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
+    Line(ThinPen(10), tx[24], ty[24], RightX(), WorkY1);
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    plan.Dot(79);
+    Dot(RightX(), WorkY1);
+    Dot(tx[150], tz[150]);
+}
+
+void Step32() {
+    for (int n = 0; n <= 10; ++n) {
+        PolyBuf[2 * n] = Trunc(tx[90 + n]);
+        PolyBuf[2 * n + 1] = Trunc(ty[90 + n]);
+        PolyBuf[20 + 2 * n] = Trunc(tx[100 - n]);
+        PolyBuf[21 + 2 * n] = Trunc(tz[100 - n]);
+        PolyBuf[100 + 2 * n] = Trunc(tx[140 + n]);
+        PolyBuf[101 + 2 * n] = Trunc(ty[140 + n]);
+        PolyBuf[120 + 2 * n] = Trunc(tx[150 - n]);
+        PolyBuf[121 + 2 * n] = Trunc(tz[150 - n]);
+    }
+    Select(ThinPen(9));
+    DrawPolyBuf(20, 0);
+    DrawPolyBuf(20, 100);
+}
+
+void Step33() {
+    Select(ButtonBrush);
+    FillPolyBuf(20, 0);
+    FillPolyBuf(20, 100);
+    // The fill covers half of the 1-pixel outlines: they are drawn again.
+    Select(ThinPen(9));
+    DrawPolyBuf(20, 0);
+    DrawPolyBuf(20, 100);
+}
+
+const StepRoutine Steps[StepCount] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33
+};
+
+}  // namespace
+
+void Illustration9_8() { RunStep(Steps); }

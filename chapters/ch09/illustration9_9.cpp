@@ -27,7 +27,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .runs = Page1Rest,
                                .setsTextFontHeight = true,
-                               .colourAfter = 0xff0000};
+                               .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page1);
 const TextLine Page2Lines[] = {
     {513, 83, "данные  прямые  можно  принять"},
@@ -80,15 +80,14 @@ const TextLine Page5LinesHigh[] = {
 };
 
 // Each page leaves the blue of its names selected.
-constexpr COLORREF NamesBlue = 0xff0000;
 const PageDescription Page2 = {
-    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page2);
 const PageDescription Page3 = {
-    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page3);
 const PageDescription Page4 = {
-    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true, .colourAfter = NamesBlue};
+    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page4);
 const PageDescription Page5High = {
     .height = PageBody, .colour = BlackText, .lines = Page5LinesHigh, .setsTextFontHeight = true};
@@ -98,7 +97,7 @@ const PageDescription Page5Low = {
 MORLIN_PAGE("9.9", Page5Low);
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
-double R() { return Length1; }
+double RadiusR() { return Length1; }
 // The point table holds device pixels: the horizontal view (tx, ty) and the
 // frontal one (tx, tz).
 const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
@@ -107,35 +106,22 @@ void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double 
     plan.Set(m, Meet({x1, y1}, k1, {x2, y2}, k2));
 }
 
-void Italic(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(20, 0, 3, labels);
-}
-void Sub(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(14, 0, 0, labels);
-}
-void Names(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(16, 0, 0, labels);
-}
-void Stroke(double x, double y, double dx1, double dy, double dx2) {
+void ShelfStroke(double x, double y, double dx1, double dy, double dx2) {
     Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
 }
-void Leader(double x, double y, double dx, double dy, double dx2) {
+void LabelLeader(double x, double y, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    DrawLine(x, y, x + dx * ScaleX, y + dy * ScaleY);
-    PathTo({x + dx2 * ScaleX, y + dy * ScaleY});
+    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleY}, {x + dx2 * ScaleX, y + dy * ScaleY}});
 }
 
-void GivenLabels(bool axisName) {
-    Italic({{tx[1], tz[1], 11, -50, "f ''"},
+void LabelsOfLines(bool axisName) {
+    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], 11, -50, "f ''"},
             {tx[4], tz[4], 5, -12, "h''"},
             {tx[6], tz[6], 5, 3, "h''"},
             {tx[1], ty[1], 2, 3, "f '"},
             {tx[4], ty[4], -15, -36, "h'"},
             {tx[6], ty[6], -55, -30, "h'"}});
-    Sub({{tx[4], tz[4], 15, -2, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{tx[4], tz[4], 15, -2, "1"},
          {tx[6], tz[6], 15, 13, "2"},
          {tx[4], ty[4], -5, -26, "1"},
          {tx[6], ty[6], -45, -20, "2"}});
@@ -145,28 +131,28 @@ void GivenLabels(bool axisName) {
 // The labels and strokes of the first new view and of h3, h4 (steps 2-8).
 void FirstViewMarks() {
     Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
-    Sub({{RandomValue, WorkY12, 10, 13, "1"}});
-    Stroke(WorkX14, WorkY14, 8, -12, 25);
-    Stroke(WorkX16, WorkY16, 5, 3, 22);
-    Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
-    Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
-    Leader(tx[50], ty[50], 30, 30, 50);
-    Leader(tx[51], ty[51], 30, 20, 50);
-    Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
-    Leader(tx[11], ty[11], 60, -60, 85);
-    Stroke(tx[11], ty[11], 65, -84, 82);
-    Stroke(tx[12], ty[12], 3, 5, 20);
-    Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
-    Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+    LabelsIn(BlackText, 14, 0, 0, {{RandomValue, WorkY12, 10, 13, "1"}});
+    ShelfStroke(WorkX14, WorkY14, 8, -12, 25);
+    ShelfStroke(WorkX16, WorkY16, 5, 3, 22);
+    LabelsIn(BlackText, 20, 0, 3, {{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+    LabelLeader(tx[50], ty[50], 30, 30, 50);
+    LabelLeader(tx[51], ty[51], 30, 20, 50);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+    LabelLeader(tx[11], ty[11], 60, -60, 85);
+    ShelfStroke(tx[11], ty[11], 65, -84, 82);
+    ShelfStroke(tx[12], ty[12], 3, 5, 20);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
 }
 void H34Marks() {
-    Leader(tx[60], ty[60], 70, -40, 98);
-    Leader(tx[61], ty[61], -50, 40, -80);
-    Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
-    Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
-    Leader(tx[62], tz[14], -50, -40, -80);
-    Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
-    Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+    LabelLeader(tx[60], ty[60], 70, -40, 98);
+    LabelLeader(tx[61], ty[61], -50, 40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+    LabelLeader(tx[62], tz[14], -50, -40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
 }
 void H34Lines() {
     Select(ThickPen(9));
@@ -175,8 +161,8 @@ void H34Lines() {
     DrawLine(tx[13], tz[13], tx[15], tz[13]);
     DrawLine(tx[14], tz[14], tx[16], tz[14]);
 }
-void CentreLabels() {
-    Names({{tx[31], tz[31], 4, 2, "1''"},
+void SphereCentreLabels() {
+    LabelsIn(BlackText, 16, 0, 0, {{tx[31], tz[31], 4, 2, "1''"},
            {tx[33], tz[33], 4, 2, "2''"},
            {tx[32], tz[32], -17, 2, "3''"},
            {tx[34], tz[34], -9, -17, "4''"},
@@ -191,10 +177,8 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
     const double z = tz[13 + k];
     Select(linkPen);
-    DrawLine(tx[end], OriginY, tx[end], z);
-    PathTo({tx[a], ty[a]});
-    DrawLine(tx[mid], OriginY, tx[mid], z);
-    PathTo({tx[b], ty[b]});
+    Path({{tx[end], OriginY}, {tx[end], z}, {tx[a], ty[a]}});
+    Path({{tx[mid], OriginY}, {tx[mid], z}, {tx[b], ty[b]}});
     Select(depthPen);
     DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
     plan.Line(b, c);
@@ -274,7 +258,7 @@ void Step0() {
     WorkY11 = ty[6];
     WorkX21 = tx[2];
     WorkY21 = tz[2];
-    GivenLabels(true);
+    LabelsOfLines(true);
     Figure9_9Draw();
     Text9_9Page1();
 }
@@ -293,7 +277,7 @@ void Step2() {
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
-    Sub({{RandomValue, WorkY12, 10, 13, "1"}});
+    LabelsIn(BlackText, 14, 0, 0, {{RandomValue, WorkY12, 10, 13, "1"}});
     Text9_9Page3();
 }
 
@@ -328,41 +312,41 @@ void Step3() {
     front.Dot(5, 2);
     plan.Dot(3, 2);
     plan.Dot(5, 2);
-    Stroke(WorkX14, WorkY14, 8, -12, 25);
-    Stroke(WorkX16, WorkY16, 5, 3, 22);
-    Italic({{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
-    Sub({{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+    ShelfStroke(WorkX14, WorkY14, 8, -12, 25);
+    ShelfStroke(WorkX16, WorkY16, 5, 3, 22);
+    LabelsIn(BlackText, 20, 0, 3, {{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
 }
 
 void Step4() {
     const double c = std::cos(Pi / 4);
-    tx[50] = WorkX14 + R() * c;
-    ty[50] = WorkY14 + R() * c;
-    tx[51] = WorkX16 + R() * c;
-    ty[51] = WorkY16 + R() * c;
+    tx[50] = WorkX14 + RadiusR() * c;
+    ty[50] = WorkY14 + RadiusR() * c;
+    tx[51] = WorkX16 + RadiusR() * c;
+    ty[51] = WorkY16 + RadiusR() * c;
     Select(ThickPen(6));
-    EllipseOutline({WorkX14, WorkY14}, R());
-    EllipseOutline({WorkX16, WorkY16}, R());
-    Leader(tx[50], ty[50], 30, 30, 50);
-    Leader(tx[51], ty[51], 30, 20, 50);
-    Italic({{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+    EllipseOutline({WorkX14, WorkY14}, RadiusR());
+    EllipseOutline({WorkX16, WorkY16}, RadiusR());
+    LabelLeader(tx[50], ty[50], 30, 30, 50);
+    LabelLeader(tx[51], ty[51], 30, 20, 50);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
 }
 
 void Step5() {
-    IntersectCircles(WorkX14, WorkY14, R(), WorkX16, WorkY16, R());
+    IntersectCircles(WorkX14, WorkY14, RadiusR(), WorkX16, WorkY16, RadiusR());
     tx[11] = IsectAX;
     ty[11] = IsectAY;
     tx[12] = IsectBX;
     ty[12] = IsectBY;
-    Leader(tx[11], ty[11], 60, -60, 85);
-    Stroke(tx[11], ty[11], 65, -84, 82);
-    Stroke(tx[12], ty[12], 3, 5, 20);
+    LabelLeader(tx[11], ty[11], 60, -60, 85);
+    ShelfStroke(tx[11], ty[11], 65, -84, 82);
+    ShelfStroke(tx[12], ty[12], 3, 5, 20);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Dot(11);
     plan.Dot(12);
-    Italic({{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
-    Sub({{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
 }
 
 void Step6() {
@@ -380,7 +364,7 @@ void Step6() {
     Select(ColorBrush(14));
     plan.Dot(3, 2);
     plan.Dot(5, 2);
-    GivenLabels(true);
+    LabelsOfLines(true);
 }
 
 // The points 11 and 12 (red) and the ends 13 to 16 of the horizontals h3
@@ -411,10 +395,10 @@ void Step7() {
     plan.Line(13, 15);
     plan.Line(14, 16);
     HorizontalsDots();
-    Leader(tx[60], ty[60], 70, -40, 98);
-    Leader(tx[61], ty[61], -50, 40, -80);
-    Italic({{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
-    Sub({{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+    LabelLeader(tx[60], ty[60], 70, -40, 98);
+    LabelLeader(tx[61], ty[61], -50, 40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
 }
 
 void Step8() {
@@ -439,9 +423,9 @@ void Step8() {
     HorizontalsDots();
     front.Dot(13, 2);
     front.Dot(14, 2);
-    Leader(tx[62], tz[14], -50, -40, -80);
-    Italic({{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
-    Sub({{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+    LabelLeader(tx[62], tz[14], -50, -40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
 }
 
 void Step9() {
@@ -452,8 +436,8 @@ void Step9() {
     Dot(WorkX14, WorkY14);
     Dot(WorkX16, WorkY16);
     Select(ThickPen(6));
-    EllipseOutline({WorkX14, WorkY14}, R());
-    EllipseOutline({WorkX16, WorkY16}, R());
+    EllipseOutline({WorkX14, WorkY14}, RadiusR());
+    EllipseOutline({WorkX16, WorkY16}, RadiusR());
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Dot(11);
@@ -462,7 +446,7 @@ void Step9() {
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
     FirstViewMarks();
     H34Marks();
-    GivenLabels(true);
+    LabelsOfLines(true);
     Text9_9Page1();
     Text9_9Page2();
     Text9_9Page4();
@@ -478,7 +462,7 @@ void Step10() {
     Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-    Sub({{WorkX23, WorkY23, 10, 10, "2"}});
+    LabelsIn(BlackText, 14, 0, 0, {{WorkX23, WorkY23, 10, 10, "2"}});
 }
 
 void Step11() {
@@ -497,17 +481,17 @@ void Step11() {
     Select(ColorBrush(14));
     Dot(tx[63], ty[1], 2);
     Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-    Stroke(tx[20], ty[20], -4, -25, 11);
-    Italic({{tx[20], ty[20], -4, -25, "f '"}});
+    ShelfStroke(tx[20], ty[20], -4, -25, 11);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[20], -4, -25, "f '"}});
 }
 
 void Step12() {
-    tx[64] = tx[20] + R() * std::cos(3 * Pi / 4);
-    ty[64] = ty[20] + R() * std::cos(3 * Pi / 4);
+    tx[64] = tx[20] + RadiusR() * std::cos(3 * Pi / 4);
+    ty[64] = ty[20] + RadiusR() * std::cos(3 * Pi / 4);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, R());
+    EllipseOutline({tx[20], ty[20]}, RadiusR());
     Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
-    Italic({{tx[64], ty[64], -55, -23, "R"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[64], ty[64], -55, -23, "R"}});
 }
 
 void Step13() {
@@ -526,10 +510,10 @@ void Step13() {
     front.Dot(13, 2);
     front.Dot(14, 2);
     plan.Dots({25, 26, 21, 22}, 2);
-    Stroke(tx[26], ty[26], 7, -12, 19);
-    Stroke(tx[25], ty[25], 7, -12, 19);
-    Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-    Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+    ShelfStroke(tx[26], ty[26], 7, -12, 19);
+    ShelfStroke(tx[25], ty[25], 7, -12, 19);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
 }
 
 void Step14() {
@@ -550,7 +534,7 @@ void Step14() {
     Select(ColorBrush(4));
     plan.Dot(20);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, R());
+    EllipseOutline({tx[20], ty[20]}, RadiusR());
     H34Lines();
     plan.Line(21, 25);
     plan.Line(22, 26);
@@ -560,21 +544,21 @@ void Step14() {
     Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
     FirstViewMarks();
     H34Marks();
-    GivenLabels(true);
+    LabelsOfLines(true);
     Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-    Sub({{WorkX23, WorkY23, 10, 10, "2"}});
-    Stroke(tx[20], ty[20], -4, -25, 11);
-    Italic({{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
-    Stroke(tx[26], ty[26], 7, -12, 19);
-    Stroke(tx[25], ty[25], 7, -12, 19);
-    Italic({{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-    Sub({{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+    LabelsIn(BlackText, 14, 0, 0, {{WorkX23, WorkY23, 10, 10, "2"}});
+    ShelfStroke(tx[20], ty[20], -4, -25, 11);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
+    ShelfStroke(tx[26], ty[26], 7, -12, 19);
+    ShelfStroke(tx[25], ty[25], 7, -12, 19);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
 }
 
 void Step15() {
     Slope4 = Slope(tx[21], ty[21], tx[25], ty[25]);
     for (int k = 0; k < 2; ++k) {
-        IntersectLineCircle(tx[20], ty[20], R(), tx[21 + k], ty[21 + k], Slope4);
+        IntersectLineCircle(tx[20], ty[20], RadiusR(), tx[21 + k], ty[21 + k], Slope4);
         tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
         ty[27 + k] = IsectAY;
         tx[29 + k] = IsectBX;
@@ -583,11 +567,11 @@ void Step15() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     plan.Dots({27, 28, 29, 30});
-    Stroke(tx[27], ty[27], -2, -19, 10);
-    Stroke(tx[29], ty[29], 3, 5, 15);
-    Stroke(tx[28], ty[28], -14, -16, -2);
-    Stroke(tx[30], ty[30], 2, -17, 12);
-    Names({{tx[27], ty[27], -2, -19, "1'"},
+    ShelfStroke(tx[27], ty[27], -2, -19, 10);
+    ShelfStroke(tx[29], ty[29], 3, 5, 15);
+    ShelfStroke(tx[28], ty[28], -14, -16, -2);
+    ShelfStroke(tx[30], ty[30], 2, -17, 12);
+    LabelsIn(BlackText, 16, 0, 0, {{tx[27], ty[27], -2, -19, "1'"},
            {tx[29], ty[29], 3, 5, "2'"},
            {tx[28], ty[28], -14, -16, "3'"},
            {tx[30], ty[30], 2, -17, "4'"}});
@@ -600,14 +584,13 @@ void Step16() {
         front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
         ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
         Select(ThinPen(2));
-        DrawLine(tx[j], ty[j], tx[j + 4], tz[j + 4]);
-        PathTo({tx[j + 4], ty[j + 4]});
+        Path({{tx[j], ty[j]}, {tx[j + 4], tz[j + 4]}, {tx[j + 4], ty[j + 4]}});
         Select(ThinPen(9));
         front.Dot(j + 4);
         plan.Dot(j + 4);
     }
     plan.Dots({27, 28, 29, 30});
-    CentreLabels();
+    SphereCentreLabels();
 }
 
 void Step17() {
@@ -619,8 +602,8 @@ void Step17() {
         front.Dot(i);
         plan.Dot(i);
     }
-    GivenLabels(false);
-    CentreLabels();
+    LabelsOfLines(false);
+    SphereCentreLabels();
     Text9_9Page1();
     Text9_9Page2();
     Text9_9Page5(1);
