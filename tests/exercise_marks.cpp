@@ -11,14 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include "chapters/ch03/ch03_part3.h"
-#include "chapters/ch04/ch04_part2.h"
-#include "chapters/ch05/ch05_part3.h"
-#include "chapters/ch07/ch07_part2.h"
-#include "chapters/ch08/exercise8_18.h"
-#include "chapters/ch10/ch10_part4.h"
-#include "chapters/ch11/exercise11_18.h"
-#include "chapters/ch13/exercise13_9.h"
+// The exercises' grading routines.  Their chapters' headers declare them
+// too, beside each chapter's pen roles, whose names several chapters give
+// to pens of their own: one file can include only one chapter's header.
+int Quiz3_17Mark(double points);
+int Quiz4_30Grade(double score);
+int Quiz5_33Grade(double points);
+int Quiz7_18Grade(double points);
+int Quiz8_18Grade(double points);
+int Quiz10_24Grade(double points);
+int Quiz11_18Grade(int right, int wrong);
+int Quiz13_9Mark(int difference);
 
 namespace {
 
