@@ -77,28 +77,28 @@ void DrawFigure10_13();
 // ScaleY 1.65.
 constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
 
-void Text10_1();
-void Text10_2();
-void Text10_3();
-void Text10_4();
-void Text10_5();
-void Text10_6Method();
-void Text10_6Visibility();
-void Text10_7();
-void Text10_8();
-void Text10_9Method();
-void Text10_9SpecialPoints();
-void Text10_9Radii();
-void Text10_10();
-void Text10_11Method();
-void Text10_11TwoCones();
-void Text10_11ConeCylinder();
-void Text10_11TwoCylinders();
-void Text10_12Method();
-void Text10_12Steps();
-void Text10_13Method();
-void Text10_13Traces();
-void Text10_13Points();
+void Text10_1Page1();
+void Text10_2Page1();
+void Text10_3Page1();
+void Text10_4Page1();
+void Text10_5Page1();
+void Text10_6Page1();
+void Text10_6Page2();
+void Text10_7Page1();
+void Text10_8Page1();
+void Text10_9Page1();
+void Text10_9Page2();
+void Text10_9Page3();
+void Text10_10Page1();
+void Text10_11Page1();
+void Text10_11Page2();
+void Text10_11Page3();
+void Text10_11Page4();
+void Text10_12Page1();
+void Text10_12Page2();
+void Text10_13Page1();
+void Text10_13Page2();
+void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
 // Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,

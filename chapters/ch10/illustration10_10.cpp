@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 53;
 constexpr double AxisX = 245;   // the cone's axis
 
 int Branch1 = 0, Branch2 = 300;   // next free index of each branch
@@ -160,7 +159,7 @@ void SpherePhase(int phase) {
         LabelA();
         LabelB(-30, -2);
         ReleaseFont();
-        Text10_10();
+        Text10_10Page1();
         break;
     }
 }
@@ -187,7 +186,7 @@ MORLIN_PAGE("10.10", Page);
 
 }  // namespace
 
-void Text10_10() { PrintPage(Page); }
+void Text10_10Page1() { PrintPage(Page); }
 
 void DrawFigure10_10() {
     Select(ThinPen(0));
@@ -201,108 +200,125 @@ void DrawFigure10_10() {
     CentreLines();
 }
 
-void Illustration10_10() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("10.10  Способ  эксцентрических  сфер");
-        OriginY = 500;
-        tx[0] = AxisX;
-        tz[0] = OriginY - 420;
-        Length1 = 220;
-        tx[1] = 515;
-        ty[1] = OriginY;
-        Length4 = 85;
-        Length3 = 380;
-        Length5 = (Length3 + Length4) / 2;
-        Branch1 = 0;
-        Branch2 = 300;
-        Phase = 2;
-        DrawFigure10_10();
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelS();
-        ReleaseFont();
-        Text10_10();
-        break;
-    case 1:
-        Slope1 = (500.0 - 80) / 220;
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
-        WorkX11 = IsectAX;
-        WorkY11 = IsectAY;
-        IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
-        RandomValue = IsectAX;
-        WorkY12 = IsectAY;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
-        LabelFont(20, 0, 3);
-        LabelA();
-        LabelB(-30, -2);
-        ReleaseFont();
-        break;
-    case 2:
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        WorkX14 = 0.15 * (WorkX11 - WorkX13);
-        WorkY14 = 0.15 * (WorkY11 - WorkY13);
-        WorkX15 = WorkX11;
-        WorkY15 = WorkY11;
-        Branch1 = 0;
-        Branch2 = 300;
-        Phase = 2;
-        Rays();
-        Select(ThinPen(9));
-        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
-        Select(ColorBrush(14));
-        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
-        LabelFont(20, 0, 3);
-        LabelO();
-        ReleaseFont();
-        break;
-    case 51:
-        Select(ThickPen(4));
-        IntersectionLine();
-        LineMarks();
-        break;
-    case 52:
-        ClearScreen();
-        Select(ThickPen(4));
-        TorusArcTo(Length4, RandomValue, WorkY12);
-        TorusArcTo(Length3, WorkX11, WorkY11);
-        Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
-        Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
-        PathTo({Sx(25), Sy(OriginY)});
-        PathTo({Sx(tx[0]), Sy(tz[0])});
-        Select(DashedPen(12));
-        Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
-        TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
-        TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
-        CentreLines();
-        Select(ThickPen(4));
-        IntersectionLine();
-        LineMarks();
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelS();
-        LabelA();
-        LabelB(9, -9);
-        ReleaseFont();
-        Text10_10();
-        break;
-    default:
-        if (step == 44) {
-            WorkX14 /= 2;
-            WorkY14 /= 2;
-        }
-        ++Phase;
-        SpherePhase(Phase);
-        if (Phase == 8) Phase = 2;
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.10  Способ  эксцентрических  сфер");
+    OriginY = 500;
+    tx[0] = AxisX;
+    tz[0] = OriginY - 420;
+    Length1 = 220;
+    tx[1] = 515;
+    ty[1] = OriginY;
+    Length4 = 85;
+    Length3 = 380;
+    Length5 = (Length3 + Length4) / 2;
+    Branch1 = 0;
+    Branch2 = 300;
+    Phase = 2;
+    DrawFigure10_10();
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelS();
+    ReleaseFont();
+    Text10_10Page1();
 }
+
+void Step1() {
+    Slope1 = (500.0 - 80) / 220;
+    IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
+    WorkX11 = IsectAX;
+    WorkY11 = IsectAY;
+    IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
+    RandomValue = IsectAX;
+    WorkY12 = IsectAY;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    LabelFont(20, 0, 3);
+    LabelA();
+    LabelB(-30, -2);
+    ReleaseFont();
+}
+
+void Step2() {
+    IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
+    WorkX13 = IsectAX;
+    WorkY13 = IsectAY;
+    WorkX14 = 0.15 * (WorkX11 - WorkX13);
+    WorkY14 = 0.15 * (WorkY11 - WorkY13);
+    WorkX15 = WorkX11;
+    WorkY15 = WorkY11;
+    Branch1 = 0;
+    Branch2 = 300;
+    Phase = 2;
+    Rays();
+    Select(ThinPen(9));
+    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    Select(ColorBrush(14));
+    Dot(Dev(tx[1], ty[1]), FloatScaled{3});
+    LabelFont(20, 0, 3);
+    LabelO();
+    ReleaseFont();
+}
+
+void Step51() {
+    Select(ThickPen(4));
+    IntersectionLine();
+    LineMarks();
+}
+
+void Step52() {
+    ClearScreen();
+    Select(ThickPen(4));
+    TorusArcTo(Length4, RandomValue, WorkY12);
+    TorusArcTo(Length3, WorkX11, WorkY11);
+    Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
+    Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
+    PathTo({Sx(25), Sy(OriginY)});
+    PathTo({Sx(tx[0]), Sy(tz[0])});
+    Select(DashedPen(12));
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
+    TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
+    CentreLines();
+    Select(ThickPen(4));
+    IntersectionLine();
+    LineMarks();
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelS();
+    LabelA();
+    LabelB(9, -9);
+    ReleaseFont();
+    Text10_10Page1();
+}
+
+void LaterStep() {
+    const int step = StepIndex;
+    if (step == 44) {
+        WorkX14 /= 2;
+        WorkY14 /= 2;
+    }
+    ++Phase;
+    SpherePhase(Phase);
+    if (Phase == 8) Phase = 2;
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, Step51, Step52
+};
+
+}  // namespace
+
+void Illustration10_10() { RunStep(Steps); }

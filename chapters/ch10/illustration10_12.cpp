@@ -81,12 +81,12 @@ const TextLine StepsLines[] = {
 }  // namespace
 
 // Both pages print in the colour in force (the black of step 0).
-void Text10_12Method() {
+void Text10_12Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
 }
-void Text10_12Steps() {
+void Text10_12Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
@@ -136,8 +136,7 @@ void SolveKeyPoints10_12() {
 
 void DrawFigure10_12(int mode) {
     if (mode == 0) {
-        Select(ThinPen(0));
-        DrawLine(0, OriginY, Sx(430), OriginY);
+        ProjectionAxis(Sx(430));
     }
     Select(DashDotPen(0));
     DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
@@ -174,7 +173,7 @@ void Step0() {
     DrawFigure10_12(0);
     SelectTextColour(BlackText);
     LabelsS();
-    Text10_12Method();
+    Text10_12Page1();
 }
 
 void Step1() {
@@ -218,7 +217,7 @@ void Step5() {
     RedDot10(WorkX18, WorkY18, 3);
     Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
     Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
-    Text10_12Steps();
+    Text10_12Page2();
 }
 
 void Step6() {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 50;
 constexpr int SweepLines = 99;
 
 constexpr double BaseY = 241;
@@ -334,13 +333,13 @@ MORLIN_PAGE("10.13", PointsPage);
 }  // namespace
 
 // Prints in the colour in force (the black the body left).
-void Text10_13Method() {
+void Text10_13Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(PageHeight());
     PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
 }
 
-void Text10_13Traces() {
+void Text10_13Page2() {
     if (!PrintPage(TracesPage)) return;
     // The formula of the characteristic point, K = S1S2 (intersection) P1,
     // after "характерную  точку".
@@ -362,7 +361,7 @@ void Text10_13Traces() {
                    {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
-void Text10_13Points() { PrintPage(PointsPage); }
+void Text10_13Page3() { PrintPage(PointsPage); }
 
 void SetUpFigure10_13() {
     WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;
@@ -397,96 +396,126 @@ void DrawFigure10_13() {
     Vertex(S1x, S1p);
 }
 
-void Illustration10_13() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.13  Два  конуса");
-        for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
-        Slot = 2;
-        SweepCount = 78;
-        SetUpFigure10_13();
-        DrawFigure10_13();
-        SelectTextColour(BlackText);
-        VertexLabels();
-        Text10_13Method();
-        Text10_13Traces();
-    } else if (step == 1) {
-        Slope20 = (S1y - S2y) / (S1x - S2x);
-        Slope21 = (S2p - S1p) / (S2x - S1x);
-        WorkX14 = (BaseY - S1y) / Slope20 + S1x;
-        WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
-        Select(ThinPen(2));
-        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Line(Dev(S1x, S1y), Dev(KX(), BaseY));
-        Line(Dev(S1x, S1p), Dev(KX(), KY()));
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        Vertex(S2x, S2p);
-        Vertex(S1x, S1p);
-        KLabels();
-    } else if (step == 2) {
-        EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
-        WorkX15 = IsectAX, WorkY15 = IsectAY;
-        WorkX16 = IsectBX, WorkY16 = IsectBY;
-        Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
-        Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
-        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
-        WorkX17 = IsectAX, WorkY17 = IsectAY;
-        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
-        WorkX20 = IsectBX, WorkY20 = IsectBY;
-        Select(ThinPen(14));
-        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        Select(ThickPen(6));
-        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        LabelsAgain();
-        // E1 is kept apart: WorkX17 serves the planes' far points.
-        tx[1] = WorkX17, ty[1] = WorkY17;
-    } else if (step <= 9) {
-        LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
-        if (step == 3) Text10_13Points();
-        if (step == 9) StoreTangentPoint(0);
-    } else if (step <= 39) {
-        PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
-    } else if (step <= 46) {
-        if (step == 40) Slot = 12;
-        LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
-        if (step == 46) {
-            StoreTangentPoint(12);
-            SlotDots(12);
-        }
-    } else if (step == 47) {
-        Sweep();
-        const int n = SweepCount;
-        Select(ThinPen(9));
-        DrawPolyBuf(n, PlanA);
-        DrawPolyBuf(n + 1, PlanB);
-        DrawPolyBuf(n, FrontA);
-        DrawPolyBuf(n + 1, FrontB);
-    } else if (step == 48) {
-        const int n = SweepCount;
-        ClearScreen();
-        DrawFigure10_13();
-        Select(ThickPen(4));
-        DrawPolyBuf(n, PlanA);
-        DrawPolyBuf(n + 1, PlanB);
-        DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
-        DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
-        Select(DashedPen(12));
-        DrawPolyBuf(HiddenPoints, FrontA);
-        DrawPolyBuf(HiddenPoints, FrontB);
-        Select(DashDotPen(0));
-        Line(Dev(S2x, BaseY), Dev(S2x, 81));
-        Line(Dev(S1x, BaseY), Dev(S1x, -4));
-        SelectTextColour(BlackText);
-        Text10_13Method();
-        Text10_13Traces();
-        VertexLabels();
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.13  Два  конуса");
+    for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
+    Slot = 2;
+    SweepCount = 78;
+    SetUpFigure10_13();
+    DrawFigure10_13();
+    SelectTextColour(BlackText);
+    VertexLabels();
+    Text10_13Page1();
+    Text10_13Page2();
 }
+
+void Step1() {
+    Slope20 = (S1y - S2y) / (S1x - S2x);
+    Slope21 = (S2p - S1p) / (S2x - S1x);
+    WorkX14 = (BaseY - S1y) / Slope20 + S1x;
+    WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
+    Select(ThinPen(2));
+    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Line(Dev(S1x, S1y), Dev(KX(), BaseY));
+    Line(Dev(S1x, S1p), Dev(KX(), KY()));
+    Solid(KX(), BaseY);
+    Solid(KX(), KY());
+    Vertex(S2x, S2p);
+    Vertex(S1x, S1p);
+    KLabels();
+}
+
+void Step2() {
+    EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
+    WorkX15 = IsectAX, WorkY15 = IsectAY;
+    WorkX16 = IsectBX, WorkY16 = IsectBY;
+    Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
+    Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
+    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
+    WorkX17 = IsectAX, WorkY17 = IsectAY;
+    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
+    WorkX20 = IsectBX, WorkY20 = IsectBY;
+    Select(ThinPen(14));
+    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Select(ThickPen(6));
+    Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
+    Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
+    Solid(KX(), BaseY);
+    Solid(KX(), KY());
+    LabelsAgain();
+    // E1 is kept apart: WorkX17 serves the planes' far points.
+    tx[1] = WorkX17, ty[1] = WorkY17;
+}
+
+void Steps3To9() {
+    const int step = StepIndex;
+    LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
+    if (step == 3) Text10_13Page3();
+    if (step == 9) StoreTangentPoint(0);
+}
+
+void Steps10To39() {
+    const int step = StepIndex;
+    PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
+}
+
+void Steps40To46() {
+    const int step = StepIndex;
+    if (step == 40) Slot = 12;
+    LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
+    if (step == 46) {
+        StoreTangentPoint(12);
+        SlotDots(12);
+    }
+}
+
+void Step47() {
+    Sweep();
+    const int n = SweepCount;
+    Select(ThinPen(9));
+    DrawPolyBuf(n, PlanA);
+    DrawPolyBuf(n + 1, PlanB);
+    DrawPolyBuf(n, FrontA);
+    DrawPolyBuf(n + 1, FrontB);
+}
+
+void Step48() {
+    const int n = SweepCount;
+    ClearScreen();
+    DrawFigure10_13();
+    Select(ThickPen(4));
+    DrawPolyBuf(n, PlanA);
+    DrawPolyBuf(n + 1, PlanB);
+    DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
+    DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
+    Select(DashedPen(12));
+    DrawPolyBuf(HiddenPoints, FrontA);
+    DrawPolyBuf(HiddenPoints, FrontB);
+    Select(DashDotPen(0));
+    Line(Dev(S2x, BaseY), Dev(S2x, 81));
+    Line(Dev(S1x, BaseY), Dev(S1x, -4));
+    SelectTextColour(BlackText);
+    Text10_13Page1();
+    Text10_13Page2();
+    VertexLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Steps3To9, Steps3To9, Steps3To9,
+    Steps3To9, Steps3To9, Steps3To9, Steps3To9, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps40To46, Steps40To46,
+    Steps40To46, Steps40To46, Steps40To46, Steps40To46, Steps40To46, Step47,
+    Step48, nullptr
+};
+
+}  // namespace
+
+void Illustration10_13() { RunStep(Steps); }

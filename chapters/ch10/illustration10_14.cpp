@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
 constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
@@ -371,183 +370,221 @@ void LimitingPoints10_14() {
     tz[25] = tz[26] = OriginY;
 }
 
-void Illustration10_14() {
-    if (StepIndex >= StepCount) return;
+namespace {
+
+void Step0() {
+    SetCaption("10.14  Два  цилиндра");
+    OriginY = 260;
+    OriginX = 455;
+    tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
+    tx[1] = 280, ty[1] = 460, tz[1] = 10;
+    tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
+    tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
+    Length3 = A1, Length1 = B1, Length4 = R2;
+    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+    Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
+    Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
+    for (int c : {0, 1}) {
+        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
+        tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
+        tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
+    }
+    for (int c : {0, 1}) {
+        const int centre = c == 0 ? 10 : 11;
+        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
+        tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
+        tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
+    }
+    IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
+    tx[6] = LineIsectX, ty[6] = LineIsectY;
+    IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
+    tx[7] = IsectAX, ty[7] = IsectAY;
+    DrawCylinders10_14();
+    Text10_14Page1();
+}
+
+void Step1() {
+    tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
+    RedDots(16);
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelAt(16, Frontal, -24, -14, "L''");
+    LabelAt(16, Horizontal, -23, 1, "L'");
+    ReleaseFont();
+}
+
+void Step2() {
+    tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
+    tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+    Select(ThickPen(5));
+    Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
+    Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
+    RedDot(17, Foot);
+    RedDot(18, Foot);
+    RedDot(16, Frontal);
+    Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
+    LabelFont(20, 0, 3);
+    LabelAt(17, Foot, -18, -25, "K''");
+    LabelAt(18, Foot, -2, -25, "K''");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelAt(17, Foot, -6, -16, "1");
+    LabelAt(18, Foot, 10, -16, "2");
+    ReleaseFont();
+}
+
+void Step3() {
+    ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
+    ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
+    Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
+    Select(ThickPen(10));
+    FootLink(17);
+    FootLink(18);
+    Select(ThickPen(5));
+    HSegment(16, 17);
+    HSegment(16, 18);
+    for (int k : {17, 18}) {
+        RedDot(k, Horizontal);
+        RedDot(k, Foot);
+    }
+    RedDot(16, Horizontal);
+    LabelFont(20, 0, 3);
+    LabelAt(17, Horizontal, 4, -24, "K'");
+    LabelAt(18, Horizontal, 6, -24, "K'");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelAt(17, Horizontal, 16, -15, "1");
+    LabelAt(18, Horizontal, 18, -15, "2");
+    ReleaseFont();
+}
+
+void Steps4To5() {
     const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.14  Два  цилиндра");
-        OriginY = 260;
-        OriginX = 455;
-        tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
-        tx[1] = 280, ty[1] = 460, tz[1] = 10;
-        tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
-        tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
-        Length3 = A1, Length1 = B1, Length4 = R2;
-        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
-        Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
-        for (int c : {0, 1}) {
-            IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
-            tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
-            tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
-        }
-        for (int c : {0, 1}) {
-            const int centre = c == 0 ? 10 : 11;
-            IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
-            tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
-            tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
-        }
-        IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
-        tx[6] = LineIsectX, ty[6] = LineIsectY;
-        IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
-        tx[7] = IsectAX, ty[7] = IsectAY;
-        DrawCylinders10_14();
-        Text10_14Page1();
-    } else if (step == 1) {
-        tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
-        RedDots(16);
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelAt(16, Frontal, -24, -14, "L''");
-        LabelAt(16, Horizontal, -23, 1, "L'");
-        ReleaseFont();
-    } else if (step == 2) {
-        tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
-        tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+    if (step == 4) {
         Select(ThickPen(5));
-        Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
-        Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
-        RedDot(17, Foot);
-        RedDot(18, Foot);
-        RedDot(16, Frontal);
-        Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
-        LabelFont(20, 0, 3);
-        LabelAt(17, Foot, -18, -25, "K''");
-        LabelAt(18, Foot, -2, -25, "K''");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(17, Foot, -6, -16, "1");
-        LabelAt(18, Foot, 10, -16, "2");
-        ReleaseFont();
-    } else if (step == 3) {
-        ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
-        ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
-        Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
-        Select(ThickPen(10));
+        HSegment(17, 18);
+        Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
+    } else {
+        Select(ThickPen(14));
         FootLink(17);
         FootLink(18);
-        Select(ThickPen(5));
-        HSegment(16, 17);
-        HSegment(16, 18);
-        for (int k : {17, 18}) {
-            RedDot(k, Horizontal);
-            RedDot(k, Foot);
-        }
-        RedDot(16, Horizontal);
-        LabelFont(20, 0, 3);
-        LabelAt(17, Horizontal, 4, -24, "K'");
-        LabelAt(18, Horizontal, 6, -24, "K'");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(17, Horizontal, 16, -15, "1");
-        LabelAt(18, Horizontal, 18, -15, "2");
-        ReleaseFont();
-    } else if (step == 4 || step == 5) {
-        if (step == 4) {
-            Select(ThickPen(5));
-            HSegment(17, 18);
-            Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
-        } else {
-            Select(ThickPen(14));
-            FootLink(17);
-            FootLink(18);
-        }
-        for (int k : {17, 18}) {
-            RedDot(k, Horizontal);
-            RedDot(k, Foot);
-        }
-    } else if (step == 6) {
-        LimitingPoints10_14();
-        WorkY8 = 0.2 * (ty[26] - ty[25]);
-        WorkY12 = AnswerTop = ty[25];
-        WorkY13 = ty[26];
-        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
-        tx[20] = IsectBX, ty[20] = IsectBY;
-        tx[21] = IsectAX, ty[21] = IsectAY;
-        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
-        tx[22] = IsectBX, ty[22] = IsectBY;
-        tx[23] = IsectAX, ty[23] = IsectAY;
-        LimitingTraces();
-        FirstLimitingMarks();
-        Text10_14Page2();
-    } else if (step == 7) {
-        tx[8] = tx[17] + 65;
-        ty[8] = OriginY + 285;
-        tx[9] = tx[18] + 155;
-        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
-        DrawCylinders10_14();
-        Select(ThickPen(5));
-        HSegment(8, 9);
-        LimitingTraces();
-        FirstLimitingMarks();
-        LabelFont(21, 0, 3);
-        LabelAt(9, Horizontal, -40, -22, "m '");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(9, Horizontal, -25, -13, "0");
-        ReleaseFont();
-    } else if (step == 8) {
-        LimitingGenerators(20, 21, 25, 30, 31, 35);
-        PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
-    } else if (step == 9 || step == 27) {
-        if (step == 9) {
-            CrossGenerators(100, 20, 25);
-            CrossGenerators(150, 21, 25);
-        } else {
-            CrossGenerators(120, 22, 26);
-            CrossGenerators(170, 23, 26);
-        }
-        RedDots(step == 9 ? 100 : 120);
-        RedDots(step == 9 ? 150 : 170);
-    } else if (step == 10) {
-        Redraw();
-        RedDots(100);
-        RedDots(150);
-        Pages();
-    } else if (step >= 11 && step <= 25) {
-        const int k = (step - 8) / 3;
-        const int phase = (step - 11) % 3;
-        if (phase == 0) {
-            PlaneTrace(k);
-        } else if (phase == 1) {
-            PlanePoints(k);
-        } else {
-            Redraw();
-            PointsSoFar(k);
-            Pages();
-        }
-    } else if (step == 26) {
-        LimitingGenerators(22, 23, 26, 32, 33, 36);
-        PointNumbers({{22, Horizontal, 6, -20, "1'"},
-                      {23, Horizontal, -14, -18, "2'"},
-                      {26, Horizontal, 6, -19, "3'"},
-                      {22, Foot, 13, -18, "1''"},
-                      {23, Foot, -14, -18, "2''"},
-                      {26, Foot, 3, -18, "3''"}});
-    } else if (step == 28) {
-        ClearScreen();
-        DrawCylinders10_14();
-        PointsSoFar(5);
-        RedDots(120, 2);
-        RedDots(170, 2);
-        Pages();
-    } else {
-        ComputeDenseLine();
-        DrawVisibility();
     }
-    ++StepIndex;
+    for (int k : {17, 18}) {
+        RedDot(k, Horizontal);
+        RedDot(k, Foot);
+    }
 }
+
+void Step6() {
+    LimitingPoints10_14();
+    WorkY8 = 0.2 * (ty[26] - ty[25]);
+    WorkY12 = AnswerTop = ty[25];
+    WorkY13 = ty[26];
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
+    tx[20] = IsectBX, ty[20] = IsectBY;
+    tx[21] = IsectAX, ty[21] = IsectAY;
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
+    tx[22] = IsectBX, ty[22] = IsectBY;
+    tx[23] = IsectAX, ty[23] = IsectAY;
+    LimitingTraces();
+    FirstLimitingMarks();
+    Text10_14Page2();
+}
+
+void Step7() {
+    tx[8] = tx[17] + 65;
+    ty[8] = OriginY + 285;
+    tx[9] = tx[18] + 155;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
+    DrawCylinders10_14();
+    Select(ThickPen(5));
+    HSegment(8, 9);
+    LimitingTraces();
+    FirstLimitingMarks();
+    LabelFont(21, 0, 3);
+    LabelAt(9, Horizontal, -40, -22, "m '");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelAt(9, Horizontal, -25, -13, "0");
+    ReleaseFont();
+}
+
+void Step8() {
+    LimitingGenerators(20, 21, 25, 30, 31, 35);
+    PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
+}
+
+void Steps9And27() {
+    const int step = StepIndex;
+    if (step == 9) {
+        CrossGenerators(100, 20, 25);
+        CrossGenerators(150, 21, 25);
+    } else {
+        CrossGenerators(120, 22, 26);
+        CrossGenerators(170, 23, 26);
+    }
+    RedDots(step == 9 ? 100 : 120);
+    RedDots(step == 9 ? 150 : 170);
+}
+
+void Step10() {
+    Redraw();
+    RedDots(100);
+    RedDots(150);
+    Pages();
+}
+
+void Steps11To25() {
+    const int step = StepIndex;
+    const int k = (step - 8) / 3;
+    const int phase = (step - 11) % 3;
+    if (phase == 0) {
+        PlaneTrace(k);
+    } else if (phase == 1) {
+        PlanePoints(k);
+    } else {
+        Redraw();
+        PointsSoFar(k);
+        Pages();
+    }
+}
+
+void Step26() {
+    LimitingGenerators(22, 23, 26, 32, 33, 36);
+    PointNumbers({{22, Horizontal, 6, -20, "1'"},
+                  {23, Horizontal, -14, -18, "2'"},
+                  {26, Horizontal, 6, -19, "3'"},
+                  {22, Foot, 13, -18, "1''"},
+                  {23, Foot, -14, -18, "2''"},
+                  {26, Foot, 3, -18, "3''"}});
+}
+
+void Step28() {
+    ClearScreen();
+    DrawCylinders10_14();
+    PointsSoFar(5);
+    RedDots(120, 2);
+    RedDots(170, 2);
+    Pages();
+}
+
+void Step29() {
+    ComputeDenseLine();
+    DrawVisibility();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Steps4To5, Steps4To5,
+    Step6, Step7, Step8, Steps9And27, Step10, Steps11To25,
+    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
+    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
+    Steps11To25, Steps11To25, Step26, Steps9And27, Step28, Step29
+};
+
+}  // namespace
+
+void Illustration10_14() { RunStep(Steps); }

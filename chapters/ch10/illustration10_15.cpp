@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
 constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
@@ -261,113 +260,140 @@ void Text10_15Page1() { PrintPage(Page1); }
 // Item 2 again, where the passes' white lines crossed it.
 void Text10_15Page2() { PrintPage(Page2); }
 
-void Illustration10_15() {
-    if (StepIndex >= StepCount) return;
-    const int step = StepIndex;
-    const int i = ScratchI;
-    switch (step) {
-    case 0:
-        SetCaption("10.15  Метод  цилиндров");
-        WorkX15 = 100, WorkX16 = 325;
-        WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
-        EllipseA = 80, EllipseB = 100;
-        WorkX1 = 275, WorkY1 = 150;
-        Length3 = 90, Length4 = 130;
-        PrepareFigure10_15();
-        DrawFigure10_15();
-        Text10_15Page1();
-        break;
-    case 1:
-        EndPoints(false);
-        SelectTextColour(BlackText);
-        PointLabels(true, false);
-        break;
-    case 2:
-        Select(ThinPen(2));
-        EndLinks();
-        EndPoints(true);
-        PointLabels(false, true);
-        break;
-    case 3:
-        Select(ThinPen(14));
-        EndLinks();
-        EndPoints(true);
-        WorkY8 = 0.12 * (WorkY18 - WorkY17);
-        WorkY19 = WorkY17 + WorkY8;
-        ScratchI = FirstCurvePoint;
-        break;
-    case 4:
-        ParallelAt(WorkY19);
-        ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
-        if (ScratchJ <= 0) {
-            // No common base point: the cycle is over, the next press
-            // draws the whole line.  The plane found no point, so the
-            // points stored end one index lower.
-            ScratchJ = 0;
-            --ScratchI;
-            StepIndex = 12;
-            break;
-        }
-        tx[4] = IsectAX, ty[4] = IsectAY;
-        if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
-        tx[6] = tx[4] - WorkY11 / Slope25;
-        tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
-        tz[i] = WorkY19;
-        ty[i] = ty[4];
-        Select(ThickPen(6));
-        PlaneTrace();
-        break;
-    case 5:
-        Select(ThickPen(13));
-        AuxiliaryOutlines();
-        break;
-    case 6:
-        Select(ThinPen(2));
-        AuxiliaryLinks();
-        Select(ThickPen(13));
-        AuxiliaryBase();
-        break;
-    case 7: BasePointMarks(); break;
-    case 8:
-        Select(ThinPen(2));
-        BasePointLinks();
-        BasePointMarks();
-        HollowPoint(tx[4], WorkY11);
-        break;
-    case 9:
-        Select(ThinPen(13));
-        FrontGenerator();
-        HollowPoint(tx[4], WorkY11);
-        break;
-    case 10: RedPoint(tx[i], tz[i]); break;
-    case 11:
-        Select(ThinPen(13));
-        PlanGenerator(i);
-        Select(ThinPen(2));
-        CurvePointLink(i);
-        RedPoint(tx[i], ty[i]);
-        RedPoint(tx[i], tz[i]);
-        HollowPoint(tx[4], ty[4]);
-        break;
-    case 12:
-        EraseOnePass(i);
-        DrawFigure10_15();
-        // The white lines of the pass may cross the end points and their
-        // labels: both come back with the figure.
-        EndPoints(true);
-        PointLabels(true, true);
-        for (int k = FirstCurvePoint; k <= i; ++k) {
-            RedPoint(tx[k], ty[k]);
-            RedPoint(tx[k], tz[k]);
-        }
-        Text10_15Page2();
-        if (WorkY18 - WorkY8 > WorkY19) {
-            WorkY19 += WorkY8;
-            ++ScratchI;
-            StepIndex = 3;
-        }
-        break;
-    default: FinalCurve(); break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.15  Метод  цилиндров");
+    WorkX15 = 100, WorkX16 = 325;
+    WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
+    EllipseA = 80, EllipseB = 100;
+    WorkX1 = 275, WorkY1 = 150;
+    Length3 = 90, Length4 = 130;
+    PrepareFigure10_15();
+    DrawFigure10_15();
+    Text10_15Page1();
 }
+
+void Step1() {
+    EndPoints(false);
+    SelectTextColour(BlackText);
+    PointLabels(true, false);
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    EndLinks();
+    EndPoints(true);
+    PointLabels(false, true);
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    EndLinks();
+    EndPoints(true);
+    WorkY8 = 0.12 * (WorkY18 - WorkY17);
+    WorkY19 = WorkY17 + WorkY8;
+    ScratchI = FirstCurvePoint;
+}
+
+void Step4() {
+    const int i = ScratchI;
+    ParallelAt(WorkY19);
+    ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
+    if (ScratchJ <= 0) {
+        // No common base point: the cycle is over, the next press
+        // draws the whole line.  The plane found no point, so the
+        // points stored end one index lower.
+        ScratchJ = 0;
+        --ScratchI;
+        StepIndex = 12;
+        return;
+    }
+    tx[4] = IsectAX, ty[4] = IsectAY;
+    if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
+    tx[6] = tx[4] - WorkY11 / Slope25;
+    tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
+    tz[i] = WorkY19;
+    ty[i] = ty[4];
+    Select(ThickPen(6));
+    PlaneTrace();
+}
+
+void Step5() {
+    Select(ThickPen(13));
+    AuxiliaryOutlines();
+}
+
+void Step6() {
+    Select(ThinPen(2));
+    AuxiliaryLinks();
+    Select(ThickPen(13));
+    AuxiliaryBase();
+}
+
+void Step7() {
+    BasePointMarks();
+}
+
+void Step8() {
+    Select(ThinPen(2));
+    BasePointLinks();
+    BasePointMarks();
+    HollowPoint(tx[4], WorkY11);
+}
+
+void Step9() {
+    Select(ThinPen(13));
+    FrontGenerator();
+    HollowPoint(tx[4], WorkY11);
+}
+
+void Step10() {
+    const int i = ScratchI;
+    RedPoint(tx[i], tz[i]);
+}
+
+void Step11() {
+    const int i = ScratchI;
+    Select(ThinPen(13));
+    PlanGenerator(i);
+    Select(ThinPen(2));
+    CurvePointLink(i);
+    RedPoint(tx[i], ty[i]);
+    RedPoint(tx[i], tz[i]);
+    HollowPoint(tx[4], ty[4]);
+}
+
+void Step12() {
+    const int i = ScratchI;
+    EraseOnePass(i);
+    DrawFigure10_15();
+    // The white lines of the pass may cross the end points and their
+    // labels: both come back with the figure.
+    EndPoints(true);
+    PointLabels(true, true);
+    for (int k = FirstCurvePoint; k <= i; ++k) {
+        RedPoint(tx[k], ty[k]);
+        RedPoint(tx[k], tz[k]);
+    }
+    Text10_15Page2();
+    if (WorkY18 - WorkY8 > WorkY19) {
+        WorkY19 += WorkY8;
+        ++ScratchI;
+        StepIndex = 3;
+    }
+}
+
+void LaterStep() {
+    FinalCurve();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, LaterStep
+};
+
+}  // namespace
+
+void Illustration10_15() { RunStep(Steps); }

@@ -34,7 +34,7 @@ void Axes() {
     Line(P(1), S2());
     Line(P(0), S1());
 }
-void ProjectionAxis() {
+void AxisWithItsLetter() {
     Select(ThinPen(0));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
@@ -158,7 +158,7 @@ void DrawFigure10_19() {
     Sphere();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
     SelectTextColour(BlackText);
-    ProjectionAxis();
+    AxisWithItsLetter();
     VertexLabels();
 }
 
@@ -273,7 +273,7 @@ void Step8() {
     Axes();
     Select(ThinPen(9));
     Sphere();
-    ProjectionAxis();
+    AxisWithItsLetter();
     // The first apex's label reaches into the cleared strip.
     VertexLabels();
 }
@@ -290,7 +290,7 @@ void DefaultStep() {
     Axes();
     Select(ThickPen(4));
     Conics();
-    ProjectionAxis();
+    AxisWithItsLetter();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(P(2), FloatScaled{3});

@@ -50,8 +50,7 @@ void EndLabels() {
 }
 
 void AxisPieces() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Left(), OriginY);
+    ProjectionAxis(Left());
     DrawLine(Right(), OriginY, OriginX, OriginY);
 }
 // The axis of the front view and the vertical centre line of the plan.

@@ -177,7 +177,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the figure set).
-void Text10_3() {
+void Text10_3Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -206,8 +206,7 @@ void SolveTangentLevels10_3() {
 }
 
 void DrawFigure10_3() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 420 * ScaleX, OriginY);
+    ProjectionAxis(420 * ScaleX);
     CentreCross(tx[0], ty[0], false);
     CentreCross(tx[4], ty[4], false);
     Axes();
@@ -253,7 +252,7 @@ void Step0() {
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
     DrawFigure10_3();
-    Text10_3();
+    Text10_3Page1();
 }
 
 void Step1() {

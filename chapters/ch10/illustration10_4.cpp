@@ -175,7 +175,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the figure set).
-void Text10_4() {
+void Text10_4Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -244,7 +244,7 @@ void Step0() {
     ResetStretches();
     SolveIncircle10_4();
     DrawFigure10_4();
-    Text10_4();
+    Text10_4Page1();
 }
 
 void Step1() {

@@ -68,7 +68,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the painter set).
-void Text10_5() {
+void Text10_5Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -176,7 +176,7 @@ void Step0() {
     PlaneK = 10;
     SetUpFigure10_5();
     DrawFigure10_5(0);
-    Text10_5();
+    Text10_5Page1();
 }
 
 void Step1() {

@@ -151,8 +151,8 @@ void Illustration10_6Line(int step) {
         Select(DashedPen(12));
         RearPieces();
         AllPoints10_6(true);
-        Text10_6Method();
-        Text10_6Visibility();
+        Text10_6Page1();
+        Text10_6Page2();
         break;
     case 20:
         OutlineCorrections(false);
@@ -162,8 +162,8 @@ void Illustration10_6Line(int step) {
         ClearScreen();
         DrawFigure10_6();
         OutlineCorrections(true);
-        Text10_6Method();
-        Text10_6Visibility();
+        Text10_6Page1();
+        Text10_6Page2();
         break;
     default: break;
     }

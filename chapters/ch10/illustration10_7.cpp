@@ -174,12 +174,12 @@ void FinalPicture() {
     DrawPolyBuf(54, TopA + 136);
     DrawPolyBuf(37, TopB);
     DrawPolyBuf(37, TopB + 170);
-    Text10_7();
+    Text10_7Page1();
 }
 
 }  // namespace
 
-void Text10_7() { PrintPage(Page); }
+void Text10_7Page1() { PrintPage(Page); }
 
 void DrawFigure10_7() {
     Select(ThickPen(4));
@@ -245,7 +245,7 @@ void Step0() {
     Length4 = 120;
     PlaneI = 1;
     DrawFigure10_7();
-    Text10_7();
+    Text10_7Page1();
 }
 
 void Step1() {

@@ -94,7 +94,7 @@ MORLIN_PAGE("10.8", Page);
 
 }  // namespace
 
-void Text10_8() { PrintPage(Page); }
+void Text10_8Page1() { PrintPage(Page); }
 
 void SolveCurve10_8(int n) {
     WorkY8 = (WorkY18 - TopY) / n;
@@ -180,7 +180,7 @@ void Step0() {
     WorkX18 = IsectBX;
     WorkY18 = IsectBY;
     DrawFigure10_8();
-    Text10_8();
+    Text10_8Page1();
 }
 
 void Step1() {
@@ -324,7 +324,7 @@ void Step12() {
     DrawFigure10_8();
     Select(ThickPen(4));
     DrawLineAndTip();
-    Text10_8();
+    Text10_8Page1();
 }
 
 const StepRoutine Steps[] = {

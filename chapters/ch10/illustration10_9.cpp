@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 32;
 
 // The groups of the point table of the five shown spheres.
 constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
@@ -261,9 +260,9 @@ void AllMarks10_9(double r, int pen, int brush) {
     }
 }
 
-void Text10_9Method() { PrintPage(MethodPage); }
-void Text10_9SpecialPoints() { PrintPage(SpecialPage); }
-void Text10_9Radii() { PrintPage(RadiiPage); }
+void Text10_9Page1() { PrintPage(MethodPage); }
+void Text10_9Page2() { PrintPage(SpecialPage); }
+void Text10_9Page3() { PrintPage(RadiiPage); }
 
 void SetUpFigure10_9() {
     WorkX11 = Sx(45);
@@ -374,136 +373,157 @@ void DrawFigure10_9(int mode) {
     }
 }
 
-void Illustration10_9() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("10.9  Метод  концентрических  сфер");
-        SpheresDone = 0;
-        SetUpFigure10_9();
-        SolveOutlinePoints10_9();
-        DrawFigure10_9(0);
-        Text10_9Method();
-        break;
-    case 1:
-        ClearScreen();
-        DrawFigure10_9(0);
-        OutlineMarks(3, false);
-        FrontLabels();
-        Text10_9SpecialPoints();
-        break;
-    case 2:
-        for (int i = 0; i < 4; ++i) {
-            Select(ThinPen(2));
-            DrawLine(tx[i], tz[i], tx[i], WorkY1);
-            Select(ThinPen(9));
-            DrawCircle(tx[i], tz[i], 2 * ScaleY);
-            DrawCircle(tx[i], WorkY1, 3 * ScaleY);
-        }
-        PlanLabels();
-        break;
-    case 3:
-        ClearScreen();
-        DrawFigure10_9(1);
-        OutlineMarks(3, true);
-        FrontLabels();
-        PlanLabels();
-        Text10_9SpecialPoints();
-        break;
-    case 4:
-        IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
-        Radii[1] = std::fabs(IsectBX - WorkX1);
-        Slope7 = (LuY() - RuY()) / (LuX() - RuX());
-        Select(ThickPen(6));
-        DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
-        break;
-    case 5:
-        EllipseOutline({WorkX1, WorkY1}, Radii[1]);
-        DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
-        DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
-        DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
-        DrawLine(WorkX16, WorkY1 + Length3, WorkX17, WorkY1 + Length4);
-        break;
-    case 6:
-        IntersectLineCircle(WorkX1, WorkY1, Radii[1], WorkX16, WorkY1 - Length3, Slope7);
-        tx[50] = IsectAX;
-        ty[50] = IsectAY;
-        tx[51] = IsectBX;
-        ty[51] = IsectBY;
-        tz[50] = tz[51] = WorkY14;
-        VisibilityMarks(3, false);
-        break;
-    case 7:
-        Select(ThinPen(2));
-        DrawLine(tx[50], ty[50], tx[50], WorkY14);
-        DrawLine(tx[51], ty[51], tx[51], WorkY14);
-        VisibilityMarks(3, true);
-        break;
-    case 8:
-        ClearScreen();
-        DrawFigure10_9(2);
-        AllMarks10_9(2, 9, 9);
-        FrontLabels();
-        Text10_9SpecialPoints();
-        Text10_9Radii();
-        break;
-    case 9: {
-        Slope6 = (WorkY14 - WorkY11) / (WorkX1 - WorkX11);
-        IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX11, WorkY11, Slope6);
-        tx[4] = IsectBX;
-        tz[4] = IsectBY;
-        Radii[2] = std::hypot(tx[2] - WorkX1, tz[2] - WorkY14);
-        Radii[4] = std::hypot(tx[4] - WorkX1, tz[4] - WorkY14);
-        Radii[0] = Radii[2];
-        WorkY8 = (Radii[2] - Radii[4]) * 0.12;
-        BaseSlopes(Radii[2], &Slope8, &Slope9);
-        Select(ThickPen(13));
-        DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
-        DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
-        Select(ThinPen(13));
-        Select(ColorBrush(13));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-        EllipseOutline({WorkX1, WorkY14}, Radii[4]);
-        Dot(WorkX1, WorkY14, 3);
-        RedMark(tx[2], tz[2], 2);
-        SelectTextColour(MagentaText);
-        LabelFont(20, 0, 3);
-        Label(WorkX1, WorkY14, -25, 2, "O''");
-        Label(tx[4], tz[4], -63, 3, "R");
-        Label(tx[2], tz[2], -42, -47, "R");
-        ReleaseFont();
-        LabelFont(14, 0, 3);
-        Label(tx[4], tz[4], -51, 12, "min");
-        Label(tx[2], tz[2], -30, -38, "max");
-        ReleaseFont();
-        break;
-    }
-    case 10:
-        Redraw(true);
-        Text10_9Method();
-        break;
-    case 30:
-    case 31: Illustration10_9Line(step); break;
-    default: {
-        // Steps 11-29: five spheres, four phases each (the first has no
-        // points phase of its own: its one point is marked with it).
-        const int k = step < 14 ? 0 : (step - 14) / 4 + 1;
-        const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
-        if (phase == 0) {
-            FrontalPhase(k);
-            if (k == 0) RedMark(tx[14], tz[10], 3);
-        } else if (phase == 1) {
-            SphereMarks(k, 3, true, false);
-        } else if (phase == 2) {
-            PlanPhase(k);
-        } else {
-            SpheresDone = k + 1;
-            Redraw(k < 4);
-            Text10_9Method();
-        }
-        break;
-    }
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.9  Метод  концентрических  сфер");
+    SpheresDone = 0;
+    SetUpFigure10_9();
+    SolveOutlinePoints10_9();
+    DrawFigure10_9(0);
+    Text10_9Page1();
 }
+
+void Step1() {
+    ClearScreen();
+    DrawFigure10_9(0);
+    OutlineMarks(3, false);
+    FrontLabels();
+    Text10_9Page2();
+}
+
+void Step2() {
+    for (int i = 0; i < 4; ++i) {
+        Select(ThinPen(2));
+        DrawLine(tx[i], tz[i], tx[i], WorkY1);
+        Select(ThinPen(9));
+        DrawCircle(tx[i], tz[i], 2 * ScaleY);
+        DrawCircle(tx[i], WorkY1, 3 * ScaleY);
+    }
+    PlanLabels();
+}
+
+void Step3() {
+    ClearScreen();
+    DrawFigure10_9(1);
+    OutlineMarks(3, true);
+    FrontLabels();
+    PlanLabels();
+    Text10_9Page2();
+}
+
+void Step4() {
+    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
+    Radii[1] = std::fabs(IsectBX - WorkX1);
+    Slope7 = (LuY() - RuY()) / (LuX() - RuX());
+    Select(ThickPen(6));
+    DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
+}
+
+void Step5() {
+    EllipseOutline({WorkX1, WorkY1}, Radii[1]);
+    DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
+    DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
+    DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
+    DrawLine(WorkX16, WorkY1 + Length3, WorkX17, WorkY1 + Length4);
+}
+
+void Step6() {
+    IntersectLineCircle(WorkX1, WorkY1, Radii[1], WorkX16, WorkY1 - Length3, Slope7);
+    tx[50] = IsectAX;
+    ty[50] = IsectAY;
+    tx[51] = IsectBX;
+    ty[51] = IsectBY;
+    tz[50] = tz[51] = WorkY14;
+    VisibilityMarks(3, false);
+}
+
+void Step7() {
+    Select(ThinPen(2));
+    DrawLine(tx[50], ty[50], tx[50], WorkY14);
+    DrawLine(tx[51], ty[51], tx[51], WorkY14);
+    VisibilityMarks(3, true);
+}
+
+void Step8() {
+    ClearScreen();
+    DrawFigure10_9(2);
+    AllMarks10_9(2, 9, 9);
+    FrontLabels();
+    Text10_9Page2();
+    Text10_9Page3();
+}
+
+void Step9() {
+    Slope6 = (WorkY14 - WorkY11) / (WorkX1 - WorkX11);
+    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX11, WorkY11, Slope6);
+    tx[4] = IsectBX;
+    tz[4] = IsectBY;
+    Radii[2] = std::hypot(tx[2] - WorkX1, tz[2] - WorkY14);
+    Radii[4] = std::hypot(tx[4] - WorkX1, tz[4] - WorkY14);
+    Radii[0] = Radii[2];
+    WorkY8 = (Radii[2] - Radii[4]) * 0.12;
+    BaseSlopes(Radii[2], &Slope8, &Slope9);
+    Select(ThickPen(13));
+    DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
+    DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
+    Select(ThinPen(13));
+    Select(ColorBrush(13));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
+    EllipseOutline({WorkX1, WorkY14}, Radii[4]);
+    Dot(WorkX1, WorkY14, 3);
+    RedMark(tx[2], tz[2], 2);
+    SelectTextColour(MagentaText);
+    LabelFont(20, 0, 3);
+    Label(WorkX1, WorkY14, -25, 2, "O''");
+    Label(tx[4], tz[4], -63, 3, "R");
+    Label(tx[2], tz[2], -42, -47, "R");
+    ReleaseFont();
+    LabelFont(14, 0, 3);
+    Label(tx[4], tz[4], -51, 12, "min");
+    Label(tx[2], tz[2], -30, -38, "max");
+    ReleaseFont();
+}
+
+void Step10() {
+    Redraw(true);
+    Text10_9Page1();
+}
+
+void Step30() {
+    const int step = StepIndex;
+    Illustration10_9Line(step);
+}
+
+void LaterStep() {
+    const int step = StepIndex;
+    // Steps 11-29: five spheres, four phases each (the first has no
+    // points phase of its own: its one point is marked with it).
+    const int k = step < 14 ? 0 : (step - 14) / 4 + 1;
+    const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
+    if (phase == 0) {
+        FrontalPhase(k);
+        if (k == 0) RedMark(tx[14], tz[10], 3);
+    } else if (phase == 1) {
+        SphereMarks(k, 3, true, false);
+    } else if (phase == 2) {
+        PlanPhase(k);
+    } else {
+        SpheresDone = k + 1;
+        Redraw(k < 4);
+        Text10_9Page1();
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    Step30, Step30
+};
+
+}  // namespace
+
+void Illustration10_9() { RunStep(Steps); }

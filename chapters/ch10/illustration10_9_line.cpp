@@ -116,5 +116,5 @@ void Illustration10_9Line(int step) {
     PlanDashed(1300, n1);
     PlanDashed(900, n2);
     PlanDashed(1700, n2);
-    Text10_9Method();
+    Text10_9Page1();
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 26;
 
 Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
 Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
@@ -463,6 +462,7 @@ void PlanAndFront(int m) {
     Line(Pb[m], Uplan[m]);
     Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
 }
+void Step19();
 void Step17() {
     const int m = Mg;
     Uplan[m] = T3;
@@ -480,7 +480,11 @@ void Step17() {
     Line(Pb[m], {Pb[m].x, OY});
     Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
     PlanAndFront(m);
-    if (m == 6) StepIndex = 19;
+    if (m == 6) {
+        // The last generator done: the development follows in the same press.
+        StepIndex = 19;
+        Step19();
+    }
 }
 void Step18() {
     const int m = Mg;
@@ -646,21 +650,13 @@ void Step25() {
     CentreLine(Xm);
 }
 
-void (*const Blocks[StepCount])() = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                                     Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                                     Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
 
 }  // namespace
 
-// The blocks run in increasing order within one press: a block that sets
-// the step forward lets the block of that step run in the same press.
-void Illustration11_17() {
-    if (StepIndex < 0 || StepIndex >= StepCount) return;
-    const int s = StepIndex;
-    Blocks[s]();
-    if (StepIndex > s && StepIndex < StepCount) Blocks[StepIndex]();
-    ++StepIndex;
-}
+void Illustration11_17() { RunStep(Steps); }
 
 namespace {
 

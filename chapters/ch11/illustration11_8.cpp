@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
 
 double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
 Pt Ct[9], Et[9], Cf[9], Ef[9];   // C_i and E_i in the top and the front view
@@ -228,93 +227,102 @@ void Finished() {
     }
 }
 
+void Step0() {
+    SetCaption("    11.8  Развёртка  цилиндроида");
+    GivenData();
+    Outlines();
+    Text11_8Page1();
+}
+
+void Step1() {
+    Division();
+    Select(ThickPen(9));
+    Line(Ct[0], Et[0]);
+    Line(Ct[4], Et[4]);
+    Select(ThinPen(9));
+    for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
+    for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
+    SelectTextColour(BlackText);
+    LabelFont16();
+    for (int i = 0; i <= 4; ++i) {
+        Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
+        Label(Et[i], Off[i].te, 2 * i + 2, "'");
+    }
+    ReleaseFont();
+    Text11_8Page2();
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    for (int i = 0; i <= 4; ++i) {
+        DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
+        DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
+    }
+    Select(ThickPen(9));
+    Line(Cf[0], Ef[0]);
+    Line(Cf[4], Ef[4]);
+    Select(ThinPen(9));
+    for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
+    for (int i = 0; i <= 4; ++i) BothViewDots(i);
+    LabelFont16();
+    for (int i = 0; i <= 4; ++i) {
+        Label(Cf[i], Off[i].fc, 2 * i + 1, "''");
+        Label(Ef[i], Off[i].fe, 2 * i + 2, "''");
+    }
+    ReleaseFont();
+}
+
+void Step3() {
+    for (int i = 1; i <= 4; ++i) Diagonal(i);
+    for (int i = 0; i <= 4; ++i) BothViewDots(i);
+}
+
+void Step4() {
+    ClearViews();
+    Generator(0, ThickPen(9));
+    Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
+    DE[0] = {Sx(420), Sy(248)};
+    DC[0] = {Sx(420), Sy(248) + Len[0]};
+    Select(ThickPen(9));
+    Line(DE[0], DC[0]);
+    BothViewDots(0);
+    Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
+    ViewLabels(0);
+    DevLabel(DE[0], Off[0].de, 2);
+    DevLabel(DC[0], Off[0].dc, 1);
+}
+
+void Step29() {
+    Finished();
+    Text11_8Page1();
+    Text11_8Page2();
+}
+
+void LaterStep() {
+    const int s = StepIndex;
+    const int i = s / 3 - 1;
+    if (s % 3 == 2) {
+        const int patch = (s - 2) / 3;
+        if (patch <= 4) PatchView(patch);
+        else BackPatchView(patch);
+    } else if (s % 3 == 0) {
+        DevelopC(i);
+    } else {
+        DevelopE(i);
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, Step29
+};
+
 }  // namespace
 
-void Illustration11_8() {
-    if (StepIndex >= StepCount) return;
-    const int s = StepIndex;
-    switch (s) {
-    case 0:
-        SetCaption("    11.8  Развёртка  цилиндроида");
-        GivenData();
-        Outlines();
-        Text11_8Page1();
-        break;
-    case 1:
-        Division();
-        Select(ThickPen(9));
-        Line(Ct[0], Et[0]);
-        Line(Ct[4], Et[4]);
-        Select(ThinPen(9));
-        for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
-        for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
-        SelectTextColour(BlackText);
-        LabelFont16();
-        for (int i = 0; i <= 4; ++i) {
-            Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
-            Label(Et[i], Off[i].te, 2 * i + 2, "'");
-        }
-        ReleaseFont();
-        Text11_8Page2();
-        break;
-    case 2:
-        Select(EmeraldPen);
-        for (int i = 0; i <= 4; ++i) {
-            DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
-            DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
-        }
-        Select(ThickPen(9));
-        Line(Cf[0], Ef[0]);
-        Line(Cf[4], Ef[4]);
-        Select(ThinPen(9));
-        for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
-        for (int i = 0; i <= 4; ++i) BothViewDots(i);
-        LabelFont16();
-        for (int i = 0; i <= 4; ++i) {
-            Label(Cf[i], Off[i].fc, 2 * i + 1, "''");
-            Label(Ef[i], Off[i].fe, 2 * i + 2, "''");
-        }
-        ReleaseFont();
-        break;
-    case 3:
-        for (int i = 1; i <= 4; ++i) Diagonal(i);
-        for (int i = 0; i <= 4; ++i) BothViewDots(i);
-        break;
-    case 4:
-        ClearViews();
-        Generator(0, ThickPen(9));
-        Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
-        DE[0] = {Sx(420), Sy(248)};
-        DC[0] = {Sx(420), Sy(248) + Len[0]};
-        Select(ThickPen(9));
-        Line(DE[0], DC[0]);
-        BothViewDots(0);
-        Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
-        ViewLabels(0);
-        DevLabel(DE[0], Off[0].de, 2);
-        DevLabel(DC[0], Off[0].dc, 1);
-        break;
-    case 29:
-        Finished();
-        Text11_8Page1();
-        Text11_8Page2();
-        break;
-    default: {
-        const int i = s / 3 - 1;
-        if (s % 3 == 2) {
-            const int patch = (s - 2) / 3;
-            if (patch <= 4) PatchView(patch);
-            else BackPatchView(patch);
-        } else if (s % 3 == 0) {
-            DevelopC(i);
-        } else {
-            DevelopE(i);
-        }
-        break;
-    }
-    }
-    ++StepIndex;
-}
+void Illustration11_8() { RunStep(Steps); }
 
 namespace {
 

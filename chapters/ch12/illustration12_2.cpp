@@ -131,7 +131,7 @@ void PolylineStep() {
                     {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
-        StepIndex--;
+        HoldStep();
     }
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
 
 Pt O;         // the origin, device pixels
 double A;    // the drawn axes' length, design units
@@ -415,52 +414,56 @@ void Text12_3Page3() {
     Angle(618, 280);
 }
 
-void Illustration12_3() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex == 0) {
-        SetCaption("    12.3  Окружность  в  аксонометрии");
-        O = {253 * ScaleX, 290 * ScaleY};
-        A = 285;
-        D = 250;
-        SetAxonometry(Iso);
-        Axes(false);
-        Text12_3Page1();
-    } else if (StepIndex == 1) {
-        Faces();
-    } else if (StepIndex == 2) {
-        IsometricEllipses();
-    } else if (StepIndex == 3) {
-        if (ScaleY < 1.66) IsometricAxesAndDots();
-    } else if (StepIndex == 4 && ScaleY > 1.65) {
+namespace {
+
+void IsometricStart() {
+    SetCaption("    12.3  Окружность  в  аксонометрии");
+    O = {253 * ScaleX, 290 * ScaleY};
+    A = 285;
+    D = 250;
+    SetAxonometry(Iso);
+    Axes(false);
+    Text12_3Page1();
+}
+
+void IsometricAxesOnSmallScreens() {
+    if (ScaleY < 1.66) IsometricAxesAndDots();
+}
+
+void ObliqueStart() {
+    O.x += 20 * ScaleX;
+    SetAxonometry(Oblique);
+    ClearScreen();
+    Axes(true);
+    Text12_3Page3();
+}
+
+void DimetricStart() {
+    if (ScaleY > 1.65) {
         // Large screens go straight on to the oblique dimetry.
         StepIndex = 8;
-    } else if (StepIndex == 4) {
-        O = {340 * ScaleX, O.y + 40 * ScaleY};
-        A += 30 * ScaleY;
-        D += 10 * ScaleY;
-        SetAxonometry(Dim);
-        ClearScreen();
-        Axes(true);
-        Text12_3Page2();
-    } else if (StepIndex == 5) {
-        Faces();
-    } else if (StepIndex == 6) {
-        DimetricEllipses();
-    } else if (StepIndex == 7) {
-        DimetricAxesAndDots();
-    } else if (StepIndex == 9) {
-        Faces();
-    } else if (StepIndex == 10) {
-        ObliqueEllipses();
-    } else if (StepIndex == 11) {
-        if (ScaleY < 1.66) ObliqueAxesAndDots();
+        ObliqueStart();
+        return;
     }
-    if (StepIndex == 8) {
-        O.x += 20 * ScaleX;
-        SetAxonometry(Oblique);
-        ClearScreen();
-        Axes(true);
-        Text12_3Page3();
-    }
-    StepIndex++;
+    O = {340 * ScaleX, O.y + 40 * ScaleY};
+    A += 30 * ScaleY;
+    D += 10 * ScaleY;
+    SetAxonometry(Dim);
+    ClearScreen();
+    Axes(true);
+    Text12_3Page2();
 }
+
+void ObliqueAxesOnSmallScreens() {
+    if (ScaleY < 1.66) ObliqueAxesAndDots();
+}
+
+const StepRoutine Steps[] = {
+    IsometricStart, Faces, IsometricEllipses, IsometricAxesOnSmallScreens,
+    DimetricStart, Faces, DimetricEllipses, DimetricAxesAndDots,
+    ObliqueStart, Faces, ObliqueEllipses, ObliqueAxesOnSmallScreens,
+};
+
+}  // namespace
+
+void Illustration12_3() { RunStep(Steps); }

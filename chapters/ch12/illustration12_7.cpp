@@ -93,7 +93,7 @@ void Step2() {
     Dot({XM, Ys}, 2);
     Sections++;
     Ys += Hstep;
-    if (Sections < 10) StepIndex--;
+    if (Sections < 10) HoldStep();
 }
 
 void Step3() {

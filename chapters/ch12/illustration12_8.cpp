@@ -103,7 +103,7 @@ void Step2() {
         A1 += A4;
         A2 += A4;
     }
-    if (Pass < 79) StepIndex--;
+    if (Pass < 79) HoldStep();
     Pass++;
 }
 

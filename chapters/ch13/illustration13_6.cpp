@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 63;
 
 const TextLine Page1Lines[] = {
     {535, 10, "Найдём сечение конуса плоскостью,"},
@@ -304,122 +303,144 @@ void Text13_6Page2() { PrintPage(Page2); }
 
 void Text13_6Page3() { PrintPage(Page3); }
 
-void Illustration13_6() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    if (s >= 9 && s <= 58) {
-        const int c = (s - 9) / 5, offset = (s - 9) % 5;
-        static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
-                                              {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
-                                              {0.47, 0.53}, {0.52, 0.48}};
-        if (offset == 0)
-            CycleStart(weights[c][0], weights[c][1], 23 + c, true);
-        else
-            CycleStep(offset, 23 + c);
-        ++StepIndex;
-        return;
-    }
-    switch (s) {
-    case 0: Step0(); break;
-    case 1:
-        Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-        Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-        tx[9] = 0;
-        tx[10] = tx[6] - 10 * Slope25;
-        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
-        ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
-        AffinityRays();
-        Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
-        break;
-    case 2:
-        Line(ThickPen(5), H(9), H(10));
-        Dots(ThinPen(9), NoBrush, {H(7), H(8)});
-        Names(21, 3, {{H(8), 45, -28, "m"}});
-        break;
-    case 3:
-        tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
-        ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
-        Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
-        IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
-        tx[12] = LineIsectX;
-        tz[12] = LineIsectY;
-        ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
-        Line(ThickPen(6), F(0), H(11));
-        Dots(ThinPen(9), NoBrush, {F(12)});
-        Names(16, 0, {{F(12), -20, -8, "3''"}});
-        Text13_6Page2();
-        break;
-    case 4:
-        Line(ThickPen(10), F(12), H(12));
-        Dots(ThinPen(9), NoBrush, {F(12), H(12)});
-        Names(16, 0, {{H(12), -18, -5, "3'"}});
-        break;
-    case 5:
-        Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-        ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
-        Line(ThickPen(10), F(0), Kp());
-        Line(ThickPen(6), H(11), Kp());
-        Leader();
-        Dots(ThinPen(4), NoBrush, {H(0), F(0)});
-        Dots(ThinPen(9), NoBrush, {Kp(), H(12)});
-        Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
-        Text13_6Page3();
-        break;
-    case 6:
-        Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
-        IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
-        tx[16] = LineIsectX;
-        ty[16] = LineIsectY;
-        Select(ThickPen(5));
-        Line(F(2), H(16));
-        To(Kp());
-        Dots(ThinPen(9), NoBrush, {Kp()});
-        break;
-    case 7:
-        Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
-        Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
-        IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
-        tx[20] = LineIsectX;
-        ty[20] = LineIsectY;
-        tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
-        Dots(ThinPen(4), NoBrush, {H(20)});
-        break;
-    case 8:
-        Line(ThickPen(10), H(20), F(20));
-        Dots(ThinPen(4), NoBrush, {H(20), F(20)});
-        break;
-    case 59: CycleStart(0.55, 0.45, 33, false); break;
-    case 60:
-        Line(ThickPen(10), F(33), H(33));
-        Select(ThickPen(5));
-        Line(F(0), F(22));
-        To(Kp());
-        Line(ThickPen(4), H(0), H(21));
-        Dots(ThinPen(4), NoBrush, {H(0), F(0), H(33), F(33)});
-        Dots(ThinPen(9), NoBrush, {Kp()});
-        break;
-    case 61:
-        SectionPolylines();
-        Select(ThinPen(4));
-        Dot(H(20));
-        Dot(F(20));
-        for (int k = 23; k <= 33; ++k) {
-            Dot(H(k));
-            Dot(F(k));
-        }
-        break;
-    case 62: Step62(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+    tx[9] = 0;
+    tx[10] = tx[6] - 10 * Slope25;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
+    ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
+    AffinityRays();
+    Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
 }
+
+void Step2() {
+    Line(ThickPen(5), H(9), H(10));
+    Dots(ThinPen(9), NoBrush, {H(7), H(8)});
+    Names(21, 3, {{H(8), 45, -28, "m"}});
+}
+
+void Step3() {
+    tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
+    ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
+    Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
+    IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
+    tx[12] = LineIsectX;
+    tz[12] = LineIsectY;
+    ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
+    Line(ThickPen(6), F(0), H(11));
+    Dots(ThinPen(9), NoBrush, {F(12)});
+    Names(16, 0, {{F(12), -20, -8, "3''"}});
+    Text13_6Page2();
+}
+
+void Step4() {
+    Line(ThickPen(10), F(12), H(12));
+    Dots(ThinPen(9), NoBrush, {F(12), H(12)});
+    Names(16, 0, {{H(12), -18, -5, "3'"}});
+}
+
+void Step5() {
+    Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
+    Line(ThickPen(10), F(0), Kp());
+    Line(ThickPen(6), H(11), Kp());
+    Leader();
+    Dots(ThinPen(4), NoBrush, {H(0), F(0)});
+    Dots(ThinPen(9), NoBrush, {Kp(), H(12)});
+    Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
+    Text13_6Page3();
+}
+
+void Step6() {
+    Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
+    IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+    tx[16] = LineIsectX;
+    ty[16] = LineIsectY;
+    Select(ThickPen(5));
+    Line(F(2), H(16));
+    To(Kp());
+    Dots(ThinPen(9), NoBrush, {Kp()});
+}
+
+void Step7() {
+    Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+    Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
+    IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
+    tx[20] = LineIsectX;
+    ty[20] = LineIsectY;
+    tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
+    Dots(ThinPen(4), NoBrush, {H(20)});
+}
+
+void Step8() {
+    Line(ThickPen(10), H(20), F(20));
+    Dots(ThinPen(4), NoBrush, {H(20), F(20)});
+}
+
+void Step59() {
+    CycleStart(0.55, 0.45, 33, false);
+}
+
+void Step60() {
+    Line(ThickPen(10), F(33), H(33));
+    Select(ThickPen(5));
+    Line(F(0), F(22));
+    To(Kp());
+    Line(ThickPen(4), H(0), H(21));
+    Dots(ThinPen(4), NoBrush, {H(0), F(0), H(33), F(33)});
+    Dots(ThinPen(9), NoBrush, {Kp()});
+}
+
+void Step61() {
+    SectionPolylines();
+    Select(ThinPen(4));
+    Dot(H(20));
+    Dot(F(20));
+    for (int k = 23; k <= 33; ++k) {
+        Dot(H(k));
+        Dot(F(k));
+    }
+}
+
+void AffinityCycleStep() {
+    const int s = StepIndex;
+    const int c = (s - 9) / 5, offset = (s - 9) % 5;
+    static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
+                                          {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
+                                          {0.47, 0.53}, {0.52, 0.48}};
+    if (offset == 0)
+        CycleStart(weights[c][0], weights[c][1], 23 + c, true);
+    else
+        CycleStep(offset, 23 + c);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, Step59,
+    Step60, Step61, Step62
+};
+
+}  // namespace
+
+void Illustration13_6() { RunStep(Steps); }
