@@ -41,3 +41,17 @@ void SortRowsByKeys(int n) {
                 AnswerRowTop[j] = WorkD1;
             }
 }
+
+void StoreSample(int start, int k, double x, double y) {
+    PolyBuf[start + 2 * k] = Trunc(x);
+    PolyBuf[start + 2 * k + 1] = Trunc(y);
+}
+
+void StoreDesignSample(int start, int k, double x, double y) {
+    PolyBuf[start + 2 * k] = Trunc(Sx(x));
+    PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
+}
+
+void CircleOfDesign(double cx, double cy, double r) {
+    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
+}

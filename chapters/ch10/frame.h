@@ -18,3 +18,13 @@ void WipeEndLinks();
 // The answer rows 1 to n in the order of their keys tx[1..n], the largest
 // first: keys and AnswerRowTop swapped pairwise (WorkD1 holds each swap).
 void SortRowsByKeys(int n);
+
+// Sample k of the PolyBuf stretch that starts at element `start` (sample k
+// at start + 2k), stored in whole device pixels: from device pixels
+// (StoreSample) or from design units (StoreDesignSample).
+void StoreSample(int start, int k, double x, double y);
+void StoreDesignSample(int start, int k, double x, double y);
+
+// The whole outline of the circle of radius r design units about the design
+// point (cx, cy), each axis scaled by its own scale.
+void CircleOfDesign(double cx, double cy, double r);

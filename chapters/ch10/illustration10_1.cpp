@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The points of the shown planes stored in QuadPts (three per plane).
 int StoredPoints = 0;
 
@@ -24,17 +23,17 @@ constexpr int Front = 800;
 constexpr int DenseCount = 198;
 
 // A'', B'', A', B' in the pen and brush in force.
-void EndDots() {
+void ContourPointDots() {
     DrawCircle(tx[10], tz[10], 3 * ScaleY);
     DrawCircle(tx[11], tz[11], 3 * ScaleY);
     DrawCircle(tx[10], ty[0], 3 * ScaleY);
     DrawCircle(tx[11], ty[0], 3 * ScaleY);
 }
-void StoredDots(int count) {
+void SectionPointDots(int count) {
     for (int i = 0; i < count; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
 }
 
-void CentreLabels() {
+void ApexAndCentreLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[3], tz[3], 8, 3, "O''");
     Label(tx[0], ty[0], -18, 3, "S'");
@@ -63,20 +62,14 @@ double PlaneLevel(int j, double previous) {
     }
 }
 
-void Parallels(double h) {
+void LevelCircles(double h) {
     EllipseOutline({tx[4], ty[0]}, Length5);
     EllipseOutline({tx[3], ty[0]}, Length6);
     (void)h;
 }
 
-void ClearDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(450 * ScaleX), ScreenHeight);
-}
-
 // The dense line: 198 levels from A down towards B.
-void ComputeDenseLine() {
+void SampleSectionLine() {
     LevelStep = std::fabs(tz[10] - tz[11]) / 200;
     WorkY8 = tz[10];
     for (int k = 1; k <= DenseCount; ++k) {
@@ -233,7 +226,7 @@ void Step0() {
     DrawFigure10_1(0);
     SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
-    CentreLabels();
+    ApexAndCentreLabels();
     ReleaseFont();
     Text10_1Page1();
 }
@@ -265,7 +258,7 @@ void Step2() {
 void Step3() {
     WipeEndLinks();
     Select(ThinPen(9));
-    EndDots();
+    ContourPointDots();
 }
 
 void Steps4To35() {
@@ -286,7 +279,7 @@ void Steps4To35() {
         Select(PaleGreenBrush);
         DrawCircle(tx[4], ty[0], Length5);
         DrawCircle(tx[3], ty[0], Length6);
-        Parallels(level);
+        LevelCircles(level);
         DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
         DrawFigure10_1(0);
         Select(ThinPen(2));
@@ -296,8 +289,8 @@ void Steps4To35() {
         RedDot10(tx[3] + Length6, level, 3);
         RedDot10(tx[5], ty[0], 3);
         RedDot10(tx[3] + Length6, ty[0], 3);
-        EndDots();
-        StoredDots(3 * j);
+        ContourPointDots();
+        SectionPointDots(3 * j);
         break;
     }
     case 1:
@@ -328,8 +321,8 @@ void Steps4To35() {
         DrawFigure10_1(0);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        StoredDots(3 * j + 3);
-        EndDots();
+        SectionPointDots(3 * j + 3);
+        ContourPointDots();
         LabelFont(20, 0, 3);
         Label(tx[11], tz[11], 11, -7, "B''");
         ReleaseFont();
@@ -339,8 +332,8 @@ void Steps4To35() {
 
 void Steps36To37() {
     const int step = StepIndex;
-    if (step == 36) ComputeDenseLine();
-    ClearDrawingSide();
+    if (step == 36) SampleSectionLine();
+    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure10_1(step == 36 ? 0 : 1);
     if (step == 36) {
         DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
@@ -357,10 +350,10 @@ void Steps36To37() {
     }
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    StoredDots(StoredPoints);
-    EndDots();
+    SectionPointDots(StoredPoints);
+    ContourPointDots();
     LabelFont(20, 0, 3);
-    CentreLabels();
+    ApexAndCentreLabels();
     FrontEndLabels();
     if (step == 37) {
         PlanEndLabels();

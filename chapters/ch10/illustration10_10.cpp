@@ -26,7 +26,7 @@ double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
 void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
 void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 
-void CentreLines() {
+void TorusAxisLines() {
     Select(DashDotPen(0));
     Line(Dev(AxisX, 73), Dev(AxisX, 540));
     TorusArcToEnd(Length5);
@@ -61,7 +61,7 @@ void LineMarks() {
 void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
 void LabelA() { Label(Sx(WorkX11), Sy(WorkY11), 1, -28, "A''"); }
 void LabelB(double dx, double dy) { Label(Sx(RandomValue), Sy(WorkY12), dx, dy, "B''"); }
-void LabelO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
+void LabelOfCentreO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
     PolyBuf[next] = Trunc(Sx(x));
@@ -155,7 +155,7 @@ void SpherePhase(int phase) {
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
-        LabelO();
+        LabelOfCentreO();
         LabelA();
         LabelB(-30, -2);
         ReleaseFont();
@@ -197,7 +197,7 @@ void DrawFigure10_10() {
     Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
     PathTo({Sx(465), Sy(OriginY)});
     PathTo({Sx(tx[0]), Sy(tz[0])});
-    CentreLines();
+    TorusAxisLines();
 }
 
 namespace {
@@ -260,7 +260,7 @@ void Step2() {
     Select(ColorBrush(14));
     Dot(Dev(tx[1], ty[1]), FloatScaled{3});
     LabelFont(20, 0, 3);
-    LabelO();
+    LabelOfCentreO();
     ReleaseFont();
 }
 
@@ -283,7 +283,7 @@ void Step52() {
     Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
     TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
     TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
-    CentreLines();
+    TorusAxisLines();
     Select(ThickPen(4));
     IntersectionLine();
     LineMarks();
@@ -296,7 +296,7 @@ void Step52() {
     Text10_10Page1();
 }
 
-void LaterStep() {
+void SphereStep() {
     const int step = StepIndex;
     if (step == 44) {
         WorkX14 /= 2;
@@ -308,15 +308,15 @@ void LaterStep() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, Step51, Step52
+    Step0, Step1, Step2, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, Step51, Step52
 };
 
 }  // namespace

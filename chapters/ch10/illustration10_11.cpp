@@ -36,7 +36,7 @@ void Moved(int to, int from, double dx, double dy) {
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void Outline(std::initializer_list<int> ids, Brush brush) {
+void FilledPolygonOf(std::initializer_list<int> ids, Brush brush) {
     int n = 0;
     for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
     Select(brush);
@@ -77,7 +77,7 @@ void BasePlaneValues() {
 }
 
 // The two tangent points from (px, py) to an ellipse (first, second).
-void Tangents(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
+void TangentsFromPoint(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
               double& y2) {
     EllipseTangentsFromPoint(cx, cy, a, b, px, py);
     x1 = IsectAX;
@@ -165,10 +165,10 @@ void SetUpTwoCones10_11() {
     WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(75);
     WorkX14 = Sx(330), WorkY14 = Sy(235);
     WorkX15 = Sx(485), WorkY15 = Sy(65);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
     Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
     Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
-    Tangents(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
+    TangentsFromPoint(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
     Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
     Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
     WorkX27 = XAtY(WorkX15, WorkY15, Slope(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
@@ -222,7 +222,7 @@ void SetUpConeCylinder10_11() {
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
     Slope25 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX14 = Sx(275), WorkY14 = Sy(175);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
     Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
     Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, WorkX18, WorkY18, WorkX19, WorkY19);
@@ -233,7 +233,7 @@ void SetUpConeCylinder10_11() {
     WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
     WorkY21 = Sy(520 - 19);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
     Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
     Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
@@ -492,7 +492,7 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(9));
-    Outline({1, 2, 6, 5}, GridBrush);
+    FilledPolygonOf({1, 2, 6, 5}, GridBrush);
     Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
@@ -506,7 +506,7 @@ void Step12() {
 
 void Step13() {
     Select(ThinPen(14));
-    Outline({1, 2, 6, 5}, ColorBrush(14));
+    FilledPolygonOf({1, 2, 6, 5}, ColorBrush(14));
     EraseLabel(tx[1], ty[1], Sy(10));
     EraseLabel(tx[2], ty[2], Sy(10));
     Select(ThinPen(14));
@@ -530,7 +530,7 @@ void Step14() {
     Select(ThinPen(9));
     tx[30] = WorkX14;
     ty[30] = WorkY14;
-    Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
+    FilledPolygonOf({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     Select(ThinPen(9));
@@ -614,7 +614,7 @@ void Step20() {
 
 void Step21() {
     Select(ThinPen(9));
-    Outline({4, 5, 8, 7}, GridBrush);
+    FilledPolygonOf({4, 5, 8, 7}, GridBrush);
     d.Line(2, 6);
     RedDot(d.At(9));
     RedDot(d.At(10));
@@ -625,7 +625,7 @@ void Step21() {
 
 void Step22() {
     Select(ThinPen(14));
-    Outline({4, 5, 8, 7}, ColorBrush(14));
+    FilledPolygonOf({4, 5, 8, 7}, ColorBrush(14));
     EraseLabel(tx[4], ty[4], Sx(10));
     EraseLabel(tx[5], ty[5], Sx(10));
     Select(ThinPen(14));
@@ -650,7 +650,7 @@ void Step23() {
 
 void Step24() {
     Select(ThinPen(9));
-    Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
+    FilledPolygonOf({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);

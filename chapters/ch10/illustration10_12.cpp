@@ -16,8 +16,7 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-void Ring(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 3); }
-void Link(double x, double y1, double y2) {
+void LinkLine(double x, double y1, double y2) {
     Select(ThinPen(2));
     DrawLine(x, y1, x, y2);
 }
@@ -34,7 +33,7 @@ void SolvePlane(double k) {
     WorkY19 = IsectBY;
     Slope1 = (WorkY11 - OriginY) / (WorkX11 - WorkX17);
 }
-double FrontY(double x) { return WorkY11 + (x - WorkX11) * Slope1; }
+double FrontalYAt(double x) { return WorkY11 + (x - WorkX11) * Slope1; }
 
 double AX() { return WorkX3 - EllipseA; }
 double CFrontX() { return PolyBuf[0]; }
@@ -196,7 +195,7 @@ void Step2() {
 
 void Step3_4() {
     if (StepIndex == 3) {
-        Link(WorkX16, WorkY21, WorkY1);
+        LinkLine(WorkX16, WorkY21, WorkY1);
     } else {
         Select(ThinPen(14));
         DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
@@ -210,7 +209,7 @@ void Step3_4() {
 void Step5() {
     Select(ThinPen(6));
     DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
     Select(ThinPen(0));
     DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
     PathTo({WorkX18 - Sx(50), WorkY18 + Sy(30)});
@@ -221,18 +220,18 @@ void Step5() {
 }
 
 void Step6() {
-    Link(WorkX17, WorkY17, OriginY);
+    LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThinPen(6));
     DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-    Ring(WorkX17, OriginY);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}});
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
     Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
 }
 
 void Step7() {
     WorkX29 = WorkX18;
     WorkY29 = WorkY18;
-    Link(WorkX18, WorkY18, CFrontY());
+    LinkLine(WorkX18, WorkY18, CFrontY());
     RedDot10(CFrontX(), CFrontY(), 3);
     RedDot10(WorkX18, WorkY18, 3);
     LabelCFront();
@@ -256,20 +255,20 @@ void Step8() {
 void Step9() {
     SolvePlane(Slope21);
     tx[3] = WorkX18;
-    tz[3] = FrontY(WorkX18);
+    tz[3] = FrontalYAt(WorkX18);
     tx[4] = WorkX19;
-    tz[4] = FrontY(WorkX19);
+    tz[4] = FrontalYAt(WorkX19);
     Select(ThickPen(6));
     DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
 }
 
 void Step10() {
-    Link(WorkX17, WorkY17, OriginY);
+    LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThickPen(6));
     DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-    Ring(WorkX17, OriginY);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}});
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
 }
 
 void Step11() {
@@ -278,8 +277,8 @@ void Step11() {
 }
 
 void Step12() {
-    Link(WorkX18, WorkY18, tz[3]);
-    Link(WorkX19, WorkY19, tz[4]);
+    LinkLine(WorkX18, WorkY18, tz[3]);
+    LinkLine(WorkX19, WorkY19, tz[4]);
     RedDot10(tx[3], tz[3], 3);
     RedDot10(tx[4], tz[4], 3);
     RedDot10(WorkX18, WorkY18, 3);
@@ -314,9 +313,9 @@ void Step14() {
         SolvePlane(Slope21);
         if (WorkY17 < WorkY21) break;
         PolyBuf[j] = Trunc(WorkX18);
-        PolyBuf[j + 1] = Trunc(FrontY(WorkX18));
+        PolyBuf[j + 1] = Trunc(FrontalYAt(WorkX18));
         PolyBuf[300 + j] = Trunc(WorkX19);
-        PolyBuf[301 + j] = Trunc(FrontY(WorkX19));
+        PolyBuf[301 + j] = Trunc(FrontalYAt(WorkX19));
         Slope21 -= WorkY8;
         j += 2;
     }

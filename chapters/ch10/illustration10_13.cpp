@@ -23,21 +23,21 @@ int Slot = 2;        // the slot j of the current plane
 double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
-void Ellipse(double cx, double cy, double a, double b) {
+void BaseEllipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
 void DotIn(double x, double y, int pen, int brush, double r) { Dots(ThinPen(pen), ColorBrush(brush), {{Sx(x), Sy(y)}}, r); }
-void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
+void RedPointDot(double x, double y) { DotIn(x, y, 9, 9, 3); }
 void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
-void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
-void Vertex(double x, double y) { DotIn(x, y, 4, 4, 2); }
+void EraseDot(double x, double y) { DotIn(x, y, 14, 14, 3); }
+void ApexDot(double x, double y) { DotIn(x, y, 4, 4, 2); }
 void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 
 double KX() { return WorkX14; }
 double KY() { return WorkY14; }
 
-void VertexLabels() {
+void ConeApexLabels() {
     LabelFont(20, 0, 3);
     Label(Sx(S2x), Sy(S2y), -17, -27, "S''");
     Label(Sx(S1x), Sy(S1y), 12, -5, "S''");
@@ -61,7 +61,7 @@ void KLabels() {
 // written again over their own ink.
 void LabelsAgain() {
     SelectTextColour(BlackText);
-    VertexLabels();
+    ConeApexLabels();
     KLabels();
 }
 
@@ -131,7 +131,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Select(ThinPen(9));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Open(eX, eY);
-        Vertex(S2x, S2p);
+        ApexDot(S2x, S2p);
         break;
     case 2:
         Select(ThinPen(2));
@@ -145,14 +145,14 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Select(ThinPen(9));
         Line(Dev(S1x, S1p), Dev(tX, tY));
         Open(tX, tY);
-        Vertex(S1x, S1p);
+        ApexDot(S1x, S1p);
         break;
-    case 4: Solid(tx[0], ty[0]); break;
+    case 4: RedPointDot(tx[0], ty[0]); break;
     case 5:
         Select(ThinPen(2));
         Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
-        Solid(tx[0], tz[0]);
-        Solid(tx[0], ty[0]);
+        RedPointDot(tx[0], tz[0]);
+        RedPointDot(tx[0], ty[0]);
         break;
     default:
         Select(ThinPen(14));
@@ -161,16 +161,16 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Line(Dev(S1x, S1p), Dev(tX, tY));
-        Erase(eX, BaseY);
-        Erase(tX, tY);
-        Erase(eX, eY);
-        Erase(tx[0], tz[0]);
-        Erase(tx[0], ty[0]);
+        EraseDot(eX, BaseY);
+        EraseDot(tX, tY);
+        EraseDot(eX, eY);
+        EraseDot(tx[0], tz[0]);
+        EraseDot(tx[0], ty[0]);
         DrawFigure10_13();
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        Solid(tx[0], tz[0]);
-        Solid(tx[0], ty[0]);
+        RedPointDot(KX(), BaseY);
+        RedPointDot(KX(), KY());
+        RedPointDot(tx[0], tz[0]);
+        RedPointDot(tx[0], ty[0]);
         LabelsAgain();
         break;
     }
@@ -234,14 +234,14 @@ void PlaneStep(int k, int phase) {
     default:
         Select(ThinPen(14));
         Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        Erase(WorkX17, WorkY17);
-        Erase(WorkX18, WorkY18);
-        Erase(WorkX19, WorkY19);
+        EraseDot(WorkX17, WorkY17);
+        EraseDot(WorkX18, WorkY18);
+        EraseDot(WorkX19, WorkY19);
         Select(ThinPen(14));
         Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
         Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
         Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
-        Erase(WorkX17, BaseY);
+        EraseDot(WorkX17, BaseY);
         Select(ThinPen(14));
         Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
         Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
@@ -253,8 +253,8 @@ void PlaneStep(int k, int phase) {
         ErasePx(FrontA, j);
         ErasePx(FrontB, j);
         DrawFigure10_13();
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
+        RedPointDot(KX(), BaseY);
+        RedPointDot(KX(), KY());
         SlotDots(j);
         LabelsAgain();
         break;
@@ -383,7 +383,7 @@ void DrawFigure10_13() {
     Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
     Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
     Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
-    Ellipse(S1x, S1p, EllipseA, EllipseB);
+    BaseEllipse(S1x, S1p, EllipseA, EllipseB);
     Select(ThickPen(4));
     Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
     Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
@@ -391,9 +391,9 @@ void DrawFigure10_13() {
     Line(Dev(WorkX26, WorkY26), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(S2x, S2y));
-    Ellipse(S2x, S2p, Length3, Length4);
-    Vertex(S2x, S2p);
-    Vertex(S1x, S1p);
+    BaseEllipse(S2x, S2p, Length3, Length4);
+    ApexDot(S2x, S2p);
+    ApexDot(S1x, S1p);
 }
 
 namespace {
@@ -406,7 +406,7 @@ void Step0() {
     SetUpFigure10_13();
     DrawFigure10_13();
     SelectTextColour(BlackText);
-    VertexLabels();
+    ConeApexLabels();
     Text10_13Page1();
     Text10_13Page2();
 }
@@ -422,10 +422,10 @@ void Step1() {
     Select(ColorBrush(9));
     Line(Dev(S1x, S1y), Dev(KX(), BaseY));
     Line(Dev(S1x, S1p), Dev(KX(), KY()));
-    Solid(KX(), BaseY);
-    Solid(KX(), KY());
-    Vertex(S2x, S2p);
-    Vertex(S1x, S1p);
+    RedPointDot(KX(), BaseY);
+    RedPointDot(KX(), KY());
+    ApexDot(S2x, S2p);
+    ApexDot(S1x, S1p);
     KLabels();
 }
 
@@ -444,8 +444,8 @@ void Step2() {
     Select(ThickPen(6));
     Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
     Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
-    Solid(KX(), BaseY);
-    Solid(KX(), KY());
+    RedPointDot(KX(), BaseY);
+    RedPointDot(KX(), KY());
     LabelsAgain();
     // E1 is kept apart: WorkX17 serves the planes' far points.
     tx[1] = WorkX17, ty[1] = WorkY17;
@@ -501,7 +501,7 @@ void Step48() {
     SelectTextColour(BlackText);
     Text10_13Page1();
     Text10_13Page2();
-    VertexLabels();
+    ConeApexLabels();
 }
 
 const StepRoutine Steps[] = {

@@ -25,15 +25,15 @@ double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty
 
 // The kit's RedDot at point k of the view.
 void RedDot(int k, View v, double r = 3) { ::RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
-void RedDots(int k, double r = 3) {
+void RedDotsInBothViews(int k, double r = 3) {
     RedDot(k, Frontal, r);
     RedDot(k, Horizontal, r);
 }
-void Hollow(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
+void HollowDotInView(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
-void LabelAt(int k, View v, double dx, double dy, const char* text) {
+void LabelInView(int k, View v, double dx, double dy, const char* text) {
     Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
 }
 struct SlotLabel {
@@ -44,7 +44,7 @@ struct SlotLabel {
 };
 void PointNumbers(std::initializer_list<SlotLabel> labels) {
     LabelFont(16, 0, 0);
-    for (const SlotLabel& l : labels) LabelAt(l.slot, l.view, l.dx, l.dy, l.text);
+    for (const SlotLabel& l : labels) LabelInView(l.slot, l.view, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -79,14 +79,14 @@ void LimitingTraces() {
     HSegment(22, 26);
 }
 
-void Redraw() {
+void RedrawCylinders() {
     ClearScreen();
     DrawCylinders10_14();
     LimitingTraces();
 }
 
 void FirstLimitingMarks() {
-    for (int k : {25, 26, 20, 21, 22, 23}) Hollow(k, Horizontal);
+    for (int k : {25, 26, 20, 21, 22, 23}) HollowDotInView(k, Horizontal);
     PointNumbers({{20, Horizontal, -15, -15, "1'"}, {21, Horizontal, 5, -18, "2'"}, {25, Horizontal, -5, 3, "3'"}});
 }
 
@@ -94,14 +94,14 @@ void FirstLimitingMarks() {
 // bases' height: shifted by the first cylinder's axis (from slot 0 to 1)
 // or the second's (from 11 to 10).  Its upper end goes to slot `top` when
 // that is not 0.
-void Generator(int k, int from, int to, int top) {
+void GeneratorThrough(int k, int from, int to, int top) {
     const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
     if (top > 0) tx[top] = x, ty[top] = y;
     Line(Dev(tx[k], ty[k]), Dev(x, y));
     Line(Dev(tx[k], OriginY), Dev(x, tz[1]));
 }
-void FirstGenerator(int k, int top = 0) { Generator(k, 0, 1, top); }
-void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
+void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, 0, 1, top); }
+void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, 11, 10, top); }
 
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
@@ -113,8 +113,8 @@ void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
     Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
-        Hollow(k, Horizontal);
-        Hollow(k, Foot);
+        HollowDotInView(k, Horizontal);
+        HollowDotInView(k, Foot);
     }
 }
 
@@ -138,7 +138,7 @@ void PlaneTrace(int k) {
     CutBases();
     Select(ThickPen(9));
     HSegment(50, 71);
-    for (int s : {50, 51, 70, 71}) Hollow(s, Horizontal);
+    for (int s : {50, 51, 70, 71}) HollowDotInView(s, Horizontal);
     const PlaneLabels& o = PlaneOffsets[k - 1];
     PointNumbers({{50, Horizontal, o.d1[0], o.d1[1], "1'"},
                   {51, Horizontal, o.d2[0], o.d2[1], "2'"},
@@ -159,10 +159,10 @@ void PlanePoints(int k) {
     SecondGenerator(70);
     SecondGenerator(71);
     for (int s : {50, 51, 70, 71}) {
-        Hollow(s, Horizontal);
-        Hollow(s, Foot);
+        HollowDotInView(s, Horizontal);
+        HollowDotInView(s, Foot);
     }
-    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDots(s);
+    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDotsInBothViews(s);
     const PlaneLabels& o = PlaneOffsets[k - 1];
     PointNumbers({{50, Foot, 13, -18, "1''"},
                   {51, Foot, -14, -18, "2''"},
@@ -171,18 +171,18 @@ void PlanePoints(int k) {
 }
 
 void PointsSoFar(int k) {
-    for (int s = 100; s <= 100 + 2 * k; ++s) RedDots(s, 2);
-    for (int s = 150; s <= 150 + 2 * k; ++s) RedDots(s, 2);
+    for (int s = 100; s <= 100 + 2 * k; ++s) RedDotsInBothViews(s, 2);
+    for (int s = 150; s <= 150 + 2 * k; ++s) RedDotsInBothViews(s, 2);
 }
 
-void Pages() {
+void BothPages() {
     Text10_14Page1();
     Text10_14Page2();
 }
 
 // ------------------------------------------------------------ dense line
 
-void StorePoint(int base, int i, const SpacePoint& p) {
+void StoreSectionPoint(int base, int i, const SpacePoint& p) {
     PolyBuf[base + 2 * i] = Trunc(Sx(p.x));
     PolyBuf[base + 2 * i + 1] = Trunc(Sy(p.front));
     PolyBuf[base + ChainLength + 2 * i] = Trunc(Sx(p.x));
@@ -203,7 +203,7 @@ const Chain Chains[4] = {
     {2220, 51, 71, 150, 170},
 };
 
-void ComputeDenseLine() {
+void SampleCylinderSection() {
     WorkY8 = (WorkY13 - WorkY12) / DensePlanes;
     AnswerTop = WorkY12;
     // Counted, not compared: the last plane lies within rounding of the
@@ -211,11 +211,11 @@ void ComputeDenseLine() {
     for (int i = 1; i <= DensePlanes; ++i) {
         AnswerTop += WorkY8;
         CutBases();
-        for (const Chain& c : Chains) StorePoint(c.base, i, Crossing(c.a, c.b));
+        for (const Chain& c : Chains) StoreSectionPoint(c.base, i, Crossing(c.a, c.b));
     }
     for (const Chain& c : Chains) {
-        StorePoint(c.base, 0, SlotPoint(c.first));
-        StorePoint(c.base, DensePlanes + 1, SlotPoint(c.last));
+        StoreSectionPoint(c.base, 0, SlotPoint(c.first));
+        StoreSectionPoint(c.base, DensePlanes + 1, SlotPoint(c.last));
     }
 }
 
@@ -406,11 +406,11 @@ void Step0() {
 
 void Step1() {
     tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
-    RedDots(16);
+    RedDotsInBothViews(16);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    LabelAt(16, Frontal, -24, -14, "L''");
-    LabelAt(16, Horizontal, -23, 1, "L'");
+    LabelInView(16, Frontal, -24, -14, "L''");
+    LabelInView(16, Horizontal, -23, 1, "L'");
     ReleaseFont();
 }
 
@@ -425,12 +425,12 @@ void Step2() {
     RedDot(16, Frontal);
     Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
     LabelFont(20, 0, 3);
-    LabelAt(17, Foot, -18, -25, "K''");
-    LabelAt(18, Foot, -2, -25, "K''");
+    LabelInView(17, Foot, -18, -25, "K''");
+    LabelInView(18, Foot, -2, -25, "K''");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelAt(17, Foot, -6, -16, "1");
-    LabelAt(18, Foot, 10, -16, "2");
+    LabelInView(17, Foot, -6, -16, "1");
+    LabelInView(18, Foot, 10, -16, "2");
     ReleaseFont();
 }
 
@@ -450,12 +450,12 @@ void Step3() {
     }
     RedDot(16, Horizontal);
     LabelFont(20, 0, 3);
-    LabelAt(17, Horizontal, 4, -24, "K'");
-    LabelAt(18, Horizontal, 6, -24, "K'");
+    LabelInView(17, Horizontal, 4, -24, "K'");
+    LabelInView(18, Horizontal, 6, -24, "K'");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelAt(17, Horizontal, 16, -15, "1");
-    LabelAt(18, Horizontal, 18, -15, "2");
+    LabelInView(17, Horizontal, 16, -15, "1");
+    LabelInView(18, Horizontal, 18, -15, "2");
     ReleaseFont();
 }
 
@@ -506,10 +506,10 @@ void Step7() {
     LimitingTraces();
     FirstLimitingMarks();
     LabelFont(21, 0, 3);
-    LabelAt(9, Horizontal, -40, -22, "m '");
+    LabelInView(9, Horizontal, -40, -22, "m '");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelAt(9, Horizontal, -25, -13, "0");
+    LabelInView(9, Horizontal, -25, -13, "0");
     ReleaseFont();
 }
 
@@ -527,15 +527,15 @@ void Steps9And27() {
         CrossGenerators(120, 22, 26);
         CrossGenerators(170, 23, 26);
     }
-    RedDots(step == 9 ? 100 : 120);
-    RedDots(step == 9 ? 150 : 170);
+    RedDotsInBothViews(step == 9 ? 100 : 120);
+    RedDotsInBothViews(step == 9 ? 150 : 170);
 }
 
 void Step10() {
-    Redraw();
-    RedDots(100);
-    RedDots(150);
-    Pages();
+    RedrawCylinders();
+    RedDotsInBothViews(100);
+    RedDotsInBothViews(150);
+    BothPages();
 }
 
 void Steps11To25() {
@@ -547,9 +547,9 @@ void Steps11To25() {
     } else if (phase == 1) {
         PlanePoints(k);
     } else {
-        Redraw();
+        RedrawCylinders();
         PointsSoFar(k);
-        Pages();
+        BothPages();
     }
 }
 
@@ -567,13 +567,13 @@ void Step28() {
     ClearScreen();
     DrawCylinders10_14();
     PointsSoFar(5);
-    RedDots(120, 2);
-    RedDots(170, 2);
-    Pages();
+    RedDotsInBothViews(120, 2);
+    RedDotsInBothViews(170, 2);
+    BothPages();
 }
 
 void Step29() {
-    ComputeDenseLine();
+    SampleCylinderSection();
     DrawVisibility();
 }
 

@@ -19,15 +19,13 @@ constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{Sx(x), Sy(y)}}, 3); }
-void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{Sx(x), Sy(y)}}, 3); }
-double Mirror(double y) { return 2 * WorkY2 - y; }
+double MirroredY(double y) { return 2 * WorkY2 - y; }
 // A whole ellipse (or circle) of the construction, radii along x and y.
-void WholeEllipse(double cx, double cy, double a, double b) {
+void FullEllipseAbout(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), Sx(a), Sy(b), 0, 0, 0);
 }
 
-void PointLabels(bool frontal, bool plan) {
+void LabelsOfAandB(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
     if (frontal) {
         Label(Sx(WorkX17), Sy(WorkY17), 11, -7, "A''");
@@ -41,11 +39,11 @@ void PointLabels(bool frontal, bool plan) {
 }
 
 void EndPoints(bool plan) {
-    RedPoint(WorkX17, WorkY17);
-    RedPoint(WorkX18, WorkY18);
+    RedDot(Dev(WorkX17, WorkY17));
+    RedDot(Dev(WorkX18, WorkY18));
     if (!plan) return;
-    RedPoint(WorkX17, WorkY2);
-    RedPoint(WorkX18, WorkY2);
+    RedDot(Dev(WorkX17, WorkY2));
+    RedDot(Dev(WorkX18, WorkY2));
 }
 
 void EndLinks() {
@@ -78,13 +76,13 @@ void AuxiliaryLinks() {
     Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
     Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
 }
-void AuxiliaryBase() { WholeEllipse(WorkX2, WorkY2, Length1, Length1); }
+void AuxiliaryBase() { FullEllipseAbout(WorkX2, WorkY2, Length1, Length1); }
 void BasePointMarks() {
-    HollowPoint(tx[4], ty[4]);
-    HollowPoint(tx[4], Mirror(ty[4]));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], MirroredY(ty[4]))});
     if (ScratchJ == 2) {
-        HollowPoint(tx[5], ty[5]);
-        HollowPoint(tx[5], Mirror(ty[5]));
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5])});
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], MirroredY(ty[5]))});
     }
 }
 void BasePointLinks() {
@@ -108,7 +106,7 @@ void EraseOnePass(int i) {
     BasePointLinks();
     for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
         DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
-        DrawCircle(Sx(tx[k]), Sy(Mirror(ty[k])), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
     }
     DrawCircle(Sx(tx[4]), Sy(WorkY11), 3 * ScaleY);
 }
@@ -120,7 +118,7 @@ void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[UpperRun + 2 * k] = Trunc(Sx(x));
     PolyBuf[UpperRun + 2 * k + 1] = Trunc(Sy(plan));
     PolyBuf[LowerRun + 2 * k] = Trunc(Sx(x));
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(Mirror(plan)));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(MirroredY(plan)));
 }
 
 // The run's points from..to (indices) in the current pen.
@@ -158,12 +156,12 @@ void FinalCurve() {
     Select(ColorBrush(14));
     for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
         DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
-        DrawCircle(Sx(tx[i]), Sy(Mirror(ty[i])), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(MirroredY(ty[i])), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
     }
     for (double y : {WorkY17, WorkY2}) DrawCircle(Sx(WorkX17), Sy(y), 3 * ScaleY);
     for (double y : {WorkY18, WorkY2}) DrawCircle(Sx(WorkX18), Sy(y), 3 * ScaleY);
-    PointLabels(true, true);
+    LabelsOfAandB(true, true);
 }
 
 // The page: its first line, the method, and two items whose first lines
@@ -245,10 +243,10 @@ void DrawFigure10_15() {
     Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
-    WholeEllipse(WorkX15, WorkY2, EllipseA, EllipseB);
+    FullEllipseAbout(WorkX15, WorkY2, EllipseA, EllipseB);
     Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
     Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
-    WholeEllipse(WorkX1, WorkY2, Length3, Length3);
+    FullEllipseAbout(WorkX1, WorkY2, Length3, Length3);
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
     Select(DashedPen(12));
@@ -277,14 +275,14 @@ void Step0() {
 void Step1() {
     EndPoints(false);
     SelectTextColour(BlackText);
-    PointLabels(true, false);
+    LabelsOfAandB(true, false);
 }
 
 void Step2() {
     Select(ThinPen(2));
     EndLinks();
     EndPoints(true);
-    PointLabels(false, true);
+    LabelsOfAandB(false, true);
 }
 
 void Step3() {
@@ -339,18 +337,18 @@ void Step8() {
     Select(ThinPen(2));
     BasePointLinks();
     BasePointMarks();
-    HollowPoint(tx[4], WorkY11);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
 }
 
 void Step9() {
     Select(ThinPen(13));
     FrontGenerator();
-    HollowPoint(tx[4], WorkY11);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
 }
 
 void Step10() {
     const int i = ScratchI;
-    RedPoint(tx[i], tz[i]);
+    RedDot(Dev(tx[i], tz[i]));
 }
 
 void Step11() {
@@ -359,9 +357,9 @@ void Step11() {
     PlanGenerator(i);
     Select(ThinPen(2));
     CurvePointLink(i);
-    RedPoint(tx[i], ty[i]);
-    RedPoint(tx[i], tz[i]);
-    HollowPoint(tx[4], ty[4]);
+    RedDot(Dev(tx[i], ty[i]));
+    RedDot(Dev(tx[i], tz[i]));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
 }
 
 void Step12() {
@@ -371,10 +369,10 @@ void Step12() {
     // The white lines of the pass may cross the end points and their
     // labels: both come back with the figure.
     EndPoints(true);
-    PointLabels(true, true);
+    LabelsOfAandB(true, true);
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        RedPoint(tx[k], ty[k]);
-        RedPoint(tx[k], tz[k]);
+        RedDot(Dev(tx[k], ty[k]));
+        RedDot(Dev(tx[k], tz[k]));
     }
     Text10_15Page2();
     if (WorkY18 - WorkY8 > WorkY19) {
@@ -384,14 +382,10 @@ void Step12() {
     }
 }
 
-void LaterStep() {
-    FinalCurve();
-}
-
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, LaterStep
+    Step12, FinalCurve
 };
 
 }  // namespace

@@ -21,15 +21,13 @@ constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
 constexpr int RunRoom = 200;         // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
-double Mirror(double y) { return 2 * WorkY1 - y; }
+double MirroredY(double y) { return 2 * WorkY1 - y; }
 
-void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
 void SmallRedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
-void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
 
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
-void PointLabels(int set) {
+void LabelsOfSet(int set) {
     LabelFont(19, 0, 3);
     if (set & VertexLabels) {
         Label(RandomValue, WorkY12, -18, -12, "S''");
@@ -47,10 +45,10 @@ void PointLabels(int set) {
 }
 
 void EndPoints() {
-    RedPoint(WorkX16, WorkY16);
-    RedPoint(WorkX17, WorkY17);
-    RedPoint(WorkX16, WorkY1);
-    RedPoint(WorkX17, WorkY1);
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX17, WorkY17});
+    RedDot({WorkX16, WorkY1});
+    RedDot({WorkX17, WorkY1});
 }
 
 void EndLinks() {
@@ -87,7 +85,7 @@ void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[UpperRun + 2 * k] = Trunc(x);
     PolyBuf[UpperRun + 2 * k + 1] = Trunc(plan);
     PolyBuf[LowerRun + 2 * k] = Trunc(x);
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Mirror(plan));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(MirroredY(plan));
 }
 void RunPiece(int base, int from, int to) {
     if (to > from) DrawPolyBuf(to - from, base + 2 * from);
@@ -143,7 +141,7 @@ void FinalCurve() {
     Select(ColorBrush(14));
     for (double y0 : {WorkY16, WorkY1}) DrawCircle(WorkX16, y0, 3 * ScaleY);
     for (double y0 : {WorkY17, WorkY1}) DrawCircle(WorkX17, y0, 3 * ScaleY);
-    PointLabels(VertexLabels | FrontLabels | PlanLabels);
+    LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
 const TextLine Markers[] = {
@@ -249,21 +247,21 @@ void Step0() {
     PrepareFigure10_16();
     DrawFigure10_16();
     SelectTextColour(BlackText);
-    PointLabels(VertexLabels);
+    LabelsOfSet(VertexLabels);
     Text10_16Page1();
 }
 
 void Step1() {
-    RedPoint(WorkX16, WorkY16);
-    RedPoint(WorkX17, WorkY17);
-    PointLabels(FrontLabels);
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX17, WorkY17});
+    LabelsOfSet(FrontLabels);
 }
 
 void Step2() {
     Select(ThinPen(2));
     EndLinks();
     EndPoints();
-    PointLabels(PlanLabels);
+    LabelsOfSet(PlanLabels);
 }
 
 void Step3() {
@@ -288,7 +286,7 @@ void Step4() {
     }
     const int k = ScratchI;
     tx[6] = IsectAX, ty[6] = IsectAY;
-    tx[7] = IsectAX, ty[7] = Mirror(IsectAY);
+    tx[7] = IsectAX, ty[7] = MirroredY(IsectAY);
     tx[k] = CurveX(ty[1], tx[6]);
     tz[k] = ty[1];
     ty[k] = CurvePlanY(tx[k]);
@@ -304,10 +302,10 @@ void Step5() {
     Select(DashDotPen(0));
     DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
     DrawLine(RandomValue, OriginY, tx[5], WorkY1);
-    HollowPoint(tx[3], ty[1]);
-    HollowPoint(WorkX2, ty[1]);
-    HollowPoint(tx[4], WorkY11);
-    HollowPoint(tx[5], WorkY11);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX2, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], WorkY11}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY11}});
 }
 
 void Step6() {
@@ -316,16 +314,16 @@ void Step6() {
     DrawLine(tx[4], WorkY11, tx[4], WorkY1);
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
-    HollowPoint(tx[5], WorkY1);
-    HollowPoint(tx[4], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[4], WorkY1}});
     LabelFont(19, 0, 3);
     Label(tx[5], WorkY1, 6, 3, "K '");
     ReleaseFont();
 }
 
 void Step7() {
-    HollowPoint(tx[6], ty[6]);
-    HollowPoint(tx[7], ty[7]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[7], ty[7]}});
 }
 
 void Step8() {
@@ -334,27 +332,27 @@ void Step8() {
         Select(ThinPen(2));
         DrawLine(tx[7], ty[7], tx[7], WorkY11);
     }
-    HollowPoint(tx[6], WorkY11);
-    HollowPoint(tx[7], ty[7]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[7], ty[7]}});
 }
 
 void Step9() {
     Select(ThickPen(6));
     DrawLine(tx[6], WorkY11, RandomValue, WorkY12);
-    HollowPoint(tx[6], WorkY11);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}});
 }
 
 void Step10() {
     const int i = ScratchI;
-    RedPoint(tx[i], tz[i]);
+    RedDot({tx[i], tz[i]});
 }
 
 void Step11() {
     const int i = ScratchI;
     Select(ThinPen(2));
-    DrawLine(tx[i], tz[i], tx[i], Mirror(ty[i]));
-    RedPoint(tx[i], ty[i]);
-    RedPoint(tx[i], Mirror(ty[i]));
+    DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
+    RedDot({tx[i], ty[i]});
+    RedDot({tx[i], MirroredY(ty[i])});
 }
 
 void Step12() {
@@ -366,14 +364,14 @@ void Step12() {
     for (int k = FirstCurvePoint; k <= i; ++k) {
         SmallRedPoint(tx[k], tz[k]);
         SmallRedPoint(tx[k], ty[k]);
-        SmallRedPoint(tx[k], Mirror(ty[k]));
+        SmallRedPoint(tx[k], MirroredY(ty[k]));
     }
-    PointLabels(VertexLabels | FrontLabels);
+    LabelsOfSet(VertexLabels | FrontLabels);
     ScratchK = 0;
     StepIndex = 3;
 }
 
-void LaterStep() {
+void FinishedPictureAlone() {
     // The finished picture once more, alone on a clear screen.
     if (ScratchK == 0) {
         ScratchK = 1;
@@ -388,7 +386,7 @@ void LaterStep() {
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, LaterStep, LaterStep
+    Step12, FinishedPictureAlone, FinishedPictureAlone
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf.
@@ -22,17 +21,17 @@ constexpr int RightSecond = 1000;
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 
-void EndDots() {
+void ContourPointDots() {
     Dot(tx[10], tz[10], FloatScaled{3});
     Dot(tx[11], tz[11], FloatScaled{3});
     Dot(tx[10], ty[0], FloatScaled{3});
     Dot(tx[11], ty[0], FloatScaled{3});
 }
-void StoredDots(int count) {
+void SectionPointDots(int count) {
     for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
 }
 
-void ApexLabels() {
+void ApexFrontAndPlanLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[0], ty[0], -18, 3, "S'");
 }
@@ -80,13 +79,7 @@ double PlaneLevel(int j, double previous) {
     }
 }
 
-void ClearDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
-}
-
-void ComputeDenseLine() {
+void SampleSectionLine() {
     LevelStep = std::fabs(tz[10] - tz[3] - Length4) / 200;
     WorkY8 = tz[10];
     // The last sample of each run lies on the lowest generator, where the
@@ -221,7 +214,7 @@ void Step0() {
     DrawFigure10_2(0);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    ApexLabels();
+    ApexFrontAndPlanLabels();
     ReleaseFont();
     Text10_2Page1();
 }
@@ -239,7 +232,7 @@ void Step2() {
     DrawLine(tx[10], tz[10], tx[10], ty[0]);
     DrawLine(tx[11], tz[11], tx[11], ty[0]);
     Select(ThinPen(9));
-    EndDots();
+    ContourPointDots();
     LabelFont(20, 0, 3);
     Label(tx[10], ty[0], -5, 3, "A'");
     Label(tx[11], ty[0], -10, 3, "B'");
@@ -249,7 +242,7 @@ void Step2() {
 void Step3() {
     WipeEndLinks();
     Select(ThinPen(9));
-    EndDots();
+    ContourPointDots();
 }
 
 void Steps4To33() {
@@ -292,7 +285,7 @@ void Steps4To33() {
         DrawLine(tx[8], top, tx[8], bottom);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        StoredDots(StoredPoints - 2);
+        SectionPointDots(StoredPoints - 2);
         Dot(tx[4], level, FloatScaled{3});
         Dot(tx[8], level, FloatScaled{3});
         Dot(tx[10], ty[0], FloatScaled{3});
@@ -327,8 +320,8 @@ void Steps4To33() {
         if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        StoredDots(StoredPoints);
-        EndDots();
+        SectionPointDots(StoredPoints);
+        ContourPointDots();
         LabelB();
         break;
     }
@@ -336,8 +329,8 @@ void Steps4To33() {
 
 void Steps34To35() {
     const int step = StepIndex;
-    if (step == 34) ComputeDenseLine();
-    ClearDrawingSide();
+    if (step == 34) SampleSectionLine();
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     DrawFigure10_2(step == 34 ? 0 : 1);
     if (step == 34) {
         Select(ThickPen(4));
@@ -361,14 +354,14 @@ void Steps34To35() {
         for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
         Select(ThinPen(4));
     }
-    StoredDots(22);
-    EndDots();
+    SectionPointDots(22);
+    ContourPointDots();
     if (step == 35) {
         Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
         Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY, FloatScaled{3});
     }
     LabelFont(20, 0, 3);
-    ApexLabels();
+    ApexFrontAndPlanLabels();
     FrontEndLabels();
     FinalPlanLabels();
     if (step == 35) {

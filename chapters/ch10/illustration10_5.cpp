@@ -4,18 +4,15 @@
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 namespace {
 
 int PlaneK = 10;   // the point-table index of the current coarse plane
 
-void Ellipse(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
-}
-
 // The section of the level y: centres, contour points and radii.
-void Section(double y) {
+void SectionAtLevel(double y) {
     tx[2] = (y - OriginY) / Slope20 + WorkX1;
     ty[2] = (tx[2] - WorkX1) * Slope25 + WorkY1;
     tx[3] = (y - OriginY) / Slope21 + WorkX3;
@@ -29,19 +26,6 @@ void Section(double y) {
 }
 
 void MeetSections() { IntersectCircles(tx[2], ty[2], Length4, tx[3], ty[3], Length5); }
-
-void StorePoint(int stretch, int j, double x, double y) {
-    PolyBuf[stretch + 2 * j] = Trunc(Sx(x));
-    PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
-}
-
-// Clears the drawing area; the rectangle takes in the end pixels that the
-// traces and the axis, drawn to its right edge, set there.
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-}
 
 void BaseDots() {
     Dot(Dev(tx[0], ty[0]), 2);
@@ -114,8 +98,8 @@ void DrawFigure10_5(int mode) {
     Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
     Select(ThickPen(4));
     if (mode == 0) {
-        Ellipse(WorkX1, WorkY1, Length1);
-        Ellipse(WorkX3, WorkY3, Length3);
+        CircleOfDesign(WorkX1, WorkY1, Length1);
+        CircleOfDesign(WorkX3, WorkY3, Length3);
         Line(Dev(310, OriginY), Dev(WorkX14, WorkY14));
         PathTo({Sx(30), Sy(OriginY)});
         PathTo({Sx(355), Sy(OriginY)});
@@ -185,10 +169,10 @@ void Step1() {
     ty[0] = IsectAY;
     tx[1] = IsectBX;
     ty[1] = IsectBY;
-    StorePoint(0, 0, tx[0], ty[0]);
-    StorePoint(200, 0, tx[1], ty[1]);
-    StorePoint(400, 0, tx[0], OriginY);
-    StorePoint(600, 0, tx[1], OriginY);
+    StoreDesignSample(0, 0, tx[0], ty[0]);
+    StoreDesignSample(200, 0, tx[1], ty[1]);
+    StoreDesignSample(400, 0, tx[0], OriginY);
+    StoreDesignSample(600, 0, tx[1], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[0], ty[0]), 2);
@@ -239,10 +223,10 @@ void Step4() {
 }
 
 void Step5() {
-    Section(AnswerTop);
+    SectionAtLevel(AnswerTop);
     Select(ThickPen(6));
-    Ellipse(tx[2], ty[2], Length4);
-    Ellipse(tx[3], ty[3], Length5);
+    CircleOfDesign(tx[2], ty[2], Length4);
+    CircleOfDesign(tx[3], ty[3], Length5);
     Select(EmeraldPen);
     Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
     Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
@@ -287,7 +271,7 @@ void Step7() {
 
 void Step8() {
     const int k = PlaneK;
-    ClearDrawing();
+    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure10_5(0);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -310,7 +294,7 @@ void Step9() {
     WorkY8 = 0.05 * (OriginY - WorkY7);
     AnswerTop = OriginY - WorkY8;
     for (int j = 1; j <= 18; ++j) {
-        Section(AnswerTop);
+        SectionAtLevel(AnswerTop);
         MeetSections();
         tx[8] = IsectAX;
         ty[8] = IsectAY;
@@ -318,19 +302,19 @@ void Step9() {
         ty[9] = IsectBY;
         const int first = ty[9] < ty[8] ? 8 : 9;
         const int second = 17 - first;
-        StorePoint(0, j, tx[first], ty[first]);
-        StorePoint(200, j, tx[second], ty[second]);
-        StorePoint(400, j, tx[first], AnswerTop);
-        StorePoint(600, j, tx[second], AnswerTop);
+        StoreDesignSample(0, j, tx[first], ty[first]);
+        StoreDesignSample(200, j, tx[second], ty[second]);
+        StoreDesignSample(400, j, tx[first], AnswerTop);
+        StoreDesignSample(600, j, tx[second], AnswerTop);
         AnswerTop -= WorkY8;
     }
     const double cx = 0.35 * tx[8] + 0.65 * tx[9];
     const double cy = 0.35 * ty[8] + 0.65 * ty[9];
     const double fy = (cx - 90) * Slope3 + WorkY14;
-    StorePoint(0, 19, cx, cy);
-    StorePoint(200, 19, cx, cy);
-    StorePoint(400, 19, cx, fy);
-    StorePoint(600, 19, cx, fy);
+    StoreDesignSample(0, 19, cx, cy);
+    StoreDesignSample(200, 19, cx, cy);
+    StoreDesignSample(400, 19, cx, fy);
+    StoreDesignSample(600, 19, cx, fy);
     Select(ThinPen(9));
     DrawPolyBuf(19, 0);
     DrawPolyBuf(19, 200);
@@ -341,7 +325,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawing();
+    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure10_5(1);
     Select(ThickPen(4));
     DrawPolyBuf(19, 0);

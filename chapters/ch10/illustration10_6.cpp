@@ -127,15 +127,15 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
 
 // The upper crossing of the vertical x with the circle of radius r about
 // the torus's centre; the radicand is taken at 0 where the line misses.
-double Height(double x, double r) {
+double TorusHeightAt(double x, double r) {
     return WorkY11 - ClampedRoot(r * r - (WorkX11 - x) * (WorkX11 - x));
 }
 
-void Trace(double d) {
+void PlaneTraceAt(double d) {
     Select(ThickPen(6));
     Line(Dev(WorkX16 - Length5, d), Dev(WorkX17 + Length5, d));
 }
-void UpperHalf(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` WorkX20 is the right-hand crossing.
@@ -170,7 +170,7 @@ void RadiusLinks(double d) {
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
-void Generators(double d, double x1, double x2) {
+void GeneratorsAt(double d, double x1, double x2) {
     Select(ThickPen(10));
     Line(Dev(x1, d), Dev(x1, WorkY11));
     Line(Dev(x2, d), Dev(x2, WorkY11));
@@ -236,8 +236,8 @@ void DrawFigure10_6() {
     PathTo({Sx(tx[1]), Sy(ty[0])});
     PathTo({Sx(tx[1]), Sy(WorkY11)});
     PathTo({Sx(WorkX16 + Length5), Sy(WorkY11)});
-    UpperHalf(Length3);
-    UpperHalf(Length4);
+    UpperHalfCircle(Length3);
+    UpperHalfCircle(Length4);
     Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));
     Line(Dev(WorkX14, WorkY11), Dev(WorkX15, WorkY11));
     HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
@@ -249,7 +249,7 @@ void DrawFigure10_6() {
     Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
     Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
     Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));
-    UpperHalf(Length7);
+    UpperHalfCircle(Length7);
     Line(Dev(WorkX1, WorkY1 - Length6 - 10), Dev(WorkX1, WorkY1 + Length6 + 10));
     Line(Dev(WorkX1 - Length6 - 10, WorkY1), Dev(WorkX1 + Length6 + 10, WorkY1));
     Line(Dev(WorkX1, WorkY11), Dev(WorkX1, ty[0] - 5));
@@ -289,8 +289,8 @@ void Step1() {
     const double d = WorkY19;
     CylinderPoints(d, 10, 11);
     ty[10] = ty[11] = d;
-    Trace(d);
-    UpperHalf(Length7);
+    PlaneTraceAt(d);
+    UpperHalfCircle(Length7);
     DotsOf(1, 1, PlanOnly);
     Select(ThickPen(10));
     Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
@@ -302,9 +302,9 @@ void Step1() {
 }
 
 void Step2() {
-    tz[10] = Height(tx[10], Length7);
-    tz[11] = Height(tx[11], Length7);
-    Generators(ty[10], tx[10], tx[11]);
+    tz[10] = TorusHeightAt(tx[10], Length7);
+    tz[11] = TorusHeightAt(tx[11], Length7);
+    GeneratorsAt(ty[10], tx[10], tx[11]);
     FrontStep(1, false);
 }
 
@@ -314,50 +314,50 @@ void Step4() {
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
     ty[12] = ty[13] = d;
-    Trace(d);
-    UpperHalf(EllipseA2);
-    UpperHalf(EllipseB2);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
     DotsOf(2, 2, PlanOnly);
     RadiusLinks(d);
     LabelsOf(2, 2, PlanOnly, false, false);
 }
 
 void Step5() {
-    tz[12] = Height(tx[12], EllipseA2);
-    tz[13] = Height(tx[13], EllipseA2);
-    tz[14] = Height(tx[13], EllipseB2);
-    Generators(ty[12], tx[12], tx[13]);
+    tz[12] = TorusHeightAt(tx[12], EllipseA2);
+    tz[13] = TorusHeightAt(tx[13], EllipseA2);
+    tz[14] = TorusHeightAt(tx[13], EllipseB2);
+    GeneratorsAt(ty[12], tx[12], tx[13]);
     FrontStep(2, false);
 }
 
 void Step7() {
     const double d = WorkY1;
     SectionRadii(d, false);
-    Trace(d);
-    UpperHalf(EllipseA2);
-    UpperHalf(EllipseB2);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
     RadiusLinks(d);
     PlanStep(3);
 }
 
 void Step8() {
-    tz[0] = Height(tx[0], EllipseB2);
-    tz[1] = Height(tx[1], EllipseB2);
-    tz[2] = Height(tx[1], EllipseA2);
+    tz[0] = TorusHeightAt(tx[0], EllipseB2);
+    tz[1] = TorusHeightAt(tx[1], EllipseB2);
+    tz[2] = TorusHeightAt(tx[1], EllipseA2);
     FrontStep(3, true);
 }
 
 void Step10() {
     CylinderPoints(WorkY17, 16, 15);
-    Trace(WorkY17);
+    PlaneTraceAt(WorkY17);
     PlanStep(4);
 }
 
 void Step11() {
-    tz[15] = Height(tx[15], Length3);
-    tz[17] = Height(tx[16], Length3);
-    tz[16] = Height(tx[16], Length4);
-    Generators(WorkY17, tx[15], tx[16]);
+    tz[15] = TorusHeightAt(tx[15], Length3);
+    tz[17] = TorusHeightAt(tx[16], Length3);
+    tz[16] = TorusHeightAt(tx[16], Length4);
+    GeneratorsAt(WorkY17, tx[15], tx[16]);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
@@ -368,9 +368,9 @@ void Step13() {
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);
     ty[18] = ty[19] = d;
-    Trace(d);
-    UpperHalf(EllipseA2);
-    UpperHalf(EllipseB2);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
     RadiusLinks(d);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -379,10 +379,10 @@ void Step13() {
 }
 
 void Step14() {
-    tz[18] = Height(tx[18], EllipseA2);
-    tz[19] = Height(tx[19], EllipseA2);
-    tz[20] = Height(tx[19], EllipseB2);
-    Generators(ty[18], tx[18], tx[19]);
+    tz[18] = TorusHeightAt(tx[18], EllipseA2);
+    tz[19] = TorusHeightAt(tx[19], EllipseA2);
+    tz[20] = TorusHeightAt(tx[19], EllipseB2);
+    GeneratorsAt(ty[18], tx[18], tx[19]);
     FrontStep(5, false);
 }
 
@@ -390,11 +390,11 @@ void Step16() {
     const double d = WorkY1 - Length6;
     ty[21] = d;
     SectionRadii(d, false);
-    tz[22] = Height(WorkX1, EllipseB2);
-    tz[21] = Height(WorkX1, EllipseA2);
-    Trace(d);
-    UpperHalf(EllipseA2);
-    UpperHalf(EllipseB2);
+    tz[22] = TorusHeightAt(WorkX1, EllipseB2);
+    tz[21] = TorusHeightAt(WorkX1, EllipseA2);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
     RadiusLinks(d);
     DotsOf(6, 6, Both);
     LabelsOf(6, 6, Both, false, false);
@@ -409,7 +409,7 @@ void Step3() {
     Text10_6Page1();
 }
 
-void LaterStep() {
+void LineStep() {
     const int step = StepIndex;
     Illustration10_6Line(step);
 }
@@ -418,7 +418,7 @@ const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step3, Step7, Step8, Step3, Step10, Step11,
     Step3, Step13, Step14, Step3, Step16, Step3,
-    LaterStep, LaterStep, LaterStep, LaterStep
+    LineStep, LineStep, LineStep, LineStep
 };
 
 }  // namespace

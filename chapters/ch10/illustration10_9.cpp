@@ -14,16 +14,12 @@
 
 namespace {
 
-
 // The groups of the point table of the five shown spheres.
 constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 // The radius of sphere k below Rmax, in steps of delta (the fifth is Rmin).
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
-
-void RedMark(double x, double y, double r) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, r); }
-void WhiteMark(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 2); }
 
 void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
 void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
@@ -45,7 +41,7 @@ void PickSide(int slot, bool left) {
     tz[slot] = first ? IsectAY : IsectBY;
 }
 
-void FrontLabels() {
+void FrontPointLabels() {
     LabelFont(20, 0, 3);
     Label(tx[0], tz[0], -24, 2, "A''");
     Label(tx[1], tz[1], -14, -20, "B''");
@@ -53,7 +49,7 @@ void FrontLabels() {
     Label(tx[3], tz[3], 3, -22, "D''");
     ReleaseFont();
 }
-void PlanLabels() {
+void PlanPointLabels() {
     LabelFont(20, 0, 3);
     Label(tx[0], WorkY1, 2, 3, "A'");
     Label(tx[1], WorkY1, 0, 3, "B'");
@@ -64,15 +60,15 @@ void PlanLabels() {
 
 void OutlineMarks(double r, bool plan) {
     for (int i = 0; i < 4; ++i) {
-        RedMark(tx[i], tz[i], r);
-        if (plan) RedMark(tx[i], WorkY1, r);
+        RedDot({tx[i], tz[i]}, r);
+        if (plan) RedDot({tx[i], WorkY1}, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     for (int i = 50; i <= 51; ++i) {
-        RedMark(tx[i], ty[i], r);
-        RedMark(tx[i], 2 * WorkY1 - ty[i], r);
-        if (frontal) RedMark(tx[i], tz[i], r);
+        RedDot({tx[i], ty[i]}, r);
+        RedDot({tx[i], 2 * WorkY1 - ty[i]}, r);
+        if (frontal) RedDot({tx[i], tz[i]}, r);
     }
 }
 // The frontal and plan points (with mirror images) of sphere k (0-based).
@@ -80,10 +76,10 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;   // the first sphere has one point
-        if (frontal) RedMark(tx[b + c], tz[b], r);
+        if (frontal) RedDot({tx[b + c], tz[b]}, r);
         if (plan) {
-            RedMark(tx[b + c], ty[b + c], r);
-            RedMark(tx[b + c], 2 * WorkY1 - ty[b + c], r);
+            RedDot({tx[b + c], ty[b + c]}, r);
+            RedDot({tx[b + c], 2 * WorkY1 - ty[b + c]}, r);
         }
     }
 }
@@ -95,13 +91,13 @@ void RangeOutlines() {
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
-void Redraw(bool range) {
+void RedrawSpheres(bool range) {
     ClearScreen();
     DrawFigure10_9(2);
     if (range) RangeOutlines();
     AllMarks10_9(2, 9, 9);
     SelectTextColour(BlackText);
-    FrontLabels();
+    FrontPointLabels();
 }
 
 // The slopes from O to the crossings of the circle (O, r) with the base
@@ -148,9 +144,9 @@ void FrontalPhase(int k) {
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
     DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
-    WhiteMark(tx[b], tz[b]);
-    WhiteMark(tx[b + 1], tz[b]);
-    for (int c = 4; c <= 7; ++c) WhiteMark(tx[b + (c < 6 ? 4 : 6)], tz[b + c]);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[b], tz[b]}}, 2);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[b + 1], tz[b]}}, 2);
+    for (int c = 4; c <= 7; ++c) Dots(ThinPen(6), ColorBrush(14), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
@@ -170,7 +166,7 @@ void PlanPhase(int k) {
     EllipseOutline({WorkX1, WorkY1}, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
-        WhiteMark(tx[b + c], tz[b + c + 1]);
+        Dots(ThinPen(6), ColorBrush(14), {{tx[b + c], tz[b + c + 1]}}, 2);
     }
     SphereMarks(k, 3, false, true);
 }
@@ -388,7 +384,7 @@ void Step1() {
     ClearScreen();
     DrawFigure10_9(0);
     OutlineMarks(3, false);
-    FrontLabels();
+    FrontPointLabels();
     Text10_9Page2();
 }
 
@@ -400,15 +396,15 @@ void Step2() {
         DrawCircle(tx[i], tz[i], 2 * ScaleY);
         DrawCircle(tx[i], WorkY1, 3 * ScaleY);
     }
-    PlanLabels();
+    PlanPointLabels();
 }
 
 void Step3() {
     ClearScreen();
     DrawFigure10_9(1);
     OutlineMarks(3, true);
-    FrontLabels();
-    PlanLabels();
+    FrontPointLabels();
+    PlanPointLabels();
     Text10_9Page2();
 }
 
@@ -449,7 +445,7 @@ void Step8() {
     ClearScreen();
     DrawFigure10_9(2);
     AllMarks10_9(2, 9, 9);
-    FrontLabels();
+    FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();
 }
@@ -472,7 +468,7 @@ void Step9() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
     EllipseOutline({WorkX1, WorkY14}, Radii[4]);
     Dot(WorkX1, WorkY14, 3);
-    RedMark(tx[2], tz[2], 2);
+    RedDot({tx[2], tz[2]}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, 0, 3);
     Label(WorkX1, WorkY14, -25, 2, "O''");
@@ -486,7 +482,7 @@ void Step9() {
 }
 
 void Step10() {
-    Redraw(true);
+    RedrawSpheres(true);
     Text10_9Page1();
 }
 
@@ -495,7 +491,7 @@ void Step30() {
     Illustration10_9Line(step);
 }
 
-void LaterStep() {
+void SphereStep() {
     const int step = StepIndex;
     // Steps 11-29: five spheres, four phases each (the first has no
     // points phase of its own: its one point is marked with it).
@@ -503,24 +499,24 @@ void LaterStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0) RedMark(tx[14], tz[10], 3);
+        if (k == 0) RedDot({tx[14], tz[10]}, 3);
     } else if (phase == 1) {
         SphereMarks(k, 3, true, false);
     } else if (phase == 2) {
         PlanPhase(k);
     } else {
         SpheresDone = k + 1;
-        Redraw(k < 4);
+        RedrawSpheres(k < 4);
         Text10_9Page1();
     }
 }
 
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, Step9, Step10, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
+    Step6, Step7, Step8, Step9, Step10, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     Step30, Step30
 };
 

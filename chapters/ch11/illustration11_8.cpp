@@ -298,7 +298,7 @@ void Step29() {
     Text11_8Page2();
 }
 
-void LaterStep() {
+void PatchStep() {
     const int s = StepIndex;
     const int i = s / 3 - 1;
     if (s % 3 == 2) {
@@ -313,11 +313,11 @@ void LaterStep() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, LaterStep,
-    LaterStep, LaterStep, LaterStep, LaterStep, LaterStep, Step29
+    Step0, Step1, Step2, Step3, Step4, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Step29
 };
 
 }  // namespace
