@@ -24,10 +24,10 @@ enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
 // The kit's RedDot at point k of the view.
-void RedDot(int k, View v, double r = 3) { ::RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
+void RedDotInView(int k, View v, double r = 3) { RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
 void RedDotsInBothViews(int k, double r = 3) {
-    RedDot(k, Frontal, r);
-    RedDot(k, Horizontal, r);
+    RedDotInView(k, Frontal, r);
+    RedDotInView(k, Horizontal, r);
 }
 void HollowDotInView(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
@@ -420,9 +420,9 @@ void Step2() {
     Select(ThickPen(5));
     Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
     Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
-    RedDot(17, Foot);
-    RedDot(18, Foot);
-    RedDot(16, Frontal);
+    RedDotInView(17, Foot);
+    RedDotInView(18, Foot);
+    RedDotInView(16, Frontal);
     Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
     LabelFont(20, 0, 3);
     LabelInView(17, Foot, -18, -25, "K''");
@@ -445,10 +445,10 @@ void Step3() {
     HSegment(16, 17);
     HSegment(16, 18);
     for (int k : {17, 18}) {
-        RedDot(k, Horizontal);
-        RedDot(k, Foot);
+        RedDotInView(k, Horizontal);
+        RedDotInView(k, Foot);
     }
-    RedDot(16, Horizontal);
+    RedDotInView(16, Horizontal);
     LabelFont(20, 0, 3);
     LabelInView(17, Horizontal, 4, -24, "K'");
     LabelInView(18, Horizontal, 6, -24, "K'");
@@ -471,8 +471,8 @@ void Steps4To5() {
         FootLink(18);
     }
     for (int k : {17, 18}) {
-        RedDot(k, Horizontal);
-        RedDot(k, Foot);
+        RedDotInView(k, Horizontal);
+        RedDotInView(k, Foot);
     }
 }
 

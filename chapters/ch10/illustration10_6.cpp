@@ -45,7 +45,7 @@ const PointEntry Points[] = {
 constexpr int PointCount = sizeof Points / sizeof Points[0];
 
 // The design position of point entry i.
-void PointAt(int i, double& x, double& y) {
+void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
     case 0: x = tx[11], y = ty[11]; return;
     case 1: x = tx[10], y = ty[10]; return;
@@ -93,7 +93,7 @@ void DotsOf(int from, int to, Which which) {
     for (int i = 0; i < PointCount; ++i) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         Dot(Dev(x, y), FloatScaled{3});
     }
 }
@@ -106,7 +106,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         const PointEntry& p = Points[i];
         if (!p.barred || !Selected(p, from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         const double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         const double bar = p.text[1] == '\'' ? 11 : 19;
         DrawLine(Sx(x + dx), Sy(y + dy), Sx(x + dx + bar), Sy(y + dy));
@@ -116,7 +116,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         const PointEntry& p = Points[i];
         if (!Selected(p, from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         if (step8 && i == 17) dy = 9;
         if (step8 && i == 18) dy = 3;

@@ -59,7 +59,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 // One painter for both views; `filled` draws the circle with DrawCircle in
 // the brush in force, otherwise as an outline (for the redraws after an
 // erase, which must not paint over the centre lines inside it).
-void Views(bool filled) {
+void ViewsOfPart(bool filled) {
     if (filled) DrawCircle(X1, Y1, R);
     else DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
     DrawLine(X3, Y12, X4, Y12);
@@ -71,7 +71,7 @@ void Views(bool filled) {
     Closed({{X4, Y12}, {X1 + R, Y13}, {X1, Y13}});
 }
 
-void CentreLines() {
+void CentreLinesOfPart() {
     Select(DashDotPen(0));
     DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
     DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
@@ -136,7 +136,7 @@ void PassA() {
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
-void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
+void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
     DrawLine(X4 + E, Y13, Q.x, Y13);
@@ -169,7 +169,7 @@ void FrontFaceMarks() {
 
 }  // namespace
 
-void Draw11_15Views() { Views(true); }
+void Draw11_15Views() { ViewsOfPart(true); }
 
 void Draw11_15RightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
@@ -206,7 +206,7 @@ void Step0() {
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(4));
     Draw11_15Views();
-    CentreLines();
+    CentreLinesOfPart();
     Text11_15Page1();
 }
 
@@ -240,8 +240,8 @@ void Step3() {
     Select(ThickPen(14));
     Draw11_15RightFaceSize();
     Select(ThickPen(4));
-    Views(false);
-    CentreLines();
+    ViewsOfPart(false);
+    CentreLinesOfPart();
     Select(ThickPen(9));
     Draw11_15RightFace();
     LastA = 1;
@@ -249,7 +249,7 @@ void Step3() {
 
 void Step4() {
     PassA();
-    Rotation(ThickPen(13), EmeraldPen, ThickPen(9));
+    RotationOfPoint(ThickPen(13), EmeraldPen, ThickPen(9));
 }
 
 void Step5() {
@@ -262,15 +262,15 @@ void Step5() {
 }
 
 void Step6() {
-    Rotation(ThickPen(14), ThickPen(14), ThickPen(14));
+    RotationOfPoint(ThickPen(14), ThickPen(14), ThickPen(14));
     Compasses();
     Qv[I] = Q;
     LastA = I;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
     Select(ThickPen(4));
-    Views(false);
-    CentreLines();
+    ViewsOfPart(false);
+    CentreLinesOfPart();
     Select(ThickPen(9));
     Draw11_15RightFace();
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
@@ -464,7 +464,7 @@ void Step21() {
     ClearScreen();
     Select(ThickPen(4));
     Draw11_15Views();
-    CentreLines();
+    CentreLinesOfPart();
     Text11_15Page1();
     Select(ThickPen(4));
     Select(MistBrush);

@@ -36,7 +36,7 @@ const Offsets Off[9] = {
     {{5, -18}, {5, -18}, {-11, 3}, {-12, 3}, {-7, 3}, {-19, -1}},
 };
 
-void Label(const Pt& p, const double* off, int number, const char* primes) {
+void NumberedLabel(const Pt& p, const double* off, int number, const char* primes) {
     char text[16];
     FormatText(text, "%d%s", number, primes);
     TextAt(Trunc(p.x + Sx(off[0])), Trunc(p.y + Sy(off[1])), text);
@@ -45,16 +45,16 @@ void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
 
 // The four view labels of generator i; a front-view offset may be given
 // in place of the table's.
-void ViewLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
+void GeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
     LabelFont16();
-    Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
-    Label(Et[i], Off[i].te, 2 * i + 2, "'");
-    Label(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
-    Label(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
+    NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
+    NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
+    NumberedLabel(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
+    NumberedLabel(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
     ReleaseFont();
 }
 
-void GivenData() {
+void GivenCylindroid() {
     const double m = 1.65;
     Yb = Sy(250);
     Bv = 50 * m * ScaleY;
@@ -67,7 +67,7 @@ void GivenData() {
     K = (Y13 - Y12) / (2 * Av);
 }
 
-void Outlines() {
+void CylindroidOutlines() {
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(X1, Yc, Av, Bv, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
@@ -90,7 +90,7 @@ void ClearViews() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(398)), ScreenHeight);
-    Outlines();
+    CylindroidOutlines();
 }
 
 void Division() {
@@ -120,7 +120,7 @@ void TopGenerator(int i, Pen pen) {
     Select(pen);
     Line(n, Et[i]);
 }
-void Generator(int i, Pen pen) {
+void FrontAndTopGenerator(int i, Pen pen) {
     TopGenerator(i, pen);
     Select(pen);
     Line(Cf[i], Ef[i]);
@@ -148,7 +148,7 @@ void BothViewDots(int i) { Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i], Cf[i]
 
 void DevLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
-    Label(p, off, number, "");
+    NumberedLabel(p, off, number, "");
     ReleaseFont();
 }
 
@@ -179,38 +179,38 @@ void DevelopE(int i) {
 }
 
 void PatchView(int i) {
-    Generator(i, i == 4 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 4 ? ThickPen(9) : ThinPen(9));
     Diagonal(i);
     Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
-    ViewLabels(i);
+    GeneratorLabels(i);
 }
 
 // The views of patch i = 5 to 8 after a clearing.
 void BackPatchView(int i) {
     ClearViews();
     if (i == 5) {
-        Generator(4, ThickPen(9));
+        FrontAndTopGenerator(4, ThickPen(9));
     } else {
-        Generator(i - 1, ThinPen(9));
+        FrontAndTopGenerator(i - 1, ThinPen(9));
     }
     Diagonal(i);
-    Generator(i, i == 8 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 8 ? ThickPen(9) : ThinPen(9));
     BothViewDots(i - 1);
     BothViewDots(i);
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
                         sixteen[] = {-22, -14};
     switch (i) {
-    case 5: ViewLabels(4, nine); break;
-    case 7: ViewLabels(6, thirteen, fourteen); break;
-    case 8: ViewLabels(7, fifteen, sixteen); break;
-    default: ViewLabels(i - 1); break;
+    case 5: GeneratorLabels(4, nine); break;
+    case 7: GeneratorLabels(6, thirteen, fourteen); break;
+    case 8: GeneratorLabels(7, fifteen, sixteen); break;
+    default: GeneratorLabels(i - 1); break;
     }
-    ViewLabels(i);
+    GeneratorLabels(i);
 }
 
-void Finished() {
+void FinishedCylindroidDevelopment() {
     ClearScreen();
-    Outlines();
+    CylindroidOutlines();
     for (int i = 0; i <= 8; ++i) {
         QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
         QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
@@ -229,8 +229,8 @@ void Finished() {
 
 void Step0() {
     SetCaption("    11.8  Развёртка  цилиндроида");
-    GivenData();
-    Outlines();
+    GivenCylindroid();
+    CylindroidOutlines();
     Text11_8Page1();
 }
 
@@ -245,8 +245,8 @@ void Step1() {
     SelectTextColour(BlackText);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
-        Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
-        Label(Et[i], Off[i].te, 2 * i + 2, "'");
+        NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
+        NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
     }
     ReleaseFont();
     Text11_8Page2();
@@ -266,8 +266,8 @@ void Step2() {
     for (int i = 0; i <= 4; ++i) BothViewDots(i);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
-        Label(Cf[i], Off[i].fc, 2 * i + 1, "''");
-        Label(Ef[i], Off[i].fe, 2 * i + 2, "''");
+        NumberedLabel(Cf[i], Off[i].fc, 2 * i + 1, "''");
+        NumberedLabel(Ef[i], Off[i].fe, 2 * i + 2, "''");
     }
     ReleaseFont();
 }
@@ -279,7 +279,7 @@ void Step3() {
 
 void Step4() {
     ClearViews();
-    Generator(0, ThickPen(9));
+    FrontAndTopGenerator(0, ThickPen(9));
     Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
     DE[0] = {Sx(420), Sy(248)};
     DC[0] = {Sx(420), Sy(248) + Len[0]};
@@ -287,13 +287,13 @@ void Step4() {
     Line(DE[0], DC[0]);
     BothViewDots(0);
     Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
-    ViewLabels(0);
+    GeneratorLabels(0);
     DevLabel(DE[0], Off[0].de, 2);
     DevLabel(DC[0], Off[0].dc, 1);
 }
 
 void Step29() {
-    Finished();
+    FinishedCylindroidDevelopment();
     Text11_8Page1();
     Text11_8Page2();
 }
