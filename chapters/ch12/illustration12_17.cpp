@@ -33,7 +33,7 @@ void FLine(double x1, double z1, double x2, double z2) { Line({FX(x1), FY(z1)}, 
 // The left half of the front outline and its mirror about X = 67.5.
 const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
                                {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
-void HalfOutline(bool right, POINT* pts) {
+void HalfOutlineOfBase(bool right, POINT* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];
         pts[i] = {Trunc(FX(x)), Trunc(FY(Outline[i][1]))};
@@ -55,7 +55,7 @@ void Hatch(void (*figures)()) {
     }
     SelectClipRgn(ScreenDC, nullptr);
 }
-void Figure(std::initializer_list<double> xy) {
+void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom({p[0], p[1]});
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
@@ -84,9 +84,9 @@ void Step0() {
 void Step1() {
     POINT pts[12];
     Select(ThickPen(4));
-    HalfOutline(false, pts);
+    HalfOutlineOfBase(false, pts);
     DrawPolygon(pts, 12);
-    HalfOutline(true, pts);
+    HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
     Select(ThickPen(14));
     FLine(67.5, 60, 67.5, 0);
@@ -143,14 +143,14 @@ void Step4() {
     FLine(97.5, 60, 110, 12);
 }
 
-void RightHalf() {
+void RightHalfOfBase() {
     POINT pts[12];
-    HalfOutline(true, pts);
+    HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
 }
 
 void Step5() {
-    Hatch(RightHalf);
+    Hatch(RightHalfOfBase);
     Select(ThinPen(14));
     DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
     Select(ThickPen(4));
@@ -188,10 +188,10 @@ void Step8() {
 }
 
 void SideSection() {
-    Figure({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
-    Figure({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
+    OutlineThrough({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
+    OutlineThrough({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
             FY(52)});
-    Figure({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
+    OutlineThrough({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
 }
 
 void Step9() { Hatch(SideSection); }

@@ -27,8 +27,8 @@ Pt Xend, Yend, Zend;
 Pt Poly[4][3];
 int VertexNo;   // the vertex the next polyline press builds
 
-const Pt& Top(int i) { return Poly[i][2]; }
-const Pt& Foot(int i) { return Poly[i][1]; }
+const Pt& TopOf(int i) { return Poly[i][2]; }
+const Pt& FootOf(int i) { return Poly[i][1]; }
 
 enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
@@ -64,7 +64,7 @@ void SetAxonometry(Axo a) {
     Zend = {O.x, O.y - L};
 }
 
-void AxisLetters() {
+void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
                    {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
@@ -87,7 +87,7 @@ void AxesStep() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Dot(Dev(O), 3);
-    AxisLetters();
+    AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
     if (a == Oblique) Text12_2Page3();
@@ -138,30 +138,30 @@ void PolylineStep() {
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     Select(ThickPen(4));
-    for (const auto& e : Edges) Line(Dev(Top(e[0])), Dev(Top(e[1])));
+    for (const auto& e : Edges) Line(Dev(TopOf(e[0])), Dev(TopOf(e[1])));
     Select(ThinPen(4));
-    for (const auto& e : Edges) Line(Dev(Foot(e[0])), Dev(Foot(e[1])));
+    for (const auto& e : Edges) Line(Dev(FootOf(e[0])), Dev(FootOf(e[1])));
     Select(ThinPen(9));
     for (int i = 0; i < 4; ++i) {
-        Dot(Dev(Top(i)), 3);
-        Dot(Dev(Foot(i)), 3);
+        Dot(Dev(TopOf(i)), 3);
+        Dot(Dev(FootOf(i)), 3);
     }
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
     Select(ThickPen(14));
-    Line(Dev(Top(0)), Dev(Top(2)));
+    Line(Dev(TopOf(0)), Dev(TopOf(2)));
     Select(ThinPen(14));
-    Line(Dev(Foot(0)), Dev(Foot(1)));
+    Line(Dev(FootOf(0)), Dev(FootOf(1)));
     Select(DashedPen(12));
-    Line(Dev(Top(0)), Dev(Top(2)));
-    Line(Dev(Foot(0)), Dev(Foot(1)));
+    Line(Dev(TopOf(0)), Dev(TopOf(2)));
+    Line(Dev(FootOf(0)), Dev(FootOf(1)));
     Select(ThinPen(9));
-    Dot(Dev(Top(0)), 3);
-    Dot(Dev(Top(2)), 3);
-    Dot(Dev(Foot(0)), 3);
-    Dot(Dev(Foot(1)), 3);
+    Dot(Dev(TopOf(0)), 3);
+    Dot(Dev(TopOf(2)), 3);
+    Dot(Dev(FootOf(0)), 3);
+    Dot(Dev(FootOf(1)), 3);
 }
 
 void FinalStep() {
@@ -174,19 +174,19 @@ void FinalStep() {
     AxisLines();
     Select(ThickPen(4));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) Line(Dev(Top(e[0])), Dev(Top(e[1])));
+    for (const auto& e : Solid) Line(Dev(TopOf(e[0])), Dev(TopOf(e[1])));
     if (a != Iso) Select(DashedPen(12));
-    Line(Dev(Top(0)), Dev(Top(2)));
+    Line(Dev(TopOf(0)), Dev(TopOf(2)));
     Select(ThinPen(4));
-    for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
+    for (int i = 0; i < 4; ++i) Dot(Dev(TopOf(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx((Top(0)).x), Sy((Top(0)).y), -7, -22, "A"},
-                    {Sx((Top(1)).x), Sy((Top(1)).y), b.x, b.y, "B"},
-                    {Sx((Top(2)).x), Sy((Top(2)).y), -7, -22, "C"},
-                    {Sx((Top(3)).x), Sy((Top(3)).y), -11, -20, "S"}});
-    AxisLetters();
+                   {{Sx((TopOf(0)).x), Sy((TopOf(0)).y), -7, -22, "A"},
+                    {Sx((TopOf(1)).x), Sy((TopOf(1)).y), b.x, b.y, "B"},
+                    {Sx((TopOf(2)).x), Sy((TopOf(2)).y), -7, -22, "C"},
+                    {Sx((TopOf(3)).x), Sy((TopOf(3)).y), -11, -20, "S"}});
+    AxisLettersXYZ();
 }
 
 // ------------------------------------------------------------ text pages
@@ -204,7 +204,7 @@ const TextLine Closing[] = {
     {410, 260, "димость."},
 };
 
-void PrintPage(const char* own, const char* formula) {
+void PrintFormulaPage(const char* own, const char* formula) {
     if (TextHidden) return;
     SelectTextColour(BlackText);
     // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
@@ -227,13 +227,13 @@ void PrintPage(const char* own, const char* formula) {
 }  // namespace
 
 void Text12_2Page1() {
-    PrintPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
+    PrintFormulaPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
 }
 void Text12_2Page2() {
-    PrintPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
+    PrintFormulaPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 void Text12_2Page3() {
-    PrintPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
+    PrintFormulaPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 
 namespace {

@@ -35,7 +35,7 @@ void DotsAA() {
 void DotsOneTwo() {
     d.Dots(ThinPen(9), ColorBrush(14), {6, 7}, FloatScaled{3});
 }
-void Mid(int into, int i, int j) {
+void SetMidpoint(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
     ty[into] = (ty[i] + ty[j]) / 2;
 }
@@ -119,9 +119,9 @@ void Step1() {
 }
 
 void Step2() {
-    Mid(4, 2, 3);
-    Mid(10, 2, 4);
-    Mid(11, 4, 3);
+    SetMidpoint(4, 2, 3);
+    SetMidpoint(10, 2, 4);
+    SetMidpoint(11, 4, 3);
     Select(ThickPen(0));
     TickAcross(10);
     TickAcross(11);
@@ -151,8 +151,8 @@ void Step5() {
 }
 
 void Step6() {
-    Mid(30, 6, 2);
-    Mid(31, 2, 7);
+    SetMidpoint(30, 6, 2);
+    SetMidpoint(31, 2, 7);
     Select(ThickPen(9));
     DrawLine(tx[6], ty[6], tx[2], ty[2]);
     PathTo({tx[7], ty[7]});
@@ -163,8 +163,8 @@ void Step6() {
 }
 
 void Step7() {
-    Mid(32, 6, 3);
-    Mid(33, 3, 7);
+    SetMidpoint(32, 6, 3);
+    SetMidpoint(33, 3, 7);
     Select(ThickPen(9));
     DrawLine(tx[6], ty[6], tx[3], ty[3]);
     PathTo({tx[7], ty[7]});
