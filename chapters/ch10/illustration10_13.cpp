@@ -23,7 +23,7 @@ int Slot = 2;        // the slot j of the current plane
 double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
-void BaseEllipse(double cx, double cy, double a, double b) {
+void ConeBaseEllipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
 void DotIn(double x, double y, int pen, int brush, double r) { Dots(ThinPen(pen), ColorBrush(brush), {{Sx(x), Sy(y)}}, r); }
@@ -383,7 +383,7 @@ void DrawFigure10_13() {
     Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
     Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
     Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
-    BaseEllipse(S1x, S1p, EllipseA, EllipseB);
+    ConeBaseEllipse(S1x, S1p, EllipseA, EllipseB);
     Select(ThickPen(4));
     Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
     Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
@@ -391,7 +391,7 @@ void DrawFigure10_13() {
     Line(Dev(WorkX26, WorkY26), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(S2x, S2y));
-    BaseEllipse(S2x, S2p, Length3, Length4);
+    ConeBaseEllipse(S2x, S2p, Length3, Length4);
     ApexDot(S2x, S2p);
     ApexDot(S1x, S1p);
 }

@@ -29,7 +29,7 @@ Pt PointOf(int k) { return {tx[k], ty[k]}; }
 void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
-void ConeAxes() {
+void AxesOfCones() {
     Select(DashDotPen(0));
     Line(PointOf(1), Apex2());
     Line(PointOf(0), Apex1());
@@ -153,7 +153,7 @@ void DrawFigure10_19() {
     Line(Apex2(), E2a());
     Line(Apex2(), E2b());
     Line(E2a(), E2b());
-    ConeAxes();
+    AxesOfCones();
     Select(ThickPen(9));
     Sphere();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
@@ -270,7 +270,7 @@ void Step8() {
     Conics();
     Select(DashedPen(12));
     HiddenParts();
-    ConeAxes();
+    AxesOfCones();
     Select(ThinPen(9));
     Sphere();
     AxisWithItsLetter();
@@ -287,7 +287,7 @@ void DefaultStep() {
     Select(ThickPen(4));
     VisibleParts();
     Line(E2a(), E2b());
-    ConeAxes();
+    AxesOfCones();
     Select(ThickPen(4));
     Conics();
     AxisWithItsLetter();

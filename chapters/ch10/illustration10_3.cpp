@@ -97,7 +97,7 @@ void Pass(int levels, double spacing, bool fine) {
     PassEnd = index;
 }
 
-void ConeAxes() {
+void ConeAndCylinderAxes() {
     Select(DashDotPen(0));
     DrawLine(tx[3], tz[3], tx[4], OriginY);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
@@ -201,7 +201,7 @@ void DrawFigure10_3() {
     ProjectionAxis(420 * ScaleX);
     CrossAtCentre(tx[0], ty[0], false);
     CrossAtCentre(tx[4], ty[4], false);
-    ConeAxes();
+    ConeAndCylinderAxes();
     Select(ThickPen(4));
     DrawLine(tx[1], OriginY, tx[1], tz[0]);
     PathTo({tx[2], tz[0]});
@@ -419,7 +419,7 @@ void Step13() {
     Select(ThinPen(0));
     CrossAtCentre(tx[0], ty[0], false);
     CrossAtCentre(tx[4], ty[4], false);
-    ConeAxes();
+    ConeAndCylinderAxes();
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);

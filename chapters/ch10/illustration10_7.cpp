@@ -44,7 +44,7 @@ void SolvePlane(double r) {
 
 // The section of the plane at tx[4] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
-void SectionCircle(double r) {
+void SphereSectionCircle(double r) {
     Select(ThinPen(2));
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
     Select(ThickPen(6));
@@ -274,7 +274,7 @@ void Step3() {
 }
 
 void Step4() {
-    SectionCircle(Length1);
+    SphereSectionCircle(Length1);
 }
 
 void Step5() {
@@ -289,7 +289,7 @@ void Step6() {
 }
 
 void Step7() {
-    SectionCircle(Length7);
+    SphereSectionCircle(Length7);
 }
 
 void Step8() {
@@ -334,7 +334,7 @@ void Step11() {
 }
 
 void Step12() {
-    SectionCircle(Length5);
+    SphereSectionCircle(Length5);
 }
 
 void Step13() {

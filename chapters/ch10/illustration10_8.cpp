@@ -30,7 +30,7 @@ void HalfCircleOfRadius(double r) {
     DrawArc(CurveBox::AboutDevice(Dev(ConeX, AxisY), Sx(r), Sy(r)), Dev(ConeX, AxisY - r), Dev(ConeX, AxisY + r));
 }
 
-void AxisLines() {
+void ProductAxisLines() {
     Select(DashDotPen(0));
     Line(Dev(20, AxisY), Dev(415, AxisY));
     DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
@@ -143,7 +143,7 @@ void BodyOutlines(bool fill) {
 void DrawFigure10_8() {
     Select(ColorBrush(14));
     BodyOutlines(true);
-    AxisLines();
+    ProductAxisLines();
 }
 
 namespace {
@@ -198,7 +198,7 @@ void Step2_3() {
         AnswerTop = TopY;
         // The white links cut the outlines they crossed.
         BodyOutlines(false);
-        AxisLines();
+        ProductAxisLines();
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -288,7 +288,7 @@ void Step10() {
     Select(ThickPen(4));
     ConeContour();
     QuarterEllipse();
-    AxisLines();
+    ProductAxisLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});

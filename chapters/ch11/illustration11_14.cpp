@@ -19,7 +19,7 @@ int I, N;
 
 Pt FootOnAxis(int i) { return {P[i].x, OY}; }
 
-void GivenViews() {
+void GeodesicViews() {
     Select(ThickPen(4));
     DrawLine(XL, OY, XL + X8, Top);
     PathTo({XR + X8, Top});
@@ -83,7 +83,7 @@ void DrawGeodesic(int n) {
 
 void RedrawRotation() {
     ClearScreen();
-    GivenViews();
+    GeodesicViews();
     for (int j = 0; j <= I; ++j) {
         Select(ThickPen(6));
         Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
@@ -128,7 +128,7 @@ void Step0() {
     K = (Top - OY) / X8;
     Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
     Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
-    GivenViews();
+    GeodesicViews();
     Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
     Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
     SelectTextColour(BlackText);
@@ -159,7 +159,7 @@ void Step2() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(XR + Sx(10)), ScreenHeight);
-    GivenViews();
+    GeodesicViews();
     NamedEnds();
     Text11_14Page2();
 }
@@ -247,7 +247,7 @@ void Step13() {
     Divide(16);
     Geodesic(16);
     ClearScreen();
-    GivenViews();
+    GeodesicViews();
     DrawGeodesic(16);
     NamedEnds();
     Text11_14Page1();

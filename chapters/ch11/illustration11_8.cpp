@@ -45,7 +45,7 @@ void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
 
 // The four view labels of generator i; a front-view offset may be given
 // in place of the table's.
-void GeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
+void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
     LabelFont16();
     NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
     NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
@@ -182,7 +182,7 @@ void PatchView(int i) {
     FrontAndTopGenerator(i, i == 4 ? ThickPen(9) : ThinPen(9));
     Diagonal(i);
     Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
-    GeneratorLabels(i);
+    CylindroidGeneratorLabels(i);
 }
 
 // The views of patch i = 5 to 8 after a clearing.
@@ -200,12 +200,12 @@ void BackPatchView(int i) {
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
                         sixteen[] = {-22, -14};
     switch (i) {
-    case 5: GeneratorLabels(4, nine); break;
-    case 7: GeneratorLabels(6, thirteen, fourteen); break;
-    case 8: GeneratorLabels(7, fifteen, sixteen); break;
-    default: GeneratorLabels(i - 1); break;
+    case 5: CylindroidGeneratorLabels(4, nine); break;
+    case 7: CylindroidGeneratorLabels(6, thirteen, fourteen); break;
+    case 8: CylindroidGeneratorLabels(7, fifteen, sixteen); break;
+    default: CylindroidGeneratorLabels(i - 1); break;
     }
-    GeneratorLabels(i);
+    CylindroidGeneratorLabels(i);
 }
 
 void FinishedCylindroidDevelopment() {
@@ -287,7 +287,7 @@ void Step4() {
     Line(DE[0], DC[0]);
     BothViewDots(0);
     Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
-    GeneratorLabels(0);
+    CylindroidGeneratorLabels(0);
     DevLabel(DE[0], Off[0].de, 2);
     DevLabel(DC[0], Off[0].dc, 1);
 }

@@ -200,9 +200,9 @@ void SlotPlanLines() {
     Line({c - R - 20 * sx, Pt + D / 2 - 20 * sy}, {c + R + 20 * sx, Pt + D / 2 - 20 * sy});
 }
 
-void SetCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
-void CornerT(int q, int n) { SetCorner(q, tx[n], ty[n]); }
-void CornerU(int q, int n) { SetCorner(q, tx[n], tz[n]); }
+void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void CornerT(int q, int n) { PutQuadCorner(q, tx[n], ty[n]); }
+void CornerU(int q, int n) { PutQuadCorner(q, tx[n], tz[n]); }
 
 // ------------------------------------------------------------ steps 0-11
 void Step0() {

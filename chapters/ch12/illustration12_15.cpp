@@ -203,7 +203,7 @@ void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
     DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
 }
-void SetCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
@@ -316,17 +316,17 @@ void LegsAndBar() {
 
 void Step9() {
     const double sy = ScaleY;
-    SetCorner(0, tx[7], ty[9] - 5 * sy);
-    SetCorner(1, tx[9], ty[9]);
-    SetCorner(2, tx[13], ty[13]);
-    SetCorner(3, tx[13], HeightAbove(13, 2.25));
-    SetCorner(4, tx[12], HeightAbove(12, 2.25));
-    SetCorner(5, tx[7], HeightAbove(7, 3));
-    SetCorner(6, tx[12], ty[12]);
-    SetCorner(7, tx[10], ty[10]);
-    SetCorner(8, tx[10], HeightAbove(10, 3));
-    SetCorner(9, tx[8], HeightAbove(8, 3));
-    SetCorner(10, tx[8], ty[8]);
+    PutQuadCorner(0, tx[7], ty[9] - 5 * sy);
+    PutQuadCorner(1, tx[9], ty[9]);
+    PutQuadCorner(2, tx[13], ty[13]);
+    PutQuadCorner(3, tx[13], HeightAbove(13, 2.25));
+    PutQuadCorner(4, tx[12], HeightAbove(12, 2.25));
+    PutQuadCorner(5, tx[7], HeightAbove(7, 3));
+    PutQuadCorner(6, tx[12], ty[12]);
+    PutQuadCorner(7, tx[10], ty[10]);
+    PutQuadCorner(8, tx[10], HeightAbove(10, 3));
+    PutQuadCorner(9, tx[8], HeightAbove(8, 3));
+    PutQuadCorner(10, tx[8], ty[8]);
     tz[10] = LineYAt(tx[12], HeightAbove(12, 2.25), Kx, tx[10]);
     tx[15] = 0.9 * Ox + 0.1 * tx[0];
     ty[15] = 0.9 * Oy + 0.1 * ty[0];

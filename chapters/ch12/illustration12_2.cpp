@@ -27,8 +27,8 @@ Pt Xend, Yend, Zend;
 Pt Poly[4][3];
 int VertexNo;   // the vertex the next polyline press builds
 
-const Pt& TopOf(int i) { return Poly[i][2]; }
-const Pt& FootOf(int i) { return Poly[i][1]; }
+const Pt& TopCorner(int i) { return Poly[i][2]; }
+const Pt& FootCorner(int i) { return Poly[i][1]; }
 
 enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
@@ -138,30 +138,30 @@ void PolylineStep() {
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     Select(ThickPen(4));
-    for (const auto& e : Edges) Line(Dev(TopOf(e[0])), Dev(TopOf(e[1])));
+    for (const auto& e : Edges) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
     Select(ThinPen(4));
-    for (const auto& e : Edges) Line(Dev(FootOf(e[0])), Dev(FootOf(e[1])));
+    for (const auto& e : Edges) Line(Dev(FootCorner(e[0])), Dev(FootCorner(e[1])));
     Select(ThinPen(9));
     for (int i = 0; i < 4; ++i) {
-        Dot(Dev(TopOf(i)), 3);
-        Dot(Dev(FootOf(i)), 3);
+        Dot(Dev(TopCorner(i)), 3);
+        Dot(Dev(FootCorner(i)), 3);
     }
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
     Select(ThickPen(14));
-    Line(Dev(TopOf(0)), Dev(TopOf(2)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
     Select(ThinPen(14));
-    Line(Dev(FootOf(0)), Dev(FootOf(1)));
+    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
     Select(DashedPen(12));
-    Line(Dev(TopOf(0)), Dev(TopOf(2)));
-    Line(Dev(FootOf(0)), Dev(FootOf(1)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
+    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
     Select(ThinPen(9));
-    Dot(Dev(TopOf(0)), 3);
-    Dot(Dev(TopOf(2)), 3);
-    Dot(Dev(FootOf(0)), 3);
-    Dot(Dev(FootOf(1)), 3);
+    Dot(Dev(TopCorner(0)), 3);
+    Dot(Dev(TopCorner(2)), 3);
+    Dot(Dev(FootCorner(0)), 3);
+    Dot(Dev(FootCorner(1)), 3);
 }
 
 void FinalStep() {
@@ -174,18 +174,18 @@ void FinalStep() {
     AxisLines();
     Select(ThickPen(4));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) Line(Dev(TopOf(e[0])), Dev(TopOf(e[1])));
+    for (const auto& e : Solid) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
     if (a != Iso) Select(DashedPen(12));
-    Line(Dev(TopOf(0)), Dev(TopOf(2)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
     Select(ThinPen(4));
-    for (int i = 0; i < 4; ++i) Dot(Dev(TopOf(i)), 2);
+    for (int i = 0; i < 4; ++i) Dot(Dev(TopCorner(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx((TopOf(0)).x), Sy((TopOf(0)).y), -7, -22, "A"},
-                    {Sx((TopOf(1)).x), Sy((TopOf(1)).y), b.x, b.y, "B"},
-                    {Sx((TopOf(2)).x), Sy((TopOf(2)).y), -7, -22, "C"},
-                    {Sx((TopOf(3)).x), Sy((TopOf(3)).y), -11, -20, "S"}});
+                   {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
+                    {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
+                    {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
+                    {Sx((TopCorner(3)).x), Sy((TopCorner(3)).y), -11, -20, "S"}});
     AxisLettersXYZ();
 }
 

@@ -13,14 +13,14 @@ namespace {
 
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-Pt PointA() { return {tx[0], tz[0]}; }
-Pt PointC() { return {tx[1], tz[1]}; }
-Pt PointB() { return {tx[2], tz[2]}; }
+Pt CornerA() { return {tx[0], tz[0]}; }
+Pt CornerC() { return {tx[1], tz[1]}; }
+Pt CornerB() { return {tx[2], tz[2]}; }
 Pt A1() { return {tx[3], ty[3]}; }
-Pt PointC1() { return {tx[4], ty[4]}; }
-Pt PointB1() { return {tx[5], ty[5]}; }
+Pt CornerC1() { return {tx[4], ty[4]}; }
+Pt CornerB1() { return {tx[5], ty[5]}; }
 Pt A2() { return {tx[6], tz[6]}; }
-Pt PointC2() { return {tx[7], tz[7]}; }
+Pt CornerC2() { return {tx[7], tz[7]}; }
 Pt B2() { return {tx[8], tz[8]}; }
 Pt A2i() { return {tx[9], ty[9]}; }
 Pt C2i() { return {tx[10], ty[10]}; }
@@ -70,15 +70,15 @@ void Step0() {
     tx[3] = tx[0] + 0.5 * Length1;
     ty[3] = OriginY + 70;
     Slope1 = (ty[3] - tz[0]) / (tx[3] - tx[0]);
-    StoreCorner(0, PointA());
-    StoreCorner(1, PointC());
-    StoreCorner(2, PointB());
+    StoreCorner(0, CornerA());
+    StoreCorner(1, CornerC());
+    StoreCorner(2, CornerB());
     AxisOfAffinity();
     FilledTriangle(0);
-    Line(ThickPen(10), Dev(PointA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointA()), Dev(PointC()), Dev(PointB()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     SelectTextColour(BlackText);
-    ItalicLetters({{PointA(), -12, -24, "A"}, {PointC(), 4, -24, "C"}, {PointB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisLetterM();
     Text13_8Page1();
 }
@@ -98,7 +98,7 @@ void Step11() {
     ty[9] -= 20;
     // The moved corners are stored for the fill as well.
     StoreCorner(6, A2());
-    StoreCorner(7, PointC2());
+    StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
     ClearScreen();
     SelectTextColour(BlackText);
@@ -106,18 +106,18 @@ void Step11() {
     StageOne();
     FilledTriangle(6);
     Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Line(ThickPen(10), Dev(PointC()), Dev(PointC1()));
-    Line(ThickPen(10), Dev(PointB()), Dev(PointB1()));
-    Line(ThickPen(10), Dev(PointA()), Dev(A1()));
-    Path(ThinPen(9), {Dev(PointC()), Dev(One()), Dev(PointC1())});
-    Line(ThinPen(2), Dev(PointB()), Dev(PointB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointA()), Dev(PointC()), Dev(PointB()), Dev(A1()), Dev(PointC1()), Dev(PointB1()), Dev(One()), Dev(A2()), Dev(PointC2()), Dev(B2()),
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Path(ThinPen(9), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()), Dev(A2()), Dev(CornerC2()), Dev(B2()),
           Dev(A2i())}, FloatScaled{3});
-    ItalicLetters({{PointA(), -12, -24, "A"}, {PointC(), 4, -24, "C"}, {PointB(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
-             {PointC1(), 7, 4, "C'"}, {PointB1(), 5, 2, "B'"}});
+    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
+             {CornerC1(), 7, 4, "C'"}, {CornerB1(), 5, 2, "B'"}});
     AxisLetterM();
     DigitLabels({{One(), 0, -22, "1"}});
-    ItalicLetters({{A2(), -12, -24, "A"}, {PointC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
+    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
     Text13_8Page1();
     Text13_8Page2();
     Text13_8Page3(1);
@@ -129,7 +129,7 @@ void ThirdTriangle() {
     FilledTriangle(0);
 }
 void ThirdNames() {
-    ItalicLetters({{PointA(), -16, -24, "A"}, {PointC(), 4, -23, "C"}, {PointB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisLetterM();
 }
 
@@ -144,14 +144,14 @@ void Step17() {
     }
     tx[3] = tx[0] + 60;
     ty[3] = OriginY + 70;
-    Slope1 = Slope(PointA(), A1());
-    StoreCorner(0, PointA());
-    StoreCorner(1, PointC());
-    StoreCorner(2, PointB());
+    Slope1 = Slope(CornerA(), A1());
+    StoreCorner(0, CornerA());
+    StoreCorner(1, CornerC());
+    StoreCorner(2, CornerB());
     ClearScreen();
     ThirdTriangle();
-    Line(ThickPen(10), Dev(PointA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointA()), Dev(PointC()), Dev(PointB()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -164,12 +164,12 @@ void Step22() {
     ClearScreen();
     ThirdTriangle();
     FilledTriangle(3);
-    Line(ThickPen(10), Dev(PointA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointA()), Dev(PointC()), Dev(PointB()), Dev(A1()), Dev(PointC1()), Dev(PointB1())}, FloatScaled{3});
-    ItalicLetters({{PointA(), -16, -24, "A"}, {PointC(), 4, -23, "C"}, {PointB(), -12, -22, "B"}});
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
-    ItalicLetters({{A1(), -12, 5, "A'"}, {PointC1(), -12, 5, "B'"}, {PointB1(), 7, -12, "C'"}});
+    ItalicLetters({{A1(), -12, 5, "A'"}, {CornerC1(), -12, 5, "B'"}, {CornerB1(), 7, -12, "C'"}});
     Text13_8Page5();
 }
 
@@ -180,39 +180,39 @@ namespace {
 void Step1() {
     tx[4] = tx[3] + Length1;
     ty[4] = ty[3];
-    Line(ThickPen(10), Dev(PointC()), Dev(PointC1()));
-    Line(ThickPen(4), Dev(A1()), Dev(PointC1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointC1()), Dev(PointC()), Dev(A1())}, FloatScaled{3});
-    ItalicLetters({{PointC1(), 7, 4, "C'"}});
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(4), Dev(A1()), Dev(CornerC1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
+    ItalicLetters({{CornerC1(), 7, 4, "C'"}});
     Text13_8Page2();
 }
 
 void Step2() {
-    Slope2 = Slope(PointB(), PointC());
+    Slope2 = Slope(CornerB(), CornerC());
     OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
-    Line(ThinPen(9), Dev(PointC()), Dev(One()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointC()), Dev(PointC1()), Dev(One())}, FloatScaled{3});
+    Line(ThinPen(9), Dev(CornerC()), Dev(One()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
     DigitLabels({{One(), 0, -22, "1"}});
 }
 
 void Step3() {
-    Slope3 = Slope(One(), PointC1());
-    const Pt b = Meet(PointB(), Slope1, PointC1(), Slope3);
+    Slope3 = Slope(One(), CornerC1());
+    const Pt b = Meet(CornerB(), Slope1, CornerC1(), Slope3);
     tx[5] = b.x;
     ty[5] = b.y;
-    Line(ThinPen(9), Dev(One()), Dev(PointB1()));
-    Line(ThickPen(10), Dev(PointB()), Dev(PointB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointB()), Dev(PointC1()), Dev(PointB1()), Dev(One())}, FloatScaled{3});
-    ItalicLetters({{PointB1(), 5, 2, "B'"}});
+    Line(ThinPen(9), Dev(One()), Dev(CornerB1()));
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
+    ItalicLetters({{CornerB1(), 5, 2, "B'"}});
 }
 
 void Step4() {
     StoreCorner(3, A1());
-    StoreCorner(4, PointC1());
-    StoreCorner(5, PointB1());
+    StoreCorner(4, CornerC1());
+    StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(2), Dev(PointB()), Dev(PointB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointB()), Dev(PointC1()), Dev(PointB1()), Dev(A1())}, FloatScaled{3});
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
 }
 
 void Step5() {
@@ -223,28 +223,28 @@ void Step5() {
     ty[9] = ty[3] + 60;
     tx[9] = tx[6] + (ty[9] - tz[6]) / Slope1;
     StoreCorner(6, A2());
-    StoreCorner(7, PointC2());
+    StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
     FilledTriangle(6);
     Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(PointC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
-    ItalicLetters({{A2(), -12, -24, "A"}, {PointC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
+    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
+    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
     Text13_8Page3(0);
 }
 
 void Step6() {
     tx[10] = tx[9] + Length1;
     ty[10] = ty[9];
-    Line(ThickPen(10), Dev(PointC2()), Dev(C2i()));
+    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(PointC2()), Dev(A2i())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
     ItalicLetters({{C2i(), 7, 4, "C'"}});
 }
 
 void Step7() {
     WorkX6 = OriginX + 210;
-    Line(ThinPen(9), Dev(PointC2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
@@ -275,16 +275,16 @@ void Step10() {
 void Step12() {
     tx[10] = tx[7];
     ty[10] = ty[9];
-    Line(ThickPen(10), Dev(PointC2()), Dev(C2i()));
+    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(PointC2()), Dev(A2i())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
     ItalicLetters({{C2i(), -24, -22, "C'"}});
 }
 
 void Step13() {
     WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
-    Line(ThinPen(9), Dev(PointC2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointC2()), Dev(OneOf2())}, FloatScaled{3});
+    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
@@ -313,45 +313,45 @@ void Step16() {
 }
 
 void Step18() {
-    Slope2 = Slope(PointA(), PointB());
+    Slope2 = Slope(CornerA(), CornerB());
     WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
     Slope3 = Slope(OneOf2(), A1());
-    const Pt b = Meet(PointB(), Slope1, OneOf2(), Slope3);
+    const Pt b = Meet(CornerB(), Slope1, OneOf2(), Slope3);
     tx[4] = b.x;
     ty[4] = b.y;
-    Line(ThickPen(10), Dev(PointB()), Dev(PointC1()));
-    Path(ThinPen(9), {Dev(PointA()), Dev(OneOf2()), Dev(PointC1())});
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
+    Path(ThinPen(9), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(PointA()), Dev(PointB()), Dev(OneOf2()), Dev(PointC1())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())}, FloatScaled{3});
     DigitLabels({{OneOf2(), -11, -21, "1"}});
-    ItalicLetters({{PointC1(), -12, 5, "B'"}});
+    ItalicLetters({{CornerC1(), -12, 5, "B'"}});
 }
 
 void Step19() {
-    Slope4 = Slope(PointC(), PointB());
+    Slope4 = Slope(CornerC(), CornerB());
     WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-    Path(ThinPen(9), {Dev(PointC()), Dev(WorkX7, OriginY), Dev(PointC1())});
-    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(PointC1()), Dev(PointC())}, FloatScaled{3});
+    Path(ThinPen(9), {Dev(CornerC()), Dev(WorkX7, OriginY), Dev(CornerC1())});
+    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
     DigitLabels({{{WorkX7, OriginY}, 0, -21, "2"}});
 }
 
 void Step20() {
-    Slope5 = Slope({WorkX7, OriginY}, PointC1());
-    const Pt c = Meet(PointC(), Slope1, {WorkX7, OriginY}, Slope5);
+    Slope5 = Slope({WorkX7, OriginY}, CornerC1());
+    const Pt c = Meet(CornerC(), Slope1, {WorkX7, OriginY}, Slope5);
     tx[5] = c.x;
     ty[5] = c.y;
-    Line(ThickPen(10), Dev(PointC()), Dev(PointB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointB1()), Dev(PointC())}, FloatScaled{3});
-    ItalicLetters({{PointB1(), 7, -12, "C'"}});
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
+    ItalicLetters({{CornerB1(), 7, -12, "C'"}});
 }
 
 void Step21() {
     StoreCorner(3, A1());
-    StoreCorner(4, PointC1());
-    StoreCorner(5, PointB1());
+    StoreCorner(4, CornerC1());
+    StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(2), Dev(PointB()), Dev(PointC1()));
-    Dots(ThinPen(4), NoBrush, {Dev(PointB()), Dev(A1()), Dev(PointC1()), Dev(PointB1())}, FloatScaled{3});
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerC1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
 }
 
 void Step23() {
@@ -360,10 +360,10 @@ void Step23() {
     const Pt d1 = Meet(d, Slope1, A1(), Slope3);
     tx[11] = d1.x;
     ty[11] = d1.y;
-    Line(ThickPen(9), Dev(d), Dev(PointC()));
-    Line(ThickPen(9), Dev(PointB1()), Dev(d1));
+    Line(ThickPen(9), Dev(d), Dev(CornerC()));
+    Line(ThickPen(9), Dev(CornerB1()), Dev(d1));
     Line(ThickPen(10), Dev(d), Dev(d1));
-    Dots(ThinPen(4), NoBrush, {Dev(PointC()), Dev(PointB1())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerB1())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
 }
 
@@ -372,8 +372,8 @@ void Step24() {
     tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
     tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
     const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
-    const Pt e1 = Meet(e, Slope1, PointC1(), Slope3);
-    const Pt f1 = Meet(f, Slope1, PointC1(), Slope5);
+    const Pt e1 = Meet(e, Slope1, CornerC1(), Slope3);
+    const Pt f1 = Meet(f, Slope1, CornerC1(), Slope5);
     tx[14] = e1.x;
     ty[14] = e1.y;
     tx[15] = f1.x;
