@@ -180,7 +180,7 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
-                              .title = {475, 15, "Способ эксцентрических сфер", 24, 16711680},
+                              .title = {475, 15, "Способ эксцентрических сфер", 24, BlueText},
                               .setsTextFontHeight = true};
 MORLIN_PAGE("10.10", Page);
 

@@ -320,13 +320,13 @@ const PageDescription TracesPage = {.height = PageBody,
                                     .lines = TracesLines,
                                     .setsTextFontHeight = true,
                                     .heading = TracesNumber,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 const PageDescription PointsPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = PointsLines,
                                     .setsTextFontHeight = true,
                                     .heading = PointsNumber,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 MORLIN_PAGE("10.13", TracesPage);
 MORLIN_PAGE("10.13", PointsPage);
 

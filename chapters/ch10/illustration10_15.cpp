@@ -187,11 +187,10 @@ const TextLine Item2Lines[] = {
 };
 const TextLine Item1Marker[] = {{470, 160, "1)"}};
 const TextLine Item2Marker[] = {{470, 225, "2)"}};
-constexpr COLORREF MarkerBlue = 16711680;
 const PageBlock Page1Runs[] = {
     {PageBody, BlackText, Item2Lines},
-    {PageBody, MarkerBlue, Item1Marker},
-    {PageBody, MarkerBlue, Item2Marker},
+    {PageBody, BlueText, Item1Marker},
+    {PageBody, BlueText, Item2Marker},
 };
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .runs = Page1Runs};
 MORLIN_PAGE("10.15", Page1);
@@ -200,7 +199,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Item2Lines,
                                .heading = Item2Marker,
-                               .headingColour = MarkerBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
 }  // namespace

@@ -167,7 +167,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page,
                                .setsTextFontHeight = true,
                                .heading = Markers,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The page heading: dark red (140, 0, 0).
+constexpr COLORREF HeadingRed = 140;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -185,7 +188,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Example,
                                .heading = Page1Theorem,
-                               .headingColour = 140};
+                               .headingColour = HeadingRed};
 MORLIN_PAGE("10.18", Page1);
 const TextLine Page2Lines[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},

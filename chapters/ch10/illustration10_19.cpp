@@ -114,7 +114,7 @@ const TextLine Page[] = {
 const PageDescription Page1 = {.height = PageBody,
                                   .colour = BlackText,
                                   .lines = Page,
-                                  .title = {570, 12, "Теорема Монжа", 22, 16711680},
+                                  .title = {570, 12, "Теорема Монжа", 22, BlueText},
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 

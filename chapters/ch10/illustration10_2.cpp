@@ -135,7 +135,7 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = LargeBody10,
                               .colour = BlackText,
                               .lines = PageLines,
-                              .title = {503, 20, "Способ плоскостей уровня", 24, 16711680},
+                              .title = {503, 20, "Способ плоскостей уровня", 24, BlueText},
                               .setsTextFontHeight = true};
 MORLIN_PAGE("10.2", Page);
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The page heading: violet (100, 0, 160).
+constexpr COLORREF HeadingViolet = 10485860;
+
 // The named points of the front view.
 double AxisGapLeft() { return RandomValue; }
 double AxisGapRight() { return WorkX13; }
@@ -132,7 +135,7 @@ const PageDescription Page1 = {.height = SteppedBody10,
                                .colour = BlackText,
                                .lines = Page1Figure,
                                .heading = Page1Theorem,
-                               .headingColour = 10485860};
+                               .headingColour = HeadingViolet};
 MORLIN_PAGE("10.20", Page1);
 const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
@@ -180,10 +183,9 @@ MORLIN_PAGE("10.20", Page3);
 
 // The slope of the circular sections, α = arcsin b/a, in the red of the
 // angle's mark, then the lines in black.
-constexpr COLORREF AngleRed = 200;
 const TextLine Page4Formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
 const PageBlock Page4Runs[] = {
-    {FixedHeight(22), AngleRed, Page4Formula, 0, 3},
+    {FixedHeight(22), CrimsonText, Page4Formula, 0, 3},
     {SteppedBody10, BlackText, Page4Lines},
 };
 const PageDescription Page4 = {.height = SteppedBody10, .colour = BlackText, .lines = {}, .runs = Page4Runs};
@@ -201,7 +203,7 @@ void Text10_20Page3() { PrintPage(Page3); }
 // lower in the bands above ScaleY 1.15 and above 1.5.
 void Text10_20Page4() {
     if (TextHidden) return;
-    SelectTextColour(AngleRed);
+    SelectTextColour(CrimsonText);
     PrintPiece({ScaledFontHeight(22), 1, 0}, Trunc(Sx(442)), Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
     PrintPage(Page4);
 }

@@ -200,7 +200,7 @@ const PageDescription MethodPage = {.height = PageBody,
                                     .lines = MethodLines,
                                     .setsTextFontHeight = true,
                                     .heading = MethodTitle,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 MORLIN_PAGE("10.9", MethodPage);
 const TextLine SpecialLines[] = {
     {490, 40, "Сначала отметим верхние и нижние"},

@@ -160,7 +160,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680,
+                               .headingColour = BlueText,
                                .rule = {430, 183, ThinPen(4)}};
 MORLIN_PAGE("11.11", Page1);
 

@@ -262,7 +262,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.12", Page1);
 
 const TextLine Page2Lines[] = {

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The remark of the last page: red (160, 0, 0).
+constexpr COLORREF RemarkRed = 160;
+
 Pt P[33];
 double Edge, Radius, L4, K, H;
 constexpr double FrontY = 170;
@@ -230,7 +233,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.13", Page1);
 
 const TextLine Page2Lines[] = {
@@ -265,7 +268,7 @@ const TextLine Page3Lines[] = {
     {430, 310, "положение вершины S, совмещённой с пл."},
 };
 const PageDescription Page3 = {.height = Body11,
-                               .colour = 160,
+                               .colour = RemarkRed,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

@@ -542,7 +542,7 @@ const TextLine Page2Lines[] = {
     {430, 160, "построить развёртку её половины."},
 };
 const PageDescription Page2 = {.height = Body11,
-                               .colour = 9863296,
+                               .colour = SlateText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,

@@ -683,7 +683,7 @@ const TextLine Page2Lines[] = {
     {430, 225, "между двумя круговыми сечениями."},
 };
 const PageDescription Page2 = {.height = SteppedBody11,
-                               .colour = 9863296,
+                               .colour = SlateText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

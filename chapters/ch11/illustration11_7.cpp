@@ -224,7 +224,7 @@ const PageDescription Page2 = {.height = SteppedLargeBody11,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Number,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.7", Page2);
 
 const TextLine Page3Number[] = {{420, 444, "2)"}};
@@ -239,7 +239,7 @@ const PageDescription Page3 = {.height = SteppedLargeBody11,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.7", Page3);
 
 }  // namespace

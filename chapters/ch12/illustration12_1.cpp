@@ -31,7 +31,6 @@ void StoreAlongLine(int i, int c, double r, double k, bool right) {
 // The pages' body and the shift of their right column.
 constexpr HeightRule AxonometryBody = FixedHeight(20);
 constexpr ShiftRule RightColumn = TallShift(-20);
-constexpr COLORREF DarkRedText = 1315960;
 const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), 0, 0}; }
 double RightShift() { return RightColumn.Pixels(); }
 

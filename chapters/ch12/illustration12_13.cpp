@@ -38,7 +38,7 @@ const TextLine Page2Lines[] = {
     {20, 385, "Затем откладываем смещения вдоль оси  Z."},
     {20, 405, "Гелисса проходит через полученные точки."},
 };
-const PageDescription Page2 = {FixedHeight(21), RGB(0, 0, 255), Page2Lines};
+const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
 double Ox, Oy, A, B, Rise, Division;

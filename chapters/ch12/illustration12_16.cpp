@@ -12,6 +12,9 @@
 
 namespace {
 
+// The page heading: crimson (150, 0, 50).
+constexpr COLORREF HeadingCrimson = 3276950;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 constexpr double K = 1.6;
@@ -30,7 +33,7 @@ const PageDescription Page = {.height = FixedHeight(21),
                               .colour = BlackText,
                               .lines = PageLines,
                               .heading = PageHead,
-                              .headingColour = 3276950};
+                              .headingColour = HeadingCrimson};
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).

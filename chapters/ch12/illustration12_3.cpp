@@ -252,7 +252,6 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
 
 // Pages 1 and 3 as lines of runs: a value after an "=" follows the ink of
 // the formula, seven units clear.
-constexpr COLORREF TitleBlue = 16711680;
 constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
 
 const RunLine Page1Lines[] = {
@@ -274,7 +273,7 @@ const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
                                .shift = {-10, 0, 0, 0, -10},
-                               .title = {520, 25, "Прямоугольная изометрия", 23, TitleBlue},
+                               .title = {520, 25, "Прямоугольная изометрия", 23, BlueText},
                                .flow = Page1Lines,
                                .flowFonts = PageRuns,
                                .flowShifted = true};
@@ -283,7 +282,7 @@ MORLIN_PAGE("12.3", Page1);
 // Page 2 in two parts: between them the formula of the minor axes goes
 // on by measure, its second half one unit after the first value.
 const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
-const PageBlock Page2Title[] = {{FixedHeight(23), TitleBlue, Page2Titles}};
+const PageBlock Page2Title[] = {{FixedHeight(23), BlueText, Page2Titles}};
 const RunLine Page2Lines[] = {
     {445, 55, BlackText, {{RunFont::Body, "Углы  между  осями"}}},
     {520, 78, BlackText, {{RunFont::Body, "  97  10 ', 131  25 ', 131  25 '."}}},
@@ -315,7 +314,7 @@ const PageDescription Page2Rest = {.height = Body12, .colour = BlackText, .lines
 MORLIN_PAGE("12.3", Page2Rest);
 
 const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
-const PageBlock Page3Title[] = {{FixedHeight(23), TitleBlue, Page3Titles}};
+const PageBlock Page3Title[] = {{FixedHeight(23), BlueText, Page3Titles}};
 const RunLine Page3Lines[] = {
     {475, 55, BlackText, {{RunFont::Body, "Углы  между  осями  90  , 135  , 135  ."}}},
     {475, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},

@@ -197,7 +197,7 @@ const TextLine PageLines[] = {
 };
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
 const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
-const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
+const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
 void Step1() {

@@ -146,7 +146,7 @@ void Text12_7Page2() {
     const PageFont small = {ScaledFontHeight(16), 0, 3};
     const double lx = 20 * ScaleX;
     const char* formula = "R  0.5  5";
-    SelectTextColour(RGB(0, 0, 255));
+    SelectTextColour(BlueText);
     const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
