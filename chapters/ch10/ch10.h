@@ -101,10 +101,6 @@ void Text10_13Page2();
 void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,
-// ColorBrush 9), a hollow ring (ThinPen pen with the white brush).
-void RedDot10(double x, double y, double r);
-void Ring10(double x, double y, double r, int pen);
 // The polyline through the samples first..last of a PolyBuf stretch that
 // starts at element `base` (sample k at base + 2k), in the current pen,
 // from first to last in either direction.

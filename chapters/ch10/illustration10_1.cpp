@@ -285,17 +285,17 @@ void Steps4To35() {
         Select(ThinPen(2));
         DrawLine(tx[5], level, tx[5], ty[0]);
         DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
-        RedDot10(tx[5], level, 3);
-        RedDot10(tx[3] + Length6, level, 3);
-        RedDot10(tx[5], ty[0], 3);
-        RedDot10(tx[3] + Length6, ty[0], 3);
+        RedDot({tx[5], level});
+        RedDot({tx[3] + Length6, level});
+        RedDot({tx[5], ty[0]});
+        RedDot({tx[3] + Length6, ty[0]});
         ContourPointDots();
         SectionPointDots(3 * j);
         break;
     }
     case 1:
-        RedDot10(tx[7], ty[7], 3);
-        RedDot10(tx[7], ty[8], 3);
+        RedDot({tx[7], ty[7]});
+        RedDot({tx[7], ty[8]});
         break;
     case 2:
         Select(ThinPen(2));

@@ -361,8 +361,7 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX15, WorkY15}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX15, WorkY15}});
     Labels(22, 3, {{WorkX14, WorkY14, -25, -20, "S"}});
     Labels(16, 0, {{WorkX14, WorkY14, -15, -10, "2"}});
     Labels(22, 3, {{WorkX15, WorkY15, 11, -15, "S"}});
@@ -373,9 +372,7 @@ void Step1() {
 void Step2() {
     Select(ThickPen(9));
     Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX15, WorkY15}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
     Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
 }
 
@@ -383,16 +380,13 @@ void Step3() {
     Select(ThinPen(9));
     Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
     Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX23, WorkY23}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}, {WorkX22, WorkY22}, {WorkX23, WorkY23}});
     Labels(21, 3, {{WorkX22, WorkY22, 5, 5, "M"}});
     Labels(21, 3, {{WorkX23, WorkY23, 0, -22, "N"}});
 }
 
 void Step4() {
-    d.Dots(ThinPen(9), ColorBrush(14), {1});
-    d.Dots(ThinPen(9), ColorBrush(14), {2});
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
     LabelFont(20, 0, 0);
     Label(tx[1], ty[1], 0, 5, "1");
     Label(tx[2], ty[2], 0, 5, "2");
@@ -410,16 +404,12 @@ void Step5() {
     Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
     RedDot(d.At(3));
     RedDot(d.At(4));
-    d.Dots(ThinPen(9), ColorBrush(14), {1});
-    d.Dots(ThinPen(9), ColorBrush(14), {2});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX15, WorkY15}});
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
 }
 
 void Step6() {
-    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
     EraseLabel(tx[1], ty[1], Sx(10));
     EraseLabel(tx[2], ty[2], Sx(10));
     Select(ThinPen(14));
@@ -443,7 +433,7 @@ void Step6() {
     Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
     Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
     Dots(ThinPen(9), ColorBrush(14), {{WorkX15, WorkY15}});
-    for (int i : {3, 4, 9, 10, 11, 12}) RedDot(d.At(i));
+    d.Dots(ThinPen(9), ColorBrush(9), {3, 4, 9, 10, 11, 12});
     TwoConesPlaneLabels();
 }
 
@@ -462,8 +452,7 @@ void Step8() {
 void Step9() {
     Select(ThickPen(9));
     Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX21, WorkY21}});
     Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
 }
 
@@ -471,9 +460,7 @@ void Step10() {
     Select(ThinPen(9));
     Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
     Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX23, WorkY23}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX23, WorkY23}, {WorkX21, WorkY21}});
     Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "M"}});
     Labels(20, 3, {{WorkX23, WorkY23, 0, 3, "N"}});
 }
@@ -485,8 +472,7 @@ void Step11() {
     Slope8 = Slope(WorkX14, WorkY14, WorkX22, WorkY22);
     d.Set(7, Meet({tx[1], ty[1]}, Slope25, {WorkX14, WorkY14}, Slope8));
     d.Set(8, Meet({tx[2], ty[2]}, Slope25, {WorkX14, WorkY14}, Slope8));
-    d.Dots(ThinPen(9), ColorBrush(14), {1});
-    d.Dots(ThinPen(9), ColorBrush(14), {2});
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
     NumberLabels(1, 2);
 }
 
@@ -496,10 +482,8 @@ void Step12() {
     Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-    d.Dots(ThinPen(9), ColorBrush(14), {1});
-    d.Dots(ThinPen(9), ColorBrush(14), {2});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX14, WorkY14}});
     RedDot(d.At(7));
     RedDot(d.At(8));
 }
@@ -511,8 +495,7 @@ void Step13() {
     EraseLabel(tx[2], ty[2], Sy(10));
     Select(ThinPen(14));
     Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
     DrawConeCylinder10_11();
     Select(ThinPen(9));
     Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
@@ -539,10 +522,9 @@ void Step14() {
     d.Line(10, 18);
     d.Line(30, 11);
     d.Line(30, 12);
-    for (int i : {9, 10, 11, 12}) d.Dots(ThinPen(9), ColorBrush(14), {i});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
-    for (int i : {7, 8, 13, 14, 15, 16}) RedDot(d.At(i));
+    d.Dots(ThinPen(9), ColorBrush(14), {9, 10, 11, 12});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX21, WorkY21}});
+    d.Dots(ThinPen(9), ColorBrush(9), {7, 8, 13, 14, 15, 16});
     LabelFont(18, 0, 0);
     Label(tx[11], ty[11], -3, -20, "3");
     Label(tx[12], ty[12], 2, -18, "4");
@@ -572,8 +554,7 @@ void Step17() {
     Select(ThickPen(9));
     Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
     Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX23, WorkY23}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX23, WorkY23}});
     Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "K"}});
     Labels(20, 3, {{WorkX23, WorkY23, -24, -10, "K"}});
     Labels(14, 0, {{WorkX23, WorkY23, -11, 0, "1"}});
@@ -607,8 +588,7 @@ void Step20() {
     Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
     d.Set(9, Meet({tx[2], ty[2]}, Slope2, {tx[4], ty[4]}, Slope3));
     d.Set(10, Meet({tx[2], ty[2]}, Slope2, {tx[5], ty[5]}, Slope3));
-    d.Dots(ThinPen(9), ColorBrush(14), {4});
-    d.Dots(ThinPen(9), ColorBrush(14), {5});
+    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
     NumberLabels(4, 5);
 }
 
@@ -618,8 +598,7 @@ void Step21() {
     d.Line(2, 6);
     RedDot(d.At(9));
     RedDot(d.At(10));
-    d.Dots(ThinPen(9), ColorBrush(14), {4});
-    d.Dots(ThinPen(9), ColorBrush(14), {5});
+    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
     Dots(ThinPen(9), ColorBrush(14), {{tx[2], RaisedMY()}});
 }
 
@@ -630,8 +609,7 @@ void Step22() {
     EraseLabel(tx[5], ty[5], Sx(10));
     Select(ThinPen(14));
     d.Line(2, 6);
-    Dots(ThinPen(14), ColorBrush(14), {{tx[4], ty[4]}});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[5], ty[5]}});
+    Dots(ThinPen(14), ColorBrush(14), {{tx[4], ty[4]}, {tx[5], ty[5]}});
     DrawTwoCylinders10_11();
     RaisedChords();
     RedDot(d.At(9));
@@ -644,7 +622,7 @@ void Step23() {
     NextPlaneTwoCylinders10_11();
     Select(ThinPen(9));
     d.Line(12, 15);
-    for (int i : {11, 12, 15, 16}) d.Dots(ThinPen(9), ColorBrush(14), {i});
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
     CylindersPlaneLabels();
 }
 
@@ -659,8 +637,8 @@ void Step24() {
     d.Line(12, 14);
     d.Line(15, 17);
     d.Line(16, 18);
-    for (int i : {11, 12, 15, 16}) d.Dots(ThinPen(9), ColorBrush(14), {i});
-    for (int i : {9, 10, 19, 20, 21, 22}) RedDot(d.At(i));
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
+    d.Dots(ThinPen(9), ColorBrush(9), {9, 10, 19, 20, 21, 22});
     CylindersPlaneLabels();
 }
 

@@ -41,13 +41,13 @@ double CFrontY() { return PolyBuf[1]; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot10(CFrontX(), CFrontY(), 3);
-    RedDot10(WorkX16, WorkY1, 3);
-    RedDot10(AX(), WorkY13, 3);
-    RedDot10(AX(), WorkY2, 3);
-    RedDot10(WorkX29, WorkY29, 3);
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({CFrontX(), CFrontY()});
+    RedDot({WorkX16, WorkY1});
+    RedDot({AX(), WorkY13});
+    RedDot({AX(), WorkY2});
+    RedDot({WorkX29, WorkY29});
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
 }
 void LabelCFront() { Labels(20, 0, {{WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
@@ -176,15 +176,15 @@ void Step0() {
 }
 
 void Step1() {
-    RedDot10(AX(), WorkY13, 3);
-    RedDot10(AX(), WorkY2, 3);
+    RedDot({AX(), WorkY13});
+    RedDot({AX(), WorkY2});
     Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
     Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
 }
 
 void Step2() {
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
     LabelFont(20, 0, 3);
     Label(WorkX16, WorkY16, 10, -15, "B'");
     Label(WorkX16, WorkY21, 10, 2, "B'");
@@ -200,9 +200,9 @@ void Step3_4() {
         Select(ThinPen(14));
         DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
     }
-    RedDot10(WorkX16, WorkY1, 3);
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({WorkX16, WorkY1});
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
     if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
 }
 
@@ -213,7 +213,7 @@ void Step5() {
     Select(ThinPen(0));
     DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
     PathTo({WorkX18 - Sx(50), WorkY18 + Sy(30)});
-    RedDot10(WorkX18, WorkY18, 3);
+    RedDot({WorkX18, WorkY18});
     Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
     Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
     Text10_12Page2();
@@ -223,8 +223,7 @@ void Step6() {
     LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThinPen(6));
     DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}});
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
     Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
 }
 
@@ -232,8 +231,8 @@ void Step7() {
     WorkX29 = WorkX18;
     WorkY29 = WorkY18;
     LinkLine(WorkX18, WorkY18, CFrontY());
-    RedDot10(CFrontX(), CFrontY(), 3);
-    RedDot10(WorkX18, WorkY18, 3);
+    RedDot({CFrontX(), CFrontY()});
+    RedDot({WorkX18, WorkY18});
     LabelCFront();
 }
 
@@ -267,22 +266,21 @@ void Step10() {
     LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThickPen(6));
     DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}});
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
 }
 
 void Step11() {
-    RedDot10(WorkX18, WorkY18, 3);
-    RedDot10(WorkX19, WorkY19, 3);
+    RedDot({WorkX18, WorkY18});
+    RedDot({WorkX19, WorkY19});
 }
 
 void Step12() {
     LinkLine(WorkX18, WorkY18, tz[3]);
     LinkLine(WorkX19, WorkY19, tz[4]);
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
-    RedDot10(WorkX18, WorkY18, 3);
-    RedDot10(WorkX19, WorkY19, 3);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
+    RedDot({WorkX18, WorkY18});
+    RedDot({WorkX19, WorkY19});
 }
 
 void Step13() {
@@ -298,8 +296,8 @@ void Step13() {
     DrawCircle(WorkX17, OriginY, 3 * ScaleY);
     DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
     DrawFigure10_12(1);
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
     KeyDots();
     LabelCFront();
 }
@@ -328,8 +326,8 @@ void Step14() {
     DrawPolyBuf(j / 2, 0);
     DrawPolyBuf(j / 2, 300);
     KeyDots();
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
 }
 
 void Step15() {

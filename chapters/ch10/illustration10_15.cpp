@@ -78,11 +78,9 @@ void AuxiliaryLinks() {
 }
 void AuxiliaryBase() { FullEllipseAbout(WorkX2, WorkY2, Length1, Length1); }
 void BasePointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], MirroredY(ty[4]))});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
     if (ScratchJ == 2) {
-        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5])});
-        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], MirroredY(ty[5]))});
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5]), Dev(tx[5], MirroredY(ty[5]))});
     }
 }
 void BasePointLinks() {

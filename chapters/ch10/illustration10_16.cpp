@@ -302,10 +302,7 @@ void Step5() {
     Select(DashDotPen(0));
     DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
     DrawLine(RandomValue, OriginY, tx[5], WorkY1);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX2, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], WorkY11}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY11}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {WorkX2, ty[1]}, {tx[4], WorkY11}, {tx[5], WorkY11}});
 }
 
 void Step6() {
@@ -314,16 +311,14 @@ void Step6() {
     DrawLine(tx[4], WorkY11, tx[4], WorkY1);
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}, {tx[4], WorkY1}});
     LabelFont(19, 0, 3);
     Label(tx[5], WorkY1, 6, 3, "K '");
     ReleaseFont();
 }
 
 void Step7() {
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}, {tx[7], ty[7]}});
 }
 
 void Step8() {
@@ -332,8 +327,7 @@ void Step8() {
         Select(ThinPen(2));
         DrawLine(tx[7], ty[7], tx[7], WorkY11);
     }
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}, {tx[7], ty[7]}});
 }
 
 void Step9() {

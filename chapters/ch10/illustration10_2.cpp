@@ -220,8 +220,8 @@ void Step0() {
 }
 
 void Step1() {
-    RedDot10(tx[10], tz[10], 3);
-    RedDot10(tx[11], tz[11], 3);
+    RedDot({tx[10], tz[10]});
+    RedDot({tx[11], tz[11]});
     LabelFont(20, 0, 3);
     FrontEndLabels();
     ReleaseFont();

@@ -144,8 +144,7 @@ void FrontalPhase(int k) {
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
     DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[b], tz[b]}}, 2);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[b + 1], tz[b]}}, 2);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
     for (int c = 4; c <= 7; ++c) Dots(ThinPen(6), ColorBrush(14), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
 }
 
@@ -331,8 +330,7 @@ void DrawFigure10_9(int mode) {
             DrawLine(tx[51], 2 * WorkY1 - ty[51], tx[50], 2 * WorkY1 - ty[50]);
         }
     }
-    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY14}}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}, {WorkX1, WorkY14}}, 2);
     Select(ThickPen(4));
     if (mode > 0) {
         Lc(Slope20, kB, 3);

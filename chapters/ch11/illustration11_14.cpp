@@ -95,8 +95,7 @@ void RedrawRotation() {
     RedDotsOfAB();
     for (int j = 0; j <= 8; ++j) Dots(ThinPen(9), ColorBrush(14), {P[j]}, 2);
     for (int j = 0; j <= I; ++j) {
-        Dots(ThinPen(9), ColorBrush(14), {Dv[j]}, 2);
-        Dots(ThinPen(9), ColorBrush(14), {FootOnAxis(j)}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {Dv[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -129,8 +128,7 @@ void Step0() {
     Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
     Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
     GeodesicViews();
-    Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
-    Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
+    Dots(ThinPen(9), ColorBrush(9), {Bf, Af}, 3);
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
     Text11_14Page1();
@@ -188,9 +186,7 @@ void Step5() {
     Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
     Select(ThickPen(4));
     Line(Dv[I - 1], Dv[I]);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1]}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[I]}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {FootOnAxis(I)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1], Dv[I], FootOnAxis(I)}, 2);
 }
 
 void Step6() {
@@ -225,8 +221,7 @@ void Step10() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(2));
         Line(Fp[j], Cp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
-        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Cp[j], Fp[j]}, 3);
     }
 }
 
@@ -234,8 +229,7 @@ void Step11() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(2));
         Line(PlanPointOf(j), Fp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {PlanPointOf(j)}, 3);
-        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {PlanPointOf(j), Fp[j]}, 3);
     }
 }
 

@@ -238,8 +238,7 @@ void Step4() {
     B = {Xo, Ym - W};
     Select(ThickPen(9));
     Line(A, B);
-    Dots(ThinPen(9), ColorBrush(14), {A}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {B}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {A, B}, 2);
     Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
 }
 

@@ -53,8 +53,7 @@ void ConeViews(double line, bool front) {
         PathTo({Sf.x, Sf.y});
         PathTo({Bc.x - A, OY});
     }
-    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {St, Sf}, 2);
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);

@@ -250,8 +250,7 @@ void Step10() {
     Select(ThickPen(4));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
-    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 3);
-    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 3);
+    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 3);
 }
 void Step11() {
     TangentPointsOfSlope(C6, 20, 21, -ScaleX, -ScaleY);
@@ -291,16 +290,14 @@ void Step14() {
     d.Line(21, 23);
     ArmMeetsBoss();
     ForkBlock();
-    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 2);
-    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     StoreAt(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
     StoreAt(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    d.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
-    d.Dots(ThinPen(9), ColorBrush(9), {11}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {10, 11}, 2);
     Select(ThickPen(4));
     EllipseOutline({tx[10], ty[10]}, R * ScaleY);
     EllipseOutline({tx[11], ty[11]}, R * ScaleY);

@@ -137,8 +137,7 @@ void Step3() {
     ty[5] = LineIsectY;
     RightAngle(4, Slope25, true, false, false, 1, 0, 12);
     d.Line(ThickPen(6), 4, 5);
-    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(9), {4}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(9), {5, 4}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
 }
 
