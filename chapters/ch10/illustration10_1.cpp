@@ -182,8 +182,7 @@ void DrawFigure10_1(int mode) {
         Select(ColorBrush(4));
         EllipseOutline({tx[0], ty[0]}, Length3);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
-        DrawLine(tx[0], tz[0], tx[2], OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
         EllipseOutline({tx[3], ty[3]}, Length4);
         EllipseOutline({tx[3], tz[3]}, Length4);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
@@ -207,10 +206,7 @@ void DrawFigure10_1(int mode) {
     Select(ThickPen(4));
     Select(ColorBrush(4));
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
-    DrawLine(tx[10], tz[10], tx[0], tz[0]);
-    PathTo({tx[1], OriginY});
-    PathTo({tx[2], OriginY});
-    PathTo({tx[11], tz[11]});
+    Path({{tx[10], tz[10]}, {tx[0], tz[0]}, {tx[1], OriginY}, {tx[2], OriginY}, {tx[11], tz[11]}});
     DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope4, Slope5, 3);
     DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope3, Slope2, 1);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);

@@ -194,9 +194,7 @@ void DrawFigure10_10() {
     Select(ThickPen(4));
     TorusArcToEnd(Length4);
     TorusArcToEnd(Length3);
-    Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
-    PathTo({Sx(465), Sy(OriginY)});
-    PathTo({Sx(tx[0]), Sy(tz[0])});
+    Path({Dev(tx[0], tz[0]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
     TorusAxisLines();
 }
 
@@ -276,9 +274,7 @@ void Step52() {
     TorusArcTo(Length4, RandomValue, WorkY12);
     TorusArcTo(Length3, WorkX11, WorkY11);
     Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
-    Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
-    PathTo({Sx(25), Sy(OriginY)});
-    PathTo({Sx(tx[0]), Sy(tz[0])});
+    Path({Dev(RandomValue, WorkY12), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
     Select(DashedPen(12));
     Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
     TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);

@@ -155,9 +155,7 @@ void DrawFigure10_12(int mode) {
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope2, -Slope3, 2);
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope3, Slope2, 1);
     DrawLine(WorkX11, WorkY11, AX(), WorkY13);
-    DrawLine(AX(), WorkY13, AX(), WorkY12);
-    PathTo({WorkX3 + EllipseA, WorkY12});
-    PathTo({WorkX3 + EllipseA, OriginY});
+    Path({{AX(), WorkY13}, {AX(), WorkY12}, {WorkX3 + EllipseA, WorkY12}, {WorkX3 + EllipseA, OriginY}});
     DrawLine(WorkX2 - Length1, OriginY, WorkX11, WorkY11);
     DrawLine(WorkX2 - Length1, OriginY, WorkX3 + EllipseA, OriginY);
 }
@@ -211,8 +209,7 @@ void Step5() {
     DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
     Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
     Select(ThinPen(0));
-    DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
-    PathTo({WorkX18 - Sx(50), WorkY18 + Sy(30)});
+    Path({{WorkX18, WorkY18}, {WorkX18 - Sx(30), WorkY18 + Sy(30)}, {WorkX18 - Sx(50), WorkY18 + Sy(30)}});
     RedDot({WorkX18, WorkY18});
     Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
     Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});

@@ -26,11 +26,11 @@ int SweepCount = 78; // sweep lines that found their points
 void ConeBaseEllipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
-void DotIn(double x, double y, int pen, int brush, double r) { Dots(ThinPen(pen), ColorBrush(brush), {{Sx(x), Sy(y)}}, r); }
-void RedPointDot(double x, double y) { DotIn(x, y, 9, 9, 3); }
-void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
-void EraseDot(double x, double y) { DotIn(x, y, 14, 14, 3); }
-void ApexDot(double x, double y) { DotIn(x, y, 4, 4, 2); }
+void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
+void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(9), 3); }
+void Open(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(14), 3); }
+void EraseDot(double x, double y) { DotIn(x, y, ThinPen(14), ColorBrush(14), 3); }
+void ApexDot(double x, double y) { DotIn(x, y, ThinPen(4), ColorBrush(4), 2); }
 void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 

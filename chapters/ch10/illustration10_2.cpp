@@ -173,10 +173,7 @@ void DrawFigure10_2(int mode) {
         DrawLine(tx[0], tz[0], tx[2], OriginY);
         DrawLine(tx[1], OriginY, tx[2], OriginY);
         EllipseOutline({tx[3], tz[3]}, Length4);
-        DrawLine(left, top, left, bottom);
-        PathTo({right, bottom});
-        PathTo({right, top});
-        PathTo({left, top});
+        Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
         EllipseOutline({tx[0], ty[0]}, Length3);
     } else {
         const double cx = QuadPts[0].x;
@@ -185,14 +182,10 @@ void DrawFigure10_2(int mode) {
         Slope2 = (ty[20] - ty[0]) / (cx - tx[0]);
         Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
-        DrawLine(tx[0], tz[0], tx[2], OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
         EllipseOutline({tx[3], tz[3]}, Length4);
-        DrawLine(QuadPts[0].x, QuadPts[0].y, left, top);
-        PathTo({right, top});
-        PathTo({right, bottom});
-        PathTo({left, bottom});
-        PathTo(PixelPt(QuadPts[1].x, QuadPts[1].y));
+        Path({PixelPt(QuadPts[0].x, QuadPts[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
+              PixelPt(QuadPts[1].x, QuadPts[1].y)});
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
         Select(DashedPen(12));
         DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);

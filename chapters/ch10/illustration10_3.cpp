@@ -203,13 +203,9 @@ void DrawFigure10_3() {
     CrossAtCentre(tx[4], ty[4], false);
     ConeAndCylinderAxes();
     Select(ThickPen(4));
-    DrawLine(tx[1], OriginY, tx[1], tz[0]);
-    PathTo({tx[2], tz[0]});
-    PathTo({tx[2], OriginY});
+    Path({{tx[1], OriginY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY}});
     EllipseOutline({tx[0], ty[0]}, Length3);
-    DrawLine(tx[3], tz[3], tx[5], OriginY);
-    PathTo({tx[6], OriginY});
-    PathTo({tx[3], tz[3]});
+    Path({{tx[3], tz[3]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}});
     EllipseOutline({tx[4], ty[4]}, Length4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -425,15 +421,10 @@ void Step13() {
     Dot(tx[3], ty[3], 2);
     DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
-    DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
-    PathTo({tx[2], tz[0]});
-    PathTo({tx[2], OriginY - 58 * ScaleY});
+    Path({{tx[1], OriginY - 8 * ScaleY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY - 58 * ScaleY}});
     EllipseOutline({tx[0], ty[0]}, Length3);
     EllipseOutline({tx[4], ty[4]}, Length4);
-    DrawLine(tx[1], tz[1], tx[5], OriginY);
-    PathTo({tx[6], OriginY});
-    PathTo({tx[3], tz[3]});
-    PathTo({tx[2], tz[2]});
+    Path({{tx[1], tz[1]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}, {tx[2], tz[2]}});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);

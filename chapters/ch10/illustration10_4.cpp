@@ -205,16 +205,12 @@ void SolveIncircle10_4() {
 void DrawFigure10_4() {
     IncircleCentreLines();
     Select(ThickPen(4));
-    Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    PathTo({tx[3], ty[3]});
-    PathTo({tx[1], ty[1]});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
     Line({tx[2], OriginY}, {tx[3], OriginY});
     EllipseOutline({tx[4], ty[4]}, Length1);
-    Line({CircleLeft(), OriginY}, {CircleLeft(), tz[4]});
-    PathTo({CircleRight(), tz[4]});
-    PathTo({CircleRight(), OriginY});
+    Path({{CircleLeft(), OriginY}, {CircleLeft(), tz[4]}, {CircleRight(), tz[4]}, {CircleRight(), OriginY}});
     SelectTextColour(BlackText);
     PyramidLabels();
 }
@@ -329,8 +325,8 @@ void Step6() {
 
 void Step7() {
     Select(ThinPen(0));
-    Line({CircleRight(), ty[4]}, {CircleRight() + 30 * ScaleX, ty[4] + 20 * ScaleY});
-    PathTo({CircleRight() + 50 * ScaleX, ty[4] + 20 * ScaleY});
+    Path({{CircleRight(), ty[4]}, {CircleRight() + 30 * ScaleX, ty[4] + 20 * ScaleY},
+          {CircleRight() + 50 * ScaleX, ty[4] + 20 * ScaleY}});
     Select(ThinPen(9));
     Dot(CircleLeft(), ty[4], 3);
     Dot(CircleRight(), ty[4], 3);
@@ -412,9 +408,7 @@ void Step14() {
     Line({tx[12], AnswerTop}, {tx[12], ty[12]});
     Line({tx[13], AnswerTop}, {tx[13], ty[13]});
     Select(ThickPen(6));
-    Line({tx[11], ty[11]}, {tx[12], ty[12]});
-    PathTo({tx[13], ty[13]});
-    PathTo({tx[11], ty[11]});
+    Path({{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[13], ty[13]}, {tx[11], ty[11]}});
     Select(ThinPen(9));
     Dot(tx[12], AnswerTop, 2);
     Dot(tx[13], AnswerTop, 2);
@@ -497,9 +491,7 @@ void Step19() {
     Line({tx[2], OriginY}, {tx[3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     EllipseOutline({tx[4], ty[4]}, Length1);
-    Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    PathTo({tx[3], ty[3]});
-    PathTo({tx[1], ty[1]});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);

@@ -100,11 +100,8 @@ void DrawFigure10_5(int mode) {
     if (mode == 0) {
         CircleOfDesign(WorkX1, WorkY1, Length1);
         CircleOfDesign(WorkX3, WorkY3, Length3);
-        Line(Dev(310, OriginY), Dev(WorkX14, WorkY14));
-        PathTo({Sx(30), Sy(OriginY)});
-        PathTo({Sx(355), Sy(OriginY)});
-        PathTo({Sx(WorkX17), Sy(WorkY17)});
-        PathTo({Sx(115), Sy(OriginY)});
+        Path({Dev(310, OriginY), Dev(WorkX14, WorkY14), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
+              {Sx(WorkX17), Sy(WorkY17)}, {Sx(115), Sy(OriginY)}});
     } else {
         IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
         WorkX20 = LineIsectX;
@@ -115,11 +112,8 @@ void DrawFigure10_5(int mode) {
                 Dev(tx[0], ty[0]));
         DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
-        Line(Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17));
-        PathTo({Sx(355), Sy(OriginY)});
-        PathTo({Sx(30), Sy(OriginY)});
-        PathTo({Sx(WorkX14), Sy(WorkY14)});
-        PathTo({Sx(WorkX21), Sy(WorkY21)});
+        Path({Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
+              {Sx(WorkX14), Sy(WorkY14)}, {Sx(WorkX21), Sy(WorkY21)}});
         Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));

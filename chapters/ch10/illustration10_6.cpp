@@ -232,10 +232,8 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
     Select(ThickPen(4));
-    Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
-    PathTo({Sx(tx[1]), Sy(ty[0])});
-    PathTo({Sx(tx[1]), Sy(WorkY11)});
-    PathTo({Sx(WorkX16 + Length5), Sy(WorkY11)});
+    Path({Dev(tx[0], WorkY11), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(WorkY11)},
+          {Sx(WorkX16 + Length5), Sy(WorkY11)}});
     UpperHalfCircle(Length3);
     UpperHalfCircle(Length4);
     Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));

@@ -95,7 +95,7 @@ void RedrawSpheres(bool range) {
     ClearScreen();
     DrawFigure10_9(2);
     if (range) RangeOutlines();
-    AllMarks10_9(2, 9, 9);
+    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
     SelectTextColour(BlackText);
     FrontPointLabels();
 }
@@ -234,23 +234,23 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
-void AllMarks10_9(double r, int pen, int brush) {
+void AllMarks10_9(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], WorkY1}}, r);
+        Dots(pen, brush, {{tx[i], tz[i]}}, r);
+        Dots(pen, brush, {{tx[i], WorkY1}}, r);
     }
     for (int i = 50; i <= 51; ++i) {
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], ty[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], 2 * WorkY1 - ty[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
+        Dots(pen, brush, {{tx[i], ty[i]}}, r);
+        Dots(pen, brush, {{tx[i], 2 * WorkY1 - ty[i]}}, r);
+        Dots(pen, brush, {{tx[i], tz[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6; c += 2) {
             if (k == 0 && c == 6) break;
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], tz[b]}}, r);
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], ty[b + c]}}, r);
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
+            Dots(pen, brush, {{tx[b + c], tz[b]}}, r);
+            Dots(pen, brush, {{tx[b + c], ty[b + c]}}, r);
+            Dots(pen, brush, {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
         }
     }
 }
@@ -442,7 +442,7 @@ void Step7() {
 void Step8() {
     ClearScreen();
     DrawFigure10_9(2);
-    AllMarks10_9(2, 9, 9);
+    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
     FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();

@@ -96,7 +96,7 @@ void Illustration10_9Line(int step) {
         DrawPolyBuf(m2, 300);
         DrawPolyBuf(m2, 900);
         DrawPolyBuf(m2, 1700);
-        AllMarks10_9(2, 4, 14);
+        AllMarks10_9(2, ThinPen(4), ColorBrush(14));
         return;
     }
     ClearScreen();

@@ -34,8 +34,7 @@ void RectangleBetween(double x1, double y1, double x2, double y2) {
 // shelf to its end, and a black arrow head at the tip along slope k.
 void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
     Select(ThinPen(0));
-    Line(from, elbow);
-    PathTo({shelf.x, shelf.y});
+    Path({from, elbow, {shelf.x, shelf.y}});
     Select(ColorBrush(0));
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
 }

@@ -72,8 +72,7 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(14));
-    Line(B, C);
-    PathTo({D.x, D.y});
+    Path({B, C, {D.x, D.y}});
     Select(ThickPen(4));
     Line(B, F);
     Line(D, E);
@@ -117,11 +116,9 @@ void Step6() {
     M12 = OnMarkCircle(B, -1, false);
     M13 = OnMarkCircle(M12, 1, true);
     M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
-    DrawLine(M11.x, M11.y, M13.x, M13.y);
-    PathTo({M12.x, M12.y});
+    Path({{M11.x, M11.y}, {M13.x, M13.y}, {M12.x, M12.y}});
     DrawCircle(M14.x, M14.y, 2 * ScaleY);
-    DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
-    PathTo({C.x, Sy(207)});
+    Path({{C.x - Sx(13), Y0}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
     Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }

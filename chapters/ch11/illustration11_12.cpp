@@ -97,9 +97,7 @@ void Step1() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
     WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
     Select(DashDotDotPen(0));
-    Line(V[B], F);
-    PathTo({V[E].x, V[E].y});
-    PathTo({V[B].x, V[B].y});
+    Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
     Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
     Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
@@ -124,11 +122,9 @@ void Step2() {
     M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(M28, M30);
-    PathTo({M29.x, M29.y});
+    Path({M28, M30, {M29.x, M29.y}});
     DrawCircle(M31.x, M31.y, 2 * ScaleY);
-    Line(M33, M35);
-    PathTo({M34.x, M34.y});
+    Path({M33, M35, {M34.x, M34.y}});
     DrawCircle(M36.x, M36.y, 2 * ScaleY);
     Select(ThinPen(9));
     Line(T1, V[C]);
@@ -211,8 +207,7 @@ void Step10() {
     DrawLine(St.x, St.y, Q.x, St.y);
     Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
     Select(ThinPen(0));
-    Line(MovedBy(P22, -25, 0), MovedBy(P22, -75, 50));
-    PathTo({P22.x - Sx(100), P22.y + Sy(50)});
+    Path({MovedBy(P22, -25, 0), MovedBy(P22, -75, 50), {P22.x - Sx(100), P22.y + Sy(50)}});
     Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
 }
 

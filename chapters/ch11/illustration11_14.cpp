@@ -21,10 +21,7 @@ Pt FootOnAxis(int i) { return {P[i].x, OY}; }
 
 void GeodesicViews() {
     Select(ThickPen(4));
-    DrawLine(XL, OY, XL + X8, Top);
-    PathTo({XR + X8, Top});
-    PathTo({XR, OY});
-    PathTo({XL, OY});
+    Path({{XL, OY}, {XL + X8, Top}, {XR + X8, Top}, {XR, OY}, {XL, OY}});
     DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);

@@ -350,8 +350,7 @@ void Step11() {
         return;
     }
     Select(ThickPen(9));
-    DrawLine(X3, Y12, X1 - R, Y13);
-    PathTo({X1, Y13});
+    Path({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
     ArcQuarter(X1 - R, Y1, X1, Y1 + R);
     DrawLine(X3, Y4, X1 - R, Y1);
 }
@@ -363,8 +362,7 @@ void Step12() {
     Select(ThickPen(9));
     Line(P[15], P[16]);
     Line(P[7], P[16]);
-    DrawLine(X3, Y4, X3, Y3);
-    PathTo({X1 - R, Y1});
+    Path({{X3, Y4}, {X3, Y3}, {X1 - R, Y1}});
     LeftFace = true;
 }
 
@@ -417,8 +415,7 @@ void Step17() {
     Select(ThickPen(9));
     Line(BackCorner, P[27]);
     Line(P[24], P[27]);
-    DrawLine(X4, Y3, X3, Y3);
-    PathTo({X1, Y1 - R});
+    Path({{X4, Y3}, {X3, Y3}, {X1, Y1 - R}});
     BackFace = true;
 }
 

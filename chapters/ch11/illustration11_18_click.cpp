@@ -39,11 +39,9 @@ void PressDone(int question) {
         return;
     }
     Select(ThickPen(14));
-    DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
-    PathTo(PixelPt(DevX(782), DevY(50)));
+    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
     Select(ThickPen(4));
-    DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
-    PathTo(PixelPt(DevX(708), DevY(80)));
+    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {

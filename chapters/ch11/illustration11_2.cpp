@@ -88,8 +88,7 @@ void TrueLengths() {
     for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Line(m[j], MovedBy(m[j], dx, dy));
-        PathTo({m[j].x + Sx(shelf), m[j].y + Sy(dy)});
+        Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
     }
     Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},

@@ -71,8 +71,7 @@ void Divide(int n) {
 
 void TraceOfPlane() {
     Select(ThickPen(9));
-    DrawLine(T1.x, T1.y, Xs, Yb);
-    PathTo({Xs, Yb + Sy(30)});
+    Path({{T1.x, T1.y}, {Xs, Yb}, {Xs, Yb + Sy(30)}});
 }
 void TraceLetterLabel() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
@@ -206,10 +205,7 @@ void Draw11_5Views(int withoutGround) {
     DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
-    DrawLine(X1 - A, Yb, X1 + A, Yb);
-    PathTo({X3 + A, Yt});
-    PathTo({X3 - A, Yt});
-    PathTo({X1 - A, Yb});
+    Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});
     Select(DashDotPen(0));
     DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
     DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));

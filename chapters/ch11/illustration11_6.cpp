@@ -49,9 +49,7 @@ void ConeViews(double line, bool front) {
     Line(TA, St);
     Line(TB, St);
     if (front) {
-        DrawLine(Bc.x - A, OY, Bc.x + A, OY);
-        PathTo({Sf.x, Sf.y});
-        PathTo({Bc.x - A, OY});
+        Path({{Bc.x - A, OY}, {Bc.x + A, OY}, {Sf.x, Sf.y}, {Bc.x - A, OY}});
     }
     Dots(ThinPen(4), ColorBrush(14), {St, Sf}, 2);
 }

@@ -73,10 +73,7 @@ void CylindroidOutlines() {
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
-    DrawLine(X1 - Av, Y12, X1 + Av, Y13);
-    PathTo({X3 + Bv, Yb});
-    PathTo({X3 - Bv, Yb});
-    PathTo({X1 - Av, Y12});
+    Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
     Select(DashDotPen(0));
@@ -219,8 +216,7 @@ void FinishedCylindroidDevelopment() {
     Select(PaleLavenderBrush);
     DrawPolygon(&QuadPts[0], 18);
     Select(DashDotDotPen(0));
-    Line(DE[0], DC[1]);
-    PathTo({DE[1].x, DE[1].y});
+    Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
     for (int i = 2; i <= 8; ++i) {
         PathTo({DC[i].x, DC[i].y});
         PathTo({DE[i].x, DE[i].y});

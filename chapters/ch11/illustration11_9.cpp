@@ -192,9 +192,7 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(9));
-    DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
-    PathTo({Hc.x + R, Hc.y - R * Tan30});
-    PathTo({Hc.x, Hc.y});
+    Path({{Hc.x, Hc.y}, {Hc.x + R, Hc.y + R * Tan30}, {Hc.x + R, Hc.y - R * Tan30}, {Hc.x, Hc.y}});
     for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
 }
 

@@ -172,8 +172,7 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
-    DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
-    PathTo(PixelPt(Trunc(370 * ScaleX), 0));
+    Path({{0, 120 * ScaleY}, {370 * ScaleX, 120 * ScaleY}, PixelPt(Trunc(370 * ScaleX), 0)});
 }
 
 void Text12_10Page2() { PrintPage(Page2); }

@@ -117,11 +117,8 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Line({Q(), YF()}, {A + W, YB()});
-    PathTo({A + W, YG() + 30 * sy});
-    PathTo({HousingCentreX(), YG() + 30 * sy});
-    PathTo({HousingCentreX(), YF()});
-    PathTo({Q(), YF()});
+    Path({{Q(), YF()}, {A + W, YB()}, {A + W, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy},
+          {HousingCentreX(), YF()}, {Q(), YF()}});
 }
 void SectionOfHousing() {
     const double sx = ScaleX, sy = ScaleY;
@@ -142,10 +139,7 @@ void SectionOfHousing() {
 void PlanOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(0));
-    Line({A, Pt}, {A + W, Pt});
-    PathTo({A + W, Pt + D});
-    PathTo({A, Pt + D});
-    PathTo({A, Pt});
+    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
     for (double x : {G1(), G2()}) {
@@ -158,15 +152,10 @@ void PlanOfHousing() {
 void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
-    Line({G1(), YB()}, {A, YB()});
-    PathTo({A, B});
-    PathTo({A + W, B});
-    PathTo({A + W, YB()});
+    Path({{G1(), YB()}, {A, YB()}, {A, B}, {A + W, B}, {A + W, YB()}});
     DrawCircleArcBetweenSlopes(c, YS(), R, 0, 0, 2);
-    Line({c - R, YS()}, {c - R - 20 * sx, YS()});
-    PathTo({A, YB()});
-    Line({c + R, YS()}, {c + R + 20 * sx, YS()});
-    PathTo({A + W, YB()});
+    Path({{c - R, YS()}, {c - R - 20 * sx, YS()}, {A, YB()}});
+    Path({{c + R, YS()}, {c + R + 20 * sx, YS()}, {A + W, YB()}});
     Line({A + W, YG() + 30 * sy}, {c, YG() + 30 * sy});
     Line({Q(), YF()}, {c, YF()});
     Rect(G1(), YB(), G2(), YG());
@@ -248,14 +237,8 @@ void Step1() {
     LayT(11, Ox, Oy, D, KY, true);
     LayT(12, tx[10], ty[10], D, KY, true);
     Select(ThickPen(9));
-    Line({Ox, Oy}, {tx[10], ty[10]});
-    PathTo({tx[12], ty[12]});
-    PathTo({tx[11], ty[11]});
-    PathTo({Ox, Oy});
-    Line({A, Pt}, {A + W, Pt});
-    PathTo({A + W, Pt + D});
-    PathTo({A, Pt + D});
-    PathTo({A, Pt});
+    Path({{Ox, Oy}, {tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {Ox, Oy}});
+    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
     Line({A, B}, {A + W, B});
 }
 
@@ -271,10 +254,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line({tx[9], tz[9]}, {tx[10], tz[10]});
-    PathTo({tx[12], tz[12]});
-    PathTo({tx[11], tz[11]});
-    PathTo({tx[9], tz[9]});
+    Path({{tx[9], tz[9]}, {tx[10], tz[10]}, {tx[12], tz[12]}, {tx[11], tz[11]}, {tx[9], tz[9]}});
     Line({A, YB()}, {HousingCentreX(), YB()});
 }
 
@@ -311,18 +291,12 @@ void Step5() {
 void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(9));
-    Line({tx[13], ty[13]}, {tx[17], tz[17]});
-    PathTo({tx[18], tz[18]});
-    PathTo({tx[14], ty[14]});
-    Line({tx[15], ty[15]}, {tx[19], tz[19]});
-    PathTo({tx[20], tz[20]});
-    PathTo({tx[16], ty[16]});
+    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[14], ty[14]}});
+    Path({{tx[15], ty[15]}, {tx[19], tz[19]}, {tx[20], tz[20]}, {tx[16], ty[16]}});
     U.Line(17, 20);
     U.Line(18, 19);
-    Line({A, YB()}, {c - R - 20 * sx, YS()});
-    PathTo({c - R, YS()});
-    Line({A + W, YB()}, {c + R + 20 * sx, YS()});
-    PathTo({c + R, YS()});
+    Path({{A, YB()}, {c - R - 20 * sx, YS()}, {c - R, YS()}});
+    Path({{A + W, YB()}, {c + R + 20 * sx, YS()}, {c + R, YS()}});
     for (double x : {c - R - 20 * sx, c + R + 20 * sx}) {
         Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
         Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
@@ -339,8 +313,7 @@ void Step7() {
     CornerT(5, 16);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Line({tx[10], ty[10]}, {Ox, Oy});
-    PathTo({tx[11], ty[11]});
+    Path({{tx[10], ty[10]}, {Ox, Oy}, {tx[11], ty[11]}});
     AxonometricAxes();
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - R - 20 * sx, YB(), FloatScaled{3});
@@ -350,11 +323,8 @@ void Step7() {
     U.Line(20, 17);
     U.Line(20, 19);
     TU(16, 20);
-    Line({tx[13], ty[13]}, {tx[17], tz[17]});
-    PathTo({tx[18], tz[18]});
-    PathTo({tx[19], tz[19]});
-    PathTo({tx[15], ty[15]});
-    PathTo({tx[16], ty[16]});
+    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[19], tz[19]}, {tx[15], ty[15]},
+          {tx[16], ty[16]}});
     U.Line(10, 12);
     U.Line(12, 11);
     Line({A, YB()}, {HousingCentreX(), YB()});
@@ -458,8 +428,7 @@ void Step13() {
     L7 = YF() - YS();
     MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
     Select(ThickPen(6));
-    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
-    PathTo({tx[39], tz[39]});
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
     Line({x, YS()}, {x, YF()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -485,8 +454,7 @@ void SlotOnSlantedFace() {
 void Step15() {
     const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + R + 20 * sx;
     Select(ThickPen(14));
-    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
-    PathTo({tx[39], tz[39]});
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
     U.Line(21, 37);
     U.Line(22, 38);
     Line({x, YS()}, {x, YF()});
@@ -497,9 +465,8 @@ void Step15() {
     Select(ThickPen(9));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - R - 20 * sx;
-    Line({x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy});
-    PathTo({Qm(), Pt + D / 2 + 19 * sy});
-    PathTo({x0, Pt + D / 2 + 19 * sy});
+    Path({{x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 + 19 * sy},
+          {x0, Pt + D / 2 + 19 * sy}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -522,9 +489,8 @@ void Step16() {
     Select(ThickPen(9));
     SlotBackEdges();
     const double x0 = HousingCentreX() + R + 20 * sx;
-    Line({x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy});
-    PathTo({Q() - sx, Pt + D / 2 + 19 * sy});
-    PathTo({x0, Pt + D / 2 + 19 * sy});
+    Path({{x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 + 19 * sy},
+          {x0, Pt + D / 2 + 19 * sy}});
     Line({HousingCentreX(), YF()}, {Q(), YF()});
 }
 
@@ -538,9 +504,7 @@ void Step17() {
     ty[4] = tz[4] + Dg;
     ty[5] = tz[5] + Dg;
     Select(ThickPen(9));
-    Line({tx[4], tz[4]}, {tx[4], ty[4]});
-    PathTo({tx[5], ty[5]});
-    PathTo({tx[5], tz[5]});
+    Path({{tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}});
     for (double x : {c - 30 * sx, c + 30 * sx}) {
         Line({x, Pt}, {x, Pt + e});
         Line({x, Pt + D - e}, {x, Pt + D});
@@ -575,9 +539,7 @@ void Step19() {
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Line({tx[43], ty[43]}, {tx[43], tz[43]});
-    PathTo({tx[44], tz[44]});
-    PathTo({tx[44], ty[44]});
+    Path({{tx[43], ty[43]}, {tx[43], tz[43]}, {tx[44], tz[44]}, {tx[44], ty[44]}});
 }
 
 void Step20() {
@@ -620,12 +582,8 @@ void Step23() {
     Select(ThickPen(0));
     T.Line(12, 11);
     for (int n : {10, 11, 12}) TU(n, n);
-    Line({tx[12], tz[12]}, {tx[4], tz[4]});
-    PathTo({tx[4], ty[4]});
-    PathTo({tx[5], ty[5]});
-    PathTo({tx[5], tz[5]});
-    PathTo({tx[11], tz[11]});
-    PathTo({tx[15], ty[15]});
+    Path({{tx[12], tz[12]}, {tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}, {tx[11], tz[11]},
+          {tx[15], ty[15]}});
     T.Line(5, 8);
     U.Line(4, 6);
     U.Line(5, 7);

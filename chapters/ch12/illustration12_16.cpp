@@ -161,20 +161,10 @@ void Clear() {
 void ForkBlock() {
     Select(ThickPen(4));
     const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
-    PathFrom({t0, tz[0]});
-    PathTo({t4, tz[0]});
-    PathTo({t5, tz[3]});
-    PathTo({Ox, tz[3]});
-    PathTo({t0, tz[0]});
+    Path({{t0, tz[0]}, {t4, tz[0]}, {t5, tz[3]}, {Ox, tz[3]}, {t0, tz[0]}});
     Line({t0, tz[0]}, {t0, Ty24});
-    PathFrom({t4, tz[0]});
-    PathTo({t4, tz[1]});
-    PathTo({t1, tz[1]});
-    PathTo({t1, Ty24});
-    PathFrom({t2, Ty25});
-    PathTo({t2, tz[2]});
-    PathTo({t5, tz[2]});
-    PathTo({t5, tz[3]});
+    Path({{t4, tz[0]}, {t4, tz[1]}, {t1, tz[1]}, {t1, Ty24}});
+    Path({{t2, Ty25}, {t2, tz[2]}, {t5, tz[2]}, {t5, tz[3]}});
     Line({t2, tz[2]}, {t1, tz[1]});
     Line({t5, tz[2]}, {t4, tz[1]});
 }
@@ -271,11 +261,7 @@ void Step13() {
     K4 = SlopeTo(C7, tx[23], ty[23]);
     Select(ThickPen(14));
     Line({Ox, Oy}, {Ox, tz[3]});
-    PathFrom({Ox, Oy});
-    PathTo({tx[0], ty[0]});
-    PathTo({tx[1], ty[0]});
-    PathTo({tx[2], Oy});
-    PathTo({Ox, Oy});
+    Path({{Ox, Oy}, {tx[0], ty[0]}, {tx[1], ty[0]}, {tx[2], Oy}, {Ox, Oy}});
     Line({tx[1], ty[0]}, {tx[1], Ty24});
     Line({tx[2], Oy}, {tx[2], Ty25});
     Line({tx[0], ty[0]}, {tx[0], Ty24});
@@ -458,10 +444,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(4));
-    PathFrom({tx[0], tz[0]});
-    PathTo({tx[4], tz[0]});
-    PathTo({tx[5], tz[3]});
-    PathTo({Ox, tz[3]});
+    Path({{tx[0], tz[0]}, {tx[4], tz[0]}, {tx[5], tz[3]}, {Ox, tz[3]}});
 }
 
 const StepRoutine Steps[] = {

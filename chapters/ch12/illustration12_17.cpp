@@ -133,12 +133,8 @@ void Step3() {
 void Step4() {
     Select(ThickPen(4));
     const double up = TY(-5 * Kv), down = TY(5 * Kv);
-    DrawLine(FX(97.5), up, FX(110), up);
-    PathTo({FX(110), down});
-    PathTo({FX(97.5), down});
-    DrawLine(FX(37.5), up, FX(25), up);
-    PathTo({FX(25), down});
-    PathTo({FX(37.5), down});
+    Path({{FX(97.5), up}, {FX(110), up}, {FX(110), down}, {FX(97.5), down}});
+    Path({{FX(37.5), up}, {FX(25), up}, {FX(25), down}, {FX(37.5), down}});
     FLine(37.5, 60, 25, 12);
     FLine(97.5, 60, 110, 12);
 }
@@ -169,9 +165,7 @@ void Step6() {
 
 void Step7() {
     Select(ThickPen(4));
-    DrawLine(SX(0), FY(52), SX(52), FY(52));
-    PathTo({SX(52), FY(8)});
-    PathTo({SX(0), FY(8)});
+    Path({{SX(0), FY(52)}, {SX(52), FY(52)}, {SX(52), FY(8)}, {SX(0), FY(8)}});
     Line({SX(60), FY(4)}, {SX(0), FY(4)});
 }
 

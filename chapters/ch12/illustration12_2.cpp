@@ -114,8 +114,7 @@ void PolylineStep() {
     p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
     p3 = {p2.x, p2.y - c[2] * k};
     Select(ThickPen(2));
-    Line(Dev(p1), Dev(p2));
-    PathTo({Sx(p3.x), Sy(p3.y)});
+    Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(p1), 3);

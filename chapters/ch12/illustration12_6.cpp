@@ -202,9 +202,7 @@ MORLIN_PAGE("12.6", Page);
 
 void Step1() {
     Select(EmeraldPen);
-    Line(Pc[0], Pc[1]);
-    PathTo({Pc[2].x, Pc[2].y});
-    PathTo({Pc[0].x, Pc[0].y});
+    Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
     Dots(ThinPen(9), ColorBrush(9), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
     LabelsIn(BlackText, 16, 0, 0, {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }

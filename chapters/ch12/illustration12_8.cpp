@@ -59,8 +59,7 @@ void BodyViews() {
     DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
     DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
     Select(ThinPen(0));
-    DrawLine(T.x, T.y, T.x + 30 * ScaleX, T.y - 30 * ScaleY);
-    PathTo({T.x + 50 * ScaleX, T.y - 30 * ScaleY});
+    Path({{T.x, T.y}, {T.x + 30 * ScaleX, T.y - 30 * ScaleY}, {T.x + 50 * ScaleX, T.y - 30 * ScaleY}});
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});

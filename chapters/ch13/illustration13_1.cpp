@@ -27,8 +27,7 @@ void ArrowHeadAt(double tipX, double tipY, double k, int at) {
     ty[at + 2] = IsectAY;
     tx[at + 3] = IsectBX;
     ty[at + 3] = IsectBY;
-    DrawLine(tx[at + 3], ty[at + 3], tipX, tipY);
-    PathTo({tx[at + 2], ty[at + 2]});
+    Path({{tx[at + 3], ty[at + 3]}, {tipX, tipY}, {tx[at + 2], ty[at + 2]}});
 }
 
 // The points in device pixels.
@@ -87,8 +86,8 @@ void Step0() {
     DrawPolygon(&QuadPts[4], 4);
     Select(ThickPen(2));
     DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
-    DrawLine(QuadPts[11].x, QuadPts[11].y, QuadPts[9].x, QuadPts[9].y);
-    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
+    Path({PixelPt(QuadPts[11].x, QuadPts[11].y), PixelPt(QuadPts[9].x, QuadPts[9].y),
+          PixelPt(QuadPts[12].x, QuadPts[12].y)});
     Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
 
     SelectTextColour(RedText);

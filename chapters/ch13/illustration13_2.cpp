@@ -75,9 +75,7 @@ void Step10() {
     }
     Select(ThickPen(14));
     DrawLine(tx[8], ty[8], tx[11], ty[11]);
-    DrawLine(tx[8], ty[8], tx[6], ty[6]);
-    PathTo({tx[12], ty[12]});
-    PathTo({tx[10], ty[10]});
+    Path({{tx[8], ty[8]}, {tx[6], ty[6]}, {tx[12], ty[12]}, {tx[10], ty[10]}});
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[4], 4);

@@ -109,8 +109,7 @@ void AllPages() {
 }
 void LeaderOfS() {
     Select(ThinPen(0));
-    Line(plan.At(0), Dev(tx[0] + 40, ty[0] + 35));
-    PathTo(Dev(tx[0] + 65, ty[0] + 35));
+    Path({plan.At(0), Dev(tx[0] + 40, ty[0] + 35), Dev(tx[0] + 65, ty[0] + 35)});
 }
 void SectionPolylines() {
     Select(ThickPen(4));
@@ -187,8 +186,7 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(5));
-        Line(front.At(0), front.At(22));
-        PathTo(Kp());
+        Path({front.At(0), front.At(22), Kp()});
         Dots(ThinPen(4), NoBrush, {front.At(0)});
         Dots(ThinPen(9), NoBrush, {Kp()});
         break;
@@ -262,10 +260,8 @@ void Cone13_6SectionPoint(int k) {
 // to the plans 3' and 5', with 7 and 8 marked (ThinPen 9, left selected).
 void AffinityRays() {
     Select(ThinPen(9));
-    Line(front.At(3), plan.At(7));
-    PathTo(plan.At(3));
-    Line(front.At(5), plan.At(8));
-    PathTo(plan.At(5));
+    Path({front.At(3), plan.At(7), plan.At(3)});
+    Path({front.At(5), plan.At(8), plan.At(5)});
     Dot(plan.At(7));
     Dot(plan.At(8));
 }
@@ -274,8 +270,7 @@ void Cone13_6DrawAffinity() {
     Line(ThickPen(5), plan.At(9), plan.At(10));
     AffinityRays();
     Select(ThinPen(4));
-    Line(front.At(0), plan.At(11));
-    PathTo(Kp());
+    Path({front.At(0), plan.At(11), Kp()});
     Select(ThinPen(2));
     Line(front.At(12), plan.At(12));
     Line(front.At(0), Kp());
@@ -365,8 +360,7 @@ void Step6() {
     tx[16] = LineIsectX;
     ty[16] = LineIsectY;
     Select(ThickPen(5));
-    Line(front.At(2), plan.At(16));
-    PathTo(Kp());
+    Path({front.At(2), plan.At(16), Kp()});
     Dots(ThinPen(9), NoBrush, {Kp()});
 }
 
@@ -392,8 +386,7 @@ void Step59() {
 void Step60() {
     Line(ThickPen(10), front.At(33), plan.At(33));
     Select(ThickPen(5));
-    Line(front.At(0), front.At(22));
-    PathTo(Kp());
+    Path({front.At(0), front.At(22), Kp()});
     Line(ThickPen(4), plan.At(0), plan.At(21));
     Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0), plan.At(33), front.At(33)});
     Dots(ThinPen(9), NoBrush, {Kp()});
