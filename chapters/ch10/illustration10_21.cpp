@@ -29,7 +29,7 @@ void TangentGenerators() {
     DrawLine(WorkX3, WorkY1, WorkX15, WorkY15);
 }
 void AxisBesideGap() {
-    DrawLine(0, OriginY, RandomValue, OriginY);
+    ProjectionAxis(RandomValue);
     DrawLine(WorkX13, OriginY, OriginX, OriginY);
 }
 void ConeAxes() {

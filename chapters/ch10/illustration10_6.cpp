@@ -398,7 +398,7 @@ void Step16() {
     LabelsOf(6, 6, Both, false, false);
 }
 
-void Step3() {
+void RedrawWithDotsSoFar() {
     const int step = StepIndex;
     ClearScreen();
     DrawFigure10_6();
@@ -413,9 +413,9 @@ void LineStep() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step3, Step7, Step8, Step3, Step10, Step11,
-    Step3, Step13, Step14, Step3, Step16, Step3,
+    Step0, Step1, Step2, RedrawWithDotsSoFar, Step4, Step5,
+    RedrawWithDotsSoFar, Step7, Step8, RedrawWithDotsSoFar, Step10, Step11,
+    RedrawWithDotsSoFar, Step13, Step14, RedrawWithDotsSoFar, Step16, RedrawWithDotsSoFar,
     LineStep, LineStep, LineStep, LineStep
 };
 

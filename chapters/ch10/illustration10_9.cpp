@@ -484,7 +484,7 @@ void Step10() {
     Text10_9Page1();
 }
 
-void Step30() {
+void LineOfIntersection() {
     const int step = StepIndex;
     Illustration10_9Line(step);
 }
@@ -515,7 +515,7 @@ const StepRoutine Steps[] = {
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    Step30, Step30
+    LineOfIntersection, LineOfIntersection
 };
 
 }  // namespace

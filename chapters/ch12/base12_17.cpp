@@ -172,8 +172,7 @@ void Base12_17HatchY30(double x0, double step, int count) {
     SelectClipPath(ScreenDC, RGN_AND);
     for (int i = 0; i < count; ++i) {
         const double x = (x0 + step * i) * ScaleX;
-        PathFrom(PixelPt(Trunc(x), 0));
-        PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
+        Line({x, 0}, {ScreenWidth + x, static_cast<double>(ScreenHeight)});
     }
     SelectClipRgn(ScreenDC, nullptr);
 }

@@ -33,8 +33,7 @@ void HoverPen(int item, Pen red, Pen other) { Select(HoverItem == item ? red : o
 // whole screen, spacing s design units, shown only inside the clip region.
 void HatchLines(double s, int count) {
     for (int i = 0; i < count; ++i) {
-        PathFrom(PixelPt(0, Trunc(s * i * ScaleY)));
-        PathTo(PixelPt(Trunc(s * i * ScaleX), 0));
+        Line({0, s * i * ScaleY}, {s * i * ScaleX, 0});
     }
 }
 
